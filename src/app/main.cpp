@@ -1,0 +1,40 @@
+// The course player: starts the program for its course edition.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/programsetup.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("courseplayer"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Course Player"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Plays interactive multimedia language courses."));
+    parser.addHelpOption();
+    const QCommandLineOption editionOption(
+        QStringLiteral("edition"), QStringLiteral("The course edition to start (1 to 30; default 1)."),
+        QStringLiteral("id"), QStringLiteral("1"));
+    parser.addOption(editionOption);
+    parser.process(application);
+
+    bool ok = false;
+    const int edition = parser.value(editionOption).toInt(&ok);
+    if (!ok || edition < 1 || edition > 30) {
+        std::fprintf(stderr, "courseplayer: the edition must be a number from 1 to 30\n");
+        return 2;
+    }
+
+    app::ProgramSetup program(edition, QApplication::applicationDirPath());
+    if (!program.start())
+        return 1;
+    // As on Windows, a program whose start-up left no window open has nothing more to do.
+    const auto windows = QApplication::topLevelWidgets();
+    if (std::none_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); }))
+        return 0;
+    return application.exec();
+}

@@ -1,0 +1,83 @@
+#include "app/programsetup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/state/appstate.h"
+
+namespace app {
+namespace {
+
+QString configFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/courseplayer");
+}
+
+// Keys an installer leaves for every user (HKEY_CLASSES_ROOT, HKEY_LOCAL_MACHINE).
+QString machineKeysFile() {
+    return QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
+                                  QStringLiteral("courseplayer/machine.ini"));
+}
+
+QString dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/courseplayer");
+}
+
+}  // namespace
+
+ProgramSetup::ProgramSetup(int editionId, QString programFolder)
+    : editionId_(editionId),
+      programFolder_(std::move(programFolder)),
+      registry_(configFolder() + QStringLiteral("/registry.ini"), machineKeysFile()),
+      registryAccess_(registry_),
+      settings_(registryAccess_),
+      paths_(settings_),
+      exit_(messages_, paths_, fonts_, [this] { terminate(); }),
+      learnerFolders_(settings_, messages_, exit_),
+      startPage_(std::make_unique<launcher::PlaceholderStartPage>([this] { exit_.exitProgram(); })) {}
+
+ProgramSetup::~ProgramSetup() = default;
+
+void ProgramSetup::terminate() {
+    // End at once, as the program always did: no window gets its closing events. What the
+    // run leaves behind goes first: its temp folder and its instance lock.
+    temp_.remove();
+    instance_.reset();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+bool ProgramSetup::start() {
+    if (!temp_.isValid()) {
+        std::fprintf(stderr, "courseplayer: cannot create a private temp folder\n");
+        return false;
+    }
+    core::StartupEnvironment environment;
+    environment.programFolder = programFolder_;
+    environment.tempFolder = temp_.path();
+    environment.appDataFolder = dataFolder();
+    environment.editionId = editionId_;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        environment.screenSize = screen->geometry().size();
+        environment.displayAt96Dpi =
+            qRound(screen->logicalDotsPerInchX()) == 96 && qRound(screen->logicalDotsPerInchY()) == 96;
+    }
+
+    core::StartupServices services{messages_, settings_, paths_, exit_, learnerFolders_, fonts_,
+                                   *startPage_, disc_,
+                                   [this](qint32 edition) {
+                                       instance_ = std::make_unique<platform::SingleInstance>(
+                                           QStringLiteral("courseplayer-edition-%1").arg(edition));
+                                       return !instance_->isFirst();
+                                   },
+                                   {}};
+    core::Startup(services).main(environment);
+    return true;
+}
+
+}  // namespace app

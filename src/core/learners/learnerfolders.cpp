@@ -1,0 +1,92 @@
+#include "core/learners/learnerfolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include "core/editions/editionlookups.h"
+#include "core/logging.h"
+#include "core/messages/messageboxes.h"
+#include "core/settings/settingsstores.h"
+#include "core/startup/programexit.h"
+#include "core/startup/startupreports.h"
+#include "core/state/appstate.h"
+#include "platform/files/winpath.h"
+
+namespace core {
+namespace {
+
+bool folderExists(const QString& pathText) {
+    return QFileInfo(platform::resolvePath(pathText)).isDir();
+}
+
+}  // namespace
+
+LearnerFolders::LearnerFolders(SettingsStores& settings, MessageBoxes& messages, ProgramExit& exit)
+    : settings_(settings), messages_(messages), exit_(exit) {}
+
+QString LearnerFolders::perUserEditionFolder() const {
+    const qint32 id = appState().edition.editionId;
+    return appState().paths.appDataFolder + QString::number(id) + getPackSuffix(id);
+}
+
+QString LearnerFolders::perUserResFolder() const {
+    return perUserEditionFolder() + QStringLiteral("\\Res");
+}
+
+QString LearnerFolders::perUserDefaultFolder() const {
+    return perUserResFolder() + QStringLiteral("\\default");
+}
+
+bool LearnerFolders::canWriteIn(const QString& folderPathText) {
+    const QString folder = platform::resolvePath(folderPathText);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    const QString probe =
+        folder + QStringLiteral("/.write-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QFile file(probe);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    file.close();
+    return file.remove();
+}
+
+void LearnerFolders::setUserFolderOption() {
+    traceMessage(messages_, QStringLiteral("module1 -> SetUserFolderOption , :50001"));
+    const AppState& s = appState();
+    const qint32 id = s.edition.editionId;
+    const QString progressFile = s.edition.xmlFileName;
+    const QString defaultProgress = perUserDefaultFolder() + u'\\' + progressFile;
+    const bool progressSeeded = !progressFile.isEmpty() &&
+                                QFileInfo(platform::resolvePath(defaultProgress)).isFile();
+
+    if (settings_.getEditionFlag(id, QStringLiteral("Limited")) &&
+        folderExists(perUserEditionFolder()) && folderExists(perUserResFolder()) &&
+        folderExists(perUserDefaultFolder()) && (progressSeeded || !isRelvanoEdition()))
+        return;
+
+    settings_.setEditionSetting(id, QStringLiteral("Limited"), QStringLiteral("False"));
+    if (canWriteIn(s.paths.programFolder + QStringLiteral("Res")))
+        return;
+
+    const QString appData = s.paths.appDataFolder;
+    if (!canWriteIn(appData)) {
+        messages_.msgBox(QStringLiteral("there is no write access to foler ") + appData);
+        exit_.exitProgram();
+        return;
+    }
+
+    settings_.setEditionSetting(id, QStringLiteral("Limited"), QStringLiteral("True"));
+    for (const QString& folder : {perUserEditionFolder(), perUserResFolder(), perUserDefaultFolder()}) {
+        if (!QDir().mkpath(platform::resolvePath(folder)))
+            qCWarning(lcCore) << "cannot create the learner folder" << folder;
+    }
+    if (isRelvanoEdition() && !progressFile.isEmpty() && !progressSeeded) {
+        const QString from = platform::resolvePath(s.paths.programFolder + QStringLiteral("res\\xml\\") + progressFile);
+        if (!QFile::copy(from, platform::resolvePath(defaultProgress)))
+            qCWarning(lcCore) << "cannot copy the progress template" << from;
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+namespace core {
+
+class MessageBoxes;
+class ProgramExit;
+class SettingsStores;
+
+// Decides where learner data lives. Normally each learner's folder lies under the program's
+// "Res" folder; when the program folder cannot be written, learner data moves to a per-user
+// folder under the application-data folder and the edition setting "Limited" says so
+// (the path manager follows it on every call).
+class LearnerFolders {
+public:
+    LearnerFolders(SettingsStores& settings, MessageBoxes& messages, ProgramExit& exit);
+
+    // Run once at start-up after the edition's start routine. Ends the program when neither
+    // place can be written.
+    void setUserFolderOption();
+
+    // The per-user folders of the current edition: application-data folder + id + pack
+    // suffix, its "Res" folder, and the built-in learner's folder "default" inside that.
+    QString perUserEditionFolder() const;
+    QString perUserResFolder() const;
+    QString perUserDefaultFolder() const;
+
+    // True when a file can be created in the folder (made first when missing) and removed
+    // again. A folder that merely exists proves nothing.
+    static bool canWriteIn(const QString& folderPathText);
+
+private:
+    SettingsStores& settings_;
+    MessageBoxes& messages_;
+    ProgramExit& exit_;
+};
+
+}  // namespace core

@@ -1,0 +1,81 @@
+#include "core/messages/interimmessageboxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+namespace core {
+namespace {
+
+struct ButtonChoice {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<ButtonChoice> buttonsOf(int buttons) {
+    switch (buttons & 7) {
+    case msgbox::OkCancel:
+        return {{QMessageBox::Ok, msgbox::Ok}, {QMessageBox::Cancel, msgbox::Cancel}};
+    case msgbox::AbortRetryIgnore:
+        return {{QMessageBox::Abort, msgbox::Abort}, {QMessageBox::Retry, msgbox::Retry},
+                {QMessageBox::Ignore, msgbox::Ignore}};
+    case msgbox::YesNoCancel:
+        return {{QMessageBox::Yes, msgbox::Yes}, {QMessageBox::No, msgbox::No},
+                {QMessageBox::Cancel, msgbox::Cancel}};
+    case msgbox::YesNo:
+        return {{QMessageBox::Yes, msgbox::Yes}, {QMessageBox::No, msgbox::No}};
+    case msgbox::RetryCancel:
+        return {{QMessageBox::Retry, msgbox::Retry}, {QMessageBox::Cancel, msgbox::Cancel}};
+    default:
+        return {{QMessageBox::Ok, msgbox::Ok}};
+    }
+}
+
+QMessageBox::Icon iconOf(int buttons) {
+    switch (buttons & 0x70) {
+    case msgbox::Critical: return QMessageBox::Critical;
+    case msgbox::Question: return QMessageBox::Question;
+    case msgbox::Exclamation: return QMessageBox::Warning;
+    case msgbox::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int InterimMessageBoxes::msgBox(const QString& text, int buttons, const QString& title) {
+    QMessageBox box(iconOf(buttons), title.isEmpty() ? QApplication::applicationDisplayName() : title, text);
+    const auto choices = buttonsOf(buttons);
+    QMessageBox::StandardButtons standard;
+    for (const ButtonChoice& c : choices)
+        standard |= c.button;
+    box.setStandardButtons(standard);
+    const size_t defaultIndex = (buttons & msgbox::DefaultButton3) ? 2 : (buttons & msgbox::DefaultButton2) ? 1 : 0;
+    if (defaultIndex < choices.size())
+        box.setDefaultButton(choices[defaultIndex].button);
+    const int pressed = box.exec();
+    for (const ButtonChoice& c : choices) {
+        if (c.button == pressed)
+            return c.answer;
+    }
+    // Closed by Escape or the window manager: the Cancel answer where the box has one.
+    return choices.size() > 1 ? msgbox::Cancel : msgbox::Ok;
+}
+
+int InterimMessageBoxes::showMessageForm(const MessageFormRequest& request) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), request.text);
+    if (request.rightToLeft)
+        box.setLayoutDirection(Qt::RightToLeft);
+    const bool withCancel = request.style != 1;
+    box.setStandardButtons(withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    const int pressed = box.exec();
+    if (pressed == QMessageBox::Ok)
+        return msgbox::Ok;
+    if (pressed == QMessageBox::Cancel)
+        return msgbox::Cancel;
+    // The window's close button: No in the styles that have it, else Cancel.
+    return request.style == 4 ? msgbox::Cancel : msgbox::No;
+}
+
+}  // namespace core

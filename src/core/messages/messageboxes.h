@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+
+namespace core {
+
+// Button, icon and default-button flags of the plain system message box, and its answers,
+// with the values the Windows program used.
+namespace msgbox {
+enum Buttons : int {
+    OkOnly = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
+};
+enum Answer : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+}  // namespace msgbox
+
+// One request to the program's own message box.
+struct MessageFormRequest {
+    QString text;
+    int style = 1;  // the box's style code: 1 OK only; -3355 OK, Cancel and close; ...
+    bool rightToLeft = false;  // Persian text
+    int fontSize = 0;  // 0: the default size
+    QString dontShowKey;  // the program setting a "Don't show next time" box writes; empty: no box
+};
+
+// The two kinds of message box the program shows: the plain system box and the program's
+// own skinned box. Windows take them through this interface so that tests can answer them.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // The plain system box; returns the answer (msgbox::Answer).
+    virtual int msgBox(const QString& text, int buttons = msgbox::OkOnly,
+                       const QString& title = QString()) = 0;
+
+    // The program's message box; returns 1 (OK), 2 (Cancel) or 7 (No, or the close button
+    // in the styles that give 7).
+    virtual int showMessageForm(const MessageFormRequest& request) = 0;
+};
+
+}  // namespace core

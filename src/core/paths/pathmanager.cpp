@@ -1,0 +1,148 @@
+#include "core/paths/pathmanager.h"
+
+#include <QFileInfo>
+
+#include "core/editions/editionlookups.h"
+#include "core/learners/learnername.h"
+#include "core/settings/settingsstores.h"
+#include "core/state/appstate.h"
+#include "platform/files/winpath.h"
+
+namespace core {
+namespace {
+
+bool keyIs(const QString& key, std::initializer_list<const char16_t*> names) {
+    for (const char16_t* name : names) {
+        if (key == QStringView(name))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PathManager::PathManager(SettingsStores& settings) : settings_(settings) {}
+
+bool PathManager::isLimited() const {
+    return settings_.getEditionFlag(appState().edition.editionId, QStringLiteral("Limited"));
+}
+
+QString PathManager::perUserBase() const {
+    const qint32 id = appState().edition.editionId;
+    return appState().paths.appDataFolder + QString::number(id) + getPackSuffix(id) +
+           QStringLiteral("\\Res\\");
+}
+
+// A file of the current learner: under the program's "Res" folder, or under the per-user
+// base when the program folder cannot be written. A learner name that would lead out of
+// these folders gives no path at all.
+QString PathManager::learnerPath(const QString& name) const {
+    const QString& user = appState().currentUser;
+    if (!isUsableLearnerName(user))
+        return {};
+    if (isLimited())
+        return perUserBase() + user + u'\\' + name;
+    return appState().paths.programFolder + QStringLiteral("Res\\") + user + u'\\' + name;
+}
+
+QString PathManager::pathmanager(const QString& name, bool fromCourseData, qint16 mode) const {
+    const AppState& s = appState();
+    const QString root = fromCourseData ? s.paths.dataRoot : s.paths.programFolder;
+    const QString area = fromCourseData ? QStringLiteral("123.tzh\\") : QStringLiteral("Res\\");
+    const QString base = root + area;
+    const QString& book = s.edition.bookCode;
+    const QString key = name.size() >= 3 ? name.right(3).toUpper() : QString();
+
+    if (keyIs(key, {u"WAV", u"MP3"})) {
+        switch (mode) {
+        case SharedSounds: return base + QStringLiteral("Wav\\") + name;
+        case BookSounds: return base + book + u'\\' + name;
+        case LearnerSounds: {
+            const QString& user = s.currentUser;
+            if (!isUsableLearnerName(user))
+                return {};
+            if (isLimited())
+                return perUserBase() + user + u'\\' + name;
+            return base + user + u'\\' + name;
+        }
+        default: return {};
+        }
+    }
+    if (key == u"JPG") {
+        const int prefix = s.book.bookCodeLength + s.book.unitPrefixLength + s.book.unitDigits;
+        const bool pageOfUnit = name.left(prefix).toUpper() == (book + s.book.unitCode).toUpper();
+        return base + (pageOfUnit ? book + u'\\' : QStringLiteral("BMP\\")) + name;
+    }
+    if (keyIs(key, {u"SWF", u"TXT"}))
+        return base + book + u'\\' + name;
+    if (keyIs(key, {u"TIT", u"CON", u"CAN"}))
+        return base + QStringLiteral("UNI\\") + name;
+    if (key == u"BMP")
+        return base + QStringLiteral("BMP\\") + name;
+    if (keyIs(key, {u"VAR", u"CAV", u"DEF"}))
+        return learnerPath(name);
+    if (keyIs(key, {u"COX", u"COD"})) {
+        const QString& dll = s.edition.resourceDllName;
+        const QString own = base + QStringLiteral("UNI\\") + dll.left(dll.size() - 4) + u'\\' + name;
+        if (QFileInfo(platform::resolvePath(own)).isFile())
+            return own;
+        return base + QStringLiteral("UNI\\") + name;
+    }
+    if (key == u"DAT")
+        return QStringLiteral("G:\\MPEGAV\\") + name;
+    if (keyIs(key, {u"MPG", u"WMV"})) {
+        switch (mode) {
+        case BookMovies: return base + QStringLiteral("MPG\\") + book + u'\\' + name;
+        case CommonMovies: return base + QStringLiteral("MPG\\") + name;
+        default: return {};
+        }
+    }
+    if (key == u"DLL")
+        return base + QStringLiteral("dll\\") + name;
+    if (key == u"MDB")
+        return base + QStringLiteral("mdb\\") + name;
+    if (key == u"CUR")
+        return base + QStringLiteral("CUR\\") + name;
+    if (keyIs(key, {u"IDX", u"DLX"}))
+        return s.paths.dataRoot + area + book + u'\\' + name;
+    if (keyIs(key, {u"DXU", u"LXU"}))
+        return root + QStringLiteral("123.tzh\\") + book + u'\\' + name;
+    if (key == u"INF") {
+        if (isLimited())
+            return perUserBase() + name;
+        return s.paths.programFolder + QStringLiteral("Res\\") + name;
+    }
+    if (key == u"FAR")
+        return base + QStringLiteral("Far\\") + name;
+    if (keyIs(key, {u"FON", u"TTF"}))
+        return base + QStringLiteral("Fon\\") + name;
+    if (key == u"BIN")
+        return base + QStringLiteral("bin\\") + name;
+    if (key == u"EXE")
+        return base + QStringLiteral("ID\\") + name;
+    if (key == u"SG3")
+        return base + QStringLiteral("SG3\\") + name;
+    if (key == u"INI")
+        return base + QStringLiteral("INI\\") + name;
+    if (key == u"SYS")
+        return s.paths.dataRoot + area + name;
+    if (key == u"IND")
+        return base + QStringLiteral("DATA\\Index\\v\\") + name;
+    if (key == u"HTM")
+        return base + QStringLiteral("htm\\") + name;
+    if (key == u"XML") {
+        if (fromCourseData)
+            return s.paths.programFolder + QStringLiteral("123.tzh\\XmL\\") + name;
+        return learnerPath(name);
+    }
+    if (key == u"AVI")
+        return base + QStringLiteral("AVI\\") + name;
+    if (key == u"TAG") {
+        if (!isUsableLearnerName(s.currentUser))
+            return {};
+        return base + s.currentUser + u'\\' + name;
+    }
+    return base + name;
+}
+
+}  // namespace core

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+namespace core {
+
+class SettingsStores;
+
+// Turns a bare file name into the full path text of the file, chosen by its three-letter
+// extension: course data (disc, hard-disk copy, or the program folder in design mode) or the
+// program's own "Res" folder, and below them the book's folder, the learner's folder or one
+// fixed folder per kind of file. Every course and program file is found through it.
+//
+// The result is a path text in the program's form ("\" separators); platform::resolvePath
+// turns it into the file of this machine.
+class PathManager {
+public:
+    // Modes for sounds ("WAV", "MP3") and movies ("MPG", "WMV"); other files ignore the mode.
+    static constexpr qint16 SharedSounds = -3;
+    static constexpr qint16 BookSounds = -2;
+    static constexpr qint16 LearnerSounds = -1;
+    static constexpr qint16 BookMovies = 0;
+    static constexpr qint16 CommonMovies = 1;
+
+    explicit PathManager(SettingsStores& settings);
+
+    // An empty text where no path can be given: a sound or movie mode not listed above, or a
+    // learner name that cannot be a folder name.
+    QString pathmanager(const QString& name, bool fromCourseData, qint16 mode = 0) const;
+
+    // The per-user base of the edition: the application-data folder + id + pack suffix + "\Res\".
+    QString perUserBase() const;
+    // "Limited": learner data lives under the application-data folder (read on every call).
+    bool isLimited() const;
+
+private:
+    QString learnerPath(const QString& name) const;
+
+    SettingsStores& settings_;
+};
+
+}  // namespace core

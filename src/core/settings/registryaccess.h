@@ -1,0 +1,38 @@
+#pragma once
+#include <QHash>
+#include <QString>
+
+#include "platform/registry/registry.h"
+
+namespace core {
+
+// The program's registry routines over the registry layer. Besides passing calls on, it
+// keeps a table of every key it opened or created with the key's full path, so that a handle
+// can be named later (registryRootName); rows are never removed.
+class RegistryAccess {
+public:
+    using Handle = platform::Registry::Handle;
+
+    explicit RegistryAccess(platform::Registry& registry);
+
+    bool registryOpenKey(Handle root, const QString& subKey, Handle* key);
+    // Opens or creates keyPath + "\" + subKey (keyPath alone for an empty sub-key);
+    // false for an empty key path. A leading "\" of the sub-key is dropped.
+    bool registryCreateKey(Handle root, const QString& keyPath, const QString& subKey, Handle* key);
+    bool registryCloseKey(Handle key);
+    // True when the value exists and is a string; the text is cut at its first NUL.
+    bool registryQueryString(Handle key, const QString& valueName, QString* text);
+    bool registrySetString(Handle key, const QString& valueName, const QString& text);
+    // The registry's status code; 0 when a name was returned.
+    long registryEnumSubKey(Handle key, int index, QString* name);
+    // A root's name, else the path recorded for the handle, else empty.
+    QString registryRootName(Handle key) const;
+
+private:
+    void record(Handle key);
+
+    platform::Registry& registry_;
+    QHash<Handle, QString> keys_;
+};
+
+}  // namespace core

@@ -1,0 +1,70 @@
+#pragma once
+#include <QSize>
+#include <QString>
+#include <functional>
+
+namespace platform {
+class ProgramFonts;
+}
+
+namespace core {
+
+class CourseDiscService;
+class LauncherService;
+class LearnerFolders;
+class MessageBoxes;
+class PathManager;
+class ProgramExit;
+class SettingsStores;
+struct DiscStep;
+struct EditionStartRow;
+
+// The services the start-up calls; the application wires them.
+struct StartupServices {
+    MessageBoxes& messages;
+    SettingsStores& settings;
+    PathManager& paths;
+    ProgramExit& exit;
+    LearnerFolders& learnerFolders;
+    platform::ProgramFonts& fonts;
+    LauncherService& launcher;
+    CourseDiscService& disc;
+    // True when another instance runs the given edition already.
+    std::function<bool(qint32 editionId)> isOtherInstanceRunning;
+    // Loads the Persian shaping table; empty until the shaping module is wired in.
+    std::function<void()> loadPersianCharTable;
+};
+
+// What the host knows of this machine and run.
+struct StartupEnvironment {
+    QString programFolder;  // the executable's folder
+    QString tempFolder;  // this run's private temp folder
+    QString appDataFolder;  // the program's per-user application-data folder
+    qint32 editionId = 1;  // the build's edition, or the one chosen at run time
+    QSize screenSize;  // in pixels
+    bool displayAt96Dpi = true;
+};
+
+// Start-up: Main prepares the values that do not depend on the edition, runs the edition's
+// start routine (which ends with the start page open) and finishes with the sound-control
+// choice, the learner folders and the Persian shaping table.
+class Startup {
+public:
+    explicit Startup(StartupServices services);
+
+    void main(const StartupEnvironment& environment);
+
+    // The start routine of appState().edition.editionId. False when the program ended in it
+    // (a second instance, a missing resource library, a cancelled disc prompt) or when the
+    // edition has no start routine.
+    bool startEdition(const QString& programFolder);
+
+private:
+    bool runStartRoutine(const EditionStartRow& row, const QString& programFolder);
+    bool waitForDisc(const DiscStep& disc);
+    void addProgramFonts(const EditionStartRow& row);
+
+    StartupServices s_;
+};
+
+}  // namespace core

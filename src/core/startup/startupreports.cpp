@@ -1,0 +1,48 @@
+#include "core/startup/startupreports.h"
+
+#include <QFileInfo>
+
+#include "core/logging.h"
+#include "core/messages/messageboxes.h"
+#include "core/state/appstate.h"
+#include "core/system/files.h"
+#include "platform/files/winpath.h"
+#include "platform/fonts/programfonts.h"
+
+namespace core {
+
+bool reportStartupError(MessageBoxes& messages, qint16 code, const QString& text) {
+    switch (code) {
+    case startuperror::LibraryMissing:
+        messages.msgBox(QStringLiteral("File Not Found:") + text);
+        break;
+    case startuperror::FileMissing:
+        messages.showMessageForm({QStringLiteral("File Not Found:") + text, 1, false, 0, QString()});
+        break;
+    case startuperror::FontsNotLoaded:
+        messages.showMessageForm({QStringLiteral("Can't Load Font Files"), 1, false, 0, QString()});
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void traceMessage(MessageBoxes& messages, const QString& text) {
+    if (appState().modes.debugMode && appState().modes.traceMode)
+        messages.msgBox(text);
+}
+
+int loadProgramFont(platform::ProgramFonts& fonts, const QString& pathText) {
+    QString path = pathText;
+    if (!fileExists(path)) {
+        const QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+        path = getWindowsFolder() + QStringLiteral("Fonts\\") + name;
+    }
+    const int added = fonts.addFontFile(platform::resolvePath(path));
+    if (added <= 0)
+        qCWarning(lcCore) << "no font added from" << pathText;
+    return added;
+}
+
+}  // namespace core

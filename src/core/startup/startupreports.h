@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+class ProgramFonts;
+}
+
+namespace core {
+
+class MessageBoxes;
+
+// Start-up error codes and what each shows.
+namespace startuperror {
+constexpr qint16 LibraryMissing = -1001;  // plain box "File Not Found:" + text
+constexpr qint16 FileMissing = -1002;  // program box "File Not Found:" + text
+constexpr qint16 FontsNotLoaded = -1003;  // program box "Can't Load Font Files"
+}  // namespace startuperror
+
+// Shows the report of a start-up error code; always false. Other codes show nothing.
+bool reportStartupError(MessageBoxes& messages, qint16 code, const QString& text);
+
+// Shows a trace text, only when both the debug and the trace switch are on.
+void traceMessage(MessageBoxes& messages, const QString& text);
+
+// Adds a program font file for this run; the number of fonts added (0 when none).
+// A file missing at its path is looked for in the system's font folder by its name.
+int loadProgramFont(platform::ProgramFonts& fonts, const QString& pathText);
+
+}  // namespace core

@@ -1,0 +1,10 @@
+#include "core/state/appstate.h"
+
+namespace core {
+
+AppState& appState() {
+    static AppState state;
+    return state;
+}
+
+}  // namespace core

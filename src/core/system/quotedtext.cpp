@@ -1,0 +1,97 @@
+#include "core/system/quotedtext.h"
+
+namespace core {
+namespace {
+
+constexpr QChar quote = u'"';
+
+}  // namespace
+
+QString stripQuotes(const QString& path) {
+    const QString trimmed = path.trimmed();
+    // Two characters at least: a lone quote is both first and last, with nothing between.
+    if (trimmed.size() >= 2 && trimmed.front() == quote && trimmed.back() == quote)
+        return trimmed.mid(1, trimmed.size() - 2);
+    return trimmed;
+}
+
+void trimQuotes(QString& text) {
+    text = text.trimmed();
+    if (text.startsWith(quote))
+        text.remove(0, 1);
+    if (text.endsWith(quote))
+        text.chop(1);
+}
+
+QString quoteText(const QString& text, bool always, bool trim) {
+    const QString body = trim ? text.trimmed() : text;
+    if (!always && body.startsWith(quote) && body.endsWith(quote))
+        return body;
+    return quote + body + quote;
+}
+
+QString cutAtNul(const QString& text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
+}
+
+qsizetype findOutsideQuotes(qsizetype start, const QString& text, const QString& sought,
+                            Qt::CaseSensitivity compare) {
+    const qsizetype match = text.indexOf(sought, start, compare);
+    if (match < 0)
+        return -1;
+
+    // Pair the quotes from `start` on until the match: is it inside one of the sections?
+    qsizetype open = text.indexOf(quote, start);
+    while (open >= 0 && open < match) {
+        const qsizetype close = text.indexOf(quote, open + 1);
+        if (close < 0)
+            return -1;
+        if (close > match) {
+            const qsizetype next = text.indexOf(sought, close + 1, compare);
+            if (next < 0)
+                return -1;
+            const qsizetype nextOpen = text.indexOf(quote, close + 1);
+            return nextOpen >= 0 && nextOpen < next ? -1 : next;
+        }
+        open = text.indexOf(quote, close + 1);
+    }
+    return match;
+}
+
+QString nextCommaField(const QString& line, qsizetype& position, bool& error) {
+    error = false;
+    qsizetype pos = std::max<qsizetype>(position, 0);
+    while (pos < line.size() && line[pos] == u' ')
+        ++pos;
+
+    QString field;
+    if (pos < line.size() && line[pos] == quote) {
+        const qsizetype close = line.indexOf(quote, pos + 1);
+        if (close < 0) {
+            error = true;
+            position = line.size();
+            return line.mid(pos + 1).trimmed();
+        }
+        field = line.mid(pos + 1, close - pos - 1);
+        pos = close + 1;
+        if (pos < line.size() && line[pos] != u',')
+            error = true;
+        const qsizetype comma = line.indexOf(u',', pos);
+        position = comma < 0 ? line.size() : comma + 1;
+    } else {
+        const qsizetype comma = line.indexOf(u',', pos);
+        field = comma < 0 ? line.mid(pos) : line.mid(pos, comma - pos);
+        position = comma < 0 ? line.size() : comma + 1;
+    }
+    field = field.trimmed();
+    if (field.isEmpty())
+        error = true;
+    return field;
+}
+
+QVariant textAsValue(const QString& text) {
+    return QVariant(text);
+}
+
+}  // namespace core

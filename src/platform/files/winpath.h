@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// The program builds its paths as the Windows program did: folder texts joined with "\",
+// names written in whatever case the course files happen to use. On Linux both "\" and
+// "/" separate components, and each existing component is matched without regard to
+// case, so that a course folder copied from a Windows disc works unchanged.
+
+// The path of the file on this machine. Components that exist are matched without regard
+// to case (an exact match wins); the first missing component and everything after it are
+// kept as written, so the result can also name a file or folder to be created. A path that
+// starts with a drive letter ("G:\...") names no place here and gives an empty text.
+QString resolvePath(const QString& pathText);
+
+// True for texts such as "C:", "c:\" or "D:/data".
+bool startsWithDriveLetter(const QString& pathText);
+
+// A folder of this machine as a folder text of the program: the path with one trailing "/".
+QString folderText(const QString& nativeFolder);
+
+}  // namespace platform

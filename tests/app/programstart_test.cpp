@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include "app/programsetup.h"
+#include "core/state/appstate.h"
+#include "platform/winlib/peresourcewriter.h"
+#include "support/tempworkspace.h"
+
+namespace {
+
+// The user's folders of a test run: config, data and runtime folders of a temp folder, with
+// a settings store that points edition 1 at a hard-disk copy of the course.
+class UserFolders {
+public:
+    explicit UserFolders(const QString& courseRoot) {
+        workspace.writeFile(QStringLiteral("config/courseplayer/registry.ini"),
+                            "[HKEY_CURRENT_USER\\SoftWare\\VelmoraLanguageProps\\1]\n"
+                            "RunFromHard=True\n"
+                            "HardPath2=" + courseRoot.toUtf8() + "\n");
+        workspace.makeFolder(QStringLiteral("data"));
+        QFile::setPermissions(workspace.makeFolder(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), workspace.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), workspace.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), workspace.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+    void applyToThisProcess() const {
+        const QProcessEnvironment env = environment();
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+            qputenv(name, env.value(QString::fromLatin1(name)).toUtf8());
+    }
+    testsupport::TempWorkspace workspace;
+};
+
+QWidget* visibleWindowNamed(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+TEST(ProgramStart, OpensTheStartPageOnAHardDiskCopy) {
+    testsupport::TempWorkspace course;
+    course.makeFolder(QStringLiteral("program/Res"));
+    platform::PeResourceWriter().writeFile(course.filePath(QStringLiteral("program/Res/dll/CorvelleV2.dll")));
+    const QString courseRoot = course.folderText() + QStringLiteral("copy/");
+    QFile font(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_TRUE(font.open(QIODevice::ReadOnly));
+    const QByteArray fontBytes = font.readAll();
+    for (const char* name : {"Velmor.fon", "LIQUIDCR.TTF", "DEH_F1.fon", "wingding.ttf"})
+        course.writeFile(QStringLiteral("copy/123.tzh/Fon/") + QString::fromLatin1(name), fontBytes);
+    UserFolders user(courseRoot);
+    user.applyToThisProcess();
+
+    app::ProgramSetup program(1, course.filePath(QStringLiteral("program")));
+    ASSERT_TRUE(program.start());
+
+    EXPECT_NE(visibleWindowNamed(QStringLiteral("FormSelectBook")), nullptr);
+    const core::AppState& s = core::appState();
+    EXPECT_EQ(s.paths.dataRoot, courseRoot);
+    EXPECT_FALSE(s.modes.runFromCd);
+    EXPECT_NE(s.edition.resourceDllHandle, nullptr);
+    EXPECT_TRUE(s.paths.tempFolder.contains(QStringLiteral("courseplayer-")));
+    // The settings store stays the user's alone.
+    const auto permissions =
+        QFile::permissions(user.workspace.filePath(QStringLiteral("config/courseplayer/registry.ini")));
+    EXPECT_EQ(permissions & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    EXPECT_NE(QFile(user.workspace.filePath(QStringLiteral("config/courseplayer/registry.ini"))).size(), 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+}
+
+TEST(ProgramStart, SecondStartOfTheSameEditionEndsAtOnce) {
+    UserFolders user(QStringLiteral(DEMO_COURSE_ROOT));
+    QProcess first;
+    first.setProcessEnvironment(user.environment());
+    first.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), {QStringLiteral("--edition"), QStringLiteral("1")});
+    ASSERT_TRUE(first.waitForStarted());
+    // The first instance holds its lock once it has started its edition; it then keeps running.
+    QTest::qWait(1500);
+    ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(user.environment());
+    QElapsedTimer timer;
+    timer.start();
+    second.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), {QStringLiteral("--edition"), QStringLiteral("1")});
+    EXPECT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished();
+}
+
+}  // namespace

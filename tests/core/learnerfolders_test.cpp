@@ -1,0 +1,103 @@
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/learners/learnerfolders.h"
+#include "core/startup/programexit.h"
+#include "corefixture.h"
+#include "platform/fonts/programfonts.h"
+#include "support/fakemessageboxes.h"
+
+using core::appState;
+
+namespace {
+
+// Running as root, a folder cannot be made unwritable by its mode; a regular file where
+// the folder should be makes it as unwritable as it gets.
+class LearnerFoldersTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        appState().paths.programFolder = workspace.folderText() + QStringLiteral("program/");
+        appState().paths.appDataFolder = workspace.folderText() + QStringLiteral("appdata/");
+        workspace.makeFolder(QStringLiteral("program/Res"));
+        exit = std::make_unique<core::ProgramExit>(messages, *paths, fonts, [] {});
+        folders = std::make_unique<core::LearnerFolders>(*settings, messages, *exit);
+    }
+    void blockProgramFolder() {
+        QDir(workspace.filePath(QStringLiteral("program/Res"))).removeRecursively();
+        workspace.writeFile(QStringLiteral("program/Res"), "not a folder");
+    }
+    bool limited() { return settings->getEditionFlag(appState().edition.editionId, QStringLiteral("Limited")); }
+    bool exists(const QString& relative) { return QFileInfo::exists(workspace.filePath(relative)); }
+
+    testsupport::FakeMessageBoxes messages;
+    platform::ProgramFonts fonts;
+    std::unique_ptr<core::ProgramExit> exit;
+    std::unique_ptr<core::LearnerFolders> folders;
+};
+
+TEST_F(LearnerFoldersTest, WritableProgramFolderKeepsLearnerDataThere) {
+    settings->setEditionSetting(1, QStringLiteral("Limited"), QStringLiteral("True"));
+    folders->setUserFolderOption();
+    EXPECT_FALSE(limited());
+    EXPECT_FALSE(exists(QStringLiteral("appdata/1")));
+    EXPECT_TRUE(QDir(workspace.filePath(QStringLiteral("program/Res"))).isEmpty()) << "the probe is removed";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(LearnerFoldersTest, MissingResFolderIsMadeNotAssumed) {
+    QDir(workspace.filePath(QStringLiteral("program/Res"))).removeRecursively();
+    folders->setUserFolderOption();
+    EXPECT_FALSE(limited());
+    EXPECT_TRUE(QFileInfo(workspace.filePath(QStringLiteral("program/Res"))).isDir());
+}
+
+TEST_F(LearnerFoldersTest, UnwritableProgramFolderMovesLearnerDataToAppData) {
+    blockProgramFolder();
+    // A leftover probe folder of an older program proves nothing either.
+    workspace.makeFolder(QStringLiteral("program/test1234"));
+    folders->setUserFolderOption();
+    EXPECT_TRUE(limited());
+    EXPECT_TRUE(QFileInfo(workspace.filePath(QStringLiteral("appdata/1/Res/default"))).isDir());
+    EXPECT_EQ(paths->pathmanager(QStringLiteral("Users.inf"), false),
+              workspace.folderText() + QStringLiteral("appdata/1\\Res\\Users.inf"));
+    EXPECT_FALSE(exit->hasEnded());
+}
+
+TEST_F(LearnerFoldersTest, NeitherPlaceWritableEndsTheProgram) {
+    blockProgramFolder();
+    workspace.writeFile(QStringLiteral("appdata"), "not a folder");
+    folders->setUserFolderOption();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].plain);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("there is no write access to foler ") + workspace.folderText() + QStringLiteral("appdata/"));
+    EXPECT_TRUE(exit->hasEnded());
+}
+
+TEST_F(LearnerFoldersTest, LimitedWithItsFoldersInPlaceIsKept) {
+    settings->setEditionSetting(1, QStringLiteral("Limited"), QStringLiteral("True"));
+    workspace.makeFolder(QStringLiteral("appdata/1/Res/default"));
+    folders->setUserFolderOption();
+    EXPECT_TRUE(limited());
+}
+
+TEST_F(LearnerFoldersTest, RelvanoPackSeedsTheDefaultLearnersProgressOnce) {
+    auto& e = appState().edition;
+    e.editionId = 10;
+    e.packNumber = 6;
+    e.xmlFileName = QStringLiteral("Intro.xml");
+    workspace.writeFile(QStringLiteral("program/res/xml/Intro.xml"), "<template/>");
+    blockProgramFolder();
+    folders->setUserFolderOption();
+    EXPECT_TRUE(limited());
+    EXPECT_EQ(workspace.readFile(QStringLiteral("appdata/106/Res/default/Intro.xml")), QByteArray("<template/>"));
+
+    // The learner's own file is never overwritten.
+    workspace.writeFile(QStringLiteral("appdata/106/Res/default/Intro.xml"), "<progress/>");
+    settings->setEditionSetting(10, QStringLiteral("Limited"), QStringLiteral("False"));
+    folders->setUserFolderOption();
+    EXPECT_EQ(workspace.readFile(QStringLiteral("appdata/106/Res/default/Intro.xml")), QByteArray("<progress/>"));
+}
+
+}  // namespace

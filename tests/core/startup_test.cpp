@@ -1,0 +1,245 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+#include "core/learners/learnerfolders.h"
+#include "core/startup/coursedisc.h"
+#include "core/startup/launcherservice.h"
+#include "core/startup/programexit.h"
+#include "core/startup/startup.h"
+#include "corefixture.h"
+#include "platform/fonts/programfonts.h"
+#include "platform/winlib/peresourcewriter.h"
+#include "support/fakemessageboxes.h"
+
+using core::appState;
+
+namespace {
+
+const QString kFontSource = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+const QString kDiscPrompt = QStringLiteral("Please Insert CD Labeled: VelmoraBrevanta1 or VelmoraBrevanta2");
+const QString kFontsMessage = QStringLiteral("Can't Load Font Files");
+
+class RecordingLauncher : public core::LauncherService {
+public:
+    void showFormSelectBook() override {
+        ++shown;
+        soundControlAtShow = appState().modes.useSoundControl1;
+    }
+    int shown = 0;
+    bool soundControlAtShow = true;
+};
+
+class ScriptedDisc : public core::CourseDiscService {
+public:
+    std::optional<QString> findDiscByLabel(const QString& label) override {
+        labels.push_back(label);
+        if (foundAfter >= 0 && static_cast<int>(labels.size()) > foundAfter)
+            return root;
+        return std::nullopt;
+    }
+    int foundAfter = -1;  // searches that fail first; -1: never found
+    QString root = QStringLiteral("/media/disc/");
+    std::vector<QString> labels;
+};
+
+class StartupTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        programFolder = workspace.makeFolder(QStringLiteral("program"));
+        copyFolder = workspace.folderText() + QStringLiteral("copy/");
+        writeLibrary();
+        for (const char* font : {"Velmor.fon", "LIQUIDCR.TTF", "DEH_F1.fon", "wingding.ttf"})
+            addFont(QString::fromLatin1(font));
+        exit = std::make_unique<core::ProgramExit>(messages, *paths, fonts, [] {});
+        learnerFolders = std::make_unique<core::LearnerFolders>(*settings, messages, *exit);
+        environment.programFolder = programFolder;
+        environment.tempFolder = workspace.makeFolder(QStringLiteral("tmp"));
+        environment.appDataFolder = workspace.makeFolder(QStringLiteral("appdata"));
+        environment.screenSize = QSize(1024, 768);
+    }
+    void TearDown() override {
+        fonts.removeAll();
+        CoreFixture::TearDown();
+    }
+
+    void writeLibrary() {
+        platform::PeResourceWriter writer;
+        workspace.writeFile(QStringLiteral("program/Res/dll/CorvelleV2.dll"), writer.build());
+    }
+    void addFont(const QString& name) {
+        QFile source(kFontSource);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        workspace.writeFile(QStringLiteral("copy/123.tzh/Fon/") + name, source.readAll());
+    }
+    void useHardDiskCopy() {
+        settings->setEditionSetting(1, QStringLiteral("RunFromHard"), QStringLiteral("True"));
+        settings->setEditionSetting(1, QStringLiteral("HardPath1"), workspace.folderText() + QStringLiteral("other/"));
+        settings->setEditionSetting(1, QStringLiteral("HardPath2"), copyFolder);
+    }
+    void runMain() {
+        core::Startup startup({messages, *settings, *paths, *exit, *learnerFolders, fonts, launcher, disc,
+                               [this](qint32) { return otherInstance; }, [this] { ++persianTableLoads; }});
+        startup.main(environment);
+    }
+
+    QString programFolder;
+    QString copyFolder;
+    testsupport::FakeMessageBoxes messages;
+    platform::ProgramFonts fonts;
+    RecordingLauncher launcher;
+    ScriptedDisc disc;
+    std::unique_ptr<core::ProgramExit> exit;
+    std::unique_ptr<core::LearnerFolders> learnerFolders;
+    core::StartupEnvironment environment;
+    bool otherInstance = false;
+    int persianTableLoads = 0;
+};
+
+TEST_F(StartupTest, HardDiskCopyStartsWithoutTheDisc) {
+    useHardDiskCopy();
+    settings->setProgramFlag(QStringLiteral("WMP"), true);
+    runMain();
+
+    const core::AppState& s = appState();
+    EXPECT_FALSE(exit->hasEnded());
+    EXPECT_EQ(s.paths.programFolder, programFolder + u'/');
+    EXPECT_EQ(s.paths.dataRoot, copyFolder);  // HardPath2: no pack number yet
+    EXPECT_FALSE(s.modes.runFromCd);
+    EXPECT_FALSE(s.modes.designMode);
+    EXPECT_TRUE(disc.labels.empty());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(launcher.shown, 1);
+
+    EXPECT_EQ(s.edition.editionId, 1);
+    EXPECT_EQ(s.edition.bookCode, QStringLiteral("I0"));
+    EXPECT_EQ(s.edition.productId, 36);
+    EXPECT_EQ(s.edition.courseVersion, 2);
+    EXPECT_EQ(s.edition.checkAnswerPos, (core::LayoutPoint{700, 63}));
+    EXPECT_EQ(s.edition.unitNavigatorPos, (core::LayoutPoint{531, 65}));
+    EXPECT_EQ(s.edition.translateButtonPos, (core::LayoutPoint{642, 72}));
+    EXPECT_NE(s.edition.resourceDllHandle, nullptr);
+    EXPECT_EQ(s.paths.archiveIndexName, QStringLiteral("Index.idx"));
+    EXPECT_EQ(s.paths.archiveDataName, QStringLiteral("joined.dlx"));
+    EXPECT_EQ(s.currentUser, QStringLiteral("default"));
+    EXPECT_EQ(s.paths.tempFolder, environment.tempFolder + u'/');
+    EXPECT_EQ(s.screen.screenWidthPixels, 1024);
+    EXPECT_EQ(s.screen.screenHeightPixels, 768);
+    EXPECT_TRUE(s.modes.reuseLastSound);
+    EXPECT_TRUE(s.modes.chooseEngineByName);
+
+    // The start page opened before Main's last steps: the sound control was not chosen yet.
+    EXPECT_TRUE(launcher.soundControlAtShow == false);
+    EXPECT_FALSE(s.modes.useSoundControl1);  // "WMP" True
+    EXPECT_EQ(persianTableLoads, 1);
+    EXPECT_FALSE(settings->getEditionFlag(1, QStringLiteral("Limited")));
+}
+
+TEST_F(StartupTest, SecondInstanceEndsSilently) {
+    otherInstance = true;
+    runMain();
+    EXPECT_TRUE(exit->hasEnded());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(launcher.shown, 0);
+    EXPECT_EQ(persianTableLoads, 0);
+    EXPECT_EQ(appState().edition.resourceDllHandle, nullptr);
+}
+
+TEST_F(StartupTest, DpiWarningComesEvenBeforeASecondInstanceEnds) {
+    otherInstance = true;
+    environment.displayAt96Dpi = false;
+    runMain();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].plain);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("The program will not work properly in this mode.\r\n")));
+    EXPECT_TRUE(messages.shown[0].text.endsWith(QStringLiteral("Normal size(96 DPI)")));
+    EXPECT_TRUE(exit->hasEnded());
+}
+
+TEST_F(StartupTest, MissingResourceLibraryEndsTheProgram) {
+    useHardDiskCopy();
+    QFile::remove(workspace.filePath(QStringLiteral("program/Res/dll/CorvelleV2.dll")));
+    runMain();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].plain);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("File Not Found:CorvelleV2.dll"));
+    EXPECT_TRUE(exit->hasEnded());
+    EXPECT_EQ(launcher.shown, 0);
+}
+
+TEST_F(StartupTest, ResourceLibraryIsFoundWhateverTheCaseOfItsFolders) {
+    useHardDiskCopy();
+    QDir(workspace.filePath(QStringLiteral("program/Res"))).removeRecursively();
+    platform::PeResourceWriter writer;
+    workspace.writeFile(QStringLiteral("program/res/DLL/corvellev2.DLL"), writer.build());
+    runMain();
+    EXPECT_FALSE(exit->hasEnded());
+    EXPECT_NE(appState().edition.resourceDllHandle, nullptr);
+}
+
+TEST_F(StartupTest, DiscPromptRepeatsOnOkAndCloseAndCancelEndsBeforeFonts) {
+    messages.answers = {1, 7, 2};
+    runMain();
+    EXPECT_EQ(messages.count(kDiscPrompt), 3);
+    for (const auto& shown : messages.shown)
+        EXPECT_EQ(shown.buttonsOrStyle, -3355);
+    EXPECT_EQ(disc.labels.size(), 3u);
+    EXPECT_EQ(disc.labels[0], QStringLiteral("VelmoraBrevanta"));
+    EXPECT_TRUE(exit->hasEnded());
+    EXPECT_EQ(launcher.shown, 0);
+    EXPECT_EQ(messages.count(kFontsMessage), 0);
+}
+
+TEST_F(StartupTest, DiscFoundAfterPromptsBecomesTheDataRoot) {
+    disc.foundAfter = 2;
+    disc.root = copyFolder;
+    runMain();
+    EXPECT_EQ(messages.count(kDiscPrompt), 2);
+    EXPECT_EQ(appState().paths.dataRoot, copyFolder);
+    EXPECT_TRUE(appState().modes.runFromCd);
+    EXPECT_EQ(launcher.shown, 1);
+    EXPECT_EQ(messages.count(kFontsMessage), 0);
+}
+
+TEST_F(StartupTest, DesignModeReadsTheProgramFolderAndNeverAsksForTheDisc) {
+    appState().modes.developerMode = true;
+    appState().modes.selectedProgram = 1;
+    settings->setEditionSetting(1, QStringLiteral("Design"), QStringLiteral("True"));
+    settings->setEditionSetting(1, QStringLiteral("Compile"), QStringLiteral("True"));
+    messages.answers = {2};  // a prompt, were one shown, would end the start
+    runMain();
+    EXPECT_TRUE(appState().modes.designMode);
+    EXPECT_EQ(appState().paths.dataRoot, programFolder + u'/');
+    EXPECT_TRUE(disc.labels.empty());
+    EXPECT_EQ(launcher.shown, 1);
+    EXPECT_EQ(paths->pathmanager(QStringLiteral("msg.bin"), true), programFolder + QStringLiteral("/123.tzh\\bin\\msg.bin"));
+}
+
+TEST_F(StartupTest, OneMissingFontGivesOneMessageAndTheStartPageOpens) {
+    useHardDiskCopy();
+    QFile::remove(workspace.filePath(QStringLiteral("copy/123.tzh/Fon/LIQUIDCR.TTF")));
+    runMain();
+    EXPECT_EQ(messages.count(kFontsMessage), 1);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(launcher.shown, 1);
+    EXPECT_FALSE(exit->hasEnded());
+}
+
+TEST_F(StartupTest, HardPathWithoutClosingSeparatorStillNamesTheRoot) {
+    useHardDiskCopy();
+    settings->setEditionSetting(1, QStringLiteral("HardPath2"), workspace.folderText() + QStringLiteral("copy"));
+    runMain();
+    EXPECT_EQ(appState().paths.dataRoot, workspace.folderText() + QStringLiteral("copy\\"));
+    EXPECT_EQ(messages.count(kFontsMessage), 0);
+}
+
+TEST_F(StartupTest, EditionWithoutStartRoutineStartsNothing) {
+    environment.editionId = 25;
+    runMain();
+    EXPECT_EQ(launcher.shown, 0);
+    EXPECT_EQ(persianTableLoads, 0);
+}
+
+}  // namespace

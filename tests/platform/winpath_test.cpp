@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "platform/files/winpath.h"
+#include "support/tempworkspace.h"
+
+using platform::resolvePath;
+
+namespace {
+
+// A course folder as copied from a disc, its names in the case the disc happened to use.
+class WinPathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ws.writeFile(QStringLiteral("Course/Unit1/Page.DAT"), "p");
+        ws.writeFile(QStringLiteral("Course/Unit1/École.txt"), "e");
+        ws.makeFolder(QStringLiteral("Course/Empty"));
+        ws.makeFolder(QStringLiteral("Twins/Data"));
+        ws.makeFolder(QStringLiteral("Twins/DATA"));
+    }
+
+    // The workspace path written as the program writes paths: "\" separators.
+    QString windowsRoot() const {
+        QString root = ws.path();
+        return root.replace(u'/', u'\\');
+    }
+
+    testsupport::TempWorkspace ws;
+};
+
+// Puts the current folder back when a test changes it.
+class ScopedCurrentFolder {
+public:
+    explicit ScopedCurrentFolder(const QString& folder) : old_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~ScopedCurrentFolder() { QDir::setCurrent(old_); }
+
+private:
+    QString old_;
+};
+
+}  // namespace
+
+TEST_F(WinPathTest, MatchesExistingComponentsWithoutRegardToCase) {
+    struct Case {
+        QString written;   // after the workspace root
+        QString expected;  // after the workspace path
+    };
+    const std::vector<Case> cases = {
+        {"\\COURSE\\unit1\\page.dat", "/Course/Unit1/Page.DAT"},
+        {"/course/UNIT1/PAGE.dat", "/Course/Unit1/Page.DAT"},
+        {"\\Course/unit1\\Page.dat", "/Course/Unit1/Page.DAT"},          // mixed separators
+        {"\\\\course\\\\unit1\\\\page.dat", "/Course/Unit1/Page.DAT"},   // doubled separators
+        {"\\course\\unit1\\ÉCOLE.TXT", "/Course/Unit1/École.txt"},        // beyond ASCII
+        {"\\course\\unit1\\..\\UNIT1\\page.dat", "/Course/Unit1/Page.DAT"},
+        {"\\course\\.\\unit1\\page.dat", "/Course/Unit1/Page.DAT"},
+        {"\\course\\unit1\\", "/Course/Unit1/"},                          // trailing separator kept
+        {"\\course\\empty/", "/Course/Empty/"},
+        {"\\course\\New.ini", "/Course/New.ini"},                         // missing file as written
+        {"\\course\\NewDir\\unit1\\page.dat", "/Course/NewDir/unit1/page.dat"},  // and all after it
+        {"\\course\\NewDir\\", "/Course/NewDir/"},
+        {"\\Twins\\Data", "/Twins/Data"},                                 // an exact match wins
+        {"\\Twins\\DATA", "/Twins/DATA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        EXPECT_EQ(resolvePath(windowsRoot() + c.written), ws.path() + c.expected);
+    }
+}
+
+TEST_F(WinPathTest, AmbiguousCaseMatchPicksOneOfTheFolders) {
+    const QString resolved = resolvePath(windowsRoot() + QStringLiteral("\\twins\\data"));
+    EXPECT_TRUE(resolved == ws.path() + QStringLiteral("/Twins/Data") ||
+                resolved == ws.path() + QStringLiteral("/Twins/DATA"))
+        << resolved.toStdString();
+}
+
+TEST_F(WinPathTest, RelativePathsStartAtTheCurrentFolder) {
+    ScopedCurrentFolder current(ws.filePath(QStringLiteral("Course")));
+    EXPECT_EQ(resolvePath(QStringLiteral("UNIT1\\page.dat")),
+              QDir::currentPath() + QStringLiteral("/Unit1/Page.DAT"));
+    EXPECT_EQ(resolvePath(QStringLiteral("..\\course\\unit1")),
+              QDir::cleanPath(QDir::currentPath() + QStringLiteral("/../Course/Unit1")));
+}
+
+TEST(WinPath, TextsNamingNoPlaceHereGiveEmpty) {
+    for (const char* text : {"", "C:", "c:\\Program Files\\x.exe", "G:/course", "z:relative"})
+        EXPECT_EQ(resolvePath(QString::fromUtf8(text)), QString()) << text;
+}
+
+TEST(WinPath, RootStaysRoot) {
+    EXPECT_EQ(resolvePath(QStringLiteral("\\")), QStringLiteral("/"));
+    EXPECT_EQ(resolvePath(QStringLiteral("/")), QStringLiteral("/"));
+}
+
+TEST(WinPath, StartsWithDriveLetter) {
+    struct Case {
+        const char* text;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"C:", true},     {"c:\\", true},     {"D:/data", true}, {"", false},
+        {"C", false},     {":\\x", false},    {"1:\\x", false},  {"\\C:", false},
+        {"\xc3\x89:", false},  // a letter, but no drive letter
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::startsWithDriveLetter(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(WinPath, FolderTextEndsInOneSeparator) {
+    EXPECT_EQ(platform::folderText(QStringLiteral("/a/b")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(platform::folderText(QStringLiteral("/a/b//")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(platform::folderText(QStringLiteral("/")), QStringLiteral("/"));
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "core/messages/messageboxes.h"
+
+namespace testsupport {
+
+// Answers message boxes from a script and records what was shown. With the script empty,
+// every box is answered with its first button (1).
+class FakeMessageBoxes : public core::MessageBoxes {
+public:
+    struct Shown {
+        bool plain = false;  // the plain system box, else the program's box
+        QString text;
+        int buttonsOrStyle = 0;
+        QString title;
+    };
+
+    int msgBox(const QString& text, int buttons, const QString& title) override {
+        shown.push_back({true, text, buttons, title});
+        return next();
+    }
+    int showMessageForm(const core::MessageFormRequest& request) override {
+        shown.push_back({false, request.text, request.style, QString()});
+        return next();
+    }
+
+    int count(const QString& text) const {
+        int n = 0;
+        for (const Shown& s : shown)
+            n += s.text == text ? 1 : 0;
+        return n;
+    }
+
+    std::deque<int> answers;
+    std::vector<Shown> shown;
+
+private:
+    int next() {
+        if (answers.empty())
+            return 1;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace testsupport
