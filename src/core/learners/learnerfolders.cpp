@@ -12,16 +12,10 @@
 #include "core/startup/programexit.h"
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
+#include "core/system/files.h"
 #include "platform/files/winpath.h"
 
 namespace core {
-namespace {
-
-bool folderExists(const QString& pathText) {
-    return QFileInfo(platform::resolvePath(pathText)).isDir();
-}
-
-}  // namespace
 
 LearnerFolders::LearnerFolders(SettingsStores& settings, MessageBoxes& messages, ProgramExit& exit)
     : settings_(settings), messages_(messages), exit_(exit) {}

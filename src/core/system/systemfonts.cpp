@@ -3,19 +3,15 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "core/startup/startupreports.h"
 #include "core/system/files.h"
 
 namespace core {
 
-int installPersianFont(const std::function<int(const QString& fontPath)>& loadProgramFont) {
-    if (!loadProgramFont)
-        return 0;
-    const bool pointerSet = qGuiApp != nullptr;
-    if (pointerSet)
-        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int added = loadProgramFont(getWindowsFolder() + QStringLiteral("LnKoodak.TTF"));
-    if (pointerSet)
-        QGuiApplication::restoreOverrideCursor();
+int installPersianFont(platform::ProgramFonts& fonts) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    const int added = loadProgramFont(fonts, getWindowsFolder() + QStringLiteral("LnKoodak.TTF"));
+    QGuiApplication::restoreOverrideCursor();
     return added;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-#include <QString>
-#include <functional>
 
-// The program's Persian font as a system font.
+namespace platform {
+class ProgramFonts;
+}
+
+// The program's Persian font.
 namespace core {
 
-// Adds "LnKoodak.TTF" from the Windows folder through `loadProgramFont` (the start-up's font
-// loader, which also looks in that folder's "Fonts" folder) with the arrow pointer showing.
-// (The Windows program preferred its system folder, which does not exist here.) Nothing is
-// written for other programs. The loader's count of fonts added.
-int installPersianFont(const std::function<int(const QString& fontPath)>& loadProgramFont);
+// Adds "LnKoodak.TTF" from the Windows folder (or, missing there, its "Fonts" folder) for this
+// run, with the arrow pointer showing; the number of fonts added. The Windows program also
+// registered the font in Win.ini for every program; nothing is written for other programs here.
+int installPersianFont(platform::ProgramFonts& fonts);
 
 }  // namespace core
