@@ -6,6 +6,7 @@
 #include "core/learners/learnerfolders.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
+#include "core/messages/stringresources.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/startup/coursedisc.h"
@@ -26,9 +27,6 @@ const QString kDpiWarning = QStringLiteral(
     "It's better to change your sett your windows DPI Setting to Normal size\r\n"
     "you can set it from this address:\r\n"
     "Control Panel-> Display-> Settings -> Advanced -> DPI setting -> Normal size(96 DPI)");
-
-// The prompt text of the disc loops (the program's text number 149).
-const QString kInsertDisc = QStringLiteral("Please Insert CD Labeled:");
 
 constexpr int kDiscPromptStyle = -3355;
 
@@ -151,7 +149,7 @@ bool Startup::waitForDisc(const DiscStep& disc) {
             return true;
         }
         const int answer = s_.messages.showMessageForm(
-            {kInsertDisc + u' ' + disc.title, kDiscPromptStyle, false, 0, QString()});
+            {loadResString(149) + u' ' + disc.title, kDiscPromptStyle, false, 0, QString()});
         if (answer == msgbox::Cancel) {
             s_.exit.exitProgram();
             return false;

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <utility>
+#include <vector>
+
+// The program's own numbered texts: the fallback of the numbered texts a course disc can
+// override, and the texts the program asks for by number directly.
+namespace core {
+
+// The text of that number; empty when the program has none.
+QString loadResString(int number);
+
+// The text of that number with every occurrence of each pair's first text replaced by its
+// second, pair by pair in the order given.
+QString loadResStringReplaced(int number, const std::vector<std::pair<QString, QString>>& replacements);
+
+}  // namespace core
