@@ -1,0 +1,3 @@
+#include "coursedata/logging.h"
+
+Q_LOGGING_CATEGORY(lcCoursedata, "courseplayer.coursedata")

@@ -1,0 +1,3 @@
+#include "skins/logging.h"
+
+Q_LOGGING_CATEGORY(lcSkins, "courseplayer.skins")
