@@ -26,7 +26,10 @@ struct PathsWorld {
         s.edition.editionId = 1;
         s.edition.resourceDllName = QStringLiteral("CorvelleV2.dll");
         s.edition.bookCode = QStringLiteral("I0");
-        s.book = {QStringLiteral("U01"), QStringLiteral("UAA"), QStringLiteral("01"), 2, 1, 2, 2};
+        s.book.unitCode = QStringLiteral("U01");
+        s.book.bookCodeLength = 2;
+        s.book.unitPrefixLength = 1;
+        s.book.unitDigits = 2;
         s.paths.programFolder = dir.path() + QStringLiteral("/program/");
         s.paths.dataRoot = dir.path() + QStringLiteral("/Course/");
         s.currentUser = QStringLiteral("default");

@@ -8,6 +8,10 @@
 #include "app/programsetup.h"
 
 int main(int argc, char** argv) {
+    // Qt Multimedia 6.4 plays through GStreamer here; its FFmpeg backend fails without a
+    // sound device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("courseplayer"));
     QApplication::setApplicationDisplayName(QStringLiteral("Course Player"));

@@ -37,8 +37,14 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder)
       registryAccess_(registry_),
       settings_(registryAccess_),
       paths_(settings_),
+      messages_(plainBoxes_, settings_),
       exit_(messages_, paths_, fonts_, [this] { terminate(); }),
       learnerFolders_(settings_, messages_, exit_),
+      disc_(volumes_, messages_, settings_, exit_),
+      messageTexts_(disc_, paths_),
+      componentChecks_(messages_, exit_, componentProbe_),
+      displayModes_(displaySettings_, messages_),
+      persianLoader_(persianTable_, paths_, messages_),
       startPage_(std::make_unique<launcher::PlaceholderStartPage>([this] { exit_.exitProgram(); })) {}
 
 ProgramSetup::~ProgramSetup() = default;
@@ -75,7 +81,7 @@ bool ProgramSetup::start() {
                                            QStringLiteral("courseplayer-edition-%1").arg(edition));
                                        return !instance_->isFirst();
                                    },
-                                   {}};
+                                   [this] { persianLoader_.loadPersianCharTable(); }};
     core::Startup(services).main(environment);
     return true;
 }

@@ -2,18 +2,27 @@
 #include <memory>
 
 #include "core/learners/learnerfolders.h"
+#include "coursedata/persian/persianchartable.h"
+#include "coursedata/persian/persianchartableloader.h"
+#include "core/checks/componentchecks.h"
+#include "core/checks/componentprobe.h"
+#include "core/checks/displaymodes.h"
+#include "core/dialogs/qtcommondialogs.h"
+#include "core/disc/coursedisc.h"
 #include "core/messages/interimmessageboxes.h"
+#include "core/messages/messagetexts.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
 #include "core/settings/settingsstores.h"
-#include "core/startup/coursedisc.h"
 #include "core/startup/programexit.h"
 #include "core/startup/startup.h"
 #include "launcher/startpage/placeholderstartpage.h"
+#include "platform/drives/mountedvolumes.h"
 #include "platform/fonts/programfonts.h"
 #include "platform/registry/registry.h"
 #include "platform/runtime/privatetempfolder.h"
 #include "platform/runtime/singleinstance.h"
+#include "skins/messageform/programmessageboxes.h"
 
 namespace app {
 
@@ -40,11 +49,21 @@ private:
     core::RegistryAccess registryAccess_;
     core::SettingsStores settings_;
     core::PathManager paths_;
-    core::InterimMessageBoxes messages_;
+    core::InterimMessageBoxes plainBoxes_;  // the plain system box
+    skins::ProgramMessageBoxes messages_;  // the program's own box over it
     platform::ProgramFonts fonts_;
     core::ProgramExit exit_;
     core::LearnerFolders learnerFolders_;
-    core::NoCourseDiscSearch disc_;
+    platform::MountedVolumes volumes_;
+    core::CourseDisc disc_;
+    core::MessageTexts messageTexts_;
+    core::QtCommonDialogs dialogs_;
+    core::SystemComponentProbe componentProbe_;
+    core::ComponentChecks componentChecks_;
+    core::ScreenDisplaySettings displaySettings_;
+    core::DisplayModes displayModes_;
+    coursedata::PersianCharTable persianTable_;
+    coursedata::PersianCharTableLoader persianLoader_;
     std::unique_ptr<launcher::PlaceholderStartPage> startPage_;
 };
 

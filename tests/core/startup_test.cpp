@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/learners/learnerfolders.h"
-#include "core/startup/coursedisc.h"
+#include "core/disc/coursedisc.h"
 #include "core/startup/launcherservice.h"
 #include "core/startup/programexit.h"
 #include "core/startup/startup.h"
@@ -12,6 +12,7 @@
 #include "platform/fonts/programfonts.h"
 #include "platform/winlib/peresourcewriter.h"
 #include "support/fakemessageboxes.h"
+#include "support/fakevolumes.h"
 
 using core::appState;
 
@@ -29,19 +30,6 @@ public:
     }
     int shown = 0;
     bool soundControlAtShow = true;
-};
-
-class ScriptedDisc : public core::CourseDiscService {
-public:
-    std::optional<QString> findDiscByLabel(const QString& label) override {
-        labels.push_back(label);
-        if (foundAfter >= 0 && static_cast<int>(labels.size()) > foundAfter)
-            return root;
-        return std::nullopt;
-    }
-    int foundAfter = -1;  // searches that fail first; -1: never found
-    QString root = QStringLiteral("/media/disc/");
-    std::vector<QString> labels;
 };
 
 class StartupTest : public CoreFixture {
@@ -80,6 +68,7 @@ protected:
         settings->setEditionSetting(1, QStringLiteral("HardPath2"), copyFolder);
     }
     void runMain() {
+        core::CourseDisc disc(volumes, messages, *settings, *exit);
         core::Startup startup({messages, *settings, *paths, *exit, *learnerFolders, fonts, launcher, disc,
                                [this](qint32) { return otherInstance; }, [this] { ++persianTableLoads; }});
         startup.main(environment);
@@ -90,7 +79,7 @@ protected:
     testsupport::FakeMessageBoxes messages;
     platform::ProgramFonts fonts;
     RecordingLauncher launcher;
-    ScriptedDisc disc;
+    testsupport::FakeVolumes volumes;
     std::unique_ptr<core::ProgramExit> exit;
     std::unique_ptr<core::LearnerFolders> learnerFolders;
     core::StartupEnvironment environment;
@@ -109,7 +98,7 @@ TEST_F(StartupTest, HardDiskCopyStartsWithoutTheDisc) {
     EXPECT_EQ(s.paths.dataRoot, copyFolder);  // HardPath2: no pack number yet
     EXPECT_FALSE(s.modes.runFromCd);
     EXPECT_FALSE(s.modes.designMode);
-    EXPECT_TRUE(disc.labels.empty());
+    EXPECT_EQ(volumes.reads, 0);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(launcher.shown, 1);
 
@@ -185,16 +174,18 @@ TEST_F(StartupTest, DiscPromptRepeatsOnOkAndCloseAndCancelEndsBeforeFonts) {
     EXPECT_EQ(messages.count(kDiscPrompt), 3);
     for (const auto& shown : messages.shown)
         EXPECT_EQ(shown.buttonsOrStyle, -3355);
-    EXPECT_EQ(disc.labels.size(), 3u);
-    EXPECT_EQ(disc.labels[0], QStringLiteral("VelmoraBrevanta"));
+    EXPECT_EQ(volumes.reads, 3);
     EXPECT_TRUE(exit->hasEnded());
     EXPECT_EQ(launcher.shown, 0);
     EXPECT_EQ(messages.count(kFontsMessage), 0);
 }
 
 TEST_F(StartupTest, DiscFoundAfterPromptsBecomesTheDataRoot) {
-    disc.foundAfter = 2;
-    disc.root = copyFolder;
+    // A disc of another kind with the right label does not count; the course disc's label
+    // only begins with the edition's label.
+    volumes.list = {{workspace.folderText() + QStringLiteral("stick"), QStringLiteral("VelmoraBrevanta1"), false},
+                    {workspace.folderText() + QStringLiteral("copy"), QStringLiteral("VELMORABREVANTA2"), true}};
+    volumes.hiddenReads = 2;
     runMain();
     EXPECT_EQ(messages.count(kDiscPrompt), 2);
     EXPECT_EQ(appState().paths.dataRoot, copyFolder);
@@ -212,7 +203,7 @@ TEST_F(StartupTest, DesignModeReadsTheProgramFolderAndNeverAsksForTheDisc) {
     runMain();
     EXPECT_TRUE(appState().modes.designMode);
     EXPECT_EQ(appState().paths.dataRoot, programFolder + u'/');
-    EXPECT_TRUE(disc.labels.empty());
+    EXPECT_EQ(volumes.reads, 0);
     EXPECT_EQ(launcher.shown, 1);
     EXPECT_EQ(paths->pathmanager(QStringLiteral("msg.bin"), true), programFolder + QStringLiteral("/123.tzh\\bin\\msg.bin"));
 }

@@ -74,8 +74,10 @@ int InterimMessageBoxes::showMessageForm(const MessageFormRequest& request) {
         return msgbox::Ok;
     if (pressed == QMessageBox::Cancel)
         return msgbox::Cancel;
-    // The window's close button: No in the styles that have it, else Cancel.
-    return request.style == 4 ? msgbox::Cancel : msgbox::No;
+    // Closed otherwise: the answer of the style's close button.
+    if (request.style == 1)
+        return msgbox::Ok;
+    return request.style == -3355 || request.style == -3356 ? msgbox::No : msgbox::Cancel;
 }
 
 }  // namespace core

@@ -3,8 +3,9 @@
 
 namespace core {
 
-// Message boxes drawn with the toolkit's standard dialog. The plain box is final; the
-// program's own skinned box (FormMessage) replaces showMessageForm when it is built.
+// Message boxes drawn with the toolkit's standard dialog: the program's plain box. Its
+// showMessageForm is a plain stand-in; the program shows the skinned FormMessage
+// (skins/messageform) instead.
 class InterimMessageBoxes : public MessageBoxes {
 public:
     int msgBox(const QString& text, int buttons, const QString& title) override;

@@ -66,9 +66,32 @@ const QHash<int, QString>& englishTexts() {
     return texts;
 }
 
+// The second set, for the French course: the English texts under their number + 100, with
+// the French course's own words at six numbers. 247, 248 and 250 to 254 held Persian texts
+// in a legacy font encoding that is not known here; they are left out.
+const QHash<int, QString>& frenchCourseTexts() {
+    static const QHash<int, QString> texts = [] {
+        QHash<int, QString> t;
+        for (auto it = englishTexts().begin(); it != englishTexts().end(); ++it)
+            t.insert(it.key() + 100, it.value());
+        t.insert(210, QStringLiteral("Next episode"));
+        t.insert(211, QStringLiteral("Previous episode"));
+        t.insert(228, QStringLiteral("Paragraph"));
+        t.insert(235, QStringLiteral("le page d' \u00e9pisode"));
+        t.insert(241, QStringLiteral("\u00e9pisode la'page"));
+        t.insert(246, QStringLiteral("\u00e9pisode"));
+        for (int n : {247, 248, 250, 251, 252, 253, 254})
+            t.remove(n);
+        return t;
+    }();
+    return texts;
+}
+
 }  // namespace
 
 QString loadResString(int number) {
+    if (number >= 201)
+        return frenchCourseTexts().value(number);
     return englishTexts().value(number);
 }
 

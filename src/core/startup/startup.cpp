@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/disc/coursedisc.h"
 #include "core/editions/editionstart.h"
 #include "core/learners/learnerfolders.h"
 #include "core/logging.h"
@@ -9,7 +10,6 @@
 #include "core/messages/stringresources.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
-#include "core/startup/coursedisc.h"
 #include "core/startup/launcherservice.h"
 #include "core/startup/programexit.h"
 #include "core/startup/startupreports.h"
@@ -137,17 +137,15 @@ bool Startup::runStartRoutine(const EditionStartRow& row, const QString& program
 
     addProgramFonts(row);
     // Random numbers come from QRandomGenerator::global(), which seeds itself.
-    s_.launcher.showFormSelectBook();
+    showFormSelectBook();
     return true;
 }
 
 // Looks for the course disc until it is found; Cancel on the prompt ends the program.
 bool Startup::waitForDisc(const DiscStep& disc) {
     for (;;) {
-        if (const auto root = s_.disc.findDiscByLabel(disc.label)) {
-            appState().paths.dataRoot = *root;
+        if (s_.disc.findDiscByLabel(disc.label, appState().paths.dataRoot))
             return true;
-        }
         const int answer = s_.messages.showMessageForm(
             {loadResString(149) + u' ' + disc.title, kDiscPromptStyle, false, 0, QString()});
         if (answer == msgbox::Cancel) {
@@ -155,6 +153,16 @@ bool Startup::waitForDisc(const DiscStep& disc) {
             return false;
         }
     }
+}
+
+void Startup::showFormSelectBook() {
+    const EditionSetup& edition = appState().edition;
+    if (!(edition.editionId == 10 && edition.packNumber == 11)) {
+        traceMessage(s_.messages, QStringLiteral("module1 ShowFormSelectBook :30001"));
+        traceMessage(s_.messages, QStringLiteral("module1 ShowFormSelectBook :30002"));
+    }
+    s_.launcher.showFormSelectBook();
+    traceMessage(s_.messages, QStringLiteral("module1 ShowFormSelectBook :30003"));
 }
 
 void Startup::addProgramFonts(const EditionStartRow& row) {

@@ -9,7 +9,7 @@ class ProgramFonts;
 
 namespace core {
 
-class CourseDiscService;
+class CourseDisc;
 class LauncherService;
 class LearnerFolders;
 class MessageBoxes;
@@ -28,7 +28,7 @@ struct StartupServices {
     LearnerFolders& learnerFolders;
     platform::ProgramFonts& fonts;
     LauncherService& launcher;
-    CourseDiscService& disc;
+    CourseDisc& disc;
     // True when another instance runs the given edition already.
     std::function<bool(qint32 editionId)> isOtherInstanceRunning;
     // Loads the Persian shaping table; empty until the shaping module is wired in.
@@ -63,6 +63,7 @@ private:
     bool runStartRoutine(const EditionStartRow& row, const QString& programFolder);
     bool waitForDisc(const DiscStep& disc);
     void addProgramFonts(const EditionStartRow& row);
+    void showFormSelectBook();
 
     StartupServices s_;
 };

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <memory>
+#include <vector>
+
+#include "core/state/lessonpart.h"
 
 namespace platform {
 class ResourceLibrary;
@@ -100,6 +103,16 @@ struct BookLayout {
     qint16 unitPrefixLength = 0;
     qint16 unitDigits = 0;
     qint16 pageDigits = 0;
+    // Launcher book buttons, before the page window opens (the page window reads them):
+    qint16 unitCount = 0;  // number of the book's last unit
+    std::vector<LessonPart> lessonParts;  // tab order; its size is the lesson-part count.
+                                          // The page window sets and clears `locked` per unit.
+    qint16 lessonLetterLength = 0;
+    qint16 recordSeparatorLength = 0;  // learner recordings: separator after the page code
+    qint16 recordNumberDigits = 0;  // learner recordings: digits of the recording number
+    // Launcher book buttons set both to 1; then the page window moves them.
+    qint16 currentLessonPart = 0;  // index of the selected lesson-part tab
+    qint16 currentPage = 0;  // zero-based page of the selected lesson part
 };
 
 struct ScreenSize {
@@ -114,6 +127,8 @@ struct AppState {
     BookLayout book;
     ScreenSize screen;
     QString currentUser;  // Main: "default"; the learner window
+    // The start page's load: 0 or -1, the row at which picture buttons copy their pictures.
+    qint16 buttonPaintOffset = 0;
 };
 
 // The one program-wide state.

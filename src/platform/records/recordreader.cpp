@@ -5,8 +5,10 @@
 
 namespace platform {
 
-RecordReader::RecordReader(QByteArrayView data, CodePage codePage)
-    : data_(data), codePage_(codePage) {}
+RecordReader::RecordReader(const QByteArray& data, CodePage codePage)
+    : owned_(data), data_(owned_), codePage_(codePage) {}
+
+RecordReader::RecordReader(QByteArrayView data, CodePage codePage) : data_(data), codePage_(codePage) {}
 
 bool RecordReader::take(qsizetype count, const char** start) {
     if (count < 0 || remaining() < count) {

@@ -13,7 +13,12 @@ namespace platform {
 // clears ok(), so a short record is noticed once at the end instead of at every field.
 class RecordReader {
 public:
+    // Given a QByteArray, the reader keeps its own (implicitly shared) copy, so a temporary
+    // will do; given a view, the caller keeps the bytes alive while the reader reads.
+    explicit RecordReader(const QByteArray& data, CodePage codePage = CodePage::Windows1252);
     explicit RecordReader(QByteArrayView data, CodePage codePage = CodePage::Windows1252);
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
 
     quint8 readByte();
     qint16 readInt16();
@@ -34,6 +39,7 @@ public:
 private:
     bool take(qsizetype count, const char** start);
 
+    QByteArray owned_;
     QByteArrayView data_;
     CodePage codePage_;
     qsizetype position_ = 0;

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/logging.h"
+#include "platform/winlib/dibimage.h"
 
 namespace platform {
 
@@ -30,6 +31,16 @@ QStringList ResourceLibrary::bitmapNames() const {
 
 std::optional<QByteArray> ResourceLibrary::bitmap(const QString& name) const {
     return resources_.resource(restype::Bitmap, name);
+}
+
+QImage ResourceLibrary::picture(const QString& name) const {
+    const std::optional<QByteArray> dib = bitmap(name);
+    if (!dib)
+        return QImage();
+    QImage image = dibToImage(*dib);
+    if (image.isNull())
+        qCWarning(lcPlatform) << "The bitmap" << name << "of" << path_ << "cannot be read";
+    return image;
 }
 
 }  // namespace platform

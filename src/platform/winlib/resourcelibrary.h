@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -24,6 +25,9 @@ public:
     // pixels) without the 14-byte file header of a ".bmp" file. Names match without regard
     // to case; "#123" names the id 123.
     std::optional<QByteArray> bitmap(const QString& name) const;
+    // The named bitmap as a picture with its colours and size as stored; a null image when
+    // the library has no bitmap of that name or its bytes are not a bitmap.
+    QImage picture(const QString& name) const;
 
 private:
     ResourceLibrary(QString path, PeResources resources);

@@ -1,0 +1,110 @@
+#include "coursedata/archives/archiveextraction.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "coursedata/logging.h"
+#include "platform/files/winpath.h"
+
+namespace coursedata {
+namespace {
+
+// The checks the index itself cannot guarantee: a damaged or foreign index must not make us
+// read outside the data file or split an entry at an impossible point.
+bool isUsableLocation(const ArchiveEntryLocation& at, qint64 dataLength, qint64 splitLength,
+                      const QString& entryName, const ArchiveSource& source) {
+    QString why;
+    if (dataLength < 0)
+        why = QStringLiteral("the data file is missing");
+    else if (at.offset < 1)
+        why = QStringLiteral("offset %1 is before the data file").arg(at.offset);
+    else if (at.entryLength < 2)
+        why = QStringLiteral("entry length %1 is too short").arg(at.entryLength);
+    else if (at.offset - 1 + at.entryLength > dataLength)
+        why = QStringLiteral("the entry ends past the data file (%1 bytes)").arg(dataLength);
+    else if (splitLength < 1 || splitLength >= at.entryLength)
+        why = QStringLiteral("split length %1 is outside 1..%2").arg(splitLength).arg(at.entryLength - 1);
+    if (why.isEmpty())
+        return true;
+    qCWarning(lcCoursedata).noquote()
+        << "archive entry" << entryName << "of" << source.indexPath << "not extracted:" << why;
+    return false;
+}
+
+std::optional<ArchiveEntryLocation> findEntryIn(const ArchiveSource& source, const QString& entryName,
+                                                qint64 dataLength) {
+    auto found = searchIndex(source.indexPath, entryName, source.layout, dataLength);
+    if (!found && source.retryFirst12 && entryName.size() > 12)
+        found = searchIndex(source.indexPath, entryName.left(12), source.layout, dataLength);
+    return found;
+}
+
+}  // namespace
+
+void complementBytes(QByteArray& bytes) {
+    char* p = bytes.data();
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i)
+        p[i] = static_cast<char>(~static_cast<unsigned char>(p[i]));
+}
+
+QByteArray storeEntry(const QByteArray& file, qint32 splitLength, bool complement) {
+    const qsizetype head = file.size() - splitLength;
+    QByteArray stored;
+    stored.reserve(file.size());
+    stored.append(file.constData() + head, splitLength);
+    stored.append(file.constData(), head);
+    if (complement)
+        complementBytes(stored);
+    return stored;
+}
+
+std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const QString& entryName) {
+    const QFileInfo data(source.dataPath);
+    return findEntryIn(source, entryName, data.isFile() ? data.size() : -1);
+}
+
+QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath) {
+    const QString output = platform::resolvePath(outputPath);
+    if (!output.isEmpty())
+        QFile::remove(output);  // a leftover that cannot be deleted is overwritten below
+    if (output.isEmpty() || trimSpaces(entryName).isEmpty())
+        return {};
+
+    QFile data(source.dataPath);
+    const qint64 dataLength = data.open(QIODevice::ReadOnly) ? data.size() : -1;
+    const auto at = findEntryIn(source, entryName, dataLength);
+    if (!at)
+        return {};
+    const qint64 splitLength = decodeSplitLength(at->splitCode);
+    if (!isUsableLocation(*at, dataLength, splitLength, entryName, source))
+        return {};
+    if (!data.seek(at->offset - 1)) {
+        qCWarning(lcCoursedata) << "data file not readable:" << source.dataPath << data.errorString();
+        return {};
+    }
+    QByteArray stored = data.read(at->entryLength);
+    if (stored.size() != at->entryLength) {
+        qCWarning(lcCoursedata) << "data file ended early:" << source.dataPath << entryName;
+        return {};
+    }
+    data.close();
+    if (source.complement)
+        complementBytes(stored);
+
+    // The stored entry is the file's tail (splitLength bytes) then its head: write head, tail.
+    QFile out(output);
+    const qint64 head = at->entryLength - splitLength;
+    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         out.write(stored.constData() + splitLength, head) == head &&
+                         out.write(stored.constData(), splitLength) == splitLength && out.flush();
+    if (!written) {
+        qCWarning(lcCoursedata) << "cannot write" << output << out.errorString();
+        out.close();
+        QFile::remove(output);
+        return {};
+    }
+    return outputPath;
+}
+
+}  // namespace coursedata

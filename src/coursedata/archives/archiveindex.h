@@ -1,0 +1,52 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "coursedata/archives/archiveformat.h"
+
+// The index file of a joined archive: fixed-length records sorted by their key, searched by
+// bisection straight from the file.
+namespace coursedata {
+
+// One index record (ArchiveIndexEntry, or LongArchiveIndexEntry in the long layout).
+struct ArchiveIndexEntry {
+    QString name;       // the stored name without its space padding
+    qint32 offset = 0;  // 1-based position of the stored entry in the data file
+    qint32 splitCode = 0;
+    bool operator==(const ArchiveIndexEntry&) const = default;
+};
+
+// A found entry.
+struct ArchiveEntryLocation {
+    qint32 recordNumber = 0;  // 1-based
+    qint32 offset = 0;
+    qint32 splitCode = 0;
+    qint64 entryLength = 0;  // up to the next record's offset, or to the end of the data file
+    int recordsRead = 0;     // index records read by the search
+};
+
+QByteArray encodeIndexRecord(const ArchiveIndexEntry& entry, IndexLayout layout);
+ArchiveIndexEntry decodeIndexRecord(QByteArrayView record, IndexLayout layout);
+
+// The text with its leading and trailing spaces removed (and nothing else, as the program's
+// Trim did).
+QString trimSpaces(const QString& text);
+
+// The key by which records are sorted and searched: the name trimmed of spaces, upper-cased.
+QString indexKey(const QString& name);
+
+// Every whole record of the index file, in file order; a trailing partial record is ignored.
+// Nothing when the file cannot be read.
+std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& nativeIndexPath,
+                                                               IndexLayout layout);
+
+// Finds the first record whose key equals the name's key. `dataLength` (the data file's length)
+// gives the last record's entry length. Nothing for a blank name (the index is not opened), a
+// missing or empty index, or a name that is not in it.
+std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, const QString& name,
+                                                IndexLayout layout, qint64 dataLength);
+
+}  // namespace coursedata

@@ -1,0 +1,119 @@
+#include "coursedata/archives/extractors.h"
+
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/archives/archiveextraction.h"
+#include "platform/files/winpath.h"
+
+namespace coursedata {
+namespace {
+
+qint32 editionId() {
+    return core::appState().edition.editionId;
+}
+
+ArchiveSource pictureSource(const core::PathManager& paths, const QString& indexName, const QString& dataName,
+                            bool fromCourseData) {
+    return {platform::resolvePath(paths.pathmanager(indexName, fromCourseData, 0)),
+            platform::resolvePath(paths.pathmanager(dataName, fromCourseData, 0)), ShortIndexLayout,
+            editionId() == 7, true};
+}
+
+ArchiveSource contentSource(const core::PathManager& paths, const QString& indexName,
+                            const QString& dataName) {
+    return {platform::resolvePath(paths.pathmanager(indexName, false, 0)),
+            platform::resolvePath(paths.pathmanager(dataName, false, 0)), ShortIndexLayout,
+            core::appState().edition.invertedArchive, true};
+}
+
+QString courseFolder(const char* folder) {
+    return core::appState().paths.dataRoot + QStringLiteral("123.tzh\\") + QLatin1String(folder) + u'\\';
+}
+
+ArchiveSource wordSoundSource(const QString& indexName, const QString& dataName) {
+    const QString folder = courseFolder("A");
+    return {platform::resolvePath(folder + indexName), platform::resolvePath(folder + dataName),
+            LongIndexLayout, editionId() == 7 || editionId() == 14, false};
+}
+
+ArchiveSource dictionaryWaveSource(const QString& indexName, const QString& dataName) {
+    const QString folder = courseFolder("d");
+    return {platform::resolvePath(folder + indexName), platform::resolvePath(folder + dataName),
+            ShortIndexLayout, false, false};
+}
+
+ArchiveSource byPathSource(const QString& indexPath, const QString& dataPath) {
+    return {platform::resolvePath(indexPath), platform::resolvePath(dataPath), ShortIndexLayout,
+            editionId() == 7, true};
+}
+
+}  // namespace
+
+QString extractArchiveEntry(const core::PathManager& paths, const QString& entryName,
+                            const QString& outputPath, const QString& indexName, const QString& dataName,
+                            bool fromCourseData) {
+    return extractEntry(pictureSource(paths, indexName, dataName, fromCourseData), entryName, outputPath);
+}
+
+QString extractContentFile(const core::PathManager& paths, const QString& entryName,
+                           const QString& outputPath, const QString& indexName, const QString& dataName) {
+    return extractEntry(contentSource(paths, indexName, dataName), entryName, outputPath);
+}
+
+QString extractWordSound(const QString& word, const QString& outputPath, const QString& indexName,
+                         const QString& dataName) {
+    return extractEntry(wordSoundSource(indexName, dataName), word, outputPath);
+}
+
+QString extractDictionaryWave(const QString& name, const QString& outputPath, const QString& indexName,
+                              const QString& dataName) {
+    return extractEntry(dictionaryWaveSource(indexName, dataName), name, outputPath);
+}
+
+QString extractArchiveEntryByPath(const QString& entryName, const QString& outputPath,
+                                  const QString& indexPath, const QString& dataPath) {
+    return extractEntry(byPathSource(indexPath, dataPath), entryName, outputPath);
+}
+
+// The find operations search exactly the given name; the 12-character retry belongs to the
+// extractors (and to callers that test presence, such as the page object reader).
+std::optional<ArchiveEntryLocation> findArchiveEntry(const core::PathManager& paths, const QString& name,
+                                                     const QString& indexName, const QString& dataName,
+                                                     bool fromCourseData) {
+    ArchiveSource source = pictureSource(paths, indexName, dataName, fromCourseData);
+    source.retryFirst12 = false;
+    return findEntry(source, name);
+}
+
+std::optional<ArchiveEntryLocation> findContentEntry(const core::PathManager& paths, const QString& name,
+                                                     const QString& indexName, const QString& dataName) {
+    ArchiveSource source = contentSource(paths, indexName, dataName);
+    source.retryFirst12 = false;
+    return findEntry(source, name);
+}
+
+std::optional<ArchiveEntryLocation> findArchiveEntryByPath(const QString& name, const QString& indexPath,
+                                                           const QString& dataPath) {
+    ArchiveSource source = byPathSource(indexPath, dataPath);
+    source.retryFirst12 = false;
+    return findEntry(source, name);
+}
+
+std::optional<ArchiveEntryLocation> findWordSoundEntry(const QString& word, const QString& indexName,
+                                                       const QString& dataName) {
+    return findEntry(wordSoundSource(indexName, dataName), word);
+}
+
+std::optional<ArchiveEntryLocation> findDictionaryWaveEntry(const QString& name, const QString& indexName,
+                                                            const QString& dataName) {
+    return findEntry(dictionaryWaveSource(indexName, dataName), name);
+}
+
+QString wordSoundKey(const QString& phrase) {
+    QString key = phrase;
+    key.replace(u'-', u' ');
+    key.remove(u' ');
+    return key;
+}
+
+}  // namespace coursedata

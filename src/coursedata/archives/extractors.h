@@ -1,0 +1,60 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+#include "coursedata/archives/archiveindex.h"
+
+namespace core {
+class PathManager;
+}
+
+// The five extractors of the course data. They share one contract: (entry name, output path,
+// index name, data name) gives the output path, or "" when the entry is not in the index or
+// cannot be taken out. Each deletes an old file at the output path first; the caller deletes
+// the output after use.
+namespace coursedata {
+
+// The book's picture and sound archive (ArchiveIndexName + ArchiveDataName, or the update pair
+// "u" + those names with fromCourseData False). Entry name without extension. Complemented in
+// edition 7.
+QString extractArchiveEntry(const core::PathManager& paths, const QString& entryName,
+                            const QString& outputPath, const QString& indexName, const QString& dataName,
+                            bool fromCourseData);
+
+// The course text archive ("index.COX" + "Joined.COD"). Entry name with extension.
+// Complemented while InvertedArchive is on.
+QString extractContentFile(const core::PathManager& paths, const QString& entryName,
+                           const QString& outputPath, const QString& indexName, const QString& dataName);
+
+// The word-sound archive under DataRoot + "123.tzh\A\" (72-byte records, no 12-character
+// retry). Complemented in editions 7 and 14.
+QString extractWordSound(const QString& word, const QString& outputPath, const QString& indexName,
+                         const QString& dataName);
+
+// The dictionary-wave archive under DataRoot + "123.tzh\d\" (no retry, never complemented).
+QString extractDictionaryWave(const QString& name, const QString& outputPath, const QString& indexName,
+                              const QString& dataName);
+
+// Both archive files by their path texts (the workbench's export). Complemented in edition 7.
+QString extractArchiveEntryByPath(const QString& entryName, const QString& outputPath,
+                                  const QString& indexPath, const QString& dataPath);
+
+// The look-ups behind them, each over the same files and with the same key rules. The data
+// file gives the last record's length.
+std::optional<ArchiveEntryLocation> findArchiveEntry(const core::PathManager& paths, const QString& name,
+                                                     const QString& indexName, const QString& dataName,
+                                                     bool fromCourseData);
+std::optional<ArchiveEntryLocation> findContentEntry(const core::PathManager& paths, const QString& name,
+                                                     const QString& indexName, const QString& dataName);
+std::optional<ArchiveEntryLocation> findArchiveEntryByPath(const QString& name, const QString& indexPath,
+                                                           const QString& dataPath);
+std::optional<ArchiveEntryLocation> findWordSoundEntry(const QString& word, const QString& indexName,
+                                                       const QString& dataName);
+std::optional<ArchiveEntryLocation> findDictionaryWaveEntry(const QString& name, const QString& indexName,
+                                                            const QString& dataName);
+
+// The key under which a phrase is packed in the word-sound archive: every "-" turned into a
+// space, then every space removed.
+QString wordSoundKey(const QString& phrase);
+
+}  // namespace coursedata

@@ -1,0 +1,156 @@
+#include "coursedata/archives/questioncount.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSet>
+
+#include "core/messages/messageboxes.h"
+#include "core/state/appstate.h"
+#include "coursedata/archives/archiveindex.h"
+#include "coursedata/archives/filelist.h"
+#include "coursedata/logging.h"
+#include "coursedata/pageobjects/pageobjectfiles.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedata/progress/progresspath.h"
+#include "coursedata/progress/progresswalkers.h"
+
+namespace coursedata {
+namespace {
+
+bool isBlankOrNul(const QString& text) {
+    const QString trimmed = trimSpaces(text);
+    return trimmed.isEmpty() || trimmed.startsWith(QChar(0));
+}
+
+// The messages of the workbench about objects the player could not check.
+void reportMalformed(const PageObject& o, const QString& path, core::MessageBoxes& boxes) {
+    if (o.isType(PageObjectType::TextBox) && (isBlankOrNul(o.picID) || trimSpaces(o.text).isEmpty()))
+        boxes.msgBox(QStringLiteral("invalid text box error: ") + u'\n' + path);
+    if (o.isType(PageObjectType::CheckBox) &&
+        (trimSpaces(o.text).isEmpty() || trimSpaces(o.picID).isEmpty() || o.text.startsWith(QChar(0))))
+        boxes.msgBox(QStringLiteral("invalid Check box error: ") + u'\n' + path);
+}
+
+struct Group {
+    QString unitCode;  // "U01"
+    QString letter;
+    std::vector<PageObject> records;
+};
+
+// Writes one group's totals; false when the author chose to stop.
+bool writeGroup(const Group& group, QDomDocument& document, core::MessageBoxes& boxes, int& grandTotal) {
+    const QString prefix =
+        core::appState().edition.xmlRootTag + progressUnitTag(group.unitCode);
+    for (const auto& [key, count] : countGroupQuestions(group.records)) {
+        QString totalKey = key;
+        totalKey.replace(QStringLiteral("Exercise"), QStringLiteral("ExerciseTotal"));
+        QString value = QString::number(count);
+        if (msXmlAction(document.childNodes(), prefix + totalKey, value, progressaction::SetText)) {
+            grandTotal += count;
+            QString score = QStringLiteral("0,0,") + QString::number(count);
+            msXmlAction(document.childNodes(), prefix + key, score, progressaction::SetText);
+            continue;
+        }
+        boxes.msgBox(QStringLiteral("Entry doesn't found in XML File!"));
+        const QString details = QStringLiteral("Currentunit :") + group.unitCode + u'\n' +
+                                QStringLiteral("CurrentLesson:") + group.letter + u'\n' +
+                                QStringLiteral("GroupName :") + key + u'\n' +
+                                QStringLiteral("Totalquestion:") + QString::number(count);
+        if (boxes.msgBox(details, core::msgbox::YesNo) == core::msgbox::No)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, int>> countGroupQuestions(const std::vector<PageObject>& records) {
+    std::vector<std::pair<QString, int>> totals;
+    QSet<QString> checkBoxTexts;
+    auto countOf = [&totals](const QString& key) -> int& {
+        for (auto& entry : totals) {
+            if (entry.first == key)
+                return entry.second;
+        }
+        totals.emplace_back(key, 0);
+        return totals.back().second;
+    };
+    for (const PageObject& o : records) {
+        const bool textBox = o.isType(PageObjectType::TextBox);
+        const bool checkBox = o.isType(PageObjectType::CheckBox);
+        if (!textBox && !checkBox)
+            continue;
+        int& count = countOf(trimSpaces(o.picID));
+        if (textBox) {
+            ++count;
+        } else {
+            const QString text = trimSpaces(o.text);
+            if (!checkBoxTexts.contains(text)) {
+                checkBoxTexts.insert(text);
+                ++count;
+            }
+        }
+    }
+    return totals;
+}
+
+std::optional<int> countExerciseQuestions(const ProgressFile& progress, const QString& nativeFolder,
+                                          core::MessageBoxes& boxes) {
+    const core::EditionSetup& edition = core::appState().edition;
+    QDomDocument document;
+    if (!progress.loadXMLFile(document, edition.xmlFileName))
+        qCWarning(lcCoursedata) << "question count: the progress template did not load:"
+                                << edition.xmlFileName;
+
+    const QString& book = edition.bookCode;
+    const core::BookLayout& layout = core::appState().book;
+    const int layoutWidth = layout.unitPrefixLength + layout.unitDigits;
+    const int unitWidth = layoutWidth > 1 ? layoutWidth : 3;
+    QStringList patterns;
+    for (const char* part : {"L", "Z", "F", "S", "P", "W"})
+        patterns.append(book + u'U' + QString(unitWidth - 1, u'?') + QLatin1String(part) + QStringLiteral("*.can"));
+    const QStringList files = listFiles(nativeFolder, patterns.join(u';'));
+
+    int grandTotal = 0;
+    Group group;
+    bool haveGroup = false;
+    for (const QString& name : files) {
+        const QString path = QDir(nativeFolder).filePath(name);
+        QFile file(path);
+        if (file.size() <= 0)
+            continue;
+        // The unit code and letter follow the book code (for any length of book code); the
+        // unit code is as wide as the book's layout says ("U01", "U123"), "U" and two digits
+        // where no layout is set.
+        const QString unitCode = name.mid(book.size(), unitWidth).toUpper();
+        const QString letter = name.mid(book.size() + unitWidth, 1);
+        if (haveGroup && (unitCode != group.unitCode || letter != group.letter)) {
+            if (!writeGroup(group, document, boxes, grandTotal))
+                return std::nullopt;
+            group.records.clear();
+        }
+        group.unitCode = unitCode;
+        group.letter = letter;
+        haveGroup = true;
+        const auto records = readPageObjectFile(path);
+        if (!records) {
+            qCWarning(lcCoursedata) << "question count: cannot read" << path;
+            continue;
+        }
+        for (const PageObject& o : *records) {
+            reportMalformed(o, path, boxes);
+            group.records.push_back(o);
+        }
+    }
+    if (haveGroup && !writeGroup(group, document, boxes, grandTotal))
+        return std::nullopt;
+
+    if (!progress.saveXMLFile(document, edition.xmlFileName))
+        qCWarning(lcCoursedata) << "question count: the progress file was not saved:" << edition.xmlFileName;
+    boxes.msgBox(QString::number(grandTotal));
+    boxes.msgBox(QStringLiteral("End"));
+    return grandTotal;
+}
+
+}  // namespace coursedata

@@ -1,0 +1,173 @@
+#include "coursedata/bookmarks/bookmarks.h"
+
+#include <QFile>
+#include <QLocale>
+#include <optional>
+
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/logging.h"
+#include "coursedata/text/timetext.h"
+#include "platform/files/atomicsave.h"
+#include "platform/files/winpath.h"
+
+namespace coursedata {
+
+namespace {
+
+qsizetype wholeRecords(const QByteArray& bytes) {
+    return bytes.size() / kBookmarkRecordSize;
+}
+
+QByteArrayView recordAt(const QByteArray& bytes, qsizetype number) {
+    return QByteArrayView(bytes).sliced((number - 1) * kBookmarkRecordSize, kBookmarkRecordSize);
+}
+
+bool samePage(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The file's bytes for a change; nothing when it exists but cannot be read.
+std::optional<QByteArray> readForChange(const QString& path) {
+    std::optional<QByteArray> bytes = platform::readFileForChange(path);
+    if (!bytes)
+        qCWarning(lcCoursedata) << "cannot read" << path;
+    return bytes;
+}
+
+QByteArray readWhole(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void save(const QString& path, const QByteArray& bytes) {
+    QString error;
+    if (!platform::saveFileAtomically(path, bytes, platform::FileAccess::Shared, &error))
+        qCWarning(lcCoursedata) << "cannot write" << path << error;
+}
+
+}  // namespace
+
+QString bookmarkTimeText(const QTime& time) {
+    return QLocale::c().toString(time, QStringLiteral("h:mm:ss AP"));
+}
+
+Bookmarks::Bookmarks(const core::PathManager& paths, Clock clock) : paths_(paths), clock_(std::move(clock)) {
+}
+
+QDateTime Bookmarks::now() const {
+    return clock_ ? clock_() : QDateTime::currentDateTime();
+}
+
+QString Bookmarks::resolve(const QString& fileName) const {
+    if (fileName.trimmed().isEmpty())
+        return {};
+    return platform::resolvePath(paths_.pathmanager(fileName, false));
+}
+
+QString Bookmarks::bookmarkFilePath() const {
+    return resolve(core::appState().edition.tagFileName);
+}
+
+QString Bookmarks::visitFilePath() const {
+    return resolve(core::appState().edition.tagDatesFileName);
+}
+
+bool Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool edit) const {
+    const QString path = bookmarkFilePath();
+    if (path.isEmpty())
+        return false;
+    std::optional<QByteArray> bytes = readForChange(path);
+    if (!bytes)
+        return false;
+    const qsizetype count = wholeRecords(*bytes);
+    bytes->truncate(count * kBookmarkRecordSize);
+
+    const QDateTime stamp = now();
+    BookmarkRecord record;
+    record.pageFile = pageFile;
+    record.name = name;
+    record.date = toPersianDateText(stamp.date());
+    record.time = bookmarkTimeText(stamp.time());
+
+    for (qsizetype n = 1; n <= count; ++n) {
+        const BookmarkRecord stored = readBookmarkRecord(recordAt(*bytes, n));
+        const qsizetype offset = (n - 1) * kBookmarkRecordSize;
+        if (edit && !stored.deleted && samePage(stored.pageFile, pageFile)) {
+            bytes->replace(offset + kBookmarkNameOffset, kBookmarkNameWidth, bookmarkNameBytes(name));
+            save(path, *bytes);
+            return true;
+        }
+        if (!edit && stored.deleted) {
+            bytes->replace(offset, kBookmarkRecordSize, bookmarkRecordBytes(record));
+            save(path, *bytes);
+            return true;
+        }
+    }
+    bytes->append(bookmarkRecordBytes(record));
+    save(path, *bytes);
+    return false;
+}
+
+void Bookmarks::deleteBookmark(qint32 recordNumber) const {
+    const QString path = bookmarkFilePath();
+    if (path.isEmpty())
+        return;
+    std::optional<QByteArray> bytes = readForChange(path);
+    if (!bytes)
+        return;
+    const qsizetype count = wholeRecords(*bytes);
+    if (recordNumber < 1 || recordNumber > count)
+        return;
+    bytes->truncate(count * kBookmarkRecordSize);
+    bytes->replace((recordNumber - 1) * kBookmarkRecordSize, kBookmarkRecordSize,
+                   deletedBookmarkRecordBytes());
+    save(path, *bytes);
+}
+
+QString Bookmarks::getBookmarkPageFile(qint32 recordNumber) const {
+    const QByteArray bytes = readWhole(bookmarkFilePath());
+    if (recordNumber < 1 || recordNumber > wholeRecords(bytes))
+        return {};
+    return readBookmarkRecord(recordAt(bytes, recordNumber)).pageFile;
+}
+
+QString Bookmarks::getBookmarkName(const QString& pageFile) const {
+    for (const NumberedBookmark& bookmark : readBookmarks()) {
+        if (!bookmark.record.deleted && samePage(bookmark.record.pageFile, pageFile))
+            return bookmark.record.name;
+    }
+    return {};
+}
+
+std::vector<NumberedBookmark> Bookmarks::readBookmarks() const {
+    const QByteArray bytes = readWhole(bookmarkFilePath());
+    std::vector<NumberedBookmark> bookmarks;
+    const qsizetype count = wholeRecords(bytes);
+    for (qsizetype n = 1; n <= count; ++n)
+        bookmarks.push_back({static_cast<qint32>(n), readBookmarkRecord(recordAt(bytes, n))});
+    return bookmarks;
+}
+
+void Bookmarks::addBookmarkVisit(qint32 recordNumber) const {
+    const QString path = visitFilePath();
+    if (path.isEmpty())
+        return;
+    std::optional<QByteArray> bytes = readForChange(path);
+    if (!bytes)
+        return;
+    // Files of the Windows program end with a slot's 23 written bytes; rounding the slot count
+    // to the nearest whole number gives the next free slot for those and for whole slots alike.
+    const qsizetype slot = qRound(static_cast<double>(bytes->size()) / kBookmarkVisitSlotSize) + 1;
+    const qsizetype offset = (slot - 1) * kBookmarkVisitSlotSize;
+    const QDateTime stamp = now();
+    const QByteArray visit =
+        bookmarkVisitBytes({recordNumber, toPersianDateText(stamp.date()), bookmarkTimeText(stamp.time())});
+    bytes->resize(std::max(bytes->size(), offset + kBookmarkVisitSlotSize), '\0');
+    bytes->replace(offset, kBookmarkVisitSlotSize, visit);
+    save(path, *bytes);
+}
+
+}  // namespace coursedata

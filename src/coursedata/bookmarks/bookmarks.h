@@ -1,0 +1,72 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "coursedata/bookmarks/bookmarkrecords.h"
+
+namespace core {
+class PathManager;
+}
+
+namespace coursedata {
+
+// One whole record of the bookmark file with its record number (from 1).
+struct NumberedBookmark {
+    qint32 recordNumber = 0;
+    BookmarkRecord record;
+};
+
+// The learner's bookmarks: the bookmark file `TagFileName` and the visit file
+// `TagDatesFileName` in the learner's folder. Record numbers never change; a deleted record
+// stays as a free slot that the next new bookmark takes. Each operation reads the file and
+// writes it back whole in one atomic step. While the edition names no bookmark file nothing is
+// read or written. A short tail (a file length that is not a whole number of records) is no
+// record: it is never read and is dropped by the next write.
+class Bookmarks {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // `clock` gives the time stamped on new bookmarks and visits; empty: the system clock.
+    explicit Bookmarks(const core::PathManager& paths, Clock clock = {});
+
+    // `Module1.AddBookmark`. With `edit`, the first record in use for the page gets the new
+    // name (its other fields unchanged); without, the first deleted record is taken. True when
+    // a record was rewritten so; False when the bookmark was appended (also for an edit of a
+    // page without a bookmark) or nothing could be stored.
+    bool addBookmark(const QString& pageFile, const QString& name, bool edit) const;
+
+    // `Module1.DeleteBookmark`: marks the record deleted. A number outside the file does nothing.
+    void deleteBookmark(qint32 recordNumber) const;
+
+    // `Module1.GetBookmarkPageFile`: the record's page code, 12 characters as stored; "" when
+    // there is no such record.
+    QString getBookmarkPageFile(qint32 recordNumber) const;
+
+    // `Module1.GetBookmarkName`: the name (50 characters as stored) of the first record in use
+    // for the page; "" when there is none.
+    QString getBookmarkName(const QString& pageFile) const;
+
+    // `Module1.AddBookmarkVisit`: writes a visit of the bookmark into the next 25-byte slot.
+    void addBookmarkVisit(qint32 recordNumber) const;
+
+    // Every whole record of the bookmark file in file order, deleted ones included.
+    std::vector<NumberedBookmark> readBookmarks() const;
+
+    // The files on this machine; empty while the edition names none.
+    QString bookmarkFilePath() const;
+    QString visitFilePath() const;
+
+private:
+    QDateTime now() const;
+    QString resolve(const QString& fileName) const;
+
+    const core::PathManager& paths_;
+    Clock clock_;
+};
+
+// The time text of a bookmark: the long time, e.g. "10:05:31 PM" (11 characters).
+QString bookmarkTimeText(const QTime& time);
+
+}  // namespace coursedata

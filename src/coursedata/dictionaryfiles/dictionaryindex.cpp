@@ -1,0 +1,61 @@
+#include "coursedata/dictionaryfiles/dictionaryindex.h"
+
+#include <QFile>
+
+#include "coursedata/dictionaryfiles/dictionarytext.h"
+#include "platform/files/winpath.h"
+#include "platform/records/recordreader.h"
+#include "platform/records/recordwriter.h"
+
+namespace coursedata {
+
+DictionaryIndexEntry decodeDictionaryIndexEntry(QByteArrayView record) {
+    platform::RecordReader in(record, DictionaryCodePage);
+    DictionaryIndexEntry entry;
+    entry.word = in.readTrimmedText(DictionaryIndexEntry::WordWidth);
+    entry.position = in.readInt32();
+    return entry;
+}
+
+QByteArray encodeDictionaryIndexEntry(const DictionaryIndexEntry& entry) {
+    platform::RecordWriter out(DictionaryCodePage);
+    out.writeText(entry.word, DictionaryIndexEntry::WordWidth);
+    out.writeInt32(entry.position);
+    return out.data();
+}
+
+qint32 findDictionaryEntry(const QString& word, const QString& indexPathText) {
+    const QString key = trimmedOfSpaces(word).toUpper();
+    if (key.isEmpty())
+        return -1;
+    QFile file(platform::resolvePath(indexPathText));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    const qint64 count = file.size() / DictionaryIndexEntry::RecordSize;
+    const auto keyOf = [&](qint64 record) -> std::optional<QString> {
+        if (!file.seek((record - 1) * DictionaryIndexEntry::RecordSize))
+            return std::nullopt;
+        const QByteArray bytes = file.read(DictionaryIndexEntry::RecordSize);
+        if (bytes.size() != DictionaryIndexEntry::RecordSize)
+            return std::nullopt;
+        return trimmedOfSpaces(decodeDictionaryIndexEntry(bytes).word).toUpper();
+    };
+    // The first record not below the key: among equal words the lowest record wins.
+    qint64 lo = 1;
+    qint64 hi = count;
+    while (lo <= hi) {
+        const qint64 mid = (lo + hi) / 2;
+        const std::optional<QString> probe = keyOf(mid);
+        if (!probe)
+            return -1;
+        if (QString::compare(*probe, key, Qt::CaseSensitive) < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    if (lo > count || keyOf(lo) != key)
+        return -1;
+    return static_cast<qint32>(lo);
+}
+
+}  // namespace coursedata

@@ -1,0 +1,78 @@
+#include "coursedata/dictionaryfiles/wordpronunciations.h"
+
+#include <QFile>
+
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/archives/archiveformat.h"
+#include "coursedata/dictionaryfiles/dictionarytext.h"
+#include "coursedata/dictionaryfiles/indexedwordsearch.h"
+#include "coursedata/logging.h"
+#include "platform/files/winpath.h"
+
+namespace coursedata {
+namespace {
+
+constexpr int WaveNameSize = 8;
+
+}  // namespace
+
+QString readWaveNameRecord(const QString& pathText, qint64 n) {
+    QFile file(platform::resolvePath(pathText));
+    if (n < 1 || !file.open(QIODevice::ReadOnly) || !file.seek((n - 1) * WaveNameSize))
+        return {};
+    const QByteArray bytes = file.read(WaveNameSize);
+    if (bytes.size() != WaveNameSize)
+        return {};
+    return bytesToText(bytes);
+}
+
+WordPronunciations::WordPronunciations(const core::PathManager& paths, JoinedFileExtractor extract,
+                                       SoundStarter play)
+    : paths_(paths), extract_(std::move(extract)), play_(std::move(play)) {
+}
+
+qint32 WordPronunciations::findPronouncedWord(const QString& word) const {
+    const QString key = trimmedOfSpaces(word).toUpper();
+    if (key.isEmpty())
+        return 0;
+    const QString words = paths_.pathmanager(QString::fromLatin1(WordFileName), true);
+    const QString fallback = paths_.pathmanager(QString::fromLatin1(FallbackWordFileName), true);
+    IndexedWordResult result = findIndexedWord(key, words, true, CompareMode::Binary, fallback);
+    if (!result.found)
+        result = findIndexedWord(key, words, true, CompareMode::Text, fallback);
+    return result.found && result.entry > 0 ? result.entry : 0;
+}
+
+PronunciationResult WordPronunciations::playWordPronunciation(const QString& word, bool play,
+                                                              const QString& bookFolder) const {
+    PronunciationResult result;
+    const qint32 entry = findPronouncedWord(word);
+    if (entry < 1)
+        return result;
+    const QString waveName =
+        readWaveNameRecord(paths_.pathmanager(QString::fromLatin1(WaveNameFileName), true), entry);
+    if (waveName.isEmpty()) {
+        qCWarning(lcCoursedata) << "no wave name for" << word << "entry" << entry;
+        return result;
+    }
+    // The archive pair of the dictionary's book folder, where the path manager would send
+    // archive names with that folder as the book.
+    const core::AppState& s = core::appState();
+    const QString folder = s.paths.dataRoot + QStringLiteral("123.tzh\\") + bookFolder + u'\\';
+    const QString output = s.paths.tempFolder + QString::fromLatin1(PronunciationTempName);
+    if (extract_) {
+        result.wavePath = extract_(waveName, output, folder + QString::fromLatin1(ArchiveIndexName),
+                                   folder + QString::fromLatin1(ArchiveDataName), true);
+    }
+    if (result.wavePath.isEmpty() || !play)
+        return result;
+    if (!play_) {
+        qCWarning(lcCoursedata) << "sound playback is not available yet; not playing" << result.wavePath;
+        return result;
+    }
+    result.played = play_(result.wavePath);
+    return result;
+}
+
+}  // namespace coursedata

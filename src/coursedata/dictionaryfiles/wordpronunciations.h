@@ -1,0 +1,62 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace core {
+class PathManager;
+}
+
+namespace coursedata {
+
+// Takes an entry out of the archive pair given by path texts (entry name, output path, index,
+// data, complement every byte); the output path or "".
+using JoinedFileExtractor =
+    std::function<QString(const QString& entryName, const QString& outputPath, const QString& indexPathText,
+                          const QString& dataPathText, bool complement)>;
+
+// Starts playing a wave file without waiting; false when it cannot be played.
+using SoundStarter = std::function<bool(const QString& wavePath)>;
+
+struct PronunciationResult {
+    QString wavePath;     // the extracted wave; "" when the word has no pronunciation
+    bool played = false;  // playback was asked for and started
+};
+
+// Recorded pronunciations of dictionary words: "ahd4c.ind" lists the words (upper case),
+// "ahd4cwav.ind" the 8-character wave name of each, and the waves lie in the dictionary book's
+// archive pair "index.idx" + "joined.dlx", every byte complemented.
+class WordPronunciations {
+public:
+    static constexpr const char* WordFileName = "ahd4c.ind";
+    static constexpr const char* WaveNameFileName = "ahd4cwav.ind";
+    static constexpr const char* FallbackWordFileName = "ahd4.ind";
+    static constexpr const char* ArchiveIndexName = "index.idx";
+    static constexpr const char* ArchiveDataName = "joined.dlx";
+
+    // `play` empty: there is no sound playback yet, and asking for it is reported as such.
+    WordPronunciations(const core::PathManager& paths, JoinedFileExtractor extract, SoundStarter play = {});
+
+    // The entry of the trimmed, upper-cased word in "ahd4c.ind" (binary search, then text
+    // search); 0 when it has none.
+    qint32 findPronouncedWord(const QString& word) const;
+
+    // Module1.HasWordPronunciation.
+    bool hasWordPronunciation(const QString& word) const { return findPronouncedWord(word) > 0; }
+
+    // Takes the word's wave out of the archive pair in `bookFolder` ("D": the dictionary's
+    // folder of the course data) into the temp folder as "Temp1297.wav" and, when `play` is set,
+    // starts playing it (Module1.PlayWordPronunciation).
+    PronunciationResult playWordPronunciation(const QString& word, bool play,
+                                              const QString& bookFolder) const;
+
+private:
+    const core::PathManager& paths_;
+    JoinedFileExtractor extract_;
+    SoundStarter play_;
+};
+
+// The 8-character wave name of record n (1-based) of a wave-name file ("ahd4cwav.ind",
+// "WaveIdx.far"); "" when the record cannot be read.
+QString readWaveNameRecord(const QString& pathText, qint64 n);
+
+}  // namespace coursedata

@@ -1,0 +1,214 @@
+#include "coursedata/pageobjects/pageobjectfiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/editions/editionlookups.h"
+#include "core/messages/messageboxes.h"
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/archives/archiveformat.h"
+#include "coursedata/archives/archiveindex.h"
+#include "coursedata/archives/extractors.h"
+#include "coursedata/logging.h"
+#include "coursedata/pageobjects/pageobjectcodec.h"
+#include "platform/files/atomicsave.h"
+#include "platform/files/winpath.h"
+
+namespace coursedata {
+namespace {
+
+bool isLearnerKind(quint8 kind) {
+    return kind == 2 || kind == 4;
+}
+
+bool isAuthoredKind(quint8 kind) {
+    return kind == 1 || kind == 3;
+}
+
+bool fileExists(const QString& pathText) {
+    const QString native = platform::resolvePath(pathText);
+    return !native.isEmpty() && QFileInfo(native).isFile();
+}
+
+// The Windows read-only attribute: the owner may not write the file.
+bool isReadOnly(const QString& pathText) {
+    const QFileInfo info(platform::resolvePath(pathText));
+    return info.isFile() && !(info.permissions() & QFileDevice::WriteOwner);
+}
+
+void removeFile(const QString& pathText) {
+    const QString native = platform::resolvePath(pathText);
+    if (!native.isEmpty() && QFileInfo::exists(native) && !QFile::remove(native))
+        qCWarning(lcCoursedata) << "cannot delete" << native;
+}
+
+// Objects that learners never get: Select objects, and in the product-line packs the film
+// icons "MovieI2".
+bool hiddenFromLearners(const PageObject& object) {
+    if (object.isType(PageObjectType::Select))
+        return true;
+    return object.isType(PageObjectType::Movie) && core::isRelvanoEdition() &&
+           trimSpaces(object.picID) == u"MovieI2";
+}
+
+QString contentTempPath(const QString& extension) {
+    return core::appState().paths.tempFolder + QLatin1String(ObjectFileTempStem) + extension;
+}
+
+}  // namespace
+
+std::optional<PageObjectList> readPageObjectFile(const QString& nativePath) {
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcCoursedata) << "page object file not readable:" << nativePath << file.errorString();
+        return std::nullopt;
+    }
+    return decodePageObjects(file.readAll());
+}
+
+bool writePageObjectFile(const QString& nativePath, const PageObjectList& objects, quint8 kind) {
+    QByteArray bytes;
+    for (const PageObject& object : objects) {
+        if (object.fileType == kind && !object.lock)
+            bytes.append(encodePageObject(object));
+    }
+    QString error;
+    if (platform::saveFileAtomically(nativePath, bytes, platform::FileAccess::Shared, &error))
+        return true;
+    qCWarning(lcCoursedata) << "cannot save the page object file" << nativePath << error;
+    return false;
+}
+
+void deleteAnObject(PageObjectList& objects) {
+    objects.erase(std::remove_if(objects.begin(), objects.end(), [](const PageObject& o) { return o.lock; }),
+                  objects.end());
+}
+
+PageObjectFiles::PageObjectFiles(const core::PathManager& paths, core::MessageBoxes& messages,
+                                 AnswerFileRules* answers)
+    : paths_(paths), messages_(messages), answers_(answers) {
+}
+
+QString PageObjectFiles::objectFileName(const QString& pageCode, quint8 kind) {
+    return pageCode + u'.' + getObjectFileExtension(kind);
+}
+
+QString PageObjectFiles::locateCorrectAnswerFile(const QString& pageCode) const {
+    const QString name = objectFileName(pageCode, 3);
+    if (core::appState().modes.designMode) {
+        const QString path = paths_.pathmanager(name, true);
+        return fileExists(path) ? path : QString();
+    }
+    return extractContentFile(paths_, name, contentTempPath(getObjectFileExtension(3)),
+                              QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
+}
+
+QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
+    return paths_.pathmanager(objectFileName(pageCode, 4), true);
+}
+
+// Where the objects of one kind come from; nothing when the page has no such file.
+std::optional<QString> PageObjectFiles::sourceOf(const QString& pageCode, quint8 kind,
+                                                 ReadState& state) const {
+    const QString name = objectFileName(pageCode, kind);
+    if (isLearnerKind(kind)) {
+        const QString path = paths_.pathmanager(name, true);
+        return fileExists(path) ? std::optional(path) : std::nullopt;
+    }
+    if (!isAuthoredKind(kind))
+        return std::nullopt;
+    if (core::appState().modes.designMode) {
+        const QString path = paths_.pathmanager(name, true);
+        if (!fileExists(path))
+            return std::nullopt;
+        state.checkReadonly = isReadOnly(path);
+        return path;
+    }
+    const QString temp = extractContentFile(paths_, name, contentTempPath(getObjectFileExtension(kind)),
+                                            QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
+    return temp.isEmpty() ? std::nullopt : std::optional(temp);
+}
+
+// A learner's answer file that no longer matches the page's correct answers is dropped.
+void PageObjectFiles::checkAnswerFile(const QString& pageCode) {
+    const QString can = locateCorrectAnswerFile(pageCode);
+    if (can.isEmpty() || !answers_)
+        return;
+    const QString cav = learnerAnswerFile(pageCode);
+    if (!answers_->compareCavAndCanFile(can, cav))
+        removeFile(cav);
+    if (!core::appState().modes.designMode)
+        removeFile(can);
+}
+
+void PageObjectFiles::createAnswerFile(const QString& pageCode, PageObjectList& objects) {
+    const QString can = locateCorrectAnswerFile(pageCode);
+    const QString cav = learnerAnswerFile(pageCode);
+    if (can.trimmed().isEmpty()) {
+        removeFile(cav);
+        return;
+    }
+    const QFileInfo cavInfo(platform::resolvePath(cav));
+    if (answers_ && (!cavInfo.isFile() || cavInfo.size() == 0))
+        answers_->createCavFile(can, cav, objects);
+    if (!core::appState().modes.designMode)
+        removeFile(can);
+}
+
+PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& pageCode,
+                                                                const PageFileKinds& kinds,
+                                                                PageObjectList& objects) {
+    ReadState state;
+    const bool designMode = core::appState().modes.designMode;
+    const bool checkAnswers = core::appState().edition.checkAnswerEnabled;
+    if (checkAnswers)
+        checkAnswerFile(pageCode);
+
+    for (const quint8 kind : kinds) {
+        const auto source = sourceOf(pageCode, kind, state);
+        if (!source)
+            continue;
+        if (const auto read = readPageObjectFile(platform::resolvePath(*source))) {
+            for (const PageObject& object : *read) {
+                if (designMode || !hiddenFromLearners(object))
+                    objects.push_back(object);
+            }
+        }
+        // Outside design mode only the learner's own files are real files; the rest are temp copies.
+        if (!designMode && !source->endsWith(QStringLiteral("var"), Qt::CaseInsensitive) &&
+            !source->endsWith(QStringLiteral("Cav"), Qt::CaseInsensitive))
+            removeFile(*source);
+    }
+
+    if (checkAnswers && kinds[1] == static_cast<quint8>(PageObjectFileKind::LearnerObjects))
+        createAnswerFile(pageCode, objects);
+    return state;
+}
+
+bool PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
+                                       const PageObjectList& objects, bool lessonPartShown,
+                                       bool checkReadonly) {
+    const bool designMode = core::appState().modes.designMode;
+    bool allSaved = true;
+    for (auto it = kinds.rbegin(); it != kinds.rend(); ++it) {
+        const quint8 kind = *it;
+        const bool mayWrite = isLearnerKind(kind) || (designMode && isAuthoredKind(kind));
+        if (!mayWrite || !lessonPartShown)
+            continue;
+        const QString path = paths_.pathmanager(objectFileName(pageCode, kind), true);
+        if (isReadOnly(path)) {
+            if (designMode && !checkReadonly)
+                messages_.msgBox(QStringLiteral("File Is Readonly and can't be save!"));
+            allSaved = false;
+            continue;
+        }
+        const QString native = platform::resolvePath(path);
+        if (native.isEmpty() || !writePageObjectFile(native, objects, kind))
+            allSaved = false;
+    }
+    return allSaved;
+}
+
+}  // namespace coursedata

@@ -1,0 +1,96 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "coursedata/pageobjects/pageobject.h"
+
+namespace core {
+class MessageBoxes;
+class PathManager;
+}  // namespace core
+
+// Reading and writing the object files of a page.
+namespace coursedata {
+
+// The zero-based list of the current page's objects in load order.
+using PageObjectList = std::vector<PageObject>;
+
+// The file kinds loaded and stored per page: (1, 2, 4), with 3 at index 1 while the Check
+// Answers button is down.
+using PageFileKinds = std::array<quint8, 3>;
+inline constexpr PageFileKinds DefaultPageFileKinds{1, 2, 4};
+
+// Whole records of a page object file; nothing when the file cannot be read.
+std::optional<PageObjectList> readPageObjectFile(const QString& nativePath);
+
+// Writes every object of the kind that is not deleted, in list order, in one atomic step
+// (a kind without objects gives an empty file). False with the reason logged.
+bool writePageObjectFile(const QString& nativePath, const PageObjectList& objects, quint8 kind);
+
+// `FormMain.DeleteAnObject`: keeps, in order, the objects whose `lock` is not True.
+void deleteAnObject(PageObjectList& objects);
+
+// The answer routines of the page window that the reader calls.
+class AnswerFileRules {
+public:
+    virtual ~AnswerFileRules() = default;
+    // `FormMain.CompareCavandCanFile`: True when the learner's answer file still matches the
+    // page's correct answers. Path texts.
+    virtual bool compareCavAndCanFile(const QString& canPath, const QString& cavPath) = 0;
+    // `FormMain.CreateCavFile`: makes the learner's answer file from the correct answers and
+    // appends its records to the list.
+    virtual void createCavFile(const QString& canPath, const QString& cavPath, PageObjectList& objects) = 0;
+};
+
+// The reader and writer of the page window's object files. Reads DesignMode,
+// CheckAnswerEnabled, TempFolder and the edition from the program-wide state.
+class PageObjectFiles {
+public:
+    PageObjectFiles(const core::PathManager& paths, core::MessageBoxes& messages,
+                    AnswerFileRules* answers = nullptr);
+
+    // What the reader tells the page window besides the objects.
+    struct ReadState {
+        // Design mode: the read-only attribute of the last authored file read, for the
+        // CheckReadonly box; nothing when no authored file was read.
+        std::optional<bool> checkReadonly;
+    };
+
+    // `FormMain.SetObjectProperties`: appends the objects of the page's files, kind by kind in
+    // the order of `kinds`, and keeps the learner's answer file in step with the correct
+    // answers. Outside design mode Select objects, and the film icons "MovieI2" in the
+    // product-line packs, are left out; the "Con" and "Can" files come out of the content
+    // archive into the temp folder and are deleted after reading.
+    ReadState setObjectProperties(const QString& pageCode, const PageFileKinds& kinds,
+                                  PageObjectList& objects);
+
+    // `FormMain.SaveObjects2File`: writes the list to the page's files, one per kind of `kinds`
+    // that may be written in this mode (2 and 4 always, 1 and 3 in design mode). Skips every
+    // kind when `lessonPartShown` is False (the selected tab is past the last one). A read-only
+    // file is not written; in design mode the author is told unless `checkReadonly` is ticked.
+    // False when a file that should have been written was not.
+    bool saveObjects2File(const QString& pageCode, const PageFileKinds& kinds, const PageObjectList& objects,
+                          bool lessonPartShown = true, bool checkReadonly = false);
+
+    // The page's file of one kind: page code + "." + extension.
+    static QString objectFileName(const QString& pageCode, quint8 kind);
+
+    // The page's correct-answer file: in design mode its path when it exists, otherwise the
+    // entry copied out of the content archive into the temp folder; "" when there is none.
+    QString locateCorrectAnswerFile(const QString& pageCode) const;
+    // The learner's answer file (a path text; it need not exist).
+    QString learnerAnswerFile(const QString& pageCode) const;
+
+private:
+    std::optional<QString> sourceOf(const QString& pageCode, quint8 kind, ReadState& state) const;
+    void checkAnswerFile(const QString& pageCode);
+    void createAnswerFile(const QString& pageCode, PageObjectList& objects);
+
+    const core::PathManager& paths_;
+    core::MessageBoxes& messages_;
+    AnswerFileRules* answers_;
+};
+
+}  // namespace coursedata

@@ -1,0 +1,109 @@
+#include "coursedata/progress/progressfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/messages/messageboxes.h"
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/logging.h"
+#include "coursedata/progress/progressdocument.h"
+#include "platform/files/atomicsave.h"
+#include "platform/files/winpath.h"
+
+namespace coursedata {
+
+namespace {
+
+enum class ReadResult { Parsed, Missing, Damaged, Unreadable };
+
+ReadResult readDocument(const QString& path, QDomDocument& document, QByteArray& bytes) {
+    document = QDomDocument();
+    QFile file(path);
+    if (!file.exists())
+        return ReadResult::Missing;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCoursedata) << "progress file cannot be read:" << path << file.errorString();
+        return ReadResult::Unreadable;
+    }
+    bytes = file.readAll();
+    QString error;
+    if (!parseProgressXml(bytes, document, &error)) {
+        qCWarning(lcCoursedata) << "progress file does not parse:" << path << error;
+        return ReadResult::Damaged;
+    }
+    return ReadResult::Parsed;
+}
+
+bool copyBytesTo(const QByteArray& bytes, const QString& path) {
+    QString error;
+    if (platform::saveFileAtomically(path, bytes, platform::FileAccess::Shared, &error))
+        return true;
+    qCWarning(lcCoursedata) << "cannot write" << path << error;
+    return false;
+}
+
+}  // namespace
+
+ProgressFile::ProgressFile(const core::PathManager& paths, core::MessageBoxes& messages)
+    : paths_(paths), messages_(messages) {
+}
+
+QString ProgressFile::backupFileName(const QString& fileName) {
+    return fileName.left(std::max<qsizetype>(0, fileName.size() - 4)) + QStringLiteral("_Back.xml");
+}
+
+QString ProgressFile::nativePath(const QString& fileName) const {
+    if (fileName.trimmed().isEmpty())
+        return {};
+    return platform::resolvePath(paths_.pathmanager(fileName, false));
+}
+
+bool ProgressFile::exists(const QString& fileName) const {
+    const QString path = nativePath(fileName);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileName) const {
+    document = QDomDocument();
+    const QString path = nativePath(fileName);
+    if (path.isEmpty()) {
+        qCWarning(lcCoursedata) << "no progress file is named";
+        return false;
+    }
+    const QString backupPath = nativePath(backupFileName(fileName));
+    QByteArray bytes;
+    const ReadResult result = readDocument(path, document, bytes);
+    if (result == ReadResult::Parsed)
+        return copyBytesTo(bytes, backupPath);
+    // A file that exists but cannot be read is left alone: it may hold more than its backup.
+    if (result == ReadResult::Unreadable)
+        return false;
+
+    if (core::appState().modes.designMode)
+        messages_.msgBox(QStringLiteral("error loading XML File,Please check Log file!"));
+    QFile backup(backupPath);
+    if (!backup.exists())
+        return false;
+    if (!backup.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCoursedata) << "backup of the progress file cannot be read:" << backupPath;
+        return false;
+    }
+    qCInfo(lcCoursedata) << "restoring the progress file from its backup:" << backupPath;
+    if (!copyBytesTo(backup.readAll(), path))
+        return false;
+    return readDocument(path, document, bytes) == ReadResult::Parsed;
+}
+
+bool ProgressFile::saveXMLFile(const QDomDocument& document, const QString& fileName) const {
+    if (document.documentElement().isNull()) {
+        qCWarning(lcCoursedata) << "an empty progress document is not saved";
+        return false;
+    }
+    const QString path = nativePath(fileName);
+    if (path.isEmpty())
+        return false;
+    return copyBytesTo(serializeProgressXml(document), path);
+}
+
+}  // namespace coursedata

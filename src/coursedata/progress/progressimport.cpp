@@ -1,0 +1,42 @@
+#include "coursedata/progress/progressimport.h"
+
+#include <QFile>
+
+#include "core/state/appstate.h"
+#include "coursedata/logging.h"
+#include "coursedata/progress/progressdocument.h"
+#include "platform/files/atomicsave.h"
+#include "platform/files/winpath.h"
+
+namespace coursedata {
+
+QString importedProgressFilePath() {
+    return platform::resolvePath(core::appState().paths.tempFolder + QStringLiteral("importedxmlFile.xml"));
+}
+
+bool importProgressFile(QDomDocument& document, const QString& filePath) {
+    document = QDomDocument();
+    QFile file(platform::resolvePath(filePath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCoursedata) << "cannot read the exported progress file" << filePath;
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    for (char& b : bytes)
+        b = static_cast<char>(255 - static_cast<unsigned char>(b));
+
+    const QString target = importedProgressFilePath();
+    QString error;
+    if (target.isEmpty() ||
+        !platform::saveFileAtomically(target, bytes, platform::FileAccess::OwnerOnly, &error)) {
+        qCWarning(lcCoursedata) << "cannot write the imported progress file" << target << error;
+        return false;
+    }
+    if (!parseProgressXml(bytes, document, &error)) {
+        qCWarning(lcCoursedata) << "the imported progress file does not parse:" << error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace coursedata

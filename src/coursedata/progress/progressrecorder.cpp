@@ -1,0 +1,128 @@
+#include "coursedata/progress/progressrecorder.h"
+
+#include <QDomDocument>
+#include <cmath>
+
+#include "core/editions/editionlookups.h"
+#include "core/messages/messageboxes.h"
+#include "core/state/appstate.h"
+#include "coursedata/logging.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedata/progress/progresspath.h"
+#include "coursedata/progress/progresswalkers.h"
+
+namespace coursedata {
+
+namespace {
+
+QString xmlFileName() {
+    return core::appState().edition.xmlFileName;
+}
+
+QString numberText(double value) {
+    if (std::floor(value) == value && std::fabs(value) < 9.0e15)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', 15);
+}
+
+}  // namespace
+
+QString currentUnitPath() {
+    const core::AppState& s = core::appState();
+    return s.edition.xmlRootTag + progressUnitTag(s.book.unitCode);
+}
+
+double leadingNumber(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype end = 0;
+    if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
+        ++end;
+    bool digits = false;
+    while (end < t.size() && t[end].isDigit() && t[end].unicode() < 128) {
+        ++end;
+        digits = true;
+    }
+    if (end < t.size() && t[end] == u'.') {
+        ++end;
+        while (end < t.size() && t[end].isDigit() && t[end].unicode() < 128) {
+            ++end;
+            digits = true;
+        }
+    }
+    return digits ? t.left(end).toDouble() : 0.0;
+}
+
+ProgressRecorder::ProgressRecorder(const ProgressFile& file, core::MessageBoxes& messages)
+    : file_(file), messages_(messages) {
+}
+
+bool ProgressRecorder::saveExerciseScores(const std::vector<ExerciseScore>& scores) const {
+    QDomDocument document;
+    if (!file_.loadXMLFile(document, xmlFileName()))
+        return false;
+    const QString unitPath = currentUnitPath();
+    for (const ExerciseScore& score : scores) {
+        QString value = QString::number(score.correct) + u',' + QString::number(score.wrong) + u',' +
+                        QString::number(score.unanswered);
+        if (msXmlAction(document.childNodes(), unitPath + score.entryPath.trimmed(), value,
+                        progressaction::SetText)) {
+            if (!file_.saveXMLFile(document, xmlFileName()))
+                return false;
+        } else {
+            qCWarning(lcCoursedata) << "no progress entry" << unitPath + score.entryPath.trimmed();
+            if (core::appState().modes.debugMode)
+                messages_.msgBox(QStringLiteral("Error writing XML File"));
+        }
+    }
+    return true;
+}
+
+void ProgressRecorder::resetExerciseScores(const QStringList& entryPaths) const {
+    if (!file_.exists(xmlFileName()))
+        return;
+    QDomDocument document;
+    if (!file_.loadXMLFile(document, xmlFileName()))
+        return;
+    const QString unitPath = currentUnitPath();
+    for (const QString& entryPath : entryPaths) {
+        QString value = QStringLiteral("0,0,0");
+        if (msXmlAction(document.childNodes(), unitPath + entryPath.trimmed(), value,
+                        progressaction::SetText))
+            file_.saveXMLFile(document, xmlFileName());
+    }
+}
+
+void ProgressRecorder::markSoundPlayed(const QString& soundName, qint16 /*number*/) const {
+    if (!core::isRelvanoEdition())
+        return;
+    QDomDocument document;
+    if (!file_.loadXMLFile(document, xmlFileName()))
+        return;
+    QString value = QStringLiteral("True");
+    if (msXmlActionByName(document.childNodes(), currentUnitPath(), soundName, value,
+                          progressaction::SetField2))
+        file_.saveXMLFile(document, xmlFileName());
+}
+
+void ProgressRecorder::addListenedTime(const QString& mediaName, qint32 milliseconds) const {
+    if (!core::isRelvanoEdition())
+        return;
+    QDomDocument document;
+    if (!file_.loadXMLFile(document, xmlFileName()))
+        return;
+    const QString unitPath = currentUnitPath();
+    QString listened;
+    if (!msXmlActionByName(document.childNodes(), unitPath, mediaName, listened, progressaction::GetField3)) {
+        if (core::appState().modes.debugMode)
+            messages_.msgBox(QStringLiteral("Error Reading XML File"));
+        return;
+    }
+    QString value = numberText(leadingNumber(listened) + milliseconds);
+    if (!msXmlActionByName(document.childNodes(), unitPath, mediaName, value, progressaction::SetField3)) {
+        messages_.msgBox(QStringLiteral("Error writing XML File"));
+        return;
+    }
+    file_.saveXMLFile(document, xmlFileName());
+}
+
+}  // namespace coursedata

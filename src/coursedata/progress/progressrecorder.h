@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace core {
+class MessageBoxes;
+}
+
+namespace coursedata {
+
+class ProgressFile;
+
+// One exercise result handed over by the page window's answer check.
+struct ExerciseScore {
+    QString entryPath;  // the path below the unit element, e.g. "<L2><Exercise2>"
+    qint16 correct = 0;
+    qint16 wrong = 0;
+    qint16 unanswered = 0;
+};
+
+// What the page window records in the current book's progress file (the program-wide
+// `XMLFileName`, `XMLRootTag` and `UnitCode`): exercise counts, played sounds and listened
+// time. Each call loads the file and saves it as soon as an entry was changed.
+class ProgressRecorder {
+public:
+    ProgressRecorder(const ProgressFile& file, core::MessageBoxes& messages);
+
+    // `ModuleXML.SaveExerciseScores`: writes "correct,wrong,unanswered" into each score's entry
+    // of the current unit, saving after each. A missing entry leaves the others written. False
+    // when the file could not be loaded or saved.
+    bool saveExerciseScores(const std::vector<ExerciseScore>& scores) const;
+
+    // `ModuleXML.ResetExerciseScores`: sets each entry of the current unit to "0,0,0". Nothing
+    // happens when the learner has no progress file yet.
+    void resetExerciseScores(const QStringList& entryPaths) const;
+
+    // `ModuleXML.MarkSoundPlayed` (product-line packs only): sets the played field of the
+    // sound's audio entry in the current unit to "True". `number` is not read.
+    void markSoundPlayed(const QString& soundName, qint16 number = 0) const;
+
+    // `ModuleXML.AddListenedTime` (product-line packs only): adds the milliseconds to the
+    // listened time of the media's audio entry in the current unit.
+    void addListenedTime(const QString& mediaName, qint32 milliseconds) const;
+
+private:
+    const ProgressFile& file_;
+    core::MessageBoxes& messages_;
+};
+
+// The path of the current unit's element: `XMLRootTag` + "<Unit" + unit digits + ">".
+QString currentUnitPath();
+
+// The leading number of a text as the listened-time field holds it ("1500", " 1500", "";
+// empty or no number counts 0).
+double leadingNumber(const QString& text);
+
+}  // namespace coursedata

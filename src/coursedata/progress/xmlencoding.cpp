@@ -1,0 +1,68 @@
+#include "coursedata/progress/xmlencoding.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include "platform/text/codepages.h"
+
+namespace coursedata {
+
+namespace {
+
+enum class XmlEncoding { Utf8, Utf16, Windows1252, Windows1256 };
+
+// The encoding named in an XML declaration at the start of the text ("" when none).
+QString declaredEncodingName(QStringView start) {
+    if (!start.startsWith(u"<?xml"))
+        return {};
+    const qsizetype end = start.indexOf(u"?>");
+    if (end < 0)
+        return {};
+    static const QRegularExpression encoding(QStringLiteral(R"(encoding\s*=\s*["']([^"']*)["'])"));
+    const QRegularExpressionMatch match = encoding.match(start.left(end).toString());
+    return match.hasMatch() ? match.captured(1).trimmed().toLower() : QString();
+}
+
+XmlEncoding encodingByName(const QString& name) {
+    if (name == u"windows-1256" || name == u"cp1256")
+        return XmlEncoding::Windows1256;
+    if (name == u"windows-1252" || name == u"cp1252" || name == u"iso-8859-1" || name == u"latin1")
+        return XmlEncoding::Windows1252;
+    if (name.startsWith(u"utf-16"))
+        return XmlEncoding::Utf16;
+    return XmlEncoding::Utf8;
+}
+
+}  // namespace
+
+QString decodeXmlBytes(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringConverter::Utf16LE)(bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16BE)(bytes.mid(2));
+    // The declaration is plain ASCII in every single-byte encoding and in UTF-8.
+    const QString head = QString::fromLatin1(bytes.left(200));
+    switch (encodingByName(declaredEncodingName(head))) {
+        case XmlEncoding::Windows1256: return platform::decodeText(bytes, platform::CodePage::Windows1256);
+        case XmlEncoding::Windows1252: return platform::decodeText(bytes, platform::CodePage::Windows1252);
+        case XmlEncoding::Utf16:
+        case XmlEncoding::Utf8: break;
+    }
+    return QString::fromUtf8(bytes);
+}
+
+QByteArray encodeXmlText(const QString& text) {
+    switch (encodingByName(declaredEncodingName(QStringView(text).left(200)))) {
+        case XmlEncoding::Windows1256: return platform::encodeText(text, platform::CodePage::Windows1256);
+        case XmlEncoding::Windows1252: return platform::encodeText(text, platform::CodePage::Windows1252);
+        case XmlEncoding::Utf16:
+            return QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringConverter::Utf16LE)(text);
+        case XmlEncoding::Utf8: break;
+    }
+    return text.toUtf8();
+}
+
+}  // namespace coursedata

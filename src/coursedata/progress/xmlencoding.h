@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// The byte form of a progress file. The Windows program's XML parser honoured the encoding
+// named in the XML declaration, the Windows code pages included, which Qt's XML classes do not
+// know; the file is therefore decoded and encoded here, and the parser only sees text.
+namespace coursedata {
+
+// The text of the file: a byte-order mark decides first, then the encoding of the XML
+// declaration ("windows-1256", "windows-1252" or "iso-8859-1"; anything else is UTF-8).
+QString decodeXmlBytes(const QByteArray& bytes);
+
+// The bytes of the text in the encoding its own XML declaration names (UTF-16 with a
+// byte-order mark; UTF-8 when it names none or one not listed above).
+QByteArray encodeXmlText(const QString& text);
+
+}  // namespace coursedata

@@ -1,0 +1,173 @@
+#include "player/bookmarks/formtaglist.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/messages/messageboxes.h"
+#include "core/state/appstate.h"
+#include "coursedata/bookmarks/bookmarklist.h"
+#include "coursedata/bookmarks/bookmarks.h"
+#include "player/bookmarks/bookmarklisthost.h"
+
+namespace player {
+
+namespace {
+
+constexpr int kRecordNumberRole = Qt::UserRole;
+constexpr int kTwipsPerPixel = 15;
+
+// The icon of the first column: a small bookmark ribbon.
+QIcon bookmarkIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(120, 20, 20));
+    painter.setBrush(QColor(200, 40, 40));
+    const QPointF ribbon[] = {{4, 1}, {12, 1}, {12, 15}, {8, 11}, {4, 15}};
+    painter.drawPolygon(ribbon, 5);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+FormTagList::FormTagList(coursedata::Bookmarks& bookmarks, core::MessageBoxes& messages,
+                         BookmarkListHost& host, QWidget* parent)
+    : QDialog(parent), bookmarks_(bookmarks), messages_(messages), host_(host) {
+    setWindowTitle(QStringLiteral("TagList"));
+    buildControls();
+    fillTagListview();
+}
+
+void FormTagList::buildControls() {
+    listView1_ = new QTreeWidget(this);
+    listView1_->setObjectName(QStringLiteral("ListView1"));
+    listView1_->setRootIsDecorated(false);
+    listView1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    listView1_->setColumnCount(coursedata::BookmarkColumnCount);
+    QStringList captions;
+    for (int c = 0; c < coursedata::BookmarkColumnCount; ++c)
+        captions << QString::fromLatin1(coursedata::bookmarkColumn(c).caption);
+    listView1_->setHeaderLabels(captions);
+    for (int c = 0; c < coursedata::BookmarkColumnCount; ++c)
+        listView1_->setColumnWidth(c, coursedata::bookmarkColumn(c).widthTwips / kTwipsPerPixel);
+    listView1_->header()->setSectionsClickable(true);
+    listView1_->header()->setSortIndicatorShown(false);
+
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    optionName_ = new QRadioButton(QStringLiteral("Bookmark Name"), this);
+    optionName_->setObjectName(QStringLiteral("OptionSearchType0"));
+    optionName_->setChecked(true);
+    optionOther_ = new QRadioButton(QStringLiteral("Other"), this);
+    optionOther_->setObjectName(QStringLiteral("OptionSearchType1"));
+    cmdFind_ = new QPushButton(QStringLiteral("Find"), this);
+    cmdFind_->setObjectName(QStringLiteral("CmdFind"));
+    cmdGoto_ = new QPushButton(QStringLiteral("goto"), this);
+    cmdGoto_->setObjectName(QStringLiteral("Cmdgoto"));
+    cmdDelete_ = new QPushButton(QStringLiteral("Delete"), this);
+    cmdDelete_->setObjectName(QStringLiteral("CmdDelete"));
+    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(text1_, 1);
+    search->addWidget(optionName_);
+    search->addWidget(optionOther_);
+    search->addWidget(cmdFind_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdGoto_);
+    buttons->addWidget(cmdDelete_);
+    buttons->addWidget(cmdCancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listView1_, 1);
+    layout->addLayout(search);
+    layout->addLayout(buttons);
+    resize(900, 400);
+
+    connect(listView1_->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { listView1_->sortItems(column, Qt::AscendingOrder); });
+    connect(listView1_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { goToBookmark(item); });
+    connect(cmdFind_, &QPushButton::clicked, this, &FormTagList::cmdFindClick);
+    connect(cmdGoto_, &QPushButton::clicked, this, [this] { goToBookmark(listView1_->currentItem()); });
+    connect(cmdDelete_, &QPushButton::clicked, this, &FormTagList::cmdDeleteClick);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+qint32 FormTagList::recordNumberOf(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kRecordNumberRole).toInt() : 0;
+}
+
+void FormTagList::fillTagListview() {
+    listView1_->clear();
+    const core::AppState& state = core::appState();
+    const std::vector<coursedata::BookmarkListRow> rows = coursedata::bookmarkListRows(
+        bookmarks_.readBookmarks(), coursedata::PageCodeLayout::current(), state.book.lessonParts);
+    const QIcon icon = bookmarkIcon();
+    for (const coursedata::BookmarkListRow& row : rows) {
+        auto* item = new QTreeWidgetItem(listView1_, row.texts);
+        item->setIcon(0, icon);
+        item->setData(0, kRecordNumberRole, row.recordNumber);
+    }
+    // As in the list view of the Windows program, a filled list always has a selected row.
+    if (listView1_->topLevelItemCount() > 0)
+        listView1_->setCurrentItem(listView1_->topLevelItem(0));
+}
+
+void FormTagList::cmdFindClick() {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < listView1_->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* item = listView1_->topLevelItem(r);
+        QStringList texts;
+        for (int c = 0; c < coursedata::BookmarkColumnCount; ++c)
+            texts << item->text(c);
+        rows.push_back(texts);
+    }
+    const auto search =
+        optionOther_->isChecked() ? coursedata::BookmarkSearch::Other : coursedata::BookmarkSearch::Name;
+    const int found = coursedata::findBookmarkRow(rows, text1_->text(), search);
+    if (found < 0) {
+        messages_.msgBox(QStringLiteral("No match found"));
+        return;
+    }
+    QTreeWidgetItem* item = listView1_->topLevelItem(found);
+    listView1_->scrollToItem(item);
+    listView1_->setCurrentItem(item);
+    listView1_->setFocus();
+}
+
+void FormTagList::cmdDeleteClick() {
+    QTreeWidgetItem* item = listView1_->currentItem();
+    if (!item) {
+        messages_.msgBox(QStringLiteral("Please select a bookmark"));
+        return;
+    }
+    core::MessageFormRequest request;
+    request.text = QStringLiteral("Are you sure you want to delete?");
+    request.style = 4;
+    if (messages_.showMessageForm(request) != 1)
+        return;
+    bookmarks_.deleteBookmark(recordNumberOf(item));
+    delete item;
+}
+
+void FormTagList::goToBookmark(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    const qint32 recordNumber = recordNumberOf(item);
+    const QString pageFile = bookmarks_.getBookmarkPageFile(recordNumber).trimmed();
+    const coursedata::BookmarkLaunch launch = coursedata::bookmarkLaunch(
+        item->text(coursedata::ColumnBook).toUpper(), item->text(coursedata::ColumnUnit));
+    host_.openBookmarkedPage(launch, pageFile);
+    bookmarks_.addBookmarkVisit(recordNumber);
+}
+
+}  // namespace player

@@ -1,0 +1,495 @@
+#include "skins/button/button.h"
+
+#include <QBitmap>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "core/state/appstate.h"
+#include "skins/button/voicecommandwindow.h"
+#include "skins/controls/controltimer.h"
+#include "skins/controls/vbkeycodes.h"
+
+namespace skins {
+
+namespace {
+
+constexpr int LeaveIntervalMs = 25;
+constexpr int AnimateStartIntervalMs = 50;
+constexpr int LeftButton = 1;
+
+int paintOffset() {
+    return core::appState().buttonPaintOffset;
+}
+
+}  // namespace
+
+Button::Button(QWidget* parent)
+    : QWidget(parent),
+      leaveTimer_(new ControlTimer(LeaveIntervalMs, this)),
+      animateTimer_(new ControlTimer(AnimateStartIntervalMs, this)) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(0, 0);  // the size of the (empty) picture
+    connect(leaveTimer_, &ControlTimer::timeout, this, &Button::onLeaveTimer);
+    connect(animateTimer_, &ControlTimer::timeout, this, &Button::onAnimateTimer);
+}
+
+Button::~Button() = default;
+
+void Button::markChanged(const char* key) {
+    emit propertyChanged(QString::fromLatin1(key));
+}
+
+// Properties
+
+void Button::setBackColor(quint32 oleColor) {
+    backColor_ = oleColor;
+    cls();
+    markChanged("BackColor");
+}
+
+void Button::setForeColor(quint32 oleColor) {
+    foreColor_ = oleColor;
+    printCaption();
+    markChanged("ForeColor");
+}
+
+void Button::setBackStyle(qint16 style) {
+    backStyle_ = style;
+    updateShape();
+    markChanged("BackStyle");
+}
+
+void Button::setBorderStyle(qint16 style) {
+    borderStyle_ = style;
+    update();
+    markChanged("BorderStyle");
+}
+
+void Button::setDrawWidth(qint16 width) {
+    drawWidth_ = width;
+    markChanged("DrawWidth");
+}
+
+void Button::setMaskColor(quint32 oleColor) {
+    maskColor_ = oleColor;
+    updateShape();
+    markChanged("MaskColor");
+}
+
+void Button::setMaskPicture(const QImage& picture) {
+    maskPicture_ = picture;
+    updateShape();
+    markChanged("MaskPicture");
+}
+
+void Button::setPicture(const QImage& picture) {
+    picture_ = picture;
+    setFixedSize(picture_.size());
+    resetSurface();
+    markChanged("Picture");
+}
+
+void Button::setScaleHeight(double value) {
+    scaleHeight_ = value;
+    markChanged("ScaleHeight");
+}
+
+void Button::setScaleMode(qint16 mode) {
+    scaleMode_ = mode;
+    markChanged("ScaleMode");
+}
+
+void Button::setScaleWidth(double value) {
+    scaleWidth_ = value;
+    markChanged("ScaleWidth");
+}
+
+void Button::setPictureDown(const QImage& picture) {
+    pictureDown_ = picture;
+    markChanged("PictureDown");
+}
+
+void Button::setPictureDisable(const QImage& picture) {
+    pictureDisable_ = picture;
+    markChanged("PictureDisable");
+}
+
+void Button::setPictureMove(const QImage& picture) {
+    pictureMove_ = picture;
+    if (!pictureMove_.isNull() && filmstrip::frameCount(pictureMove_.height(), picture_.height()) > 1)
+        moveAnimate_ = true;
+    markChanged("PictureMove");
+}
+
+void Button::setCaption(const QString& caption) {
+    caption_ = caption;
+    markChanged("Caption");
+}
+
+void Button::setVoiceCommand(const QString& phrase) {
+    voiceCommand_ = phrase;
+    markChanged("VoiceCommand");
+}
+
+void Button::setCaptionOffsetY(qint16 offset) {
+    captionOffsetY_ = offset;
+    markChanged("CaptionOffsetY");
+}
+
+void Button::setButtonStyle(qint32 style) {
+    buttonStyle_ = style;
+    markChanged("ButtonStyle");
+}
+
+void Button::setValue(qint16 value) {
+    value_ = value;
+    if (value_ != 0)
+        paintMouseDown();
+    else
+        paintMouseUp();
+    markChanged("Value");
+}
+
+void Button::setIsButtonDown(bool down) {
+    isButtonDown_ = down;
+    markChanged("isButtonDown");
+}
+
+void Button::setMoveAnimate(bool on) {
+    moveAnimate_ = on;
+    markChanged("MoveAnimate");
+}
+
+void Button::setLoopAnimate(bool on) {
+    loopAnimate_ = on;
+    markChanged("loopAnimate");
+}
+
+void Button::setIsEnable(bool on) {
+    isEnable_ = on;
+    markChanged("isEnable");
+}
+
+// Painting the states onto the surface
+
+void Button::paintState(const QImage& picture, int y, bool stretch) {
+    if (!picture.isNull() && !surface_.isNull()) {
+        QPainter painter(&surface_);
+        if (stretch)
+            painter.drawImage(QRect(0, y, width(), height()), picture);
+        else
+            painter.drawImage(0, y, picture);
+    }
+    printCaption();
+}
+
+void Button::paintMouseDown() {
+    if (!pictureDown_.isNull())
+        paintState(pictureDown_, paintOffset(), true);
+    pressedShown_ = true;
+}
+
+void Button::paintMouseUp() {
+    paintState(picture_, paintOffset(), false);
+    pressedShown_ = false;
+    hoverShown_ = false;
+}
+
+void Button::paintMouseDisable() {
+    paintState(pictureDisable_, 0, false);
+    pressedShown_ = false;
+    hoverShown_ = false;
+}
+
+void Button::printCaption() {
+    if (!caption_.isEmpty() && !surface_.isNull()) {
+        QPainter painter(&surface_);
+        painter.setFont(font());
+        painter.setPen(colorFromOle(foreColor_));
+        const QFontMetrics metrics(font());
+        const int x = (width() - metrics.horizontalAdvance(caption_)) / 2;
+        const int y = captionOffsetY_ + (height() - metrics.height()) / 2;
+        painter.drawText(x, y + metrics.ascent(), caption_);
+    }
+    update();
+}
+
+void Button::paintPicture(const QImage& picture, int x, int y, int width, int height, int srcX, int srcY,
+                          int srcWidth, int srcHeight) {
+    if (picture.isNull() || surface_.isNull())
+        return;
+    const QRect source(srcX, srcY, srcWidth < 0 ? picture.width() - srcX : srcWidth,
+                       srcHeight < 0 ? picture.height() - srcY : srcHeight);
+    const QRect target(x, y, width < 0 ? source.width() : width, height < 0 ? source.height() : height);
+    QPainter painter(&surface_);
+    painter.drawImage(target, picture, source);
+    update();
+}
+
+void Button::resetSurface() {
+    if (size().isEmpty()) {
+        surface_ = QImage();
+    } else {
+        surface_ = QImage(size(), QImage::Format_RGB32);
+        surface_.fill(colorFromOle(backColor_));
+        if (!picture_.isNull()) {
+            QPainter painter(&surface_);
+            painter.drawImage(0, 0, picture_);
+        }
+    }
+    update();
+}
+
+void Button::cls() {
+    resetSurface();
+}
+
+// The surface is painted afresh from the at-rest picture, as a repaint of the window did.
+void Button::refresh() {
+    resetSurface();
+    printCaption();
+    if (value_ == 1 || isButtonDown_)
+        paintMouseDown();
+    if (!isEnabled())
+        paintMouseDisable();
+    emit paint();
+}
+
+int Button::textWidth(const QString& text) const {
+    return QFontMetrics(font()).horizontalAdvance(text);
+}
+
+int Button::textHeight(const QString& text) const {
+    return QFontMetrics(font()).height() * std::max<qsizetype>(1, text.count(u'\n') + 1);
+}
+
+// The shape of a transparent button: every pixel of the mask picture but those of the
+// mask colour.
+void Button::updateShape() {
+    if (backStyle_ != 0 || maskPicture_.isNull()) {
+        clearMask();
+        return;
+    }
+    // The mask colour's pixels come out white (color0) in the bitmap, outside the shape.
+    const QImage mask = maskPicture_.convertToFormat(QImage::Format_RGB32)
+                            .createMaskFromColor(colorFromOle(maskColor_).rgb(), Qt::MaskInColor);
+    setMask(QBitmap::fromImage(mask));
+}
+
+bool Button::leaveTimerRunning() const {
+    return leaveTimer_->isEnabled();
+}
+
+bool Button::animateTimerRunning() const {
+    return animateTimer_->isTicking();
+}
+
+int Button::animateInterval() const {
+    return animateTimer_->interval();
+}
+
+// Widget events
+
+void Button::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!surface_.isNull())
+        painter.drawImage(0, 0, surface_);
+    if (borderStyle_ != 0) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Button::resizeEvent(QResizeEvent*) {
+    QPointer<Button> self(this);
+    emit resized();
+    if (self && surface_.size() != size())
+        resetSurface();
+}
+
+void Button::showEvent(QShowEvent*) {
+    refresh();
+}
+
+void Button::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        if (isEnabled()) {
+            paintMouseUp();
+        } else {
+            // A disabled button neither animates nor watches the cursor.
+            leaveTimer_->setEnabled(false);
+            animateTimer_->setEnabled(false);
+            paintMouseDisable();
+        }
+        markChanged("Enabled");
+    } else if (event->type() == QEvent::FontChange) {
+        cls();
+        printCaption();
+        markChanged("Font");
+    }
+    QWidget::changeEvent(event);
+}
+
+void Button::mousePressEvent(QMouseEvent* event) {
+    const int button = vbMouseButtons(event->button());
+    lastPressButton_ = static_cast<qint16>(button);
+    if (button != LeftButton) {
+        otherButtonPress_ = true;
+        return;
+    }
+    if (buttonStyle_ == PushStyle)
+        paintMouseDown();
+    if (moveAnimate_)
+        animateTimer_->setEnabled(false);
+    if (buttonStyle_ == ToggleStyle || buttonStyle_ == OptionStyle) {
+        // Show what the button becomes on release.
+        if (isButtonDown_)
+            paintMouseUp();
+        else
+            paintMouseDown();
+    }
+    const QPoint pos = event->position().toPoint();
+    QPointer<Button> self(this);
+    emit mouseMoveOut(0, 0, 0, 0);
+    if (!self)
+        return;
+    emit mouseDown(button, vbShiftState(event->modifiers()), pos.x(), pos.y());
+    if (self)
+        otherButtonPress_ = false;
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (lastPressButton_ == LeftButton) {
+        if (buttonStyle_ == PushStyle) {
+            paintMouseUp();
+        } else if (buttonStyle_ == ToggleStyle || buttonStyle_ == OptionStyle) {
+            const bool inside =
+                pos.x() >= 0 && pos.y() >= 0 && pos.x() <= picture_.width() && pos.y() <= picture_.height();
+            if (!inside) {
+                // Released outside: back to the state that stands.
+                if (isButtonDown_)
+                    paintMouseDown();
+                else
+                    paintMouseUp();
+            }
+        }
+    }
+    QPointer<Button> self(this);
+    emit mouseUp(vbMouseButtons(event->button()), vbShiftState(event->modifiers()), pos.x(), pos.y());
+    if (self && event->button() == Qt::LeftButton && rect().contains(pos))
+        onClick();
+}
+
+void Button::onClick() {
+    if (lastPressButton_ == LeftButton && !otherButtonPress_) {
+        if (buttonStyle_ == ToggleStyle)
+            setIsButtonDown(!isButtonDown_);
+        else if (buttonStyle_ == OptionStyle && value_ == 0)
+            setValue(1);
+        lastPressButton_ = -1;
+        emit click();
+        return;
+    }
+    lastPressButton_ = -1;
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent*) {
+    emit dblClick();
+}
+
+void Button::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const int buttons = vbMouseButtons(event->buttons());
+    const int shift = vbShiftState(event->modifiers());
+    if (core::appState().modes.voiceCommandAvailable && voiceWindow_ != nullptr &&
+        voiceWindow_->voiceCommandLoaded() && voiceWindow_->playVoiceCommands()) {
+        if (!voiceWindow_->isReachable()) {
+            emit mouseMove(buttons, shift, pos.x(), pos.y());
+            return;
+        }
+        showVoicePhrase();
+    }
+    leaveTimer_->setEnabled(true);
+    if (isButtonDown_)
+        return;
+    if (!pictureMove_.isNull() && isEnabled() && value_ != 1 && !hoverShown_) {
+        if (!moveAnimate_) {
+            paintState(pictureMove_, paintOffset(), false);
+            hoverShown_ = true;
+        } else {
+            // A strip left standing at the centre would otherwise never start again.
+            if (animateTimer_->interval() == 0)
+                animateTimer_->setInterval(AnimateStartIntervalMs);
+            animateTimer_->setEnabled(true);
+        }
+    }
+    if (moveAnimate_ && hoverShown_)
+        animateTimer_->setInterval(filmstrip::intervalForCursor(pos, size()));
+    emit mouseMove(buttons, shift, pos.x(), pos.y());
+}
+
+void Button::showVoicePhrase() {
+    const QString phrase = voiceCommand_.isEmpty() ? toolTip() : voiceCommand_;
+    if (phrase == voiceWindow_->labelPhrase())
+        return;
+    voiceWindow_->stopAgent();
+    voiceWindow_->setLabelPhrase(phrase);
+    if (!phrase.isEmpty())
+        voiceWindow_->speakPhrase(phrase);
+}
+
+void Button::onLeaveTimer() {
+    if (!isEnabled())
+        return;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const QPoint cursor = QCursor::pos();
+    const bool inside = cursor.x() >= origin.x() && cursor.x() <= origin.x() + width() &&
+                        cursor.y() >= origin.y() && cursor.y() <= origin.y() + height();
+    if (inside)
+        return;
+    leaveTimer_->setEnabled(false);
+    animateTimer_->setEnabled(false);
+    if (!pressedShown_)
+        paintMouseUp();  // a button held down keeps its pressed picture
+    if (voiceWindow_ != nullptr && voiceWindow_->voiceCommandLoaded() && voiceWindow_->isReachable()) {
+        voiceWindow_->setLabelPhrase(QString());
+        voiceWindow_->stopAgent();
+    }
+    emit mouseMoveOut(0, 0, 0, 0);
+}
+
+void Button::onAnimateTimer() {
+    const int frames = filmstrip::frameCount(pictureMove_.height(), picture_.height());
+    if (frames < 1)
+        return;
+    const int frame = stepper_.current(frames);
+    if (!surface_.isNull()) {
+        QPainter painter(&surface_);
+        painter.drawImage(QPoint(0, paintOffset()), pictureMove_,
+                          QRect(0, frame * picture_.height(), picture_.width(), picture_.height()));
+    }
+    stepper_.advance(frames, loopAnimate_);
+    printCaption();
+    hoverShown_ = true;
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    QPointer<Button> self(this);
+    emit keyDown(vbKeyCode(event->key()), vbShiftState(event->modifiers()));
+    if (self && !event->text().isEmpty())
+        emit keyPress(event->text().at(0).unicode());
+}
+
+void Button::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return;
+    emit keyUp(vbKeyCode(event->key()), vbShiftState(event->modifiers()));
+}
+
+}  // namespace skins

@@ -1,0 +1,203 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+
+#include "skins/button/filmstrip.h"
+#include "skins/controls/olecolor.h"
+
+namespace skins {
+
+class ControlTimer;
+class PropertyBag;
+class VoiceCommandWindow;
+
+// `Button`: the picture button of nearly every window. Its look comes from pictures: at
+// rest (`Picture`, which also gives the control its size), pressed, under the cursor (a
+// single picture, or a film strip of frames stacked from the top) and disabled, with an
+// optional caption over them. It works as a push, toggle or option button, and tells its
+// host when the cursor moves over it and when it leaves (`mouseMoveOut`).
+//
+// The control draws onto its own surface image, which starts as the at-rest picture; the
+// other states are copied over it and stay until the next state is painted. Coordinates and
+// sizes are pixels. Events carry the old toolkit's codes: mouse buttons 1 left, 2 right,
+// 4 middle; shift state 1 Shift, 2 Ctrl, 4 Alt; key codes of vbKeyCode.
+class Button : public QWidget {
+    Q_OBJECT
+public:
+    enum Style : qint32 { PushStyle = 0, ToggleStyle = 1, OptionStyle = 2 };
+
+    explicit Button(QWidget* parent = nullptr);
+    ~Button() override;
+
+    // Properties. Each assignment raises propertyChanged under the property's bag key.
+    // Enabled and Font are the widget's own (setEnabled, setFont); a change of either
+    // repaints as the property did.
+    quint32 backColor() const { return backColor_; }
+    void setBackColor(quint32 oleColor);
+    quint32 foreColor() const { return foreColor_; }
+    void setForeColor(quint32 oleColor);  // draws the caption again
+    qint16 backStyle() const { return backStyle_; }
+    void setBackStyle(qint16 style);  // 0: transparent, shaped by MaskPicture and MaskColor
+    qint16 borderStyle() const { return borderStyle_; }
+    void setBorderStyle(qint16 style);
+    qint16 drawWidth() const { return drawWidth_; }
+    void setDrawWidth(qint16 width);
+    quint32 maskColor() const { return maskColor_; }
+    void setMaskColor(quint32 oleColor);
+    const QImage& maskPicture() const { return maskPicture_; }
+    void setMaskPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+    void setPicture(const QImage& picture);  // the surface takes it; the control takes its size
+    double scaleHeight() const { return scaleHeight_; }
+    void setScaleHeight(double value);
+    qint16 scaleMode() const { return scaleMode_; }
+    void setScaleMode(qint16 mode);
+    double scaleWidth() const { return scaleWidth_; }
+    void setScaleWidth(double value);
+    const QImage& pictureDown() const { return pictureDown_; }
+    void setPictureDown(const QImage& picture);
+    const QImage& pictureDisable() const { return pictureDisable_; }
+    void setPictureDisable(const QImage& picture);
+    const QImage& pictureMove() const { return pictureMove_; }
+    // A strip of more than one frame switches MoveAnimate on (never off).
+    void setPictureMove(const QImage& picture);
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);  // no repaint
+    const QString& voiceCommand() const { return voiceCommand_; }
+    void setVoiceCommand(const QString& phrase);
+    qint16 captionOffsetY() const { return captionOffsetY_; }
+    void setCaptionOffsetY(qint16 offset);
+    qint32 buttonStyle() const { return buttonStyle_; }
+    void setButtonStyle(qint32 style);
+    qint16 value() const { return value_; }
+    void setValue(qint16 value);  // not 0: the pressed state; 0: the at-rest state
+    bool isButtonDown() const { return isButtonDown_; }
+    void setIsButtonDown(bool down);  // no repaint
+    bool moveAnimate() const { return moveAnimate_; }
+    void setMoveAnimate(bool on);
+    bool loopAnimate() const { return loopAnimate_; }
+    void setLoopAnimate(bool on);
+    bool isEnable() const { return isEnable_; }  // held for the host only
+    void setIsEnable(bool on);
+
+    // The methods `MouseDown`, `MouseUp` and `MouseDisable` (the events have those names
+    // here): paint the pressed, at-rest or disabled state, then the caption.
+    void paintMouseDown();
+    void paintMouseUp();
+    void paintMouseDisable();
+    // Draws the caption centred, CaptionOffsetY pixels lower.
+    void printCaption();
+
+    // The surface's own operations. paintPicture draws a picture, or a part of it
+    // (negative sizes take the whole), stretched to width × height when they are given.
+    void paintPicture(const QImage& picture, int x, int y, int width = -1, int height = -1, int srcX = 0,
+                      int srcY = 0, int srcWidth = -1, int srcHeight = -1);
+    void cls();  // back to the at-rest picture over the back colour
+    // Paints the control afresh as when it is shown: the at-rest picture and caption, the
+    // pressed state when Value is 1 or the toggle is down, the disabled state when disabled.
+    void refresh();
+    int textWidth(const QString& text) const;
+    int textHeight(const QString& text) const;
+    const QImage& surface() const { return surface_; }
+
+    // The stored property set of the host window, read and written in one fixed order;
+    // a value equal to its default is not written, and Value is never written.
+    void readFrom(const PropertyBag& bag);
+    void writeTo(PropertyBag& bag);
+
+    // The index of the control in its host's control array; -1 when it is in none.
+    // `Module1.ReleaseFormPictures` unloads members with an index above 0.
+    int arrayIndex() const { return arrayIndex_; }
+    void setArrayIndex(int index) { arrayIndex_ = index; }
+
+    // The voice-command window whose label and character show and speak the phrase;
+    // none (the default) acts as when that window is not loaded.
+    void setVoiceCommandWindow(VoiceCommandWindow* window) { voiceWindow_ = window; }
+
+    // State for hosts and tests.
+    bool hoverShown() const { return hoverShown_; }
+    bool pressedShown() const { return pressedShown_; }
+    int frameIndex() const { return stepper_.index(); }
+    bool leaveTimerRunning() const;
+    bool animateTimerRunning() const;
+    int animateInterval() const;
+
+signals:
+    void resized();  // the event `Resize`
+    void click();
+    void dblClick();
+    void keyDown(int keyCode, int shift);
+    void keyPress(int keyAscii);
+    void keyUp(int keyCode, int shift);
+    void mouseDown(int button, int shift, int x, int y);
+    void mouseMove(int button, int shift, int x, int y);
+    void mouseMoveOut(int button, int shift, int x, int y);  // always (0, 0, 0, 0)
+    void mouseUp(int button, int shift, int x, int y);
+    void paint();
+    void readProperties(const PropertyBag& bag);
+    void writeProperties(PropertyBag& bag);
+    void propertyChanged(const QString& key);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void onClick();
+    void showVoicePhrase();
+    void onLeaveTimer();
+    void onAnimateTimer();
+    void paintState(const QImage& picture, int y, bool stretch);
+    void resetSurface();
+    void updateShape();
+    void markChanged(const char* key);
+    QFont hostFont() const;
+
+    // Stored properties.
+    quint32 backColor_ = olecolor::ButtonFace;
+    quint32 foreColor_ = olecolor::ButtonText;
+    qint16 backStyle_ = 1;
+    qint16 borderStyle_ = 0;
+    qint16 drawWidth_ = 1;
+    quint32 maskColor_ = olecolor::ButtonFace;
+    QImage maskPicture_;
+    QImage picture_;
+    double scaleHeight_ = 3600;
+    qint16 scaleMode_ = 3;
+    double scaleWidth_ = 4800;
+    QImage pictureDown_;
+    QImage pictureDisable_;
+    QImage pictureMove_;
+    QString caption_;
+    QString voiceCommand_;
+    qint16 captionOffsetY_ = 0;
+    qint32 buttonStyle_ = PushStyle;
+    qint16 value_ = 0;
+    bool isButtonDown_ = false;
+    bool moveAnimate_ = false;
+    bool loopAnimate_ = false;
+    bool isEnable_ = true;
+
+    // Instance state.
+    qint16 lastPressButton_ = 0;
+    bool otherButtonPress_ = false;
+    bool hoverShown_ = false;
+    bool pressedShown_ = false;
+    FrameStepper stepper_;
+    int arrayIndex_ = -1;
+    VoiceCommandWindow* voiceWindow_ = nullptr;
+
+    QImage surface_;
+    ControlTimer* leaveTimer_;    // Timer1: watches for the cursor leaving
+    ControlTimer* animateTimer_;  // TimerAnimate: paints the strip's frames
+};
+
+}  // namespace skins

@@ -1,0 +1,280 @@
+#include "skins/messageform/formmessage.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "core/messages/messageboxes.h"
+#include "core/messages/stringresources.h"
+#include "core/settings/settingsstores.h"
+#include "skins/button/button.h"
+#include "skins/logging.h"
+#include "skins/pictures/resourcepicture.h"
+#include "skins/windows/formroutines.h"
+
+namespace skins {
+namespace {
+
+// The designed places and sizes, in pixels of the window.
+const QRect kLabel1(32, 28, 335, 81);
+const QRect kCheckShowNextTime(5, 108, 15, 16);
+const QRect kLabelShowNextTime(23, 110, 110, 21);
+const QPoint kOkPlace(128, 110);
+const QPoint kCancelPlace(227, 110);
+const QPoint kDeletePlace(200, 77);
+const QColor kCheckBackColor(207, 223, 200);
+// A library without the background leaves the window the size that holds its controls.
+const QSize kDesignedSize(400, 145);
+
+// A plain picture with the button's text, for a button whose picture the library lacks:
+// without one the button would have no size and the box could not be answered.
+QImage textPicture(const QString& text, bool pressed, bool small) {
+    QImage picture(small ? QSize(20, 20) : QSize(72, 24), QImage::Format_RGB32);
+    picture.fill(pressed ? QColor(190, 190, 190) : QColor(225, 225, 225));
+    QPainter painter(&picture);
+    painter.setPen(QColor(90, 90, 90));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect(), Qt::AlignCenter, small ? QStringLiteral("x") : text);
+    return picture;
+}
+
+}  // namespace
+
+FormMessage::FormMessage(const platform::ResourceLibrary* library, core::SettingsStores& settings,
+                         qint16 skinStyle, QWidget* parent)
+    : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      library_(library),
+      settings_(settings),
+      skinStyle_(skinStyle),
+      label1_(new QLabel(this)),
+      checkShowNextTime_(new QCheckBox(this)),
+      labelShowNextTime_(new QLabel(QStringLiteral("Don't show next time"), this)),
+      timerMove_(new QTimer(this)) {
+    setObjectName(QStringLiteral("FormMessage"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(kLabel1);
+    label1_->setWordWrap(true);
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label1_->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
+
+    checkShowNextTime_->setObjectName(QStringLiteral("CheckShowNextTime"));
+    checkShowNextTime_->setText(QStringLiteral("Don't show next time"));
+    checkShowNextTime_->setGeometry(kCheckShowNextTime);
+    checkShowNextTime_->hide();
+    labelShowNextTime_->setObjectName(QStringLiteral("LabelShowNextTime"));
+    labelShowNextTime_->setGeometry(kLabelShowNextTime);
+    labelShowNextTime_->setStyleSheet(QStringLiteral("background: transparent;"));
+    labelShowNextTime_->hide();
+    labelShowNextTime_->installEventFilter(this);
+
+    timerMove_->setInterval(5);
+    connect(timerMove_, &QTimer::timeout, this, &FormMessage::onTimerMove);
+
+    // Index 0 is placed in the design; the others are made while the box loads.
+    auto* first = new Button(this);
+    first->setObjectName(QStringLiteral("MyButtons"));
+    first->setArrayIndex(0);
+    connect(first, &Button::click, this, [this] { myButtonsClick(0); });
+    buttons_.push_back(first);
+}
+
+FormMessage::~FormMessage() = default;
+
+void FormMessage::load(int style) {
+    style_ = style;
+    result_ = closeResult();
+
+    const QImage background = loadResourcePicture(library_, QStringLiteral("MessageBox_Background"));
+    setPicture(background);
+    if (background.isNull()) {
+        qCWarning(lcSkins) << "No \"MessageBox_Background\" picture; the message box is drawn plain";
+        setBackColor(QColor(236, 240, 232));
+    }
+    resize(background.isNull() ? kDesignedSize : background.size());
+
+    dress(*buttons_[0], QStringLiteral("Messagebox_Ok"), 101, false);
+    buttons_[0]->move(kOkPlace);
+    const bool withCancel = style == OkCancelStyle || style == DeleteStyle || style == OkCancelEndStyle;
+    if (withCancel)
+        addButton(1, QStringLiteral("Messagebox_Cancel"), 102, false)->move(kCancelPlace);
+    if (style == DeleteStyle)
+        addButton(2, QStringLiteral("MainForm_Tools_Text_Delete"), 103, true)->move(kDeletePlace);
+    if (style != 1) {
+        const int index = static_cast<int>(buttons_.size());
+        if (skinStyle_ == 1) {
+            // The product-line look has no close button to see; Esc still closes.
+            Button* close = addButton(index, QString(), 107, false);
+            close->move(10000, 0);
+        } else {
+            Button* close = addButton(index, QStringLiteral("MainForm_Tools_Text_Exit"), 107, true);
+            close->move(width() - close->width(), 0);
+        }
+    }
+    for (Button* button : buttons_)
+        button->show();
+    if (style == 1)
+        buttons_[0]->move((width() - buttons_[0]->width()) / 2, buttons_[0]->y());
+
+    QPalette palette = checkShowNextTime_->palette();
+    palette.setColor(QPalette::Window, kCheckBackColor);
+    palette.setColor(QPalette::Base, kCheckBackColor);
+    checkShowNextTime_->setPalette(palette);
+    checkShowNextTime_->setAutoFillBackground(true);
+
+    if (skinStyle_ == 1) {
+        label1_->setGeometry(label1_->geometry().adjusted(53, 17, 0, 17));
+        buttons_[0]->move(131, 100);
+        if (buttons_.size() > 1)
+            buttons_[1]->move(274, 100);
+    }
+    sizeFormToPicture(*this);
+}
+
+Button* FormMessage::addButton(int index, const QString& pictureName, int toolTipNumber, bool withHover) {
+    auto* button = new Button(this);
+    button->setObjectName(QStringLiteral("MyButtons"));
+    button->setArrayIndex(index);
+    connect(button, &Button::click, this, [this, index] { myButtonsClick(index); });
+    buttons_.push_back(button);
+    if (!pictureName.isEmpty())
+        dress(*button, pictureName, toolTipNumber, withHover);
+    return button;
+}
+
+void FormMessage::dress(Button& button, const QString& pictureName, int toolTipNumber, bool withHover) {
+    const QString toolTip = core::loadResString(toolTipNumber);
+    QImage up = loadResourcePicture(library_, pictureName + QStringLiteral("_Up"));
+    QImage down = loadResourcePicture(library_, pictureName + QStringLiteral("_Down"));
+    if (up.isNull()) {
+        const bool small = toolTipNumber == 107;
+        up = textPicture(toolTip, false, small);
+        if (down.isNull())
+            down = textPicture(toolTip, true, small);
+    }
+    button.setPicture(up);
+    button.setPictureDown(down);
+    if (withHover)
+        button.setPictureMove(loadResourcePicture(library_, pictureName + QStringLiteral("_Move")));
+    button.setToolTip(toolTip);
+}
+
+void FormMessage::setMessage(const core::MessageFormRequest& request) {
+    QFont font;
+    if (request.rightToLeft) {
+        label1_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label1_->setLayoutDirection(Qt::RightToLeft);
+        font.setFamily(QStringLiteral("tahoma"));
+        font.setPointSize(request.fontSize == 0 ? 9 : request.fontSize);
+    } else {
+        label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label1_->setLayoutDirection(Qt::LeftToRight);
+        font.setFamily(QStringLiteral("Arial"));
+        font.setPointSize(request.fontSize == 0 ? 10 : request.fontSize);
+    }
+    font.setBold(true);
+    label1_->setFont(font);
+    label1_->setText(request.text);
+    if (!request.dontShowKey.isEmpty()) {
+        checkShowNextTime_->show();
+        labelShowNextTime_->show();
+        checkShowNextTime_->setProperty("tag", request.dontShowKey);
+    }
+}
+
+int FormMessage::closeResult() const {
+    if (style_ == 1)
+        return core::msgbox::Ok;
+    if (style_ == OkCancelStyle || style_ == OkCancelEndStyle)
+        return core::msgbox::No;  // the close button is index 2
+    return core::msgbox::Cancel;  // index 1, or 3 with Delete
+}
+
+int FormMessage::showModal() {
+    setWindowModality(Qt::ApplicationModal);
+    unloaded_ = false;
+    show();
+    raise();
+    activateWindow();
+    if (!unloaded_)
+        loop_.exec(QEventLoop::DialogExec);
+    return result_;
+}
+
+void FormMessage::myButtonsClick(int index) {
+    if (unloaded_)
+        return;
+    if (checkShowNextTime_->isVisibleTo(this) && checkShowNextTime_->isChecked())
+        settings_.setProgramFlag(checkShowNextTime_->property("tag").toString(), true);
+    switch (index) {
+        case 0: result_ = core::msgbox::Ok; break;
+        case 1:
+        case 3: result_ = core::msgbox::Cancel; break;
+        case 2: result_ = core::msgbox::No; break;
+        default: return;
+    }
+    unload();
+}
+
+void FormMessage::unload() {
+    unloaded_ = true;
+    timerMove_->stop();
+    grabX_ = 0;
+    releaseFormPictures(*this);
+    buttons_.resize(1);  // the members made at load are gone
+    loop_.quit();
+}
+
+void FormMessage::paintEvent(QPaintEvent* event) {
+    PictureWidget::paintEvent(event);
+    if (skinStyle_ != 1)
+        printFormCaption(*this, core::loadResString(143));
+}
+
+void FormMessage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        myButtonsClick(style_ == 1 ? 0 : static_cast<int>(buttons_.size()) - 1);
+        return;
+    }
+    PictureWidget::keyPressEvent(event);
+}
+
+void FormMessage::closeEvent(QCloseEvent* event) {
+    // The window manager's close: the style's close button, never a stale answer.
+    if (!unloaded_)
+        myButtonsClick(style_ == 1 ? 0 : static_cast<int>(buttons_.size()) - 1);
+    event->accept();
+}
+
+void FormMessage::mousePressEvent(QMouseEvent* event) {
+    grabX_ = qRound(event->position().x());
+    grabY_ = qRound(event->position().y());
+    timerMove_->start();
+}
+
+void FormMessage::mouseReleaseEvent(QMouseEvent*) {
+    grabX_ = 0;
+    timerMove_->stop();
+}
+
+void FormMessage::onTimerMove() {
+    // A press on the leftmost column (GrabX 0) does not drag.
+    if (grabX_ >= 1)
+        move(QCursor::pos() - QPoint(grabX_, grabY_));
+}
+
+bool FormMessage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == labelShowNextTime_ && event->type() == QEvent::MouseButtonPress) {
+        checkShowNextTime_->setChecked(!checkShowNextTime_->isChecked());
+        return true;
+    }
+    return PictureWidget::eventFilter(watched, event);
+}
+
+}  // namespace skins

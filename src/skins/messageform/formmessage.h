@@ -1,0 +1,102 @@
+#pragma once
+#include <QEventLoop>
+#include <QString>
+#include <vector>
+
+#include "skins/windows/picturewidget.h"
+
+class QCheckBox;
+class QLabel;
+class QTimer;
+
+namespace core {
+class SettingsStores;
+struct MessageFormRequest;
+}  // namespace core
+
+namespace platform {
+class ResourceLibrary;
+}
+
+namespace skins {
+
+class Button;
+
+// `FormMessage`: the program's own message box. A borderless window dressed from the edition
+// resource library with picture buttons in the control array `MyButtons`, whose set the
+// style chooses:
+//   1                  OK (centred)
+//   -3355, -3356       OK, Cancel, close
+//   -3354              OK, Cancel, Delete, close
+//   4 and every other  OK, close
+// The answer depends on the index of the pressed button alone: 0 gives 1, 1 and 3 give 2,
+// 2 gives 7. Esc and the window manager's close press the style's close button (style 1:
+// OK), so a box never answers with an earlier box's result.
+class FormMessage : public PictureWidget {
+    Q_OBJECT
+public:
+    // Styles with a Cancel button, and the one with Delete.
+    static constexpr int OkCancelStyle = -3355;
+    static constexpr int OkCancelEndStyle = -3356;
+    static constexpr int DeleteStyle = -3354;
+
+    FormMessage(const platform::ResourceLibrary* library, core::SettingsStores& settings, qint16 skinStyle,
+                QWidget* parent = nullptr);
+    ~FormMessage() override;
+
+    // The load with its skin procedure: background, the style's buttons, their places.
+    void load(int style);
+    // The text (right to left in "tahoma" for Persian, else "Arial"; bold; size 9 or 10
+    // unless given) and the "Don't show next time" box when a setting key is given.
+    void setMessage(const core::MessageFormRequest& request);
+    // Shows the box modally; returns the code of the button that closed it.
+    int showModal();
+
+    // `MyButtons_Click`: the handler of the button array, also pressed by spoken words.
+    // Writes the ticked "Don't show next time" setting, sets the result and unloads the box;
+    // an index outside 0 to 3 does nothing.
+    void myButtonsClick(int index);
+
+    int style() const { return style_; }
+    int result() const { return result_; }
+    // The code the close button (Esc, the window manager) gives in this style.
+    int closeResult() const;
+
+    // The controls, for the voice-command hub and tests.
+    const std::vector<Button*>& myButtons() const { return buttons_; }
+    QLabel* label1() const { return label1_; }
+    QCheckBox* checkShowNextTime() const { return checkShowNextTime_; }
+    QLabel* labelShowNextTime() const { return labelShowNextTime_; }
+    bool isDragging() const { return grabX_ > 0; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Button* addButton(int index, const QString& pictureName, int toolTipNumber, bool withHover);
+    void dress(Button& button, const QString& pictureName, int toolTipNumber, bool withHover);
+    void onTimerMove();
+    void unload();
+
+    const platform::ResourceLibrary* library_;
+    core::SettingsStores& settings_;
+    qint16 skinStyle_;
+    int style_ = 1;
+    int result_ = 0;
+    bool unloaded_ = false;
+    std::vector<Button*> buttons_;
+    QLabel* label1_;
+    QCheckBox* checkShowNextTime_;
+    QLabel* labelShowNextTime_;
+    QTimer* timerMove_;
+    int grabX_ = 0;
+    int grabY_ = 0;
+    QEventLoop loop_;
+};
+
+}  // namespace skins

@@ -1,0 +1,43 @@
+#include "skins/messageform/programmessageboxes.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include "core/state/appstate.h"
+#include "skins/messageform/formmessage.h"
+
+namespace skins {
+
+ProgramMessageBoxes::ProgramMessageBoxes(core::MessageBoxes& plainBoxes, core::SettingsStores& settings)
+    : plainBoxes_(plainBoxes), settings_(settings) {
+}
+
+QString ProgramMessageBoxes::voiceWords() {
+    return QStringLiteral("Ok/Cancel/Yes/No/Close window/Close/Exit/");
+}
+
+int ProgramMessageBoxes::msgBox(const QString& text, int buttons, const QString& title) {
+    return plainBoxes_.msgBox(text, buttons, title);
+}
+
+int ProgramMessageBoxes::showMessageForm(const core::MessageFormRequest& request) {
+    const core::AppState& state = core::appState();
+    FormMessage form(state.edition.resourceDllHandle.get(), settings_, state.edition.skinStyle,
+                     QApplication::activeWindow());
+    form.load(request.style);
+    form.setMessage(request);
+    if (voiceCommandHook_ && state.modes.voiceCommandAvailable && state.modes.voiceCommandOn)
+        voiceCommandHook_(voiceWords(), VoiceFormId, true);
+    if (answerHook_) {
+        const AnswerHook hook = answerHook_;
+        QPointer<FormMessage> box(&form);
+        QTimer::singleShot(0, &form, [hook, box] {
+            if (box)
+                hook(*box);
+        });
+    }
+    return form.showModal();
+}
+
+}  // namespace skins

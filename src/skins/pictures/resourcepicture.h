@@ -1,0 +1,18 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+namespace platform {
+class ResourceLibrary;
+}
+
+namespace skins {
+
+// `Module1.LoadResourcePicture`: the skin picture of that name from the edition resource
+// library (core::appState().edition.resourceDllHandle), as a picture of its own that the
+// caller keeps. The caller passes the whole name; it matches without regard to case. A name
+// the library lacks, or no library at all, gives an empty (null) picture and no message.
+// Nothing is cached: a window that dresses itself again loads every picture again.
+QImage loadResourcePicture(const platform::ResourceLibrary* library, const QString& name);
+
+}  // namespace skins

@@ -1,0 +1,36 @@
+#include "skins/scrollbars/newhscrollbar.h"
+
+namespace skins {
+
+NewHScrollBar::NewHScrollBar(QWidget* parent) : PictureScrollBar(ScrollBarOrientation::Horizontal, parent) {
+    // The host hears of every move over the bar, not only drags.
+    setMouseTracking(true);
+}
+
+void NewHScrollBar::init() {
+    mutableLogic().setThumbOffset((picture().height() - thumbPic().height()) / 2);
+    PictureScrollBar::init();
+}
+
+void NewHScrollBar::pictureAssigned() {
+    if (!picture().isNull())
+        resize(picture().size());
+}
+
+void NewHScrollBar::prevUpPicAssigned() {
+    mutableLogic().setArrowLength(prevUpPic().width());
+}
+
+void NewHScrollBar::raiseMouseDown(int button, int shift, double x, double y) {
+    emit mouseDown(button, shift, float(x), float(y));
+}
+
+void NewHScrollBar::raiseMouseMove(int button, int shift, double x, double y) {
+    emit mouseMove(button, shift, float(x), float(y));
+}
+
+void NewHScrollBar::raiseMouseUp(int button, int shift, double x, double y) {
+    emit mouseUp(button, shift, float(x), float(y));
+}
+
+}  // namespace skins

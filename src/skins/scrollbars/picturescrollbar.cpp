@@ -1,0 +1,330 @@
+#include "skins/scrollbars/picturescrollbar.h"
+#include "skins/controls/vbkeycodes.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace skins {
+
+namespace {
+QPainter::CompositionMode compositionFor(quint32 opcode) {
+    switch (opcode) {
+        case PictureScrollBar::SrcAnd: return QPainter::RasterOp_SourceAndDestination;
+        case PictureScrollBar::SrcPaint: return QPainter::RasterOp_SourceOrDestination;
+        case PictureScrollBar::SrcInvert: return QPainter::RasterOp_SourceXorDestination;
+        default: return QPainter::CompositionMode_Source;
+    }
+}
+
+QImage pictureFromBag(const PropertyBag& bag, const QString& key) {
+    return bag.readProperty(key, QVariant()).value<QImage>();
+}
+
+void writePicture(PropertyBag& bag, const QString& key, const QImage& picture) {
+    bag.writeProperty(key, picture.isNull() ? QVariant() : QVariant(picture), QVariant());
+}
+}  // namespace
+
+PictureScrollBar::PictureScrollBar(ScrollBarOrientation orientation, QWidget* parent)
+    : QWidget(parent), logic_(orientation, *this), repeatTimer_(ScrollBarLogic::InitialRepeatDelayMs, this) {
+    surface_ = QImage(size(), QImage::Format_RGB32);
+    surface_.fill(palette().color(QPalette::Button));
+    connect(&repeatTimer_, &ControlTimer::timeout, this, &PictureScrollBar::onRepeatTimer);
+}
+
+PictureScrollBar::~PictureScrollBar() = default;
+
+void PictureScrollBar::setPicture(const QImage& picture) {
+    picture_ = picture;
+    fullPaintPending_ = true;
+    pictureAssigned();
+    update();
+    markChanged(QStringLiteral("Picture"));
+}
+
+void PictureScrollBar::setNextDownPic(const QImage& picture) {
+    nextDownPic_ = picture;
+    markChanged(QStringLiteral("NextDownPic"));
+}
+
+void PictureScrollBar::setNextUpPic(const QImage& picture) {
+    nextUpPic_ = picture;
+    markChanged(QStringLiteral("NextUpPic"));
+}
+
+void PictureScrollBar::setPrevDownPic(const QImage& picture) {
+    prevDownPic_ = picture;
+    markChanged(QStringLiteral("PrevDownPic"));
+}
+
+void PictureScrollBar::setPrevUpPic(const QImage& picture) {
+    prevUpPic_ = picture;
+    prevUpPicAssigned();
+    markChanged(QStringLiteral("PrevUpPic"));
+}
+
+void PictureScrollBar::setThumbPic(const QImage& picture) {
+    thumbPic_ = picture;
+    markChanged(QStringLiteral("ThumbPic"));
+}
+
+void PictureScrollBar::setThumbTransPic(const QImage& picture) {
+    thumbTransPic_ = picture;
+    markChanged(QStringLiteral("ThumbTransPic"));
+}
+
+void PictureScrollBar::setDisablePic(const QImage& picture) {
+    disablePic_ = picture;
+    markChanged(QStringLiteral("DisablePic"));
+}
+
+void PictureScrollBar::setScaleModeParent(int mode) {
+    scaleModeParent_ = mode;
+    markChanged(QStringLiteral("ScaleModeParent"));
+}
+
+void PictureScrollBar::setMin(qint32 min) {
+    logic_.setMin(min);
+    markChanged(QStringLiteral("Min"));
+}
+
+void PictureScrollBar::setMax(qint32 max) {
+    logic_.setMax(max);
+    markChanged(QStringLiteral("Max"));
+}
+
+void PictureScrollBar::setValue(qint32 value) {
+    logic_.setValue(value);
+    markChanged(QStringLiteral("Value"));
+}
+
+void PictureScrollBar::setSmallChange(int steps) {
+    logic_.setSmallChange(steps);
+    markChanged(QStringLiteral("SmallChange"));
+}
+
+void PictureScrollBar::setNavigationButtonFlag(bool on) {
+    logic_.setNavigationButtonFlag(on);
+    markChanged(QStringLiteral("NavigationButtonFlag"));
+}
+
+void PictureScrollBar::setAutoScroll(bool on) {
+    autoScroll_ = on;
+    markChanged(QStringLiteral("AutoScroll"));
+}
+
+void PictureScrollBar::init() {
+    logic_.init();
+    syncRepeatTimer();
+}
+
+double PictureScrollBar::setPosition(qint64 position) {
+    return logic_.setPosition(position);
+}
+
+void PictureScrollBar::setThumb(double oldThumbPosition, double newThumbPosition) {
+    logic_.setThumb(oldThumbPosition, newThumbPosition);
+}
+
+void PictureScrollBar::paintPicture(const QImage& picture, int x1, int y1, int width1, int height1, int x2,
+                                    int y2, int width2, int height2, quint32 opcode) {
+    if (picture.isNull())
+        return;
+    const QRect source(x2, y2, width2 < 0 ? picture.width() : width2,
+                       height2 < 0 ? picture.height() : height2);
+    const QRect target(x1, y1, width1 < 0 ? picture.width() : width1,
+                       height1 < 0 ? picture.height() : height1);
+    QPainter painter(&surface_);
+    painter.setCompositionMode(compositionFor(opcode));
+    painter.drawImage(target, picture, source);
+    if (!inFullPaint_)
+        update(target);
+}
+
+void PictureScrollBar::refresh() {
+    fullPaintPending_ = true;
+    update();
+}
+
+void PictureScrollBar::readProperties(const PropertyBag& bag) {
+    setPicture(pictureFromBag(bag, QStringLiteral("Picture")));
+    // ScaleHeight, ScaleWidth and ScaleMode: the surface always measures in pixels at the
+    // bar's own size, so their stored values have nothing to set.
+    nextDownPic_ = pictureFromBag(bag, QStringLiteral("NextDownPic"));
+    nextUpPic_ = pictureFromBag(bag, QStringLiteral("NextUpPic"));
+    prevDownPic_ = pictureFromBag(bag, QStringLiteral("PrevDownPic"));
+    prevUpPic_ = pictureFromBag(bag, QStringLiteral("PrevUpPic"));
+    thumbPic_ = pictureFromBag(bag, QStringLiteral("ThumbPic"));
+    thumbTransPic_ = pictureFromBag(bag, QStringLiteral("ThumbTransPic"));
+    scaleModeParent_ = bag.readProperty(QStringLiteral("ScaleModeParent"), 3).toInt();
+    const qint32 min = bag.readProperty(QStringLiteral("Min"), 0).toInt();
+    const qint32 max = bag.readProperty(QStringLiteral("Max"), 0).toInt();
+    const qint32 value = bag.readProperty(QStringLiteral("Value"), 0).toInt();
+    logic_.loadRange(min, max, value);
+    logic_.setSmallChange(bag.readProperty(QStringLiteral("SmallChange"), 0).toInt());
+    setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
+    logic_.setNavigationButtonFlag(bag.readProperty(QStringLiteral("NavigationButtonFlag"), true).toBool());
+    disablePic_ = pictureFromBag(bag, QStringLiteral("DisablePic"));
+    autoScroll_ = bag.readProperty(QStringLiteral("AutoScroll"), true).toBool();
+    logic_.resetPositionIndex();
+}
+
+void PictureScrollBar::writeProperties(PropertyBag& bag) {
+    writePicture(bag, QStringLiteral("Picture"), picture_);
+    bag.writeProperty(QStringLiteral("ScaleHeight"), double(scaleHeight()), 31.0);
+    bag.writeProperty(QStringLiteral("ScaleWidth"), double(scaleWidth()), 99.0);
+    bag.writeProperty(QStringLiteral("ScaleMode"), scaleMode(), 3);
+    writePicture(bag, QStringLiteral("NextDownPic"), nextDownPic_);
+    writePicture(bag, QStringLiteral("NextUpPic"), nextUpPic_);
+    writePicture(bag, QStringLiteral("PrevDownPic"), prevDownPic_);
+    writePicture(bag, QStringLiteral("PrevUpPic"), prevUpPic_);
+    writePicture(bag, QStringLiteral("ThumbPic"), thumbPic_);
+    writePicture(bag, QStringLiteral("ThumbTransPic"), thumbTransPic_);
+    bag.writeProperty(QStringLiteral("ScaleModeParent"), scaleModeParent_, 3);
+    bag.writeProperty(QStringLiteral("Min"), logic_.min(), 0);
+    bag.writeProperty(QStringLiteral("Max"), logic_.max(), 0);
+    bag.writeProperty(QStringLiteral("Value"), logic_.storedValue(), 0);
+    bag.writeProperty(QStringLiteral("SmallChange"), logic_.smallChange(), 0);
+    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.writeProperty(QStringLiteral("NavigationButtonFlag"), logic_.navigationButtonFlag(), true);
+    writePicture(bag, QStringLiteral("DisablePic"), disablePic_);
+    bag.writeProperty(QStringLiteral("AutoScroll"), autoScroll_, true);
+    logic_.resetPositionIndex();
+}
+
+void PictureScrollBar::pressAt(int button, int shift, double c, double across) {
+    const double reported = logic_.press(button, c);
+    syncRepeatTimer();
+    raiseMouseDown(button, shift, reported, across);
+}
+
+void PictureScrollBar::paintEvent(QPaintEvent*) {
+    if (fullPaintPending_)
+        repaintAll();
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_);
+}
+
+void PictureScrollBar::resizeEvent(QResizeEvent*) {
+    if (surface_.size() != size()) {
+        surface_ = QImage(size(), QImage::Format_RGB32);
+        surface_.fill(palette().color(QPalette::Button));
+    }
+    fullPaintPending_ = true;
+    barResized();
+}
+
+void PictureScrollBar::showEvent(QShowEvent*) {
+    fullPaintPending_ = true;
+}
+
+void PictureScrollBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        markChanged(QStringLiteral("Enabled"));
+    QWidget::changeEvent(event);
+}
+
+void PictureScrollBar::mousePressEvent(QMouseEvent* event) {
+    const QPointF point = event->position();
+    pressAt(vbMouseButtons(event->button()), vbShiftState(event->modifiers()), along(point), across(point));
+}
+
+void PictureScrollBar::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF point = event->position();
+    const double reported = logic_.move(along(point));
+    raiseMouseMove(vbMouseButtons(event->buttons()), vbShiftState(event->modifiers()), reported,
+                   across(point));
+}
+
+void PictureScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    logic_.release();
+    syncRepeatTimer();
+    const QPointF point = event->position();
+    raiseMouseUp(vbMouseButtons(event->button()), vbShiftState(event->modifiers()), along(point),
+                 across(point));
+}
+
+void PictureScrollBar::mouseDoubleClickEvent(QMouseEvent*) {
+    // A double click on an arrow gives one more step.
+    if (logic_.doubleClick())
+        pressAt(ScrollBarLogic::LeftButton, 0, logic_.pressPoint(), 0);
+}
+
+int PictureScrollBar::barLength() const {
+    return logic_.isHorizontal() ? width() : height();
+}
+
+int PictureScrollBar::thumbLength() const {
+    if (thumbPic_.isNull())
+        return 0;
+    return logic_.isHorizontal() ? thumbPic_.width() : thumbPic_.height();
+}
+
+void PictureScrollBar::restoreStrip(int from, int length) {
+    if (length <= 0)
+        return;
+    const QRect strip =
+        logic_.isHorizontal() ? QRect(from, 0, length, height()) : QRect(0, from, width(), length);
+    const QRect source = strip.intersected(picture_.rect());
+    if (source.isEmpty())
+        return;
+    paintPicture(picture_, source.x(), source.y(), source.width(), source.height(), source.x(), source.y(),
+                 source.width(), source.height());
+}
+
+void PictureScrollBar::drawAt(const QImage& picture, int along, int across) {
+    if (logic_.isHorizontal())
+        paintPicture(picture, along, across);
+    else
+        paintPicture(picture, across, along);
+}
+
+void PictureScrollBar::drawThumb(int along) {
+    drawAt(thumbPic_, along, logic_.isHorizontal() ? logic_.thumbOffset() : 0);
+}
+
+void PictureScrollBar::drawPrevArrow(bool down) {
+    drawAt(down ? prevDownPic_ : prevUpPic_, 0, 0);
+}
+
+void PictureScrollBar::drawNextArrow(bool down) {
+    drawAt(down ? nextDownPic_ : nextUpPic_, barLength() - logic_.arrows(), 0);
+}
+
+void PictureScrollBar::raiseChange() {
+    emit change();
+}
+
+void PictureScrollBar::repaintAll() {
+    fullPaintPending_ = false;
+    inFullPaint_ = true;
+    surface_.fill(palette().color(QPalette::Button));
+    paintPicture(picture_, 0, 0);
+    if (const auto thumb = logic_.thumbForPaint()) {
+        drawThumb(*thumb);
+        drawPrevArrow(false);
+        drawNextArrow(false);
+    }
+    inFullPaint_ = false;
+    emit paint();
+}
+
+void PictureScrollBar::syncRepeatTimer() {
+    repeatTimer_.setInterval(logic_.repeatInterval());
+    repeatTimer_.setEnabled(logic_.repeatEnabled());
+}
+
+void PictureScrollBar::onRepeatTimer() {
+    logic_.repeatTick();
+    syncRepeatTimer();
+}
+
+double PictureScrollBar::along(const QPointF& point) const {
+    return logic_.isHorizontal() ? point.x() : point.y();
+}
+
+double PictureScrollBar::across(const QPointF& point) const {
+    return logic_.isHorizontal() ? point.y() : point.x();
+}
+
+}  // namespace skins

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "core/checks/componentchecks.h"
+#include "core/checks/componentprobe.h"
+#include "core/checks/displaymodes.h"
+#include "core/checks/versioncompare.h"
+#include "core/startup/programexit.h"
+#include "corefixture.h"
+#include "platform/fonts/programfonts.h"
+#include "support/fakemessageboxes.h"
+
+namespace {
+
+TEST(FileVersionCompare, PartByPart) {
+    struct Case {
+        const char* first;
+        const char* second;
+        int result;
+    };
+    const Case cases[] = {
+        {"9.0.0.3250", "9.0.0.0", 1}, {"8.0", "9.0.0.0", -1}, {"9.0", "9.0.0.0", 0}, {"10.1", "9.9.9", 1},
+        {"9.0.1", "9.0", 1},          {"9.x.2", "9.0.2", 0},  {"", "0.0", 0},        {"2.", "2.0.0.1", -1},
+        {"70000", "65535", 1}};
+    for (const Case& c : cases) {
+        QString first = QString::fromLatin1(c.first);
+        QString second = QString::fromLatin1(c.second);
+        EXPECT_EQ(core::fileVersionCompare(first, second), c.result) << c.first << " vs " << c.second;
+        EXPECT_TRUE(first.endsWith(u'.'));
+        EXPECT_TRUE(second.endsWith(u'.'));
+        EXPECT_FALSE(first.endsWith(QStringLiteral("..")));
+    }
+}
+
+class FakeProbe : public core::ComponentProbe {
+public:
+    core::ComponentStatus mediaPlayback() const override { return media; }
+    core::ComponentStatus speechRecognizer() const override { return speech; }
+    core::ComponentStatus media{true, {}, QStringLiteral("media-packages")};
+    core::ComponentStatus speech{true, {}, QStringLiteral("speech-packages")};
+};
+
+class ComponentChecksTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        exit = std::make_unique<core::ProgramExit>(messages, *paths, fonts, [] {});
+        checks = std::make_unique<core::ComponentChecks>(messages, *exit, probe);
+    }
+    testsupport::FakeMessageBoxes messages;
+    platform::ProgramFonts fonts;
+    FakeProbe probe;
+    std::unique_ptr<core::ProgramExit> exit;
+    std::unique_ptr<core::ComponentChecks> checks;
+};
+
+TEST_F(ComponentChecksTest, MediaPlaybackSaysWhatToInstall) {
+    EXPECT_TRUE(checks->checkMediaPlayback());
+    EXPECT_TRUE(messages.shown.empty());
+
+    probe.media = {false, QStringLiteral("no backend"), QStringLiteral("media-packages")};
+    EXPECT_FALSE(checks->checkMediaPlayback());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("no backend")));
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("Install media-packages")));
+    EXPECT_FALSE(exit->hasEnded());
+}
+
+TEST_F(ComponentChecksTest, SpeechEngineQuestionEndsTheProgramOnOk) {
+    EXPECT_FALSE(checks->checkSpeechEngine());
+    EXPECT_TRUE(messages.shown.empty());
+
+    probe.speech = {false, QStringLiteral("no model"), QStringLiteral("speech-packages")};
+    messages.answers = {2};
+    EXPECT_FALSE(checks->checkSpeechEngine());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, core::checktext::SpeechQuestion);
+    EXPECT_EQ(messages.shown[0].buttonsOrStyle, -3355);
+    EXPECT_FALSE(exit->hasEnded());
+
+    messages.answers = {1, 1};
+    EXPECT_FALSE(checks->checkSpeechEngine());
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_TRUE(messages.shown[2].text.contains(QStringLiteral("Install speech-packages")));
+    EXPECT_TRUE(exit->hasEnded());
+}
+
+TEST_F(ComponentChecksTest, ResolutionWarningCancelEnds) {
+    messages.answers = {1, 1};
+    checks->warnScreenResolution();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[0].plain);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(
+        QStringLiteral("For better resolution set your windows reolution to : 1024x768\r\n")));
+    EXPECT_EQ(messages.shown[1].title, QStringLiteral("Screen resolution warning!"));
+    EXPECT_EQ(messages.shown[1].buttonsOrStyle, core::msgbox::OkCancel | core::msgbox::Exclamation);
+    EXPECT_FALSE(exit->hasEnded());
+
+    messages.answers = {1, 2};
+    checks->warnScreenResolution();
+    EXPECT_TRUE(exit->hasEnded());
+}
+
+class FakeDisplay : public core::DisplaySettings {
+public:
+    QSize currentSize() const override { return current; }
+    QList<core::DisplayMode> modes() const override { return list; }
+    int changeDisplaySettings(const QSize& size, bool testOnly) override {
+        calls.push_back({size, testOnly});
+        if (!testOnly && answer == core::dispchange::Successful)
+            current = size;
+        return answer;
+    }
+    QSize current{1024, 768};
+    QList<core::DisplayMode> list{{QSize(800, 600), 16}, {QSize(800, 600), 32}, {QSize(1024, 768), 32}};
+    int answer = core::dispchange::Successful;
+    std::vector<std::pair<QSize, bool>> calls;
+};
+
+TEST(DisplayModes, RememberSwitchAndRestore) {
+    FakeDisplay display;
+    testsupport::FakeMessageBoxes messages;
+    core::DisplayModes modes(display, messages);
+
+    modes.restoreDisplayMode();  // nothing remembered yet
+    EXPECT_TRUE(display.calls.empty());
+
+    EXPECT_EQ(modes.setDisplayMode800x600(), core::dispchange::Successful);
+    EXPECT_EQ(modes.rememberedSize(), QSize(1024, 768));
+    EXPECT_TRUE(modes.displayModeChanged());
+    ASSERT_EQ(display.calls.size(), 2u);
+    EXPECT_TRUE(display.calls[0].second);  // tested before it is applied
+    EXPECT_EQ(display.current, QSize(800, 600));
+    modes.restoreDisplayMode();
+    EXPECT_EQ(display.current, QSize(1024, 768));
+    EXPECT_EQ(display.calls.size(), 4u);
+    modes.restoreDisplayMode();  // already there
+    EXPECT_EQ(display.calls.size(), 4u);
+
+    display.current = QSize(800, 600);
+    EXPECT_TRUE(modes.rememberScreenSize());
+    EXPECT_EQ(modes.setDisplayMode800x600(), core::dispchange::Successful);  // already 800 by 600
+    EXPECT_EQ(display.calls.size(), 4u);
+
+    display.current = QSize(1024, 768);
+    display.answer = core::dispchange::BadMode;
+    core::DisplayModes refused(display, messages);
+    EXPECT_EQ(refused.setDisplayMode800x600(), core::dispchange::BadMode);
+    EXPECT_FALSE(refused.displayModeChanged());
+}
+
+TEST(DisplayModes, SetDisplayModeReportsTheResult) {
+    FakeDisplay display;
+    testsupport::FakeMessageBoxes messages;
+    core::DisplayModes modes(display, messages);
+    modes.setDisplayMode(640, 480, 32);  // no such mode: nothing
+    EXPECT_TRUE(display.calls.empty());
+    modes.setDisplayMode(800, 600, 32);
+    EXPECT_TRUE(messages.shown.empty());
+    display.answer = core::dispchange::Restart;
+    modes.setDisplayMode(800, 600, 16);
+    display.answer = core::dispchange::BadParam;
+    modes.setDisplayMode(800, 600, 16);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].buttonsOrStyle, core::msgbox::Question);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("You Passed invalid data"));
+    EXPECT_EQ(messages.shown[1].buttonsOrStyle, core::msgbox::Critical);
+}
+
+TEST(DisplayModes, TheDesktopScreenIsNeverSwitched) {
+    core::ScreenDisplaySettings screen;
+    const QSize current = screen.currentSize();
+    EXPECT_EQ(screen.changeDisplaySettings(current, true), core::dispchange::Successful);
+    EXPECT_EQ(screen.changeDisplaySettings(current + QSize(1, 1), false), core::dispchange::BadMode);
+    EXPECT_EQ(screen.modes().size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The workbench's count of exercise questions into the progress template.
+#include <QDir>
+
+#include "coursedata/archives/questioncount.h"
+#include "coursedata/pageobjects/pageobjectfiles.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedatafixture.h"
+#include "support/fakemessageboxes.h"
+
+using namespace coursedata;
+
+namespace {
+
+PageObject answer(PageObjectType type, const QString& exercise, const QString& text) {
+    PageObject o;
+    o.type = static_cast<quint8>(type);
+    o.fileType = 3;
+    o.picID = exercise;
+    o.text = text;
+    return o;
+}
+
+const QByteArray Template =
+    "<?xml version=\"1.0\"?>\n"
+    "<Book1>\n"
+    "  <Unit01>\n"
+    "    <L2>\n"
+    "      <Exercise1>4,1,0</Exercise1>\n"
+    "      <ExerciseTotal1>0</ExerciseTotal1>\n"
+    "      <Exercise2>0,0,0</Exercise2>\n"
+    "      <ExerciseTotal2>0</ExerciseTotal2>\n"
+    "    </L2>\n"
+    "  </Unit01>\n"
+    "</Book1>\n";
+
+class QuestionCountTest : public CoursedataFixture {
+protected:
+    void SetUp() override {
+        CoursedataFixture::SetUp();
+        auto& s = core::appState();
+        s.edition.xmlFileName = QStringLiteral("Book1.xml");
+        s.edition.xmlRootTag = QStringLiteral("<Book1>");
+        workspace.writeFile(QStringLiteral("program/Res/default/Book1.xml"), Template);
+        folder = workspace.makeFolder(QStringLiteral("can"));
+        write("D0U01L01.can", {answer(PageObjectType::TextBox, "<L2><Exercise1>", "yes/"),
+                               answer(PageObjectType::Text, "", "not a question"),
+                               answer(PageObjectType::CheckBox, "<L2><Exercise2>", "group1"),
+                               answer(PageObjectType::CheckBox, "<L2><Exercise2>", "group1"),
+                               answer(PageObjectType::CheckBox, "<L2><Exercise2>", "group2")});
+        write("D0U01L02.can",
+              {answer(PageObjectType::TextBox, "<L2><Exercise1>", "")});  // malformed, counted
+        write("D0U01Q01.can",
+              {answer(PageObjectType::TextBox, "<L2><Exercise1>", "other part")});  // not listed
+        write("D0U02Z01.can", {answer(PageObjectType::TextBox, "<Z1><Exercise1>", "missing")});
+        workspace.writeFile(QStringLiteral("can/D0U01W01.can"), QByteArray());  // empty: skipped
+    }
+    void write(const char* name, const PageObjectList& objects) {
+        ASSERT_TRUE(writePageObjectFile(folder + u'/' + QLatin1String(name), objects, 3));
+    }
+    QString progressText() const {
+        return QString::fromUtf8(workspace.readFile(QStringLiteral("program/Res/default/Book1.xml")));
+    }
+
+    QString folder;
+    testsupport::FakeMessageBoxes boxes;
+};
+
+TEST(QuestionCount, CheckBoxesSharingATextAreOneQuestion) {
+    const auto totals = countGroupQuestions({answer(PageObjectType::CheckBox, "<A><Exercise2>", "g"),
+                                             answer(PageObjectType::TextBox, "<A><Exercise1>", "x"),
+                                             answer(PageObjectType::CheckBox, "<A><Exercise2>", "g"),
+                                             answer(PageObjectType::CheckBox, "<A><Exercise3>", "g"),
+                                             answer(PageObjectType::TextBox, "<A><Exercise1>", "y")});
+    const std::vector<std::pair<QString, int>> expected{
+        {"<A><Exercise2>", 1}, {"<A><Exercise1>", 2}, {"<A><Exercise3>", 0}};
+    EXPECT_EQ(totals, expected);
+}
+
+TEST_F(QuestionCountTest, TotalsGoIntoTheTemplate) {
+    boxes.answers = {1, 1, core::msgbox::Yes};  // the malformed box, "Entry doesn't found", go on
+    ProgressFile progress(*paths, boxes);
+    EXPECT_EQ(countExerciseQuestions(progress, folder, boxes), std::optional<int>(4));
+    const QString xml = progressText();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ExerciseTotal1>2</ExerciseTotal1>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Exercise1>0,0,2</Exercise1>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ExerciseTotal2>2</ExerciseTotal2>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Exercise2>0,0,2</Exercise2>")));
+    EXPECT_EQ(
+        boxes.count(QStringLiteral("invalid text box error: \n") + folder + QStringLiteral("/D0U01L02.can")),
+        1);
+    EXPECT_EQ(boxes.count(QStringLiteral("Entry doesn't found in XML File!")), 1);
+    EXPECT_EQ(boxes.count(QStringLiteral(
+                  "Currentunit :U02\nCurrentLesson:Z\nGroupName :<Z1><Exercise1>\nTotalquestion:1")),
+              1);
+    ASSERT_GE(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[boxes.shown.size() - 2].text, QStringLiteral("4"));
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("End"));
+}
+
+TEST_F(QuestionCountTest, NoAtAMissingEntryEndsWithoutSaving) {
+    boxes.answers = {1, 1, core::msgbox::No};
+    ProgressFile progress(*paths, boxes);
+    EXPECT_EQ(countExerciseQuestions(progress, folder, boxes), std::nullopt);
+    EXPECT_EQ(progressText().toUtf8(), Template);
+    EXPECT_EQ(boxes.count(QStringLiteral("End")), 0);
+}
+
+TEST_F(QuestionCountTest, ThreeDigitUnitsUseTheProgressUnitRule) {
+    core::appState().book.unitPrefixLength = 1;
+    core::appState().book.unitDigits = 3;
+    workspace.writeFile(QStringLiteral("program/Res/default/Book1.xml"),
+                        "<?xml version=\"1.0\"?>\n<Book1><Unit123><L2>"
+                        "<Exercise1>0,0,0</Exercise1><ExerciseTotal1>0</ExerciseTotal1>"
+                        "</L2></Unit123></Book1>\n");
+    const QString threeDigits = workspace.makeFolder(QStringLiteral("can3"));
+    ASSERT_TRUE(writePageObjectFile(threeDigits + QStringLiteral("/D0U123L01.can"),
+                                    {answer(PageObjectType::TextBox, "<L2><Exercise1>", "yes/")}, 3));
+    ProgressFile progress(*paths, boxes);
+    EXPECT_EQ(countExerciseQuestions(progress, threeDigits, boxes), std::optional<int>(1));
+    EXPECT_TRUE(progressText().contains(QStringLiteral("<ExerciseTotal1>1</ExerciseTotal1>"))) << progressText().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The readers of joined archives: the index search, the extractors' contract and what they do
+// with damaged archives.
+#include <QDir>
+#include <cmath>
+
+#include "archivefixtures.h"
+#include "coursedata/archives/extractors.h"
+#include "coursedata/archives/pictureindex.h"
+#include "coursedatafixture.h"
+
+using namespace coursedata;
+using archivefixtures::RawEntry;
+using archivefixtures::writeBytes;
+using archivefixtures::writeRawArchive;
+
+namespace {
+
+class ArchiveReaderTest : public CoursedataFixture {
+protected:
+    QString indexPath() const { return workspace.filePath(QStringLiteral("a/Index.IDX")); }
+    QString dataPath() const { return workspace.filePath(QStringLiteral("a/Joined.DLX")); }
+    QString output() const { return workspace.filePath(QStringLiteral("temp/Temp134~2.tmp")); }
+    void write(const std::vector<RawEntry>& entries) {
+        workspace.makeFolder(QStringLiteral("a"));
+        writeRawArchive(indexPath(), dataPath(), entries);
+    }
+    QString extract(const QString& name) {
+        return extractArchiveEntryByPath(name, output(), indexPath(), dataPath());
+    }
+};
+
+TEST_F(ArchiveReaderTest, IndexSearchFindsTheRecordTheReadersPromise) {
+    const QByteArray a = pattern(50, 1), b1 = pattern(40, 2), b2 = pattern(41, 3), b3 = pattern(42, 4);
+    const QByteArray c = pattern(300, 5), last = pattern(77, 6);
+    write({{"A1", a, 1},
+           {"BBBBBBBBBBBB", b1, 39},  // split 1 and L-1 both come back whole
+           {"BBBBBBBBBBBB", b2, 20},
+           {"BBBBBBBBBBBB", b3, 20},
+           {"CLIP", c, 123},
+           {"ZLAST", last, 76}});
+    struct Row {
+        const char* name;
+        QByteArray expected;  // empty: not found
+        qint32 record;
+    };
+    const Row rows[] = {
+        {"A1", a, 1},
+        {"a1", a, 1},              // any case
+        {"  clip  ", c, 5},        // spaces around the name are ignored
+        {"BBBBBBBBBBBB", b1, 2},   // equal names: the lowest-numbered record
+        {"ZLAST", last, 6},        // the last record runs to the end of the data file
+        {"BBBBBBBBBBBBX", b1, 2},  // longer than 12: retried with its first 12 characters
+        {"B", {}, -1},
+        {"ZZZZ", {}, -1},
+        {"0", {}, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString got = extract(QString::fromLatin1(row.name));
+        if (row.expected.isEmpty()) {
+            EXPECT_EQ(got, QString());
+            EXPECT_FALSE(exists(output()));
+        } else {
+            EXPECT_EQ(got, output());
+            EXPECT_EQ(readAll(output()), row.expected);
+        }
+        const auto found = findArchiveEntryByPath(QString::fromLatin1(row.name), indexPath(), dataPath());
+        if (row.record > 0 && QString::fromLatin1(row.name).trimmed().size() <= 12) {
+            EXPECT_EQ(found ? found->recordNumber : -1, row.record);
+        }
+    }
+}
+
+TEST_F(ArchiveReaderTest, AnIndexOfOneRecord) {
+    const QByteArray only = pattern(2, 9);
+    write({{"ONE", only, 1}});
+    EXPECT_EQ(extract(QStringLiteral("one")), output());
+    EXPECT_EQ(readAll(output()), only);
+}
+
+TEST_F(ArchiveReaderTest, ABlankNameOpensNothingAndStillDeletesTheOldOutput) {
+    // No archive at all: a blank name must not need one.
+    writeBytes(output(), "left over");
+    EXPECT_EQ(extract(QStringLiteral("   ")), QString());
+    EXPECT_FALSE(exists(output()));
+}
+
+TEST_F(ArchiveReaderTest, ALookupReadsAboutLog2NRecords) {
+    workspace.makeFolder(QStringLiteral("a"));
+    const int n = 5000;
+    QByteArray index;
+    for (int i = 0; i < n; ++i)
+        index.append(encodeIndexRecord({QStringLiteral("N%1").arg(i, 5, 10, QChar(u'0')), i + 1, 0},
+                                       ShortIndexLayout));
+    writeBytes(indexPath(), index);
+    const int limit = static_cast<int>(std::log2(n)) + 2;
+    for (int i : {0, 1, 2499, 2500, 4998, 4999}) {
+        const auto found =
+            searchIndex(indexPath(), QStringLiteral("n%1").arg(i, 5, 10, QChar(u'0')), ShortIndexLayout, n);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->recordNumber, i + 1);
+        EXPECT_LE(found->recordsRead, limit);
+    }
+    EXPECT_FALSE(searchIndex(indexPath(), QStringLiteral("N99999"), ShortIndexLayout, n));
+}
+
+// Damaged archives give an empty result and no output file, never a read outside the data.
+TEST_F(ArchiveReaderTest, DamagedArchivesGiveNothing) {
+    const QByteArray file = pattern(100, 3);
+    auto record = [](const char* name, qint32 offset, qint32 splitCode) {
+        return encodeIndexRecord({QString::fromLatin1(name), offset, splitCode}, ShortIndexLayout);
+    };
+    const QByteArray stored = storeEntry(file, 10, false);
+    struct Row {
+        const char* why;
+        QByteArray index;
+        QByteArray data;
+        bool found;
+    };
+    const Row rows[] = {
+        {"negative offset", record("X", -5, encodeSplitCode(10)), stored, false},
+        {"offset 0", record("X", 0, encodeSplitCode(10)), stored, false},
+        {"entry past the data's end",
+         record("X", 50, encodeSplitCode(10)) + record("Y", 200, encodeSplitCode(1)), stored, false},
+        {"last entry starts past the data's end", record("X", 101, encodeSplitCode(1)), stored, false},
+        {"next offset before this one",
+         record("X", 60, encodeSplitCode(10)) + record("Y", 10, encodeSplitCode(1)), stored, false},
+        {"split code decodes to 0", record("X", 1, encodeSplitCode(0)), stored, false},
+        {"split code decodes to the length", record("X", 1, encodeSplitCode(100)), stored, false},
+        {"split code far out", record("X", 1, std::numeric_limits<qint32>::min()), stored, false},
+        {"data file shorter than the entry",
+         record("X", 1, encodeSplitCode(10)) + record("Y", 101, encodeSplitCode(1)), stored.left(99), false},
+        {"data file missing", record("X", 1, encodeSplitCode(10)), QByteArray(), false},
+        {"a partial record after a whole one", record("X", 1, encodeSplitCode(10)) + QByteArray("Y   ", 4),
+         stored, true},
+        {"only a partial record", record("X", 1, encodeSplitCode(10)).left(19), stored, false},
+    };
+    workspace.makeFolder(QStringLiteral("a"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        QFile::remove(dataPath());
+        writeBytes(indexPath(), row.index);
+        if (!row.data.isEmpty())
+            writeBytes(dataPath(), row.data);
+        writeBytes(output(), "left over");
+        const QString got = extract(QStringLiteral("X"));
+        if (row.found) {
+            EXPECT_EQ(got, output());
+            EXPECT_EQ(readAll(output()), file);
+        } else {
+            EXPECT_EQ(got, QString());
+            EXPECT_FALSE(exists(output()));
+        }
+    }
+}
+
+// Which archives are complemented on reading, per edition and InvertedArchive.
+TEST_F(ArchiveReaderTest, ComplementFollowsTheArchiveKindAndEdition) {
+    const QByteArray file = pattern(64, 8);
+    auto& s = core::appState();
+    const QString disc = workspace.filePath(QStringLiteral("disc/123.tzh"));
+    const QString book = disc + QStringLiteral("/D0");
+    const QString uni = workspace.filePath(QStringLiteral("program/Res/UNI"));
+    QDir().mkpath(book);
+    QDir().mkpath(uni);
+    QDir().mkpath(disc + QStringLiteral("/A"));
+    QDir().mkpath(disc + QStringLiteral("/d"));
+    enum Kind { Picture, Content, WordSound, DictionaryWave };
+    struct Row {
+        Kind kind;
+        qint32 edition;
+        bool inverted;
+        bool complemented;
+    };
+    const Row rows[] = {
+        {Picture, 7, false, true},    {Picture, 14, false, false}, {Picture, 1, true, false},
+        {Content, 1, true, true},     {Content, 7, false, false},  {WordSound, 7, false, true},
+        {WordSound, 14, false, true}, {WordSound, 1, true, false}, {DictionaryWave, 7, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "kind " << row.kind << " edition " << row.edition);
+        s.edition.editionId = row.edition;
+        s.edition.invertedArchive = row.inverted;
+        const QString out = s.paths.tempFolder + QStringLiteral("Temp134~2.wav");
+        QString got;
+        switch (row.kind) {
+            case Picture:
+                writeRawArchive(book + QStringLiteral("/Index.idx"), book + QStringLiteral("/joined.dlx"),
+                                {{"D0U01L01", file, 5}}, ShortIndexLayout, row.complemented);
+                got = extractArchiveEntry(*paths, QStringLiteral("D0U01L01"), out,
+                                          QStringLiteral("Index.idx"), QStringLiteral("joined.dlx"), true);
+                break;
+            case Content:
+                writeRawArchive(uni + QStringLiteral("/index.COX"), uni + QStringLiteral("/Joined.COD"),
+                                {{"D0U01L01.Con", file, 5}}, ShortIndexLayout, row.complemented);
+                got = extractContentFile(*paths, QStringLiteral("D0U01L01.Con"), out,
+                                         QStringLiteral("index.COX"), QStringLiteral("Joined.COD"));
+                break;
+            case WordSound:
+                writeRawArchive(disc + QStringLiteral("/A/Words.idx"), disc + QStringLiteral("/A/Words.dlx"),
+                                {{wordSoundKey(QStringLiteral("look-up table")), file, 5}}, LongIndexLayout,
+                                row.complemented);
+                got = extractWordSound(wordSoundKey(QStringLiteral("look-up table")), out,
+                                       QStringLiteral("Words.idx"), QStringLiteral("Words.dlx"));
+                break;
+            case DictionaryWave:
+                writeRawArchive(disc + QStringLiteral("/d/Wave.idx"), disc + QStringLiteral("/d/Wave.dlx"),
+                                {{"WAV00001", file, 5}}, ShortIndexLayout, row.complemented);
+                got = extractDictionaryWave(QStringLiteral("WAV00001"), out, QStringLiteral("Wave.idx"),
+                                            QStringLiteral("Wave.dlx"));
+                break;
+        }
+        ASSERT_EQ(got, out);
+        EXPECT_EQ(readAll(platform::resolvePath(out)), file);
+    }
+}
+
+TEST_F(ArchiveReaderTest, OnlyPictureContentAndByPathKindsRetryTheFirst12Characters) {
+    const QByteArray file = pattern(30, 2);
+    const QString disc = workspace.filePath(QStringLiteral("disc/123.tzh"));
+    QDir().mkpath(disc + QStringLiteral("/d"));
+    QDir().mkpath(disc + QStringLiteral("/A"));
+    writeRawArchive(disc + QStringLiteral("/d/Wave.idx"), disc + QStringLiteral("/d/Wave.dlx"),
+                    {{"ABCDEFGHIJKL", file, 5}});
+    writeRawArchive(disc + QStringLiteral("/A/W.idx"), disc + QStringLiteral("/A/W.dlx"),
+                    {{"ABCDEFGHIJKL", file, 5}}, LongIndexLayout);
+    const QString out = core::appState().paths.tempFolder + QStringLiteral("Temp1297.wav");
+    EXPECT_EQ(extractDictionaryWave(QStringLiteral("ABCDEFGHIJKLM"), out, QStringLiteral("Wave.idx"),
+                                    QStringLiteral("Wave.dlx")),
+              QString());
+    EXPECT_EQ(extractWordSound(QStringLiteral("ABCDEFGHIJKLM"), out, QStringLiteral("W.idx"),
+                               QStringLiteral("W.dlx")),
+              QString());
+    write({{"ABCDEFGHIJKL", file, 5}});
+    EXPECT_EQ(extract(QStringLiteral("ABCDEFGHIJKLM")), output());
+    EXPECT_FALSE(findArchiveEntryByPath(QStringLiteral("ABCDEFGHIJKLM"), indexPath(), dataPath()));
+}
+
+TEST_F(ArchiveReaderTest, PictureIndexHoldsPageNamesAndSplitLengths) {
+    write({{"D0U01L01", pattern(20), 3}, {"D0U01L02", pattern(30), 17}, {"D0UAAQ01", pattern(10), 9}});
+    QFile index(indexPath());
+    ASSERT_TRUE(index.open(QIODevice::Append));
+    index.write("PARTIAL");  // a trailing partial record is ignored
+    index.close();
+    PictureIndex pictures;
+    ASSERT_TRUE(pictures.load(indexPath()));
+    const std::vector<PictureIndexEntry> expected{
+        {"D0U01L01.jpg", 1, 3}, {"D0U01L02.jpg", 21, 17}, {"D0UAAQ01.jpg", 51, 9}};
+    EXPECT_EQ(pictures.entries(), expected);
+    ASSERT_TRUE(pictures.append(indexPath()));
+    EXPECT_EQ(pictures.size(), 6);
+    EXPECT_FALSE(pictures.load(workspace.filePath(QStringLiteral("missing.idx"))));
+    EXPECT_TRUE(pictures.isEmpty());
+}
+
+TEST_F(ArchiveReaderTest, LongNamesAreCutTo12ForThePictureIndex) {
+    write({{"ABCDEFGHIJK", pattern(20), 3}});
+    PictureIndex pictures;
+    ASSERT_TRUE(pictures.load(indexPath()));
+    EXPECT_EQ(pictures.entries().front().name, QStringLiteral("ABCDEFGHIJK."));
+}
+
+}  // namespace

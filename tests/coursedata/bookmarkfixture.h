@@ -1,0 +1,26 @@
+#pragma once
+#include "core/corefixture.h"
+#include "coursedata/bookmarks/bookmarks.h"
+
+// The multi-pack edition's bookmark files of learner "default" under the program folder of a temp
+// workspace, stamped 1 June 2024 22:05:31 (Persian 14030312).
+class BookmarkFixture : public CoreFixture {
+protected:
+    static constexpr const char* kTagFile = "Res/default/RelvanoAll.tag";
+    static constexpr const char* kVisitFile = "Res/default/RelvanoAllDates.tag";
+
+    void SetUp() override {
+        CoreFixture::SetUp();
+        auto& s = core::appState();
+        s.paths.programFolder = workspace.folderText();
+        s.paths.dataRoot = workspace.folderText();
+        s.edition.tagFileName = QStringLiteral("RelvanoAll.tag");
+        s.edition.tagDatesFileName = QStringLiteral("RelvanoAllDates.tag");
+        bookmarks = std::make_unique<coursedata::Bookmarks>(*paths, [this] { return now; });
+    }
+
+    QByteArray tagFile() const { return workspace.readFile(QString::fromLatin1(kTagFile)); }
+
+    QDateTime now{QDate(2024, 6, 1), QTime(22, 5, 31)};
+    std::unique_ptr<coursedata::Bookmarks> bookmarks;
+};

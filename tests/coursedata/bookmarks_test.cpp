@@ -1,0 +1,145 @@
+#include <QFile>
+#include <QtEndian>
+
+#include "bookmarkfixture.h"
+
+using namespace coursedata;
+
+namespace {
+
+QByteArray padded(const char* text, int width) {
+    QByteArray bytes(text);
+    return bytes.leftJustified(width, ' ', true);
+}
+
+QByteArray le32(qint32 value) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// A record as the Windows program wrote it, byte by byte.
+QByteArray recordBytes(const char* name, const char* page, bool deleted = false) {
+    return le32(0) + padded(name, 50) + padded(page, 12) + "14030312" + "10:05:31 PM" +
+           (deleted ? QByteArray("\xFF\xFF", 2) : QByteArray(2, '\0'));
+}
+
+TEST(BookmarkRecords, ByteLayout) {
+    BookmarkRecord record;
+    record.name = QStringLiteral("Lesson one");
+    record.pageFile = QStringLiteral("D0U01L01");
+    record.date = QStringLiteral("14030312");
+    record.time = QStringLiteral("10:05:31 PM");
+    const QByteArray bytes = bookmarkRecordBytes(record);
+    ASSERT_EQ(bytes.size(), 87);
+    EXPECT_EQ(bytes, recordBytes("Lesson one", "D0U01L01"));
+    EXPECT_EQ(bytes.mid(4, 10), QByteArray("Lesson one"));
+    EXPECT_EQ(bytes.mid(54, 12), QByteArray("D0U01L01    "));
+    EXPECT_EQ(bytes.mid(66, 8), QByteArray("14030312"));
+    EXPECT_EQ(bytes.mid(74, 11), QByteArray("10:05:31 PM"));
+
+    const BookmarkRecord read = readBookmarkRecord(recordBytes("x", "D1U02A03", true));
+    EXPECT_EQ(read.name.trimmed(), QStringLiteral("x"));
+    EXPECT_EQ(read.pageFile, QStringLiteral("D1U02A03    "));
+    EXPECT_TRUE(read.deleted);
+
+    const QByteArray deleted = deletedBookmarkRecordBytes();
+    EXPECT_EQ(deleted, QByteArray(85, '\0') + QByteArray("\xFF\xFF", 2));
+
+    const QByteArray visit = bookmarkVisitBytes({3, QStringLiteral("14030312"), QStringLiteral("9:05:31 AM")});
+    EXPECT_EQ(visit, le32(3) + "14030312" + "9:05:31 AM " + QByteArray(2, '\0'));
+    EXPECT_EQ(readBookmarkVisit(visit).bookmarkNumber, 3);
+}
+
+using BookmarksTest = BookmarkFixture;
+
+TEST_F(BookmarksTest, NoFileNameNothingStored) {
+    core::appState().edition.tagFileName.clear();
+    core::appState().edition.tagDatesFileName.clear();
+    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("a"), false));
+    bookmarks->addBookmarkVisit(1);
+    EXPECT_TRUE(bookmarks->readBookmarks().empty());
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")), QString());
+    EXPECT_FALSE(QFile::exists(workspace.filePath(QStringLiteral("Res/default"))));
+}
+
+TEST_F(BookmarksTest, FirstCreatesSecondAppends) {
+    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("Lesson one"), false));
+    EXPECT_EQ(tagFile(), recordBytes("Lesson one", "D0U01L01"));
+    now.setTime(QTime(9, 5, 31));
+    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U02A03"), QStringLiteral("Activity"), false));
+    const QByteArray bytes = tagFile();
+    ASSERT_EQ(bytes.size(), 174);
+    EXPECT_EQ(bytes.mid(87 + 54, 12), QByteArray("D0U02A03    "));
+    EXPECT_EQ(bytes.mid(87 + 74, 11), QByteArray("9:05:31 AM "));
+}
+
+TEST_F(BookmarksTest, DeletedSlotTakenByNextBookmark) {
+    for (const char* page : {"D0U01L01", "D0U01L02", "D0U01L03"})
+        bookmarks->addBookmark(QString::fromLatin1(page), QString::fromLatin1(page), false);
+    bookmarks->deleteBookmark(2);
+    EXPECT_EQ(tagFile().mid(87, 87), deletedBookmarkRecordBytes());
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L02")), QString());
+
+    EXPECT_TRUE(bookmarks->addBookmark(QStringLiteral("D0U05L01"), QStringLiteral("new"), false));
+    const std::vector<NumberedBookmark> all = bookmarks->readBookmarks();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1].recordNumber, 2);
+    EXPECT_EQ(all[1].record.pageFile.trimmed(), QStringLiteral("D0U05L01"));
+    EXPECT_FALSE(all[1].record.deleted);
+    EXPECT_EQ(bookmarks->getBookmarkPageFile(2), QStringLiteral("D0U05L01    "));
+    EXPECT_EQ(bookmarks->getBookmarkPageFile(4), QString());
+
+    bookmarks->deleteBookmark(9);  // outside the file: nothing
+    EXPECT_EQ(tagFile().size(), 261);
+}
+
+TEST_F(BookmarksTest, EditRenamesTheRecordInUse) {
+    // Record 1 was deleted while still naming the page; record 2 is the page's bookmark in use.
+    workspace.writeFile(kTagFile, recordBytes("old deleted", "D0U01L01", true) + recordBytes("old", "D0U01L01") +
+                                      recordBytes("other", "D0U01L02"));
+    EXPECT_TRUE(bookmarks->addBookmark(QStringLiteral("d0u01l01 "), QStringLiteral("renamed"), true));
+    const QByteArray expected = recordBytes("old deleted", "D0U01L01", true) + recordBytes("renamed", "D0U01L01") +
+                                recordBytes("other", "D0U01L02");
+    EXPECT_EQ(tagFile(), expected);
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")).trimmed(), QStringLiteral("renamed"));
+
+    // An edit for a page without a bookmark appends one.
+    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U09L01"), QStringLiteral("fresh"), true));
+    EXPECT_EQ(tagFile().size(), 4 * 87);
+}
+
+TEST_F(BookmarksTest, LongNameCut) {
+    const QString name = QString(60, u'n');
+    bookmarks->addBookmark(QStringLiteral("D0U01L01"), name, false);
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")), name.left(50));
+}
+
+TEST_F(BookmarksTest, ShortTailRepairedNotCounted) {
+    workspace.writeFile(kTagFile, recordBytes("a", "D0U01L01") + recordBytes("b", "D0U01L02") +
+                                      QByteArray(50, 'x'));  // 224 bytes: 2.57 records
+    EXPECT_EQ(bookmarks->readBookmarks().size(), 2u);
+    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L03"), QStringLiteral("c"), false));
+    const QByteArray bytes = tagFile();
+    ASSERT_EQ(bytes.size(), 261);
+    EXPECT_EQ(bytes.mid(174), recordBytes("c", "D0U01L03"));
+}
+
+TEST_F(BookmarksTest, VisitsTakeTheNextSlot) {
+    bookmarks->addBookmarkVisit(2);
+    bookmarks->addBookmarkVisit(5);
+    const QByteArray bytes = workspace.readFile(kVisitFile);
+    ASSERT_EQ(bytes.size(), 50);
+    EXPECT_EQ(bytes.left(23), le32(2) + "14030312" + "10:05:31 PM");
+    EXPECT_EQ(bytes.mid(25, 4), le32(5));
+
+    // A file of the Windows program ends with the 23 written bytes of its last slot.
+    workspace.writeFile(kVisitFile, bytes.left(48));
+    bookmarks->addBookmarkVisit(7);
+    const QByteArray after = workspace.readFile(kVisitFile);
+    ASSERT_EQ(after.size(), 75);
+    EXPECT_EQ(after.mid(25, 4), le32(5));
+    EXPECT_EQ(after.mid(50, 4), le32(7));
+}
+
+}  // namespace

@@ -1,0 +1,388 @@
+// Page object records, the page's object files and the per-type defaults.
+#include <QDir>
+
+#include "coursedata/archives/packers.h"
+#include "coursedata/pageobjects/defaultpropvalues.h"
+#include "coursedata/pageobjects/pageobjectcodec.h"
+#include "coursedata/pageobjects/pageobjectfiles.h"
+#include "coursedatafixture.h"
+#include "platform/records/recordreader.h"
+#include "support/fakemessageboxes.h"
+
+using namespace coursedata;
+
+namespace {
+
+// An object whose every field holds a value of its own, as the dialog of its type fills it.
+PageObject sampleObject(quint8 type, int seed = 0) {
+    PageObject o;
+    o.fileType = static_cast<quint8>(1 + seed % 4);
+    o.type = type;
+    o.left = -10 - seed;
+    o.top = 20 + seed;
+    o.right = 300000 + seed;
+    o.bottom = -2000000000 + seed;
+    o.text = (QStringLiteral("%1 text of type %2 //")
+                  .arg(QString::fromUtf16(u"\u0645\u0639\u0646\u064A"))
+                  .arg(type) +
+              QString(PageObjectTextWidth, u'x'))
+                 .left(PageObjectTextWidth);
+    o.picID = QStringLiteral("Sound1_Up%1").arg(seed);
+    o.picMove = QStringLiteral("Sound1_Up%1Move").arg(seed);
+    o.picDown = QStringLiteral("Sound1_Up%1Down").arg(seed);
+    o.picmask = QStringLiteral("MIC_TRABSPARENT");
+    o.font = {QStringLiteral("Tahoma"), static_cast<qint16>(8 + type), true, false, true};
+    o.lock = seed % 2 == 1;
+    o.color = 65280 + seed;
+    o.backColor = -1;
+    o.pointX = 45;
+    o.pointY = -45;
+    o.solid = -1;
+    o.associate = 14;
+    o.personajID = 10 + seed;
+    o.endPosition = 123456;
+    o.popupMenu = 7;
+    o.startPosition2 = 1500;
+    o.endPosition2 = 2500;
+    o.invisible = true;
+    o.invisibleErshad = seed % 3 == 0;
+    o.reserved = QStringLiteral("kept %1").arg(seed);
+    return o;
+}
+
+constexpr quint8 AllTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21};
+
+TEST(PageObjectCodec, EveryFieldOfEveryTypeRoundTrips) {
+    for (const quint8 type : AllTypes) {
+        SCOPED_TRACE(type);
+        const PageObject o = sampleObject(type, type);
+        const QByteArray record = encodePageObject(o);
+        ASSERT_EQ(record.size(), PageObjectRecordSize);
+        EXPECT_EQ(decodePageObject(record), o);
+        EXPECT_EQ(encodePageObject(decodePageObject(record)), record);
+    }
+}
+
+TEST(PageObjectCodec, FieldsSitAtTheirOffsets) {
+    const PageObject o = sampleObject(12, 5);
+    const QByteArray record = encodePageObject(o);
+    platform::RecordReader r(record, PageObjectCodePage);
+    struct Row {
+        int offset;
+        qint64 value;
+        int bytes;
+    };
+    const Row rows[] = {
+        {0, o.fileType, 1}, {1, 12, 1},        {2, o.left, 4}, {14, o.bottom, 4}, {1168, o.font.fontSize, 2},
+        {1170, -1, 2},      {1172, 0, 2},      {1174, -1, 2},  {1176, -1, 2},     {1178, o.color, 4},
+        {1182, -1, 4},      {1186, 45, 4},     {1190, -45, 4}, {1194, -1, 2},     {1196, 14, 2},
+        {1198, 15, 2},      {1200, 123456, 4}, {1204, 7, 4},   {1208, 1500, 4},   {1212, 2500, 4},
+        {1216, -1, 2},      {1218, 0, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.offset);
+        r.seek(row.offset);
+        const qint64 got = row.bytes == 1 ? r.readByte() : row.bytes == 2 ? r.readInt16() : r.readInt32();
+        EXPECT_EQ(got, row.value);
+    }
+    r.seek(18);
+    EXPECT_TRUE(r.readText(1020).startsWith(u"\u0645\u0639\u0646\u064A text of type 12"));
+    r.seek(1038);
+    EXPECT_EQ(r.readTrimmedText(25), QStringLiteral("Sound1_Up5"));
+    r.seek(1113);
+    EXPECT_EQ(r.readTrimmedText(25), QStringLiteral("MIC_TRABSPARENT"));
+    r.seek(1138);
+    EXPECT_EQ(r.readText(30), QStringLiteral("Tahoma").leftJustified(30));
+    r.seek(1220);
+    EXPECT_EQ(r.readTrimmedText(24), QStringLiteral("kept 5"));
+    EXPECT_EQ(record.mid(1038 - 12, 12), QByteArray(12, 'x'));
+
+    // A longer text is cut to its field; a shorter one is padded with spaces.
+    PageObject longer = o;
+    longer.text += QStringLiteral("beyond");
+    EXPECT_EQ(encodePageObject(longer), record);
+    PageObject shorter = o;
+    shorter.text = QStringLiteral("short");
+    EXPECT_EQ(encodePageObject(shorter).mid(18, 1020), QByteArray("short") + QByteArray(1015, ' '));
+}
+
+TEST(PageObjectCodec, AFreshRecordIsAllZero) {
+    EXPECT_EQ(encodePageObject(PageObject()), QByteArray(PageObjectRecordSize, '\0'));
+    EXPECT_EQ(decodePageObject(QByteArray(PageObjectRecordSize, '\0')), PageObject());
+}
+
+TEST(PageObjectCodec, OnlyWholeRecordsAreRead) {
+    const QByteArray bytes =
+        encodePageObject(sampleObject(2, 1)) + encodePageObject(sampleObject(3, 2)) + QByteArray(100, 'z');
+    const auto objects = decodePageObjects(bytes);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[1], sampleObject(3, 2));
+    EXPECT_TRUE(decodePageObjects(QByteArray(1243, 'z')).empty());
+}
+
+TEST(PageObjectNames, TypesKindsAndSmallRoutines) {
+    EXPECT_EQ(getObjectFileExtension(1), QStringLiteral("Con"));
+    EXPECT_EQ(getObjectFileExtension(2), QStringLiteral("var"));
+    EXPECT_EQ(getObjectFileExtension(3), QStringLiteral("Can"));
+    EXPECT_EQ(getObjectFileExtension(4), QStringLiteral("Cav"));
+    EXPECT_EQ(getObjectFileExtension(0), QString());
+    EXPECT_EQ(getObjectFileExtension(5), QString());
+    struct Row {
+        quint8 code;
+        const char* constant;
+        const char* display;
+    };
+    const Row rows[] = {{0, "OTSound", "Sound"},
+                        {5, "otshape", "Shape"},
+                        {6, "otline", "Line"},
+                        {12, "OTSoundHyperlink", "Sound HL"},
+                        {13, "OTHyperlinkIcon", "H L I"},
+                        {16, "OTSelectMode", "Select"},
+                        {17, "", "Invalid"},
+                        {18, "OTTextbox", "TextBox"},
+                        {19, "", "CheckBox"},
+                        {20, "", "Message Text"},
+                        {21, "OTshapeTip", "ShapeTip"},
+                        {22, "", "Invalid"},
+                        {255, "", "Invalid"}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(getObjectTypeName(row.code), QString::fromLatin1(row.constant)) << int(row.code);
+        EXPECT_EQ(getObjectTypeDisplayName(row.code), QString::fromLatin1(row.display)) << int(row.code);
+    }
+    PageObject destination = sampleObject(1, 1);
+    copyPageObject(destination, sampleObject(2, 2));
+    PageObject expected = sampleObject(2, 2);
+    expected.reserved = sampleObject(1, 1).reserved;
+    EXPECT_EQ(destination, expected);
+    EXPECT_EQ(getActiveFileType(true), 3);
+    EXPECT_EQ(getActiveFileType(false), 2);
+
+    PageObjectList list{sampleObject(0, 0), sampleObject(1, 1), sampleObject(2, 2), sampleObject(3, 3)};
+    deleteAnObject(list);  // odd seeds are locked
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].type, 0);
+    EXPECT_EQ(list[1].type, 2);
+}
+
+// The page's object files as the page window reads and writes them.
+class PageObjectFilesTest : public CoursedataFixture {
+protected:
+    void SetUp() override {
+        CoursedataFixture::SetUp();
+        core::appState().edition.bookCode = QStringLiteral("AA1");
+        core::appState().book.bookCodeLength = 3;
+    }
+    QString learnerFile(const QString& name) const {
+        return workspace.filePath(QStringLiteral("program/Res/default/") + name);
+    }
+    QString authoredFile(const QString& name) const {
+        return workspace.filePath(QStringLiteral("disc/123.tzh/UNI/") + name);
+    }
+    static PageObject object(quint8 kind, quint8 type, int seed) {
+        PageObject o = sampleObject(type, seed);
+        o.fileType = kind;
+        o.lock = false;
+        o.picID = QStringLiteral("Pic%1").arg(seed);
+        return o;
+    }
+    void writeObjects(const QString& nativePath, const PageObjectList& objects) {
+        QDir().mkpath(QFileInfo(nativePath).absolutePath());
+        ASSERT_TRUE(writePageObjectFile(nativePath, objects, objects.empty() ? 0 : objects.front().fileType));
+    }
+    // Packs authored files into the content archive, as the workbench does.
+    void packContent(const std::map<QString, PageObjectList>& files) {
+        const QString folder = workspace.makeFolder(QStringLiteral("authored"));
+        QStringList names;
+        for (const auto& [name, objects] : files) {
+            writeObjects(folder + u'/' + name, objects);
+            names.append(name);
+        }
+        ASSERT_TRUE(cmdJoin2(folder, names, workspace.makeFolder(QStringLiteral("program/Res/UNI"))).ok);
+    }
+    static QList<int> seedsOf(const PageObjectList& list) {
+        QList<int> seeds;
+        for (const PageObject& o : list)
+            seeds.append(o.picID.mid(3).toInt());
+        return seeds;
+    }
+
+    testsupport::FakeMessageBoxes boxes;
+};
+
+TEST_F(PageObjectFilesTest, APageWithoutFilesIsEmptyAndSavingLeavesEmptyLearnerFiles) {
+    PageObjectFiles files(*paths, boxes);
+    PageObjectList list;
+    files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list));
+    EXPECT_TRUE(exists(learnerFile(QStringLiteral("AA1U01L01.var"))));
+    EXPECT_EQ(QFileInfo(learnerFile(QStringLiteral("AA1U01L01.Cav"))).size(), 0);
+    EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
+}
+
+TEST_F(PageObjectFilesTest, LearnersGetTheContentArchiveLessSelectAndHiddenFilmIcons) {
+    PageObject film = object(1, 1, 3);
+    film.picID = QStringLiteral("MovieI2   ");
+    PageObject otherFilm = object(1, 1, 4);
+    packContent({{QStringLiteral("AA1U01L01.Con"), {object(1, 2, 1), object(1, 16, 2), film, otherFilm}}});
+    writeObjects(learnerFile(QStringLiteral("AA1U01L01.var")), {object(2, 3, 5)});
+    writeObjects(learnerFile(QStringLiteral("AA1U01L01.Cav")), {object(4, 18, 6)});
+    auto& s = core::appState();
+    s.edition.editionId = 10;
+    s.edition.packNumber = 6;  // a product-line pack
+    struct Row {
+        bool design;
+        QList<int> seeds;
+    };
+    // Design mode reads the authored file itself: it holds everything.
+    writeObjects(authoredFile(QStringLiteral("AA1U01L01.Con")),
+                 {object(1, 2, 1), object(1, 16, 2), film, otherFilm});
+    const Row rows[] = {{false, {1, 4, 5, 6}}, {true, {1, 2, 0, 4, 5, 6}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.design);
+        s.modes.designMode = row.design;
+        PageObjectFiles files(*paths, boxes);
+        PageObjectList list;
+        files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+        QList<int> seeds = seedsOf(list);
+        EXPECT_EQ(seeds, row.seeds);
+        EXPECT_FALSE(exists(workspace.filePath(QStringLiteral("temp/Temp134~5.Con"))));
+    }
+}
+
+TEST_F(PageObjectFilesTest, CheckAnswersDownShowsTheCorrectAnswersAndSavesOnlyTheLearnersAnswers) {
+    packContent({{QStringLiteral("AA1U01L01.Con"), {object(1, 2, 1)}},
+                 {QStringLiteral("AA1U01L01.Can"), {object(3, 18, 2)}}});
+    writeObjects(learnerFile(QStringLiteral("AA1U01L01.Cav")), {object(4, 18, 3)});
+    writeObjects(learnerFile(QStringLiteral("AA1U01L01.var")), {object(2, 2, 9)});
+    const PageFileKinds checkAnswersDown{1, 3, 4};
+    PageObjectFiles files(*paths, boxes);
+    PageObjectList list;
+    files.setObjectProperties(QStringLiteral("AA1U01L01"), checkAnswersDown, list);
+    EXPECT_EQ(seedsOf(list), (QList<int>{1, 2, 3}));
+
+    list.push_back(object(4, 18, 7));
+    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), checkAnswersDown, list));
+    EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.Cav")))), (QList<int>{3, 7}));
+    EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.var")))), (QList<int>{9}));
+    EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
+}
+
+TEST_F(PageObjectFilesTest, DeletedObjectsAreNotSavedAndTheOthersKeepTheirOrder) {
+    core::appState().modes.designMode = true;
+    PageObjectList list{object(1, 2, 1), object(1, 3, 2), object(1, 5, 3), object(2, 4, 4)};
+    list[1].lock = true;
+    PageObjectFiles files(*paths, boxes);
+    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list));
+    EXPECT_EQ(seedsOf(*readPageObjectFile(authoredFile(QStringLiteral("AA1U01L01.Con")))),
+              (QList<int>{1, 3}));
+    EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.var")))), (QList<int>{4}));
+
+    // A tab past the last one: nothing is written.
+    list[0].color = 1;
+    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, false));
+    EXPECT_NE(readPageObjectFile(authoredFile(QStringLiteral("AA1U01L01.Con")))->front().color, 1);
+}
+
+TEST_F(PageObjectFilesTest, AReadOnlyAuthoredFileIsNeverOverwritten) {
+    core::appState().modes.designMode = true;
+    const QString con = authoredFile(QStringLiteral("AA1U01L01.Con"));
+    writeObjects(con, {object(1, 2, 1)});
+    QFile::setPermissions(con, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    PageObjectFiles files(*paths, boxes);
+    PageObjectList list;
+    const auto state = files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+    EXPECT_EQ(state.checkReadonly, std::optional<bool>(true));
+    list.push_back(object(1, 3, 2));
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked);
+        boxes.shown.clear();
+        EXPECT_FALSE(
+            files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, true, ticked));
+        EXPECT_EQ(boxes.count(QStringLiteral("File Is Readonly and can't be save!")), ticked ? 0 : 1);
+        EXPECT_EQ(seedsOf(*readPageObjectFile(con)), (QList<int>{1}));
+    }
+}
+
+// The answer routines of the page window, as far as the reader calls them.
+class ScriptedAnswers : public AnswerFileRules {
+public:
+    bool matches = true;
+    int created = 0;
+    bool compareCavAndCanFile(const QString&, const QString&) override { return matches; }
+    void createCavFile(const QString& canPath, const QString& cavPath, PageObjectList& objects) override {
+        ++created;
+        auto answers = *readPageObjectFile(platform::resolvePath(canPath));
+        for (PageObject& o : answers)
+            o.fileType = 4;
+        writePageObjectFile(platform::resolvePath(cavPath), answers, 4);
+        objects.insert(objects.end(), answers.begin(), answers.end());
+    }
+};
+
+TEST_F(PageObjectFilesTest, AnAnswerFileThatNoLongerMatchesIsMadeAgain) {
+    core::appState().edition.checkAnswerEnabled = true;
+    packContent({{QStringLiteral("AA1U01L01.Can"), {object(3, 18, 2)}}});
+    const QString cav = learnerFile(QStringLiteral("AA1U01L01.Cav"));
+    writeObjects(cav, {object(4, 18, 8)});
+    ScriptedAnswers answers;
+    PageObjectFiles files(*paths, boxes, &answers);
+
+    PageObjectList list;
+    files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+    EXPECT_EQ(answers.created, 0);
+    EXPECT_EQ(seedsOf(list), QList<int>{8});
+
+    answers.matches = false;
+    list.clear();
+    files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+    EXPECT_EQ(answers.created, 1);
+    EXPECT_EQ(seedsOf(list), QList<int>{2});
+    EXPECT_EQ(seedsOf(*readPageObjectFile(cav)), QList<int>{2});
+    EXPECT_FALSE(exists(workspace.filePath(QStringLiteral("temp/Temp134~5.Can"))));
+
+    // A page without correct answers loses a stray answer file.
+    list.clear();
+    files.setObjectProperties(QStringLiteral("AA1U01L02"), DefaultPageFileKinds, list);
+    writeObjects(learnerFile(QStringLiteral("AA1U01L02.Cav")), {object(4, 18, 8)});
+    files.setObjectProperties(QStringLiteral("AA1U01L02"), DefaultPageFileKinds, list);
+    EXPECT_FALSE(exists(learnerFile(QStringLiteral("AA1U01L02.Cav"))));
+}
+
+TEST_F(PageObjectFilesTest, DefaultsPersistInParam1Def) {
+    const QString path = DefaultPropValues::filePath(*paths);
+    EXPECT_EQ(path, learnerFile(QStringLiteral("param1.def")));
+    DefaultPropValues defaults;
+    EXPECT_TRUE(defaults.read(path));  // no file: nothing changes
+    EXPECT_EQ(defaults[3], PageObject());
+    defaults[3].picID = QStringLiteral("Memo1_Up");
+    defaults[3].picMove = QStringLiteral("Memo1_Move");
+    defaults[3].picDown = QStringLiteral("Memo1_Down");
+    defaults[29].color = 5;
+    defaults[30].color = 6;  // never stored
+    ASSERT_TRUE(defaults.write(path));
+    EXPECT_EQ(QFileInfo(path).size(), 30 * PageObjectRecordSize);
+
+    DefaultPropValues next;
+    ASSERT_TRUE(next.read(path));
+    EXPECT_EQ(next[3].picDown, QStringLiteral("Memo1_Down"));
+    EXPECT_EQ(next[29].color, 5);
+    EXPECT_EQ(next[30].color, 0);
+    EXPECT_EQ(next[17], PageObject());
+
+    // Bytes beyond record 30 survive a write; a short file fills the types it holds.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("tail");
+    file.close();
+    ASSERT_TRUE(next.write(path));
+    EXPECT_TRUE(readAll(path).endsWith("tail"));
+    const QString shortFile =
+        workspace.writeFile(QStringLiteral("short.def"), encodePageObject(sampleObject(0, 0)) + "xx");
+    DefaultPropValues partly;
+    partly[1].color = 77;
+    ASSERT_TRUE(partly.read(shortFile));
+    EXPECT_EQ(partly[0], sampleObject(0, 0));
+    EXPECT_EQ(partly[1].color, 77);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "coursedata/persian/persianchartable.h"
+#include "coursedata/persian/persianchartableloader.h"
+#include "coursedata/persian/persianshaper.h"
+#include "coursedatafixture.h"
+#include "persianfixture.h"
+#include "support/fakemessageboxes.h"
+
+using namespace persianfixture;
+
+namespace {
+
+class PersianTableLoading : public CoursedataFixture {
+protected:
+    // The program's copy and the course data's copy differ in their kashida.
+    void writeProgramCopy() { writeTable(QStringLiteral("program/Res/bin/CharMicrosoft.bin"), '\x01'); }
+    void writeCourseCopy() { writeTable(QStringLiteral("disc/123.tzh/BIN/charmicrosoft.BIN"), '\x02'); }
+    void writeTable(const QString& relative, char kashida) {
+        coursedata::PersianCharTable t = makeTable();
+        t.kashida = kashida;
+        workspace.writeFile(relative, coursedata::writePersianCharTable(t));
+    }
+    void load() { coursedata::PersianCharTableLoader(table, *paths, messages).loadPersianCharTable(); }
+
+    coursedata::PersianCharTable table;
+    testsupport::FakeMessageBoxes messages;
+};
+
+TEST_F(PersianTableLoading, ProgramCopyFirst) {
+    writeProgramCopy();
+    writeCourseCopy();
+    load();
+    ASSERT_TRUE(table.isLoaded());
+    EXPECT_EQ(table.kashida, '\x01');
+}
+
+TEST_F(PersianTableLoading, CourseCopyWhenTheProgramHasNone) {
+    writeCourseCopy();
+    load();
+    ASSERT_TRUE(table.isLoaded());
+    EXPECT_EQ(table.kashida, '\x02');
+}
+
+TEST_F(PersianTableLoading, DesignModeReadsTheCourseCopy) {
+    core::appState().modes.designMode = true;
+    writeProgramCopy();
+    writeCourseCopy();
+    load();
+    EXPECT_EQ(table.kashida, '\x02');
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PersianTableLoading, LoadsOnce) {
+    writeProgramCopy();
+    load();
+    writeTable(QStringLiteral("program/Res/bin/CharMicrosoft.bin"), '\x03');
+    load();
+    EXPECT_EQ(table.kashida, '\x01');
+}
+
+TEST_F(PersianTableLoading, MissingOrShortTableLeavesTextUnconverted) {
+    for (const bool design : {false, true}) {
+        core::appState().modes.designMode = design;
+        messages.shown.clear();
+        load();
+        EXPECT_FALSE(table.isLoaded());
+        EXPECT_EQ(messages.shown.size(), design ? 1u : 0u) << "design mode " << design;
+    }
+    core::appState().modes.designMode = false;
+    workspace.writeFile(QStringLiteral("program/Res/bin/CharMicrosoft.bin"),
+                        coursedata::writePersianCharTable(makeTable()).left(600));
+    load();
+    EXPECT_FALSE(table.isLoaded());
+    const coursedata::PersianShaper shaper(table);
+    const QString persian = text(QByteArray() + Beh + Lam + Alef + " [x]");
+    EXPECT_EQ(shaper.convertPersianText(persian, QStringLiteral("Vajeh"), true), persian);
+
+    // The next call tries again.
+    writeProgramCopy();
+    load();
+    EXPECT_TRUE(table.isLoaded());
+}
+
+}  // namespace

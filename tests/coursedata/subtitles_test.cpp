@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "core/state/appstate.h"
+#include "coursedata/archives/archiveformat.h"
+#include "coursedata/subtitles/subtitlefilename.h"
+#include "coursedata/subtitles/textlinecoding.h"
+#include "platform/text/codepages.h"
+
+namespace {
+
+TEST(SubtitleFileName, BookCodeThenTheMoviesUnitAndPagePart) {
+    const struct {
+        QString book;
+        QString moviePath;
+        QString subtitle;
+    } cases[] = {
+        {QStringLiteral("B2"), QStringLiteral("C:\\Course\\MPG\\B1\\B1U03C02.wmv"),
+         QStringLiteral("B2U03C02.tit")},
+        {QStringLiteral("X5"), QStringLiteral("/media/disc/123.tzh\\MPG\\e1u01a.WMV"),
+         QStringLiteral("X5u01a.tit")},
+        {QStringLiteral("B2"), QStringLiteral("B1U03C02.wmv"), QString()},  // no "\"
+        {QStringLiteral("B2"), QStringLiteral("/media/disc/B1U03C02.wmv"), QString()},
+        {QStringLiteral("B2"), QStringLiteral("folder\\ab.wmv"), QStringLiteral("B2.tit")},
+        {QStringLiteral("B2"), QStringLiteral("folder\\a.wmv"),
+         QStringLiteral("B2.tit")},  // too short to cut
+    };
+    for (const auto& c : cases) {
+        core::appState().edition.bookCode = c.book;
+        EXPECT_EQ(coursedata::getSubtitleFileName(c.moviePath), c.subtitle) << c.moviePath.toStdString();
+    }
+    core::appState() = core::AppState();
+}
+
+TEST(TextLineCoding, EveryByteValueSurvives) {
+    QByteArray all(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<char>(i);
+    const QByteArray encoded = coursedata::encodeTextLineBytes(all);
+    ASSERT_EQ(encoded.size(), 256);
+    EXPECT_NE(encoded, all);
+    EXPECT_EQ(coursedata::decodeTextLineBytes(encoded), all);
+
+    // The same through text, as subtitle lines are held: Windows-1256 characters.
+    const QString line = platform::decodeText(all, platform::CodePage::Windows1256);
+    const QString encodedLine = coursedata::encodeTextLine(line);
+    EXPECT_EQ(encodedLine.size(), line.size());
+    EXPECT_EQ(coursedata::decodeTextLine(encodedLine), line);
+}
+
+TEST(TextLineCoding, ReversedAndShifted) {
+    const int shift = coursedata::TextLineShift;
+    const QByteArray encoded = coursedata::encodeTextLineBytes("AB\xff");
+    EXPECT_EQ(encoded, QByteArray() + char((0xff + shift) & 0xff) + char('B' + shift) + char('A' + shift));
+    const QString persian = QString::fromUtf16(u"\u0633\u0644\u0627\u0645 ok");
+    EXPECT_EQ(coursedata::decodeTextLine(coursedata::encodeTextLine(persian)), persian);
+    EXPECT_EQ(coursedata::encodeTextLine(QString()), QString());
+    EXPECT_EQ(coursedata::decodeTextLine(QString()), QString());
+}
+
+}  // namespace

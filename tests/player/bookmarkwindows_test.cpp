@@ -1,0 +1,179 @@
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "coursedata/bookmarkfixture.h"
+#include "player/bookmarks/bookmarklisthost.h"
+#include "player/bookmarks/forminputtext.h"
+#include "player/bookmarks/formtaglist.h"
+#include "support/fakemessageboxes.h"
+
+namespace {
+
+struct FakeHost : player::BookmarkListHost {
+    void openBookmarkedPage(const coursedata::BookmarkLaunch& launch, const QString& pageFile) override {
+        opened.emplace_back(launch, pageFile);
+    }
+    std::vector<std::pair<coursedata::BookmarkLaunch, QString>> opened;
+};
+
+class BookmarkWindows : public BookmarkFixture {
+protected:
+    void SetUp() override {
+        BookmarkFixture::SetUp();
+        auto& book = core::appState().book;
+        book.bookCodeLength = 2;
+        book.unitPrefixLength = 1;
+        book.unitDigits = 2;
+        book.lessonLetterLength = 1;
+        book.pageDigits = 2;
+        core::LessonPart lesson;
+        lesson.letter = QStringLiteral("L");
+        lesson.caption = QStringLiteral("Lesson");
+        book.lessonParts = {lesson};
+    }
+
+    template <typename T>
+    static T* child(QWidget& window, const char* name) {
+        T* widget = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static QStringList namesShown(QTreeWidget* list) {
+        QStringList names;
+        for (int r = 0; r < list->topLevelItemCount(); ++r)
+            names << list->topLevelItem(r)->text(coursedata::ColumnName);
+        return names;
+    }
+
+    testsupport::FakeMessageBoxes messages;
+    FakeHost host;
+};
+
+TEST_F(BookmarkWindows, NameBoxStoresOrAsks) {
+    player::FormInputText box(*bookmarks, messages);
+    box.setPageCode(QStringLiteral("D0U01L01"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Input Text"));
+    auto* textName = child<QLineEdit>(box, "TextName");
+    auto* ok = child<QPushButton>(box, "CmdOk");
+
+    textName->setText(QStringLiteral("   "));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(messages.count(QStringLiteral("Please enter a name")), 1);
+    EXPECT_EQ(box.result(), QDialog::Rejected);
+    EXPECT_TRUE(bookmarks->readBookmarks().empty());
+
+    textName->setText(QStringLiteral("My page"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")).trimmed(), QStringLiteral("My page"));
+}
+
+TEST_F(BookmarkWindows, NameBoxRenamesAnExistingBookmark) {
+    bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("Old"), false);
+    player::FormInputText box(*bookmarks, messages);
+    box.setPageCode(QStringLiteral("D0U01L01"));
+    box.setBookmarkName(QStringLiteral("Old   "));
+    auto* textName = child<QLineEdit>(box, "TextName");
+    EXPECT_EQ(textName->text(), QStringLiteral("Old"));
+    textName->setText(QStringLiteral("New"));
+    QTest::mouseClick(child<QPushButton>(box, "CmdOk"), Qt::LeftButton);
+    ASSERT_EQ(bookmarks->readBookmarks().size(), 1u);
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")).trimmed(), QStringLiteral("New"));
+
+    player::FormInputText cancelled(*bookmarks, messages);
+    cancelled.setPageCode(QStringLiteral("D0U01L02"));
+    child<QLineEdit>(cancelled, "TextName")->setText(QStringLiteral("x"));
+    QTest::mouseClick(child<QPushButton>(cancelled, "CmdCancel"), Qt::LeftButton);
+    EXPECT_EQ(bookmarks->readBookmarks().size(), 1u);
+}
+
+TEST_F(BookmarkWindows, ListShowsFindsAndSorts) {
+    bookmarks->addBookmark(QStringLiteral("D0U02L01"), QStringLiteral("Verbs"), false);
+    bookmarks->addBookmark(QStringLiteral("D0U01L03"), QStringLiteral("Gone"), false);
+    bookmarks->addBookmark(QStringLiteral("D1U01L02"), QStringLiteral("Adjectives"), false);
+    bookmarks->deleteBookmark(2);
+
+    player::FormTagList list(*bookmarks, messages, host);
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("TagList"));
+    auto* view = child<QTreeWidget>(list, "ListView1");
+    ASSERT_EQ(view->topLevelItemCount(), 2);
+    EXPECT_EQ(namesShown(view), (QStringList{"Verbs", "Adjectives"}));
+    EXPECT_EQ(view->headerItem()->text(coursedata::ColumnName), QStringLiteral("Bookmark Name"));
+    EXPECT_EQ(view->topLevelItem(0)->text(coursedata::ColumnSession), QStringLiteral("Lesson"));
+    EXPECT_EQ(view->topLevelItem(0)->text(coursedata::ColumnDate), QStringLiteral("1403/03/12"));
+    EXPECT_EQ(player::FormTagList::recordNumberOf(view->topLevelItem(1)), 3);
+
+    // A click on a column header sorts by that column, ascending.
+    view->header()->sectionClicked(coursedata::ColumnName);
+    EXPECT_EQ(namesShown(view), (QStringList{"Adjectives", "Verbs"}));
+
+    auto* find = child<QPushButton>(list, "CmdFind");
+    child<QLineEdit>(list, "Text1")->setText(QStringLiteral("verb"));
+    QTest::mouseClick(find, Qt::LeftButton);
+    EXPECT_EQ(view->currentItem()->text(coursedata::ColumnName), QStringLiteral("Verbs"));
+
+    child<QLineEdit>(list, "Text1")->setText(QStringLiteral("D1"));
+    QTest::mouseClick(find, Qt::LeftButton);
+    EXPECT_EQ(messages.count(QStringLiteral("No match found")), 1);  // not in the name column
+    child<QRadioButton>(list, "OptionSearchType1")->setChecked(true);
+    QTest::mouseClick(find, Qt::LeftButton);
+    EXPECT_EQ(view->currentItem()->text(coursedata::ColumnName), QStringLiteral("Adjectives"));
+}
+
+TEST_F(BookmarkWindows, DeleteAsksFirst) {
+    bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("One"), false);
+    bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("Two"), false);
+    player::FormTagList list(*bookmarks, messages, host);
+    auto* view = child<QTreeWidget>(list, "ListView1");
+    auto* remove = child<QPushButton>(list, "CmdDelete");
+    view->setCurrentItem(view->topLevelItem(1));
+
+    messages.answers = {2};  // the close button
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Are you sure you want to delete?"));
+    EXPECT_EQ(messages.shown[0].buttonsOrStyle, 4);
+    EXPECT_EQ(view->topLevelItemCount(), 2);
+
+    messages.answers = {1};
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(namesShown(view), QStringList{"One"});
+    EXPECT_TRUE(bookmarks->readBookmarks()[1].record.deleted);
+
+    view->setCurrentItem(view->topLevelItem(0));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(view->topLevelItemCount(), 0);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(messages.count(QStringLiteral("Please select a bookmark")), 1);
+}
+
+TEST_F(BookmarkWindows, GotoOpensThePageAndRecordsAVisit) {
+    bookmarks->addBookmark(QStringLiteral("D2U06L01"), QStringLiteral("Target"), false);
+    player::FormTagList list(*bookmarks, messages, host);
+    auto* view = child<QTreeWidget>(list, "ListView1");
+    QTest::mouseClick(child<QPushButton>(list, "Cmdgoto"), Qt::LeftButton);
+    ASSERT_EQ(host.opened.size(), 1u);
+    EXPECT_EQ(host.opened[0].first, (coursedata::BookmarkLaunch{2, coursedata::BookmarkLaunch::Menu::Parts, 2}));
+    EXPECT_EQ(host.opened[0].second, QStringLiteral("D2U06L01"));
+    EXPECT_EQ(workspace.readFile(kVisitFile).size(), 25);
+
+    // A double click on a row does the same.
+    emit view->itemDoubleClicked(view->topLevelItem(0), 1);
+    EXPECT_EQ(host.opened.size(), 2u);
+    EXPECT_EQ(workspace.readFile(kVisitFile).size(), 50);
+}
+
+TEST_F(BookmarkWindows, EmptyListWithoutBookmarkFile) {
+    core::appState().edition.tagFileName.clear();
+    player::FormTagList list(*bookmarks, messages, host);
+    EXPECT_EQ(child<QTreeWidget>(list, "ListView1")->topLevelItemCount(), 0);
+    QTest::mouseClick(child<QPushButton>(list, "Cmdgoto"), Qt::LeftButton);
+    EXPECT_TRUE(host.opened.empty());
+}
+
+}  // namespace

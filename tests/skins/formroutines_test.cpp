@@ -1,0 +1,180 @@
+#include "skins/windows/formroutines.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/windows/picturewidget.h"
+#include "support/fixturelibrary.h"
+
+using skins::Button;
+using skins::PictureWidget;
+using testsupport::solidImage;
+
+namespace {
+
+QRect screenArea() {
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+QImage picture(int width, int height) {
+    return solidImage(width, height, 0xFF336699u);
+}
+
+}  // namespace
+
+TEST(SizeFormToPicture, TakesThePictureSizeAndCentres) {
+    PictureWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(10, 10);
+    window.setPicture(picture(200, 100));
+    skins::sizeFormToPicture(window);
+    const QRect area = screenArea();
+    EXPECT_EQ(window.size(), QSize(200, 100));
+    EXPECT_EQ(window.pos(),
+              QPoint(area.x() + (area.width() - 200) / 2, area.y() + (area.height() - 100) / 2));
+}
+
+TEST(SizeFormToPicture, WindowWithoutPictureIsOnlyCentred) {
+    for (bool pictureWidget : {true, false}) {
+        SCOPED_TRACE(pictureWidget ? "picture window without picture" : "plain window");
+        std::unique_ptr<QWidget> window =
+            pictureWidget ? std::make_unique<PictureWidget>(nullptr, Qt::FramelessWindowHint)
+                          : std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+        window->resize(301, 151);
+        skins::sizeFormToPicture(*window);
+        const QRect area = screenArea();
+        EXPECT_EQ(window->size(), QSize(301, 151));
+        EXPECT_EQ(window->pos(),
+                  QPoint(area.x() + (area.width() - 301) / 2, area.y() + (area.height() - 151) / 2));
+    }
+}
+
+// A background larger than the screen by 224 × 168 moves the controls by (-112, -84)
+// before it is centred in the maximised window; controls inside others move with them.
+TEST(FitFormToScreen, CentresBackgroundAndControls) {
+    const QRect area = screenArea();
+    const QSize backgroundSize = area.size() + QSize(224, 168);
+
+    PictureWidget window(nullptr, Qt::FramelessWindowHint);
+    auto* background = new PictureWidget(&window);
+    background->setObjectName(QStringLiteral("PictureBackground"));
+    background->setPicture(picture(backgroundSize.width(), backgroundSize.height()));
+    background->resize(5, 5);
+    auto* control = new QWidget(&window);
+    control->setGeometry(10, 20, 30, 30);
+    auto* container = new QWidget(&window);
+    container->setGeometry(100, 100, 50, 50);
+    auto* inner = new QWidget(container);
+    inner->move(5, 6);
+    auto* timer = new QTimer(&window);
+    Q_UNUSED(timer);
+
+    skins::fitFormToScreen(window);
+
+    EXPECT_EQ(window.geometry(), area);
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(background->size(), backgroundSize);
+    EXPECT_EQ(background->pos(), QPoint(-112, -84));
+    EXPECT_EQ(control->pos(), QPoint(10 - 112, 20 - 84));
+    EXPECT_EQ(container->pos(), QPoint(100 - 112, 100 - 84));
+    EXPECT_EQ(inner->pos(), QPoint(5, 6));
+    EXPECT_EQ(window.backColor(), QColor(Qt::black));
+}
+
+// A smaller background moves everything right and down; a QLabel serves as the background.
+TEST(FitFormToScreen, SmallerBackgroundInALabel) {
+    const QRect area = screenArea();
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    auto* background = new QLabel(&window);
+    background->setObjectName(QStringLiteral("PictureBackground"));
+    background->setPixmap(QPixmap::fromImage(picture(area.width() - 100, area.height() - 51)));
+    auto* control = new QWidget(&window);
+    control->move(0, 0);
+
+    skins::fitFormToScreen(window);
+
+    EXPECT_EQ(background->size(), QSize(area.width() - 100, area.height() - 51));
+    EXPECT_EQ(background->pos(), QPoint(50, 25));
+    EXPECT_EQ(control->pos(), QPoint(50, 25));
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+// On unload a window's run-time buttons (array index above 0) go; the buttons of its design
+// stay, hidden and without pictures but the disabled one; scroll bars and picture boxes are
+// hidden and emptied; other controls are left alone.
+TEST(ReleaseFormPictures, DropsPicturesAndRunTimeButtons) {
+    PictureWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setPicture(picture(300, 200));
+    window.show();
+
+    auto makeButton = [&](int index) {
+        auto* b = new Button(&window);
+        b->setArrayIndex(index);
+        b->setPicture(picture(20, 10));
+        b->setPictureDown(picture(20, 10));
+        b->setPictureMove(picture(20, 10));
+        b->setPictureDisable(picture(20, 10));
+        b->setMaskPicture(picture(20, 10));
+        b->show();
+        return b;
+    };
+    Button* design = makeButton(0);
+    Button* single = makeButton(-1);
+    QPointer<Button> runTime1 = makeButton(1);
+    QPointer<Button> runTime2 = makeButton(2);
+
+    auto* bar = new skins::NewHScrollBar(&window);
+    bar->setPicture(picture(100, 16));
+    bar->setNextDownPic(picture(16, 16));
+    bar->setNextUpPic(picture(16, 16));
+    bar->setPrevDownPic(picture(16, 16));
+    bar->setPrevUpPic(picture(16, 16));
+    bar->setThumbPic(picture(8, 16));
+    bar->setThumbTransPic(picture(8, 16));
+    bar->show();
+
+    auto* box = new PictureWidget(&window);
+    box->setPicture(picture(30, 30));
+    box->show();
+    auto* label = new QLabel(&window);
+    label->setPixmap(QPixmap::fromImage(picture(10, 10)));
+    label->show();
+
+    skins::releaseFormPictures(window);
+
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_TRUE(window.picture().isNull());
+
+    const QList<Button*> buttons = window.findChildren<Button*>();
+    EXPECT_EQ(buttons.size(), 2);
+    EXPECT_TRUE(buttons.contains(design));
+    EXPECT_TRUE(buttons.contains(single));
+    for (Button* b : {design, single}) {
+        EXPECT_TRUE(b->isHidden());
+        EXPECT_TRUE(b->picture().isNull());
+        EXPECT_TRUE(b->pictureDown().isNull());
+        EXPECT_TRUE(b->pictureMove().isNull());
+        EXPECT_TRUE(b->maskPicture().isNull());
+        EXPECT_FALSE(b->pictureDisable().isNull());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(runTime1.isNull());
+    EXPECT_TRUE(runTime2.isNull());
+
+    EXPECT_TRUE(bar->isHidden());
+    for (const QImage* p : {&bar->picture(), &bar->nextDownPic(), &bar->nextUpPic(), &bar->prevDownPic(),
+                            &bar->prevUpPic(), &bar->thumbPic(), &bar->thumbTransPic()})
+        EXPECT_TRUE(p->isNull());
+
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_TRUE(box->picture().isNull());
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_FALSE(label->pixmap().isNull());
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QLabel>
+#include <QTest>
+
+#include "core/settings/registryaccess.h"
+#include "core/settings/settingsstores.h"
+#include "core/state/appstate.h"
+#include "platform/registry/registry.h"
+#include "skins/button/button.h"
+#include "skins/messageform/formmessage.h"
+#include "skins/messageform/programmessageboxes.h"
+#include "support/fakemessageboxes.h"
+#include "support/fixturelibrary.h"
+#include "support/tempworkspace.h"
+
+namespace {
+
+const QRgb kBackground = qRgb(200, 220, 240);
+
+class FormMessageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::appState() = core::AppState();
+        registry = std::make_unique<platform::Registry>(workspace.filePath(QStringLiteral("user.reg")),
+                                                        workspace.filePath(QStringLiteral("machine.reg")));
+        access = std::make_unique<core::RegistryAccess>(*registry);
+        settings = std::make_unique<core::SettingsStores>(*access);
+        boxes = std::make_unique<skins::ProgramMessageBoxes>(plain, *settings);
+        useLibrary(true);
+    }
+    void TearDown() override { core::appState() = core::AppState(); }
+
+    void useLibrary(bool withBackground) {
+        testsupport::FixtureLibrary library;
+        if (withBackground)
+            library.addPicture(QStringLiteral("MessageBox_Background"),
+                               testsupport::solidImage(400, 150, kBackground));
+        for (const char* name : {"Messagebox_Ok", "Messagebox_Cancel"}) {
+            library.addPicture(QString::fromLatin1(name) + QStringLiteral("_Up"),
+                               testsupport::solidImage(60, 20, qRgb(0, 128, 0)));
+            library.addPicture(QString::fromLatin1(name) + QStringLiteral("_Down"),
+                               testsupport::solidImage(60, 20, qRgb(0, 64, 0)));
+        }
+        for (const char* name : {"MainForm_Tools_Text_Delete", "MainForm_Tools_Text_Exit"}) {
+            for (const char* state : {"_Up", "_Down", "_Move"})
+                library.addPicture(QString::fromLatin1(name) + QString::fromLatin1(state),
+                                   testsupport::solidImage(16, 16, qRgb(128, 0, 0)));
+        }
+        core::appState().edition.resourceDllHandle =
+            library.open(workspace.filePath(QStringLiteral("CorvelleV2.dll")));
+        ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
+    }
+
+    // Shows a box and answers it through `answer`; what the box looked like is kept.
+    int show(const core::MessageFormRequest& request,
+             const std::function<void(skins::FormMessage&)>& answer) {
+        boxes->setAnswerHook([&](skins::FormMessage& form) {
+            buttonPlaces.clear();
+            for (skins::Button* b : form.myButtons())
+                buttonPlaces.push_back(b->geometry());
+            labelGeometry = form.label1()->geometry();
+            labelFont = form.label1()->font();
+            labelAlignment = form.label1()->alignment();
+            labelDirection = form.label1()->layoutDirection();
+            windowSize = form.size();
+            image = form.grab().toImage();
+            answer(form);
+        });
+        return boxes->showMessageForm(request);
+    }
+    static void click(skins::FormMessage& form, int index) {
+        QTest::mouseClick(form.myButtons()[static_cast<size_t>(index)], Qt::LeftButton, {}, QPoint(3, 3));
+    }
+
+    testsupport::TempWorkspace workspace;
+    std::unique_ptr<platform::Registry> registry;
+    std::unique_ptr<core::RegistryAccess> access;
+    std::unique_ptr<core::SettingsStores> settings;
+    testsupport::FakeMessageBoxes plain;
+    std::unique_ptr<skins::ProgramMessageBoxes> boxes;
+
+    std::vector<QRect> buttonPlaces;
+    QRect labelGeometry;
+    QFont labelFont;
+    Qt::Alignment labelAlignment;
+    Qt::LayoutDirection labelDirection = Qt::LeftToRight;
+    QSize windowSize;
+    QImage image;
+};
+
+TEST_F(FormMessageTest, EachStyleShowsItsButtonsAndAnswersByIndex) {
+    struct Case {
+        int style;
+        int buttons;
+        int pressed;
+        int result;
+        int closeResult;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 1, 1},     {4, 2, 0, 1, 2},     {4, 2, 1, 2, 2},     {123, 2, 1, 2, 2},
+        {-3355, 3, 0, 1, 7}, {-3355, 3, 1, 2, 7}, {-3355, 3, 2, 7, 7}, {-3356, 3, 2, 7, 7},
+        {-3354, 4, 1, 2, 2}, {-3354, 4, 2, 7, 2}, {-3354, 4, 3, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style) + " button " + std::to_string(c.pressed));
+        EXPECT_EQ(show({QStringLiteral("Question?"), c.style, false, 0, QString()},
+                       [&](skins::FormMessage& f) { click(f, c.pressed); }),
+                  c.result);
+        ASSERT_EQ(static_cast<int>(buttonPlaces.size()), c.buttons);
+        EXPECT_EQ(windowSize, QSize(400, 150));
+        if (c.style == 1) {
+            EXPECT_EQ(buttonPlaces[0], QRect(170, 110, 60, 20));  // centred
+        } else {
+            EXPECT_EQ(buttonPlaces[0], QRect(128, 110, 60, 20));
+            EXPECT_EQ(buttonPlaces.back(), QRect(384, 0, 16, 16));  // close, top right
+        }
+        if (c.buttons >= 3) {
+            EXPECT_EQ(buttonPlaces[1].topLeft(), QPoint(227, 110));
+        }
+        if (c.buttons == 4) {
+            EXPECT_EQ(buttonPlaces[2].topLeft(), QPoint(200, 77));
+        }
+
+        // Esc and the window manager's close give the style's close answer, never the last one.
+        EXPECT_EQ(show({QStringLiteral("Again"), c.style, false, 0, QString()},
+                       [](skins::FormMessage& f) { QTest::keyClick(&f, Qt::Key_Escape); }),
+                  c.closeResult);
+        EXPECT_EQ(show({QStringLiteral("Again"), c.style, false, 0, QString()},
+                       [](skins::FormMessage& f) { f.close(); }),
+                  c.closeResult);
+    }
+    EXPECT_TRUE(plain.shown.empty());
+}
+
+TEST_F(FormMessageTest, PersianTextRunsRightToLeft) {
+    const QString persian = QString::fromUtf8("خروج از برنامه؟");
+    show({persian, 1, true, 0, QString()}, [](skins::FormMessage& f) { click(f, 0); });
+    EXPECT_EQ(labelDirection, Qt::RightToLeft);
+    EXPECT_TRUE(labelAlignment & Qt::AlignRight);
+    EXPECT_EQ(labelFont.family(), QStringLiteral("tahoma"));
+    EXPECT_EQ(labelFont.pointSize(), 9);
+    EXPECT_TRUE(labelFont.bold());
+    EXPECT_EQ(labelGeometry, QRect(32, 28, 335, 81));
+
+    show({QStringLiteral("Hello"), 1, false, 0, QString()}, [](skins::FormMessage& f) { click(f, 0); });
+    EXPECT_EQ(labelDirection, Qt::LeftToRight);
+    EXPECT_TRUE(labelAlignment & Qt::AlignLeft);
+    EXPECT_EQ(labelFont.family(), QStringLiteral("Arial"));
+    EXPECT_EQ(labelFont.pointSize(), 10);
+
+    show({persian, 1, true, 8, QString()}, [](skins::FormMessage& f) { click(f, 0); });
+    EXPECT_EQ(labelFont.pointSize(), 8);
+    show({QStringLiteral("Hello"), 1, false, 8, QString()}, [](skins::FormMessage& f) { click(f, 0); });
+    EXPECT_EQ(labelFont.pointSize(), 8);
+}
+
+TEST_F(FormMessageTest, DontShowNextTimeWritesTheSettingWhicheverButton) {
+    const QString key = QStringLiteral("ShowHelpMovie");
+    bool tickShown = false;
+    // Unticked: nothing is written.
+    show({QStringLiteral("Watch the tutorial?"), -3355, false, 0, key}, [&](skins::FormMessage& f) {
+        tickShown = f.checkShowNextTime()->isVisibleTo(&f) && f.labelShowNextTime()->isVisibleTo(&f);
+        click(f, 0);
+    });
+    EXPECT_TRUE(tickShown);
+    EXPECT_EQ(settings->getProgramSetting(key), QString());
+
+    // Ticked through its label, then closed: written all the same.
+    EXPECT_EQ(show({QStringLiteral("Watch the tutorial?"), -3355, false, 0, key},
+                   [](skins::FormMessage& f) {
+                       QTest::mouseClick(f.labelShowNextTime(), Qt::LeftButton);
+                       click(f, 2);
+                   }),
+              7);
+    EXPECT_TRUE(settings->getProgramFlag(key));
+
+    // No key: no tick box.
+    show({QStringLiteral("Plain"), 4, false, 0, QString()}, [&](skins::FormMessage& f) {
+        tickShown = f.checkShowNextTime()->isVisibleTo(&f);
+        click(f, 1);
+    });
+    EXPECT_FALSE(tickShown);
+}
+
+TEST_F(FormMessageTest, DrawsItsSkinAndIsDraggedByItsBackground) {
+    QPoint movedBy;
+    bool dragging = false;
+    show({QStringLiteral("Drag me"), 4, false, 0, QString()}, [&](skins::FormMessage& f) {
+        const QPoint start = f.pos();
+        QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(50, 60));
+        dragging = f.isDragging();
+        QCursor::setPos(start + QPoint(150, 100));
+        QTest::qWait(30);
+        movedBy = f.pos() - start;
+        QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(50, 60));
+        click(f, 0);
+    });
+    EXPECT_TRUE(dragging);
+    EXPECT_EQ(movedBy, QPoint(100, 40));
+    EXPECT_EQ(image.pixel(10, 140), kBackground);
+    EXPECT_EQ(image.pixel(130, 112), qRgb(0, 128, 0));  // the OK picture
+}
+
+TEST_F(FormMessageTest, WithoutSkinPicturesTheBoxCanStillBeAnswered) {
+    core::appState().edition.resourceDllHandle.reset();
+    EXPECT_EQ(show({QStringLiteral("No skin"), -3355, false, 0, QString()},
+                   [](skins::FormMessage& f) { click(f, 1); }),
+              2);
+    ASSERT_EQ(buttonPlaces.size(), 3u);
+    for (const QRect& place : buttonPlaces)
+        EXPECT_FALSE(place.isEmpty());
+    EXPECT_FALSE(windowSize.isEmpty());
+}
+
+TEST_F(FormMessageTest, ProductLineSkinAndVoiceCommands) {
+    core::appState().edition.skinStyle = 1;
+    core::appState().modes.voiceCommandAvailable = true;
+    core::appState().modes.voiceCommandOn = true;
+    QString words;
+    int formId = 0;
+    boxes->setVoiceCommandHook([&](const QString& w, int id, bool) {
+        words = w;
+        formId = id;
+    });
+    // The hub presses index 3 for "Close" even where the style has no fourth button.
+    EXPECT_EQ(show({QStringLiteral("Sure?"), -3355, false, 0, QString()},
+                   [](skins::FormMessage& f) { f.myButtonsClick(3); }),
+              2);
+    EXPECT_EQ(words, QStringLiteral("Ok/Cancel/Yes/No/Close window/Close/Exit/"));
+    EXPECT_EQ(formId, 14);
+    ASSERT_EQ(buttonPlaces.size(), 3u);
+    EXPECT_EQ(buttonPlaces[0].topLeft(), QPoint(131, 100));
+    EXPECT_EQ(buttonPlaces[1].topLeft(), QPoint(274, 100));
+    EXPECT_EQ(buttonPlaces[2].x(), 10000);  // the close button is never seen
+    EXPECT_EQ(labelGeometry, QRect(85, 45, 282, 81));
+
+    // An index outside the array leaves the box open.
+    EXPECT_EQ(show({QStringLiteral("Sure?"), 1, false, 0, QString()},
+                   [](skins::FormMessage& f) {
+                       f.myButtonsClick(5);
+                       EXPECT_TRUE(f.isVisible());
+                       f.myButtonsClick(0);
+                   }),
+              1);
+}
+
+}  // namespace

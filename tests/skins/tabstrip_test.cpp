@@ -1,0 +1,213 @@
+// The tab strip: which tab is drawn how, the line art's pixels, selecting by mouse, disabled
+// tabs, refused tab numbers and the property bag.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "skins/propertybag.h"
+#include "skins/tabstrip/tabbutton.h"
+#include "skins/tabstrip/tabstripdrawing.h"
+#include "skins/tabstrip/tabstripstate.h"
+
+using skins::TabButton;
+using skins::TabLook;
+using skins::TabStyle;
+
+namespace {
+
+bool sameLook(const TabLook& a, const TabLook& b) {
+    return a.style == b.style && a.endStair == b.endStair && a.baselineFrom == b.baselineFrom;
+}
+
+TEST(TabLookTest, EachTabTakesTheStyleOfItsPlaceBesideTheSelectedOne) {
+    struct Case {
+        int tab, selected, total;
+        TabLook look;
+    };
+    const Case cases[] = {
+        {1, 1, 1, {TabStyle::Selected, true, 66}},
+        {1, 1, 3, {TabStyle::FirstSelected, false, 0}},
+        {3, 3, 3, {TabStyle::Selected, true, 66}},
+        {2, 2, 3, {TabStyle::Selected, false, 0}},
+        {1, 2, 3, {TabStyle::FirstLeftOfSelected, false, 0}},
+        {3, 2, 3, {TabStyle::RightOfSelected, false, 61}},
+        {2, 3, 3, {TabStyle::LeftOfSelected, false, 0}},
+        {2, 1, 3, {TabStyle::RightOfSelected, false, 0}},
+        {3, 1, 3, {TabStyle::Plain, false, 61}},
+        {2, 4, 4, {TabStyle::Plain, false, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(sameLook(skins::tabLook(c.tab, c.selected, c.total), c.look))
+            << "tab " << c.tab << " of " << c.total << ", " << c.selected << " selected";
+}
+
+TEST(TabSegmentTest, LinesLeaveOutTheirEndPoint) {
+    EXPECT_EQ(skins::segmentPixels({0, 31}, {0, 28}), (QList<QPoint>{{0, 31}, {0, 30}, {0, 29}}));
+    EXPECT_EQ(skins::segmentPixels({58, 1}, {61, 4}), (QList<QPoint>{{58, 1}, {59, 2}, {60, 3}}));
+    EXPECT_EQ(skins::segmentPixels({64, 28}, {65, 28}), (QList<QPoint>{{64, 28}}));
+    EXPECT_TRUE(skins::segmentPixels({5, 5}, {5, 5}).isEmpty());
+}
+
+TEST(TabStripStateTest, TabNumbersPastTabTotalAreRefused) {
+    skins::TabStripState state;
+    state.setTabTotal(3);
+    EXPECT_TRUE(state.setCaption(3, "Sound"));
+    EXPECT_FALSE(state.setCaption(4, "Four"));
+    EXPECT_FALSE(state.setDisable(4));
+    EXPECT_EQ(state.caption(3), "Sound");
+    EXPECT_EQ(state.caption(4), "");
+    EXPECT_EQ(state.caption(-1), "");
+
+    // A count loaded alone leaves the lists unsized; a caption sizes its list first.
+    skins::TabStripState loaded;
+    loaded.loadTabTotal(2);
+    EXPECT_FALSE(loaded.disabledFlag(1).has_value());
+    EXPECT_TRUE(loaded.setCaption(2, "Text"));
+    EXPECT_EQ(loaded.lastCaptionIndex(), 2);
+    EXPECT_FALSE(loaded.setCaption(3, "Three"));
+}
+
+TEST(TabStripStateTest, CellsAreAlways63PixelsWide) {
+    skins::TabStripState state;
+    state.setTabTotal(3);
+    state.setTabWidth(100);
+    struct Case {
+        int x, tab;
+    };
+    for (const Case& c : {Case{0, 1}, Case{62, 1}, Case{63, 2}, Case{188, 3}, Case{189, 0}, Case{-33, 1}})
+        EXPECT_EQ(state.hitTest(c.x), c.tab) << c.x;
+}
+
+// Three tabs on a 300 × 200 strip.
+class TabButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tabs.resize(300, 200);
+        tabs.setTabTotal(3);
+        tabs.setCaption(1, "One");
+        tabs.setCaption(2, "Two");
+        tabs.setCaption(3, "Three");
+        tabs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+        background = tabs.picture1().pixelColor(150, 100);
+    }
+
+    QColor at(int x, int y) const { return tabs.picture1().pixelColor(x, y); }
+    int countOf(const QColor& colour, const QRect& area) const {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += at(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
+    TabButton tabs;
+    QColor background;
+};
+
+const QColor Black(0, 0, 0);
+const QColor Grey(128, 128, 128);
+
+TEST_F(TabButtonTest, ShowsTabOneSelectedAndTheFrameOfThePageArea) {
+    EXPECT_EQ(tabs.tabCurrent(), 1);
+    EXPECT_EQ(at(30, 30), background);  // the selected tab opens into the page area
+    EXPECT_EQ(at(93, 30), Black);       // under tab 2
+    EXPECT_EQ(at(93, 0), Black);        // tab 2's top edge
+    EXPECT_EQ(at(250, 30), Black);      // the baseline beyond the last tab
+    EXPECT_EQ(at(250, 31), Grey);
+    EXPECT_EQ(at(0, 100), Black);  // left, right and bottom of the page area
+    EXPECT_EQ(at(299, 100), Black);
+    EXPECT_EQ(at(298, 100), Grey);
+    EXPECT_EQ(at(100, 199), Black);
+    EXPECT_EQ(at(100, 198), Grey);
+}
+
+TEST_F(TabButtonTest, PressingATabSelectsItAndRaisesTabClick) {
+    QSignalSpy clicks(&tabs, &TabButton::tabClick);
+    QTest::mousePress(&tabs, Qt::LeftButton, {}, QPoint(93, 15));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).value<quint8>(), 2);
+    EXPECT_EQ(tabs.tabCurrent(), 2);
+    EXPECT_EQ(at(93, 30), background);
+    EXPECT_EQ(at(30, 30), Black);
+    EXPECT_EQ(at(160, 30), Black);
+
+    // Pressing it again draws the same and raises tabClick again.
+    const QImage before = tabs.picture1();
+    QTest::mousePress(&tabs, Qt::LeftButton, {}, QPoint(93, 15));
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(tabs.picture1(), before);
+}
+
+TEST_F(TabButtonTest, PressesOutsideTheTabsRaiseTabClickZero) {
+    QSignalSpy clicks(&tabs, &TabButton::tabClick);
+    const QImage before = tabs.picture1();
+    QTest::mousePress(&tabs, Qt::LeftButton, {}, QPoint(93, 60));  // below the tab row
+    EXPECT_EQ(tabs.picture1(), before);
+    QTest::mousePress(&tabs, Qt::RightButton, {}, QPoint(250, 10));  // right of the last tab
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks.at(0).at(0).value<quint8>(), 0);
+    EXPECT_EQ(clicks.at(1).at(0).value<quint8>(), 0);
+    EXPECT_EQ(tabs.tabCurrent(), 1);
+    EXPECT_EQ(at(93, 30), Black);
+}
+
+TEST_F(TabButtonTest, DisabledTabIgnoresPressesAndShowsALightGreyCaption) {
+    const QColor disabledCaption(200, 200, 200);
+    const QRect thirdCell(126, 0, 63, 31);
+    EXPECT_EQ(countOf(disabledCaption, thirdCell), 0);
+    ASSERT_TRUE(tabs.setDisable(3));
+    QSignalSpy clicks(&tabs, &TabButton::tabClick);
+    QTest::mousePress(&tabs, Qt::LeftButton, {}, QPoint(150, 15));
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(tabs.tabCurrent(), 1);
+
+    QTest::mousePress(&tabs, Qt::LeftButton, {}, QPoint(93, 15));
+    EXPECT_GT(countOf(disabledCaption, thirdCell), 0);
+    EXPECT_EQ(countOf(disabledCaption, QRect(63, 0, 63, 31)), 0);
+}
+
+TEST(TabButtonLoadTest, CountLoadedWithoutListsDrawsNothing) {
+    skins::PropertyBag bag;
+    bag.writeProperty("TabTotal", 3u, 0u);
+    TabButton tabs;
+    tabs.readProperties(bag);
+    tabs.resize(300, 100);
+    const QImage before = tabs.picture1();
+    EXPECT_EQ(tabs.tabPrint(70, 1), 2);
+    EXPECT_EQ(tabs.picture1(), before);
+}
+
+TEST(TabButtonPropertiesTest, WritesInOrderLeavingDefaultsOutAndReadsBack) {
+    QWidget host;
+    TabButton tabs(&host);
+    tabs.resize(300, 200);
+    tabs.setTabTotal(3);
+    tabs.setTabCurrent(2);
+    tabs.setTabWidth(100);
+    tabs.setForeColor(0x000000FF);
+    tabs.setFontSize(9);
+    tabs.setFontName("DejaVu Sans");
+    skins::PropertyBag bag;
+    tabs.writeProperties(bag);
+    EXPECT_EQ(bag.keys(), (QStringList{"ForeColor", "Font", "FontSize", "FontName", "ScaleHeight",
+                                       "ScaleWidth", "TabTotal", "TabCurrent", "TabWidth"}));
+
+    TabButton loaded(&host);
+    loaded.readProperties(*skins::PropertyBag::fromBytes(bag.toBytes()));
+    EXPECT_EQ(loaded.foreColor(), 0x000000FFu);
+    EXPECT_EQ(loaded.fontSize(), 9.0);
+    EXPECT_EQ(loaded.fontName(), "DejaVu Sans");
+    EXPECT_EQ(loaded.tabTotal(), 3);
+    EXPECT_EQ(loaded.tabCurrent(), 2);
+    EXPECT_EQ(loaded.tabWidth(), 100);
+
+    // An empty bag gives the read defaults: 10-point Arial.
+    TabButton fresh(&host);
+    fresh.readProperties(skins::PropertyBag());
+    EXPECT_EQ(fresh.fontSize(), 10.0);
+    EXPECT_EQ(fresh.font().family(), "Arial");
+}
+
+}  // namespace
