@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/state/appstate.h"
+#include "coursedata/archives/extractors.h"
 
 namespace app {
 namespace {
@@ -45,7 +46,19 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder)
       componentChecks_(messages_, exit_, componentProbe_),
       displayModes_(displaySettings_, messages_),
       persianLoader_(persianTable_, paths_, messages_),
-      startPage_(std::make_unique<launcher::PlaceholderStartPage>([this] { exit_.exitProgram(); })) {}
+      interimWindows_(messages_),
+      pageWindow_(pageWindowServices()),
+      startPage_(std::make_unique<launcher::FormSelectBook>(
+          settings_, launcher::LaunchServices{messages_, disc_, displayModes_, exit_, pageWindow_,
+                                              interimWindows_, interimWindows_, interimWindows_})) {
+    pageWindow_.setStartPage(startPage_.get());
+}
+
+player::FormMainServices ProgramSetup::pageWindowServices() {
+    player::FormMainServices services(paths_, settings_, messages_);
+    services.ensureCourseDisc = [this](int style) { return disc_.ensureCourseDisc(style); };
+    return services;
+}
 
 ProgramSetup::~ProgramSetup() = default;
 
@@ -75,13 +88,19 @@ bool ProgramSetup::start() {
     }
 
     core::StartupServices services{messages_, settings_, paths_, exit_, learnerFolders_, fonts_,
-                                   *startPage_, disc_,
+                                   *startPage_, disc_, componentChecks_,
                                    [this](qint32 edition) {
                                        instance_ = std::make_unique<platform::SingleInstance>(
                                            QStringLiteral("courseplayer-edition-%1").arg(edition));
                                        return !instance_->isFirst();
                                    },
-                                   [this] { persianLoader_.loadPersianCharTable(); }};
+                                   [this] { persianLoader_.loadPersianCharTable(); },
+                                   [this](const QString& entry, const QString& output) {
+                                       return coursedata::extractContentFile(
+                                           paths_, entry, output, QStringLiteral("index.COX"),
+                                           QStringLiteral("Joined.COD"));
+                                   },
+                                   {}};
     core::Startup(services).main(environment);
     return true;
 }

@@ -16,7 +16,9 @@
 #include "core/settings/settingsstores.h"
 #include "core/startup/programexit.h"
 #include "core/startup/startup.h"
-#include "launcher/startpage/placeholderstartpage.h"
+#include "app/pagewindowbridge.h"
+#include "launcher/services/interimwindows.h"
+#include "launcher/startpage/formselectbook.h"
 #include "platform/drives/mountedvolumes.h"
 #include "platform/fonts/programfonts.h"
 #include "platform/registry/registry.h"
@@ -40,6 +42,7 @@ public:
 
 private:
     [[noreturn]] void terminate();
+    player::FormMainServices pageWindowServices();
 
     int editionId_;
     QString programFolder_;
@@ -64,7 +67,10 @@ private:
     core::DisplayModes displayModes_;
     coursedata::PersianCharTable persianTable_;
     coursedata::PersianCharTableLoader persianLoader_;
-    std::unique_ptr<launcher::PlaceholderStartPage> startPage_;
+    // The windows the start page opens that are not built yet (the page window among them).
+    launcher::InterimWindows interimWindows_;
+    PageWindowBridge pageWindow_;
+    std::unique_ptr<launcher::FormSelectBook> startPage_;
 };
 
 }  // namespace app

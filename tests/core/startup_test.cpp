@@ -3,89 +3,16 @@
 #include <QFileInfo>
 #include <optional>
 
-#include "core/learners/learnerfolders.h"
-#include "core/disc/coursedisc.h"
-#include "core/startup/launcherservice.h"
-#include "core/startup/programexit.h"
-#include "core/startup/startup.h"
-#include "corefixture.h"
-#include "platform/fonts/programfonts.h"
-#include "platform/winlib/peresourcewriter.h"
-#include "support/fakemessageboxes.h"
-#include "support/fakevolumes.h"
+#include "startupfixture.h"
 
 using core::appState;
 
 namespace {
 
-const QString kFontSource = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 const QString kDiscPrompt = QStringLiteral("Please Insert CD Labeled: VelmoraBrevanta1 or VelmoraBrevanta2");
 const QString kFontsMessage = QStringLiteral("Can't Load Font Files");
 
-class RecordingLauncher : public core::LauncherService {
-public:
-    void showFormSelectBook() override {
-        ++shown;
-        soundControlAtShow = appState().modes.useSoundControl1;
-    }
-    int shown = 0;
-    bool soundControlAtShow = true;
-};
-
-class StartupTest : public CoreFixture {
-protected:
-    void SetUp() override {
-        CoreFixture::SetUp();
-        programFolder = workspace.makeFolder(QStringLiteral("program"));
-        copyFolder = workspace.folderText() + QStringLiteral("copy/");
-        writeLibrary();
-        for (const char* font : {"Velmor.fon", "LIQUIDCR.TTF", "DEH_F1.fon", "wingding.ttf"})
-            addFont(QString::fromLatin1(font));
-        exit = std::make_unique<core::ProgramExit>(messages, *paths, fonts, [] {});
-        learnerFolders = std::make_unique<core::LearnerFolders>(*settings, messages, *exit);
-        environment.programFolder = programFolder;
-        environment.tempFolder = workspace.makeFolder(QStringLiteral("tmp"));
-        environment.appDataFolder = workspace.makeFolder(QStringLiteral("appdata"));
-        environment.screenSize = QSize(1024, 768);
-    }
-    void TearDown() override {
-        fonts.removeAll();
-        CoreFixture::TearDown();
-    }
-
-    void writeLibrary() {
-        platform::PeResourceWriter writer;
-        workspace.writeFile(QStringLiteral("program/Res/dll/CorvelleV2.dll"), writer.build());
-    }
-    void addFont(const QString& name) {
-        QFile source(kFontSource);
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        workspace.writeFile(QStringLiteral("copy/123.tzh/Fon/") + name, source.readAll());
-    }
-    void useHardDiskCopy() {
-        settings->setEditionSetting(1, QStringLiteral("RunFromHard"), QStringLiteral("True"));
-        settings->setEditionSetting(1, QStringLiteral("HardPath1"), workspace.folderText() + QStringLiteral("other/"));
-        settings->setEditionSetting(1, QStringLiteral("HardPath2"), copyFolder);
-    }
-    void runMain() {
-        core::CourseDisc disc(volumes, messages, *settings, *exit);
-        core::Startup startup({messages, *settings, *paths, *exit, *learnerFolders, fonts, launcher, disc,
-                               [this](qint32) { return otherInstance; }, [this] { ++persianTableLoads; }});
-        startup.main(environment);
-    }
-
-    QString programFolder;
-    QString copyFolder;
-    testsupport::FakeMessageBoxes messages;
-    platform::ProgramFonts fonts;
-    RecordingLauncher launcher;
-    testsupport::FakeVolumes volumes;
-    std::unique_ptr<core::ProgramExit> exit;
-    std::unique_ptr<core::LearnerFolders> learnerFolders;
-    core::StartupEnvironment environment;
-    bool otherInstance = false;
-    int persianTableLoads = 0;
-};
+using StartupTest = StartupFixture;
 
 TEST_F(StartupTest, HardDiskCopyStartsWithoutTheDisc) {
     useHardDiskCopy();
@@ -227,10 +154,12 @@ TEST_F(StartupTest, HardPathWithoutClosingSeparatorStillNamesTheRoot) {
 }
 
 TEST_F(StartupTest, EditionWithoutStartRoutineStartsNothing) {
-    environment.editionId = 25;
+    environment.editionId = 31;  // every id from 1 to 30 has one
     runMain();
     EXPECT_EQ(launcher.shown, 0);
     EXPECT_EQ(persianTableLoads, 0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(exit->hasEnded());
 }
 
 }  // namespace

@@ -16,14 +16,15 @@ public:
         QString text;
         int buttonsOrStyle = 0;
         QString title;
+        int fontSize = 0;  // of the program's box; 0 the default
     };
 
     int msgBox(const QString& text, int buttons, const QString& title) override {
-        shown.push_back({true, text, buttons, title});
+        shown.push_back({true, text, buttons, title, 0});
         return next();
     }
     int showMessageForm(const core::MessageFormRequest& request) override {
-        shown.push_back({false, request.text, request.style, QString()});
+        shown.push_back({false, request.text, request.style, QString(), request.fontSize});
         return next();
     }
 

@@ -1,40 +1,108 @@
 #include "core/editions/editionstart.h"
 
-#include <array>
+#include "core/editions/editionrows.h"
 
 namespace core {
+
 namespace {
 
-const QStringList kProgramFonts = {QStringLiteral("Velmor.fon"), QStringLiteral("LIQUIDCR.TTF"),
-                                   QStringLiteral("DEH_F1.fon"), QStringLiteral("wingding.ttf")};
-
-std::array<EditionStartRow, 1> makeRows() {
-    EditionStartRow corvelle;
-    corvelle.editionId = 1;
-    corvelle.routineName = QStringLiteral("MainCorvelle");
-    corvelle.resourceDllName = QStringLiteral("CorvelleV2.dll");
-    corvelle.bookCode = QStringLiteral("I0");
-    corvelle.productId = 36;
-    corvelle.courseVersion = 2;
-    corvelle.checkAnswerPos = {700, 63};
-    corvelle.unitNavigatorPos = {531, 65};
-    corvelle.translateButtonPos = LayoutPoint{642, 72};
-    corvelle.dicSoundEnabled = false;
-    corvelle.designMode = false;
-    corvelle.runFromCd = true;
-    corvelle.hardDiskFolder = HardDiskFolder::ByPackNumber;
-    corvelle.disc = DiscStep{QStringLiteral("VelmoraBrevanta"),
-                             QStringLiteral("VelmoraBrevanta1 or VelmoraBrevanta2")};
-    corvelle.fonts = kProgramFonts;
-    return {corvelle};
+// The pack code field of a set-up, const or not.
+template <typename Setup>
+auto* fieldOf(Setup& edition, PackCode code) {
+    using Field = decltype(&edition.packNumber);
+    switch (code) {
+        case PackCode::None: return Field{};
+        case PackCode::PackNumber: return &edition.packNumber;
+        case PackCode::Sorbenne: return &edition.packSorbenne;
+        case PackCode::Dresk: return &edition.packDresk;
+        case PackCode::Nimbrel: return &edition.packNimbrel;
+        case PackCode::Yorvick: return &edition.packYorvick;
+        case PackCode::Sablewick: return &edition.packSablewick;
+        case PackCode::Zephiran: return &edition.packZephiran;
+        case PackCode::Mirelund: return &edition.packMirelund;
+        case PackCode::Trenmoor: return &edition.packTrenmoor;
+    }
+    return Field{};
 }
 
 }  // namespace
 
-const EditionStartRow* findEditionStartRow(qint32 editionId) {
-    static const auto rows = makeRows();
-    for (const EditionStartRow& row : rows) {
-        if (row.editionId == editionId)
+qint16* packCodeField(EditionSetup& edition, PackCode code) {
+    return fieldOf(edition, code);
+}
+
+qint16 packCodeOf(const EditionSetup& edition, PackCode code) {
+    const qint16* field = fieldOf(edition, code);
+    return field ? *field : 0;
+}
+
+void setSwitches(EditionSetup& e, EditionSwitches set, EditionSwitches cleared) {
+    using namespace editionswitch;
+    const auto apply = [&](EditionSwitches which, auto&& assign) {
+        if (set & which)
+            assign(true);
+        else if (cleared & which)
+            assign(false);
+    };
+    apply(DicSound, [&](bool on) { e.dicSoundEnabled = on; });
+    apply(Inverted, [&](bool on) { e.invertedArchive = on; });
+    apply(BigDictionary, [&](bool on) { e.useBigDictionary = on; });
+    apply(Filter, [&](bool on) { e.filterContent = on; });
+    apply(CheckAnswers, [&](bool on) { e.checkAnswerEnabled = on; });
+    apply(SpeechReco, [&](bool on) { e.speechRecoEnabled = on; });
+    apply(BlueAnswers, [&](bool on) { e.answerColor = on ? 0xFF0000 : 0; });
+    apply(TabsInTwoRows, [&](bool on) {
+        e.tabsInTwoRows = on;
+        if (on)
+            e.tabsPerRow = 8;
+    });
+    apply(French, [&](bool on) { e.frenchCourse = on; });
+    apply(ProductLineSkin, [&](bool on) { e.skinStyle = on ? 1 : 0; });
+    apply(LargeScreen, [&](bool on) { e.largeScreen = on ? 1 : 0; });
+    apply(FlashButtons, [&](bool on) { e.flashButtons = on; });
+    apply(OpenPartO, [&](bool on) { e.openPartO = on; });
+}
+
+QString discLoopTitle(const DiscLoop& loop, const EditionSetup& edition) {
+    QString title = loop.title;
+    if (loop.titleBy != PackCode::None) {
+        const qint16 code = packCodeOf(edition, loop.titleBy);
+        for (const PackTitle& entry : loop.titles) {
+            if (entry.code == code)
+                title = entry.title;
+        }
+    }
+    return title.isEmpty() ? loop.label : title;
+}
+
+const EditionStartRow* findEditionStartRow(qint32 editionId, bool fromDeveloperList, qint16 packNumber) {
+    const quint8 caller = fromDeveloperList ? startedby::DeveloperList : startedby::Main;
+    const EditionStartRow* found = nullptr;
+    for (const auto* rows : {&editionrows::rows1to9(), &editionrows::multiPackRows(),
+                             &editionrows::rows11to20(), &editionrows::rows21to30()}) {
+        for (const EditionStartRow& row : *rows) {
+            if (row.editionId != editionId || !(row.startedBy & caller))
+                continue;
+            if (row.whenPackNumber && *row.whenPackNumber == packNumber)
+                return &row;
+            if (!row.whenPackNumber && !found)
+                found = &row;
+        }
+    }
+    return found;
+}
+
+const PackStartRow* findPackStartRow(qint16 pack) {
+    for (const PackStartRow& row : editionrows::packRows()) {
+        if (row.pack == pack)
+            return &row;
+    }
+    return nullptr;
+}
+
+const SorbenneLevel* findSorbenneLevel(qint16 level) {
+    for (const SorbenneLevel& row : editionrows::sorbenneLevels()) {
+        if (row.level == level)
             return &row;
     }
     return nullptr;

@@ -9,6 +9,7 @@ class ProgramFonts;
 
 namespace core {
 
+class ComponentChecks;
 class CourseDisc;
 class LauncherService;
 class LearnerFolders;
@@ -16,8 +17,6 @@ class MessageBoxes;
 class PathManager;
 class ProgramExit;
 class SettingsStores;
-struct DiscStep;
-struct EditionStartRow;
 
 // The services the start-up calls; the application wires them.
 struct StartupServices {
@@ -29,19 +28,26 @@ struct StartupServices {
     platform::ProgramFonts& fonts;
     LauncherService& launcher;
     CourseDisc& disc;
+    ComponentChecks& checks;
     // True when another instance runs the given edition already.
     std::function<bool(qint32 editionId)> isOtherInstanceRunning;
     // Loads the Persian shaping table; empty until the shaping module is wired in.
     std::function<void()> loadPersianCharTable;
+    // Takes a file out of the course text archive ("index.COX" + "Joined.COD") to the output
+    // path; the output path, or empty when the archive has no such entry. Empty: no archive.
+    std::function<QString(const QString& entryName, const QString& outputPath)> extractContentFile;
+    // True when a system library of that file name can be loaded. Empty: asks the loader.
+    std::function<bool(const QString& fileName)> systemLibraryExists;
 };
 
 // What the host knows of this machine and run.
 struct StartupEnvironment {
     QString programFolder;  // the executable's folder
-    QString tempFolder;  // this run's private temp folder
+    QString tempFolder;     // this run's private temp folder
     QString appDataFolder;  // the program's per-user application-data folder
-    qint32 editionId = 1;  // the build's edition, or the one chosen at run time
-    QSize screenSize;  // in pixels
+    qint32 editionId = 1;   // the build's edition, or the one chosen at run time
+    qint16 packNumber = 6;  // the build's pack of the multi-pack edition 10
+    QSize screenSize;       // in pixels
     bool displayAt96Dpi = true;
 };
 
@@ -54,17 +60,13 @@ public:
 
     void main(const StartupEnvironment& environment);
 
-    // The start routine of appState().edition.editionId. False when the program ended in it
-    // (a second instance, a missing resource library, a cancelled disc prompt) or when the
-    // edition has no start routine.
-    bool startEdition(const QString& programFolder);
+    // The start routine of appState().edition.editionId, as Main calls it or, with
+    // DeveloperMode on, the developer program list. False when the program ended in it (a
+    // second instance, a missing resource library, a cancelled disc prompt, a failed check)
+    // or when the edition has no such routine.
+    bool startEdition(const StartupEnvironment& environment);
 
 private:
-    bool runStartRoutine(const EditionStartRow& row, const QString& programFolder);
-    bool waitForDisc(const DiscStep& disc);
-    void addProgramFonts(const EditionStartRow& row);
-    void showFormSelectBook();
-
     StartupServices s_;
 };
 

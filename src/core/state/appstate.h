@@ -127,6 +127,9 @@ struct AppState {
     BookLayout book;
     ScreenSize screen;
     QString currentUser;  // Main: "default"; the learner window
+    // The learner window has been shown this run: launcher book buttons that show it once
+    // per run; the learner window when a learner is chosen.
+    bool userFormShown = false;
     // The start page's load: 0 or -1, the row at which picture buttons copy their pictures.
     qint16 buttonPaintOffset = 0;
 };

@@ -1,0 +1,85 @@
+#include "coursedata/workbench/wavetimes.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/archives/archiveindex.h"
+#include "coursedata/logging.h"
+#include "coursedata/pageobjects/pageobjectcodec.h"
+#include "coursedata/pageobjects/pageobjectfiles.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedata/progress/progresswalkers.h"
+#include "platform/files/atomicsave.h"
+#include "platform/files/winpath.h"
+
+namespace coursedata {
+
+QString waveTimePattern(const QString& bookCode) {
+    QStringList patterns;
+    for (const char* part : {"L", "Z", "S", "P", "W"})
+        patterns.append(bookCode + QStringLiteral("U??") + QLatin1String(part) + QStringLiteral("*.con"));
+    return patterns.join(u';');
+}
+
+WaveTimeReport checkConFilesAndCalculateTotaWavetime(
+    const ProgressFile& progress, const core::PathManager& paths, const QString& nativeFolder,
+    const QStringList& fileNames, const QString& errorFilePath, const Mp3LengthReader& mp3Length) {
+    const core::EditionSetup& edition = core::appState().edition;
+    WaveTimeReport report;
+    QDomDocument document;
+    if (!progress.loadXMLFile(document, edition.xmlFileName))
+        qCWarning(lcCoursedata) << "wave times: the progress template did not load:" << edition.xmlFileName;
+
+    for (const QString& name : fileNames) {
+        const QString path = QDir(nativeFolder).filePath(name);
+        if (QFileInfo(path).size() <= 0)
+            continue;
+        const auto objects = readPageObjectFile(path);
+        if (!objects) {
+            report.errorLines.append(name + QStringLiteral(" Not Read"));
+            continue;
+        }
+        for (const PageObject& o : *objects) {
+            if (!o.isType(PageObjectType::Sound) || !o.text.toUpper().contains(QStringLiteral("WAV")))
+                continue;
+            const QString sound = trimSpaces(o.text);
+            const QString entryPath = edition.xmlRootTag + QStringLiteral("<Unit") + sound.mid(4, 2) + u'>';
+            QString findText = sound;
+            QString field;
+            if (!msXmlActionWave(document.childNodes(), entryPath, findText, field,
+                                 progressaction::GetField4)) {
+                // The object's text as stored, padded to its field.
+                report.errorLines.append(name + QStringLiteral(" File Not Found:") +
+                                         o.text.leftJustified(PageObjectTextWidth, u' '));
+                continue;
+            }
+            const QString soundPath =
+                platform::resolvePath(paths.pathmanager(sound, true, core::PathManager::BookSounds));
+            const std::optional<qint64> length = soundFileLength(soundPath, mp3Length);
+            if (!length) {
+                report.errorLines.append(name + QStringLiteral(" Sound Not Read:") + sound);
+                continue;
+            }
+            findText = sound;
+            field = u' ' + QString::number(*length);
+            if (msXmlActionWave(document.childNodes(), entryPath, findText, field, progressaction::SetField4))
+                ++report.lengthsWritten;
+        }
+    }
+
+    report.saved = progress.saveXMLFile(document, edition.xmlFileName);
+    QByteArray errors;
+    for (const QString& line : report.errorLines)
+        errors += platform::encodeText(line, PageObjectCodePage) + "\r\n";
+    QString error;
+    report.errorFileWritten =
+        platform::saveFileAtomically(errorFilePath, errors, platform::FileAccess::Shared, &error);
+    if (!report.errorFileWritten)
+        qCWarning(lcCoursedata) << "wave times: cannot write" << errorFilePath << error;
+    return report;
+}
+
+}  // namespace coursedata

@@ -1,0 +1,170 @@
+#include "launcher/launch/launchengine.h"
+
+#include <algorithm>
+
+#include "core/checks/displaymodes.h"
+#include "core/disc/coursedisc.h"
+#include "core/messages/messageboxes.h"
+#include "core/messages/stringresources.h"
+#include "core/startup/programexit.h"
+#include "core/state/appstate.h"
+#include "launcher/launch/startpagecontrol.h"
+#include "launcher/logging.h"
+#include "launcher/services/launcherwindowservice.h"
+#include "launcher/services/learnerwindowservice.h"
+#include "launcher/services/mediaviewerservice.h"
+#include "launcher/services/pagewindowservice.h"
+#include "startpages/websites.h"
+
+namespace launcher {
+namespace {
+
+constexpr int kLanguageOffset = 0;  // the program has one interface language
+constexpr int kExitQuestion = 147;  // "Are you sure you want to exit?"
+constexpr int kStyleOkCancelClose = -3355;
+
+void resizeLessonParts(const BookElement& book) {
+    const qint16 count =
+        book.lessonPartCount.value_or(book.lessonParts != nullptr ? book.lessonParts->size : 0);
+    // Entries this book does not write keep what an earlier book left in them.
+    core::appState().book.lessonParts.resize(static_cast<size_t>(std::max<qint16>(count, 0)));
+}
+
+void writeWidths(const FieldWidths& w) {
+    core::BookLayout& b = core::appState().book;
+    b.bookCodeLength = w.bookCodeLength;
+    b.unitDigits = w.unitDigits;
+    b.unitPrefixLength = w.unitPrefixLength;
+    b.lessonLetterLength = w.lessonLetterLength;
+    b.pageDigits = w.pageDigits;
+    b.recordSeparatorLength = w.recordSeparatorLength;
+    b.recordNumberDigits = w.recordNumberDigits;
+}
+
+void writeBookCode(const LaunchAction& action, const BookElement& book) {
+    core::EditionSetup& e = core::appState().edition;
+    if (!book.bookCode.isEmpty()) {
+        e.bookCode = book.bookCode;
+        return;
+    }
+    for (const PackBookCode& pack : action.bookCodeByPack) {
+        if (pack.packNumber == e.packNumber) {
+            e.bookCode = pack.bookCode;
+            return;
+        }
+    }
+}
+
+void writeBookValues(const BookElement& book) {
+    core::AppState& s = core::appState();
+    s.book.firstUnit = book.firstUnit;
+    s.book.unitCount = book.unitCount;
+    s.book.unitCode = book.unitCode;
+    if (book.startUnitCode)
+        s.book.startUnitCode = *book.startUnitCode;
+    if (book.archives) {
+        s.paths.archiveIndexName = book.archives->indexName;
+        s.paths.archiveDataName = book.archives->dataName;
+    }
+    if (book.progress) {
+        s.edition.xmlFileName = book.progress->fileName;
+        s.edition.xmlRootTag = book.progress->rootTag;
+    }
+    if (book.invertedArchive)
+        s.edition.invertedArchive = *book.invertedArchive;
+    if (book.checkAnswerPos)
+        s.edition.checkAnswerPos = *book.checkAnswerPos;
+    if (book.unitNavigatorPos)
+        s.edition.unitNavigatorPos = *book.unitNavigatorPos;
+    if (book.translateButtonPos)
+        s.edition.translateButtonPos = *book.translateButtonPos;
+}
+
+void writeLessonPartRows(const BookElement& book) {
+    if (book.lessonParts == nullptr)
+        return;
+    std::vector<core::LessonPart>& parts = core::appState().book.lessonParts;
+    const size_t rows = std::min(book.lessonParts->rows.size(), parts.size());
+    for (size_t i = 0; i < rows; ++i) {
+        const LessonPartRow& row = book.lessonParts->rows[i];
+        parts[i].name = QString::fromUtf8(row.name);
+        parts[i].letter = QString::fromUtf8(row.letter);
+        parts[i].caption = QString::fromUtf8(row.caption);
+        if (row.htmlPages == 1)
+            parts[i].htmlPages = 1;
+    }
+}
+
+}  // namespace
+
+using core::appState;
+
+LaunchEngine::LaunchEngine(const LaunchServices& services, StartPageControl& startPage)
+    : services_(services), startPage_(startPage) {
+}
+
+void LaunchEngine::press(const LaunchAction& action, qint16 index) {
+    for (const BookElement& book : action.books) {
+        if (book.button == index) {
+            openBook(action, book);
+            return;
+        }
+    }
+    for (const FixedElement& element : action.fixed) {
+        if (element.button == index) {
+            runFixed(element);
+            return;
+        }
+    }
+}
+
+void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book) {
+    resizeLessonParts(book);
+    writeWidths(book.widths);
+    // The book code comes before the disc check: the disc is found by the book.
+    writeBookCode(action, book);
+    if (action.order == StepOrder::Newer)
+        writeBookValues(book);
+    if (services_.disc.ensureCourseDisc(kStyleOkCancelClose) == core::CourseDisc::Cancelled) {
+        qCInfo(lcLauncher) << "Book" << appState().edition.bookCode
+                           << "not opened: the disc prompt was cancelled";
+        return;
+    }
+    if (book.learnerWindowOnce && !appState().userFormShown) {
+        services_.learnerWindows.showFormUser();
+        appState().userFormShown = true;
+    }
+    if (action.order == StepOrder::Older)
+        writeBookValues(book);
+    writeLessonPartRows(book);
+    appState().book.currentLessonPart = 1;
+    appState().book.currentPage = 1;
+    startPage_.stopLogoAnimation();
+    services_.pageWindow.showPageWindow();
+}
+
+void LaunchEngine::runFixed(const FixedElement& element) {
+    switch (element.command) {
+        case FixedCommand::About: services_.launcherWindows.showFormAbout(); break;
+        case FixedCommand::HelpPicture: services_.mediaViewers.showFormHelp(element.argument); break;
+        case FixedCommand::HelpMovie: services_.mediaViewers.showFormHelpMovie(); break;
+        case FixedCommand::WebSite: services_.mediaViewers.navigateToUrl(startpages::makerWebSite()); break;
+        case FixedCommand::Products: services_.launcherWindows.showFormProducts(); break;
+        case FixedCommand::Minimize: startPage_.minimize(); break;
+        case FixedCommand::Exit: exitProgram(); break;
+        case FixedCommand::SelectLearner: services_.learnerWindows.showFormUser(); break;
+        case FixedCommand::Nothing: break;
+    }
+}
+
+void LaunchEngine::exitProgram() {
+    const QString question = core::loadResString(kExitQuestion + kLanguageOffset);
+    if (services_.messages.showMessageForm({question, kStyleOkCancelClose, false, 0, QString()}) != 1)
+        return;
+    appState().edition.resourceDllHandle.reset();
+    services_.displayModes.restoreDisplayMode();
+    startPage_.unloadForm();
+    services_.exit.exitProgram();
+}
+
+}  // namespace launcher

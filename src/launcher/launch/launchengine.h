@@ -1,0 +1,54 @@
+#pragma once
+#include "launcher/launch/launchaction.h"
+
+namespace core {
+class CourseDisc;
+class DisplayModes;
+class MessageBoxes;
+class ProgramExit;
+}  // namespace core
+
+namespace launcher {
+
+class LauncherWindowService;
+class LearnerWindowService;
+class MediaViewerService;
+class PageWindowService;
+class StartPageControl;
+
+// The services the launch actions call.
+struct LaunchServices {
+    core::MessageBoxes& messages;
+    core::CourseDisc& disc;
+    core::DisplayModes& displayModes;
+    core::ProgramExit& exit;
+    PageWindowService& pageWindow;
+    LearnerWindowService& learnerWindows;
+    MediaViewerService& mediaViewers;
+    LauncherWindowService& launcherWindows;
+};
+
+// Runs a launch action's table for a pressed start-page element: a book element fills the
+// book layout of the program-wide state, makes sure the course data can be reached, shows
+// the learner window once per run where the book says so and opens the page window; a fixed
+// element runs its command.
+class LaunchEngine {
+public:
+    LaunchEngine(const LaunchServices& services, StartPageControl& startPage);
+
+    // An index the action does not name does nothing.
+    void press(const LaunchAction& action, qint16 index);
+
+    // The exit: "Are you sure you want to exit?"; on OK the resource library is freed, the
+    // display mode restored, the start page unloaded and the program ended.
+    void exitProgram();
+
+private:
+    void openBook(const LaunchAction& action, const BookElement& book);
+    void runFixed(const FixedElement& element);
+
+    LaunchServices services_;
+    StartPageControl& startPage_;
+};
+
+}  // namespace launcher

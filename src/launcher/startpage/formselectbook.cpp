@@ -1,0 +1,167 @@
+// FormSelectBook: construction, the controls the skin dresses, showing and unloading, and
+// the dispatch of element presses to the launch action.
+#include "launcher/startpage/formselectbook.h"
+
+#include <QFont>
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "core/state/appstate.h"
+#include "launcher/launch/launchaction.h"
+#include "launcher/logging.h"
+#include "launcher/services/launcherwindowservice.h"
+#include "launcher/services/learnerwindowservice.h"
+#include "launcher/startpage/startpagedispatch.h"
+#include "skins/button/button.h"
+#include "skins/controls/controltimer.h"
+#include "skins/windows/formroutines.h"
+
+namespace launcher {
+
+FormSelectBook::FormSelectBook(core::SettingsStores& settings, const LaunchServices& services,
+                               QWidget* parent)
+    : skins::PictureWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      settings_(settings),
+      services_(services),
+      engine_(services_, *this) {
+    setObjectName(QStringLiteral("FormSelectBook"));
+
+    // Created in stacking order: the background lowest, the picture buttons on top.
+    pictureBackground_ = new skins::PictureWidget(this);
+    pictureBackground_->setObjectName(QStringLiteral("PictureBackground"));
+    pictureBackground_->installEventFilter(this);
+    pictureVelmora_ = new skins::PictureWidget(this);
+    pictureVelmora_->setObjectName(QStringLiteral("PictureVelmora"));
+    shockwaveFlashStartPage_ = new skins::PictureWidget(this);
+    shockwaveFlashStartPage_->setObjectName(QStringLiteral("ShockwaveFlashStartPage"));
+    logoFrame_ = new skins::PictureWidget(this);
+    logoFrame_->setObjectName(QStringLiteral("LogoFrame"));
+
+    makeElement(0);
+    cmdEnglish_ = new skins::Button(this);
+    cmdEnglish_->setObjectName(QStringLiteral("cmdEnglish"));
+    connect(cmdEnglish_, &skins::Button::click, this, [this] { services_.launcherWindows.showFormCDPath(); });
+    cmdSettings_ = new skins::Button(this);
+    cmdSettings_->setObjectName(QStringLiteral("CmdSettings"));
+    connect(cmdSettings_, &skins::Button::click, this, [this] { cmdSettingsClick(); });
+
+    auto makeTimer = [this](const char* name, int interval, void (FormSelectBook::*tick)()) {
+        auto* timer = new skins::ControlTimer(interval, this);
+        timer->setObjectName(QString::fromLatin1(name));
+        connect(timer, &skins::ControlTimer::timeout, this, tick);
+        return timer;
+    };
+    timerMove_ = makeTimer("TimerMove", 5, &FormSelectBook::timerMoveTick);
+    timer1_ = makeTimer("Timer1", 0, &FormSelectBook::timer1Tick);
+    timerVelmora_ = makeTimer("TimerVelmora", 50, &FormSelectBook::timerVelmoraTick);
+    timerInternet_ = makeTimer("TimerInternet", 1000, &FormSelectBook::timerInternetTick);
+
+    // Alt+F4 presses the exit element of the launch actions (the window sees keys first).
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(altF4, &QShortcut::activated, this, [this] { buttonPushClick(9); });
+
+    resetToDesign();
+}
+
+FormSelectBook::~FormSelectBook() = default;
+
+void FormSelectBook::showFormSelectBook() {
+    if (loaded_)
+        unloadForm();
+    resetToDesign();
+    formLoad();
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormSelectBook::stopLogoAnimation() {
+    timerVelmora_->setEnabled(false);
+}
+
+void FormSelectBook::minimize() {
+    showMinimized();
+}
+
+void FormSelectBook::unloadForm() {
+    for (skins::ControlTimer* timer : {timerMove_, timer1_, timerVelmora_, timerInternet_})
+        timer->setEnabled(false);
+    drag_.end();
+    // Hides the window and unloads the elements the skin created.
+    skins::releaseFormPictures(*this);
+    for (auto it = buttonPush_.begin(); it != buttonPush_.end();)
+        it = it->first == 0 ? std::next(it) : buttonPush_.erase(it);
+    loaded_ = false;
+}
+
+void FormSelectBook::buttonPushClick(qint16 index) {
+    const core::EditionSetup& e = core::appState().edition;
+    const StartPageRow* row = findStartPageRow(e.editionId, e.packNumber);
+    if (row == nullptr || row->launchAction.isEmpty())
+        return;
+    const LaunchAction* action = findLaunchAction(row->launchAction);
+    if (action == nullptr) {
+        qCWarning(lcLauncher) << "The launch action" << row->launchAction << "is not available";
+        return;
+    }
+    engine_.press(*action, index);
+}
+
+void FormSelectBook::cmdSettingsClick() {
+    services_.learnerWindows.showFormSettings();
+}
+
+skins::Button* FormSelectBook::buttonPush(int index) const {
+    const auto it = buttonPush_.find(index);
+    return it == buttonPush_.end() ? nullptr : it->second;
+}
+
+// StartPageSurface.
+
+void FormSelectBook::setWindowPicture(const QImage& picture) {
+    setPicture(picture);
+}
+
+void FormSelectBook::setBackgroundPicture(const QImage& picture) {
+    pictureBackground_->setPicture(picture);
+    pictureBackground_->resize(picture.size());
+}
+
+void FormSelectBook::sizeWindowToPicture() {
+    if (!picture().isNull())
+        resize(picture().size());
+}
+
+skins::Button& FormSelectBook::loadElement(int index) {
+    if (skins::Button* existing = buttonPush(index))
+        return *existing;
+    return *makeElement(index);
+}
+
+QList<skins::Button*> FormSelectBook::elements() const {
+    QList<skins::Button*> list;
+    for (const auto& [index, button] : buttonPush_)
+        list.append(button);
+    return list;
+}
+
+skins::Button* FormSelectBook::makeElement(int index) {
+    auto* button = new skins::Button(this);
+    button->setObjectName(QStringLiteral("ButtonPush%1").arg(index));
+    button->setArrayIndex(index);
+    // A new element takes element 0's design: 2 by 2 pixels, Arial 8.25.
+    button->setFixedSize(2, 2);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    button->setFont(font);
+    if (index > 0)
+        button->hide();
+    connect(button, &skins::Button::click, this,
+            [this, index] { buttonPushClick(static_cast<qint16>(index)); });
+    connect(button, &skins::Button::mouseMove, this,
+            [this](int, int, int x, int y) { buttonPushMouse_ = QPoint(x, y); });
+    buttonPush_[index] = button;
+    return button;
+}
+
+}  // namespace launcher

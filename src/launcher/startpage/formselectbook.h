@@ -1,0 +1,121 @@
+#pragma once
+#include <QPoint>
+#include <map>
+
+#include "core/startup/launcherservice.h"
+#include "launcher/launch/launchengine.h"
+#include "launcher/launch/startpagecontrol.h"
+#include "launcher/startpage/windowdrag.h"
+#include "skins/windows/picturewidget.h"
+#include "startpages/skinengine.h"
+
+namespace core {
+class SettingsStores;
+}
+namespace skins {
+class Button;
+class ControlTimer;
+}  // namespace skins
+
+namespace launcher {
+
+struct StartPageRow;
+
+// `FormSelectBook`, the edition start page: the first window of the program. Its load
+// dresses it with the edition's skin, adds the row's extras and picks the window mode; its
+// picture buttons (`ButtonPush`) run the edition's launch action. It has no title bar and is
+// dragged with the mouse. The window object lives for the whole run: "unloading" hides it
+// and drops what the load made, and showing it again loads it anew, while the once-a-run
+// flags keep their values.
+class FormSelectBook : public skins::PictureWidget,
+                       public core::LauncherService,
+                       public StartPageControl,
+                       private startpages::StartPageSurface {
+    Q_OBJECT
+public:
+    FormSelectBook(core::SettingsStores& settings, const LaunchServices& services, QWidget* parent = nullptr);
+    ~FormSelectBook() override;
+
+    // Loads the start page anew (skin, extras, window mode, caption) and shows it.
+    void showFormSelectBook() override;
+
+    // StartPageControl, for the launch actions and the page window.
+    void stopLogoAnimation() override;
+    void minimize() override;
+    void unloadForm() override;
+    bool isLoaded() const { return loaded_; }
+
+    // `ButtonPush_Click`: the launch action of the dispatch row with the element's index.
+    void buttonPushClick(qint16 index);
+    // `CmdSettings_Click`: the settings dialog.
+    void cmdSettingsClick();
+
+    // The controls.
+    skins::Button* buttonPush(int index) const;
+    QList<skins::Button*> buttonPushElements() const { return elements(); }
+    skins::PictureWidget& pictureBackground() const { return *pictureBackground_; }
+    skins::PictureWidget& pictureVelmora() const { return *pictureVelmora_; }
+    skins::PictureWidget& logoFrame() const { return *logoFrame_; }
+    skins::Button& cmdEnglish() const { return *cmdEnglish_; }
+    skins::Button& cmdSettings() const { return *cmdSettings_; }
+    // The pointer position of the last mouse move over an element (the all-packs popups).
+    QPoint buttonPushMouse() const { return buttonPushMouse_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // StartPageSurface, for the skin.
+    void setWindowPicture(const QImage& picture) override;
+    void setBackgroundPicture(const QImage& picture) override;
+    void sizeWindowToPicture() override;
+    skins::Button& loadElement(int index) override;
+    QList<skins::Button*> elements() const override;
+    skins::Button& settingsButton() override { return *cmdSettings_; }
+
+    // The load (formselectbookload.cpp).
+    void formLoad();
+    void resetToDesign();
+    void applyEnglishRule(const StartPageRow& row);
+    void applyExtrasAfterSkin(const StartPageRow& row);
+    skins::Button* makeElement(int index);
+
+    // Events and timers (formselectbookevents.cpp).
+    void formActivate();
+    void showCreditLine(int button, int shift);
+    void timerMoveTick();
+    void timer1Tick();
+    void timerVelmoraTick();
+    void timerInternetTick();
+
+    core::SettingsStores& settings_;
+    LaunchServices services_;
+    LaunchEngine engine_;
+
+    skins::PictureWidget* pictureBackground_;
+    skins::PictureWidget* pictureVelmora_;
+    skins::PictureWidget* logoFrame_;  // where the logo animation paints its frames
+    skins::PictureWidget* shockwaveFlashStartPage_;
+    std::map<int, skins::Button*> buttonPush_;
+    skins::Button* cmdEnglish_;
+    skins::Button* cmdSettings_;
+    skins::ControlTimer* timerMove_;
+    skins::ControlTimer* timer1_;
+    skins::ControlTimer* timerVelmora_;
+    skins::ControlTimer* timerInternet_;
+
+    bool loaded_ = false;
+    bool windowedMode_ = false;  // this load's window mode: "OptionBlackBack" True
+    WindowDrag drag_;
+    QPoint buttonPushMouse_;
+    // Kept for the run, across loads.
+    bool tutorialAsked_ = false;
+    qint16 logoFrameIndex_ = 0;
+    bool internetDone_ = false;
+};
+
+}  // namespace launcher

@@ -1,0 +1,159 @@
+// FormSelectBook's events: activation (the once-a-run tutorial question), the window drag,
+// the credit line, the close request and the timers of the workbook picture, the logo
+// animation and the one-second start-up step.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+
+#include "core/editions/editionlookups.h"
+#include "core/messages/messageboxes.h"
+#include "core/settings/settingsstores.h"
+#include "core/state/appstate.h"
+#include "launcher/services/launcherwindowservice.h"
+#include "launcher/services/mediaviewerservice.h"
+#include "launcher/startpage/formselectbook.h"
+#include "skins/button/button.h"
+#include "skins/controls/controltimer.h"
+#include "skins/controls/vbkeycodes.h"
+#include "skins/pictures/resourcepicture.h"
+
+namespace launcher {
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kCtrlAlt = 6;
+constexpr int kStyleOkCancelClose = -3355;
+
+// The logo strip "RelvLogo_Move_Trans": 12 frames of 71 by 72 pixels, one below the other,
+// painted at this offset from the background's top-left corner.
+constexpr int kLogoFrames = 12;
+constexpr QSize kLogoFrameSize(71, 72);
+constexpr QPoint kLogoOffset(928, 669);
+
+QString creditLine() {
+    return QStringLiteral("Course Player by Velmora Language Products. Telephone: +98 21 0000 0000");
+}
+
+QImage resourcePicture(const QString& name) {
+    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
+}
+
+}  // namespace
+
+bool FormSelectBook::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && loaded_) {
+        // After the activation has been delivered: the tutorial question is a modal box.
+        QMetaObject::invokeMethod(
+            this, [this] { formActivate(); }, Qt::QueuedConnection);
+    }
+    return skins::PictureWidget::event(event);
+}
+
+void FormSelectBook::formActivate() {
+    if (!loaded_)
+        return;
+    const core::EditionSetup& e = core::appState().edition;
+    if (e.editionId == 2 && e.packSorbenne == 100) {
+        for (int i = 0; i <= 26; ++i) {
+            skins::Button* button = buttonPush(i);
+            if (i == 8 || i == 9 || button == nullptr)
+                continue;
+            const QString stem = QStringLiteral("%1_button_").arg(i, 2, 10, QLatin1Char('0'));
+            button->setPictureMove(resourcePicture(stem + QStringLiteral("Move")));
+            button->setPictureDown(resourcePicture(stem + QStringLiteral("Down")));
+        }
+    }
+    if (core::isRelvanoEdition() && !tutorialAsked_) {
+        tutorialAsked_ = true;
+        if (settings_.getProgramFlag(QStringLiteral("ShowHelpMovie")))
+            return;
+        const int answer = services_.messages.showMessageForm(
+            {QStringLiteral("Do you want to watch the Tutorial Help?"), kStyleOkCancelClose, false, 0,
+             QStringLiteral("ShowHelpMovie")});
+        if (answer == 1) {
+            QCoreApplication::processEvents();
+            services_.mediaViewers.showFormHelpMovie();
+        }
+    }
+}
+
+void FormSelectBook::showCreditLine(int button, int shift) {
+    if (button == kLeftButton && shift == kCtrlAlt)
+        services_.messages.msgBox(creditLine());
+}
+
+void FormSelectBook::mousePressEvent(QMouseEvent* event) {
+    drag_.begin(event->position().toPoint());
+    timerMove_->setEnabled(true);
+    showCreditLine(skins::vbMouseButtons(event->button()), skins::vbShiftState(event->modifiers()));
+}
+
+void FormSelectBook::mouseReleaseEvent(QMouseEvent*) {
+    drag_.end();
+    timerMove_->setEnabled(false);
+}
+
+bool FormSelectBook::eventFilter(QObject* watched, QEvent* event) {
+    // The background image shows the credit line but takes no part in the drag.
+    if (watched == pictureBackground_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        showCreditLine(skins::vbMouseButtons(mouse->button()), skins::vbShiftState(mouse->modifiers()));
+        return true;
+    }
+    return skins::PictureWidget::eventFilter(watched, event);
+}
+
+void FormSelectBook::closeEvent(QCloseEvent* event) {
+    // A close request of the window system (its Alt+F4) is the exit element: the exit
+    // question decides; the window itself never closes this way.
+    event->ignore();
+    if (loaded_)
+        buttonPushClick(9);
+}
+
+void FormSelectBook::timerMoveTick() {
+    const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos());
+    // A full-screen (maximised) start page stays where it is.
+    if (!position || isMaximized() || isFullScreen())
+        return;
+    move(*position);
+}
+
+void FormSelectBook::timer1Tick() {
+    const int n = QRandomGenerator::global()->bounded(1, 4);
+    const QImage workbook = resourcePicture(QStringLiteral("FirstPage_Workbook0%1").arg(n));
+    pictureVelmora_->setPicture(workbook);
+    if (!workbook.isNull())
+        pictureVelmora_->resize(workbook.size());
+    pictureVelmora_->setVisible(true);
+}
+
+void FormSelectBook::timerVelmoraTick() {
+    const QImage strip = resourcePicture(QStringLiteral("RelvLogo_Move_Trans"));
+    const QRect source(QPoint(0, kLogoFrameSize.height() * logoFrameIndex_), kLogoFrameSize);
+    logoFrameIndex_ = static_cast<qint16>((logoFrameIndex_ + 1) % kLogoFrames);
+    if (strip.isNull())
+        return;
+    // The logo sits on the background's corner: the background image in full-screen mode,
+    // the window itself when the background is the window's picture.
+    const QPoint origin = windowedMode_ ? QPoint(0, 0) : pictureBackground_->pos();
+    logoFrame_->setPicture(strip.copy(source));
+    logoFrame_->setGeometry(QRect(origin + kLogoOffset, kLogoFrameSize));
+    logoFrame_->setVisible(true);
+}
+
+void FormSelectBook::timerInternetTick() {
+    if (!core::isRelvanoEdition())
+        return;
+    timerVelmora_->setEnabled(true);
+    if (internetDone_)
+        return;
+    if (!settings_.getProgramFlag(QStringLiteral("InternetOnStartup")))
+        services_.launcherWindows.loadFormInternet();
+    internetDone_ = true;
+    timerInternet_->setEnabled(false);
+}
+
+}  // namespace launcher

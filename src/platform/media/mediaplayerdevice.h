@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/media/mediaplayercontrol.h"
+
+namespace platform {
+
+class MediaEngine;
+
+// The media player on Qt Multimedia, through the same MediaEngine as the wave-audio device.
+// Opening waits for the file, so openState is 13 (or the file refused) once setUrl returns.
+class MediaPlayerDevice : public MediaPlayerControl {
+    Q_OBJECT
+public:
+    explicit MediaPlayerDevice(QObject* parent = nullptr);
+    ~MediaPlayerDevice() override;
+
+    void setUrl(const QString& pathText) override;
+    QString url() const override { return url_; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void close() override;
+    double currentPosition() const override;
+    void setCurrentPosition(double seconds) override;
+    double duration() const override;
+    int openState() const override { return open_ ? wmp::OpenStateMediaOpen : wmp::OpenStateUndefined; }
+    int playState() const override { return playState_; }
+
+    void setAutoStart(bool autoStart) override { autoStart_ = autoStart; }
+    void setVolume(int volume) override;
+    int volume() const override { return volume_; }
+    void setMute(bool mute) override;
+    bool mute() const override { return mute_; }
+    void setOutputLevel(double level) override;
+
+    // Why the last file could not be opened ("" when it could).
+    QString errorText() const { return errorText_; }
+
+private:
+    void setPlayState(int state);
+    void applyVolume();
+
+    MediaEngine* engine_ = nullptr;
+    QString url_;
+    QString errorText_;
+    bool open_ = false;
+    bool autoStart_ = true;
+    int playState_ = wmp::PlayStateUndefined;
+    qint64 heldPosition_ = 0;  // ms, while not playing
+    int volume_ = 100;
+    bool mute_ = false;
+    double outputLevel_ = 1.0;
+};
+
+}  // namespace platform

@@ -1,0 +1,375 @@
+#include "platform/media/waveaudiodevice.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <utility>
+
+#include "platform/files/atomicsave.h"
+#include "platform/files/winpath.h"
+#include "platform/media/mediaengine.h"
+#include "platform/media/waverecorder.h"
+
+namespace platform {
+
+namespace {
+
+// How often a play is checked against its end (the engine reports no end positions).
+constexpr int EndCheckMs = 10;
+// A play or recording with Wait gives up this long after it should have ended.
+constexpr qint64 WaitMarginMs = 10000;
+// The biggest unchanged sound "Save" copies to another file (it goes through memory).
+constexpr qint64 MaxCopyBytes = qint64(256) << 20;
+
+QByteArray readDataStart(const QString& nativePath, const WavLayout& layout, qint64 bytes) {
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(layout.dataOffset))
+        return {};
+    return file.read(qMin(bytes, layout.dataLength));
+}
+
+}  // namespace
+
+WaveAudioDevice::WaveAudioDevice(QObject* parent) : WaveAudio(parent) {
+    engine_ = new MediaEngine(this);
+    recorder_ = new WaveRecorder(this);
+    statusTimer_ = new QTimer(this);
+    endTimer_ = new QTimer(this);
+    endTimer_->setInterval(EndCheckMs);
+    connect(statusTimer_, &QTimer::timeout, this, &WaveAudio::statusUpdate);
+    connect(endTimer_, &QTimer::timeout, this, &WaveAudioDevice::checkEnd);
+    connect(recorder_, &WaveRecorder::samplesArrived, this, &WaveAudioDevice::checkEnd);
+    connect(engine_, &MediaEngine::endOfMedia, this, [this] {
+        if (mode_ == mci::ModePlaying)
+            finishPlay();
+    });
+}
+
+WaveAudioDevice::~WaveAudioDevice() = default;
+
+qint64 WaveAudioDevice::position() const {
+    switch (mode_) {
+        case mci::ModeNotOpen: return 0;
+        case mci::ModePlaying: return qMin(engine_->position(), playEnd_);
+        default: break;
+    }
+    if (isRecordingOpen())
+        return length();
+    return heldPosition_;
+}
+
+qint64 WaveAudioDevice::length() const {
+    if (mode_ == mci::ModeNotOpen)
+        return 0;
+    if (isRecordingOpen()) {
+        const qint64 recorded = recordStart_ + wavBytesToMs(layout_->format, recorder_->data().size());
+        return recordEnd_ ? qMin(recorded, *recordEnd_) : recorded;
+    }
+    return length_;
+}
+
+void WaveAudioDevice::setOutputLevel(double level) {
+    engine_->setVolume(level);
+}
+
+void WaveAudioDevice::setUpdateInterval(int ms) {
+    WaveAudio::setUpdateInterval(ms);
+    if (mode_ == mci::ModeNotOpen)
+        return;
+    if (ms > 0)
+        statusTimer_->start(ms);
+    else
+        statusTimer_->stop();
+}
+
+bool WaveAudioDevice::execute(MciCommand command, const CommandArguments& arguments) {
+    if (command == MciCommand::Open)
+        return openFile();
+    if (command == MciCommand::Close) {
+        closeDevice();
+        return true;
+    }
+    if (mode_ == mci::ModeNotOpen)
+        return fail(QStringLiteral("No sound is open"));
+    switch (command) {
+        case MciCommand::Play: return playRange(arguments);
+        case MciCommand::Pause: return pauseDevice();
+        case MciCommand::Stop: return stopDevice();
+        case MciCommand::Seek: return seekTo(arguments.to.value_or(0));
+        case MciCommand::Prev: return seekTo(0);
+        case MciCommand::Record: return startRecording(arguments);
+        case MciCommand::Save: return saveSound();
+        default: return false;
+    }
+}
+
+bool WaveAudioDevice::openFile() {
+    closeDevice();
+    const QString type = deviceType().trimmed();
+    if (!type.isEmpty() && type.compare(QLatin1String("WaveAudio"), Qt::CaseInsensitive) != 0)
+        return fail(QStringLiteral("The device type \"%1\" is not supported").arg(type));
+    const QString nativePath = resolvePath(fileName());
+    if (nativePath.isEmpty() || !QFileInfo(nativePath).isFile())
+        return fail(QStringLiteral("File not found: %1").arg(fileName()));
+
+    layout_ = readWavLayout(nativePath);
+    const bool pcm = layout_ && layout_->format.isPcm() && layout_->format.bytesPerSecond > 0;
+    engineCurrent_ = engine_->isAvailable() && engine_->load(nativePath);
+    if (pcm) {
+        length_ = wavBytesToMs(layout_->format, layout_->dataLength);
+    } else if (engineCurrent_) {
+        length_ = engine_->duration();
+    } else {
+        layout_.reset();
+        return fail(QStringLiteral("Cannot open %1: %2").arg(fileName(), engine_->errorText()));
+    }
+    openedPath_ = nativePath;
+    heldPosition_ = 0;
+    mode_ = mci::ModeStopped;
+    if (updateInterval() > 0)
+        statusTimer_->start(updateInterval());
+    return true;
+}
+
+bool WaveAudioDevice::playRange(const CommandArguments& arguments) {
+    if (isRecordingOpen())
+        finishRecording();
+    const qint64 start = arguments.from.value_or(position());
+    const qint64 end = qMin(arguments.to.value_or(length_), length_);
+    if (start < 0 || start > length_ || start > end)
+        return fail(QStringLiteral("Play from %1 to %2 ms is out of range").arg(start).arg(end));
+    if (!prepareEngine())
+        return fail(QStringLiteral("Cannot play %1: %2").arg(fileName(), engine_->errorText()));
+
+    if (mode_ == mci::ModePlaying) {
+        endTimer_->stop();
+        if (notifyPending_)
+            notifyDone(mci::NotifySuperseded);
+    }
+    notifyPending_ = arguments.notify;
+    playEnd_ = end;
+    mode_ = mci::ModePlaying;
+    if (start >= end) {
+        finishPlay();
+        return true;
+    }
+    engine_->playFrom(start);
+    endTimer_->start();
+    if (arguments.wait)
+        waitWhile(mci::ModePlaying, end - start);
+    return true;
+}
+
+bool WaveAudioDevice::pauseDevice() {
+    if (mode_ == mci::ModePlaying) {
+        interruptPlay();
+        mode_ = mci::ModePaused;
+    } else if (mode_ == mci::ModeRecording) {
+        recorder_->suspend();
+        mode_ = mci::ModePaused;
+    }
+    return true;
+}
+
+bool WaveAudioDevice::stopDevice() {
+    if (isRecordingOpen())
+        finishRecording();
+    if (mode_ == mci::ModePlaying)
+        interruptPlay();
+    mode_ = mci::ModeStopped;
+    return true;
+}
+
+bool WaveAudioDevice::seekTo(qint64 target) {
+    stopDevice();
+    heldPosition_ = qBound<qint64>(0, target, length_);
+    return true;
+}
+
+bool WaveAudioDevice::startRecording(const CommandArguments& arguments) {
+    if (isRecordingOpen() && mode_ == mci::ModePaused) {
+        recorder_->resume();
+        mode_ = mci::ModeRecording;
+        return true;
+    }
+    if (!layout_ || !layout_->format.isPcm() || layout_->format.bytesPerSecond == 0)
+        return fail(QStringLiteral("Cannot record into %1: it is not a PCM wave file").arg(fileName()));
+    if (mode_ == mci::ModePlaying)
+        interruptPlay();
+    if (isRecordingOpen())
+        finishRecording();
+
+    const WavFormat& format = layout_->format;
+    const qint64 start = qBound<qint64>(0, arguments.from.value_or(position()), length_);
+    const qint64 keptBytes = wavMsToBytes(format, start);
+    samples_ = changed_ ? samples_.left(keptBytes) : readDataStart(openedPath_, *layout_, keptBytes);
+    QString error;
+    if (!recorder_->start(format, inputId_, &error))
+        return fail(error);
+    changed_ = true;
+    engineCurrent_ = false;
+    recordStart_ = wavBytesToMs(format, samples_.size());
+    recordEnd_ = arguments.to;
+    notifyPending_ = arguments.notify;
+    mode_ = mci::ModeRecording;
+    endTimer_->start();
+    checkEnd();
+    if (arguments.wait && recordEnd_)
+        waitWhile(mci::ModeRecording, *recordEnd_ - recordStart_);
+    return true;
+}
+
+bool WaveAudioDevice::saveSound() {
+    const QString target = resolvePath(fileName());
+    if (target.isEmpty())
+        return fail(QStringLiteral("No file to save to: \"%1\"").arg(fileName()));
+    QByteArray bytes;
+    if (changed_ || isRecordingOpen()) {
+        const QByteArray samples = currentSamples();
+        bytes = canonicalWavHeader(layout_->format, static_cast<quint32>(samples.size())) + samples;
+    } else {
+        if (QFileInfo(target) == QFileInfo(openedPath_))
+            return true;
+        QFile source(openedPath_);
+        if (!source.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("Cannot read %1").arg(openedPath_));
+        if (source.size() > MaxCopyBytes)
+            return fail(QStringLiteral("%1 is too big to be copied").arg(openedPath_));
+        bytes = source.readAll();
+    }
+    QString error;
+    if (!saveFileAtomically(target, bytes, FileAccess::Shared, &error))
+        return fail(QStringLiteral("Cannot save %1: %2").arg(fileName(), error));
+    return true;
+}
+
+void WaveAudioDevice::closeDevice() {
+    if (mode_ == mci::ModeNotOpen)
+        return;
+    if (isRecordingOpen())
+        finishRecording();
+    if (mode_ == mci::ModePlaying)
+        interruptPlay();
+    endTimer_->stop();
+    statusTimer_->stop();
+    engine_->unload();
+    playbackCopy_.reset();
+    layout_.reset();
+    samples_.clear();
+    changed_ = false;
+    engineCurrent_ = false;
+    recordEnd_.reset();
+    openedPath_.clear();
+    length_ = 0;
+    heldPosition_ = 0;
+    mode_ = mci::ModeNotOpen;
+}
+
+bool WaveAudioDevice::isRecordingOpen() const {
+    return recorder_->isRecording();
+}
+
+void WaveAudioDevice::interruptPlay() {
+    heldPosition_ = position();
+    endTimer_->stop();
+    engine_->pause();
+    if (notifyPending_) {
+        notifyPending_ = false;
+        notifyDone(mci::NotifyAborted);
+    }
+}
+
+void WaveAudioDevice::finishPlay() {
+    endTimer_->stop();
+    engine_->pause();
+    heldPosition_ = playEnd_;
+    mode_ = mci::ModeStopped;
+    if (notifyPending_) {
+        notifyPending_ = false;
+        notifyDone(mci::NotifySuccessful);
+    }
+}
+
+void WaveAudioDevice::finishRecording() {
+    if (notifyPending_) {  // a notified recording cut short before its end point
+        notifyPending_ = false;
+        notifyDone(mci::NotifyAborted);
+    }
+    samples_ = currentSamples();
+    recorder_->stop();
+    endTimer_->stop();
+    length_ = wavBytesToMs(layout_->format, samples_.size());
+    heldPosition_ = length_;
+    recordEnd_.reset();
+    mode_ = mci::ModeStopped;
+}
+
+void WaveAudioDevice::checkEnd() {
+    if (mode_ == mci::ModePlaying && engine_->position() >= playEnd_) {
+        finishPlay();
+    } else if (mode_ == mci::ModeRecording && recordEnd_ && length() >= *recordEnd_) {
+        const bool notify = std::exchange(notifyPending_, false);
+        finishRecording();
+        if (notify)
+            notifyDone(mci::NotifySuccessful);
+    }
+}
+
+bool WaveAudioDevice::prepareEngine() {
+    if (engineCurrent_)
+        return true;
+    if (!engine_->isAvailable())
+        return false;
+    QString source = openedPath_;
+    if (changed_) {
+        playbackCopy_ =
+            std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/courseplayer-XXXXXX.wav"));
+        if (!playbackCopy_->open())
+            return false;
+        playbackCopy_->write(canonicalWavHeader(layout_->format, static_cast<quint32>(samples_.size())));
+        playbackCopy_->write(samples_);
+        playbackCopy_->flush();
+        source = playbackCopy_->fileName();
+    }
+    engineCurrent_ = engine_->load(source);
+    return engineCurrent_;
+}
+
+// The sound as it stands: what was kept before the recording started and what it has taken
+// in so far (up to its end point), whole sample frames.
+QByteArray WaveAudioDevice::currentSamples() const {
+    if (!isRecordingOpen())
+        return samples_;
+    const WavFormat& format = layout_->format;
+    QByteArray recorded = recorder_->data();
+    qint64 bytes = recorded.size() - recorded.size() % qMax<qint64>(format.blockAlign, 1);
+    if (recordEnd_)
+        bytes = qMin(bytes, qMax<qint64>(0, wavMsToBytes(format, *recordEnd_ - recordStart_)));
+    recorded.truncate(bytes);
+    return samples_ + recorded;
+}
+
+void WaveAudioDevice::waitWhile(int busyMode, qint64 expectedMs) {
+    QPointer<WaveAudioDevice> self(this);
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!self || mode_ != busyMode || clock.elapsed() > expectedMs + WaitMarginMs)
+            loop.quit();
+    });
+    poll.start(EndCheckMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (self && mode_ == busyMode) {
+        fail(QStringLiteral("%1 did not end in time").arg(fileName()));
+        stopDevice();
+    }
+}
+
+}  // namespace platform

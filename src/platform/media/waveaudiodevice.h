@@ -1,0 +1,82 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/media/waveaudio.h"
+#include "platform/media/wavformat.h"
+
+class QTemporaryFile;
+class QTimer;
+
+namespace platform {
+
+class MediaEngine;
+class WaveRecorder;
+
+// The wave-audio device on Qt Multimedia: plays through the shared MediaEngine, records
+// through WaveRecorder and saves with the canonical wave header. A PCM wave file opens even
+// where nothing can play (its length comes from its header); playing it then fails with a
+// plain reason instead of pretending.
+class WaveAudioDevice : public WaveAudio {
+    Q_OBJECT
+public:
+    explicit WaveAudioDevice(QObject* parent = nullptr);
+    ~WaveAudioDevice() override;
+
+    int mode() const override { return mode_; }
+    qint64 position() const override;
+    qint64 length() const override;
+    void setOutputLevel(double level) override;
+    void setUpdateInterval(int ms) override;
+
+    // The sound input that "Record" uses, by its id; the default input when empty.
+    void setRecordingInput(const QByteArray& inputId) { inputId_ = inputId; }
+
+protected:
+    bool execute(MciCommand command, const CommandArguments& arguments) override;
+
+private:
+    bool openFile();
+    bool playRange(const CommandArguments& arguments);
+    bool pauseDevice();
+    bool stopDevice();
+    bool seekTo(qint64 target);
+    bool startRecording(const CommandArguments& arguments);
+    bool saveSound();
+    void closeDevice();
+
+    bool isRecordingOpen() const;
+    void interruptPlay();
+    void finishPlay();
+    void finishRecording();
+    void checkEnd();
+    bool prepareEngine();
+    QByteArray currentSamples() const;
+    void waitWhile(int busyMode, qint64 expectedMs);
+
+    MediaEngine* engine_ = nullptr;
+    WaveRecorder* recorder_ = nullptr;
+    QTimer* statusTimer_ = nullptr;
+    QTimer* endTimer_ = nullptr;
+    QByteArray inputId_;
+
+    int mode_ = mci::ModeNotOpen;
+    QString openedPath_;
+    std::optional<WavLayout> layout_;
+    qint64 length_ = 0;
+    qint64 heldPosition_ = 0;  // the position while not playing or recording
+    qint64 playEnd_ = 0;
+    bool notifyPending_ = false;
+
+    // The sound once a recording has changed it; the file keeps the old one until "Save".
+    QByteArray samples_;
+    bool changed_ = false;
+    qint64 recordStart_ = 0;
+    std::optional<qint64> recordEnd_;
+    std::unique_ptr<QTemporaryFile> playbackCopy_;  // what the engine plays of a changed sound
+    bool engineCurrent_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "platform/media/wavformat.h"
+
+class QAudioSource;
+class QIODevice;
+
+namespace platform {
+
+// Takes PCM samples from a sound input into memory through QAudioSource. The input is
+// chosen by its id (the default input when the id is empty); a machine without one says so.
+class WaveRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit WaveRecorder(QObject* parent = nullptr);
+    ~WaveRecorder() override;
+
+    // Starts recording in `format` (PCM of 8, 16 or 32 bits). False with `error` when there
+    // is no such input or it cannot record in that format.
+    bool start(const WavFormat& format, const QByteArray& inputId, QString* error);
+    void suspend();
+    void resume();
+    // Ends the recording; the samples stay in data().
+    void stop();
+    bool isRecording() const { return source_ != nullptr; }
+
+    // Everything recorded so far (pending input is taken in first).
+    const QByteArray& data();
+
+signals:
+    void samplesArrived();
+
+private:
+    void takePending();
+
+    std::unique_ptr<QAudioSource> source_;
+    QIODevice* input_ = nullptr;
+    QByteArray data_;
+    int frameBytes_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <functional>
+
+#include "coursedata/pageobjects/pageobjectfiles.h"
+
+namespace player {
+
+// The page's back buffer `PictureTemp`: the page picture at its full size with every page
+// object drawn on it. The visible surface `PictureMain` shows the part of it at the scroll
+// values; drawing, scrolling and repainting copy from here without reading the page again.
+class PageCanvas {
+public:
+    // Draws one page object onto the back buffer (`Module1.DrawPageObject`); it may write the
+    // object's Right and Bottom (pictures take their own size).
+    using ObjectDrawer = std::function<void(QImage& backBuffer, coursedata::PageObject& object, int index)>;
+
+    // The page picture becomes the back buffer's background (RGB32); a null picture leaves an
+    // empty (white) page of `emptySize`.
+    void setPagePicture(const QImage& picture, QSize emptySize = {});
+    const QImage& pagePicture() const { return pagePicture_; }
+
+    // `PictureTemp`.
+    QImage& pictureTemp() { return pictureTemp_; }
+    const QImage& pictureTemp() const { return pictureTemp_; }
+    QSize size() const { return pictureTemp_.size(); }
+
+    // Clears the back buffer back to the page picture.
+    void clear();
+
+    // `FormMain.PrintObjects2PictureBox`: the back buffer cleared, then every object that is not
+    // deleted drawn in list order. Without a drawer only the picture is there.
+    void printObjects2PictureBox(coursedata::PageObjectList& objects, const ObjectDrawer& draw);
+
+    // `FormMain.BitbltPicture`: the back buffer from (hScroll, vScroll) onto the surface at
+    // (0, 0), unscaled; what lies beyond the back buffer is blank.
+    void bitbltPicture(QImage& surface, int hScroll, int vScroll) const;
+
+    // `FormMain.BitbltPictureSomeParts`: the listed rectangles of the back buffer (page pixels)
+    // onto the surface, less the scroll values.
+    void bitbltRect(QImage& surface, const QRect& pageRect, int hScroll, int vScroll) const;
+
+    // The maximum of a page scroll bar: the part of the back buffer the surface cannot show.
+    static int scrollMax(int bufferLength, int surfaceLength);
+
+private:
+    QImage pagePicture_;
+    QImage pictureTemp_;
+    QImage spare_;  // the back buffer's pixels while it is the bare page
+};
+
+}  // namespace player

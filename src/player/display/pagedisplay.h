@@ -1,0 +1,113 @@
+#pragma once
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "player/display/pagecanvas.h"
+#include "skins/transitions/transitionrandom.h"
+
+namespace core {
+class MessageBoxes;
+class SettingsStores;
+}  // namespace core
+namespace coursedata {
+class PageObjectFiles;
+}
+
+namespace player {
+
+class PageAudio;
+class PageLoader;
+class PageObjectActions;
+struct PageContext;
+struct PageRequest;
+struct PageWindowControls;
+
+// Puts a page on the screen (the display steps of `FormMain.SetPagebutton`) and keeps the page
+// surface in step with the back buffer: objects, picture or HTML page, transition, scroll
+// ranges, translate button, repaints, scrolling by bars and wheel, and the online page.
+class PageDisplay : public QObject {
+    Q_OBJECT
+public:
+    PageDisplay(PageWindowControls& controls, PageContext& context, PageLoader& loader,
+                coursedata::PageObjectFiles& objectFiles, core::SettingsStores& settings,
+                core::MessageBoxes& messages, QObject* parent = nullptr);
+    ~PageDisplay() override;
+
+    void setAudio(PageAudio* audio) { audio_ = audio; }
+    // The reader of the page object files (the answer rules change it).
+    void setObjectFiles(coursedata::PageObjectFiles& objectFiles) { objectFiles_ = &objectFiles; }
+    void setObjectActions(PageObjectActions* actions) { actions_ = actions; }
+    void setObjectDrawer(PageCanvas::ObjectDrawer drawer) { drawer_ = std::move(drawer); }
+    // The transition's pause after each step (50 ms) and its effect numbers.
+    void setTransitionDelay(int delayMs) { transitionDelayMs_ = delayMs; }
+    void setRandomSource(skins::RandomSource random) { random_ = std::move(random); }
+
+    // `FormMain.SetPagebutton` steps 2 to 9.
+    void showPage(const PageRequest& request);
+    // Steps 11 to 14.
+    void finishPage(const PageRequest& request);
+    // The page's scroll values (each bar raises its change).
+    void setScrollValues(int hScroll, int vScroll);
+
+    // `FormMain.PrintObjects2PictureBox` and `FormMain.BitbltPicture`: a repaint is both.
+    void printObjects2PictureBox();
+    void bitbltPicture();
+    void repaintPage();
+    // `FormMain.BitbltPictureSomeParts`: the rectangles of these dialogue-line objects.
+    void bitbltPictureSomeParts(const std::vector<int>& objectNumbers);
+    // `FormMain.TransitionBlt`: the back buffer onto the surface with a random effect, unless
+    // the setting "Transition" is True. The effect played last (0 none).
+    void transitionBlt();
+    int lastTransitionEffect() const { return lastEffect_; }
+    // `FormMain.SetOnlinePage`: the online page in place of the page.
+    void setOnlinePage();
+    // `FormMain.MouseDown` / `FormMain.MouseUp`(old, index): the clicked object drawn in its
+    // pressed look (PicDown in place of PicID) straight onto the page surface; the back buffer
+    // keeps the normal look, so the next copy of the visible part shows it again.
+    void mouseDown(int oldIndex, int index);
+    void mouseUp(int oldIndex, int index);
+
+    // `FormMain.DisableCorrectanswer`.
+    void disableCorrectAnswer();
+    // `FormMain.IsThereisAnyTranslation`.
+    bool isThereisAnyTranslation() const;
+    // The mouse wheel over the window: one step up (1) or down (-1).
+    void mouseWheel(int distance);
+
+    PageCanvas& canvas() { return canvas_; }
+    const PageCanvas& canvas() const { return canvas_; }
+    int hScrollValue() const;
+    int vScrollValue() const;
+
+    // Address of the online page of lesson part "O".
+    static QString onlineTrainingAddress();
+
+private:
+    void loadObjects(const QString& pageCode);
+    void showDesignContent(const PageRequest& request);
+    void showLearnerContent(const PageRequest& request);
+    void showPicture(const QImage& picture);
+    void showHtmlPage(const QString& nativePath);
+    void placeBrowser();
+    void setScrollRanges();
+    void onScrollChange(bool vertical);
+    void drawPressedLook(int index, bool withRolePlay, bool needPicDown);
+
+    PageWindowControls& controls_;
+    PageContext& context_;
+    PageLoader& loader_;
+    coursedata::PageObjectFiles* objectFiles_;
+    core::SettingsStores& settings_;
+    core::MessageBoxes& messages_;
+    PageAudio* audio_ = nullptr;
+    PageObjectActions* actions_ = nullptr;
+    PageCanvas canvas_;
+    PageCanvas::ObjectDrawer drawer_;
+    int transitionDelayMs_ = 50;
+    skins::RandomSource random_;
+    int lastEffect_ = 0;
+    bool settingUpBars_ = false;
+};
+
+}  // namespace player

@@ -1,0 +1,58 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace core {
+class PathManager;
+}
+namespace coursedata {
+class PictureIndex;
+}
+
+namespace player {
+
+// Takes the pages of the book out of the course files: the picture index into memory, a page
+// picture out of the picture archive, an HTML page out of the archive or its update pair (with
+// the course's background put in), and in design mode the author's loose files.
+class PageLoader {
+public:
+    explicit PageLoader(const core::PathManager& paths);
+
+    // The temp files of the page window: "Temp134~2.tmp" (page pictures, deleted after loading)
+    // and "Temp134~2.htm" (the HTML page shown). Path texts.
+    static QString tempPictureFile();
+    static QString tempHtmlFile();
+
+    // The file of the update pair of an archive file: "u" + its name ("uIndex.idx",
+    // "ujoined.dlx"), found by the path resolver with fromCourseData False.
+    static QString updateName(const QString& archiveName);
+
+    // `FormMain.loadglobalindex` and step 12 of the window's load: the book's picture index
+    // (`ArchiveIndexName`) followed by its update index when that exists. False when the book's
+    // own index could not be read (the index is then empty).
+    bool loadPictureIndex(coursedata::PictureIndex& index) const;
+
+    // A page picture out of the book's picture archive (the update pair is not searched),
+    // decoded; nothing when the archive lacks it or it is no picture. The temp file is gone
+    // afterwards.
+    std::optional<QImage> loadPagePicture(const QString& pageCode) const;
+
+    // An HTML page out of the picture archive, or else out of its update pair, into
+    // "Temp134~2.htm" with the course's background put in; its native path, or nothing when
+    // neither archive holds it.
+    std::optional<QString> loadHtmlPage(const QString& pageCode) const;
+
+    // Design mode: the author's loose page picture (the page code + ".jpg" in the book's folder);
+    // a null image when it cannot be loaded.
+    QImage loadDesignPicture(const QString& pageCode) const;
+    // Design mode: the native path of the loose HTML page beside the pictures.
+    QString designHtmlPage(const QString& pageCode) const;
+
+private:
+    std::optional<QImage> readTempPicture(bool extracted) const;
+
+    const core::PathManager& paths_;
+};
+
+}  // namespace player

@@ -1,0 +1,76 @@
+#include "player/display/pagesurface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "skins/controls/vbkeycodes.h"
+
+namespace player {
+
+PageSurface::PageSurface(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+QImage& PageSurface::image() {
+    fitImage();
+    return image_;
+}
+
+void PageSurface::showFrame(const QImage& frame) {
+    QPainter painter(&image());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, frame);
+    painter.end();
+    repaint();
+}
+
+void PageSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image());
+}
+
+void PageSurface::resizeEvent(QResizeEvent*) {
+    fitImage();
+}
+
+// The picture follows the surface's size, keeping what it shows.
+void PageSurface::fitImage() {
+    if (image_.size() == size())
+        return;
+    QImage resized(size(), QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    if (!image_.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = resized;
+}
+
+void PageSurface::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit mouseDown(skins::vbMouseButtons(event->button()), skins::vbShiftState(event->modifiers()), p.x(),
+                   p.y());
+}
+
+void PageSurface::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit mouseMove(skins::vbMouseButtons(event->buttons()), skins::vbShiftState(event->modifiers()), p.x(),
+                   p.y());
+}
+
+void PageSurface::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit mouseUp(skins::vbMouseButtons(event->button()), skins::vbShiftState(event->modifiers()), p.x(),
+                 p.y());
+}
+
+void PageSurface::mouseDoubleClickEvent(QMouseEvent*) {
+    emit dblClick();
+}
+
+void PageSurface::leaveEvent(QEvent*) {
+    emit mouseLeft();
+}
+
+}  // namespace player

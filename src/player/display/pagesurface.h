@@ -1,0 +1,54 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace player {
+
+// `PictureMain`: the visible page surface. It keeps what is drawn on it (the part of the back
+// buffer at the scroll position, transitions, pressed looks, hover pictures) in a picture of
+// its own size until something draws over it. Mouse events carry the old toolkit's codes
+// (buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt) and surface pixels.
+class PageSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageSurface(QWidget* parent = nullptr);
+
+    // What the surface shows, always of the surface's size (also before it is first shown);
+    // draw on it, then call update() or refreshNow().
+    QImage& image();
+    const QImage& image() const { return const_cast<PageSurface*>(this)->image(); }
+    // Shows a frame at once (transitions handle no window events while they run).
+    void showFrame(const QImage& frame);
+    // `Refresh`: repaints now.
+    void refreshNow() { repaint(); }
+
+    // The Tag: the page code of a picture page, empty for HTML and online pages.
+    const QString& tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+signals:
+    void mouseDown(int button, int shift, int x, int y);
+    void mouseMove(int button, int shift, int x, int y);
+    void mouseUp(int button, int shift, int x, int y);
+    void dblClick();
+    // The pointer left the surface.
+    void mouseLeft();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void fitImage();
+
+    QImage image_;
+    QString tag_;
+};
+
+}  // namespace player

@@ -1,0 +1,3 @@
+#include "player/logging.h"
+
+Q_LOGGING_CATEGORY(lcPlayer, "courseplayer.player")

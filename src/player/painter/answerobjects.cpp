@@ -1,0 +1,140 @@
+#include <cstdlib>
+
+#include "player/painter/paintsteps.h"
+
+namespace player::painting {
+namespace {
+
+using coursedata::PageObject;
+using coursedata::PageObjectFileKind;
+
+constexpr int LabelPoints = 10;
+constexpr qint16 CircleCheckBox = 1;  // Associate of a round check box
+constexpr qint32 RoundCheckBoxEdition = 22;
+const QChar WingdingsTick(0xFC);
+
+// Personaj ID: 0 left, 1 right, 2 centre; any other code leaves the text at the left.
+int alignedX(qint16 code, int boxWidth, int textWidth) {
+    switch (code) {
+        case 1: return boxWidth - textWidth;
+        case 2: return (boxWidth - textWidth) / 2;
+        default: return 0;
+    }
+}
+
+Qt::Alignment wrappedAlignment(qint16 code) {
+    switch (code) {
+        case 1: return Qt::AlignRight;
+        case 2: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+// One text of an answer box: word-wrapped and aligned into the box when the box is
+// multi-line, else its trimmed text on one line, placed by the alignment code.
+void drawAnswerText(QPainter& painter, const QRect& box, const PageObject& object, const PaintFont& font,
+                    const QString& text, const QColor& colour) {
+    if (object.solid != 0) {
+        drawWrappedText(painter, box, font.shown(text), font.font, colour,
+                        wrappedAlignment(object.personajID));
+        return;
+    }
+    const QString shown = font.shown(trimmedField(text));
+    const int x = alignedX(object.personajID, box.width(), textSize(shown, font.font).width());
+    printText(painter, box.topLeft(), x, shown, font.font, colour);
+}
+
+// The box composed on its back colour: the text in its colour, then the overlay in green.
+void composeTextBox(QPainter& painter, const QRect& box, const PageObject& object, const QString& text,
+                    const QString& overlayText) {
+    if (box.isEmpty())
+        return;
+    const PaintFont font = recordFont(object.font);
+    painter.save();
+    painter.setClipRect(box);
+    painter.fillRect(box, vbColor(object.backColor, Qt::white));
+    drawAnswerText(painter, box, object, font, text, vbColor(object.color));
+    if (!overlayText.isEmpty())
+        drawAnswerText(painter, box, object, font, overlayText, vbColor(VbGreen));
+    painter.restore();
+}
+
+// What the author's box shows: the answer before the first "//".
+QString authoredAnswer(const PageObject& object) {
+    const QString text = withoutPadding(object.text);
+    const qsizetype separator = text.indexOf(QStringLiteral("//"));
+    return separator >= 0 ? text.left(separator) : text;
+}
+
+void drawBlackBox(QPainter& painter, qint32 x1, qint32 y1, qint32 x2, qint32 y2) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(makePen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    drawVbBox(painter, x1, y1, x2, y2);
+}
+
+void drawNameLabel(QPainter& painter, const PageObject& object) {
+    const QString name = trimmedField(object.picID);
+    if (!name.isEmpty())
+        drawInfoLabel(painter, QPoint(object.right, object.top), name, LabelPoints, object.font.fontBold);
+}
+
+}  // namespace
+
+void drawTextBox(const PageObject& object, const Canvas& canvas, const QString& overlayText) {
+    const PaintContext& context = canvas.context;
+    CanvasPainter painter(canvas);
+    if (object.fileType == static_cast<quint8>(PageObjectFileKind::LearnerAnswers)) {
+        drawBlackBox(painter, object.left - 1, object.top - 1, object.right, object.bottom);
+        const QRect box(object.left, object.top, object.right - object.left, object.bottom - object.top);
+        composeTextBox(painter, box, object, withoutPadding(object.text), overlayText);
+        return;
+    }
+    // Learners see their own answer record instead of the author's.
+    if (!context.designMode)
+        return;
+    const QRect box(object.left, object.top, std::abs(object.right - object.left),
+                    std::abs(object.bottom - object.top));
+    composeTextBox(painter, box, object, authoredAnswer(object), {});
+    drawBlackBox(painter, object.left, object.top, object.right, object.bottom);
+    if (context.checkInfo)
+        drawNameLabel(painter, object);
+}
+
+void drawCheckBox(const PageObject& object, const Canvas& canvas) {
+    const PaintContext& context = canvas.context;
+    const int width = object.right - object.left;
+    const int height = object.bottom - object.top;
+    // The tick is the Wingdings tick at the box width taken as points, bold.
+    const PaintFont font = makeFont(QStringLiteral("Wingdings"), std::abs(width), true);
+    const QColor fore = context.relvanoEdition ? vbColor(VbRed) : vbColor(object.color);
+    const QColor back = context.relvanoEdition ? vbColor(VbYellow) : vbColor(object.backColor, Qt::white);
+    QImage scratch;
+    const QSize visible = visibleScratchSize(canvas, QPoint(object.left, object.top), QSize(width, height));
+    if (!visible.isEmpty()) {
+        scratch = scratchPicture(visible, back);
+        if (object.solid != 0) {
+            QPainter scratchPainter(&scratch);
+            printText(scratchPainter, QPoint(0, 0), 0, font.shown(QString(WingdingsTick)), font.font, fore);
+        }
+    }
+    CanvasPainter painter(canvas);
+    if (context.editionId == RoundCheckBoxEdition && object.associate == CircleCheckBox) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        if (!scratch.isNull())
+            painter.drawImage(QPoint(object.left, object.top), scratch);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setPen(makePen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        drawVbCircle(painter, (object.left + object.right) / 2, (object.top + object.bottom) / 2,
+                     std::abs(object.bottom - object.top) / 2);
+    } else {
+        if (!scratch.isNull())
+            painter.drawImage(QPoint(object.left, object.top), scratch);
+        drawBlackBox(painter, object.left, object.top, object.right, object.bottom);
+    }
+    if (context.designMode && context.checkInfo && context.checkAnswersDown)
+        drawNameLabel(painter, object);
+}
+
+}  // namespace player::painting

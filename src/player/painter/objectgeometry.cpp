@@ -1,0 +1,131 @@
+#include "player/painter/objectgeometry.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QRegion>
+#include <array>
+#include <cmath>
+
+#include "skins/drawing/antialiasedline.h"
+
+namespace player {
+namespace {
+
+constexpr double AuthoredPi = 3.14;
+constexpr int LineBand = 3;
+constexpr quint8 LineType = static_cast<quint8>(coursedata::PageObjectType::Line);
+constexpr quint32 EdgeColour = 0xFFB2F0;  // RGB(240, 178, 255), red in the low byte
+
+qint32 nearest(double value) {
+    return static_cast<qint32>(std::nearbyint(value));  // the default rounding: halves to even
+}
+
+// The four corners p0 (Left, Top), p1 (Right, Top), p2 (Right, Bottom), p3 (Left, Bottom)
+// turned about the rectangle's centre.
+std::array<QPoint, 4> rotatedCorners(qint32 left, qint32 top, qint32 right, qint32 bottom, qint32 degrees) {
+    const qint32 cx = nearest((double(left) + right) / 2);
+    const qint32 cy = nearest((double(top) + bottom) / 2);
+    const double a = degreesToRadians(degrees);
+    const QPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    std::array<QPoint, 4> turned;
+    for (int i = 0; i < 4; ++i)
+        turned[i] = QPoint(rotatePointX(corners[i].x(), corners[i].y(), cx, cy, a),
+                           rotatePointY(corners[i].x(), corners[i].y(), cx, cy, a));
+    return turned;
+}
+
+bool drawPolygon(QImage& surface, const QPolygon& polygon, const QPen& pen, const QBrush& brush) {
+    if (surface.isNull())
+        return false;
+    QPainter painter(&surface);
+    if (!painter.isActive())
+        return false;
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    return true;
+}
+
+}  // namespace
+
+ObjectBounds boundsOf(const coursedata::PageObject& object) {
+    return ObjectBounds{object.left, object.top, object.right, object.bottom};
+}
+
+double degreesToRadians(double degrees) {
+    return degrees * AuthoredPi / 180.0;
+}
+
+bool isPointInObject(qint32 x, qint32 y, const ObjectBounds& b, std::optional<quint8> typeCode) {
+    if (!typeCode || *typeCode != LineType)
+        return b.left <= x && x <= b.right && b.top <= y && y <= b.bottom;
+
+    // The page files were authored with the vertical line unhittable (a division by zero);
+    // such a line is treated as the steep line it is.
+    const qint64 dx = qint64(b.right) - b.left;
+    const qint64 dy = qint64(b.bottom) - b.top;
+    const bool flat = dx != 0 && std::atan(std::abs(double(dy) / double(dx))) * 180.0 / AuthoredPi <= 45.0;
+    QPolygon band;
+    if (flat)
+        band << QPoint(b.left, b.top - LineBand) << QPoint(b.right, b.bottom - LineBand)
+             << QPoint(b.right, b.bottom + LineBand) << QPoint(b.left, b.top + LineBand);
+    else
+        band << QPoint(b.left - LineBand, b.top) << QPoint(b.right - LineBand, b.bottom)
+             << QPoint(b.right + LineBand, b.bottom) << QPoint(b.left + LineBand, b.top);
+    band << band.first();
+    return QRegion(band, Qt::OddEvenFill).contains(QPoint(x, y));
+}
+
+qint32 rotatePointX(qint32 x, qint32 y, qint32 cx, qint32 cy, double radians) {
+    return nearest(cx + std::cos(radians) * (x - cx) - std::sin(radians) * (y - cy));
+}
+
+qint32 rotatePointY(qint32 x, qint32 y, qint32 cx, qint32 cy, double radians) {
+    return nearest(cy + std::sin(radians) * (x - cx) + std::cos(radians) * (y - cy));
+}
+
+ObjectBounds getRotatedBounds(qint32 left, qint32 top, qint32 right, qint32 bottom, qint32 degrees) {
+    const auto q = rotatedCorners(left, top, right, bottom, degrees);
+    if (degrees < 0)
+        return ObjectBounds{q[0].x() - 1, q[1].y() - 1, q[2].x() + 1, q[3].y() + 1};
+    return ObjectBounds{q[3].x() - 1, q[0].y() - 1, q[1].x() + 1, q[2].y() + 1};
+}
+
+bool drawRotatedRectangle(QImage& surface, qint32 left, qint32 top, qint32 right, qint32 bottom,
+                          qint32 degrees, const QPen& pen, const QBrush& brush, QPoint offset) {
+    auto q = rotatedCorners(left, top, right, bottom, degrees);
+    for (QPoint& p : q)
+        p -= offset;
+    const QPolygon polygon({q[0], q[1], q[2], q[3], q[0]});
+    const bool drawn = drawPolygon(surface, polygon, pen, brush);
+    for (int i = 0; i < 4; ++i) {
+        const QPoint& from = q[i];
+        const QPoint& to = q[(i + 1) % 4];
+        skins::drawAntiAliasedLine(surface, from.x(), from.y(), to.x(), to.y(), EdgeColour);
+    }
+    return drawn;
+}
+
+bool drawRotatedRectangleAtOrigin(QImage& surface, qint32 left, qint32 top, qint32 right, qint32 bottom,
+                                  qint32 degrees, const QPen& pen, const QBrush& brush) {
+    const double a = degreesToRadians(degrees);
+    const QPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    QPolygon polygon;
+    for (const QPoint& c : corners)
+        polygon << QPoint(nearest(c.x() * std::cos(a) - c.y() * std::sin(a)),
+                          nearest(std::abs(c.x() * std::sin(a) + c.y() * std::cos(a))));
+    polygon << polygon.first();
+    return drawPolygon(surface, polygon, pen, brush);
+}
+
+int getLineWidth(qint16 fontSizeCode) {
+    switch (fontSizeCode) {
+        case 8: return 1;
+        case 16: return 2;
+        case 29: return 3;
+        case 60: return 4;
+        default: return 1;
+    }
+}
+
+}  // namespace player

@@ -1,0 +1,102 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "coursedata/pageobjects/pageobject.h"
+#include "player/painter/paintcontext.h"
+#include "player/painter/symbolfonts.h"
+
+// The drawing vocabulary of the object painter: colours as the records hold them, the
+// rectangles, boxes and circles of the page window's picture boxes, and text as its Print
+// method laid it out. Internal to the painter.
+namespace player::painting {
+
+// Colours as records hold them: 0x00BBGGRR.
+inline constexpr qint32 VbBlack = 0;
+inline constexpr qint32 VbWhite = 0xFFFFFF;
+inline constexpr qint32 VbRed = 255;
+inline constexpr qint32 VbGreen = 65280;
+inline constexpr qint32 VbYellow = 65535;
+inline constexpr qint32 FrameViolet = 0xFFB2F0;  // RGB(240, 178, 255)
+inline constexpr qint32 TransparentBack = -1;
+
+// A record's colour: 0x00BBGGRR, or 0x800000nn for a system colour; any other negative value
+// is no colour and gives `fallback`.
+QColor vbColor(qint32 value, const QColor& fallback = Qt::black);
+
+// Where one object is drawn: the target and what the painter reads besides the record.
+struct Canvas {
+    QImage& image;
+    const PaintContext& context;
+};
+
+// A painter on the canvas in page coordinates (the scroll offset applied), shapes not
+// anti-aliased, as the page's shapes always were.
+class CanvasPainter : public QPainter {
+public:
+    explicit CanvasPainter(const Canvas& canvas);
+};
+
+// A solid (or dotted) pen; wide pens keep square corners on boxes.
+QPen makePen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine);
+
+// GDI Rectangle: the outline in the current pen and the inside in the current brush; the
+// right and bottom edges are not part of it. Either corner order.
+void drawGdiRectangle(QPainter& painter, qint32 left, qint32 top, qint32 right, qint32 bottom);
+
+// A picture box's Line with B: the box from one corner to the other, both included.
+void drawVbBox(QPainter& painter, qint32 x1, qint32 y1, qint32 x2, qint32 y2);
+
+// A picture box's Circle: the circle of radius r about (cx, cy) in the current pen and brush.
+void drawVbCircle(QPainter& painter, double cx, double cy, double radius);
+
+// The field without the code-0 characters that fill an unset text field.
+QString withoutPadding(const QString& field);
+// The field as the program's Trim gave it: without padding, spaces removed at both ends.
+QString trimmedField(const QString& field);
+
+// A font as a picture box took it (size in points at 96 dots per inch); Wingdings and Webdings
+// become their Unicode symbols in a font Debian ships.
+struct PaintFont {
+    QFont font;
+    SymbolFont symbols = SymbolFont::None;
+    QString shown(const QString& text) const { return toUnicodeSymbols(symbols, text); }
+};
+PaintFont makeFont(const QString& faceName, int points, bool bold, bool italic = false,
+                   bool underline = false);
+PaintFont recordFont(const coursedata::PageObjectFont& font);
+
+// The lines of a text split at CR LF, CR or LF, as Print breaks them.
+QStringList textLines(const QString& text);
+// TextWidth and TextHeight of a (shown) text: the widest line, the line count times the
+// font's height; an empty text is one line high and 0 wide.
+QSize textSize(const QString& text, const QFont& font);
+
+// Print at CurrentX `currentX`, CurrentY 0 of a scratch picture whose top left lies at
+// `origin`: the first line from `currentX`, further lines from the left edge; the text's
+// background is left as it is.
+void printText(QPainter& painter, QPoint origin, int currentX, const QString& text, const QFont& font,
+               const QColor& colour);
+
+// DrawTextA with word wrapping into `box` and the given horizontal alignment.
+void drawWrappedText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
+                     const QColor& colour, Qt::Alignment alignment);
+
+// An information label: `text` in Arial at `points`, white on black, in its own size, its top
+// left at `at`.
+void drawInfoLabel(QPainter& painter, QPoint at, const QString& text, int points, bool bold);
+
+// A scratch picture of the given size cleared to `back`.
+QImage scratchPicture(QSize size, const QColor& back);
+
+// The part of a scratch picture of `size`, to be copied at the page position `topLeft`, that
+// can reach the canvas: a box far larger than the page (from a damaged file) costs no more
+// than the page.
+QSize visibleScratchSize(const Canvas& canvas, QPoint topLeft, QSize size);
+
+}  // namespace player::painting

@@ -1,0 +1,368 @@
+#include "player/window/pagewindowstartup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/editions/editionlookups.h"
+#include "core/paths/pathmanager.h"
+#include "core/settings/settingsstores.h"
+#include "core/startup/programcaption.h"
+#include "core/state/appstate.h"
+#include "core/system/pathtext.h"
+#include "platform/files/winpath.h"
+#include "platform/winlib/resourcelibrary.h"
+#include "player/display/pageloader.h"
+#include "player/display/pagesurface.h"
+#include "player/navigation/booknavigator.h"
+#include "player/navigation/unitnavigation.h"
+#include "player/pagecontext.h"
+#include "player/pagewindowservices.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+#include "skins/windows/formroutines.h"
+#include "skins/windows/picturewidget.h"
+
+namespace player {
+namespace {
+
+core::AppState& state() {
+    return core::appState();
+}
+
+bool designMode() {
+    return state().modes.designMode;
+}
+
+void setFontName(QWidget* widget, const QString& family) {
+    QFont font = widget->font();
+    font.setFamily(family);
+    widget->setFont(font);
+}
+
+void setFontSize(QWidget* widget, int points) {
+    QFont font = widget->font();
+    font.setPointSize(points);
+    widget->setFont(font);
+}
+
+void hide(skins::Button* button) {
+    if (button != nullptr)
+        button->hide();
+}
+
+// The unit number box of the product-line layouts.
+void placeUnitNumberBox(QLineEdit* box) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(7);
+    box->setFont(font);
+    box->setGeometry(940, 97, 34, 14);
+    box->show();
+}
+
+}  // namespace
+
+void loadglobalindex(PageWindowControls& controls, PageContext& context, const PageLoader& loader) {
+    if (designMode()) {
+        controls.cmdDelExtraControls->show();
+        return;
+    }
+    controls.labelPos->hide();
+    loader.loadPictureIndex(context.pictureIndex);
+}
+
+void PageWindowStartup::formLoad() {
+    PageWindowControls& c = p_.controls;
+    PageContext& context = p_.context;
+    loadSupportWindows();
+    showAuthoringControls();
+    keyboardOrder();
+    adjustControls();
+    largeLayout();
+    loadIndexOrDesignFolder();
+    applySkin();
+    setDefaults();
+    // The gap and the place of the first tab come before the first page, so that its tabs are
+    // laid out with them.
+    setButtonGap();
+    if (!context.pageWindowPrepared) {
+        const core::AppState& s = state();
+        const QString letter = s.book.lessonParts.empty() ? QString() : s.book.lessonParts.front().letter;
+        p_.navigator.setCurrentUnitLessonPartAndPage(
+            s.edition.bookCode + s.book.unitCode + letter +
+                padNumber(s.book.currentLessonPart, s.book.pageDigits),
+            0, 0, true);
+    }
+    hideByMode();
+    core::setProgramCaption(p_.window);
+    // A missing "Help.dll" leaves the handle empty and the hover-help pictures blank.
+    const QString helpLibrary =
+        platform::resolvePath(p_.paths.pathmanager(QStringLiteral("Help.dll"), false));
+    context.helpLibraryHandle =
+        QFileInfo(helpLibrary).isFile() ? platform::ResourceLibrary::open(helpLibrary) : nullptr;
+    if (!state().modes.useSoundControl1)
+        c.timerWindowsMediaPlayer->start();
+    if (designMode())
+        c.command2->show();
+    placeWindow();
+    p_.window.show();
+    p_.window.raise();
+    if (p_.startPage != nullptr)
+        p_.startPage->unloadFormSelectBook();
+}
+
+void PageWindowStartup::loadSupportWindows() {
+    if (p_.startPage != nullptr)
+        p_.startPage->loadFormPopUp();
+    if (p_.audio != nullptr)
+        p_.audio->loadSupportWindows();
+}
+
+void PageWindowStartup::showAuthoringControls() {
+    PageWindowControls& c = p_.controls;
+    const int edition = state().edition.editionId;
+    if (designMode()) {
+        c.command2->show();
+        c.cmdSave->show();
+        c.cmdControlProps->show();
+    }
+    if (edition == 25)
+        c.picture1->move(c.picture1->x(), 400);
+    if (edition == 22) {
+        setFontName(c.textBox, QStringLiteral("B Zar"));
+        setFontName(c.cmdPageNumber.at(0), QStringLiteral("B Zar"));
+        c.textPageNumber->setGeometry(441, 722, 42, 24);
+        c.textPageNumber->show();
+        c.textPageNumber->clear();
+        c.textPageNumber->setStyleSheet(QStringLiteral("background: white;"));
+        c.comboPageNumber->show();
+        setFontName(c.cmdTab.at(0), QStringLiteral("B Zar"));
+    }
+    if (designMode())
+        c.cmdDelCavFile->show();
+}
+
+void PageWindowStartup::keyboardOrder() {
+    for (QWidget* widget : p_.window.findChildren<QWidget*>()) {
+        const Qt::FocusPolicy policy = widget->focusPolicy();
+        if ((policy & Qt::TabFocus) == 0)
+            continue;
+        widget->setFocusPolicy((policy & Qt::ClickFocus) != 0 ? Qt::ClickFocus : Qt::NoFocus);
+    }
+    p_.controls.textBox->setFocusPolicy(Qt::StrongFocus);
+}
+
+void PageWindowStartup::adjustControls() {
+    PageWindowControls& c = p_.controls;
+    core::AppState& s = state();
+    core::addTrailingSeparator(s.paths.programFolder);
+    const int edition = s.edition.editionId;
+    if (edition == 9)
+        c.cmdTab.at(0)->setCaptionOffsetY(0);
+    if (edition == 10 && s.edition.packNumber == 4)
+        c.pictureLogo->show();
+    if (core::isRelvanoEdition()) {
+        c.pictureLogo->setBackColor(Qt::white);
+        c.pictureLogo->setGeometry(10, 200, 20, 200);
+    }
+    c.labelMeaning->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    QFont meaningFont(QStringLiteral("deh_iran"));
+    meaningFont.setPointSize(12);
+    meaningFont.setBold(true);
+    c.labelMeaning->setFont(meaningFont);
+    if (!designMode())
+        c.labelMeaning2->hide();
+    if (edition == 13)
+        setFontSize(c.cmdTab.at(0), 9);
+    if (edition == 2 && s.edition.packSorbenne == 200)
+        setFontSize(c.cmdTab.at(0), 8);
+    switch (s.edition.productId) {
+        case 8:
+        case 52:
+        case 53:
+        case 54: {
+            skins::Button* page = c.cmdPageNumber.at(0);
+            page->move(300, page->y() - 6);
+            break;
+        }
+        default: break;
+    }
+    c.pictureProccess->setFont(c.labelMeaning->font());
+}
+
+void PageWindowStartup::largeLayout() {
+    if (state().edition.largeScreen != 1)
+        return;
+    PageWindowControls& c = p_.controls;
+    p_.window.resize(PageWindowControls::LargeWindow);
+    c.label1->move((p_.window.width() - c.label1->width()) / 2, c.label1->y());
+    c.pictureMain->resize(PageWindowControls::LargePage);
+    if (state().edition.flashButtons)
+        c.shockwaveFlashTools->setGeometry(87, 703, 499, 53);
+}
+
+void PageWindowStartup::loadIndexOrDesignFolder() {
+    PageWindowControls& c = p_.controls;
+    const core::AppState& s = state();
+    if (designMode()) {
+        const QString folder = s.paths.dataRoot + QStringLiteral("123.tzh\\") + s.edition.bookCode + u'\\';
+        c.dir1->setText(folder);
+        const QStringList files =
+            QDir(platform::resolvePath(folder)).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        c.file1->clear();
+        c.file1->addItems(files);
+        p_.context.designFiles = files;
+    } else {
+        c.textVscrollValue->hide();
+    }
+    loadglobalindex(c, p_.context, p_.loader);
+}
+
+void PageWindowStartup::applySkin() {
+    PageWindowControls& c = p_.controls;
+    const core::EditionSetup& e = state().edition;
+    const auto dress = [this](PageWindowSkin::Style style) {
+        if (p_.skin != nullptr)
+            p_.skin->dress(style, p_.controls);
+    };
+    if (e.packNumber == 5 && e.flashButtons) {
+        c.shockwaveFlashTools->setGeometry(87, 703, 499, 53);
+        c.shockwaveFlashUnits->setGeometry(362, 56, 165, 40);
+        c.shockwaveFlashShowAnswer->setGeometry(672, 58, 137, 35);
+        c.shockwaveFlashTranslate->setGeometry(532, 56, 140, 40);
+        c.cmdTabFlash.at(0)->setGeometry(8, 22, 80, 45);
+        c.cmdPageNumberFlash.at(0)->setGeometry(130, 70, 28, 27);
+        for (QWidget* area :
+             {static_cast<QWidget*>(c.shockwaveFlashTools), static_cast<QWidget*>(c.shockwaveFlashUnits),
+              static_cast<QWidget*>(c.shockwaveFlashShowAnswer),
+              static_cast<QWidget*>(c.shockwaveFlashTranslate), static_cast<QWidget*>(c.cmdTabFlash.at(0)),
+              static_cast<QWidget*>(c.cmdPageNumber.at(0))})
+            area->show();
+        dress(PageWindowSkin::Style::PartnerBrand);
+        return;
+    }
+    if (e.editionId == 10 && core::isRelvanoEdition()) {
+        if (!p_.context.pageWindowPrepared)
+            dress(PageWindowSkin::Style::ProductLine);
+        const int bookEdition = core::getBookEditionId();
+        if (e.packNumber == 11 &&
+            (bookEdition == 19 || bookEdition == 11 || bookEdition == 20 || bookEdition == 28)) {
+            hide(c.buttonControl.at(4));
+            hide(c.buttonControl.at(5));
+        }
+        placeUnitNumberBox(c.textUnitNumber);
+        hoverHelpSwitch(true);
+        return;
+    }
+    switch (e.editionId) {
+        case 22:
+        case 25:
+        case 27:
+        case 29:
+        case 30: dress(PageWindowSkin::Style::ProductLine); return;
+        case 24:
+        case 26:
+            placeUnitNumberBox(c.textUnitNumber);
+            dress(PageWindowSkin::Style::ProductLine);
+            return;
+        case 23:
+            dress(PageWindowSkin::Style::ProductLine);
+            placeUnitNumberBox(c.textUnitNumber);
+            return;
+        default: dress(PageWindowSkin::Style::Default); hoverHelpSwitch(false);
+    }
+}
+
+void PageWindowStartup::hoverHelpSwitch(bool productLine) {
+    PageWindowControls& c = p_.controls;
+    // "ShowHelp" True means the hover help is off.
+    const bool helpOff = p_.settings.getProgramFlag(QStringLiteral("ShowHelp"));
+    if (productLine) {
+        if (skins::Button* toggle = c.buttonShowHelp.at(0))
+            toggle->setValue(helpOff ? 0 : 1);
+        return;
+    }
+    if (helpOff) {
+        if (skins::Button* off = c.buttonShowHelp.at(0))
+            off->setValue(1);
+        p_.context.helpSwitchOption = 0;
+        c.timerEffectbutons->stop();
+        return;
+    }
+    if (skins::Button* on = loadButtonElement(c.buttonShowHelp, 1))
+        on->setValue(1);
+    p_.context.helpSwitchOption = 1;
+    if (state().edition.editionId != 14)
+        c.timerEffectbutons->start();
+}
+
+void PageWindowStartup::setDefaults() {
+    PageContext& context = p_.context;
+    if (skins::Button* first = p_.controls.cmdPageNumber.at(0))
+        first->setValue(1);
+    context.selectedPageButton = 0;
+    context.defaultPropValues.read(platform::resolvePath(coursedata::DefaultPropValues::filePath(p_.paths)));
+    context.defaultFontSize = 8;
+    context.defaultBackColor = 0;
+    context.history.restart();
+    context.pageFileKinds = coursedata::DefaultPageFileKinds;
+}
+
+void PageWindowStartup::setButtonGap() {
+    const core::EditionSetup& e = state().edition;
+    const ButtonGapRule rule = buttonGapFor(e.bookCode, e.editionId);
+    p_.context.buttonGap = rule.gap;
+    if (rule.moveTabToZero)
+        p_.controls.cmdTab.at(0)->move(0, p_.controls.cmdTab.at(0)->y());
+}
+
+void PageWindowStartup::hideByMode() {
+    PageWindowControls& c = p_.controls;
+    if (!designMode()) {
+        c.cmdPrev->hide();
+        c.cmdNext->hide();
+        c.picture1->hide();
+        c.checkReadonly->hide();
+    }
+    c.hScrollAudio->setEnabled(false);
+    c.hScrollAudio->hide();
+    for (int i = 0; i <= 2; ++i)
+        hide(c.buttonAudio.at(i));
+    for (int i = 0; i <= 1; ++i)
+        hide(c.buttonAudioF.at(i));
+    c.text1->setVisible(designMode());
+    if (state().book.unitCount < 1) {
+        hide(c.cmdTab.at(0));
+        for (int i = 0; i <= 2; ++i)
+            hide(c.buttonUnitnavigator.at(i));
+    }
+}
+
+void PageWindowStartup::placeWindow() {
+    skins::PictureWidget& window = p_.window;
+    PageWindowControls& c = p_.controls;
+    if (!window.picture().isNull())
+        window.resize(window.picture().size());
+    const bool blackBackOff = p_.settings.getProgramFlag(QStringLiteral("OptionBlackBack"));
+    if (p_.context.pageWindowPrepared) {
+        skins::Button* tab = c.cmdTab.at(0);
+        tab->move(blackBackOff ? 0 : c.pictureBackground->x(), tab->y());
+        return;
+    }
+    if (blackBackOff)
+        skins::sizeFormToPicture(window);
+    else
+        skins::fitFormToScreen(window);
+    p_.context.pageWindowPrepared = true;
+}
+
+}  // namespace player

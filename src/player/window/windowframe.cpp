@@ -1,0 +1,158 @@
+#include "player/window/windowframe.h"
+
+#include <QCursor>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/editions/editionlookups.h"
+#include "core/state/appstate.h"
+#include "coursedata/text/waveoutvolume.h"
+#include "player/display/pagesurface.h"
+#include "player/pagecontext.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/button/button.h"
+#include "skins/pictures/resourcepicture.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+#include "skins/windows/picturewidget.h"
+
+namespace player {
+namespace {
+
+const platform::ResourceLibrary* editionLibrary() {
+    return core::appState().edition.resourceDllHandle.get();
+}
+
+// A text field of a record as a name: without its padding.
+QString fieldName(const QString& field) {
+    QString name = field;
+    name.remove(QChar(0));
+    return name.trimmed();
+}
+
+constexpr int AnimationTicks = 11;
+
+}  // namespace
+
+WindowFrame::WindowFrame(QWidget& window, PageWindowControls& controls, PageContext& context, QObject* parent)
+    : QObject(parent), window_(window), controls_(controls), context_(context), cursor_([] {
+          return QCursor::pos();
+      }) {
+    connect(controls_.timerMove, &QTimer::timeout, this, &WindowFrame::timerMoveTick);
+    connect(controls_.timerAnimation, &QTimer::timeout, this, &WindowFrame::timerAnimationTick);
+    connect(controls_.timerMoveAnimate, &QTimer::timeout, this, &WindowFrame::timerMoveAnimateTick);
+}
+
+void WindowFrame::formMouseDown(const QPoint& windowPoint) {
+    dragOffset_ = windowPoint;
+    controls_.timerMove->start();
+}
+
+void WindowFrame::timerMoveTick() {
+    if (dragOffset_.x() < 1)
+        return;
+    if (window_.isMinimized() || window_.isMaximized())
+        return;
+    window_.move(cursor_() - dragOffset_);
+}
+
+void WindowFrame::formMouseUp() {
+    dragOffset_.setX(0);
+    controls_.timerMove->stop();
+}
+
+void WindowFrame::formDblClick() {
+    window_.resize(window_.width(), 768);
+}
+
+void WindowFrame::restartUnitAnimation() {
+    animationStep_ = 0;
+    controls_.timerAnimation->start();
+}
+
+void WindowFrame::timerAnimationTick() {
+    ++animationStep_;
+    controls_.pictureAnimation->setPicture(
+        skins::loadResourcePicture(editionLibrary(), QStringLiteral("Mainform_Corvelle")));
+    if (animationStep_ >= AnimationTicks)
+        controls_.timerAnimation->stop();
+}
+
+void WindowFrame::formPaint() {
+    if (animationStep_ == AnimationTicks) {
+        animationStep_ = AnimationTicks - 1;
+        timerAnimationTick();
+    }
+    if (volume_ != nullptr) {
+        const qint32 value = 32767 - volume_->getWaveOutVolume();
+        // Only a change is written: the bar repaints, which paints the window again.
+        if (controls_.volume->value() != value)
+            controls_.volume->setValue(value);
+    }
+}
+
+std::optional<QString> WindowFrame::formActivate(const QString& tabPageWords) {
+    if (window_.isMinimized())
+        window_.showMaximized();
+    if (core::isRelvanoEdition()) {
+        voiceWords_.clear();
+        auto add = [this](const skins::Button* button) {
+            if (button != nullptr)
+                voiceWords_ += button->voiceCommand() + u'/';
+        };
+        for (int i = 0; i <= 6; ++i)
+            add(controls_.buttonTools.at(i));
+        add(controls_.buttonPrint);
+        add(controls_.buttonControl.at(3));
+        voiceWords_ += QStringLiteral("Previous Unit/Next Unit/Unit Page/Backward/Forward/Home Page/");
+        voiceWords_ += QStringLiteral(
+            "Translate/Translator Inactive/Check Answers/Check Answers Inactive/Progress Report/Exit Windows/"
+            "Close Window/Minimize Window/maximize window/Dictionary/");
+        voiceWords_ += QStringLiteral(
+            "Stop Audio/Play Audio/Pause Audio/Fast Forward/Fast Rewind/Send Info/Exit/Close/");
+    }
+    const core::ModeSwitches& modes = core::appState().modes;
+    if (modes.voiceCommandAvailable && modes.voiceCommandOn)
+        return voiceWords_ + tabPageWords;
+    return std::nullopt;
+}
+
+QImage WindowFrame::myloadpicture(const QString& pictureName) {
+    return skins::loadResourcePicture(editionLibrary(), pictureName);
+}
+
+int WindowFrame::drawResourceBitmap(const QString& first, const QString& second, int& width, int& height) {
+    const QImage picture = skins::loadResourcePicture(editionLibrary(), first);
+    const QImage strip = skins::loadResourcePicture(editionLibrary(), second);
+    width = picture.width();
+    height = picture.height();
+    if (picture.height() == 0 || strip.height() == 0)
+        return 0;
+    return strip.height() / picture.height();
+}
+
+void WindowFrame::timerMoveAnimateTick() {
+    const coursedata::PageObject& object = context_.currentObject;
+    if (object.invisible || (object.invisibleErshad && core::appState().edition.filterContent))
+        return;
+    int width = 0;
+    int height = 0;
+    const QString stripName = fieldName(object.picMove);
+    const int frames = drawResourceBitmap(fieldName(object.picID), stripName, width, height);
+    const QImage strip = skins::loadResourcePicture(editionLibrary(), stripName);
+    if (!strip.isNull()) {
+        PageSurface* surface = controls_.pictureMain;
+        QPainter painter(&surface->image());
+        const QPoint place(object.left - controls_.hScroll1->value(),
+                           object.top - controls_.vScroll1->value());
+        painter.drawImage(place, strip, QRect(0, filmFrame_ * height, width, height));
+        painter.end();
+        surface->update();
+    }
+    ++filmFrame_;
+    if (filmFrame_ >= frames)
+        filmFrame_ = 0;
+}
+
+}  // namespace player

@@ -1,0 +1,82 @@
+#pragma once
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace coursedata {
+class WaveOutVolume;
+}
+
+namespace player {
+
+struct PageContext;
+struct PageWindowControls;
+
+// The page window's frame: dragging the borderless window by its background, the double-click
+// that restores its height, the unit header animation, the hover film strip of an object,
+// activation and painting.
+class WindowFrame : public QObject {
+    Q_OBJECT
+public:
+    // The cursor position on the screen (QCursor::pos by default; tests give their own).
+    using CursorSource = std::function<QPoint()>;
+
+    WindowFrame(QWidget& window, PageWindowControls& controls, PageContext& context,
+                QObject* parent = nullptr);
+
+    void setCursorSource(CursorSource source) { cursor_ = std::move(source); }
+    void setWaveOutVolume(const coursedata::WaveOutVolume* volume) { volume_ = volume; }
+
+    // Dragging: a press on the background at a point of the window, the 5 ms follow, the release.
+    void formMouseDown(const QPoint& windowPoint);
+    void timerMoveTick();
+    void formMouseUp();
+    bool dragging() const { return dragOffset_.x() >= 1; }
+
+    // `Form_DblClick`: the window becomes 768 pixels high.
+    void formDblClick();
+
+    // The unit animation: opening a unit starts it again; it stops after its eleventh tick.
+    void restartUnitAnimation();
+    void timerAnimationTick();
+    int animationStep() const { return animationStep_; }
+
+    // `Form_Paint`: the ended animation draws its picture again; the volume bar shows the
+    // wave-out volume (loud at the top).
+    void formPaint();
+
+    // `Form_Activate`: a minimised window comes back maximised; in the product-line packs the
+    // window's own voice words (`VoiceWords`) are gathered. The words to register, when voice
+    // commands are on; nothing otherwise.
+    std::optional<QString> formActivate(const QString& tabPageWords);
+    const QString& voiceWords() const { return voiceWords_; }
+
+    // `TimerMoveAnimate`: the next frame of the hover film strip of `CurrentObject`.
+    void timerMoveAnimateTick();
+    int filmFrame() const { return filmFrame_; }
+
+    // `FormMain.Myloadpicture`: the picture of that name from the edition resource library.
+    static QImage myloadpicture(const QString& pictureName);
+
+    // `FormMain.DrawResourceBitmap`: the number of frames of a film strip `second` over a
+    // picture `first` (0 when either is missing or has no height); the first's size.
+    static int drawResourceBitmap(const QString& first, const QString& second, int& width, int& height);
+
+private:
+    QWidget& window_;
+    PageWindowControls& controls_;
+    PageContext& context_;
+    CursorSource cursor_;
+    const coursedata::WaveOutVolume* volume_ = nullptr;
+    QPoint dragOffset_;
+    int animationStep_ = 0;
+    int filmFrame_ = 0;
+    QString voiceWords_;
+};
+
+}  // namespace player

@@ -1,0 +1,41 @@
+#include "speech/audio/recordingtemplate.h"
+
+#include <QFile>
+
+#include "core/paths/pathmanager.h"
+#include "platform/files/atomicsave.h"
+#include "platform/files/winpath.h"
+#include "speech/logging.h"
+
+namespace speech {
+
+namespace {
+
+// Templates are short sounds; anything bigger is not a template.
+constexpr qint64 MaxTemplateBytes = qint64(64) << 20;
+
+}  // namespace
+
+QString recordingTemplatePath(const core::PathManager& paths, const QString& templateName) {
+    return paths.pathmanager(templateName, true, core::PathManager::SharedSounds);
+}
+
+bool prepareRecordingTarget(const QString& templatePath, const QString& targetPath) {
+    QFile source(platform::resolvePath(templatePath));
+    if (!source.open(QIODevice::ReadOnly) || source.size() > MaxTemplateBytes) {
+        qCWarning(lcSpeech) << "No recording template" << templatePath;
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    const QString target = platform::resolvePath(targetPath);
+    QString error;
+    if (!platform::saveFileAtomically(target, bytes, platform::FileAccess::Shared, &error)) {
+        qCWarning(lcSpeech) << "Cannot prepare the recording" << targetPath << ":" << error;
+        return false;
+    }
+    // A replaced file keeps its permissions: a read-only old recording must not stay read-only.
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
+}  // namespace speech

@@ -1,0 +1,3 @@
+#include "startpages/logging.h"
+
+Q_LOGGING_CATEGORY(lcStartpages, "courseplayer.startpages")

@@ -1,0 +1,132 @@
+#include "startpages/skinengine.h"
+
+#include "core/messages/stringresources.h"
+#include "core/state/appstate.h"
+#include "skins/button/button.h"
+#include "skins/pictures/resourcepicture.h"
+#include "startpages/websites.h"
+
+namespace startpages {
+namespace {
+
+// Numbered tool tips are read with this offset; the program has one language.
+constexpr int kLanguageOffset = 0;
+
+qint32 packValue(PackVariable variable) {
+    const core::EditionSetup& e = core::appState().edition;
+    switch (variable) {
+        case PackVariable::PackNumber: return e.packNumber;
+        case PackVariable::PackSorbenne: return e.packSorbenne;
+        case PackVariable::PackDresk: return e.packDresk;
+        case PackVariable::PackNimbrel: return e.packNimbrel;
+        case PackVariable::PackSablewick: return e.packSablewick;
+        case PackVariable::PackZephiran: return e.packZephiran;
+        case PackVariable::PackMirelund: return e.packMirelund;
+    }
+    return 0;
+}
+
+QString toolTipText(const ToolTip& tip) {
+    switch (tip.kind) {
+        case ToolTip::Kind::None: return {};
+        case ToolTip::Kind::Text: return tip.text;
+        case ToolTip::Kind::MakerWebSite: return makerWebSite();
+        case ToolTip::Kind::StringNumber: return core::loadResString(tip.number + kLanguageOffset);
+    }
+    return {};
+}
+
+class Dresser {
+public:
+    Dresser(const StartPageSkin& skin, StartPageSurface& surface, const SkinContext& context)
+        : skin_(skin), surface_(surface), context_(context) {}
+
+    void run() {
+        const QImage background = picture(skin_.background);
+        if (context_.optionBlackBack)
+            surface_.setWindowPicture(background);
+        else
+            surface_.setBackgroundPicture(background);
+        surface_.sizeWindowToPicture();
+
+        for (const SkinElement& element : skin_.elements) {
+            skins::Button& button = surface_.loadElement(element.index);
+            dress(button, element);
+            applyRules(RuleStep::WhileDressing, element.index);
+        }
+        if (skin_.settingsButton)
+            dress(surface_.settingsButton(), *skin_.settingsButton);
+
+        for (skins::Button* button : surface_.elements()) {
+            if (skin_.pixelScaleBeforeShow)
+                button->setScaleMode(3);
+            button->setVisible(true);
+        }
+        applyRules(RuleStep::AfterVisible, std::nullopt);
+    }
+
+private:
+    QImage picture(const QString& name) const { return skins::loadResourcePicture(context_.library, name); }
+
+    // Sets one picture property when the table names it; an empty ending sets no picture.
+    template <typename Setter>
+    void setPicture(const QString& stem, const std::optional<QString>& suffix, Setter set) const {
+        if (!suffix)
+            return;
+        set(suffix->isEmpty() ? QImage() : picture(stem + *suffix));
+    }
+
+    void dress(skins::Button& button, const SkinElement& element) const {
+        if (!element.stem.isEmpty()) {
+            const Suffixes& s = element.suffixes;
+            // The at-rest picture first: the hover strip's frame count is measured against it.
+            setPicture(element.stem, s.picture, [&](const QImage& p) { button.setPicture(p); });
+            setPicture(element.stem, s.pictureMove, [&](const QImage& p) { button.setPictureMove(p); });
+            setPicture(element.stem, s.pictureDown, [&](const QImage& p) { button.setPictureDown(p); });
+            setPicture(element.stem, s.pictureDisable, [&](const QImage& p) { button.setPictureDisable(p); });
+        }
+        button.move(element.position);
+        if (element.toolTip.kind != ToolTip::Kind::None)
+            button.setToolTip(toolTipText(element.toolTip));
+        if (!element.voiceCommand.isEmpty())
+            button.setVoiceCommand(element.voiceCommand);
+    }
+
+    skins::Button* findElement(int index) const {
+        for (skins::Button* button : surface_.elements()) {
+            if (button->arrayIndex() == index)
+                return button;
+        }
+        return nullptr;
+    }
+
+    // The rules of the step, for one element or (none) for all.
+    void applyRules(RuleStep step, std::optional<int> index) {
+        for (const PackRule& rule : skin_.rules) {
+            if (rule.step != step || (index && rule.index != *index))
+                continue;
+            if (packValue(rule.variable) != rule.value)
+                continue;
+            skins::Button* button = findElement(rule.index);
+            if (button == nullptr)
+                continue;
+            switch (rule.action) {
+                case RuleAction::Disable: button->setEnabled(false); break;
+                case RuleAction::Hide: button->setVisible(false); break;
+                case RuleAction::Move: button->move(rule.position); break;
+            }
+        }
+    }
+
+    const StartPageSkin& skin_;
+    StartPageSurface& surface_;
+    const SkinContext& context_;
+};
+
+}  // namespace
+
+void dressStartPage(const StartPageSkin& skin, StartPageSurface& surface, const SkinContext& context) {
+    Dresser(skin, surface, context).run();
+}
+
+}  // namespace startpages

@@ -1,0 +1,30 @@
+#include "workbench/workbenchservices.h"
+
+#include "speech/audio/mp3duration.h"
+#include "workbench/mdbfrenchrecords.h"
+#include "workbench/soundsegmentplayer.h"
+
+namespace workbench {
+
+WorkbenchServices systemWorkbenchServices(core::MessageBoxes& boxes, core::SettingsStores& settings,
+                                          const core::PathManager& paths,
+                                          const platform::VolumeSource& volumes) {
+    return WorkbenchServices{
+        boxes,
+        settings,
+        paths,
+        volumes,
+        [](const QString& path) -> std::optional<qint64> {
+            const float length = speech::getMP3Duration(path);
+            if (length <= 0)
+                return std::nullopt;
+            return static_cast<qint64>(length);
+        },
+        [](const QString& path) -> std::unique_ptr<coursedata::FrenchRecordSource> {
+            return std::make_unique<MdbFrenchRecords>(path);
+        },
+        &playSoundSegment,
+    };
+}
+
+}  // namespace workbench

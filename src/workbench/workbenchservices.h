@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "coursedata/workbench/frenchwordfiles.h"
+#include "coursedata/workbench/scriptreports.h"
+#include "coursedata/workbench/soundlength.h"
+
+namespace core {
+class MessageBoxes;
+class PathManager;
+class SettingsStores;
+}  // namespace core
+
+namespace platform {
+class VolumeSource;
+}
+
+namespace workbench {
+
+// Opens the French-Persian database (native path) for the word-file builder.
+using FrenchDatabaseOpener =
+    std::function<std::unique_ptr<coursedata::FrenchRecordSource>(const QString& nativePath)>;
+
+// What the workbench works with. The window's owner keeps them alive while it is open.
+struct WorkbenchServices {
+    core::MessageBoxes& boxes;
+    core::SettingsStores& settings;  // the edition's "HardPath1" for the export path
+    const core::PathManager& paths;
+    const platform::VolumeSource& volumes;  // the drive list
+    coursedata::Mp3LengthReader mp3Length;  // sound lengths of MPEG sounds
+    FrenchDatabaseOpener openFrenchDatabase;
+    coursedata::PlaySoundSegment playSegment;  // "Get Corvelle Sound Scripts" listens to each line
+};
+
+// The services of this machine: the speech library's MPEG header reader, mdbtools for the
+// database, Qt Multimedia for playing.
+WorkbenchServices systemWorkbenchServices(core::MessageBoxes& boxes, core::SettingsStores& settings,
+                                          const core::PathManager& paths,
+                                          const platform::VolumeSource& volumes);
+
+}  // namespace workbench

@@ -1,0 +1,152 @@
+// The workbench's content tools: each runs on what the file list shows (most set its pattern
+// first) and tells the author what it did.
+#include <QDir>
+
+#include "core/state/appstate.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedata/workbench/frenchwordfiles.h"
+#include "coursedata/workbench/pageobjectrewrites.h"
+#include "coursedata/workbench/renametools.h"
+#include "coursedata/workbench/scriptreports.h"
+#include "coursedata/workbench/wavetimes.h"
+#include "platform/files/winpath.h"
+#include "workbench/workbenchcontroller.h"
+
+namespace workbench {
+namespace {
+
+QString programFolder() {
+    return core::appState().paths.programFolder;
+}
+
+}  // namespace
+
+void WorkbenchController::cmdChangeFileName() {
+    run([this] {
+        pattern_ = QString::fromUtf16(coursedata::ChangeFileNamePattern);
+        const coursedata::RenameReport report =
+            coursedata::cmdChangeFileName(folder_, listedFiles(), captionProgress());
+        tellRefusals(report.refused, report.failed);
+    });
+}
+
+void WorkbenchController::cmdChangeWaveFileName() {
+    run([this] {
+        pattern_ = QString::fromUtf16(coursedata::ChangeWaveFileNamePattern);
+        const auto report = coursedata::cmdChangeWaveFileName(folder_, listedFiles(), captionProgress());
+        tellRefusals({}, report.failed);
+        message(QStringLiteral("end"));
+    });
+}
+
+void WorkbenchController::cmdChangeProperties() {
+    run([this] {
+        const auto report = coursedata::cmdChangeProperties(folder_, listedFiles(), captionProgress());
+        tellRefusals({}, report.failed);
+        message(QStringLiteral("end"));
+    });
+}
+
+void WorkbenchController::cmdChangeProperties680To908() {
+    run([this] {
+        pattern_ = QString::fromUtf16(coursedata::ChangeProperties680To908Pattern);
+        const auto report =
+            coursedata::cmdChangeProperties680To908(folder_, listedFiles(), captionProgress());
+        tellRefusals({}, report.failed);
+        message(QStringLiteral("end"));
+    });
+}
+
+void WorkbenchController::command1() {
+    run([this] {
+        pattern_ = QString::fromUtf16(coursedata::Command1Pattern);
+        message(QStringLiteral("end    ") + QString::number(coursedata::command1(folder_, listedFiles())));
+    });
+}
+
+void WorkbenchController::cmdReadFileProperties() {
+    run([this] {
+        // The wave device saved each sound as "D:\Test.wav"; here it goes to the output folder.
+        const QString output = outputFolder(false);
+        if (output.isEmpty())
+            return;
+        const coursedata::SoundScriptListing listing = coursedata::cmdReadFileProperties(
+            folder_, listedFiles(), programFolder(), QDir(output).filePath(QStringLiteral("Test.wav")),
+            services_.playSegment);
+        printed_ += listing.printed;
+        if (!listing.error.isEmpty())
+            printed_.append(listing.error);
+    });
+}
+
+void WorkbenchController::cmdCalcSoundScripts() {
+    run([this] {
+        pattern_ = QString::fromUtf16(coursedata::CalcSoundScriptsPattern);
+        const QString report = platform::resolvePath(programFolder() + QStringLiteral("ScriptReport.txt"));
+        const coursedata::SoundScriptReport result =
+            coursedata::cmdCalcSoundScripts(folder_, listedFiles(), report);
+        if (!result.ok)
+            message(QStringLiteral("The report could not be written: ") + report);
+        message(QString::number(result.count));
+        message(QStringLiteral("end"));
+    });
+}
+
+void WorkbenchController::checkConFilesAndCalculateTotaWavetime() {
+    run([this] {
+        pattern_ = coursedata::waveTimePattern(bookCode());
+        // The error file was "C:\Errors.txt"; here it goes to the output folder.
+        const QString output = outputFolder(false);
+        if (output.isEmpty())
+            return;
+        const coursedata::ProgressFile progress(services_.paths, services_.boxes);
+        const coursedata::WaveTimeReport report = coursedata::checkConFilesAndCalculateTotaWavetime(
+            progress, services_.paths, folder_, listedFiles(),
+            QDir(output).filePath(QStringLiteral("Errors.txt")), services_.mp3Length);
+        if (!report.saved)
+            message(QStringLiteral("The progress file was not saved: ") + xmlFileName());
+        message(QStringLiteral("End"));
+    });
+}
+
+void WorkbenchController::checkWaveFilePCM() {
+    run([this] {
+        pattern_ = QString::fromUtf16(coursedata::CheckWaveFilePcmPattern);
+        errorList_ += coursedata::checkWaveFilePCM(folder_, listedFiles());
+        message(QStringLiteral("end"));
+    });
+}
+
+void WorkbenchController::cmdCreateIndexLikeAmericanHeritage() {
+    run([this] {
+        const QString database = platform::resolvePath(coursedata::frenchDatabasePath(programFolder()));
+        std::unique_ptr<coursedata::FrenchRecordSource> source;
+        if (services_.openFrenchDatabase)
+            source = services_.openFrenchDatabase(database);
+        if (!source) {
+            message(QStringLiteral("The French-Persian database cannot be opened: ") + database);
+            return;
+        }
+        const coursedata::FrenchBuildReport report =
+            coursedata::cmdCreateIndexLikeAmericanHeritage(*source, programFolder());
+        message(report.ok ? QStringLiteral("End") : report.error);
+    });
+}
+
+void WorkbenchController::cmdRenameHobarth() {
+    run([this] {
+        const coursedata::RenameReport report = coursedata::renameHobarth(folder_, captionProgress());
+        tellRefusals(report.refused, report.failed);
+    });
+}
+
+void WorkbenchController::cHobarthLinkSound() {
+    run([this] {
+        const coursedata::LinkSoundReport report =
+            coursedata::hobarthLinkSound(listedFiles(), programFolder());
+        if (!report.ok)
+            message(report.error);
+    });
+}
+
+}  // namespace workbench

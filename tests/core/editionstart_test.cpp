@@ -1,0 +1,701 @@
+// The start routines of every edition and of every pack of the multi-pack edition, run
+// through Main against fakes: the values they fill, their disc step and their settings key.
+#include "core/editions/editionstart.h"
+
+#include <QFile>
+
+#include "core/editions/editionlookups.h"
+#include "core/settings/settingsstores.h"
+#include "core/startup/programcaption.h"
+#include "core/startup/startroutine.h"
+#include "platform/ini/inifile.h"
+#include "startupfixture.h"
+
+using core::appState;
+using core::LayoutPoint;
+
+namespace {
+
+const QString kPromptStart = QStringLiteral("Please Insert CD Labeled: ");
+constexpr int kLoop = -3355;    // the disc-label loop's prompt
+constexpr int kEnsure = -3356;  // EnsureCourseDisc's prompt, Cancel ending the program
+
+// The switches of the edition set-up as letters: D dictionary sounds, I inverted archive,
+// B big dictionary, F filter, C answer checking, S speech recognition, A blue answers,
+// T tabs in two rows of 8, R French, K product-line skin, L large screen, H Flash buttons,
+// O lesson part O.
+QString switchLetters() {
+    const core::EditionSetup& e = appState().edition;
+    QString letters;
+    const auto add = [&](bool on, char letter) {
+        if (on)
+            letters += QLatin1Char(letter);
+    };
+    add(e.dicSoundEnabled, 'D');
+    add(e.invertedArchive, 'I');
+    add(e.useBigDictionary, 'B');
+    add(e.filterContent, 'F');
+    add(e.checkAnswerEnabled, 'C');
+    add(e.speechRecoEnabled, 'S');
+    add(e.answerColor == 0xFF0000, 'A');
+    add(e.tabsInTwoRows && e.tabsPerRow == 8, 'T');
+    add(e.frenchCourse, 'R');
+    add(e.skinStyle == 1, 'K');
+    add(e.largeScreen == 1, 'L');
+    add(e.flashButtons, 'H');
+    add(e.openPartO, 'O');
+    return letters;
+}
+
+QString text(const char* latin1) {
+    return latin1 ? QString::fromLatin1(latin1) : QString();
+}
+
+struct EditionCase {
+    qint32 edition;
+    qint16 pack;  // PackNumber as the routine starts; for edition 10 the build's pack
+    const char* dll;
+    const char* bookCode;
+    qint16 productId;
+    qint16 courseVersion;
+    LayoutPoint checkAnswer;
+    LayoutPoint unitNavigator;
+    LayoutPoint translate;
+    const char* switches;
+    bool designMode;
+    bool runFromCd;
+    const char* suffix;   // of the settings key
+    const char* caption;  // nullptr: the edition leaves window captions alone
+    const char* xml;      // root tag and file name of the progress XML; "" when not set
+    const char* prompt;   // the disc title asked for without a disc; nullptr: no prompt
+    int promptStyle;
+    int promptFontSize;
+};
+
+void PrintTo(const EditionCase& c, std::ostream* os) {
+    *os << "edition " << c.edition << " pack " << c.pack;
+}
+
+// Every edition with its defaults, no course disc in any drive, and Cancel on a disc prompt.
+// clang-format off
+const EditionCase kEditions[] = {
+    {1, 0, "CorvelleV2.dll", "I0", 36, 2, {700, 63}, {531, 65}, {642, 72},
+     "", false, true, "", "Learning Corvelle",
+     "", "VelmoraBrevanta1 or VelmoraBrevanta2", kLoop, 0},
+    {2, 0, "Sorbenne.dll", "RE", 7, 2, {700, 63}, {531, 65}, {0, 0},
+     "", true, false, "", "Learning Sorbenne",
+     "", nullptr, 0, 0},
+    {3, 0, "Quillon.dll", "T0", 1, 1, {700, 63}, {531, 65}, {0, 0},
+     "F", false, true, "", "Learning Quil Lon",
+     "", "Quillon1 or Quillon2", kLoop, 0},
+    {4, 0, "Newglenm.dll", "h0", 45, 1, {500, 63}, {680, 65}, {0, 0},
+     "F", true, false, "", "Learning NewGlenmor",
+     "", nullptr, 0, 0},
+    {5, 0, "Morvane.dll", "P1", 5, 1, {500, 63}, {680, 65}, {0, 0},
+     "D", false, true, "", "Morvane",
+     "", "Morvane", kEnsure, 0},
+    {5, 5, "MorvaneQZ.dll", "P1", 58, 1, {1000, 63}, {680, 65}, {0, 0},
+     "DBH", false, true, "", "Morvane",
+     "", "Ombrith9_Morvane_Book1 or Ombrith9_Morvane_Book2", kLoop, 8},
+    {6, 0, "American.dll", "A0", 9, 1, {500, 63}, {680, 65}, {0, 0},
+     "F", true, false, "", "Learning AmericanGlenmor",
+     "", nullptr, 0, 0},
+    {7, 0, "Dreskva2.dll", "C2", 52, 2, {700, 18}, {680, 65}, {500, 72},
+     "IFR", false, true, "20", "Dresk Avel",
+     "", "VelmoraDreskavel2", kEnsure, 0},
+    {8, 0, "Sulvet.dll", "E0", 0, 1, {576, 63}, {680, 65}, {0, 0},
+     "", false, true, "", "Sulvetan Learning English",
+     "", "PrelsaSulvet", kEnsure, 0},
+    {9, 0, "Wendrel.dll", "L1", 33, 1, {580, 63}, {680, 65}, {0, 0},
+     "DFT", true, false, "", "Wendrel",
+     "", nullptr, 0, 0},
+    {10, 1, "Corvelle3.dll", "D0", 50, 2, {700, 63}, {531, 65}, {642, 72},
+     "DIBF", false, true, "1", "Learning Corvelle",
+     "", "Corvel3d_Intro or Corvel3d_Book1", kLoop, 0},
+    {10, 2, "Corvelle32.dll", "D0", 51, 2, {700, 63}, {531, 65}, {642, 72},
+     "DIBF", false, true, "2", "Learning Corvelle",
+     "", "Corvel3d_Book2 or Corvel3d_Book3", kLoop, 0},
+    {10, 3, "Glintor.dll", "D0", 50, 2, {700, 63}, {531, 65}, {642, 72},
+     "DIBF", false, true, "3", "Learning Corvelle",
+     "", "Glintor", kLoop, 0},
+    {10, 4, "Corvelle3kelv.dll", "D0", 55, 2, {700, 63}, {531, 65}, {642, 72},
+     "DIF", false, true, "4", nullptr,
+     "", "KVL1 or KVL2 or KVL3 or KVL4 or KVL5", kLoop, 0},
+    {10, 5, "Corvelle3QZ.dll", "D0", 58, 2, {1000, 0}, {531, 65}, {642, 72},
+     "DIBFH", false, true, "5", nullptr,
+     "",
+     "Corvelle_intro or Corvelle_Book1 or Corvelle_Book2 or Corvelle_Book3 or Gorsewyn_Basic or "
+     "Gorsewyn_Developing or Gorsewyn_Expanding", kLoop, 8},
+    {10, 6, "Relvano1.dll", "D0", 70, 2, {767, 59}, {904, 71}, {827, 59},
+     "DIBFCSAKL", false, true, "6", "Relvano English1",
+     "<CorVelleInntroXmlFileVer1.0> Intro.xml",
+     "RelvanoPack1CD1 or RelvanoPack1CD2 or RelvanoPack1CD3 or RelvanoPack1CD4", kLoop, 0},
+    {10, 7, "Relvano2.dll", "D1", 71, 2, {767, 59}, {904, 71}, {827, 59},
+     "DIBFCSAKL", false, true, "7", "Relvano English2",
+     "<CorVelleBook1XmlFileVer1.0> Book1.xml",
+     "RelvanoPack2CD1 or RelvanoPack2CD2 or RelvanoPack2CD3 or RelvanoPack2CD4", kLoop, 0},
+    {10, 8, "Relvano3.dll", "D2", 72, 2, {767, 59}, {904, 71}, {827, 59},
+     "DIBFCSAKL", false, true, "8", "Relvano English3",
+     "<CorVelleBook2XmlFileVer1.0> Book2.xml",
+     "RelvanoPack3CD1 or RelvanoPack3CD2 or RelvanoPack3CD3 or RelvanoPack3CD4", kLoop, 0},
+    {10, 9, "Relvano4.dll", "D3", 73, 2, {767, 59}, {904, 71}, {827, 59},
+     "DIBFCSAKL", false, true, "9", "Relvano English4",
+     "<CorVelleBook3XmlFileVer1.0> Book3.xml",
+     "RelvanoPack4CD1 or RelvanoPack4CD2 or RelvanoPack4CD3 or RelvanoPack4CD4", kLoop, 0},
+    {10, 10, "Pannix.dll", "D0", 91, 2, {700, 63}, {531, 65}, {642, 72},
+     "DIBF", false, true, "10", nullptr,
+     "", "\"Pan Nix\" DVD", kLoop, 0},
+    {10, 11, "RelvanoAll.dll", "D0", 92, 2, {767, 59}, {904, 71}, {827, 59},
+     "DIBFCSAKLO", false, true, "11", nullptr,
+     "", "\"Relvano English\" DVD", kLoop, 0},
+    {11, 0, "Gorsewyn.dll", "F1", 35, 1, {700, 60}, {531, 65}, {0, 0},
+     "DFCL", true, false, "", "Gorsewyn For Listening",
+     "", nullptr, 0, 0},
+    {12, 0, "Brannock.dll", "S1", 40, 1, {700, 26}, {580, 26}, {0, 0},
+     "DF", false, true, "", "Bran Nockel",
+     "", "VelmoraWendrel2", kLoop, 0},
+    {13, 0, "NewDvx.dll", "N1", 38, 1, {700, 63}, {531, 65}, {0, 0},
+     "DF", false, true, "", "New Duves Dalen",
+     "", "VelmoraNewDvx", kEnsure, 0},
+    {14, 0, "Pictavon.dll", "Y1", 42, 2, {700, 30}, {531, 30}, {642, 37},
+     "DBF", true, false, "", "Picta Vel",
+     "", nullptr, 0, 0},
+    {15, 0, "Nimbrl2.dll", "M1", 48, 2, {700, 63}, {531, 65}, {0, 0},
+     "DI", true, false, "2", "Nimbrel",
+     "", nullptr, 0, 0},
+    {16, 0, "Yorvick1.dll", "G1", 62, 2, {700, 25}, {590, 25}, {0, 0},
+     "I", true, false, "10", "Yorvick",
+     "", nullptr, 0, 0},
+    {17, 0, "Halvore1.dll", "B1", 47, 2, {700, 63}, {531, 65}, {0, 0},
+     "IBF", true, false, "", "Halvoren",
+     "", nullptr, 0, 0},
+    {18, 0, "Hobarthe.dll", "K1", 46, 1, {660, 30}, {531, 30}, {0, 0},
+     "DT", false, true, "", "Hobarth",
+     "", "VelmoraHobarth", kLoop, 0},
+    {19, 0, "Wrenfold.dll", "V1", 56, 1, {700, 60}, {531, 65}, {0, 0},
+     "DIBFL", true, false, "", "Wrenfold Primer",
+     "", nullptr, 0, 0},
+    {19, 5, "WrenfoldQZ.dll", "V1", 58, 1, {2600, 60}, {531, 65}, {0, 0},
+     "DIBFLH", true, false, "", "Wrenfold Primer",
+     "", nullptr, 0, 0},
+    {20, 0, "Alvastra.dll", "U1", 57, 1, {700, 55}, {531, 58}, {0, 0},
+     "DIBFCL", true, false, "", "Alva Strand",
+     "", nullptr, 0, 0},
+    {21, 0, "Sablewi3.dll", "J1", 67, 2, {700, 57}, {531, 65}, {0, 0},
+     "DIBFL", true, false, "300", "Sable Wicket",
+     "", nullptr, 0, 0},
+    {22, 0, "Farsi.dll", "X1", 74, 2, {770, 55}, {531, 58}, {0, 0},
+     "DIBCKL", true, false, "", nullptr,
+     "", nullptr, 0, 0},
+    {23, 0, "Wendrel3.dll", "W1", 75, 1, {800, 55}, {531, 58}, {0, 0},
+     "DIBCKL", true, false, "", "Wendrel3",
+     "", nullptr, 0, 0},
+    {24, 0, "Zephiran.dll", "z1", 79, 2, {767, 59}, {904, 71}, {0, 59},
+     "DIBFCSAKL", true, false, "4000", "Zephiran",
+     "<Zephiranfundamental> ZephiranFundamental.XML", nullptr, 0, 0},
+    {25, 0, "Morvan2.dll", "P1", 80, 1, {765, 63}, {680, 65}, {0, 0},
+     "BFCAKL", true, false, "", nullptr,
+     "", nullptr, 0, 0},
+    {26, 0, "Mirelun.dll", "To1", 82, 2, {767, 59}, {904, 71}, {0, 0},
+     "DIBFCAKL", true, false, "1000", nullptr,
+     "<MirelundStarter> MirelundStarter.XML", nullptr, 0, 0},
+    {27, 0, "Trenmo1.dll", "WV1", 87, 2, {767, 59}, {904, 71}, {827, 59},
+     "DIBCAKL", false, true, "1000", nullptr,
+     "<Trenmoor1> Trenmoor1.XML", "Tren Moor1", kLoop, 0},
+    {28, 0, "RelvanoAll.dll", "AA1", 82, 2, {767, 59}, {904, 71}, {0, 0},
+     "DIBFCAKL", true, false, "", nullptr,
+     "<MirelundStarter> MirelundStarter.XML", nullptr, 0, 0},
+    {29, 0, "Feldspira.dll", "GO1", 76, 2, {767, 59}, {904, 71}, {642, 59},
+     "DIBFCSAKL", true, false, "", nullptr,
+     "<Feldspire1> Feldspire1.XML", nullptr, 0, 0},
+    {30, 0, "Cobrath.dll", "LO1", 76, 2, {767, 59}, {904, 71}, {642, 59},
+     "DIBFCSAKL", false, true, "", nullptr,
+     "<Cobrahth> Cobrahth.XML", "Cobrath1", kLoop, 0},
+};
+// clang-format on
+
+class EditionStartTest : public StartupFixture, public ::testing::WithParamInterface<EditionCase> {};
+
+TEST_P(EditionStartTest, FillsItsValuesAndRunsItsDiscStep) {
+    const EditionCase& c = GetParam();
+    environment.editionId = c.edition;
+    if (c.edition == 10)
+        environment.packNumber = c.pack;
+    else
+        appState().edition.packNumber = c.pack;
+    writeLibrary(QString::fromLatin1(c.dll));
+    messages.answers = {2};
+    runMain();
+
+    const core::EditionSetup& e = appState().edition;
+    EXPECT_EQ(e.resourceDllName, text(c.dll));
+    EXPECT_EQ(e.bookCode, text(c.bookCode));
+    EXPECT_EQ(e.productId, c.productId);
+    EXPECT_EQ(e.courseVersion, c.courseVersion);
+    EXPECT_EQ(e.checkAnswerPos, c.checkAnswer);
+    EXPECT_EQ(e.unitNavigatorPos, c.unitNavigator);
+    EXPECT_EQ(e.translateButtonPos, c.translate);
+    EXPECT_EQ(switchLetters(), text(c.switches));
+    EXPECT_EQ(appState().modes.designMode, c.designMode);
+    EXPECT_EQ(appState().modes.runFromCd, c.runFromCd);
+    EXPECT_FALSE(appState().modes.debugMode);
+    EXPECT_EQ(core::getPackSuffix(c.edition), text(c.suffix));
+    EXPECT_EQ(core::getProgramCaption(), c.caption ? std::optional<QString>(text(c.caption)) : std::nullopt);
+    EXPECT_EQ((e.xmlRootTag + u' ' + e.xmlFileName).trimmed(), text(c.xml));
+    EXPECT_FALSE(appState().modes.iniMode);
+    // The product-line packs show their splash, and wait for it, before the disc is asked for.
+    const bool productLine = c.edition == 10 && (c.pack >= 6 && c.pack != 10);
+    EXPECT_EQ(launcher.modalSplashShown, productLine ? 1 : 0);
+
+    if (c.prompt) {
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_FALSE(messages.shown[0].plain);
+        EXPECT_EQ(messages.shown[0].text, kPromptStart + text(c.prompt));
+        EXPECT_EQ(messages.shown[0].buttonsOrStyle, c.promptStyle);
+        EXPECT_EQ(messages.shown[0].fontSize, c.promptFontSize);
+        EXPECT_TRUE(exit->hasEnded());
+        EXPECT_EQ(launcher.shown, 0);
+    } else {
+        // Design mode reads the program folder and needs no disc.
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_FALSE(exit->hasEnded());
+        EXPECT_EQ(launcher.shown, 1);
+        EXPECT_NE(e.resourceDllHandle, nullptr);
+        EXPECT_EQ(appState().paths.dataRoot, programFolder + u'/');
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditionAndPack, EditionStartTest, ::testing::ValuesIn(kEditions));
+
+struct DeveloperCase {
+    qint32 edition;
+    qint16 pack;              // PackNumber as the routine starts
+    const char* packSetting;  // the developer "Pack" setting of the edition's pseudo id; nullptr: none
+    const char* flagsKey;     // id and pack suffix of the key "Compile" and "Design" are read from
+    bool design;
+    const char* switches;  // nullptr: not checked
+    const char* prompt;
+    int promptStyle;
+    int promptFontSize;
+};
+
+void PrintTo(const DeveloperCase& c, std::ostream* os) {
+    *os << "edition " << c.edition << " pack " << c.pack << " key " << c.flagsKey;
+}
+
+// The disc steps of the editions whose defaults need no disc, started from the developer
+// program list with "Compile" on: no disc in any drive, Cancel on the prompt.
+// clang-format off
+const DeveloperCase kDeveloperStarts[] = {
+    {2, 0, nullptr, "2", false, nullptr, "Sorbenne", kEnsure, 0},
+    {4, 0, nullptr, "4", false, nullptr, "NewGlenmor1 or NewGlenmor2", kLoop, 0},
+    {6, 0, nullptr, "6", false, nullptr, "AmericanGlenmor or AmericanGlenmor2", kLoop, 0},
+    {9, 0, nullptr, "9", false, nullptr, "VelmoraWendrel", kEnsure, 0},
+    {11, 0, nullptr, "11", false, "DC", "VelmoraGorsewyn", kEnsure, 0},
+    {14, 0, nullptr, "14", false, nullptr, "VelmoraPictavon", kLoop, 0},
+    {15, 0, "2", "152", false, nullptr, "VelmoraNimbrel3 Or VelmoraNimbrel4", kLoop, 0},
+    // A pack code with no title in the list: the prompt names the label.
+    {15, 0, "7", "157", false, nullptr, "VelmoraNimbrel", kLoop, 0},
+    {16, 0, nullptr, "160", false, nullptr, "VelmoraYorvick1", kLoop, 0},
+    {17, 0, nullptr, "17", false, nullptr, "VelmoraHalvoren", kLoop, 0},
+    {19, 0, nullptr, "19", false, nullptr, "WrenPrimer", kEnsure, 0},
+    {19, 5, nullptr, "19", false, nullptr,
+     "WrenfoldPrimer_Basic or WrenfoldPrimer_Elementary or WrenfoldPrimer_PreIntermediate or "
+     "WrenfoldPrimer_Intermediate or WrenfoldPrimer_UpperInterermediate", kLoop, 8},
+    // Edition 5's partner version asks for its disc even in design mode.
+    {5, 5, nullptr, "5", true, nullptr, "Ombrith9_Morvane_Book1 or Ombrith9_Morvane_Book2", kLoop, 8},
+    {20, 0, nullptr, "20", false, nullptr, "VelmoraAlvastra", kEnsure, 0},
+    {21, 0, nullptr, "21300", false, nullptr, "Sablewick5 Or Sablewick6", kLoop, 0},
+    {23, 0, nullptr, "23", false, nullptr, "VelmoraWendrel3", kEnsure, 0},
+    {24, 0, nullptr, "244000", false, nullptr, "Zephiran4", kLoop, 0},
+    {10, 0, "2", "102", false, nullptr, "Corvel3d_Book2 or Corvel3d_Book3", kLoop, 0},
+    // No "Pack": pack 0 has no row, so the first values stay and the prompt names "Corvel3d";
+    // the build's pack 6 is a product-line pack, so the layout is the large one.
+    {10, 0, nullptr, "100", false, "DIBFL", "Corvel3d", kLoop, 0},
+};
+// clang-format on
+
+class DeveloperStartTest : public StartupFixture, public ::testing::WithParamInterface<DeveloperCase> {};
+
+TEST_P(DeveloperStartTest, RunsTheDiscStepOfCompile) {
+    const DeveloperCase& c = GetParam();
+    environment.editionId = c.edition;
+    appState().edition.packNumber = c.pack;
+    appState().modes.developerMode = true;
+    appState().modes.selectedProgram = static_cast<qint16>(c.edition);
+    if (c.packSetting)
+        writeEditionValue(QString::number(c.edition == 10 ? 1010 : 1515), QStringLiteral("Pack"),
+                          text(c.packSetting));
+    writeEditionValue(text(c.flagsKey), QStringLiteral("Compile"), QStringLiteral("True"));
+    writeEditionValue(text(c.flagsKey), QStringLiteral("Design"),
+                      c.design ? QStringLiteral("True") : QString());
+    const core::EditionStartRow* row = core::findEditionStartRow(c.edition, true, c.pack);
+    ASSERT_NE(row, nullptr);
+    const QString dll = row->multiPack ? QStringLiteral("Corvelle3.dll") : row->resourceDllName;
+    writeLibrary(dll);
+    if (c.edition == 10 && c.packSetting)
+        writeLibrary(core::findPackStartRow(text(c.packSetting).toShort())->resourceDllName);
+    messages.answers = {2};
+    runMain();
+
+    EXPECT_TRUE(appState().modes.runFromCd);
+    EXPECT_EQ(appState().modes.designMode, c.design);
+    if (c.switches) {
+        EXPECT_EQ(switchLetters(), text(c.switches));
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kPromptStart + text(c.prompt));
+    EXPECT_EQ(messages.shown[0].buttonsOrStyle, c.promptStyle);
+    EXPECT_EQ(messages.shown[0].fontSize, c.promptFontSize);
+    EXPECT_TRUE(exit->hasEnded());
+    EXPECT_EQ(launcher.shown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheDeveloperList, DeveloperStartTest, ::testing::ValuesIn(kDeveloperStarts));
+
+using MultiPackTest = StartupFixture;
+
+// The all-in-one pack copied with its marker file: course data and settings beside the program.
+TEST_F(MultiPackTest, AllInOnePackWithTheMarkerStartsPortable) {
+    environment.editionId = 10;
+    environment.packNumber = 11;
+    writeLibrary(QStringLiteral("RelvanoAll.dll"));
+    workspace.writeFile(QStringLiteral("program/") + core::kPortableMarkerFile, "");
+    const QString iniPath = workspace.filePath(QStringLiteral("program/Res/INI/Relvano.ini"));
+    workspace.writeFile(QStringLiteral("program/Res/INI/Relvano.ini"),
+                        "[HKEY_CURRENT_USERSoftWare\\RelvanoAll]\r\nWMP=True\r\n");
+    runMain();
+
+    const core::AppState& s = appState();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(volumes.reads, 0);
+    EXPECT_TRUE(s.modes.iniMode);
+    EXPECT_EQ(s.modes.iniFileName, programFolder + QStringLiteral("/Res\\INI\\Relvano.ini"));
+    EXPECT_EQ(s.paths.dataRoot, programFolder + u'/');
+    EXPECT_FALSE(s.modes.runFromCd);
+    EXPECT_EQ(launcher.order, (QStringList{QStringLiteral("modal splash"), QStringLiteral("start page")}));
+    EXPECT_FALSE(s.modes.useSoundControl1);  // "WMP" came from the INI file
+    EXPECT_EQ(s.edition.tagFileName, QStringLiteral("RelvanoAll.tag"));
+    EXPECT_EQ(s.edition.tagDatesFileName, QStringLiteral("RelvanoAllDates.tag"));
+    EXPECT_EQ(paths->pathmanager(QStringLiteral("msg.bin"), true),
+              programFolder + QStringLiteral("/123.tzh\\bin\\msg.bin"));
+
+    // Start-up and every later write land in the INI file; the per-user store stays untouched.
+    settings->setProgramFlag(QStringLiteral("Transition"), true);
+    platform::IniFile ini(iniPath);
+    EXPECT_EQ(
+        ini.readString(QStringLiteral("HKEY_CURRENT_USERSoftWare\\RelvanoAll"), QStringLiteral("Transition")),
+        QStringLiteral("True"));
+    EXPECT_EQ(ini.readString(QStringLiteral("HKEY_CURRENT_USERSoftWare\\VelmoraLanguageProps\\1011\\"),
+                             QStringLiteral("Limited")),
+              QStringLiteral("False"));
+    EXPECT_FALSE(QFile::exists(workspace.filePath(QStringLiteral("user.reg"))));
+}
+
+TEST_F(MultiPackTest, MarkerBesideAnotherPackChangesNothing) {
+    environment.editionId = 10;
+    environment.packNumber = 6;
+    writeLibrary(QStringLiteral("Relvano1.dll"));
+    workspace.writeFile(QStringLiteral("program/") + core::kPortableMarkerFile, "");
+    messages.answers = {2};
+    runMain();
+    EXPECT_FALSE(appState().modes.iniMode);
+    EXPECT_EQ(messages.count(
+                  kPromptStart +
+                  QStringLiteral("RelvanoPack1CD1 or RelvanoPack1CD2 or RelvanoPack1CD3 or RelvanoPack1CD4")),
+              1);
+}
+
+TEST_F(MultiPackTest, PackThreeOpensTheSplashInsteadOfTheStartPage) {
+    environment.editionId = 10;
+    environment.packNumber = 3;
+    writeLibrary(QStringLiteral("Glintor.dll"));
+    volumes.list = {{copyFolder, QStringLiteral("GLINTOR"), true}};
+    runMain();
+    EXPECT_TRUE(appState().edition.startWithSplash);
+    EXPECT_EQ(appState().paths.dataRoot, copyFolder);
+    EXPECT_EQ(launcher.order, QStringList{QStringLiteral("splash")});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MultiPackTest, SplashChoiceOfEdition22FollowsAnEarlierMultiPackStart) {
+    environment.editionId = 22;
+    writeLibrary(QStringLiteral("Farsi.dll"));
+    runMain();
+    EXPECT_EQ(launcher.order, QStringList{QStringLiteral("start page")});
+
+    // The developer program list may start edition 22 after pack 3 left StartWithSplash on;
+    // its own start is by Main only, so it is run here as the build's edition.
+    launcher.order.clear();
+    appState().edition.startWithSplash = true;
+    runMain();
+    EXPECT_EQ(launcher.order, (QStringList{QStringLiteral("splash"), QStringLiteral("start page")}));
+}
+
+TEST_F(MultiPackTest, DeveloperPackChoosesTheHardDiskFolder) {
+    struct Case {
+        const char* pack;
+        const char* dll;
+        QString dataRoot;
+    };
+    const QString one = workspace.folderText() + QStringLiteral("one/");
+    const QString two = workspace.folderText() + QStringLiteral("two/");
+    const Case cases[] = {
+        {"2", "Corvelle32.dll", two}, {"7", "Relvano2.dll", one}, {"4", "Corvelle3kelv.dll", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pack);
+        resetRun();
+        environment.editionId = 10;
+        appState().modes.developerMode = true;
+        appState().modes.selectedProgram = 10;
+        writeEditionValue(QStringLiteral("1010"), QStringLiteral("Pack"), text(c.pack));
+        const QString key = QStringLiteral("10") + text(c.pack);
+        writeEditionValue(key, QStringLiteral("RunFromHard"), QStringLiteral("True"));
+        writeEditionValue(key, QStringLiteral("HardPath1"), one);
+        writeEditionValue(key, QStringLiteral("HardPath2"), two);
+        writeLibrary(text(c.dll));
+        runMain();
+        EXPECT_FALSE(appState().modes.runFromCd);
+        EXPECT_EQ(appState().paths.dataRoot, c.dataRoot);
+        EXPECT_EQ(appState().edition.resourceDllName, text(c.dll));
+        EXPECT_EQ(launcher.shown, 1);
+    }
+}
+
+TEST_F(MultiPackTest, VoiceCommandsAreWantedOnlyWithRolePlayOptionTwoOrThree) {
+    struct Case {
+        const char* rolePlay;
+        const char* voiceCommand;
+        bool on;
+    };
+    const Case cases[] = {
+        {"2", "True", true}, {"3", "true", true}, {"1", "True", false}, {"2", "False", false}};
+    writeLibrary(QStringLiteral("Relvano1.dll"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rolePlay);
+        resetRun();
+        appState().edition.resourceDllName = QStringLiteral("Relvano1.dll");
+        settings->setProgramSetting(QStringLiteral("OptionRolePLay"), text(c.rolePlay));
+        settings->setProgramSetting(QStringLiteral("VoiceCommand"), text(c.voiceCommand));
+        environment.editionId = 10;
+        messages.answers = {2};
+        runMain();
+        EXPECT_EQ(appState().modes.voiceCommandOn, c.on);
+        EXPECT_FALSE(appState().modes.voiceCommandAvailable);
+        EXPECT_FALSE(appState().modes.sr2ShowStopOption);
+    }
+}
+
+// Below 1024 pixels across: the warning; the editions with the rule take the small layout,
+// the product-line packs keep the large one.
+TEST_F(MultiPackTest, NarrowScreenWarnsAndChoosesTheLayout) {
+    struct Case {
+        qint32 edition;
+        const char* dll;
+        qint16 largeScreen;
+    };
+    const Case cases[] = {{24, "Zephiran.dll", 0}, {10, "Relvano1.dll", 1}};
+    environment.screenSize = QSize(800, 600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        resetRun();
+        environment.editionId = c.edition;
+        writeLibrary(text(c.dll));
+        messages.answers = {1, 1, 2};  // the two warning boxes, then Cancel on a disc prompt
+        runMain();
+        EXPECT_EQ(appState().edition.largeScreen, c.largeScreen);
+        ASSERT_GE(messages.shown.size(), 2u);
+        EXPECT_EQ(messages.shown[1].title, QStringLiteral("Screen resolution warning!"));
+    }
+}
+
+TEST_F(MultiPackTest, CancelOnTheResolutionWarningEnds) {
+    environment.screenSize = QSize(800, 600);
+    environment.editionId = 21;
+    writeLibrary(QStringLiteral("Sablewi3.dll"));
+    messages.answers = {1, 2};
+    runMain();
+    EXPECT_TRUE(exit->hasEnded());
+    EXPECT_EQ(appState().edition.resourceDllHandle, nullptr);  // the rule runs before the library
+    EXPECT_EQ(launcher.shown, 0);
+}
+
+// The byte sums fixed for the start-page files of the partner versions.
+class StartPageFileTest : public StartupFixture {
+protected:
+    // A file whose bytes add up to `sum`.
+    void writeFileWithSum(const QString& relative, qint32 sum) {
+        QByteArray bytes(sum / 255, '\xFF');
+        if (sum % 255)
+            bytes.append(static_cast<char>(sum % 255));
+        workspace.writeFile(QStringLiteral("program/") + relative, bytes);
+        ASSERT_EQ(core::SettingsStores::fileByteSum(programFolder + u'/' + relative), sum);
+    }
+    void startPartner(qint32 edition) {
+        environment.editionId = edition;
+        if (edition == 10)
+            environment.packNumber = 5;
+        else
+            appState().edition.packNumber = 5;
+        volumes.list = {{copyFolder, QStringLiteral("Ombrith9"), true}};
+        runMain();
+    }
+};
+
+TEST_F(StartPageFileTest, AMismatchSaysWhyAndEnds) {
+    struct Case {
+        qint32 edition;
+        const char* dll;
+        const char* file;
+    };
+    const Case cases[] = {{5, "MorvaneQZ.dll", "flashbuttons/StartPageMorvane.swf"},
+                          {19, "WrenfoldQZ.dll", "flashbuttons/StartPageWrenfold.swf"},
+                          {10, "Corvelle3QZ.dll", "flashbuttons/StartPage.swf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        resetRun();
+        writeLibrary(text(c.dll));
+        workspace.writeFile(QStringLiteral("program/") + text(c.file), "not the shipped file");
+        startPartner(c.edition);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_FALSE(messages.shown[0].plain);
+        EXPECT_EQ(messages.shown[0].text, core::startPageMismatchText(text(c.file).replace(u'/', u'\\')));
+        EXPECT_TRUE(exit->hasEnded());
+        EXPECT_EQ(appState().edition.resourceDllHandle, nullptr);  // the check comes before the library
+        EXPECT_EQ(launcher.shown, 0);
+    }
+}
+
+TEST_F(StartPageFileTest, TheShippedFileOrNoneGoesOn) {
+    writeLibrary(QStringLiteral("Corvelle3QZ.dll"));
+    const core::PackStartRow* pack = core::findPackStartRow(5);
+    ASSERT_TRUE(pack && pack->startPageCheck);
+    writeFileWithSum(QStringLiteral("flashbuttons/StartPage.swf"), pack->startPageCheck->expectedSum);
+    startPartner(10);
+    EXPECT_FALSE(exit->hasEnded());
+    EXPECT_EQ(launcher.shown, 1);
+
+    // A missing file cannot be summed: the check is passed over, as it always was.
+    resetRun();
+    writeLibrary(QStringLiteral("MorvaneQZ.dll"));
+    startPartner(5);
+    EXPECT_FALSE(exit->hasEnded());
+    EXPECT_EQ(launcher.shown, 1);
+}
+
+using EditionStepTest = StartupFixture;
+
+TEST_F(EditionStepTest, KitCheckEndsAfterTheFontsWhenTheLibraryIsMissing) {
+    environment.editionId = 23;
+    writeLibrary(QStringLiteral("Wendrel3.dll"));
+    kitInstalled = false;
+    runMain();
+    EXPECT_EQ(askedLibraries, QStringList{core::kSetupKitLibrary});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].plain);
+    EXPECT_EQ(messages.shown[0].text, core::kSetupKitLibrary + QStringLiteral(" not found!"));
+    EXPECT_TRUE(exit->hasEnded());
+    EXPECT_EQ(launcher.shown, 0);
+}
+
+TEST_F(EditionStepTest, EditionTwoLooksHarderForItsSubtitleFont) {
+    struct Case {
+        bool fontThere;
+        bool subtitles;
+        bool message;
+    };
+    const Case cases[] = {{true, true, false}, {false, false, false}, {false, true, true}};
+    writeLibrary(QStringLiteral("Sorbenne.dll"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fontThere + 2 * c.subtitles);
+        resetRun();
+        extractedEntries.clear();
+        if (!c.fontThere)
+            QFile::remove(workspace.filePath(QStringLiteral("program/123.tzh/Fon/DEH_F1.fon")));
+        contentArchiveHasSubtitles = c.subtitles;
+        environment.editionId = 2;
+        runMain();
+        EXPECT_EQ(extractedEntries.size(), c.fontThere ? 0 : 1);
+        const QString message =
+            QStringLiteral(
+                "Font \"DEH_F1.fon\" not found! this file is neccessary to view translations correctly.\n\r"
+                "You can download it from our website: \n\r") +
+            core::kMakerWebAddress + u' ';
+        EXPECT_EQ(messages.count(message), c.message ? 1 : 0);
+        EXPECT_EQ(messages.count(QStringLiteral("Can't Load Font Files")), 0);  // its three fonts are there
+        EXPECT_EQ(launcher.shown, 1);
+    }
+}
+
+TEST_F(EditionStepTest, EditionThirteenFromTheHardDiskAddsNoFonts) {
+    environment.editionId = 13;
+    writeLibrary(QStringLiteral("NewDvx.dll"));
+    writeEditionValue(QStringLiteral("13"), QStringLiteral("RunFromHard"), QStringLiteral("True"));
+    writeEditionValue(QStringLiteral("13"), QStringLiteral("HardPath1"),
+                      workspace.folderText() + QStringLiteral("none/"));
+    runMain();
+    EXPECT_FALSE(appState().modes.runFromCd);
+    EXPECT_EQ(appState().paths.dataRoot, workspace.folderText() + QStringLiteral("none/"));
+    EXPECT_TRUE(messages.shown.empty());  // no fonts there, and no font message either
+    EXPECT_EQ(launcher.shown, 1);
+}
+
+TEST_F(EditionStepTest, EditionSixTakesItsDiscEvenInDesignMode) {
+    environment.editionId = 6;
+    writeLibrary(QStringLiteral("American.dll"));
+    volumes.list = {{copyFolder, QStringLiteral("AmericanGlenmor"), true}};
+    runMain();
+    EXPECT_TRUE(appState().modes.designMode);
+    EXPECT_EQ(appState().paths.dataRoot, copyFolder);
+    EXPECT_EQ(launcher.shown, 1);
+}
+
+TEST_F(EditionStepTest, DiscLabelOnlyHasToBeginWithTheLoopsLabel) {
+    environment.editionId = 27;
+    writeLibrary(QStringLiteral("Trenmo1.dll"));
+    volumes.list = {{copyFolder, QStringLiteral("TRENMOOR1_DISC"), true}};
+    runMain();
+    EXPECT_EQ(appState().paths.dataRoot, copyFolder);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(launcher.shown, 1);
+}
+
+// Edition 18 loops for its disc before the design-mode root, then makes sure of the book's.
+TEST_F(EditionStepTest, EditionEighteenLoopsThenEnsuresTheBooksDisc) {
+    environment.editionId = 18;
+    writeLibrary(QStringLiteral("Hobarthe.dll"));
+    volumes.list = {{copyFolder, QStringLiteral("VelmoraHobarth"), true}};
+    volumes.hiddenReads = 1;
+    runMain();
+    EXPECT_EQ(messages.count(kPromptStart + QStringLiteral("VelmoraHobarth")), 1);
+    EXPECT_EQ(volumes.reads, 3);  // the loop twice, EnsureCourseDisc once
+    EXPECT_EQ(appState().paths.dataRoot, copyFolder);
+    EXPECT_EQ(launcher.shown, 1);
+}
+
+TEST_F(EditionStepTest, DeveloperFlagsOfEditionSixteenComeFromPackCodeZero) {
+    environment.editionId = 16;
+    writeLibrary(QStringLiteral("Yorvick1.dll"));
+    appState().modes.developerMode = true;
+    appState().modes.selectedProgram = 16;
+    writeEditionValue(QStringLiteral("160"), QStringLiteral("Design"), QStringLiteral("False"));
+    writeEditionValue(QStringLiteral("1610"), QStringLiteral("Design"), QStringLiteral("True"));
+    writeEditionValue(QStringLiteral("1610"), QStringLiteral("RunFromHard"), QStringLiteral("True"));
+    writeEditionValue(QStringLiteral("1610"), QStringLiteral("HardPath1"), copyFolder);
+    runMain();
+    EXPECT_FALSE(appState().modes.designMode);
+    EXPECT_FALSE(appState().modes.runFromCd);
+    EXPECT_EQ(appState().paths.dataRoot, copyFolder);
+    EXPECT_EQ(appState().edition.packYorvick, 10);
+    EXPECT_EQ(launcher.shown, 1);
+}
+
+TEST_F(EditionStepTest, EditionsTheDeveloperListDoesNotStart) {
+    for (const qint32 edition : {22, 25, 26, 27, 28, 29, 30})
+        EXPECT_EQ(core::findEditionStartRow(edition, true, 0), nullptr) << edition;
+    EXPECT_EQ(core::findEditionStartRow(11, true, 0)->routineName, QStringLiteral("MainGorsewynStandalone"));
+    EXPECT_EQ(core::findEditionStartRow(11, false, 0)->routineName, QStringLiteral("MainGorsewyn"));
+    EXPECT_EQ(core::findEditionStartRow(31, false, 0), nullptr);
+}
+
+}  // namespace

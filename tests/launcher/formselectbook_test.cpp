@@ -1,0 +1,412 @@
+#include "launcher/startpage/formselectbook.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QTest>
+
+#include "core/startup/programcaption.h"
+#include "launcherfixture.h"
+#include "platform/winlib/resourcelibrary.h"
+#include "skins/button/button.h"
+#include "skins/controls/controltimer.h"
+#include "startpages/websites.h"
+#include "startpagetables.h"
+
+using core::appState;
+using launchertest::ElementRow;
+using launchertest::ElementTable;
+
+namespace {
+
+const QString kExitQuestion = QStringLiteral("Are you sure you want to exit?");
+const QString kTutorialQuestion = QStringLiteral("Do you want to watch the Tutorial Help?");
+
+QImage pictureOf(const char* stem, const char* suffix) {
+    if (suffix == nullptr || *stem == '\0')
+        return QImage();
+    const QString name = QString::fromLatin1(stem) + QString::fromLatin1(suffix);
+    const QSize size = launchertest::sizeOfStem(QString::fromLatin1(stem));
+    return testsupport::solidImage(size.width(), size.height(), launchertest::colourOf(name));
+}
+
+void expectPicture(const QImage& actual, const QImage& expected, const char* what) {
+    SCOPED_TRACE(what);
+    if (expected.isNull()) {
+        EXPECT_TRUE(actual.isNull());
+        return;
+    }
+    ASSERT_EQ(actual.size(), expected.size());
+    EXPECT_EQ(actual.pixel(0, 0), expected.pixel(0, 0));
+}
+
+void expectElement(const skins::Button* button, const ElementRow& row, QPoint shift, QWidget& window) {
+    SCOPED_TRACE("element " + std::to_string(row.index));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->pos(), row.position + shift);
+    EXPECT_EQ(button->isVisibleTo(&window), row.visible);
+    EXPECT_EQ(button->isEnabled(), row.enabled);
+    const QString tip =
+        std::string(row.toolTip) == "WWW" ? startpages::makerWebSite() : QString::fromLatin1(row.toolTip);
+    EXPECT_EQ(button->toolTip(), tip);
+    expectPicture(button->picture(), pictureOf(row.stem, row.up), "Picture");
+    expectPicture(button->pictureMove(), pictureOf(row.stem, row.move), "PictureMove");
+    expectPicture(button->pictureDown(), pictureOf(row.stem, row.down), "PictureDown");
+    expectPicture(button->pictureDisable(), pictureOf(row.stem, row.disable), "PictureDisable");
+    const QSize size =
+        *row.stem != '\0' ? launchertest::sizeOfStem(QString::fromLatin1(row.stem)) : QSize(2, 2);
+    EXPECT_EQ(button->size(), size);
+}
+
+class FormSelectBookTest : public launchertest::LauncherFixture {
+protected:
+    void SetUp() override {
+        LauncherFixture::SetUp();
+        form = std::make_unique<launcher::FormSelectBook>(*settings, services());
+    }
+    void TearDown() override {
+        form.reset();
+        LauncherFixture::TearDown();
+    }
+
+    // The state a start routine leaves, then the start page shown.
+    void start(qint32 edition, qint16 pack, bool windowed = true, QSize background = {800, 600}) {
+        appState().edition.editionId = edition;
+        appState().edition.packNumber = pack;
+        appState().edition.resourceDllHandle =
+            launchertest::startPageLibrary(workspace.filePath(QStringLiteral("Skin.dll")), background);
+        ASSERT_NE(appState().edition.resourceDllHandle, nullptr);
+        if (edition == 10 && pack >= 6 && pack <= 9) {
+            const char* books[] = {"Intro.xml", "Book1.xml", "Book2.xml", "Book3.xml"};
+            appState().edition.xmlFileName = QString::fromLatin1(books[pack - 6]);
+        }
+        settings->setProgramFlag(QStringLiteral("OptionBlackBack"), windowed);
+        form->showFormSelectBook();
+    }
+
+    void expectTable(const ElementTable& table, QPoint shift = {}) {
+        ASSERT_EQ(form->buttonPushElements().size(), static_cast<qsizetype>(table.size()));
+        for (const ElementRow& row : table)
+            expectElement(form->buttonPush(row.index), row, shift, *form);
+    }
+
+    skins::ControlTimer* timer(const char* name) {
+        return form->findChild<skins::ControlTimer*>(QString::fromLatin1(name));
+    }
+
+    void click(int index) {
+        skins::Button* button = form->buttonPush(index);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(1, 1));
+    }
+
+    std::unique_ptr<launcher::FormSelectBook> form;
+};
+
+// Edition 1 in a window of the background's size: eleven elements in their places with
+// their pictures, the workbook box changing its picture, the media path and settings
+// buttons of the window's own design.
+TEST_F(FormSelectBookTest, DressesEditionOne) {
+    start(1, 0);
+    ASSERT_TRUE(form->isVisible());
+    expectTable(launchertest::corvelleTable());
+    EXPECT_EQ(form->size(), QSize(800, 600));
+    EXPECT_EQ(form->picture().size(), QSize(800, 600));
+    EXPECT_TRUE(form->pictureBackground().picture().isNull());
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(appState().buttonPaintOffset, -1);
+    if (const auto caption = core::getProgramCaption()) {
+        EXPECT_EQ(form->windowTitle(), *caption);
+    }
+    EXPECT_TRUE(form->cmdEnglish().isVisibleTo(form.get()));
+    EXPECT_EQ(form->cmdEnglish().geometry(), QRect(224, 0, 89, 16));
+    EXPECT_EQ(form->cmdSettings().geometry(), QRect(172, 0, 51, 16));
+
+    ASSERT_TRUE(timer("Timer1")->isTicking());
+    EXPECT_EQ(timer("Timer1")->interval(), 100);
+    EXPECT_EQ(form->pictureVelmora().pos(), QPoint(44, 17));
+    EXPECT_TRUE(form->pictureVelmora().isVisibleTo(form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->pictureVelmora().picture().isNull(); }, 2000));
+    const QImage shown = form->pictureVelmora().picture();
+    bool known = false;
+    for (int n = 1; n <= 3; ++n)
+        known = known || (shown.size() == launchertest::workbookPicture(n).size() &&
+                          shown.pixel(0, 0) == launchertest::workbookPicture(n).pixel(0, 0));
+    EXPECT_TRUE(known);
+    EXPECT_EQ(form->pictureVelmora().size(), shown.size());
+}
+
+// Every pack of edition 10 that the plain and product-line skins serve.
+TEST_F(FormSelectBookTest, DressesEveryPackOfEditionTen) {
+    for (qint16 pack : {1, 2, 3, 6, 7, 8, 9, 12}) {
+        SCOPED_TRACE("pack " + std::to_string(pack));
+        const bool productLine = pack >= 6 && pack <= 9;
+        start(10, pack, true, productLine ? QSize(1024, 768) : QSize(800, 600));
+        if (productLine) {
+            expectTable(launchertest::corvelle3RelvanoTable());
+            expectElement(&form->cmdSettings(), launchertest::relvanoSettingsRow(), {}, *form);
+            EXPECT_EQ(form->buttonPush(6)->voiceCommand(), QStringLiteral("Web Site"));
+            EXPECT_EQ(form->buttonPush(8)->voiceCommand(), QStringLiteral("Minimize"));
+            EXPECT_FALSE(form->cmdEnglish().isVisibleTo(form.get()));  // outside design mode
+            EXPECT_EQ(form->size(), QSize(1024, 768));
+        } else {
+            expectTable(launchertest::corvelle3Table(pack));
+            EXPECT_TRUE(form->cmdEnglish().isVisibleTo(form.get()));
+            EXPECT_EQ(form->cmdSettings().pos(), QPoint(172, 0));
+        }
+        // The workbook box stands empty: its timer is off.
+        EXPECT_FALSE(timer("Timer1")->isTicking());
+        EXPECT_TRUE(form->pictureVelmora().isVisibleTo(form.get()));
+        EXPECT_EQ(form->pictureVelmora().geometry(), QRect(44, 17, 1, 1));
+        form->unloadForm();
+    }
+    // In design mode the product-line page keeps its media path button.
+    appState().modes.designMode = true;
+    start(10, 7, true, {1024, 768});
+    EXPECT_TRUE(form->cmdEnglish().isVisibleTo(form.get()));
+}
+
+// "OptionBlackBack" not set: full screen, the background centred in the image control and
+// every control shifted with it.
+TEST_F(FormSelectBookTest, FullScreenModeCentresTheBackground) {
+    start(1, 0, false, {600, 400});
+    EXPECT_TRUE(form->picture().isNull());
+    ASSERT_EQ(form->pictureBackground().picture().size(), QSize(600, 400));
+    EXPECT_EQ(form->pictureBackground().size(), QSize(600, 400));
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    const QSize screen = form->screen()->geometry().size();
+    const QPoint shift((screen.width() - 600) / 2, (screen.height() - 400) / 2);
+    EXPECT_EQ(form->pictureBackground().pos(), shift);
+    expectTable(launchertest::corvelleTable(), shift);
+    EXPECT_EQ(form->pictureVelmora().pos(), QPoint(44, 17) + shift);
+    EXPECT_EQ(form->cmdEnglish().pos(), QPoint(224, 0) + shift);
+
+    // The background shows the credit line on Ctrl+Alt+click and starts no drag.
+    QTest::mouseClick(&form->pictureBackground(), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier,
+                      QPoint(5, 5));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].plain);
+    EXPECT_FALSE(timer("TimerMove")->isEnabled());
+}
+
+struct OpenCase {
+    qint32 edition;
+    qint16 pack;
+    std::vector<std::pair<int, const char*>> books;  // element → book code, in press order
+    const char* unitCode;                            // of the first element pressed
+};
+
+// Pressing each book element hands its book layout to the page window, whose load unloads
+// the start page; closing the page window loads the start page anew.
+TEST_F(FormSelectBookTest, BookButtonsOpenTheirBooks) {
+    const OpenCase cases[] = {
+        {1, 0, {{0, "I0"}, {1, "I1"}, {2, "I2"}, {3, "I3"}}, "UAA"},
+        {10, 1, {{0, "D0"}, {1, "D1"}}, "UAA"},
+        {10, 2, {{2, "D2"}, {3, "D3"}}, "UAA"},
+        {10, 3, {{1, "D1"}}, "UAA"},
+        {10, 12, {{0, "D0"}, {1, "D1"}, {2, "D2"}, {3, "D3"}}, "UAA"},
+        {10, 6, {{0, "D0"}, {1, "D0"}, {2, "D0"}, {3, "D0"}}, "UAA"},
+        {10, 7, {{1, "D1"}, {0, "D1"}, {2, "D1"}, {3, "D1"}}, "UBB"},
+        {10, 8, {{2, "D2"}, {0, "D2"}, {1, "D2"}, {3, "D2"}}, "UCC"},
+        {10, 9, {{3, "D3"}, {0, "D3"}, {1, "D3"}, {2, "D3"}}, "UDD"},
+    };
+    windows.onPageWindow = [this] { form->unloadForm(); };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE("edition " + std::to_string(c.edition) + " pack " + std::to_string(c.pack));
+        windows.calls.clear();
+        windows.books.clear();
+        const bool productLine = c.pack >= 6 && c.pack <= 9;
+        start(c.edition, c.pack, true, productLine ? QSize(1024, 768) : QSize(800, 600));
+        const qsizetype elements = form->buttonPushElements().size();
+        for (const auto& [element, bookCode] : c.books) {
+            SCOPED_TRACE("element " + std::to_string(element));
+            click(element);
+            ASSERT_FALSE(windows.books.empty());
+            EXPECT_EQ(windows.books.back().bookCode, QString::fromLatin1(bookCode));
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_EQ(form->buttonPushElements().size(), 1);  // the run-time elements are gone
+            form->showFormSelectBook();                       // back from the page window
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->buttonPushElements().size(), elements);
+        }
+        ASSERT_EQ(windows.books.size(), c.books.size());
+        EXPECT_EQ(windows.books.front().book.unitCode, QString::fromLatin1(c.unitCode));
+        EXPECT_EQ(windows.books.front().book.lessonParts.size(), 14u);
+        if (productLine) {
+            EXPECT_EQ(windows.calls.count(QStringLiteral("FormUser")), c.pack == 6 ? 1 : 0);  // once per run
+            EXPECT_EQ(windows.books.front().xmlFileName, appState().edition.xmlFileName);
+        }
+        form->unloadForm();
+    }
+}
+
+// Pack 1 disables Book2 and Book3: pressing them opens nothing.
+TEST_F(FormSelectBookTest, DisabledBooksTakeNoClicks) {
+    start(10, 1);
+    click(2);
+    click(3);
+    EXPECT_TRUE(windows.books.empty());
+    click(1);
+    EXPECT_EQ(windows.books.size(), 1u);
+}
+
+// The exit element asks; Cancel keeps the start page, OK ends the program.
+TEST_F(FormSelectBookTest, ExitAsksForConfirmation) {
+    display.current = QSize(800, 600);
+    start(1, 0);
+    messages.answers = {2};
+    click(9);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kExitQuestion);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_NE(appState().edition.resourceDllHandle, nullptr);
+    EXPECT_EQ(ends, 0);
+
+    messages.answers = {1};
+    click(7);
+    EXPECT_EQ(messages.count(kExitQuestion), 2);
+    EXPECT_EQ(appState().edition.resourceDllHandle, nullptr);
+    EXPECT_EQ(display.applied, QList<QSize>{QSize(1024, 768)});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(ends, 1);
+}
+
+// Alt+F4 and a close request of the window system press the exit element.
+TEST_F(FormSelectBookTest, AltF4AndCloseAskTheExitQuestion) {
+    settings->setProgramFlag(QStringLiteral("ShowHelpMovie"), true);
+    start(10, 7, true, {1024, 768});
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 2000));
+    messages.shown.clear();
+    messages.answers = {2, 2};
+    QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(messages.count(kExitQuestion), 1);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messages.count(kExitQuestion), 2);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ends, 0);
+}
+
+// The fixed elements of layout A, the hover rule of the header buttons and the two small
+// buttons of the window's own design.
+TEST_F(FormSelectBookTest, FixedElementsAndSmallButtons) {
+    start(1, 0);
+    for (int i : {4, 5, 6, 10})
+        click(i);
+    form->cmdSettings().setFocus();
+    QTest::mouseClick(&form->cmdSettings(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(&form->cmdEnglish(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("FormAbout"), QStringLiteral("FormHelp Documnet"),
+                                          QStringLiteral("NavigateToURL ") + startpages::makerWebSite(),
+                                          QStringLiteral("FormUser"), QStringLiteral("FormSettings"),
+                                          QStringLiteral("FormCDPath")}));
+
+    QTest::mouseMove(form->buttonPush(8), QPoint(3, 4));
+    EXPECT_FALSE(form->buttonPush(8)->hoverShown());  // no hover picture
+    EXPECT_EQ(form->buttonPushMouse(), QPoint(3, 4));
+    QTest::mouseMove(form->buttonPush(0), QPoint(5, 6));
+    EXPECT_TRUE(form->buttonPush(0)->hoverShown());
+    EXPECT_EQ(form->buttonPushMouse(), QPoint(5, 6));
+
+    click(8);
+    EXPECT_TRUE(form->isMinimized());
+}
+
+// The borderless window follows the pointer from the press point; a press in column 0 does
+// not drag; Ctrl+Alt+click shows the credit line and drags as well.
+TEST_F(FormSelectBookTest, DragMovesTheWindow) {
+    start(1, 0);
+    form->move(100, 50);
+    const QPoint press(10, 300);
+    QTest::mousePress(form.get(), Qt::LeftButton, {}, press);
+    ASSERT_TRUE(timer("TimerMove")->isTicking());
+    QCursor::setPos(QPoint(400, 420));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->pos() == QPoint(390, 120); }, 1000));
+    QTest::mouseRelease(form.get(), Qt::LeftButton, {}, press);
+    EXPECT_FALSE(timer("TimerMove")->isEnabled());
+
+    QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(0, 300));
+    QCursor::setPos(QPoint(200, 200));
+    QTest::qWait(30);
+    EXPECT_EQ(form->pos(), QPoint(390, 120));
+    QTest::mouseRelease(form.get(), Qt::LeftButton, {}, QPoint(0, 300));
+    EXPECT_TRUE(messages.shown.empty());
+
+    QTest::mouseClick(form.get(), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, press);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].plain);
+}
+
+// The product-line packs: the tutorial question on the first activation of the run, the
+// announcement window and the logo animation one second after load; a reload asks and
+// announces no more but animates again.
+TEST_F(FormSelectBookTest, ProductLineStartUpSteps) {
+    messages.answers = {1};
+    start(10, 8, true, {1024, 768});
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.count(kTutorialQuestion) == 1; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return windows.calls.contains(QStringLiteral("FormHelpMovie")); }, 2000));
+    EXPECT_FALSE(timer("TimerVelmora")->isTicking());
+
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return windows.calls.contains(QStringLiteral("FormInternet")); }, 3000));
+    EXPECT_TRUE(timer("TimerVelmora")->isTicking());
+    EXPECT_FALSE(timer("TimerInternet")->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->logoFrame().isVisible(); }, 2000));
+    EXPECT_EQ(form->logoFrame().geometry(), QRect(928, 669, 71, 72));
+    EXPECT_EQ(form->logoFrame().picture().pixel(0, 0) & 0xFFFFFF00u, 0xFFFF0000u);
+
+    // A book stops the animation.
+    appState().userFormShown = true;
+    click(0);
+    EXPECT_FALSE(timer("TimerVelmora")->isEnabled());
+
+    form->showFormSelectBook();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer("TimerVelmora")->isTicking(); }, 3000));
+    EXPECT_TRUE(timer("TimerInternet")->isEnabled());  // keeps ticking after a reload
+    EXPECT_EQ(messages.count(kTutorialQuestion), 1);
+    EXPECT_EQ(windows.calls.count(QStringLiteral("FormInternet")), 1);
+}
+
+// With "ShowHelpMovie" and "InternetOnStartup" True neither the question nor the
+// announcement comes; edition 1 has neither, nor the logo.
+TEST_F(FormSelectBookTest, StartUpStepsOffBySettings) {
+    settings->setProgramFlag(QStringLiteral("ShowHelpMovie"), true);
+    settings->setProgramFlag(QStringLiteral("InternetOnStartup"), true);
+    start(10, 6, true, {1024, 768});
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer("TimerVelmora")->isTicking(); }, 3000));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(windows.calls.contains(QStringLiteral("FormInternet")));
+    form->unloadForm();
+
+    start(1, 0);
+    QApplication::setActiveWindow(form.get());
+    QTest::qWait(1300);
+    EXPECT_FALSE(timer("TimerVelmora")->isEnabled());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(windows.calls.isEmpty());
+}
+
+// A library without the start-page bitmaps: elements take the empty picture's size and the
+// page still opens its books.
+TEST_F(FormSelectBookTest, MissingBitmapsLeaveEmptyElements) {
+    appState().edition.editionId = 1;
+    appState().edition.resourceDllHandle =
+        testsupport::FixtureLibrary().open(workspace.filePath(QStringLiteral("Empty.dll")));
+    settings->setProgramFlag(QStringLiteral("OptionBlackBack"), true);
+    form->showFormSelectBook();
+    ASSERT_EQ(form->buttonPushElements().size(), 11);
+    EXPECT_EQ(form->buttonPush(4)->size(), QSize(0, 0));
+    EXPECT_EQ(form->buttonPush(4)->pos(), QPoint(472, 66));
+    EXPECT_TRUE(form->picture().isNull());
+    form->buttonPushClick(1);
+    ASSERT_EQ(windows.books.size(), 1u);
+    EXPECT_EQ(windows.books[0].bookCode, QStringLiteral("I1"));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "core/checks/displaymodes.h"
+#include "core/disc/coursedisc.h"
+#include "core/paths/pathmanager.h"
+#include "core/settings/registryaccess.h"
+#include "core/settings/settingsstores.h"
+#include "core/startup/programexit.h"
+#include "core/state/appstate.h"
+#include "launcher/launch/launchengine.h"
+#include "launcher/services/launcherwindowservice.h"
+#include "launcher/services/learnerwindowservice.h"
+#include "launcher/services/mediaviewerservice.h"
+#include "launcher/services/pagewindowservice.h"
+#include "platform/fonts/programfonts.h"
+#include "platform/registry/registry.h"
+#include "support/fakemessageboxes.h"
+#include "support/fakevolumes.h"
+#include "support/tempworkspace.h"
+
+namespace launchertest {
+
+// What the page window reads of the book layout when it opens.
+struct BookSnapshot {
+    QString bookCode;
+    core::BookLayout book;
+    QString archiveIndexName;
+    QString archiveDataName;
+    QString xmlFileName;
+    QString xmlRootTag;
+};
+
+inline BookSnapshot currentBook() {
+    const core::AppState& s = core::appState();
+    return {s.edition.bookCode,       s.book,
+            s.paths.archiveIndexName, s.paths.archiveDataName,
+            s.edition.xmlFileName,    s.edition.xmlRootTag};
+}
+
+// Every window the start page opens, recorded in one list of calls.
+class RecordingWindows : public launcher::PageWindowService,
+                         public launcher::LearnerWindowService,
+                         public launcher::MediaViewerService,
+                         public launcher::LauncherWindowService {
+public:
+    void showPageWindow() override {
+        calls << QStringLiteral("FormMain");
+        books.push_back(currentBook());
+        if (onPageWindow)
+            onPageWindow();
+    }
+    void showFormUser() override { calls << QStringLiteral("FormUser"); }
+    void showFormSettings() override { calls << QStringLiteral("FormSettings"); }
+    void showFormHelp(const QString& name) override { calls << QStringLiteral("FormHelp ") + name; }
+    void showFormHelpMovie() override { calls << QStringLiteral("FormHelpMovie"); }
+    void navigateToUrl(const QString& url) override { calls << QStringLiteral("NavigateToURL ") + url; }
+    void showFormAbout() override { calls << QStringLiteral("FormAbout"); }
+    void showFormProducts() override { calls << QStringLiteral("FormProducts"); }
+    void showFormCDPath() override { calls << QStringLiteral("FormCDPath"); }
+    void loadFormInternet() override { calls << QStringLiteral("FormInternet"); }
+
+    QStringList calls;
+    std::vector<BookSnapshot> books;
+    std::function<void()> onPageWindow;  // what the page window's load does (unload the start page)
+};
+
+// A display whose size the test sets; records the sizes applied and whether the resource
+// library was already freed then.
+class FakeDisplay : public core::DisplaySettings {
+public:
+    QSize currentSize() const override { return current; }
+    QList<core::DisplayMode> modes() const override { return {core::DisplayMode{current, 32}}; }
+    int changeDisplaySettings(const QSize& size, bool testOnly) override {
+        if (!testOnly) {
+            applied.append(size);
+            libraryFreedAtApply = core::appState().edition.resourceDllHandle == nullptr;
+            current = size;
+        }
+        return core::dispchange::Successful;
+    }
+    QSize current{1024, 768};
+    QList<QSize> applied;
+    bool libraryFreedAtApply = false;
+};
+
+// A fresh program-wide state, settings stores on files of a temp folder, scripted message
+// boxes, no course disc, and the start page's services recorded.
+class LauncherFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::appState() = core::AppState();
+        core::appState().currentUser = QStringLiteral("default");
+        core::appState().paths.archiveIndexName = QStringLiteral("Index.idx");
+        core::appState().paths.archiveDataName = QStringLiteral("joined.dlx");
+        registry = std::make_unique<platform::Registry>(workspace.filePath(QStringLiteral("user.reg")),
+                                                        workspace.filePath(QStringLiteral("machine.reg")));
+        access = std::make_unique<core::RegistryAccess>(*registry);
+        settings = std::make_unique<core::SettingsStores>(*access);
+        paths = std::make_unique<core::PathManager>(*settings);
+        exit = std::make_unique<core::ProgramExit>(messages, *paths, fonts, [this] { ++ends; });
+        disc = std::make_unique<core::CourseDisc>(volumes, messages, *settings, *exit);
+        displayModes = std::make_unique<core::DisplayModes>(display, messages);
+        displayModes->rememberScreenSize();
+    }
+    void TearDown() override { core::appState() = core::AppState(); }
+
+    launcher::LaunchServices services() {
+        return {messages, *disc, *displayModes, *exit, windows, windows, windows, windows};
+    }
+
+    testsupport::TempWorkspace workspace;
+    std::unique_ptr<platform::Registry> registry;
+    std::unique_ptr<core::RegistryAccess> access;
+    std::unique_ptr<core::SettingsStores> settings;
+    std::unique_ptr<core::PathManager> paths;
+    testsupport::FakeMessageBoxes messages;
+    testsupport::FakeVolumes volumes;
+    platform::ProgramFonts fonts;
+    int ends = 0;
+    std::unique_ptr<core::ProgramExit> exit;
+    std::unique_ptr<core::CourseDisc> disc;
+    FakeDisplay display;
+    std::unique_ptr<core::DisplayModes> displayModes;
+    RecordingWindows windows;
+};
+
+}  // namespace launchertest

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/media/mediaplayerdevice.h"
+#include "support/tempworkspace.h"
+#include "support/wavfixtures.h"
+
+namespace wmp = platform::wmp;
+
+namespace {
+
+class MediaPlayerDeviceTest : public ::testing::Test {
+protected:
+    QString tone(int ms) {
+        return workspace.writeFile("tone.wav",
+                                   testsupport::toneWav(platform::WavFormat::pcm(44100, 1, 16), ms));
+    }
+    static QList<int> states(const QSignalSpy& spy) {
+        QList<int> result;
+        for (const auto& arguments : spy)
+            result.append(arguments[0].toInt());
+        return result;
+    }
+
+    testsupport::TempWorkspace workspace;
+    platform::MediaPlayerDevice player;
+};
+
+}  // namespace
+
+TEST_F(MediaPlayerDeviceTest, AUrlOpensAndStartsTheMediaWhichPlaysToItsEnd) {
+    QSignalSpy changes(&player, &platform::MediaPlayerControl::playStateChange);
+    player.setUrl(tone(700));
+    EXPECT_EQ(player.openState(), wmp::OpenStateMediaOpen);
+    EXPECT_EQ(player.playState(), wmp::PlayStatePlaying);
+    EXPECT_DOUBLE_EQ(player.duration(), 0.7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; }, 5000));
+    EXPECT_EQ(states(changes),
+              (QList<int>{wmp::PlayStateReady, wmp::PlayStatePlaying, wmp::PlayStateMediaEnded}));
+    EXPECT_DOUBLE_EQ(player.currentPosition(), 0.7);  // the page audio's tick tests duration <= position
+}
+
+TEST_F(MediaPlayerDeviceTest, APositionSetBeforePlayingIsWherePlayStarts) {
+    player.setAutoStart(false);
+    player.setUrl(tone(2000));
+    EXPECT_EQ(player.playState(), wmp::PlayStateReady);
+    player.setCurrentPosition(1.5);
+    EXPECT_DOUBLE_EQ(player.currentPosition(), 1.5);
+    player.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; }, 1500));
+}
+
+TEST_F(MediaPlayerDeviceTest, PauseHoldsThePositionStopRewindsCloseEmpties) {
+    player.setUrl(tone(3000));
+    QTest::qWait(300);
+    player.pause();
+    EXPECT_EQ(player.playState(), wmp::PlayStatePaused);
+    const double paused = player.currentPosition();
+    EXPECT_GT(paused, 0.1);
+    QTest::qWait(150);
+    EXPECT_DOUBLE_EQ(player.currentPosition(), paused);
+    player.stop();
+    EXPECT_EQ(player.playState(), wmp::PlayStateStopped);
+    EXPECT_DOUBLE_EQ(player.currentPosition(), 0.0);
+    player.close();
+    EXPECT_EQ(player.openState(), wmp::OpenStateUndefined);
+    EXPECT_DOUBLE_EQ(player.duration(), 0.0);
+}
+
+TEST_F(MediaPlayerDeviceTest, AMissingFileIsNotOpened) {
+    player.setUrl(workspace.filePath("missing.wav"));
+    EXPECT_EQ(player.openState(), wmp::OpenStateUndefined);
+    EXPECT_FALSE(player.errorText().isEmpty());
+    player.play();
+    EXPECT_EQ(player.playState(), wmp::PlayStateUndefined);
+}

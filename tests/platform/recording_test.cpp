@@ -1,0 +1,217 @@
+// Recording through a private PulseAudio server that the fixture starts on a socket in a
+// temp folder (no network): a null sink as the output and a sine source as the input.
+// Qt connects to the sound server once per process, so these tests have a program of their
+// own and the server is up before anything touches Qt's audio.
+#include <gtest/gtest.h>
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <memory>
+
+#include "platform/media/waveaudiodevice.h"
+#include "support/tempworkspace.h"
+#include "support/wavfixtures.h"
+
+using platform::WavFormat;
+namespace mci = platform::mci;
+
+namespace {
+
+constexpr char InputId[] = "courseplayer_input";
+
+class PrivatePulseServer {
+public:
+    // Empty when the server is up, else why not.
+    QString start() {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (program.isEmpty())
+            return QStringLiteral("pulseaudio is not installed (scripts/setup installs it)");
+        if (!folder_.isValid())
+            return QStringLiteral("no temp folder for the sound server");
+        const QString dir = folder_.path();
+        const QString socket = dir + QStringLiteral("/native");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
+            environment.insert(QString::fromLatin1(name), dir);
+        environment.remove(QStringLiteral("PULSE_SERVER"));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.start(
+            program,
+            {
+                QStringLiteral("--daemonize=no"),
+                QStringLiteral("-n"),
+                QStringLiteral("--use-pid-file=no"),
+                QStringLiteral("--exit-idle-time=-1"),
+                QStringLiteral("--disable-shm=yes"),
+                QStringLiteral("--log-level=error"),
+                QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket,
+                QStringLiteral("--load=module-null-sink sink_name=courseplayer_output"),
+                QStringLiteral("--load=module-sine-source frequency=440 source_name=") +
+                    QLatin1String(InputId),
+            });
+        if (!process_.waitForStarted(5000))
+            return QStringLiteral("pulseaudio did not start: ") + process_.errorString();
+        if (!QTest::qWaitFor(
+                [&] { return QFileInfo::exists(socket) || process_.state() != QProcess::Running; }, 10000) ||
+            process_.state() != QProcess::Running)
+            return QStringLiteral("pulseaudio did not come up");
+        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+        qputenv("PULSE_RUNTIME_PATH", dir.toUtf8());
+        return {};
+    }
+
+    ~PrivatePulseServer() {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000))
+            process_.kill();
+        process_.waitForFinished(2000);
+    }
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+};
+
+class RecordingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server_ = new PrivatePulseServer;
+        serverError_ = new QString(server_->start());
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        delete serverError_;
+        server_ = nullptr;
+        serverError_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(serverError_->isEmpty()) << serverError_->toStdString();
+        bool listed = false;
+        for (const QAudioDevice& input : QMediaDevices::audioInputs())
+            listed = listed || input.id() == InputId;
+        ASSERT_TRUE(listed) << "the private sound server's input is not listed";
+        device.setRecordingInput(InputId);
+    }
+
+    // A recording target made from a template of the given format (a short silence).
+    QString target(const WavFormat& format) {
+        const QByteArray silence(static_cast<qsizetype>(format.blockAlign) * 10, '\0');
+        return workspace.writeFile("Res/learner/A1_750.wav",
+                                   platform::canonicalWavHeader(format, silence.size()) + silence);
+    }
+    bool open(const QString& path) {
+        device.setDeviceType(QStringLiteral("WaveAudio"));
+        device.setFileName(path);
+        return device.command(QStringLiteral("Open"));
+    }
+
+    static PrivatePulseServer* server_;
+    static QString* serverError_;
+    testsupport::TempWorkspace workspace;
+    platform::WaveAudioDevice device;
+};
+
+PrivatePulseServer* RecordingTest::server_ = nullptr;
+QString* RecordingTest::serverError_ = nullptr;
+
+// The largest distance of a sample from silence.
+int loudest(const QByteArray& samples, const WavFormat& format) {
+    int peak = 0;
+    if (format.bitsPerSample == 8) {
+        for (char byte : samples)
+            peak = std::max(peak, std::abs(static_cast<quint8>(byte) - 128));
+    } else {
+        for (qsizetype i = 0; i + 1 < samples.size(); i += 2)
+            peak = std::max(peak,
+                            std::abs(static_cast<int>(qFromLittleEndian<qint16>(samples.constData() + i))));
+    }
+    return peak;
+}
+
+}  // namespace
+
+TEST_F(RecordingTest, RecordsInTheTemplatesFormatUpToTheEndPointAndSavesAPcmWave) {
+    struct Case {
+        const char* name;
+        WavFormat format;
+        int ms;
+        qint64 dataBytes;
+        int minimumPeak;
+    } cases[] = {
+        {"sentence template, 44.1 kHz 16-bit", WavFormat::pcm(44100, 1, 16), 700, 61740, 1000},
+        {"word-comparison template, 22.05 kHz 8-bit", WavFormat::pcm(22050, 1, 8), 500, 11025, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = target(c.format);
+        ASSERT_TRUE(open(path));
+        device.setTo(c.ms);
+        device.setWait(true);
+        ASSERT_TRUE(device.command(QStringLiteral("Record"))) << device.lastError().toStdString();
+        EXPECT_EQ(device.mode(), mci::ModeStopped);
+        EXPECT_EQ(device.length(), c.ms);
+        ASSERT_TRUE(device.command(QStringLiteral("Save"))) << device.lastError().toStdString();
+        ASSERT_TRUE(device.command(QStringLiteral("Close")));
+
+        const auto layout = platform::readWavLayout(path);
+        ASSERT_TRUE(layout.has_value());
+        EXPECT_TRUE(layout->format.isPcm());
+        EXPECT_EQ(layout->format.sampleRate, c.format.sampleRate);
+        EXPECT_EQ(layout->format.bitsPerSample, c.format.bitsPerSample);
+        EXPECT_EQ(layout->format.channels, 1);
+        EXPECT_EQ(layout->dataOffset, platform::CanonicalWavHeaderLength);
+        EXPECT_EQ(layout->dataLength, c.dataBytes);
+        EXPECT_EQ(QFileInfo(path).size(), platform::CanonicalWavHeaderLength + c.dataBytes);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        file.seek(layout->dataOffset);
+        EXPECT_GE(loudest(file.readAll(), c.format), c.minimumPeak) << "the recording is silent";
+    }
+}
+
+TEST_F(RecordingTest, SaveWhileRecordingKeepsWhatWasRecordedSoFar) {
+    // The sentence window's manual recorder: "Record", later "Save", "Stop", "Close".
+    const WavFormat format = WavFormat::pcm(44100, 1, 16);
+    const QString path = target(format);
+    ASSERT_TRUE(open(path));
+    ASSERT_TRUE(device.record()) << device.lastError().toStdString();
+    EXPECT_EQ(device.mode(), mci::ModeRecording);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.position() >= 300; }, 5000));
+    ASSERT_TRUE(device.save()) << device.lastError().toStdString();
+    ASSERT_TRUE(device.stop());
+    ASSERT_TRUE(device.close());
+
+    const auto layout = platform::readWavLayout(path);
+    ASSERT_TRUE(layout.has_value());
+    EXPECT_TRUE(layout->format.isPcm());
+    EXPECT_GE(layout->dataLength, platform::wavMsToBytes(format, 300));
+    EXPECT_EQ(layout->dataLength % format.blockAlign, 0);
+    EXPECT_EQ(QFileInfo(path).size(), platform::CanonicalWavHeaderLength + layout->dataLength);
+}
+
+TEST_F(RecordingTest, ARecordingPlaysBackBeforeItIsSaved) {
+    const QString path = target(WavFormat::pcm(44100, 1, 16));
+    const QByteArray before = workspace.readFile("Res/learner/A1_750.wav");
+    ASSERT_TRUE(open(path));
+    device.setTo(400);
+    device.setWait(true);
+    ASSERT_TRUE(device.record()) << device.lastError().toStdString();
+    device.setFrom(0);
+    device.setWait(true);
+    ASSERT_TRUE(device.play()) << device.lastError().toStdString();
+    EXPECT_EQ(device.position(), 400);
+    ASSERT_TRUE(device.close());
+    EXPECT_EQ(workspace.readFile("Res/learner/A1_750.wav"), before);  // closed without "Save"
+}

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/media/waveaudiodevice.h"
+#include "support/tempworkspace.h"
+#include "support/wavfixtures.h"
+
+using platform::MciCommand;
+using platform::WavFormat;
+namespace mci = platform::mci;
+
+namespace {
+
+// Keeps what the dispatch hands to a device, to check the next-command-only properties.
+class RecordingWaveAudio : public platform::WaveAudio {
+public:
+    using WaveAudio::CommandArguments;
+    struct Call {
+        MciCommand command;
+        CommandArguments arguments;
+    };
+    std::vector<Call> calls;
+    bool succeed = true;
+
+    int mode() const override { return mci::ModeStopped; }
+    qint64 position() const override { return 0; }
+    qint64 length() const override { return 0; }
+    void setOutputLevel(double) override {}
+
+protected:
+    bool execute(MciCommand command, const CommandArguments& arguments) override {
+        calls.push_back({command, arguments});
+        return succeed;
+    }
+};
+
+class WaveAudioDeviceTest : public ::testing::Test {
+protected:
+    // A 440 Hz tone of `ms` milliseconds, 44.1 kHz 16-bit mono.
+    QString tone(int ms, const QString& name = QStringLiteral("tone.wav")) {
+        return workspace.writeFile(name, testsupport::toneWav(WavFormat::pcm(44100, 1, 16), ms));
+    }
+    bool open(const QString& path) {
+        device.setFileName(path);
+        device.setDeviceType(QStringLiteral("WaveAudio"));
+        return device.command(QStringLiteral("Open"));
+    }
+    bool waitForMode(int mode, int timeoutMs = 5000) {
+        return QTest::qWaitFor([&] { return device.mode() == mode; }, timeoutMs);
+    }
+
+    testsupport::TempWorkspace workspace;
+    platform::WaveAudioDevice device;
+};
+
+}  // namespace
+
+TEST(WaveAudio, CommandsAreNamedInAnyCaseAndUnknownOnesFail) {
+    RecordingWaveAudio audio;
+    for (const char* name : {"Open", "play", "PAUSE", " Stop ", "seek", "Record", "save", "close", "prev"})
+        EXPECT_TRUE(audio.command(QString::fromLatin1(name))) << name;
+    ASSERT_EQ(audio.calls.size(), 9u);
+    EXPECT_EQ(audio.calls[1].command, MciCommand::Play);
+    EXPECT_EQ(audio.calls[8].command, MciCommand::Prev);
+    EXPECT_FALSE(audio.command(QStringLiteral("Eject")));
+    EXPECT_FALSE(audio.lastError().isEmpty());
+    EXPECT_EQ(audio.calls.size(), 9u);
+}
+
+TEST(WaveAudio, RangeNotifyAndWaitBelongToTheNextCommandOnly) {
+    RecordingWaveAudio audio;
+    audio.setFrom(500);
+    audio.setTo(900);
+    audio.setNotify(true);
+    audio.setWait(true);
+    audio.play();
+    audio.play();  // a play after a pause: no range, runs to the end
+    ASSERT_EQ(audio.calls.size(), 2u);
+    EXPECT_EQ(audio.calls[0].arguments.from, 500);
+    EXPECT_EQ(audio.calls[0].arguments.to, 900);
+    EXPECT_TRUE(audio.calls[0].arguments.notify);
+    EXPECT_TRUE(audio.calls[0].arguments.wait);
+    EXPECT_FALSE(audio.calls[1].arguments.from.has_value());
+    EXPECT_FALSE(audio.calls[1].arguments.to.has_value());
+    EXPECT_FALSE(audio.calls[1].arguments.notify);
+    EXPECT_FALSE(audio.calls[1].arguments.wait);
+}
+
+TEST(WaveAudio, NotifiedCommandsReportTheirEndAfterReturning) {
+    RecordingWaveAudio audio;
+    QSignalSpy done(&audio, &platform::WaveAudio::done);
+    audio.setNotify(true);
+    audio.open();
+    EXPECT_EQ(done.count(), 0);  // comes as a message, after the command
+    audio.succeed = false;
+    audio.setNotify(true);
+    audio.seek();
+    audio.setNotify(true);
+    audio.play();  // a failed play reports at once; a running one at its end
+    audio.succeed = true;
+    audio.setNotify(true);
+    audio.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 3; }, 1000));
+    QTest::qWait(20);
+    ASSERT_EQ(done.count(), 3);
+    EXPECT_EQ(done[0][0].toInt(), mci::NotifySuccessful);
+    EXPECT_EQ(done[1][0].toInt(), mci::NotifyFailure);
+    EXPECT_EQ(done[2][0].toInt(), mci::NotifyFailure);
+}
+
+TEST_F(WaveAudioDeviceTest, OpensAPcmWaveStoppedAtTheStartWithItsLength) {
+    EXPECT_EQ(device.mode(), mci::ModeNotOpen);
+    ASSERT_TRUE(open(tone(1500)));
+    EXPECT_EQ(device.mode(), mci::ModeStopped);
+    EXPECT_EQ(device.length(), 1500);
+    EXPECT_EQ(device.position(), 0);
+    device.close();
+    EXPECT_EQ(device.mode(), mci::ModeNotOpen);
+    EXPECT_EQ(device.length(), 0);
+}
+
+TEST_F(WaveAudioDeviceTest, WhatCannotBeOpenedLeavesTheDeviceNotOpen) {
+    EXPECT_FALSE(open(workspace.filePath("missing.wav")));
+    EXPECT_EQ(device.mode(), mci::ModeNotOpen);
+    EXPECT_EQ(device.length(), 0);
+    EXPECT_FALSE(device.play());  // nothing plays, nothing pretends to
+    EXPECT_FALSE(device.lastError().isEmpty());
+
+    device.setFileName(tone(300));
+    device.setDeviceType(QStringLiteral("AVIVideo"));
+    EXPECT_FALSE(device.open());
+    EXPECT_EQ(device.mode(), mci::ModeNotOpen);
+}
+
+TEST_F(WaveAudioDeviceTest, PlaysToTheEndWithoutASoundCardAndReportsDone) {
+    ASSERT_TRUE(open(tone(800)));
+    QSignalSpy done(&device, &platform::WaveAudio::done);
+    QSignalSpy updates(&device, &platform::WaveAudio::statusUpdate);
+    device.setUpdateInterval(100);
+    device.setNotify(true);
+    ASSERT_TRUE(device.play()) << device.lastError().toStdString();
+    EXPECT_EQ(device.mode(), mci::ModePlaying);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 5000));
+    EXPECT_EQ(done[0][0].toInt(), mci::NotifySuccessful);
+    EXPECT_EQ(device.mode(), mci::ModeStopped);
+    EXPECT_EQ(device.position(), 800);
+    EXPECT_GE(updates.count(), 4);
+}
+
+TEST_F(WaveAudioDeviceTest, PlaysARangeAndWaitsForItsEnd) {
+    ASSERT_TRUE(open(tone(2000)));
+    QElapsedTimer clock;
+    clock.start();
+    device.setFrom(1000);
+    device.setTo(1400);
+    device.setWait(true);
+    ASSERT_TRUE(device.play()) << device.lastError().toStdString();
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(device.mode(), mci::ModeStopped);
+    EXPECT_EQ(device.position(), 1400);
+
+    // An end past the sound plays to its end; a start past it is refused.
+    device.setFrom(1900);
+    device.setTo(5000);
+    device.setWait(true);
+    ASSERT_TRUE(device.play());
+    EXPECT_EQ(device.position(), 2000);
+    device.setFrom(2500);
+    EXPECT_FALSE(device.play());
+    EXPECT_EQ(device.mode(), mci::ModeStopped);
+}
+
+TEST_F(WaveAudioDeviceTest, PauseResumesWhereItWasAndStopDoesNotRewind) {
+    ASSERT_TRUE(open(tone(3000)));
+    ASSERT_TRUE(device.play());
+    QTest::qWait(300);
+    ASSERT_TRUE(device.pause());
+    EXPECT_EQ(device.mode(), mci::ModePaused);
+    const qint64 paused = device.position();
+    EXPECT_GT(paused, 100);
+    QTest::qWait(200);
+    EXPECT_EQ(device.position(), paused);
+
+    ASSERT_TRUE(device.play());  // no range: on from the pause
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.position() > paused + 100; }, 3000));
+    ASSERT_TRUE(device.stop());
+    EXPECT_EQ(device.mode(), mci::ModeStopped);
+    EXPECT_GT(device.position(), paused);
+
+    device.setTo(0);
+    ASSERT_TRUE(device.seek());
+    EXPECT_EQ(device.position(), 0);
+    device.setTo(9999);  // fast navigation past the end stops at the end
+    ASSERT_TRUE(device.seek());
+    EXPECT_EQ(device.position(), 3000);
+    ASSERT_TRUE(device.prev());
+    EXPECT_EQ(device.position(), 0);
+}
+
+TEST_F(WaveAudioDeviceTest, AnInterruptedPlayReportsHowItEnded) {
+    ASSERT_TRUE(open(tone(3000)));
+    QSignalSpy done(&device, &platform::WaveAudio::done);
+    device.setNotify(true);
+    ASSERT_TRUE(device.play());
+    device.setNotify(true);
+    device.setFrom(0);
+    ASSERT_TRUE(device.play());  // supersedes the first
+    ASSERT_TRUE(device.stop());  // aborts the second
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 2; }, 1000));
+    EXPECT_EQ(done[0][0].toInt(), mci::NotifySuperseded);
+    EXPECT_EQ(done[1][0].toInt(), mci::NotifyAborted);
+}
+
+TEST_F(WaveAudioDeviceTest, SaveWritesTheOpenSoundToTheFileName) {
+    const QString source = tone(300);
+    ASSERT_TRUE(open(source));
+    device.setFileName(workspace.filePath("copy/Test.wav"));
+    ASSERT_TRUE(device.save()) << device.lastError().toStdString();
+    EXPECT_EQ(workspace.readFile("copy/Test.wav"), workspace.readFile("tone.wav"));
+}
+
+TEST_F(WaveAudioDeviceTest, RecordingWithoutTheInputSaysSo) {
+    ASSERT_TRUE(open(tone(300)));
+    device.setRecordingInput("no-such-input");
+    EXPECT_FALSE(device.record());
+    EXPECT_TRUE(device.lastError().contains(QStringLiteral("no-such-input")));
+    EXPECT_EQ(device.mode(), mci::ModeStopped);
+}
+
+// Run only by the test below, in a child of this program whose environment names a backend
+// that does not exist.
+TEST_F(WaveAudioDeviceTest, DISABLED_WithoutABackendAWaveOpensButPlayingSaysWhyNot) {
+    if (qEnvironmentVariable("QT_MEDIA_BACKEND") != QLatin1String("none"))
+        GTEST_SKIP() << "needs QT_MEDIA_BACKEND=none";
+    ASSERT_TRUE(open(tone(500)));
+    EXPECT_EQ(device.length(), 500);
+    EXPECT_FALSE(device.play());
+    EXPECT_TRUE(device.lastError().contains(QStringLiteral("No media backend")));
+    EXPECT_EQ(device.mode(), mci::ModeStopped);
+    EXPECT_FALSE(device.record());
+}
+
+TEST(WaveAudioDeviceWithoutBackend, AMachineWithoutABackendDoesNotEndTheProgram) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_MEDIA_BACKEND"), QStringLiteral("none"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_also_run_disabled_tests"),
+         QStringLiteral(
+             "--gtest_filter=WaveAudioDeviceTest.DISABLED_WithoutABackendAWaveOpensButPlayingSaysWhyNot")});
+    ASSERT_TRUE(child.waitForFinished(20000));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}

@@ -1,0 +1,531 @@
+#include "player/formmain.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "bookfixture.h"
+#include "coursedata/bookmarks/bookmarks.h"
+#include "platform/browser/webbrowser.h"
+#include "platform/files/winpath.h"
+#include "player/display/pagedisplay.h"
+#include "player/display/pagesurface.h"
+#include "player/navigation/booknavigator.h"
+#include "player/pagewindowservices.h"
+#include "player/window/windowframe.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+#include "skins/wheel/mousewheel.h"
+#include "skins/windows/picturewidget.h"
+#include "support/fakemessageboxes.h"
+#include "support/fixturelibrary.h"
+
+namespace {
+
+using player::FormMain;
+
+// The neighbours of the page window, recording what they are asked, in one list.
+struct Neighbours : player::PageAudio, player::StartPageLink, player::PageObjectActions {
+    void loadSupportWindows() override { calls << "loadSupportWindows"; }
+    void stopPageAudio() override { calls << "stopPageAudio"; }
+    void closePageAudio() override { calls << "closePageAudio"; }
+    void unloadSupportWindows() override { calls << "unloadSupportWindows"; }
+    void loadFormPopUp() override { calls << "loadFormPopUp"; }
+    void unloadFormSelectBook() override { calls << "unloadFormSelectBook"; }
+    void mouseOver(int index, int& oldIndex, int) override {
+        calls << QStringLiteral("mouseOver %1 %2").arg(index).arg(oldIndex);
+        oldIndex = index;
+    }
+    void unloadMessagePopups() override { calls << "unloadMessagePopups"; }
+    QStringList calls;
+};
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
+           std::abs(a.blue() - b.blue()) < 12;
+}
+
+class FormMainTest : public BookFixture {
+protected:
+    void TearDown() override {
+        form.reset();
+        BookFixture::TearDown();
+    }
+
+    FormMain& open() {
+        player::FormMainServices services{*paths, *settings, messages};
+        services.bookmarks = bookmarks.get();
+        form = std::make_unique<FormMain>(services);
+        form->setAudio(&neighbours);
+        form->setStartPageLink(&neighbours);
+        form->setObjectActions(&neighbours);
+        form->setDialogRunner([this](QDialog& dialog) {
+            dialogs << dialog.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        form->showForCurrentBook();
+        return *form;
+    }
+
+    player::PageWindowControls& c() { return form->controls(); }
+    QString pageCode() const { return form->context().currentPageCode; }
+    QStringList tabs() {
+        QStringList captions;
+        for (int i = 0; i < c().cmdTab.count(); ++i)
+            if (c().cmdTab.at(i) != nullptr && !c().cmdTab.at(i)->isHidden())
+                captions << c().cmdTab.at(i)->caption();
+        return captions;
+    }
+    int pageButtons() {
+        int shown = 0;
+        for (int i = 0; i < c().cmdPageNumber.count(); ++i)
+            shown += c().cmdPageNumber.at(i) != nullptr && !c().cmdPageNumber.at(i)->isHidden() ? 1 : 0;
+        return shown;
+    }
+    int pressedTab() {
+        for (int i = 0; i < c().cmdTab.count(); ++i)
+            if (c().cmdTab.at(i) != nullptr && c().cmdTab.at(i)->value() == 1)
+                return i;
+        return -1;
+    }
+    int pressedPage() {
+        for (int i = 0; i < c().cmdPageNumber.count(); ++i)
+            if (c().cmdPageNumber.at(i) != nullptr && c().cmdPageNumber.at(i)->value() == 1)
+                return i;
+        return -1;
+    }
+    QColor surface(int x, int y) { return c().pictureMain->image().pixelColor(x, y); }
+    static void click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    int messagesShown(const QString& text) const { return messages.count(text); }
+
+    testsupport::FakeMessageBoxes messages;
+    Neighbours neighbours;
+    std::unique_ptr<coursedata::Bookmarks> bookmarks;
+    std::unique_ptr<FormMain> form;
+    QStringList dialogs;
+};
+
+const QString kNotFound = QStringLiteral("Invalid Path Or File Not Found");
+
+TEST_F(FormMainTest, OpensTheBookAtItsFirstPage) {
+    buildStandardBook();
+    FormMain& window = open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.context().pageWindowPrepared);
+    EXPECT_EQ(pageCode(), QStringLiteral("D0UAAq01"));
+    EXPECT_EQ(c().pictureMain->tag(), QStringLiteral("D0UAAq01"));
+    EXPECT_EQ(tabs(), (QStringList{"Start"}));
+    EXPECT_EQ(pageButtons(), 1);
+    EXPECT_EQ(pressedPage(), 0);
+    EXPECT_EQ(c().label1->text(), QStringLiteral("Unit Page"));
+    EXPECT_EQ(window.context().history.entries(), (QStringList{"D0UAAq01"}));
+    EXPECT_TRUE(c().checkCorrectAnswer->isHidden());
+    EXPECT_EQ(window.display().canvas().size(), SmallPicture);
+    EXPECT_FALSE(c().hScroll1->isEnabled());
+    EXPECT_FALSE(c().vScroll1->isEnabled());
+    EXPECT_TRUE(near(surface(10, 10), colourOf(QStringLiteral("D0UAAq01"))));
+    EXPECT_EQ(window.context().buttonGap, 5);
+    EXPECT_EQ(neighbours.calls.mid(0, 2), (QStringList{"loadFormPopUp", "loadSupportWindows"}));
+    EXPECT_EQ(neighbours.calls.last(), QStringLiteral("unloadFormSelectBook"));
+    EXPECT_TRUE(messages.shown.empty());
+    // The picture index holds the main index's pages, then the update index's.
+    EXPECT_EQ(window.context().pictureIndex.size(), 11);
+}
+
+TEST_F(FormMainTest, PagesThroughTheBook) {
+    buildStandardBook();
+    open();
+
+    // Next unit: the first page of unit 1, a picture larger than the page surface.
+    click(c().buttonUnitnavigator.at(2));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L01"));
+    EXPECT_EQ(tabs(), (QStringList{"Lesson", "Activities", "Grammar"}));
+    EXPECT_EQ(pageButtons(), 3);
+    EXPECT_EQ(c().label1->text(), QStringLiteral("Unit 01"));
+    EXPECT_EQ(pressedTab(), 0);
+    EXPECT_EQ(pressedPage(), 0);
+    EXPECT_TRUE(c().hScroll1->isEnabled());
+    EXPECT_EQ(c().hScroll1->max(), LargePicture.width() - c().pictureMain->width());
+    EXPECT_EQ(c().vScroll1->max(), LargePicture.height() - c().pictureMain->height());
+    EXPECT_EQ(c().hScroll1->value(), 0);
+    EXPECT_TRUE(near(surface(150, 150), blockColour(1, 1)));
+    EXPECT_EQ(c().cmdTab.at(1)->x(), c().cmdTab.at(0)->x() + c().cmdTab.at(1)->width() + 5);
+
+    // A page button: the page's object is painted over its picture.
+    click(c().cmdPageNumber.at(1));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L02"));
+    EXPECT_EQ(pressedPage(), 1);
+    EXPECT_EQ(form->context().pageObjects.size(), 1u);
+    EXPECT_TRUE(near(surface(70, 60), Qt::red));
+    EXPECT_TRUE(near(surface(200, 150), colourOf(QStringLiteral("D0U01L02"))));
+    EXPECT_FALSE(c().hScroll1->isEnabled());
+    EXPECT_TRUE(c().checkCorrectAnswer->isHidden());
+
+    // The page with correct answers shows the Check Answers button.
+    click(c().cmdPageNumber.at(2));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L03"));
+    EXPECT_FALSE(c().checkCorrectAnswer->isHidden());
+
+    // A tab.
+    click(c().cmdTab.at(1));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01A01"));
+    EXPECT_EQ(pressedTab(), 1);
+    EXPECT_EQ(pageButtons(), 1);
+    EXPECT_TRUE(near(surface(5, 5), colourOf(QStringLiteral("D0U01A01"))));
+
+    // Back and forward through the history.
+    c().cmdPrev->click();
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L03"));
+    EXPECT_EQ(tabs(), (QStringList{"Lesson", "Activities", "Grammar"}));
+    EXPECT_EQ(pressedTab(), 0);
+    EXPECT_EQ(pressedPage(), 2);
+    c().cmdNext->click();
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01A01"));
+    EXPECT_EQ(form->context().history.entries(),
+              (QStringList{"D0UAAq01", "D0U01L01", "D0U01L02", "D0U01L03", "D0U01A01"}));
+
+    // A typed unit number.
+    c().textUnitNumber->setText(QStringLiteral("3"));
+    QTest::keyClick(c().textUnitNumber, Qt::Key_Return);
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U03L01"));
+    EXPECT_EQ(c().label1->text(), QStringLiteral("Unit 03"));
+    EXPECT_EQ(pageButtons(), 2);  // L02 comes from the update index
+
+    // Previous unit, then the unit page.
+    click(c().buttonUnitnavigator.at(0));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U02L01"));
+    click(c().buttonUnitnavigator.at(1));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0UAAq01"));
+    EXPECT_EQ(c().label1->text(), QStringLiteral("Unit Page"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FormMainTest, ScrollBarsAndWheelMoveTheVisiblePart) {
+    buildStandardBook();
+    open();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 100, 40, true);
+    EXPECT_EQ(c().hScroll1->value(), 100);
+    EXPECT_EQ(c().vScroll1->value(), 40);
+    EXPECT_TRUE(near(surface(5, 65), blockColour(1, 1)));
+    EXPECT_TRUE(near(surface(5, 55), blockColour(1, 0)));
+
+    // One wheel step down moves 5 x the small change (10).
+    c().mouseWheel1->mouseWheel(-1);
+    EXPECT_EQ(c().vScroll1->value(), 90);
+    EXPECT_EQ(c().textVscrollValue->text(), QStringLiteral("90"));
+    EXPECT_TRUE(near(surface(5, 15), blockColour(1, 1)));
+    c().mouseWheel1->mouseWheel(1);
+    EXPECT_EQ(c().vScroll1->value(), 40);
+    c().hScroll1->setValue(210);
+    EXPECT_TRUE(near(surface(0, 80), blockColour(2, 1)));
+    // The range stops at the end of the page.
+    c().hScroll1->setValue(1000);
+    EXPECT_EQ(c().hScroll1->value(), c().hScroll1->max());
+}
+
+TEST_F(FormMainTest, AnHtmlLessonPartShowsItsPageAndFollowsItsLinks) {
+    buildStandardBook();
+    open();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    click(c().cmdTab.at(2));      // Grammar
+    EXPECT_EQ(pageButtons(), 2);  // G01 from the archive, G02 from the update pair
+    EXPECT_FALSE(c().webBrowser1->isHidden());
+    EXPECT_TRUE(c().pictureMain->isHidden());
+    EXPECT_TRUE(c().hScroll1->isHidden());
+    EXPECT_TRUE(c().vScroll1->isHidden());
+    EXPECT_EQ(c().webBrowser1->geometry(), QRect(c().pictureMain->pos(), QSize(699, 432)));
+    EXPECT_TRUE(c().webBrowser1->toPlainText().contains(QStringLiteral("Grammar one")));
+    EXPECT_TRUE(c().pictureMain->tag().isEmpty() || c().pictureMain->tag() == QStringLiteral("D0U01L01"));
+
+    // The page got the course's background picture, with CR LF line ends.
+    const QByteArray page = workspace.readFile(QStringLiteral("temp/Temp134~2.htm"));
+    const QString background =
+        platform::resolvePath(paths->pathmanager(QStringLiteral("file.jpg"), true, 0)).toHtmlEscaped();
+    EXPECT_TRUE(page.contains("<body  background = '" + background.toUtf8() + "'  bgcolor=white>\r\n"))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains("\n\r"));
+
+    // A "_GO" link opens its page; the browser itself does not follow it.
+    c().webBrowser1->anchorClicked(QUrl(QStringLiteral("D0U02L02_GO")));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U02L02"));
+    EXPECT_FALSE(c().pictureMain->isHidden());
+    EXPECT_TRUE(c().webBrowser1->isHidden());
+    EXPECT_TRUE(near(surface(5, 5), colourOf(QStringLiteral("D0U02L02"))));
+
+    // Back to the HTML page, then its "_Back" link.
+    c().cmdPrev->click();
+    EXPECT_FALSE(c().webBrowser1->isHidden());
+    EXPECT_EQ(form->context().history.position(), 2);
+    c().webBrowser1->anchorClicked(QUrl(QStringLiteral("Page_Back")));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L01"));
+    EXPECT_EQ(form->context().history.position(), 1);
+
+    // The page that only the update pair holds.
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01G02"), 0, 0, true);
+    EXPECT_TRUE(c().webBrowser1->toPlainText().contains(QStringLiteral("Grammar two")));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FormMainTest, MissingPagesAreReportedOnce) {
+    buildStandardBook();
+    open();
+    // A picture page only the update pair holds: picture pages come from the book's archive.
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U03L02"), 0, 0, true);
+    EXPECT_EQ(messagesShown(kNotFound), 1);
+    EXPECT_EQ(c().pictureMain->tag(), QStringLiteral("D0U03L02"));
+    EXPECT_EQ(form->display().canvas().size(), c().pictureMain->size());
+    EXPECT_EQ(surface(10, 10), QColor(Qt::white));
+    // An HTML page neither archive holds.
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01G09"), 0, 0, true);
+    EXPECT_EQ(messagesShown(kNotFound), 2);
+    EXPECT_TRUE(c().webBrowser1->toPlainText().isEmpty());
+}
+
+TEST_F(FormMainTest, ABookWithoutIndexSaysSoOnce) {
+    open();
+    EXPECT_EQ(messagesShown(kNotFound), 1);
+    EXPECT_TRUE(tabs().isEmpty());
+    EXPECT_EQ(pageButtons(), 0);
+    EXPECT_TRUE(form->context().pictureIndex.isEmpty());
+}
+
+TEST_F(FormMainTest, TransitionsRevealTheBarePage) {
+    settings->setProgramFlag(QStringLiteral("Transition"), false);
+    buildStandardBook();
+    player::FormMainServices services{*paths, *settings, messages};
+    form = std::make_unique<FormMain>(services);
+    form->setTransitionDelay(0);
+    form->setRandomSource([](int) { return 4; });
+    form->showForCurrentBook();
+    EXPECT_EQ(form->display().lastTransitionEffect(), 5);
+    EXPECT_TRUE(near(surface(10, 10), colourOf(QStringLiteral("D0UAAq01"))));
+    settings->setProgramFlag(QStringLiteral("Transition"), true);
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+    EXPECT_EQ(form->display().lastTransitionEffect(), 0);
+}
+
+TEST_F(FormMainTest, PagePreviewOnAPageButton) {
+    buildStandardBook();
+    settings->setProgramSetting(QStringLiteral("PagePrevPrecent"), QStringLiteral("50"));
+    open();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    c().cmdPageNumber.at(1)->mouseMove(0, 0, 3, 3);
+    EXPECT_FALSE(c().pictureFarsi->isHidden());
+    EXPECT_EQ(c().pictureFarsi->size(), QSize(170, 200 * 170 / 680));
+    EXPECT_EQ(form->context().previewedPage, 1);
+    c().pictureMain->mouseMove(0, 0, 10, 10);
+    EXPECT_TRUE(c().pictureFarsi->isHidden());
+    EXPECT_EQ(form->context().previewedPage, -1);
+    settings->setProgramFlag(QStringLiteral("OptionPagePreview"), true);
+    c().cmdPageNumber.at(1)->mouseMove(0, 0, 3, 3);
+    EXPECT_TRUE(c().pictureFarsi->isHidden());
+}
+
+TEST_F(FormMainTest, TheFrameDragsAndAnimates) {
+    buildStandardBook();
+    open();
+    QPoint cursor;
+    form->frame().setCursorSource([&cursor] { return cursor; });
+    const QPoint start = form->pos();
+    QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(50, 20));
+    EXPECT_TRUE(form->frame().dragging());
+    cursor = start + QPoint(50, 20) + QPoint(30, 20);
+    form->frame().timerMoveTick();
+    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
+    QTest::mouseRelease(form.get(), Qt::LeftButton, {}, QPoint(50, 20));
+    EXPECT_FALSE(form->frame().dragging());
+    // The leftmost column starts no drag.
+    QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(0, 20));
+    EXPECT_FALSE(form->frame().dragging());
+    QTest::mouseRelease(form.get(), Qt::LeftButton, {}, QPoint(0, 20));
+
+    QTest::mouseDClick(form.get(), Qt::LeftButton, {}, QPoint(50, 20));
+    EXPECT_EQ(form->height(), 768);
+
+    // The unit animation runs eleven ticks after a unit opens.
+    EXPECT_TRUE(c().timerAnimation->isActive());
+    for (int i = 0; i < 11; ++i)
+        form->frame().timerAnimationTick();
+    EXPECT_FALSE(c().timerAnimation->isActive());
+    EXPECT_EQ(form->frame().animationStep(), 11);
+    form->frame().formPaint();
+    EXPECT_EQ(form->frame().animationStep(), 11);
+}
+
+TEST_F(FormMainTest, PicturesDrawnStraightOntoTheSurface) {
+    QImage strip(32, 96, QImage::Format_RGB32);
+    const QRgb frames[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    for (int f = 0; f < 3; ++f)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                strip.setPixel(x, f * 32 + y, frames[f]);
+    testsupport::FixtureLibrary library;
+    library.addPicture(QStringLiteral("Icon"), testsupport::solidImage(32, 32, qRgb(9, 9, 9)))
+        .addPicture(QStringLiteral("IconMove"), strip)
+        .addPicture(QStringLiteral("IconDown"), testsupport::solidImage(32, 32, qRgb(200, 100, 0)))
+        .addPicture(QStringLiteral("Mainform_Corvelle"), testsupport::solidImage(40, 20, qRgb(0, 128, 0)));
+    core::appState().edition.resourceDllHandle = library.open(workspace.filePath(QStringLiteral("skin.dll")));
+    ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
+    buildStandardBook();
+    open();
+
+    coursedata::PageObject icon;
+    icon.picID = QStringLiteral("Icon");
+    icon.picMove = QStringLiteral("IconMove");
+    icon.left = 10;
+    icon.top = 20;
+    form->context().currentObject = icon;
+    for (int tick = 0; tick < 4; ++tick) {
+        form->frame().timerMoveAnimateTick();
+        EXPECT_EQ(surface(15, 25).rgb(), frames[tick % 3]) << tick;
+        EXPECT_EQ(form->frame().filmFrame(), (tick + 1) % 3);
+    }
+    // An invisible object plays no strip.
+    form->context().currentObject.invisible = true;
+    form->frame().timerMoveAnimateTick();
+    EXPECT_EQ(form->frame().filmFrame(), 1);
+
+    form->frame().timerAnimationTick();
+    EXPECT_EQ(c().pictureAnimation->picture().size(), QSize(40, 20));
+
+    // The pressed look of a sound button, on the surface only.
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 100, 0, true);
+    coursedata::PageObject sound = icon;
+    sound.type = static_cast<quint8>(coursedata::PageObjectType::Sound);
+    sound.left = 150;
+    sound.picDown = QStringLiteral("IconDown");
+    form->context().pageObjects = {sound};
+    form->display().mouseDown(-1, 0);
+    EXPECT_EQ(surface(55, 25).rgb(), qRgb(200, 100, 0));
+    EXPECT_NE(form->display().canvas().pictureTemp().pixel(155, 25), qRgb(200, 100, 0));
+    form->display().bitbltPicture();
+    EXPECT_NE(surface(55, 25).rgb(), qRgb(200, 100, 0));
+}
+
+TEST_F(FormMainTest, LeavingThePageSurfaceTakesTheHoverBack) {
+    buildStandardBook();
+    open();
+    form->context().hoveredObject = 0;
+    c().timerMoveAnimate->start();
+    c().pictureMain->mouseLeft();
+    EXPECT_EQ(neighbours.calls.last(), QStringLiteral("mouseOver -1 0"));
+    EXPECT_EQ(form->context().hoveredObject, -1);
+    EXPECT_FALSE(c().timerMoveAnimate->isActive());
+}
+
+TEST_F(FormMainTest, ClosingUnloadsInOrder) {
+    core::appState().modes.useSoundControl1 = true;
+    buildStandardBook();
+    open();
+    neighbours.calls.clear();
+    form->close();
+    EXPECT_FALSE(form->context().pageWindowPrepared);
+    EXPECT_EQ(neighbours.calls,
+              (QStringList{"closePageAudio", "unloadMessagePopups", "unloadSupportWindows"}));
+    EXPECT_TRUE(QFile::exists(workspace.filePath(QStringLiteral("program/Res/default/param1.def"))));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(c().timerAnimation->isActive());
+
+    // Opened again by a book button, the window prepares itself anew.
+    neighbours.calls.clear();
+    core::appState().book.unitCode = QStringLiteral("UAA");
+    core::appState().book.currentLessonPart = 1;
+    form->showForCurrentBook();
+    EXPECT_TRUE(form->context().pageWindowPrepared);
+    EXPECT_EQ(pageCode(), QStringLiteral("D0UAAq01"));
+    EXPECT_EQ(tabs(), (QStringList{"Start"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(c().buttonUnitnavigator.at(2), nullptr);
+    EXPECT_EQ(c().buttonUnitnavigator.at(2)->parentWidget(), form.get());
+    EXPECT_FALSE(c().cmdTab.at(0)->size().isEmpty());
+    click(c().buttonUnitnavigator.at(2));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L01"));
+    EXPECT_EQ(pageButtons(), 3);
+}
+
+TEST_F(FormMainTest, ASecondLoadOpensNoPage) {
+    buildStandardBook();
+    open();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+    const QSize size = form->size();
+    form->formLoad();
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L02"));
+    EXPECT_EQ(form->context().history.position(), -1);
+    EXPECT_EQ(form->size(), size);
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U02L01.jpg"), 0, 0, true);
+    EXPECT_EQ(form->context().history.entries(), (QStringList{"D0U02L01"}));
+}
+
+TEST_F(FormMainTest, BookmarkIconAndNameBox) {
+    core::appState().edition.tagFileName = QStringLiteral("Book.tag");
+    core::appState().edition.tagDatesFileName = QStringLiteral("BookDates.tag");
+    bookmarks = std::make_unique<coursedata::Bookmarks>(*paths);
+    workspace.makeFolder(QStringLiteral("disc/123.tzh/default"));
+    ASSERT_FALSE(bookmarks->bookmarkFilePath().isEmpty());
+    bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("Boxes"), false);
+    buildStandardBook();
+    open();
+    EXPECT_FALSE(c().imageTag->property("bookmarked").toBool());
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+    EXPECT_TRUE(c().imageTag->property("bookmarked").toBool());
+    QTest::mouseClick(c().imageTag, Qt::LeftButton);
+    EXPECT_EQ(dialogs, (QStringList{"Input Text"}));
+}
+
+TEST_F(FormMainTest, ABookWithOnePageDigitOpensAtItsOwnCodes) {
+    core::appState().book.pageDigits = 1;
+    buildBook({{QStringLiteral("D0UAAq1.jpg"), jpeg(plainPicture(QStringLiteral("D0UAAq1")))},
+               {QStringLiteral("D0U01L1.jpg"), jpeg(plainPicture(QStringLiteral("D0U01L1")))}});
+    open();
+    EXPECT_EQ(pageCode(), QStringLiteral("D0UAAq1"));
+    EXPECT_TRUE(near(surface(10, 10), colourOf(QStringLiteral("D0UAAq1"))));
+    click(c().buttonUnitnavigator.at(2));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L1"));
+    EXPECT_EQ(form->context().history.entries(), (QStringList{"D0UAAq1", "D0U01L1"}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FormMainTest, TheLargeLayout) {
+    core::appState().edition.largeScreen = 1;
+    buildStandardBook();
+    open();
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(c().pictureMain->size(), QSize(908, 562));
+    EXPECT_EQ(c().label1->x(), (1024 - c().label1->width()) / 2);
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01G01"), 0, 0, true);
+    EXPECT_EQ(c().webBrowser1->size(), QSize(920, 580));
+}
+
+TEST_F(FormMainTest, DesignModeShowsTheAuthorsLooseFiles) {
+    core::AppState& s = core::appState();
+    s.modes.designMode = true;
+    workspace.writeFile(QStringLiteral("disc/123.tzh/D0/D0U01L01.jpg"),
+                        jpeg(plainPicture(QStringLiteral("loose"))));
+    workspace.writeFile(QStringLiteral("disc/123.tzh/D0/D0U01L02.htm"),
+                        htmlPage(QStringLiteral("Loose page"), {}));
+    workspace.writeFile(QStringLiteral("disc/123.tzh/D0/D0U01L03.jpg"), QByteArray("not a picture"));
+    s.book.unitCode = QStringLiteral("U01");
+    s.book.lessonParts[0].letter = QStringLiteral("L");  // the first page is D0U01L01
+    open();
+    EXPECT_FALSE(c().command2->isHidden());
+    EXPECT_FALSE(c().cmdPrev->isHidden());
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L01"));
+    EXPECT_EQ(c().pictureMain->tag(), QStringLiteral("D0U01L01.jpg"));
+    EXPECT_TRUE(near(surface(10, 10), colourOf(QStringLiteral("loose"))));
+    EXPECT_FALSE(c().checkCorrectAnswer->isHidden());
+    click(c().cmdPageNumber.at(1));
+    EXPECT_FALSE(c().webBrowser1->isHidden());
+    EXPECT_TRUE(c().webBrowser1->toPlainText().contains(QStringLiteral("Loose page")));
+    click(c().cmdPageNumber.at(2));
+    EXPECT_EQ(messages.count(QStringLiteral("Error Loading File in FormMain->SetPagebutton")), 1);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "speech/audio/recordingtemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "support/tempworkspace.h"
+#include "support/wavfixtures.h"
+
+TEST(RecordingTemplate, TheTargetBecomesAWritableCopyOfTheTemplate) {
+    testsupport::TempWorkspace workspace;
+    const QByteArray sample = testsupport::pcm16Wav({0, 0, 0, 0});
+    const QString templatePath = workspace.writeFile("123.tzh/Wav/Sample44k.wav", sample);
+    const QString target = workspace.writeFile("Res/learner/A1_750.wav", "an old recording");
+    QFile::setPermissions(target, QFile::ReadOwner);
+
+    ASSERT_TRUE(speech::prepareRecordingTarget(templatePath, target));
+    EXPECT_EQ(workspace.readFile("Res/learner/A1_750.wav"), sample);
+    EXPECT_TRUE(QFile::permissions(target) & QFile::WriteOwner);
+}
+
+TEST(RecordingTemplate, AMissingTemplateLeavesTheTargetAsItWas) {
+    testsupport::TempWorkspace workspace;
+    const QString target = workspace.writeFile("A1_750.wav", "an old recording");
+    EXPECT_FALSE(speech::prepareRecordingTarget(workspace.filePath("Sample44k.wav"), target));
+    EXPECT_EQ(workspace.readFile("A1_750.wav"), "an old recording");
+    EXPECT_FALSE(
+        speech::prepareRecordingTarget(workspace.filePath("Sample44k.wav"), workspace.filePath("new.wav")));
+    EXPECT_FALSE(QFileInfo::exists(workspace.filePath("new.wav")));
+}
