@@ -1,10 +1,19 @@
 #pragma once
 #include <memory>
 
+#include "app/interimpagewindowlinks.h"
 #include "launcher/services/pagewindowservice.h"
+#include "player/actions/interimlinks.h"
+#include "player/audio/interimscriptwindows.h"
+#include "player/audio/pageaudiocontroller.h"
 #include "player/formmain.h"
 #include "player/pagewindowservices.h"
+#include "player/skins/editionskin.h"
 
+namespace coursedata {
+class PersianShaper;
+class WaveOutVolume;
+}  // namespace coursedata
 namespace launcher {
 class FormSelectBook;
 }
@@ -20,6 +29,10 @@ public:
     ~PageWindowBridge() override;
 
     void setStartPage(launcher::FormSelectBook* startPage) { startPage_ = startPage; }
+    // Shapes the meanings the page's objects show (no meanings without it).
+    void setPersianShaper(const coursedata::PersianShaper* shaper) { shaper_ = shaper; }
+    // The program's output level, which the page audio's volume sliders set.
+    void setWaveOutVolume(coursedata::WaveOutVolume* volume) { waveOutVolume_ = volume; }
     player::FormMain* pageWindow() const { return window_.get(); }
 
     void showPageWindow() override;
@@ -27,9 +40,19 @@ public:
     void pageWindowClosed() override;
 
 private:
+    void wireObjectActions();
+    void wireAudio();
+
     player::FormMainServices services_;
+    player::PageWindowEditionSkin skin_;
+    InterimPageWindowLinks links_;     // the tool bar's windows of later issues
+    player::InterimMovieLink movies_;  // the film, Flash and role-play windows of later issues
+    const coursedata::PersianShaper* shaper_ = nullptr;
     launcher::FormSelectBook* startPage_ = nullptr;
     std::unique_ptr<player::FormMain> window_;
+    player::InterimScriptWindows scriptWindows_;  // the speech windows of later issues
+    coursedata::WaveOutVolume* waveOutVolume_ = nullptr;
+    std::unique_ptr<player::PageAudioController> audio_;  // goes before the window it plays for
 };
 
 }  // namespace app

@@ -46,17 +46,22 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder)
       componentChecks_(messages_, exit_, componentProbe_),
       displayModes_(displaySettings_, messages_),
       persianLoader_(persianTable_, paths_, messages_),
+      persianShaper_(persianTable_),
       interimWindows_(messages_),
       pageWindow_(pageWindowServices()),
       startPage_(std::make_unique<launcher::FormSelectBook>(
           settings_, launcher::LaunchServices{messages_, disc_, displayModes_, exit_, pageWindow_,
                                               interimWindows_, interimWindows_, interimWindows_})) {
     pageWindow_.setStartPage(startPage_.get());
+    pageWindow_.setPersianShaper(&persianShaper_);
+    pageWindow_.setWaveOutVolume(&waveOutVolume_);
 }
 
 player::FormMainServices ProgramSetup::pageWindowServices() {
     player::FormMainServices services(paths_, settings_, messages_);
     services.ensureCourseDisc = [this](int style) { return disc_.ensureCourseDisc(style); };
+    services.waveOutVolume = &waveOutVolume_;
+    services.dialogs = &dialogs_;
     return services;
 }
 

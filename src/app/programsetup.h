@@ -4,6 +4,8 @@
 #include "core/learners/learnerfolders.h"
 #include "coursedata/persian/persianchartable.h"
 #include "coursedata/persian/persianchartableloader.h"
+#include "coursedata/persian/persianshaper.h"
+#include "coursedata/text/waveoutvolume.h"
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
 #include "core/checks/displaymodes.h"
@@ -67,6 +69,8 @@ private:
     core::DisplayModes displayModes_;
     coursedata::PersianCharTable persianTable_;
     coursedata::PersianCharTableLoader persianLoader_;
+    coursedata::PersianShaper persianShaper_;
+    coursedata::WaveOutVolume waveOutVolume_;  // the program's output level
     // The windows the start page opens that are not built yet (the page window among them).
     launcher::InterimWindows interimWindows_;
     PageWindowBridge pageWindow_;

@@ -27,6 +27,7 @@
 #include "player/navigation/booknavigator.h"
 #include "player/pagewindowservices.h"
 #include "player/painter/pageobjectpainter.h"
+#include "player/toolbar/toolbar.h"
 #include "player/window/navigationbar.h"
 #include "player/window/pagewindowstartup.h"
 #include "player/window/windowframe.h"
@@ -71,6 +72,10 @@ FormMain::FormMain(FormMainServices services, QWidget* parent)
     preview_ = std::make_unique<PagePreview>(controls_, context_, *loader_, services_.settings);
     runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
     wireControls();
+    toolBar_ = std::make_unique<ToolBar>(
+        *this, ToolBarServices{services_.settings, services_.messages, services_.paths, services_.dialogs,
+                               [this] { storeOpenEditBox(); }});
+    toolBar_->connectControls();
 }
 
 FormMain::~FormMain() = default;
@@ -154,6 +159,7 @@ void FormMain::formLoad() {
     PageWindowStartup({*this, controls_, context_, *navigator_, *loader_, services_.settings, services_.paths,
                        skin_, audio_, startPage_})
         .formLoad();
+    toolBar_->connectControls();
 }
 
 void FormMain::formUnload() {

@@ -13,6 +13,7 @@
 class QDialog;
 
 namespace core {
+class CommonDialogs;
 class MessageBoxes;
 class PathManager;
 class SettingsStores;
@@ -38,6 +39,7 @@ class PageLoader;
 class PageObjectActions;
 class PagePreview;
 class PageWindowSkin;
+class ToolBar;
 class StartPageLink;
 class VoiceCommandLink;
 class WindowFrame;
@@ -56,6 +58,7 @@ struct FormMainServices {
     coursedata::Bookmarks* bookmarks = nullptr;                // the bookmark icon, name box and list
     BookmarkListHost* bookmarkListHost = nullptr;              // the bookmark list's go-to
     const coursedata::WaveOutVolume* waveOutVolume = nullptr;  // the volume bar
+    core::CommonDialogs* dialogs = nullptr;                    // the print dialog
 };
 
 // `FormMain`, the page window: one page of the chosen book at a time, with the lesson-part
@@ -98,6 +101,7 @@ public:
     PageDisplay& display() { return *display_; }
     WindowFrame& frame() { return *frame_; }
     PagePreview& preview() { return *preview_; }
+    ToolBar& toolBar() { return *toolBar_; }
 
     // The neighbours; none of them is required.
     void setSkin(PageWindowSkin* skin) { skin_ = skin; }
@@ -164,6 +168,7 @@ private:
     std::unique_ptr<NavigationBar> navigationBar_;
     std::unique_ptr<WindowFrame> frame_;
     std::unique_ptr<PagePreview> preview_;
+    std::unique_ptr<ToolBar> toolBar_;
     PageWindowSkin* skin_ = nullptr;
     PageAudio* audio_ = nullptr;
     StartPageLink* startPage_ = nullptr;

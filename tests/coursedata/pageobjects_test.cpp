@@ -338,6 +338,8 @@ TEST_F(PageObjectFilesTest, AnAnswerFileThatNoLongerMatchesIsMadeAgain) {
     EXPECT_EQ(answers.created, 1);
     EXPECT_EQ(seedsOf(list), QList<int>{2});
     EXPECT_EQ(seedsOf(*readPageObjectFile(cav)), QList<int>{2});
+    // The learner's old answers are set aside, not thrown away.
+    EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01_Back.Cav")))), QList<int>{8});
     EXPECT_FALSE(exists(workspace.filePath(QStringLiteral("temp/Temp134~5.Can"))));
 
     // A page without correct answers loses a stray answer file.

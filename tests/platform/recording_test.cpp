@@ -1,21 +1,18 @@
-// Recording through a private PulseAudio server that the fixture starts on a socket in a
-// temp folder (no network): a null sink as the output and a sine source as the input.
-// Qt connects to the sound server once per process, so these tests have a program of their
-// own and the server is up before anything touches Qt's audio.
+// Recording through a private PulseAudio server (testsupport::PrivatePulseServer) that the
+// fixture starts on a socket in a temp folder (no network): a null sink as the output and a
+// sine source as the input. Qt connects to the sound server once per process, so these tests
+// have a program of their own and the server is up before anything touches Qt's audio.
 #include <gtest/gtest.h>
 
 #include <QAudioDevice>
-#include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <memory>
 
 #include "platform/media/waveaudiodevice.h"
+#include "support/privatepulseserver.h"
 #include "support/tempworkspace.h"
 #include "support/wavfixtures.h"
 
@@ -24,65 +21,8 @@ namespace mci = platform::mci;
 
 namespace {
 
-constexpr char InputId[] = "courseplayer_input";
-
-class PrivatePulseServer {
-public:
-    // Empty when the server is up, else why not.
-    QString start() {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (program.isEmpty())
-            return QStringLiteral("pulseaudio is not installed (scripts/setup installs it)");
-        if (!folder_.isValid())
-            return QStringLiteral("no temp folder for the sound server");
-        const QString dir = folder_.path();
-        const QString socket = dir + QStringLiteral("/native");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-             {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
-            environment.insert(QString::fromLatin1(name), dir);
-        environment.remove(QStringLiteral("PULSE_SERVER"));
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start(
-            program,
-            {
-                QStringLiteral("--daemonize=no"),
-                QStringLiteral("-n"),
-                QStringLiteral("--use-pid-file=no"),
-                QStringLiteral("--exit-idle-time=-1"),
-                QStringLiteral("--disable-shm=yes"),
-                QStringLiteral("--log-level=error"),
-                QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket,
-                QStringLiteral("--load=module-null-sink sink_name=courseplayer_output"),
-                QStringLiteral("--load=module-sine-source frequency=440 source_name=") +
-                    QLatin1String(InputId),
-            });
-        if (!process_.waitForStarted(5000))
-            return QStringLiteral("pulseaudio did not start: ") + process_.errorString();
-        if (!QTest::qWaitFor(
-                [&] { return QFileInfo::exists(socket) || process_.state() != QProcess::Running; }, 10000) ||
-            process_.state() != QProcess::Running)
-            return QStringLiteral("pulseaudio did not come up");
-        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
-        qputenv("PULSE_RUNTIME_PATH", dir.toUtf8());
-        return {};
-    }
-
-    ~PrivatePulseServer() {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000))
-            process_.kill();
-        process_.waitForFinished(2000);
-    }
-
-private:
-    QTemporaryDir folder_;
-    QProcess process_;
-};
+using testsupport::PrivatePulseServer;
+constexpr const char* InputId = PrivatePulseServer::InputId;
 
 class RecordingTest : public ::testing::Test {
 protected:

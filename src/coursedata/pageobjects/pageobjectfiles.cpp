@@ -44,6 +44,22 @@ void removeFile(const QString& pathText) {
         qCWarning(lcCoursedata) << "cannot delete" << native;
 }
 
+// A learner's answer file that no longer fits its page is set aside as its backup copy
+// (name less its extension, "_Back.Cav"), replacing an older backup, so that the rebuilt file
+// does not silently take the learner's answers with it.
+void moveToBackup(const QString& cavPathText) {
+    const QString native = platform::resolvePath(cavPathText);
+    if (native.isEmpty() || !QFileInfo(native).isFile())
+        return;
+    const QString backup = native.left(native.size() - 4) + QStringLiteral("_Back.Cav");
+    if (QFileInfo::exists(backup) && !QFile::remove(backup))
+        qCWarning(lcCoursedata) << "cannot replace the answer backup" << backup;
+    // Without a backup the old answers stay where they are; the check pairs them up to the
+    // shorter list.
+    if (!QFile::rename(native, backup))
+        qCWarning(lcCoursedata) << "cannot set aside the answer file" << native;
+}
+
 // Objects that learners never get: Select objects, and in the product-line packs the film
 // icons "MovieI2".
 bool hiddenFromLearners(const PageObject& object) {
@@ -138,7 +154,7 @@ void PageObjectFiles::checkAnswerFile(const QString& pageCode) {
         return;
     const QString cav = learnerAnswerFile(pageCode);
     if (!answers_->compareCavAndCanFile(can, cav))
-        removeFile(cav);
+        moveToBackup(cav);
     if (!core::appState().modes.designMode)
         removeFile(can);
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "player/actions/clickmodifiers.h"
 #include "skins/controls/vbkeycodes.h"
 
 namespace player {
@@ -49,8 +50,8 @@ void PageSurface::fitImage() {
 
 void PageSurface::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseDown(skins::vbMouseButtons(event->button()), skins::vbShiftState(event->modifiers()), p.x(),
-                   p.y());
+    // A press can delete an object (Ctrl+Alt in design mode): AltGr must not read as that.
+    emit mouseDown(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::mouseMoveEvent(QMouseEvent* event) {

@@ -147,7 +147,13 @@ void PageWindowControls::build(QWidget& window) {
     makeElement(buttonAudioF, w, "ButtonAudioF", 0, QRect(604, 538, 24, 25), true);
     hScrollAudio = make<skins::NewHScrollBar>(w, "HScrollAudio", QRect(585, 565, 120, 15));
     volume = make<skins::NewVScrollBar>(w, "Volume", QRect(770, 440, 15, 100));
+    pictureVolumeEffect = make<skins::PictureWidget>(w, "pictureVolumeEffect", QRect(750, 440, 15, 100), false);
     buttonLinkKelvaro = makeButton(w, "ButtonLinkKelvaro", QRect(564, 583, 28, 17), false);
+    volume2 = make<skins::NewHScrollBar>(w, "Volume2", QRect(687, 744, 100, 15), false);
+    textwordSearch = make<QComboBox>(w, "TextwordSearch", QRect(50, 730, 150, 21), false);
+    textwordSearch->setEditable(true);
+    // The box's own handlers add the words it searches.
+    textwordSearch->setInsertPolicy(QComboBox::NoInsert);
 
     shockwaveFlashTools =
         make<skins::PictureWidget>(w, "ShockwaveFlashTools", QRect(87, 703, 499, 53), false);

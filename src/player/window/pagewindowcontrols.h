@@ -98,7 +98,10 @@ struct PageWindowControls {
     ControlArray<skins::Button> buttonAudioF;
     skins::NewHScrollBar* hScrollAudio = nullptr;
     skins::NewVScrollBar* volume = nullptr;
+    skins::PictureWidget* pictureVolumeEffect = nullptr;  // the level picture beside `Volume`
+    skins::NewHScrollBar* volume2 = nullptr;  // the horizontal volume bar of the product-line style
     skins::Button* buttonLinkKelvaro = nullptr;
+    QComboBox* textwordSearch = nullptr;  // the dictionary search box (editable)
 
     // Flash-style tool areas (shown and hidden only).
     skins::PictureWidget* shockwaveFlashTools = nullptr;

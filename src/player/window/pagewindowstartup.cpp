@@ -287,8 +287,11 @@ void PageWindowStartup::hoverHelpSwitch(bool productLine) {
     // "ShowHelp" True means the hover help is off.
     const bool helpOff = p_.settings.getProgramFlag(QStringLiteral("ShowHelp"));
     if (productLine) {
-        if (skins::Button* toggle = c.buttonShowHelp.at(0))
+        if (skins::Button* toggle = c.buttonShowHelp.at(0)) {
             toggle->setValue(helpOff ? 0 : 1);
+            // The toggle's state follows its look, so that its first click turns the help off.
+            toggle->setIsButtonDown(!helpOff);
+        }
         return;
     }
     if (helpOff) {

@@ -1,0 +1,89 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <vector>
+
+// The text sources of the demo course (demo/README.md describes the format) as a model:
+// books of units of pages, each page a column of elements.
+namespace democourse {
+
+struct SpokenLine {
+    QString speaker;  // empty in a word list
+    QString english;
+    QString persian;
+};
+
+enum class ElementKind {
+    Title,     // the page's heading band
+    Persian,   // an instruction in Persian, right to left
+    Text,      // an English paragraph
+    Sound,     // a speaker icon that plays one spoken sentence
+    Dialogue,  // a dialogue: a speaker icon for the whole sound, one clickable box a line
+    Words,     // a word list: as a dialogue, one voice, with the meanings beside the words
+    Blank,     // a sentence with a box to type the missing word into
+    Choose,    // a question with check boxes, one of them right
+    Link,      // a link to another page
+    Message,   // an icon that opens a message picture
+};
+
+struct Element {
+    ElementKind kind = ElementKind::Text;
+    int line = 0;                   // in its source file, for messages
+    QString name;                   // sound or message picture name (archive key)
+    QString text;                   // heading, paragraph, label, sentence, question or caption
+    QString spoken;                 // Sound: what is said
+    QString english, persian;       // Message: its two texts
+    QStringList answers;            // Blank: the right answers; Choose: the options
+    int rightOption = -1;           // Choose
+    QString target;                 // Link: a page code
+    std::vector<SpokenLine> lines;  // Dialogue, Words
+};
+
+struct Page {
+    QString letter;  // the lesson part's letter, e.g. "L"
+    int number = 1;
+    int line = 0;
+    std::vector<Element> elements;
+};
+
+struct Unit {
+    QString code;     // "UAA", "U01" ...
+    QString caption;  // "Hello!"
+    QString persian;
+    std::vector<Page> pages;
+};
+
+struct Book {
+    QString code;   // "I0"
+    QString title;  // shown on the page headers
+    std::vector<Unit> units;
+
+    // The page code of a page of a unit: book, unit, letter, two-digit number.
+    QString pageCode(const Unit& unit, const Page& page) const;
+};
+
+// What the whole course shares: the voices of the speakers and the numbered texts of
+// "msg.bin".
+struct CourseSettings {
+    QString defaultVoice = QStringLiteral("en-us");
+    std::map<QString, QString> voices;  // speaker -> espeak-ng voice
+    std::map<int, QString> messageTexts;
+    QString voiceOf(const QString& speaker) const;
+};
+
+// Parses one book file; on failure the text names the line ("line 12: ...").
+struct BookParse {
+    std::optional<Book> book;
+    QString error;
+};
+BookParse parseBook(const QString& text);
+
+struct SettingsParse {
+    std::optional<CourseSettings> settings;
+    QString error;
+};
+SettingsParse parseCourseSettings(const QString& text);
+
+}  // namespace democourse

@@ -1,0 +1,34 @@
+#pragma once
+#include <QRect>
+#include <QString>
+
+#include "coursedata/pageobjects/pageobject.h"
+
+// The page object records of the demo pages, filled as the page editor's dialogs fill them.
+namespace democourse::objects {
+
+// A sound icon that plays `soundFile` from its start.
+coursedata::PageObject sound(QPoint at, const QString& soundFile);
+
+// The colour a spoken line lights up in (the page is filtered through it): a soft amber.
+inline constexpr qint32 SpokenLineColour = 0x94E3FF;  // RGB(255, 227, 148), red in the low byte
+
+// One spoken line of a sound: a box over the line's text; `speaker` counts from 1.
+coursedata::PageObject dialogueLine(const QRect& box, const QString& soundFile, int startMs, int endMs,
+                                    int lineNumber, int speaker, const QString& english,
+                                    const QString& persian);
+
+// A link over `box` to another page of the book.
+coursedata::PageObject link(const QRect& box, const QString& pageCode);
+
+// A message icon that opens the picture `pictureFile` of the book's archive.
+coursedata::PageObject message(QPoint at, const QString& pictureFile);
+
+// A box to type into, with its right answers; counted towards `exerciseKey`.
+coursedata::PageObject textBox(const QRect& box, const QStringList& answers, const QString& exerciseKey);
+
+// A check box of the group `group` (one question), ticked when it is the right option.
+coursedata::PageObject checkBox(const QRect& box, const QString& group, bool right, int questionCount,
+                                const QString& exerciseKey);
+
+}  // namespace democourse::objects

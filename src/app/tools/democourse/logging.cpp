@@ -1,0 +1,3 @@
+#include "app/tools/democourse/logging.h"
+
+Q_LOGGING_CATEGORY(lcDemoCourse, "courseplayer.democourse")

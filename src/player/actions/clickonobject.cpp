@@ -1,0 +1,309 @@
+#include "player/actions/clickonobject.h"
+
+#include <QFileInfo>
+
+#include "core/editions/editionlookups.h"
+#include "core/paths/pathmanager.h"
+#include "core/startup/startupreports.h"
+#include "core/state/appstate.h"
+#include "platform/files/winpath.h"
+#include "player/actions/clickwindow.h"
+#include "player/actions/objectfilenames.h"
+#include "player/actions/pageeditorlink.h"
+#include "player/actions/pressstate.h"
+#include "player/actions/wordlineplayer.h"
+#include "player/answers/answertext.h"
+#include "player/pagecontext.h"
+#include "player/pagewindowservices.h"
+#include "player/scriptwindowlinks.h"
+
+namespace player {
+namespace {
+
+using coursedata::PageObject;
+using T = coursedata::PageObjectType;
+
+constexpr int ShiftKey = 1;
+constexpr int CtrlKey = 2;
+constexpr int CtrlShift = 3;
+constexpr int CtrlAlt = 6;
+
+const core::AppState& state() {
+    return core::appState();
+}
+
+bool designMode() {
+    return state().modes.designMode;
+}
+
+bool isDialogueLine(const PageObject& object) {
+    return object.isType(T::SoundHL) && object.associate == 14;
+}
+
+bool isWordLine(const PageObject& object) {
+    return isDialogueLine(object) && object.solid != 0;
+}
+
+bool isHidden(const PageObject& object) {
+    return object.invisible || (object.invisibleErshad && state().edition.filterContent);
+}
+
+// A word line's words as one phrase: "*" joins them.
+QString wordPhrase(const PageObject& object) {
+    return trimmedField(QString(object.picID).replace(u'*', u' '));
+}
+
+}  // namespace
+
+ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, PageAudio& audio,
+                             ClickServices services)
+    : context_(context), press_(press), window_(window), audio_(audio), services_(std::move(services)) {
+}
+
+ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift, bool& flagMediaPlayer) {
+    if (index < 0 || index >= static_cast<int>(context_.pageObjects.size()))
+        return ClickGoOn;
+    PageObject& object = context_.pageObjects[index];
+
+    if (designMode() && shift == CtrlAlt) {
+        object.lock = true;
+        coursedata::deleteAnObject(context_.pageObjects);
+        window_.repaintPage();
+        return ClickEndPress;
+    }
+    if (designMode() && shift == CtrlShift) {
+        context_.currentObject = object;
+        if (services_.editor != nullptr)
+            services_.editor->copyandPasteControl();
+        return ClickEndPress;
+    }
+    if (isHidden(object))
+        return ClickGoOn;
+
+    const bool ctrl = shift == CtrlKey;
+    std::optional<ClickResult> result;
+    switch (static_cast<T>(object.type)) {
+        case T::Sound:
+        case T::SoundHL: result = soundClick(index, shift, ctrl, flagMediaPlayer); break;
+        case T::Record: recordClick(index); break;
+        case T::Movie:
+            if (!ctrl)
+                result = movieClick(index, shift);
+            break;
+        case T::HyperLink:
+        case T::HLI:
+            if (!ctrl)
+                result = linkClick(index);
+            break;
+        case T::Memo: window_.mouseDown(index); break;
+        case T::Message:
+            window_.mouseDown(index);
+            if (!ctrl)
+                result = messageClick(index);
+            break;
+        case T::MessageText:
+            window_.mouseDown(index);
+            if (!ctrl)
+                result = messageTextClick(index);
+            break;
+        case T::RolePlay:
+            if (!ctrl)
+                result = rolePlayClick(index);
+            break;
+        case T::TextBox: textBoxClick(index, ctrl); break;
+        case T::CheckBox: checkBoxClick(index, shift); break;
+        default: break;
+    }
+    return result ? *result : commonEnding(x, y);
+}
+
+// `ObjectClickTaken`, the press point, result 0.
+ClickResult ClickOnObject::commonEnding(int x, int y) {
+    press_.objectClickTaken = true;
+    press_.pressPointX = x;
+    press_.pressPointY = y;
+    return ClickGoOn;
+}
+
+void ClickOnObject::stopPageAudio() {
+    if (services_.wordLines != nullptr)
+        services_.wordLines->cancel();
+    audio_.closePageAudio();
+}
+
+// Sound (0) and Sound HL (12); nothing means the common ending.
+std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool ctrl, bool& flagMediaPlayer) {
+    const PageObject& object = context_.pageObjects[index];
+    if (services_.ensureCourseDisc)
+        services_.ensureCourseDisc(1);
+    stopPageAudio();
+    const bool dialogueLine = isDialogueLine(object);
+    if (dialogueLine && index != press_.lastClickedSoundObject)
+        audio_.fillAudioRect(index, 0);
+    if (!dialogueLine)
+        audio_.setCurrentScriptSound(trimmedField(object.text));
+    else if (!isWordLine(object))
+        audio_.setCurrentScriptSound(trimmedField(object.picID));
+    else if (!ctrl)
+        return wordLineClick(index);
+
+    press_.lastClickedSoundObject = index;
+    audio_.playSoundWhenClickOnScriptObject(index, flagMediaPlayer, shift);
+    if (flagMediaPlayer)
+        press_.objectClickTaken = false;
+
+    if (state().modes.useSoundControl1) {
+        audio_.showAudioBarForSound();
+        context_.lastMouseButton = 1;
+        window_.mouseDown(index);
+        return std::nullopt;
+    }
+    // The media player opens its file in its own time: the bar and the pressed look come only
+    // when it has; either way the click ends without the common ending (no page drag).
+    if (!audio_.showAudioBarForSound())
+        return ClickGoOn;
+    window_.mouseDown(index);
+    return ClickStopScan;
+}
+
+// A word line without Ctrl: its meaning or its words' sounds, by edition.
+ClickResult ClickOnObject::wordLineClick(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    const int edition = state().edition.editionId;
+    if (edition == 19 || core::getBookEditionId() == 19) {
+        if (services_.dictionary != nullptr)
+            services_.dictionary->showDictionary(wordPhrase(object));
+    } else if (edition == 14) {
+        if (designMode()) {
+            const QString path =
+                services_.paths.pathmanager(trimmedField(object.picID), true, core::PathManager::BookSounds);
+            audio_.playSoundAsync(platform::resolvePath(path));
+        }
+    } else if (core::isRelvanoEdition() || edition == 29 || edition == 30) {
+        if (services_.wordPronunciation != nullptr)
+            services_.wordPronunciation->playWordPronunciation(
+                withoutPadding(object.text).remove(QStringLiteral("//")), true);
+    } else {
+        if (services_.getShortMeaning)
+            window_.showMeaning(services_.getShortMeaning(wordPhrase(object)));
+        if (services_.wordLines != nullptr)
+            services_.wordLines->play(trimmedField(object.picID).split(u'*'));
+    }
+    return ClickEndPress;
+}
+
+// A learner's recording: the object's text names it.
+void ClickOnObject::recordClick(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    const QString path = services_.paths.pathmanager(trimmedField(object.text) + QStringLiteral(".wav"),
+                                                     false, core::PathManager::LearnerSounds);
+    const QString native = platform::resolvePath(path);
+    if (native.isEmpty() || !QFileInfo(native).isFile()) {
+        core::reportStartupError(services_.messages, core::startuperror::FileMissing, QString());
+    } else {
+        context_.lastMouseButton = 1;
+        audio_.playRecording(native);
+    }
+    window_.mouseDown(index);
+}
+
+ClickResult ClickOnObject::movieClick(int index, int shift) {
+    const PageObject& object = context_.pageObjects[index];
+    context_.lastMouseButton = 1;
+    audio_.stopPageAudio();
+    const QString subtitle = trimmedField(object.picmask);
+    const std::optional<QString> movie = moviePath(services_.paths, trimmedField(object.text));
+    if (!movie || (!subtitle.isEmpty() && !isPlainFileName(subtitle)))
+        return ClickEndPress;
+    if (services_.movies != nullptr) {
+        window_.setHourglass(true);
+        services_.movies->playMovie(*movie, subtitle, shift != 0);
+        window_.setHourglass(false);
+    }
+    return ClickEndPress;
+}
+
+// HyperLink (9) and H L I (13); nothing means the common ending.
+std::optional<ClickResult> ClickOnObject::linkClick(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    const QString text = withoutPadding(object.text);
+    const QString target = trimBlanks(text);
+    if (target.isEmpty() || object.text.startsWith(QChar(0)))
+        return std::nullopt;
+    window_.setText1(text);
+    if (designMode() && target.endsWith(QStringLiteral("swf"))) {
+        const std::optional<QString> flash = flashPath(services_.paths, target);
+        if (flash && services_.movies != nullptr)
+            services_.movies->showFlashPlayer(*flash);
+        return std::nullopt;
+    }
+    window_.mouseDown(index);
+    window_.setCurrentUnitLessonPartAndPage(target, object.pointX, object.pointY, true);
+    return ClickEndPress;
+}
+
+ClickResult ClickOnObject::messageClick(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    window_.showMessagePicture(loadMessagePicture(services_.paths, trimmedField(object.text)),
+                               object.solid != 0);
+    return ClickEndPress;
+}
+
+// The text popup is a toggle: a click on any Message Text object closes an open one.
+ClickResult ClickOnObject::messageTextClick(int index) {
+    if (window_.messageTextOpen()) {
+        window_.closeMessageText();
+        return ClickEndPress;
+    }
+    const QString text = trimmedField(context_.pageObjects[index].text);
+    context_.currentObject.text = text;
+    window_.showMessageText(text);
+    return ClickEndPress;
+}
+
+ClickResult ClickOnObject::rolePlayClick(int index) {
+    const PageObject object = context_.pageObjects[index];
+    audio_.stopForRolePlay();
+    rolePlayRunning_ = true;
+    context_.currentObject.text = object.text;
+    RolePlayRequest request;
+    request.definition = object.text;
+    request.selectedRole = object.backColor;
+    switch (object.endPosition) {
+        case 0: request.rolePlayType = 0; break;
+        case 1: {
+            request.rolePlayType = 1;
+            const QString sound = trimmedField(object.text.section(u':', 0, 0));
+            for (const PageObject& line : context_.pageObjects) {
+                if (line.isType(T::SoundHL) &&
+                    trimmedField(line.picID).compare(sound, Qt::CaseInsensitive) == 0)
+                    request.roleObjects.push_back(line);
+            }
+            break;
+        }
+        default: return ClickEndPress;
+    }
+    if (services_.movies != nullptr)
+        services_.movies->startRolePlay(request);
+    return ClickEndPress;
+}
+
+// The learner cannot type while the correct answers are shown; an author without Ctrl can.
+void ClickOnObject::textBoxClick(int index, bool ctrl) {
+    if (window_.checkAnswersDown() && (ctrl || !designMode()))
+        return;
+    window_.textBoxmakeActive(index);
+}
+
+// Outside design mode a click ticks; in design mode only Shift+click does.
+void ClickOnObject::checkBoxClick(int index, int shift) {
+    if (designMode() ? shift != ShiftKey : window_.checkAnswersDown())
+        return;
+    press_.currentObjectIndex = index;
+    window_.setCheckBoxToObject(index);
+    if (index < static_cast<int>(context_.pageObjects.size()))
+        context_.currentObject = context_.pageObjects[index];
+    window_.activeCheckBox();
+}
+
+}  // namespace player

@@ -1,0 +1,88 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace core {
+class MessageBoxes;
+class PathManager;
+}  // namespace core
+
+namespace player {
+
+class PageAudio;
+class ClickWindow;
+class DictionaryLink;
+class MovieLink;
+class PageEditorLink;
+class WordLinePlayer;
+class WordPronunciationLink;
+struct PageContext;
+struct PressState;
+
+// What an object click tells the press handling that called it.
+enum ClickResult : qint16 {
+    ClickGoOn = 0,      // done (or nothing to do): go on with the next object under the point
+    ClickStopScan = 1,  // look at no further object; finish the press handling
+    ClickEndPress = 2,  // end the press handling at once
+};
+
+// The neighbours a click hands its requests to; none is required.
+struct ClickServices {
+    ClickServices(const core::PathManager& pathManager, core::MessageBoxes& messageBoxes)
+        : paths(pathManager), messages(messageBoxes) {}
+
+    const core::PathManager& paths;
+    core::MessageBoxes& messages;
+    MovieLink* movies = nullptr;           // films, Flash films, role plays
+    DictionaryLink* dictionary = nullptr;  // word lines of edition 19
+    PageEditorLink* editor = nullptr;      // design mode: duplicate
+    WordLinePlayer* wordLines = nullptr;   // word lines: their words pronounced in turn
+    // `Module1.EnsureCourseDisc`(style).
+    std::function<int(int style)> ensureCourseDisc;
+    // `Module1.GetShortMeaning` (the record number is not needed here).
+    std::function<QString(const QString& word)> getShortMeaning;
+    // `Module1.PlayWordPronunciation`(word, True).
+    WordPronunciationLink* wordPronunciation = nullptr;
+};
+
+// `FormMain.ClickOnObject`: what a left click does to one page object, by its type, the Shift
+// state (1 Shift, 2 Ctrl, 4 Alt, summed) and the mode: sounds and dialogue lines, word lines,
+// recordings, films and Flash films, links, message popups, role plays, text boxes and check
+// boxes, and in design mode the delete (Ctrl+Alt) and duplicate (Ctrl+Shift) gestures.
+class ClickOnObject {
+public:
+    ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, PageAudio& audio,
+                  ClickServices services);
+
+    // `index` names the object in `PageObjects`; (x, y) is the press point on the page surface.
+    // `flagMediaPlayer` is set when the media player took over a sound (no page drag then).
+    ClickResult clickOnObject(int index, int x, int y, int shift, bool& flagMediaPlayer);
+
+    // `RolePlayRunning`: set by a role-play click until the role-play windows end it.
+    bool rolePlayRunning() const { return rolePlayRunning_; }
+    void setRolePlayRunning(bool running) { rolePlayRunning_ = running; }
+
+private:
+    std::optional<ClickResult> soundClick(int index, int shift, bool ctrl, bool& flagMediaPlayer);
+    ClickResult wordLineClick(int index);
+    void recordClick(int index);
+    ClickResult movieClick(int index, int shift);
+    std::optional<ClickResult> linkClick(int index);
+    ClickResult messageClick(int index);
+    ClickResult messageTextClick(int index);
+    ClickResult rolePlayClick(int index);
+    void textBoxClick(int index, bool ctrl);
+    void checkBoxClick(int index, int shift);
+    ClickResult commonEnding(int x, int y);
+    void stopPageAudio();
+
+    PageContext& context_;
+    PressState& press_;
+    ClickWindow& window_;
+    PageAudio& audio_;
+    ClickServices services_;
+    bool rolePlayRunning_ = false;
+};
+
+}  // namespace player

@@ -1,0 +1,63 @@
+#include "player/actions/meaningtexts.h"
+
+#include "platform/text/codepages.h"
+#include "player/answers/answertext.h"
+
+namespace player {
+namespace {
+
+QChar windows1256(char byte) {
+    const QString text = platform::decodeText(QByteArrayView(&byte, 1), platform::CodePage::Windows1256);
+    return text.isEmpty() ? QChar() : text.front();
+}
+
+}  // namespace
+
+QPoint labelPlace(const coursedata::PageObject& object, QSize label, int hScroll, int vScroll,
+                  int surfaceWidth) {
+    int y = object.top - label.height() - vScroll;
+    if (y < 0)
+        y = object.bottom - vScroll;
+    int x = object.left - hScroll;
+    if (x + label.width() > surfaceWidth)
+        x = surfaceWidth - label.width();
+    return {x, y};
+}
+
+QString meaningPartOf(const QString& text) {
+    const qsizetype cut = text.indexOf(QStringLiteral("//"));
+    return cut < 0 ? text : text.left(cut);
+}
+
+QString englishPartOf(const QString& text) {
+    const qsizetype cut = text.indexOf(QStringLiteral("//"));
+    return cut < 0 ? QString() : text.mid(cut + 2);
+}
+
+QString cleanMeaning(const QString& meaningPart, int editionId) {
+    QString meaning = withoutPadding(meaningPart);
+    if (editionId != 7)
+        meaning = trimBlanks(meaning.remove(QStringLiteral("\r\n")));
+    if (editionId == 10)
+        meaning.remove(u'\'');
+    return meaning.replace(windows1256(char(152)), windows1256(char(223)));
+}
+
+QString edition14LookupWord(const QString& picID) {
+    const QString name = trimmedField(picID);
+    QString word = name.left(std::max<qsizetype>(0, name.size() - 4)).toUpper();
+    qsizetype end = word.size();
+    while (end > 0 && !(word[end - 1] >= u'A' && word[end - 1] <= u'Z'))
+        --end;
+    return end > 0 ? word.left(end) : word;
+}
+
+QString designInformation(int index, const coursedata::PageObject& object) {
+    const QString eol = QStringLiteral("\r\n");
+    return QStringLiteral("ID = ") + QString::number(index) + eol + QStringLiteral("Left: \t") +
+           QString::number(object.left) + eol + QStringLiteral("Top: \t") + QString::number(object.top) +
+           eol + QStringLiteral("Width: \t") + QString::number(object.right - object.left) + eol +
+           QStringLiteral("height: \t") + QString::number(object.bottom - object.top) + eol;
+}
+
+}  // namespace player

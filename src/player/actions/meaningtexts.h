@@ -1,0 +1,36 @@
+#pragma once
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include "coursedata/pageobjects/pageobject.h"
+
+// The texts and the place of the meaning label that the hover shows over page objects.
+namespace player {
+
+// Where the label goes for an object: above it, or under it when it would stand above the
+// page surface's top; pulled back to end at the surface's right edge when it would leave it.
+// Surface pixels (the page position less the scroll values).
+QPoint labelPlace(const coursedata::PageObject& object, QSize label, int hScroll, int vScroll,
+                  int surfaceWidth);
+
+// A dialogue line's text: the meaning before the first "//" (all of it without one), the
+// English line after it ("" without one).
+QString meaningPartOf(const QString& text);
+QString englishPartOf(const QString& text);
+
+// The meaning part as the label shows it: outside edition 7 without CR LF pairs and trimmed,
+// in edition 10 without "'", and the Persian keheh (Windows-1256 code 152) written as the
+// Arabic kaf (223) that the label's legacy font draws.
+QString cleanMeaning(const QString& meaningPart, int editionId);
+
+// Edition 14: the word a dialogue line's sound file stands for: the trimmed name less its
+// four-character extension, in capitals, with characters taken off its end until it ends in a
+// letter A to Z (nothing is taken off when it has no such letter).
+QString edition14LookupWord(const QString& picID);
+
+// The design information of an object (Shift held in design mode): "ID = ", then its Left,
+// Top, width and height, one item a line, each line ended by CR LF.
+QString designInformation(int index, const coursedata::PageObject& object);
+
+}  // namespace player

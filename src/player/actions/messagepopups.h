@@ -1,0 +1,90 @@
+#pragma once
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "skins/windows/picturewidget.h"
+
+class QPlainTextEdit;
+class QTimer;
+
+namespace player {
+
+class VoiceCommandLink;
+
+// `FormShowMsg`: a Message object's picture, shown beside the page without taking the focus
+// and kept above other windows. A click on it or Esc closes it.
+class FormShowMsg : public skins::PictureWidget {
+    Q_OBJECT
+public:
+    explicit FormShowMsg(QWidget* parent = nullptr);
+    // The picture as the window's background, the window sized to it and centred.
+    void showPicture(const QImage& picture, bool translucent);
+
+signals:
+    void activated();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+
+// `FormShowMsgText`: a Message Text object's text, read-only: keys are swallowed, a change
+// is undone and a selection is cleared within 500 ms. A double-click on the text or Esc
+// closes it.
+class FormShowMsgText : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormShowMsgText(const QString& text, QWidget* parent = nullptr);
+    QString text() const;
+
+signals:
+    void activated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString showMsgText_;  // `ShowMsgText`
+    QPlainTextEdit* textBox_;
+    QTimer* timer1_;
+};
+
+// The two popups of the page window: at most one of each is open (`ShowMsgOpen`,
+// `ShowMsgTextOpen`). They are modeless; the page window keeps the focus.
+class MessagePopups : public QObject {
+    Q_OBJECT
+public:
+    explicit MessagePopups(VoiceCommandLink* voice = nullptr, QObject* parent = nullptr);
+    ~MessagePopups() override;
+
+    void setVoiceCommandLink(VoiceCommandLink* voice) { voice_ = voice; }
+
+    // An open picture popup gets the new picture.
+    void showMessagePicture(const QImage& picture, bool translucent);
+    bool showMsgOpen() const { return !showMsg_.isNull(); }
+    void closeMessagePicture();
+
+    void showMessageText(const QString& text);
+    bool showMsgTextOpen() const { return !showMsgText_.isNull(); }
+    void closeMessageText();
+
+    // Both popups closed (the page window unloads, a double-click on the page).
+    void unloadAll();
+
+    FormShowMsg* showMsg() const { return showMsg_; }
+    FormShowMsgText* showMsgText() const { return showMsgText_; }
+
+private:
+    void registerVoiceWords(int formId);
+
+    VoiceCommandLink* voice_;
+    QPointer<FormShowMsg> showMsg_;
+    QPointer<FormShowMsgText> showMsgText_;
+};
+
+}  // namespace player

@@ -1,0 +1,261 @@
+#include "player/actions/mouseover.h"
+
+#include "core/editions/editionlookups.h"
+#include "core/state/appstate.h"
+#include "player/actions/hoverwindow.h"
+#include "player/actions/meaningtexts.h"
+#include "player/answers/answertext.h"
+#include "player/pagecontext.h"
+
+namespace player {
+namespace {
+
+using coursedata::PageObject;
+using T = coursedata::PageObjectType;
+
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+
+const core::AppState& state() {
+    return core::appState();
+}
+
+bool designMode() {
+    return state().modes.designMode;
+}
+
+// The objects whose hover picture (PicMove) shows while the pointer is over them.
+bool hasHoverPicture(const PageObject& object) {
+    switch (static_cast<T>(object.type)) {
+        case T::Sound:
+        case T::Movie:
+        case T::Memo:
+        case T::Record:
+        case T::Message:
+        case T::HLI:
+        case T::RolePlay:
+        case T::MessageText: return !trimmedField(object.picMove).isEmpty();
+        default: return false;
+    }
+}
+
+bool isMessageLink(const PageObject& object) {
+    return object.isType(T::MessageText) && object.solid != 0;
+}
+
+// A copy of the object showing another of its pictures.
+PageObject withPicture(const PageObject& object, const QString& picture) {
+    PageObject copy = object;
+    copy.picID = picture;
+    return copy;
+}
+
+QString withoutTrailingLineBreak(QString caption) {
+    if (caption.endsWith(QStringLiteral("\r\n")))
+        caption.chop(2);
+    return caption;
+}
+
+}  // namespace
+
+MouseOver::MouseOver(const PageContext& context, HoverWindow& window, HoverServices services)
+    : context_(context), window_(window), services_(std::move(services)) {
+}
+
+bool MouseOver::valid(int index) const {
+    return index >= 0 && index < static_cast<int>(context_.pageObjects.size());
+}
+
+void MouseOver::mouseOver(int index, int& oldIndex, int shift) {
+    if (oldIndex >= 0 && oldIndex != index && valid(oldIndex))
+        leave(oldIndex);
+    if (oldIndex == index)
+        return;
+    if (shift == 0) {
+        if (!valid(index))
+            return;
+        enter(index);
+    } else if (shift == 1 && designMode()) {
+        if (!valid(index))
+            return;
+        window_.setLabelCaption(designInformation(index, context_.pageObjects[index]));
+        placeLabel(index);
+        window_.setLabelAlignment(Qt::AlignLeft);
+        window_.setLabelVisible(true);
+    }
+    oldIndex = index;
+}
+
+// Table 1: the feedback of the object the pointer leaves is taken back.
+void MouseOver::leave(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    switch (static_cast<T>(object.type)) {
+        case T::HyperLink:
+            if (designMode())
+                window_.drawOutline(object, Black);
+            break;
+        case T::SoundHL:
+            if (designMode())
+                window_.drawOutline(object, Black);
+            if (object.associate == 14)
+                window_.setLabelVisible(false);
+            break;
+        case T::TextBox:
+        case T::CheckBox:
+        case T::ShapeTip: window_.setLabelVisible(false); break;
+        default:
+            if (hasHoverPicture(object)) {
+                window_.stopFilmStrip();
+                window_.drawOnSurface(object);
+            }
+            if (isMessageLink(object))
+                window_.setLabelVisible(false);
+            break;
+    }
+}
+
+// Table 2: the feedback of the object the pointer enters (no key held).
+void MouseOver::enter(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    switch (static_cast<T>(object.type)) {
+        case T::HyperLink:
+            if (designMode())
+                window_.drawOutline(object, Red);
+            break;
+        case T::SoundHL:
+            if (state().edition.courseVersion != 2)
+                break;
+            if (designMode())
+                window_.drawOutline(object, Red);
+            if (object.associate == 14)
+                dialogueLineMeaning(index);
+            break;
+        case T::TextBox:
+            if (window_.checkAnswersDown()) {
+                setLabelFontForTexts();
+                showLabel(index, window_.correctAnswerOf(index));
+            }
+            break;
+        case T::CheckBox: {
+            const QString text = withoutPadding(object.text);
+            const qsizetype colon = text.indexOf(u':');
+            if (colon >= 0) {
+                setLabelFontForTexts();
+                showLabel(index, trimBlanks(text.mid(colon + 1)));
+            }
+            break;
+        }
+        case T::ShapeTip:
+            setLabelFontForTexts();
+            showLabel(index, trimmedField(object.text));
+            break;
+        default:
+            if (hasHoverPicture(object))
+                enterHoverPicture(index);
+            if (isMessageLink(object)) {
+                setLabelFontForTexts();
+                showLabel(index, trimmedField(object.text));
+            }
+            break;
+    }
+}
+
+// The hover picture: one still picture, or a film strip of frames stacked in PicMove; a
+// Message object with "Active By Mouse move" opens its picture popup too.
+void MouseOver::enterHoverPicture(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    const QString hover = trimmedField(object.picMove);
+    if (window_.frameCount(trimmedField(object.picID), hover) < 2)
+        window_.drawOnSurface(withPicture(object, object.picMove));
+    else
+        window_.startFilmStrip(object);
+    if (object.isType(T::Message) && object.associate != 0 && services_.loadMessagePicture)
+        window_.showMessagePicture(services_.loadMessagePicture(trimmedField(object.text)));
+}
+
+// "Arial" (edition 22: "B Zar"), 12 points, bold.
+void MouseOver::setLabelFontForTexts() {
+    const bool zar = state().edition.editionId == 22;
+    window_.setLabelFont({zar ? QStringLiteral("B Zar") : QStringLiteral("Arial"), 12, true});
+}
+
+void MouseOver::showLabel(int index, const QString& caption) {
+    window_.setLabelCaption(caption);
+    placeLabel(index);
+    window_.setLabelVisible(true);
+    window_.setLabelAlignment(Qt::AlignLeft);
+}
+
+void MouseOver::placeLabel(int index) {
+    const QPoint at = labelPlace(context_.pageObjects[index], window_.labelSize(), window_.hScrollValue(),
+                                 window_.vScrollValue(), window_.surfaceWidth());
+    window_.moveLabel(at.x(), at.y());
+}
+
+void MouseOver::dialogueLineMeaning(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    if (object.solid != 0)
+        wordLineMeaning(index);
+    else if (!trimmedField(object.text).isEmpty())
+        textMeaning(index);
+}
+
+void MouseOver::wordLineMeaning(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    QString words = object.picID;  // a copy: the page's object keeps its text
+    if (state().edition.editionId == 10)
+        words.remove(u'\'');
+    const QString word = trimmedField(words.replace(u'*', u' '));
+    if (services_.getShortMeaning)
+        window_.setLabelCaption(services_.getShortMeaning(word));
+    placeLabel(index);
+
+    const bool translationOff = object.backColor != 0;
+    if (window_.translateDown() && !translationOff)
+        window_.setLabelVisible(true);
+    if (designMode() && state().edition.checkAnswerEnabled && translationOff)
+        window_.setLabelVisible(true);
+    if (core::isRelvanoEdition() && window_.labelCaption() == services_.meaningMarkerText)
+        window_.setLabelVisible(false);
+    if (window_.translateValue() == 1 && !state().edition.flashButtons && !translationOff)
+        window_.setLabelVisible(true);
+}
+
+void MouseOver::textMeaning(int index) {
+    const PageObject& object = context_.pageObjects[index];
+    const int edition = state().edition.editionId;
+    const QString text = withoutPadding(object.text);
+    const QString meaning = cleanMeaning(meaningPartOf(text), edition);
+    const QString english = englishPartOf(text);
+    const auto wrapped = [this](const QString& t, double width) {
+        return services_.wrapPersian ? services_.wrapPersian(t, width) : t;
+    };
+
+    QString caption;
+    if (edition == 14) {
+        const QString word = edition14LookupWord(object.picID);
+        const QString found = services_.getShortMeaning ? services_.getShortMeaning(word) : QString();
+        caption = found != services_.meaningMarkerText ? meaning
+                                                       : wrapped(trimBlanks(text), window_.measureWidth());
+    } else if (designMode() && state().edition.checkAnswerEnabled) {
+        window_.setLabelFont({QStringLiteral("arial"), 15, false});
+        window_.showLabelMeaning2();
+        caption = trimBlanks(english);
+    } else {
+        window_.setLabelFontFamily(QStringLiteral("Deh_iran"));
+        window_.setLabelAlignment(Qt::AlignRight);
+        caption = wrapped(meaning, 2.0 * window_.measureWidth());
+    }
+    window_.setLabelMeaning2(meaning);
+    caption = withoutTrailingLineBreak(caption);
+    window_.setLabelCaption(caption);
+    placeLabel(index);
+
+    const bool translationOff = object.backColor != 0;
+    if (!caption.isEmpty() && window_.translateDown() && !translationOff)
+        window_.setLabelVisible(true);
+    if (window_.translateValue() == 1 && state().edition.flashButtons && !translationOff)
+        window_.setLabelVisible(true);
+}
+
+}  // namespace player

@@ -1,0 +1,61 @@
+#include "player/actions/objectfilenames.h"
+
+#include <QFile>
+
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/archives/extractors.h"
+#include "platform/files/winpath.h"
+#include "player/logging.h"
+
+namespace player {
+namespace {
+
+bool refused(const QString& name) {
+    if (isPlainFileName(name))
+        return false;
+    qCWarning(lcPlayer) << "refused a file name with a folder in it:" << name;
+    return true;
+}
+
+}  // namespace
+
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':') &&
+           !name.contains(QStringLiteral(".."));
+}
+
+QImage loadMessagePicture(const core::PathManager& paths, const QString& trimmedName) {
+    if (refused(trimmedName))
+        return {};
+    const core::AppState& s = core::appState();
+    if (s.modes.designMode)
+        return QImage(platform::resolvePath(paths.pathmanager(trimmedName, true, 0)));
+    const QString temp = coursedata::extractArchiveEntry(
+        paths, trimmedName.left(std::max<qsizetype>(0, trimmedName.size() - 4)),
+        s.paths.tempFolder + QStringLiteral("Temp134~2.tmp"), s.paths.archiveIndexName,
+        s.paths.archiveDataName, true);
+    if (temp.isEmpty())
+        return {};
+    const QString native = platform::resolvePath(temp);
+    QImage picture(native);
+    QFile::remove(native);
+    return picture;
+}
+
+std::optional<QString> moviePath(const core::PathManager& paths, const QString& trimmedName) {
+    if (refused(trimmedName))
+        return std::nullopt;
+    QString path = paths.pathmanager(trimmedName, true, core::PathManager::BookMovies);
+    if (core::appState().edition.editionId == 1)
+        path.replace(QStringLiteral("\\I"), QStringLiteral("\\D"));
+    return path;
+}
+
+std::optional<QString> flashPath(const core::PathManager& paths, const QString& trimmedName) {
+    if (refused(trimmedName))
+        return std::nullopt;
+    return paths.pathmanager(trimmedName, true, 0);
+}
+
+}  // namespace player

@@ -1,0 +1,32 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace core {
+class PathManager;
+}
+
+// The files that page objects name in their texts: message pictures, films and Flash films,
+// learner recordings.
+namespace player {
+
+// A bare file name: no folder separator ("\" or "/"), no drive colon and no "..". Film and
+// picture names taken from an object's text must be bare names, so that a page file cannot
+// make the player open a file outside the course's folders.
+bool isPlainFileName(const QString& name);
+
+// The message picture that a Message object's trimmed text names: in design mode the course
+// file itself; outside design mode the entry of that name less its last four characters,
+// taken out of the book's picture archive into the temp file "Temp134~2.tmp" and deleted after
+// loading. A null picture when it cannot be had or the name is no bare name.
+QImage loadMessagePicture(const core::PathManager& paths, const QString& trimmedName);
+
+// The film of a Movie object (course data, movies of the book): its path text; nothing when the
+// name is no bare name. In edition 1 every "\I" becomes "\D".
+std::optional<QString> moviePath(const core::PathManager& paths, const QString& trimmedName);
+
+// The Flash film of a link in design mode; nothing when the name is no bare name.
+std::optional<QString> flashPath(const core::PathManager& paths, const QString& trimmedName);
+
+}  // namespace player

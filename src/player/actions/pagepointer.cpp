@@ -1,0 +1,116 @@
+#include "player/actions/pagepointer.h"
+
+#include "core/editions/editionlookups.h"
+#include "core/state/appstate.h"
+#include "player/actions/clickonobject.h"
+#include "player/actions/mouseover.h"
+#include "player/actions/pageeditorlink.h"
+#include "player/actions/pressstate.h"
+#include "player/answers/answertext.h"
+#include "player/pagecontext.h"
+#include "player/painter/objectgeometry.h"
+
+namespace player {
+namespace {
+
+using coursedata::PageObject;
+using T = coursedata::PageObjectType;
+
+constexpr int LeftButton = 1;
+constexpr int RightButton = 2;
+
+bool designMode() {
+    return core::appState().modes.designMode;
+}
+
+bool isHidden(const PageObject& object) {
+    return object.invisible || (object.invisibleErshad && core::appState().edition.filterContent);
+}
+
+bool hits(const PageObject& object, int x, int y) {
+    return isPointInObject(x, y, boundsOf(object), object.type);
+}
+
+}  // namespace
+
+PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover,
+                         Host& host, PageEditorLink* editor)
+    : context_(context), press_(press), click_(click), hover_(hover), host_(host), editor_(editor) {
+}
+
+void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
+    press_.lastClickedSoundObject = -1;
+    flagMediaPlayer_ = false;
+    host_.bitbltPicture();
+    const int x = pageX - host_.hScrollValue();
+    const int y = pageY - host_.vScrollValue();
+    bool ended = false;
+    // Every object under the point acts in list order until one says to stop; an action may
+    // change the list (a deleted object), so its size is read at every step.
+    for (int i = 0; i < static_cast<int>(context_.pageObjects.size()); ++i) {
+        const PageObject& object = context_.pageObjects[i];
+        if (!hits(object, pageX, pageY))
+            continue;
+        if (!designMode() && object.isType(T::SoundHL) && object.associate == 14 &&
+            trimmedField(object.picID).isEmpty() && !core::isRelvanoEdition()) {
+            ended = true;
+            break;
+        }
+        press_.currentObjectIndex = i;
+        if (button == LeftButton) {
+            const ClickResult result = click_.clickOnObject(i, x, y, shift, flagMediaPlayer_);
+            if (result == ClickEndPress)
+                ended = true;
+            if (result != ClickGoOn)
+                break;
+        } else if (editsOnOtherButton(i, button) && editor_ != nullptr) {
+            if (editor_->editObject(i, x, y, shift) != 0)
+                break;
+        }
+    }
+    if (ended)
+        return;
+    if (!press_.objectClickTaken && host_.editBoxOpen())
+        host_.setTextBoxToObject();
+}
+
+// Another button than the left opens the object's dialog: the right one in design mode;
+// outside it the learner's own objects, and every object in some editions.
+bool PagePointer::editsOnOtherButton(int index, int button) const {
+    if (designMode())
+        return button == RightButton;
+    const int edition = core::appState().edition.editionId;
+    return context_.pageObjects[index].fileType == 2 || edition == 14 || edition == 22 || edition == 24 ||
+           edition == 29 || edition == 30 || core::isRelvanoEdition();
+}
+
+int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
+    overLink = false;
+    for (int i = 0; i < static_cast<int>(context_.pageObjects.size()); ++i) {
+        const PageObject& object = context_.pageObjects[i];
+        if (!hits(object, pageX, pageY))
+            continue;
+        if (isHidden(object))
+            return -1;
+        overLink = object.isType(T::HyperLink) || object.isType(T::SoundHL);
+        return i;
+    }
+    return -1;
+}
+
+void PagePointer::mouseMove(int, int shift, int pageX, int pageY) {
+    if (press_.objectClickTaken)
+        return;
+    bool overLink = false;
+    const int target = hoverTarget(pageX, pageY, overLink);
+    host_.setLinkCursor(overLink);
+    hover_.mouseOver(target, context_.hoveredObject, shift);
+    if (target < 0)
+        context_.hoveredObject = -1;
+}
+
+void PagePointer::mouseUp() {
+    press_.objectClickTaken = false;
+}
+
+}  // namespace player

@@ -1,0 +1,60 @@
+#pragma once
+
+namespace player {
+
+class ClickOnObject;
+class MouseOver;
+class PageEditorLink;
+struct PageContext;
+struct PressState;
+
+// The page surface's pointer as far as a learner's clicks and the hover need it: a press finds
+// the objects under the point in list order and runs their click actions, a move finds the
+// object that the hover feedback is for. (Grips, drawing out, moving objects and panning are
+// the page editor's share of the pointer.)
+class PagePointer {
+public:
+    // What the pointer asks of the page window.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        // `FormMain.BitbltPicture`: wipes pressed looks and hover pictures.
+        virtual void bitbltPicture() = 0;
+        virtual int hScrollValue() const = 0;
+        virtual int vScrollValue() const = 0;
+        // `EditBoxOpen` and `FormMain.SetTextBoxToObject`.
+        virtual bool editBoxOpen() const = 0;
+        virtual void setTextBoxToObject() = 0;
+        // The pointer over a link (the pointing hand) or anywhere else.
+        virtual void setLinkCursor(bool overLink) = 0;
+    };
+
+    PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover, Host& host,
+                PageEditorLink* editor = nullptr);
+
+    // `PictureMain_MouseDown` with the point in page pixels (surface + scroll values).
+    void mouseDown(int button, int shift, int pageX, int pageY);
+    // `PictureMain_MouseMove`: the hover scan.
+    void mouseMove(int button, int shift, int pageX, int pageY);
+    // `PictureMain_MouseUp`: the press is over.
+    void mouseUp();
+    // The object under the point for the hover: the first touched, -1 when it is hidden or
+    // there is none. `overLink` tells whether it is a visible link or sound link.
+    int hoverTarget(int pageX, int pageY, bool& overLink) const;
+
+    // True once the media player took a clicked sound (`FlagMediaPlayer`).
+    bool flagMediaPlayer() const { return flagMediaPlayer_; }
+
+private:
+    bool editsOnOtherButton(int index, int button) const;
+
+    PageContext& context_;
+    PressState& press_;
+    ClickOnObject& click_;
+    MouseOver& hover_;
+    Host& host_;
+    PageEditorLink* editor_;
+    bool flagMediaPlayer_ = false;
+};
+
+}  // namespace player

@@ -1,0 +1,168 @@
+#include "player/actions/pagewindowactions.h"
+
+#include <QFontMetricsF>
+#include <QPushButton>
+
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/archives/extractors.h"
+#include "coursedata/dictionaryfiles/shortmeanings.h"
+#include "coursedata/dictionaryfiles/wordpronunciations.h"
+#include "coursedata/pageobjects/pageobjectfiles.h"
+#include "coursedata/persian/persianshaper.h"
+#include "coursedata/persian/persianwrap.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedata/progress/progressrecorder.h"
+#include "platform/files/winpath.h"
+#include "player/actions/clickonobject.h"
+#include "player/actions/messagepopups.h"
+#include "player/actions/mouseover.h"
+#include "player/actions/objectfilenames.h"
+#include "player/actions/pagepointer.h"
+#include "player/actions/pagewindowadapter.h"
+#include "player/actions/pressstate.h"
+#include "player/actions/windowneighbours.h"
+#include "player/actions/wordlineplayer.h"
+#include "player/answers/answerfiles.h"
+#include "player/answers/pageanswers.h"
+#include "player/display/pagesurface.h"
+#include "player/formmain.h"
+#include "player/painter/paintcontext.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/button/button.h"
+#include "skins/windows/picturewidget.h"
+
+namespace player {
+namespace {
+
+const QString FlashFont = QStringLiteral("Flash");
+
+}  // namespace
+
+PageWindowActions::PageWindowActions(FormMain& window, PageActionServices services)
+    : QObject(&window),
+      window_(window),
+      services_(std::move(services)),
+      neighbours_(std::make_unique<WindowNeighbours>(window)),
+      cavRules_(std::make_unique<CavFileRules>()),
+      objectFiles_(std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages,
+                                                                 cavRules_.get())),
+      progressFile_(std::make_unique<coursedata::ProgressFile>(services_.paths, services_.messages)),
+      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, services_.messages)),
+      press_(std::make_unique<PressState>()),
+      popups_(std::make_unique<MessagePopups>(neighbours_.get())) {
+    const core::PathManager& paths = services_.paths;
+    if (services_.shaper != nullptr)
+        shortMeanings_ = std::make_unique<coursedata::ShortMeanings>(paths, *services_.shaper);
+    const auto shortMeaning = [this](const QString& word, qint32& record) {
+        record = -1;
+        return shortMeanings_ ? shortMeanings_->getShortMeaning(word, record) : QString();
+    };
+
+    adapter_ = std::make_unique<PageWindowAdapter>(window_, *objectFiles_, *popups_);
+    AnswerServices answerServices{*objectFiles_, services_.settings, progress_.get(), {}};
+    answerServices.loadPicture = paintContextFromAppState().loadPicture;
+    answers_ = std::make_unique<PageAnswers>(window_.controls(), window_.context(), *press_, *adapter_,
+                                             answerServices);
+    adapter_->setAnswers(answers_.get());
+
+    PageAudio& audio = *neighbours_;
+    WordSoundSource words;
+    words.getShortMeaning = shortMeaning;
+    words.waveNameOf = [&paths](qint32 record) {
+        return coursedata::readWaveNameRecord(paths.pathmanager(QStringLiteral("WaveIdx.far"), false, 0),
+                                              record);
+    };
+    words.extractWave = [](const QString& waveName) {
+        const core::AppState& s = core::appState();
+        const QString out =
+            coursedata::extractDictionaryWave(waveName, s.paths.tempFolder + QStringLiteral("Temp134~2.wav"),
+                                              s.paths.archiveIndexName, s.paths.archiveDataName);
+        return out.isEmpty() ? QString() : platform::resolvePath(out);
+    };
+    wordLines_ = std::make_unique<WordLinePlayer>(audio, words);
+
+    ClickServices clickServices(paths, services_.messages);
+    clickServices.movies = neighbours_.get();
+    clickServices.dictionary = neighbours_.get();
+    clickServices.editor = services_.editor;
+    clickServices.wordLines = wordLines_.get();
+    clickServices.ensureCourseDisc = services_.ensureCourseDisc;
+    clickServices.getShortMeaning = [shortMeaning](const QString& word) {
+        qint32 record = -1;
+        return shortMeaning(word, record);
+    };
+    clickServices.wordPronunciation = services_.wordPronunciation;
+    click_ = std::make_unique<ClickOnObject>(window_.context(), *press_, *adapter_, audio, clickServices);
+
+    HoverServices hoverServices;
+    hoverServices.getShortMeaning = clickServices.getShortMeaning;
+    if (const coursedata::PersianShaper* shaper = services_.shaper) {
+        hoverServices.meaningMarkerText = shaper->convertPersianText(
+            coursedata::ShortMeanings::notFoundText(), QStringLiteral("Tarkib"), true);
+        QWidget* measure = window_.controls().pictureProccess;
+        hoverServices.wrapPersian = [shaper, measure](const QString& text, double width) {
+            const QFontMetricsF metrics(measure->font());
+            const coursedata::PersianWrap wrap(
+                *shaper, [&metrics](const QString& glyphs) { return metrics.horizontalAdvance(glyphs); });
+            return shaper->convertPersianLines(wrap.wrapPersianText(text, width, FlashFont, true, false),
+                                               FlashFont, true);
+        };
+    }
+    hoverServices.loadMessagePicture = [&paths](const QString& name) {
+        return loadMessagePicture(paths, name);
+    };
+    hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, hoverServices);
+
+    pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_,
+                                             services_.editor);
+    wireControls();
+}
+
+PageWindowActions::~PageWindowActions() = default;
+
+void PageWindowActions::wireControls() {
+    PageWindowControls& c = window_.controls();
+    connect(c.checkCorrectAnswer, &skins::Button::click, answers_.get(),
+            &PageAnswers::checkCorrectAnswerClick);
+    connect(c.command2, &QPushButton::clicked, answers_.get(), &PageAnswers::command2Click);
+    // A double click on the page that no object took closes the message popups.
+    connect(c.pictureMain, &PageSurface::dblClick, this, [this] {
+        if (!press_->objectClickTaken)
+            popups_->unloadAll();
+    });
+}
+
+coursedata::AnswerFileRules& PageWindowActions::answerFileRules() {
+    return *cavRules_;
+}
+
+void PageWindowActions::mouseDown(int button, int shift, int pageX, int pageY) {
+    pointer_->mouseDown(button, shift, pageX, pageY);
+}
+
+void PageWindowActions::mouseMove(int button, int shift, int pageX, int pageY) {
+    pointer_->mouseMove(button, shift, pageX, pageY);
+}
+
+void PageWindowActions::mouseUp(int, int, int, int) {
+    pointer_->mouseUp();
+}
+
+void PageWindowActions::mouseOver(int index, int& oldIndex, int shift) {
+    hover_->mouseOver(index, oldIndex, shift);
+}
+
+void PageWindowActions::storeOpenEditBox() {
+    answers_->setTextBoxToObject();
+}
+
+void PageWindowActions::checkTextBoxAnswerCavFile() {
+    answers_->checkTextBoxAnswerCavFile();
+}
+
+void PageWindowActions::unloadMessagePopups() {
+    popups_->unloadAll();
+}
+
+}  // namespace player

@@ -1,0 +1,305 @@
+#include "player/actions/pagewindowadapter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+
+#include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobjectfiles.h"
+#include "player/actions/messagepopups.h"
+#include "player/answers/pageanswers.h"
+#include "player/display/pagedisplay.h"
+#include "player/display/pagesurface.h"
+#include "player/formmain.h"
+#include "player/navigation/booknavigator.h"
+#include "player/painter/objectgeometry.h"
+#include "player/painter/pageobjectpainter.h"
+#include "player/painter/paintprimitives.h"
+#include "skins/button/button.h"
+#include "skins/pictures/resourcepicture.h"
+#include "skins/windows/picturewidget.h"
+
+namespace player {
+namespace {
+
+QImage resourcePicture(const QString& name) {
+    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
+}
+
+bool isHidden(const coursedata::PageObject& object) {
+    return object.invisible || (object.invisibleErshad && core::appState().edition.filterContent);
+}
+
+}  // namespace
+
+PageWindowAdapter::PageWindowAdapter(FormMain& window, coursedata::PageObjectFiles& objectFiles,
+                                     MessagePopups& popups, QObject* parent)
+    : QObject(parent), window_(window), objectFiles_(objectFiles), popups_(popups) {
+    connect(window_.controls().timerMoveAnimate, &QTimer::timeout, this, &PageWindowAdapter::filmStripTick);
+}
+
+// --- ClickWindow
+
+void PageWindowAdapter::mouseDown(int index) {
+    window_.display().mouseDown(-1, index);
+}
+
+void PageWindowAdapter::repaintPage() {
+    window_.display().repaintPage();
+}
+
+// A link leaves the page: what is typed in the open edit box is stored first.
+void PageWindowAdapter::setCurrentUnitLessonPartAndPage(const QString& pageCode, int hScroll, int vScroll,
+                                                        bool add2Stack) {
+    setTextBoxToObject();
+    window_.setCurrentUnitLessonPartAndPage(pageCode, hScroll, vScroll, add2Stack);
+}
+
+void PageWindowAdapter::setText1(const QString& text) {
+    window_.controls().text1->setText(text);
+}
+
+void PageWindowAdapter::showMeaning(const QString& caption) {
+    setLabelCaption(caption);
+    setLabelVisible(true);
+}
+
+void PageWindowAdapter::setHourglass(bool on) {
+    if (on == hourglass_)
+        return;
+    hourglass_ = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool PageWindowAdapter::checkAnswersDown() const {
+    return window_.controls().checkCorrectAnswer->isButtonDown();
+}
+
+void PageWindowAdapter::textBoxmakeActive(int index) {
+    if (answers_ != nullptr)
+        answers_->textBoxmakeActive(index);
+}
+
+void PageWindowAdapter::setCheckBoxToObject(int index) {
+    if (answers_ != nullptr)
+        answers_->setCheckBoxToObject(index);
+}
+
+void PageWindowAdapter::activeCheckBox() {
+    if (answers_ != nullptr)
+        answers_->activeCheckBox();
+}
+
+void PageWindowAdapter::showMessagePicture(const QImage& picture, bool translucent) {
+    popups_.showMessagePicture(picture, translucent);
+}
+
+void PageWindowAdapter::showMessageText(const QString& text) {
+    popups_.showMessageText(text);
+}
+
+void PageWindowAdapter::closeMessageText() {
+    popups_.closeMessageText();
+}
+
+bool PageWindowAdapter::messageTextOpen() const {
+    return popups_.showMsgTextOpen();
+}
+
+// --- HoverWindow
+
+void PageWindowAdapter::drawOutline(const coursedata::PageObject& object, const QColor& colour) {
+    QImage& surface = window_.controls().pictureMain->image();
+    const QPoint offset(hScrollValue(), vScrollValue());
+    if (core::appState().edition.editionId == 24 && object.pointX != 0) {
+        drawRotatedRectangle(surface, object.left, object.top, object.right, object.bottom, object.pointX,
+                             painting::makePen(colour, 1), Qt::NoBrush, offset);
+    } else {
+        QPainter painter(&surface);
+        painter.setPen(painting::makePen(colour, 1));
+        painter.setBrush(Qt::NoBrush);
+        painting::drawGdiRectangle(painter, object.left - offset.x(), object.top - offset.y(),
+                                   object.right - offset.x(), object.bottom - offset.y());
+    }
+    window_.controls().pictureMain->update();
+}
+
+void PageWindowAdapter::drawOnSurface(const coursedata::PageObject& object) {
+    coursedata::PageObject copy = object;
+    PaintContext paint = paintContextFromAppState();
+    paint.scrollOffset = QPoint(hScrollValue(), vScrollValue());
+    paint.checkAnswersDown = checkAnswersDown();
+    PageObjectPainter(paint).drawPageObject(copy, window_.controls().pictureMain->image());
+    window_.controls().pictureMain->update();
+}
+
+int PageWindowAdapter::frameCount(const QString& picID, const QString& picMove) {
+    return FilmStrip::frameCount(resourcePicture(picID), resourcePicture(picMove));
+}
+
+void PageWindowAdapter::startFilmStrip(const coursedata::PageObject& object) {
+    window_.context().currentObject = object;
+    filmStrip_.start(object, resourcePicture(painting::trimmedField(object.picID)),
+                     resourcePicture(painting::trimmedField(object.picMove)));
+    window_.controls().timerMoveAnimate->start();
+}
+
+void PageWindowAdapter::stopFilmStrip() {
+    window_.controls().timerMoveAnimate->stop();
+    filmStrip_.stop();
+}
+
+void PageWindowAdapter::filmStripTick() {
+    const bool hidden = isHidden(filmStrip_.object());
+    filmStrip_.tick(window_.controls().pictureMain->image(), QPoint(hScrollValue(), vScrollValue()), hidden);
+    window_.controls().pictureMain->update();
+}
+
+void PageWindowAdapter::setLabelFont(const LabelFont& font) {
+    QFont f(font.family);
+    f.setPointSize(font.pointSize);
+    f.setBold(font.bold);
+    window_.controls().labelMeaning->setFont(f);
+    window_.controls().labelMeaning->adjustSize();
+}
+
+void PageWindowAdapter::setLabelFontFamily(const QString& family) {
+    QLabel* label = window_.controls().labelMeaning;
+    QFont f = label->font();
+    f.setFamily(family);
+    label->setFont(f);
+    label->adjustSize();
+}
+
+// The label sizes itself to its caption (AutoSize).
+void PageWindowAdapter::setLabelCaption(const QString& caption) {
+    labelCaption_ = caption;
+    QLabel* label = window_.controls().labelMeaning;
+    label->setText(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    label->adjustSize();
+}
+
+void PageWindowAdapter::setLabelAlignment(Qt::Alignment alignment) {
+    window_.controls().labelMeaning->setAlignment(alignment | Qt::AlignVCenter);
+}
+
+QSize PageWindowAdapter::labelSize() const {
+    return window_.controls().labelMeaning->size();
+}
+
+void PageWindowAdapter::moveLabel(int x, int y) {
+    window_.controls().labelMeaning->move(x, y);
+}
+
+void PageWindowAdapter::setLabelVisible(bool visible) {
+    QLabel* label = window_.controls().labelMeaning;
+    label->setVisible(visible);
+    if (visible)
+        label->raise();
+}
+
+void PageWindowAdapter::setLabelMeaning2(const QString& text) {
+    window_.controls().labelMeaning2->setText(text);
+}
+
+void PageWindowAdapter::showLabelMeaning2() {
+    window_.controls().labelMeaning2->show();
+}
+
+void PageWindowAdapter::showMessagePicture(const QImage& picture) {
+    popups_.showMessagePicture(picture, false);
+}
+
+int PageWindowAdapter::surfaceWidth() const {
+    return window_.controls().pictureMain->width();
+}
+
+int PageWindowAdapter::measureWidth() const {
+    return window_.controls().pictureProccess->width();
+}
+
+int PageWindowAdapter::hScrollValue() const {
+    return window_.display().hScrollValue();
+}
+
+int PageWindowAdapter::vScrollValue() const {
+    return window_.display().vScrollValue();
+}
+
+bool PageWindowAdapter::translateDown() const {
+    return window_.controls().buttonTranslate->isButtonDown();
+}
+
+int PageWindowAdapter::translateValue() const {
+    return window_.controls().buttonTranslate->value();
+}
+
+QString PageWindowAdapter::correctAnswerOf(int index) {
+    return answers_ != nullptr ? answers_->checkAnswers(index) : QString();
+}
+
+// --- AnswerWindow
+
+QString PageWindowAdapter::pageCode() const {
+    return window_.navigator().pageCodeOf(core::appState().book.currentPage);
+}
+
+void PageWindowAdapter::printObjects2PictureBox() {
+    window_.display().printObjects2PictureBox();
+}
+
+void PageWindowAdapter::bitbltPicture() {
+    window_.display().bitbltPicture();
+}
+
+QImage& PageWindowAdapter::pictureTemp() {
+    return window_.display().canvas().pictureTemp();
+}
+
+void PageWindowAdapter::drawPageObject(coursedata::PageObject& object, const QString& overlayText) {
+    PaintContext paint = paintContextFromAppState();
+    paint.checkAnswersDown = checkAnswersDown();
+    PageObjectPainter(paint).drawPageObject(object, pictureTemp(), overlayText);
+}
+
+void PageWindowAdapter::saveObjects2File() {
+    const PageContext& context = window_.context();
+    const bool lessonPartShown =
+        context.selectedTab >= 0 &&
+        context.selectedTab < static_cast<int>(core::appState().book.lessonParts.size());
+    objectFiles_.saveObjects2File(pageCode(), context.pageFileKinds, context.pageObjects, lessonPartShown,
+                                  window_.controls().checkReadonly->isChecked());
+}
+
+void PageWindowAdapter::reloadPageObjects() {
+    PageContext& context = window_.context();
+    context.pageObjects.clear();
+    objectFiles_.setObjectProperties(pageCode(), context.pageFileKinds, context.pageObjects);
+}
+
+// --- PagePointer::Host
+
+bool PageWindowAdapter::editBoxOpen() const {
+    return answers_ != nullptr && answers_->textBoxOpen();
+}
+
+void PageWindowAdapter::setTextBoxToObject() {
+    if (answers_ != nullptr)
+        answers_->setTextBoxToObject();
+}
+
+void PageWindowAdapter::setLinkCursor(bool overLink) {
+    PageSurface* surface = window_.controls().pictureMain;
+    if (overLink)
+        surface->setCursor(Qt::PointingHandCursor);
+    else
+        surface->unsetCursor();
+}
+
+}  // namespace player

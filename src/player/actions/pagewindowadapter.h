@@ -1,0 +1,103 @@
+#pragma once
+#include <QObject>
+
+#include "player/actions/clickwindow.h"
+#include "player/actions/filmstrip.h"
+#include "player/actions/hoverwindow.h"
+#include "player/actions/pagepointer.h"
+#include "player/answers/answerwindow.h"
+
+namespace coursedata {
+class PageObjectFiles;
+}
+
+namespace player {
+
+class FormMain;
+class MessagePopups;
+class PageAnswers;
+
+// The page window as the object actions, the hover, the answers and the pointer see it: its
+// controls, its back buffer and surface, its navigation and its object files.
+class PageWindowAdapter : public QObject,
+                          public ClickWindow,
+                          public HoverWindow,
+                          public AnswerWindow,
+                          public PagePointer::Host {
+    Q_OBJECT
+public:
+    PageWindowAdapter(FormMain& window, coursedata::PageObjectFiles& objectFiles, MessagePopups& popups,
+                      QObject* parent = nullptr);
+
+    void setAnswers(PageAnswers* answers) { answers_ = answers; }
+    const FilmStrip& filmStrip() const { return filmStrip_; }
+
+    // ClickWindow
+    void mouseDown(int index) override;
+    void repaintPage() override;
+    void setCurrentUnitLessonPartAndPage(const QString& pageCode, int hScroll, int vScroll,
+                                         bool add2Stack) override;
+    void setText1(const QString& text) override;
+    void showMeaning(const QString& caption) override;
+    void setHourglass(bool on) override;
+    bool checkAnswersDown() const override;
+    void textBoxmakeActive(int index) override;
+    void setCheckBoxToObject(int index) override;
+    void activeCheckBox() override;
+    void showMessagePicture(const QImage& picture, bool translucent) override;
+    void showMessageText(const QString& text) override;
+    void closeMessageText() override;
+    bool messageTextOpen() const override;
+
+    // HoverWindow
+    void drawOutline(const coursedata::PageObject& object, const QColor& colour) override;
+    void drawOnSurface(const coursedata::PageObject& object) override;
+    int frameCount(const QString& picID, const QString& picMove) override;
+    void startFilmStrip(const coursedata::PageObject& object) override;
+    void stopFilmStrip() override;
+    void setLabelFont(const LabelFont& font) override;
+    void setLabelFontFamily(const QString& family) override;
+    void setLabelCaption(const QString& caption) override;
+    QString labelCaption() const override { return labelCaption_; }
+    void setLabelAlignment(Qt::Alignment alignment) override;
+    QSize labelSize() const override;
+    void moveLabel(int x, int y) override;
+    void setLabelVisible(bool visible) override;
+    void setLabelMeaning2(const QString& text) override;
+    void showLabelMeaning2() override;
+    void showMessagePicture(const QImage& picture) override;
+    int surfaceWidth() const override;
+    int measureWidth() const override;
+    int hScrollValue() const override;
+    int vScrollValue() const override;
+    bool translateDown() const override;
+    int translateValue() const override;
+    QString correctAnswerOf(int index) override;
+
+    // AnswerWindow
+    QString pageCode() const override;
+    void printObjects2PictureBox() override;
+    void bitbltPicture() override;
+    QImage& pictureTemp() override;
+    void drawPageObject(coursedata::PageObject& object, const QString& overlayText) override;
+    void saveObjects2File() override;
+    void reloadPageObjects() override;
+
+    // PagePointer::Host
+    bool editBoxOpen() const override;
+    void setTextBoxToObject() override;
+    void setLinkCursor(bool overLink) override;
+
+private:
+    void filmStripTick();
+
+    FormMain& window_;
+    coursedata::PageObjectFiles& objectFiles_;
+    MessagePopups& popups_;
+    PageAnswers* answers_ = nullptr;
+    FilmStrip filmStrip_;
+    QString labelCaption_;
+    bool hourglass_ = false;
+};
+
+}  // namespace player

@@ -1,0 +1,30 @@
+#pragma once
+#include "coursedata/pageobjects/pageobjectfiles.h"
+
+// The learner-answer file ("Cav") of a page: one answer record for each exercise record of the
+// page's correct-answer file ("Can"), in the same order.
+namespace player {
+
+// The exercise records (TextBox 18 and CheckBox 19) of a list, in order.
+coursedata::PageObjectList exerciseRecords(const coursedata::PageObjectList& records);
+
+// Whether a record is an exercise record.
+bool isExerciseRecord(const coursedata::PageObject& object);
+
+// The answer routines the page object reader calls when it loads a page.
+class CavFileRules : public coursedata::AnswerFileRules {
+public:
+    // `FormMain.CompareCavandCanFile`: the exercise records of both files, in file order, are
+    // as many and stand pairwise at the same Left; two files without exercise records fit.
+    // A missing file counts as one without records.
+    bool compareCavAndCanFile(const QString& canPath, const QString& cavPath) override;
+
+    // `FormMain.CreateCavFile`: for each exercise record of the correct-answer file an answer
+    // record (kind 4) is appended to `objects`: a text box with its text emptied and the
+    // edition's `AnswerColor`, a check box unticked with its group text kept. Then the learner's
+    // answer file is written with those records.
+    void createCavFile(const QString& canPath, const QString& cavPath,
+                       coursedata::PageObjectList& objects) override;
+};
+
+}  // namespace player

@@ -1,0 +1,252 @@
+#include "player/answers/pageanswers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+#include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobjectfiles.h"
+#include "coursedata/progress/progressrecorder.h"
+#include "platform/files/winpath.h"
+#include "player/actions/pressstate.h"
+#include "player/answers/answerchecker.h"
+#include "player/answers/answereditbox.h"
+#include "player/answers/answermarks.h"
+#include "player/answers/answerobjects.h"
+#include "player/answers/answertext.h"
+#include "player/answers/answerwindow.h"
+#include "player/display/pagesurface.h"
+#include "player/logging.h"
+#include "player/pagecontext.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+
+namespace player {
+namespace {
+
+using coursedata::PageObject;
+using coursedata::PageObjectFileKind;
+using coursedata::PageObjectList;
+using coursedata::PageObjectType;
+
+const core::AppState& state() {
+    return core::appState();
+}
+
+bool validIndex(const PageObjectList& objects, int index) {
+    return index >= 0 && index < static_cast<int>(objects.size());
+}
+
+PageObjectList readRecords(const QString& pathText) {
+    if (pathText.isEmpty())
+        return {};
+    return coursedata::readPageObjectFile(platform::resolvePath(pathText)).value_or(PageObjectList());
+}
+
+bool nonEmptyFile(const QString& pathText) {
+    const QFileInfo info(platform::resolvePath(pathText));
+    return info.isFile() && info.size() > 0;
+}
+
+}  // namespace
+
+PageAnswers::PageAnswers(PageWindowControls& controls, PageContext& context, PressState& press,
+                         AnswerWindow& window, AnswerServices services, QObject* parent)
+    : QObject(parent),
+      controls_(controls),
+      context_(context),
+      press_(press),
+      window_(window),
+      services_(std::move(services)),
+      editBox_(new AnswerEditBox(*controls.textBox, this)) {
+    connect(editBox_, &AnswerEditBox::enterPressed, this, [this] {
+        if (textBoxOpen_ && !press_.objectClickTaken)
+            setTextBoxToObject();
+    });
+    connect(editBox_, &AnswerEditBox::tabPressed, this, &PageAnswers::activeNextControl);
+}
+
+PageAnswers::~PageAnswers() = default;
+
+// --- The edit box
+
+void PageAnswers::textBoxmakeActive(int objId) {
+    if (!validIndex(context_.pageObjects, objId))
+        return;
+    srSentence_ = getRulePhrases(getTextBoxpossibleAnswers(objId));
+    const PageObject& box = context_.pageObjects[objId];
+    skins::NewVScrollBar* v = controls_.vScroll1;
+    const int visibleHeight = controls_.pictureMain->height();
+    if (box.bottom > visibleHeight)
+        v->setValue(box.bottom - visibleHeight);
+    if (box.top < v->value())
+        v->setValue(box.top);
+    if (textBoxOpen_)
+        setTextBoxToObject();
+    press_.currentObjectIndex = activeTextBoxIndex_ = objId;
+    context_.currentObject = context_.pageObjects[objId];
+    activeTextBox();
+}
+
+// `FormMain.ActiveTextBox`: the box over `CurrentObject`.
+void PageAnswers::activeTextBox() {
+    const PageObject& object = context_.currentObject;
+    QString text = trimmedField(object.text);
+    text.remove(QStringLiteral("//"));
+    const QRect area(object.left - controls_.hScroll1->value(), object.top - controls_.vScroll1->value(),
+                     std::abs(object.right - object.left), object.bottom - object.top);
+    editBox_->open(area, text, object, state().edition.editionId == 22);
+    textBoxOpen_ = true;
+    openPageCode_ = window_.pageCode();
+}
+
+void PageAnswers::setTextBoxToObject() {
+    if (!textBoxOpen_)
+        return;
+    // The box belongs to the page it was opened on: on another page its index names another
+    // object, which must not get the text.
+    if (window_.pageCode() != openPageCode_)
+        qCWarning(lcPlayer) << "an answer typed on" << openPageCode_ << "was not stored: the page changed";
+    else if (validIndex(context_.pageObjects, activeTextBoxIndex_) &&
+             context_.pageObjects[activeTextBoxIndex_].isType(PageObjectType::TextBox))
+        context_.pageObjects[activeTextBoxIndex_].text = trimBlanks(editBox_->text());
+    editBox_->close();
+    textBoxOpen_ = false;
+    context_.currentObject.type = 0;
+    repaintAndSave();
+}
+
+void PageAnswers::activeNextControl() {
+    const int next = nextTextBox(context_.pageObjects, activeTextBoxIndex_);
+    if (next >= 0)
+        textBoxmakeActive(next);
+}
+
+QString PageAnswers::getTextBoxpossibleAnswers(int index) {
+    const int n = textBoxNumber(context_.pageObjects, index);
+    const QString can = correctAnswerFile();
+    const PageObjectList records = readRecords(can);
+    releaseCorrectAnswerFile(can);
+    int seen = 0;
+    for (const PageObject& record : records) {
+        if (record.isType(PageObjectType::TextBox) && ++seen == n)
+            return record.text;
+    }
+    return {};
+}
+
+// --- Check boxes
+
+void PageAnswers::setCheckBoxToObject(int index) {
+    press_.currentObjectIndex = activeCheckBoxIndex_ = index;
+    if (!player::setCheckBoxToObject(context_.pageObjects, index))
+        return;
+    context_.currentObject.type = 0;
+    repaintAndSave();
+}
+
+void PageAnswers::activeCheckBox() {
+    if (context_.currentObject.isType(PageObjectType::CheckBox))
+        repaintAndSave();
+}
+
+void PageAnswers::repaintAndSave() {
+    window_.printObjects2PictureBox();
+    window_.bitbltPicture();
+    window_.saveObjects2File();
+}
+
+// --- The Check Answers toggle
+
+void PageAnswers::checkCorrectAnswerClick() {
+    if (textBoxOpen_ && !press_.objectClickTaken)
+        setTextBoxToObject();
+    skins::Button* button = controls_.checkCorrectAnswer;
+    const bool down = button->isButtonDown();
+    if (down) {
+        context_.pageFileKinds[1] = static_cast<quint8>(PageObjectFileKind::CorrectAnswers);
+        if (state().modes.designMode)
+            checkTextBoxAnswerCavFile();
+        button->setToolTip(QStringLiteral("Check Answer Inactive"));
+    } else {
+        context_.pageFileKinds[1] = static_cast<quint8>(PageObjectFileKind::LearnerObjects);
+        for (int i = 0; i < controls_.buttonTools.count(); ++i) {
+            if (skins::Button* tool = controls_.buttonTools.at(i))
+                tool->setEnabled(true);
+        }
+        button->setToolTip(QStringLiteral("Check Answers"));
+    }
+    window_.reloadPageObjects();
+    window_.printObjects2PictureBox();
+    window_.bitbltPicture();
+    if (down && !state().modes.designMode && state().edition.checkAnswerEnabled)
+        command2Click();
+}
+
+void PageAnswers::command2Click() {
+    checkAnswers(-1);
+}
+
+void PageAnswers::checkTextBoxAnswerCavFile() {
+    if (!state().modes.designMode || !state().edition.checkAnswerEnabled)
+        return;
+    const QString native = platform::resolvePath(services_.objectFiles.learnerAnswerFile(window_.pageCode()));
+    if (!native.isEmpty() && QFileInfo(native).isFile() && !QFile::remove(native))
+        qCWarning(lcPlayer) << "cannot delete the learner's answer file" << native;
+    editBox_->clear();
+}
+
+// --- The check
+
+QString PageAnswers::correctAnswerFile() const {
+    return services_.objectFiles.locateCorrectAnswerFile(window_.pageCode());
+}
+
+// Outside design mode the correct answers are a temp copy out of the content archive.
+void PageAnswers::releaseCorrectAnswerFile(const QString& path) const {
+    if (path.isEmpty() || state().modes.designMode)
+        return;
+    const QString native = platform::resolvePath(path);
+    if (!native.isEmpty() && QFileInfo(native).isFile())
+        QFile::remove(native);
+}
+
+QString PageAnswers::checkAnswers(int objIndex) {
+    if (objIndex >= 0) {
+        // The hover's question: the answer only, nothing drawn or counted.
+        const QString can = correctAnswerFile();
+        const PageObjectList correct = readRecords(can);
+        releaseCorrectAnswerFile(can);
+        return correctAnswerOfObject(context_.pageObjects, objIndex, correct).value_or(QString());
+    }
+    checkPage();
+    return {};
+}
+
+void PageAnswers::checkPage() {
+    const QString can = correctAnswerFile();
+    const PageObjectList correct = readRecords(can);
+    releaseCorrectAnswerFile(can);
+    const QString cav = services_.objectFiles.learnerAnswerFile(window_.pageCode());
+    if (!nonEmptyFile(cav)) {
+        window_.bitbltPicture();
+        return;
+    }
+    const PageObjectList answers = readRecords(cav);
+    CheckOutcome outcome =
+        player::checkAnswers(correct, answers, AnswerRules::fromSettings(services_.settings),
+                             answerMarkWidth(services_.loadPicture));
+    for (CheckedTextBox& box : outcome.textBoxes)
+        window_.drawPageObject(box.record, box.overlayText);
+    for (const AnswerMark& mark : outcome.marks)
+        printTrueOrFalse(window_.pictureTemp(),
+                         QLatin1String(mark.right ? TickPictureName : CrossPictureName), mark.at.x(),
+                         mark.at.y(), services_.loadPicture);
+    window_.bitbltPicture();
+    if (services_.progress != nullptr && !state().edition.xmlRootTag.isEmpty() && !outcome.scores.empty())
+        services_.progress->saveExerciseScores(outcome.scores);
+}
+
+}  // namespace player

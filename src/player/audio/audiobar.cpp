@@ -1,0 +1,179 @@
+#include "player/audio/audiobar.h"
+
+#include <QTimer>
+
+#include "coursedata/text/waveoutvolume.h"
+#include "platform/media/mediaplayercontrol.h"
+#include "platform/media/waveaudio.h"
+#include "player/audio/pageaudiocore.h"
+#include "player/audio/volumelevel.h"
+#include "player/pagecontext.h"
+#include "player/window/controlarray.h"
+#include "player/window/pagewindowcontrols.h"
+#include "player/window/windowframe.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+#include "skins/windows/picturewidget.h"
+
+namespace player {
+
+namespace {
+
+constexpr int FastNavigateMs = 50;
+constexpr qint64 FastStepMs = 500;
+constexpr const char* WiredProperty = "pageAudioWired";
+
+// Loads element `index` beside the one before it (a skin places it where it belongs).
+skins::Button* loadBeside(ControlArray<skins::Button>& array, int index) {
+    if (skins::Button* existing = array.at(index))
+        return existing;
+    skins::Button* previous = array.at(index - 1);
+    skins::Button* element = loadButtonElement(array, index);
+    if (element != nullptr && previous != nullptr)
+        element->move(previous->x() + previous->width(), previous->y());
+    return element;
+}
+
+bool markWired(QObject* control) {
+    if (control == nullptr || control->property(WiredProperty).toBool())
+        return false;
+    control->setProperty(WiredProperty, true);
+    return true;
+}
+
+}  // namespace
+
+AudioBar::AudioBar(PageAudioCore& core, coursedata::WaveOutVolume* waveOutVolume, QObject* parent)
+    : QObject(parent), core_(core), waveOutVolume_(waveOutVolume), timerFastNavigate_(new QTimer(this)) {
+    timerFastNavigate_->setObjectName(QStringLiteral("TimerFastNavigate"));
+    timerFastNavigate_->setInterval(FastNavigateMs);
+    connect(timerFastNavigate_, &QTimer::timeout, this, &AudioBar::timerFastNavigateTick);
+    PageWindowControls& c = core_.parts().controls;
+    connect(c.hScrollAudio, &skins::NewHScrollBar::mouseDown, this, [this] { hScrollAudioMouseDown(); });
+    connect(c.hScrollAudio, &skins::NewHScrollBar::mouseMove, this, [this] { hScrollAudioMouseMove(); });
+    connect(c.hScrollAudio, &skins::NewHScrollBar::mouseUp, this, [this] { hScrollAudioMouseUp(); });
+    connect(c.volume, &skins::PictureScrollBar::change, this, &AudioBar::volumeChange);
+    if (c.volume2 != nullptr)
+        connect(c.volume2, &skins::PictureScrollBar::change, this, &AudioBar::volume2Change);
+    loadElements();
+}
+
+void AudioBar::loadElements() {
+    PageWindowControls& c = core_.parts().controls;
+    for (int i = 0; i <= 2; ++i) {
+        skins::Button* button = i == 0 ? c.buttonAudio.at(0) : loadBeside(c.buttonAudio, i);
+        if (button != nullptr)
+            button->setButtonStyle(skins::Button::OptionStyle);
+        if (markWired(button))
+            wireButtonAudio(i);
+    }
+    for (int i = 0; i <= 1; ++i) {
+        skins::Button* button = i == 0 ? c.buttonAudioF.at(0) : loadBeside(c.buttonAudioF, i);
+        if (markWired(button))
+            wireButtonAudioF(i);
+    }
+}
+
+void AudioBar::wireButtonAudio(int index) {
+    skins::Button* button = core_.parts().controls.buttonAudio.at(index);
+    connect(button, &skins::Button::mouseDown, this,
+            [this](int b, int, int, int) { buttonAudioMouseDown(b); });
+    connect(button, &skins::Button::click, this, [this, index] { core_.buttonAudioClick(index); });
+}
+
+void AudioBar::wireButtonAudioF(int index) {
+    skins::Button* button = core_.parts().controls.buttonAudioF.at(index);
+    connect(button, &skins::Button::mouseDown, this, [this, index] { buttonAudioFMouseDown(index); });
+    connect(button, &skins::Button::mouseUp, this, [this] { buttonAudioFMouseUp(); });
+}
+
+void AudioBar::buttonAudioMouseDown(int button) {
+    core_.parts().context.lastMouseButton = button;
+}
+
+void AudioBar::buttonAudioFMouseDown(int index) {
+    core_.state().fastNavigateForward = index == 1;
+    timerFastNavigate_->start();
+}
+
+void AudioBar::buttonAudioFMouseUp() {
+    timerFastNavigate_->stop();
+}
+
+void AudioBar::timerFastNavigateTick() {
+    const bool forward = core_.state().fastNavigateForward;
+    if (PageAudioCore::useSoundControl1()) {
+        platform::WaveAudio& mci = core_.mmControl1();
+        mci.setTo(mci.position() + (forward ? FastStepMs : -FastStepMs));
+        mci.seek();
+        core_.playMci();
+    } else {
+        platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
+        player.setCurrentPosition(player.currentPosition() + (forward ? 0.5 : -0.5));
+    }
+}
+
+bool AudioBar::playerOpen() {
+    return core_.playerState() != AudioPlayerState::NotOpen;
+}
+
+void AudioBar::hScrollAudioMouseDown() {
+    if (!playerOpen())
+        return;
+    core_.state().sliderDragging = true;
+    const int value = core_.parts().controls.hScrollAudio->value();
+    if (PageAudioCore::useSoundControl1()) {
+        core_.mmControl1().setTo(qint64(value) * 1000);
+        core_.mmControl1().seek();
+        core_.mmControl1().pause();
+    } else {
+        core_.windowsMediaPlayer1().setCurrentPosition(value);
+        core_.windowsMediaPlayer1().pause();
+    }
+}
+
+void AudioBar::hScrollAudioMouseMove() {
+    if (!playerOpen() || !core_.state().sliderDragging)
+        return;
+    const int value = core_.parts().controls.hScrollAudio->value();
+    if (PageAudioCore::useSoundControl1()) {
+        core_.mmControl1().setTo(qint64(value) * 1000);
+        core_.mmControl1().seek();
+    } else {
+        core_.windowsMediaPlayer1().setCurrentPosition(value);
+    }
+}
+
+void AudioBar::hScrollAudioMouseUp() {
+    if (!playerOpen())
+        return;
+    core_.state().sliderDragging = false;
+    core_.pressAudioButton(0);
+}
+
+void AudioBar::volumeChange() {
+    PageWindowControls& c = core_.parts().controls;
+    const qint32 value = c.volume->value();
+    const qint32 maximum = c.volume->max();
+    if (c.pictureVolumeEffect != nullptr) {
+        if (const std::optional<QString> name = volumeEffectPictureName(value, maximum)) {
+            const QImage picture = WindowFrame::myloadpicture(*name);
+            c.pictureVolumeEffect->setPicture(picture);
+            if (!picture.isNull())
+                c.pictureVolumeEffect->show();
+        }
+    }
+    if (const std::optional<qint32> volume = waveOutVolumeFromVolume(value, maximum);
+        volume && waveOutVolume_ != nullptr)
+        waveOutVolume_->setWaveOutVolume(*volume);
+}
+
+void AudioBar::volume2Change() {
+    PageWindowControls& c = core_.parts().controls;
+    if (const std::optional<qint32> volume = waveOutVolumeFromVolume2(c.volume2->value(), c.volume2->max());
+        volume && waveOutVolume_ != nullptr)
+        waveOutVolume_->setWaveOutVolume(*volume);
+}
+
+}  // namespace player

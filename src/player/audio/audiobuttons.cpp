@@ -1,0 +1,64 @@
+#include "player/audio/audiobuttons.h"
+
+#include "platform/media/mediaplayercontrol.h"
+#include "platform/media/waveaudio.h"
+
+namespace player {
+
+AudioButtonAction audioButtonAction(int index, AudioPlayerState state, int lastMouseButton) {
+    AudioButtonAction action;
+    if (lastMouseButton != 1)
+        return action;
+    action.acts = true;
+    if (state == AudioPlayerState::NotOpen) {
+        action.hideBar = true;
+        return action;
+    }
+    switch (index) {
+        case 0:
+            action.command = AudioCommand::Play;
+            action.pressedButton = 0;
+            break;
+        case 1:
+            if (state == AudioPlayerState::Stopped) {
+                action.pressedButton = 2;
+            } else if (state == AudioPlayerState::Playing) {
+                action.command = AudioCommand::Pause;
+                action.pressedButton = 1;
+            } else {
+                action.command = AudioCommand::Play;
+                action.pressedButton = 0;
+            }
+            break;
+        case 2:
+            action.command = AudioCommand::StopAndRewind;
+            action.pressedButton = 2;
+            action.rewindSliders = true;
+            // Stop ends a running role play whichever player serves the page audio.
+            action.endRolePlay = true;
+            break;
+        default: break;
+    }
+    return action;
+}
+
+AudioPlayerState mciPlayerState(int mode) {
+    switch (mode) {
+        case platform::mci::ModeNotOpen: return AudioPlayerState::NotOpen;
+        case platform::mci::ModeStopped: return AudioPlayerState::Stopped;
+        case platform::mci::ModePlaying: return AudioPlayerState::Playing;
+        default: return AudioPlayerState::Other;
+    }
+}
+
+AudioPlayerState mediaPlayerState(int openState, int playState) {
+    if (openState != platform::wmp::OpenStateMediaOpen)
+        return AudioPlayerState::NotOpen;
+    switch (playState) {
+        case platform::wmp::PlayStateStopped: return AudioPlayerState::Stopped;
+        case platform::wmp::PlayStatePlaying: return AudioPlayerState::Playing;
+        default: return AudioPlayerState::Other;
+    }
+}
+
+}  // namespace player

@@ -1,0 +1,96 @@
+#include "player/audio/audiorect.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <cmath>
+
+#include "core/editions/editionlookups.h"
+#include "core/state/appstate.h"
+#include "player/audio/dialoguelines.h"
+#include "player/painter/objectgeometry.h"
+
+namespace player {
+
+namespace {
+
+constexpr qint32 TurnedLinesEdition = 24;
+
+bool mergesColour(const AudioRectContext& context) {
+    return context.relvanoEdition || context.editionId == 22;
+}
+
+QColor windowsColour(qint32 value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// The line's box turned about its centre, as the rotated-rectangle painter turns it.
+QPolygon turnedBox(const coursedata::PageObject& line, QPoint scroll) {
+    const qint32 cx = static_cast<qint32>(std::nearbyint((line.left + line.right) / 2.0));
+    const qint32 cy = static_cast<qint32>(std::nearbyint((line.top + line.bottom) / 2.0));
+    const double radians = degreesToRadians(line.pointX);
+    QPolygon polygon;
+    for (const QPoint corner : {QPoint(line.left, line.top), QPoint(line.right, line.top),
+                                QPoint(line.right, line.bottom), QPoint(line.left, line.bottom)}) {
+        polygon << QPoint(rotatePointX(corner.x(), corner.y(), cx, cy, radians),
+                          rotatePointY(corner.x(), corner.y(), cx, cy, radians)) -
+                       scroll;
+    }
+    return polygon;
+}
+
+}  // namespace
+
+AudioRectContext audioRectContextFromAppState(QPoint scroll) {
+    const core::AppState& s = core::appState();
+    AudioRectContext context;
+    context.courseVersion = s.edition.courseVersion;
+    context.filterContent = s.edition.filterContent;
+    context.editionId = s.edition.editionId;
+    context.relvanoEdition = core::isRelvanoEdition();
+    context.scroll = scroll;
+    return context;
+}
+
+qint32 audioRectColour(const coursedata::PageObject& line, qint32 backColor,
+                       const AudioRectContext& context) {
+    if (backColor != 0)
+        return backColor;
+    if (line.endPosition != 0 && line.endPosition != SystemWindowColour)
+        return line.endPosition;
+    return mergesColour(context) ? AudioRectMergeDefault : AudioRectMaskDefault;
+}
+
+bool fillAudioRect(QImage& surface, const coursedata::PageObject& line, qint32 backColor,
+                   const AudioRectContext& context) {
+    if (context.courseVersion < 2 || !isDialogueLine(line) || !isShownToLearner(line, context.filterContent))
+        return false;
+    if (surface.isNull())
+        return false;
+    if (surface.format() != QImage::Format_RGB32 && surface.format() != QImage::Format_ARGB32_Premultiplied)
+        surface = surface.convertToFormat(QImage::Format_RGB32);
+    const QColor colour = windowsColour(audioRectColour(line, backColor, context));
+    const bool turned = context.editionId == TurnedLinesEdition && line.pointX != 0;
+    {
+        QPainter painter(&surface);
+        // Merge pen adds the colour to the page, mask pen filters the page through it.
+        painter.setCompositionMode(mergesColour(context) ? QPainter::RasterOp_SourceOrDestination
+                                                         : QPainter::RasterOp_SourceAndDestination);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        if (turned) {
+            painter.drawPolygon(turnedBox(line, context.scroll));
+        } else {
+            // A filled box with both corners inside it.
+            const QRect box(QPoint(line.left, line.top) - context.scroll,
+                            QPoint(line.right, line.bottom) - context.scroll);
+            painter.drawRect(box.normalized());
+        }
+    }
+    // The turned box keeps the painter's violet edges.
+    if (turned)
+        drawRotatedRectangle(surface, line.left, line.top, line.right, line.bottom, line.pointX, Qt::NoPen,
+                             Qt::NoBrush, context.scroll);
+    return true;
+}
+
+}  // namespace player

@@ -1,0 +1,140 @@
+#include "player/audio/pageaudiocontroller.h"
+
+#include "coursedata/text/waveoutvolume.h"
+#include "platform/media/mediaplayercontrol.h"
+#include "platform/media/waveaudio.h"
+#include "player/audio/audiobar.h"
+#include "player/audio/audiofollower.h"
+#include "player/audio/clipplayer.h"
+#include "player/audio/pageroleplay.h"
+#include "player/audio/scriptlineplayer.h"
+#include "player/scriptwindowlinks.h"
+
+namespace player {
+
+PageAudioController::PageAudioController(PageAudioParts parts, SoundDevices devices,
+                                         coursedata::WaveOutVolume* waveOutVolume, QObject* parent)
+    : QObject(parent), core_(std::make_unique<PageAudioCore>(parts, std::move(devices))) {
+    clips_ = std::make_unique<ClipPlayer>(core_->mmControlRecord());
+    bar_ = std::make_unique<AudioBar>(*core_, waveOutVolume);
+    follower_ = std::make_unique<AudioFollower>(*core_);
+    player_ = std::make_unique<ScriptLinePlayer>(*core_);
+    rolePlay_ = std::make_unique<PageRolePlay>(*core_, *clips_);
+    menu_ = std::make_unique<ScriptLineMenu>(*core_, *player_, *clips_, *rolePlay_);
+    if (waveOutVolume != nullptr) {
+        applyOutputLevel(waveOutVolume->outputLevel());
+        connect(waveOutVolume, &coursedata::WaveOutVolume::volumeChanged, this,
+                &PageAudioController::applyOutputLevel);
+    }
+}
+
+PageAudioController::~PageAudioController() = default;
+
+void PageAudioController::setLinks(const PageAudioLinks& links) {
+    core_->setRecorderWindow(links.recorder);
+    rolePlay_->setSentenceWindow(links.sentence);
+    rolePlay_->setStartWindow(links.startWindow);
+    menu_->setLinks(links);
+}
+
+void PageAudioController::applyOutputLevel(double level) {
+    core_->mmControl1().setOutputLevel(level);
+    core_->mmControlRecord().setOutputLevel(level);
+    core_->simpleSound().setOutputLevel(level);
+    core_->windowsMediaPlayer1().setOutputLevel(level);
+}
+
+void PageAudioController::loadSupportWindows() {
+    bar_->loadElements();
+    core_->highlighter().clear();
+}
+
+void PageAudioController::stopPageAudio() {
+    core_->pressAudioButton(2);
+}
+
+void PageAudioController::closePageAudio() {
+    player_->dropWordSound();
+    core_->closeSoundControl();
+}
+
+void PageAudioController::unloadSupportWindows() {
+    bar_->buttonAudioFMouseUp();
+    player_->dropWordSound();
+    core_->mmControl1().close();
+    core_->mmControlRecord().close();
+    core_->simpleSound().close();
+    core_->windowsMediaPlayer1().close();
+}
+
+void PageAudioController::mediaPlayerTick() {
+    follower_->timerWindowsMediaPlayerTick();
+}
+
+void PageAudioController::fillAudioRect(int index, qint32 colour) {
+    core_->fillAudioRect(index, colour);
+}
+
+void PageAudioController::setCurrentScriptSound(const QString& sound) {
+    core_->state().currentScriptSound = sound;
+}
+
+void PageAudioController::playSoundWhenClickOnScriptObject(int index, bool& flagMediaPlayer, int shift) {
+    player_->playSoundWhenClickOnScriptObject(index, flagMediaPlayer, shift);
+}
+
+bool PageAudioController::showAudioBarForSound() {
+    bar_->loadElements();
+    return player_->showAudioBarForSound();
+}
+
+void PageAudioController::playRecording(const QString& path) {
+    player_->playRecording(path);
+}
+
+void PageAudioController::playWordSound(const QString& path, std::function<void()> finished) {
+    player_->playWordSound(path, std::move(finished));
+}
+
+void PageAudioController::playSoundAsync(const QString& path) {
+    player_->playSoundAsync(path);
+}
+
+void PageAudioController::stopForRolePlay() {
+    core_->disableRolePlay();
+    player_->dropWordSound();
+    if (PageAudioCore::useSoundControl1()) {
+        core_->mmControl1().stop();
+        core_->mmControl1().close();
+    } else {
+        core_->windowsMediaPlayer1().stop();
+        core_->windowsMediaPlayer1().close();
+    }
+}
+
+void PageAudioController::requestRolePlayStop() {
+    core_->state().rolePlayStopRequest = true;
+}
+
+void PageAudioController::showScriptLineMenu(int index, const QPoint& windowPoint) {
+    menu_->showFor(index, windowPoint);
+}
+
+void PageAudioController::buttonAudioClick(int index) {
+    core_->buttonAudioClick(index);
+}
+
+void PageAudioController::playAVoice(int index) {
+    core_->closeSoundControl();
+    core_->fillAudioRectRolePlay(core_->state().audioFrom, core_->state().audioTo, 0);
+    core_->state().currentObjectIndex = index;
+    bool flagMediaPlayer = false;
+    player_->playSoundWhenClickOnScriptObject(index, flagMediaPlayer, 0);
+}
+
+bool PageAudioController::playaFile(const QString& fileName, qint64 audioFrom, qint64 audioTo,
+                                    bool waitFlag) {
+    return clips_->playaFile(fileName, audioFrom, audioTo, waitFlag);
+}
+
+}  // namespace player

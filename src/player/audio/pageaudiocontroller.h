@@ -1,0 +1,90 @@
+#pragma once
+#include <QObject>
+#include <memory>
+
+#include "player/audio/pageaudiocore.h"
+#include "player/audio/scriptlinemenu.h"
+#include "player/pagewindowservices.h"
+
+namespace coursedata {
+class WaveOutVolume;
+}
+
+namespace player {
+
+class AudioBar;
+class AudioFollower;
+class ClipPlayer;
+class PageRolePlay;
+class RecorderWindowLink;
+class RolePlayStartLink;
+class ScriptLinePlayer;
+
+// The windows the page audio reaches; any may be missing.
+struct PageAudioLinks : ScriptLineMenuLinks {
+    RecorderWindowLink* recorder = nullptr;    // `FormRec`
+    RolePlayStartLink* startWindow = nullptr;  // `FormRolePlayStart`
+};
+
+// The page window's audio, as the page window and its object clicks reach it (PageAudio): the
+// hidden sound devices, the audio bar, the position following with the spoken-line highlight,
+// script-line playback, the clip player `FormMain.PlayaFile`, role play on the page and the
+// "Sound Scripts" menu. The role-play start window and the speech windows reach the walk and
+// the clip player through rolePlay() and playaFile().
+class PageAudioController : public QObject, public PageAudio {
+    Q_OBJECT
+public:
+    // `waveOutVolume` (may be null): the program's output level, which the volume sliders set
+    // and every device follows.
+    PageAudioController(PageAudioParts parts, SoundDevices devices, coursedata::WaveOutVolume* waveOutVolume,
+                        QObject* parent = nullptr);
+    ~PageAudioController() override;
+
+    void setLinks(const PageAudioLinks& links);
+
+    // PageAudio
+    void loadSupportWindows() override;
+    void stopPageAudio() override;
+    void closePageAudio() override;
+    void unloadSupportWindows() override;
+    void mediaPlayerTick() override;
+    void fillAudioRect(int index, qint32 colour) override;
+    void setCurrentScriptSound(const QString& sound) override;
+    void playSoundWhenClickOnScriptObject(int index, bool& flagMediaPlayer, int shift) override;
+    bool showAudioBarForSound() override;
+    void playRecording(const QString& path) override;
+    void playWordSound(const QString& path, std::function<void()> finished) override;
+    void playSoundAsync(const QString& path) override;
+    void stopForRolePlay() override;
+    void requestRolePlayStop() override;
+    void showScriptLineMenu(int index, const QPoint& windowPoint) override;
+
+    // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
+    void buttonAudioClick(int index);
+    // `FormMain.PlaySoundWhenClickOnScriptObject` is behind this too: `FormMain.PlayAVoice`
+    // replays the object at `index` with the `AudioFrom`..`AudioTo` lines marked.
+    void playAVoice(int index);
+    // `FormMain.PlayaFile`.
+    bool playaFile(const QString& fileName, qint64 audioFrom, qint64 audioTo, bool waitFlag);
+
+    PageAudioCore& core() { return *core_; }
+    AudioBar& bar() { return *bar_; }
+    AudioFollower& follower() { return *follower_; }
+    ScriptLinePlayer& scriptLinePlayer() { return *player_; }
+    ClipPlayer& clipPlayer() { return *clips_; }
+    PageRolePlay& rolePlay() { return *rolePlay_; }
+    ScriptLineMenu& menu() { return *menu_; }
+
+private:
+    void applyOutputLevel(double level);
+
+    std::unique_ptr<PageAudioCore> core_;
+    std::unique_ptr<ClipPlayer> clips_;
+    std::unique_ptr<AudioBar> bar_;
+    std::unique_ptr<AudioFollower> follower_;
+    std::unique_ptr<ScriptLinePlayer> player_;
+    std::unique_ptr<PageRolePlay> rolePlay_;
+    std::unique_ptr<ScriptLineMenu> menu_;
+};
+
+}  // namespace player

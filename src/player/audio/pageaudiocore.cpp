@@ -1,0 +1,269 @@
+#include "player/audio/pageaudiocore.h"
+
+#include <QCoreApplication>
+
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/archives/extractors.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedata/progress/progressrecorder.h"
+#include "platform/media/mediaplayerdevice.h"
+#include "platform/media/waveaudiodevice.h"
+#include "player/audio/audiorect.h"
+#include "player/audio/dialoguelines.h"
+#include "player/display/pagedisplay.h"
+#include "player/display/pagesurface.h"
+#include "player/pagecontext.h"
+#include "player/scriptwindowlinks.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+
+namespace player {
+
+namespace {
+
+// The MCI page audio reports its position every 100 ms.
+constexpr int StatusUpdateMs = 100;
+
+bool designMode() {
+    return core::appState().modes.designMode;
+}
+
+}  // namespace
+
+SoundDevices SoundDevices::onQtMultimedia() {
+    SoundDevices devices;
+    devices.mmControl1 = std::make_unique<platform::WaveAudioDevice>();
+    devices.mmControlRecord = std::make_unique<platform::WaveAudioDevice>();
+    devices.windowsMediaPlayer1 = std::make_unique<platform::MediaPlayerDevice>();
+    devices.simpleSound = std::make_unique<platform::WaveAudioDevice>();
+    return devices;
+}
+
+PageAudioCore::PageAudioCore(PageAudioParts parts, SoundDevices devices, QObject* parent)
+    : QObject(parent),
+      parts_(parts),
+      devices_(std::move(devices)),
+      progressFile_(std::make_unique<coursedata::ProgressFile>(parts.paths, parts.messages)),
+      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, parts.messages)) {
+    devices_.mmControl1->setDeviceType(QStringLiteral("WaveAudio"));
+    devices_.mmControl1->setUpdateInterval(StatusUpdateMs);
+    devices_.mmControlRecord->setDeviceType(QStringLiteral("WaveAudio"));
+    devices_.simpleSound->setDeviceType(QStringLiteral("WaveAudio"));
+}
+
+PageAudioCore::~PageAudioCore() = default;
+
+bool PageAudioCore::useSoundControl1() {
+    return core::appState().modes.useSoundControl1;
+}
+
+RecorderWindowLink* PageAudioCore::activeRecorderWindow() const {
+    return recorder_ != nullptr && recorder_->recordFormActive() ? recorder_ : nullptr;
+}
+
+AudioPlayerState PageAudioCore::playerState() {
+    if (useSoundControl1())
+        return mciPlayerState(mmControl1().mode());
+    return mediaPlayerState(windowsMediaPlayer1().openState(), windowsMediaPlayer1().playState());
+}
+
+void PageAudioCore::buttonAudioClick(int index) {
+    const AudioButtonAction action = audioButtonAction(index, playerState(), parts_.context.lastMouseButton);
+    if (!action.acts)
+        return;
+    pressOnly(-1);
+    const bool mci = useSoundControl1();
+    if (action.hideBar)
+        hideBar();
+    switch (action.command) {
+        case AudioCommand::Play:
+            if (mci)
+                playMci();
+            else
+                windowsMediaPlayer1().play();
+            break;
+        case AudioCommand::Pause:
+            if (mci)
+                mmControl1().pause();
+            else
+                windowsMediaPlayer1().pause();
+            break;
+        case AudioCommand::StopAndRewind:
+            if (mci) {
+                mmControl1().stop();
+                mmControl1().setTo(0);
+                mmControl1().seek();
+            } else {
+                windowsMediaPlayer1().stop();
+                windowsMediaPlayer1().setCurrentPosition(0);
+            }
+            break;
+        case AudioCommand::None: break;
+    }
+    if (action.rewindSliders)
+        rewindSliders();
+    pressOnly(action.pressedButton);
+    if (action.endRolePlay && state_.rolePlayRunning) {
+        disableRolePlay();
+        // The walk sees the request at its next step, and the line it is playing ends now.
+        state_.rolePlayStopRequest = true;
+        mmControlRecord().stop();
+        emit rolePlayEnded();
+    }
+    parts_.context.lastMouseButton = -1;
+}
+
+void PageAudioCore::pressAudioButton(int index) {
+    parts_.context.lastMouseButton = 1;
+    buttonAudioClick(index);
+}
+
+void PageAudioCore::pressOnly(int pressedButton) {
+    for (int i = 0; i <= 2; ++i) {
+        if (skins::Button* button = parts_.controls.buttonAudio.at(i))
+            button->setValue(i == pressedButton ? 1 : 0);
+    }
+}
+
+void PageAudioCore::rewindSliders() {
+    parts_.controls.hScrollAudio->setValue(0);
+    if (RecorderWindowLink* recorder = activeRecorderWindow()) {
+        recorder->setSliderValue(0, true);
+        recorder->audioButtonsClick(2);
+    }
+}
+
+void PageAudioCore::playMci() {
+    mmControl1().setNotify(true);
+    mmControl1().play();
+}
+
+void PageAudioCore::closeSoundControl() {
+    if (useSoundControl1())
+        mmControl1().close();
+    else
+        windowsMediaPlayer1().close();
+}
+
+void PageAudioCore::showBar() {
+    PageWindowControls& c = parts_.controls;
+    c.hScrollAudio->setEnabled(true);
+    c.hScrollAudio->show();
+    for (int i = 0; i <= 2; ++i) {
+        if (skins::Button* button = c.buttonAudio.at(i))
+            button->show();
+    }
+    for (int i = 0; i <= 1; ++i) {
+        if (skins::Button* button = c.buttonAudioF.at(i))
+            button->show();
+    }
+}
+
+void PageAudioCore::hideBar() {
+    PageWindowControls& c = parts_.controls;
+    c.hScrollAudio->setEnabled(false);
+    c.hScrollAudio->hide();
+    for (int i = 0; i <= 2; ++i) {
+        if (skins::Button* button = c.buttonAudio.at(i))
+            button->hide();
+    }
+    for (int i = 0; i <= 1; ++i) {
+        if (skins::Button* button = c.buttonAudioF.at(i))
+            button->hide();
+    }
+}
+
+void PageAudioCore::setSliderRange(int maxSeconds) {
+    skins::NewHScrollBar* slider = parts_.controls.hScrollAudio;
+    slider->setMin(0);
+    slider->setMax(maxSeconds);
+    slider->init();
+}
+
+void PageAudioCore::fillAudioRect(int index, qint32 backColor) {
+    const coursedata::PageObjectList& objects = parts_.context.pageObjects;
+    if (index < 0 || index >= static_cast<int>(objects.size()))
+        return;
+    PageSurface* surface = parts_.controls.pictureMain;
+    const AudioRectContext context =
+        audioRectContextFromAppState(QPoint(parts_.display.hScrollValue(), parts_.display.vScrollValue()));
+    if (player::fillAudioRect(surface->image(), objects[index], backColor, context))
+        surface->update();
+}
+
+void PageAudioCore::fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backColor) {
+    if (core::appState().edition.courseVersion != 2)
+        return;
+    const coursedata::PageObjectList& objects = parts_.context.pageObjects;
+    for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
+        if (isDialogueLine(objects[i]) && lineStartMs(objects[i]) == from && lineEndMs(objects[i]) == to)
+            fillAudioRect(i, backColor);
+    }
+}
+
+void PageAudioCore::applyHighlight(const HighlightStep& step, bool scrollIntoView) {
+    if (step.repaintSurface)
+        bitbltPicture();
+    if (!step.erase.empty())
+        parts_.display.bitbltPictureSomeParts(step.erase);
+    const coursedata::PageObjectList& objects = parts_.context.pageObjects;
+    for (const int index : step.lit) {
+        if (scrollIntoView && index >= 0 && index < static_cast<int>(objects.size())) {
+            // A scroll repaints the surface; the marks follow it.
+            skins::NewVScrollBar* v = parts_.controls.vScroll1;
+            const int view = parts_.controls.pictureMain->height();
+            const coursedata::PageObject& line = objects[index];
+            if (line.bottom - v->value() > view)
+                v->setValue(line.bottom - view + parts_.controls.hScroll1->height());
+            if (line.top < v->value())
+                v->setValue(line.top);
+        }
+    }
+    for (const int index : step.lit)
+        fillAudioRect(index, 0);
+}
+
+void PageAudioCore::bitbltPicture() {
+    parts_.display.bitbltPicture();
+}
+
+void PageAudioCore::disableRolePlay() {
+    state_.roleNumber = 0;
+    state_.rolePlayRunning = false;
+    state_.currentSoundFile.clear();
+    state_.roleCount = 0;
+}
+
+void PageAudioCore::stopRolePlay() {
+    disableRolePlay();
+    bitbltPicture();
+    state_.rolePlayStopRequest = false;
+}
+
+QString PageAudioCore::pageSoundPath(const QString& soundFile, const QString& tempName) const {
+    const core::AppState& s = core::appState();
+    if (s.modes.designMode)
+        return parts_.paths.pathmanager(fieldText(soundFile), true, core::PathManager::BookSounds);
+    return coursedata::extractArchiveEntry(parts_.paths, withoutExtension(soundFile),
+                                           s.paths.tempFolder + tempName, s.paths.archiveIndexName,
+                                           s.paths.archiveDataName, true);
+}
+
+void PageAudioCore::markSoundPlayed(const QString& soundName) {
+    if (!designMode())
+        progress_->markSoundPlayed(soundName, 0);
+}
+
+void PageAudioCore::addListenedTime(const QString& soundName, qint32 milliseconds) {
+    if (!designMode())
+        progress_->addListenedTime(soundName, milliseconds);
+}
+
+void PageAudioCore::doEvents() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace player

@@ -1,0 +1,164 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "platform/media/mediaplayercontrol.h"
+#include "platform/media/waveaudio.h"
+#include "player/audio/audiobuttons.h"
+#include "player/audio/spokenlinehighlighter.h"
+
+namespace core {
+class MessageBoxes;
+class PathManager;
+class SettingsStores;
+}  // namespace core
+namespace coursedata {
+class ProgressFile;
+class ProgressRecorder;
+}  // namespace coursedata
+
+namespace player {
+
+class PageDisplay;
+class RecorderWindowLink;
+struct PageContext;
+struct PageWindowControls;
+
+// The page window's parts the page audio works on.
+struct PageAudioParts {
+    PageWindowControls& controls;
+    PageContext& context;
+    PageDisplay& display;
+    const core::PathManager& paths;
+    core::SettingsStores& settings;
+    core::MessageBoxes& messages;
+};
+
+// The hidden sound windows: `FormMMControls` with `MMControl1` (page audio) and
+// `MMControlRecord` (the clip player), and `FormWindowsMediaPlayerControl` with
+// `WindowsMediaPlayer1` (page audio when the setting "WMP" is on). Real devices by default;
+// tests hand in their own.
+struct SoundDevices {
+    std::unique_ptr<platform::WaveAudio> mmControl1;
+    std::unique_ptr<platform::WaveAudio> mmControlRecord;
+    std::unique_ptr<platform::MediaPlayerControl> windowsMediaPlayer1;
+    // The system's simple sound player (sndPlaySound): whole files, without waiting.
+    std::unique_ptr<platform::WaveAudio> simpleSound;
+
+    // The devices on Qt Multimedia.
+    static SoundDevices onQtMultimedia();
+};
+
+// The page audio's hand-over values and the page window's audio variables.
+struct PageAudioState {
+    QString currentSoundFile;    // `CurrentSoundFile`: the sound playing for the page or role play
+    QString currentScriptSound;  // `CurrentScriptSound` (`HighlightSoundName`): lines follow it
+    qint32 audioFrom = 0;        // `AudioFrom`, `AudioTo`: the current sound part, ms
+    qint32 audioTo = 0;
+    qint32 playStartPosition = 0;  // `PlayStartPosition` (`ListenStart`), ms
+    qint32 stopPosition = 0;       // `StopPosition`: the last position seen, ms
+
+    bool rolePlayRunning = false;      // `RolePlayRunning`
+    bool rolePlayStopRequest = false;  // `RolePlayStopRequest`
+    int roleNumber = 0;                // `RoleNumber`
+    int roleCount = 0;                 // `RoleCount`
+    int selectedRole = 0;              // `SelectedRole`: -1 single-voice
+    int rolePlayMode = 0;              // `RolePlayMode`: 1 Play, 2 Record
+
+    bool sliderDragging = false;       // `SliderDragging`
+    bool fastNavigateForward = false;  // `FastNavigateForward`
+    bool stopAtEndOn = false;          // `StopAtEndOn` (`MediaPlayerStopArmed`)
+    qint32 stopAtEndMs = 0;            // `StopAtEndMs` (`MediaPlayerStopMs`)
+    int lastClickedSoundObject = -1;   // `LastClickedSoundObject`
+    int currentObjectIndex = -1;       // `CurrentObjectIndex` as the page audio last set it
+};
+
+// The shared core of the page audio: the devices, the state, the highlight, and the steps the
+// bar, the position following, the script-line player, role play and the menu all take (the
+// audio buttons, stopping, marking lines, finding a page sound, recording progress).
+class PageAudioCore : public QObject {
+    Q_OBJECT
+public:
+    PageAudioCore(PageAudioParts parts, SoundDevices devices, QObject* parent = nullptr);
+    ~PageAudioCore() override;
+
+    PageAudioParts& parts() { return parts_; }
+    PageAudioState& state() { return state_; }
+    SpokenLineHighlighter& highlighter() { return highlighter_; }
+    platform::WaveAudio& mmControl1() { return *devices_.mmControl1; }
+    platform::WaveAudio& mmControlRecord() { return *devices_.mmControlRecord; }
+    platform::MediaPlayerControl& windowsMediaPlayer1() { return *devices_.windowsMediaPlayer1; }
+    platform::WaveAudio& simpleSound() { return *devices_.simpleSound; }
+
+    // `UseSoundControl1`: the MCI control serves the page audio (else the media player).
+    static bool useSoundControl1();
+
+    void setRecorderWindow(RecorderWindowLink* link) { recorder_ = link; }
+    // `RecordFormActive` and the recorder window, when it is open.
+    RecorderWindowLink* activeRecorderWindow() const;
+
+    // The page-audio player's state as the buttons read it.
+    AudioPlayerState playerState();
+
+    // `FormMain.ButtonAudio_Click`: acts only when `LastMouseButton` is 1; it ends as -1.
+    void buttonAudioClick(int index);
+    // `LastMouseButton` = 1, then `FormMain.ButtonAudio_Click`: a press from code.
+    void pressAudioButton(int index);
+
+    // The MCI page audio plays on from its position (or the range set); `Done` follows.
+    void playMci();
+    // "Stop the page audio" of the clicks and the menu: MCI "Close", or the media player's close.
+    void closeSoundControl();
+
+    // The audio bar: the slider and the play, pause, stop and fast buttons shown, the slider
+    // enabled; or all hidden and the slider disabled.
+    void showBar();
+    void hideBar();
+    // The slider's range 0 to `maxSeconds`.
+    void setSliderRange(int maxSeconds);
+
+    // `FormMain.FillAudioRect`(index, backColor) on the page surface.
+    void fillAudioRect(int index, qint32 backColor);
+    // `FormMain.FillAudioRectRolePlay`: every dialogue line of exactly this range.
+    void fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backColor);
+    // Carries out one highlight step: erase, then scroll the lines into view (MCI), then mark.
+    void applyHighlight(const HighlightStep& step, bool scrollIntoView);
+    // `FormMain.BitbltPicture`: the back buffer onto the surface, which removes every mark.
+    void bitbltPicture();
+
+    // `FormMain.DisableRolePlay`; `FormMain.StopRolePlay` (also repaints and clears the request).
+    void disableRolePlay();
+    void stopRolePlay();
+
+    // A page sound by its file name: in design mode the file of the book's folder; otherwise the
+    // entry of the book's picture archive (the name less its extension) taken out into the temp
+    // file `tempName`. "" when the entry is not there.
+    QString pageSoundPath(const QString& soundFile, const QString& tempName) const;
+
+    // `ModuleXML.MarkSoundPlayed` and `ModuleXML.AddListenedTime`; design-mode plays write no
+    // learner progress.
+    void markSoundPlayed(const QString& soundName);
+    void addListenedTime(const QString& soundName, qint32 milliseconds);
+
+    // Lets pending window events run (`DoEvents`).
+    static void doEvents();
+
+signals:
+    // A running role play was ended by the stop button.
+    void rolePlayEnded();
+
+private:
+    void rewindSliders();
+    void pressOnly(int pressedButton);
+
+    PageAudioParts parts_;
+    SoundDevices devices_;
+    PageAudioState state_;
+    SpokenLineHighlighter highlighter_;
+    RecorderWindowLink* recorder_ = nullptr;
+    std::unique_ptr<coursedata::ProgressFile> progressFile_;
+    std::unique_ptr<coursedata::ProgressRecorder> progress_;
+};
+
+}  // namespace player

@@ -1,0 +1,175 @@
+#include "player/audio/pageroleplay.h"
+
+#include "core/settings/settingsstores.h"
+#include "player/audio/audiorect.h"
+#include "player/audio/clipplayer.h"
+#include "player/audio/dialoguelines.h"
+#include "player/audio/pageaudiocore.h"
+#include "player/audio/rolelinerecording.h"
+#include "player/display/pagesurface.h"
+#include "player/pagecontext.h"
+#include "player/scriptwindowlinks.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/scrollbars/newvscrollbar.h"
+
+namespace player {
+
+namespace {
+
+// The dialogue's sound for a role play has a temp file of its own: the page audio may hold
+// "Temp134~2.wav" open.
+const QString RolePlaySoundTemp = QStringLiteral("Temp134~6.wav");
+
+}  // namespace
+
+PageRolePlay::PageRolePlay(PageAudioCore& core, ClipPlayer& clips, QObject* parent)
+    : QObject(parent), core_(core), clips_(clips) {
+}
+
+int PageRolePlay::getMaxRolePlay(const QString& waveFileName) const {
+    return player::getMaxRolePlay(core_.parts().context.pageObjects, waveFileName);
+}
+
+QString PageRolePlay::getCnCRolePlay(const QString& waveFileName) const {
+    return player::getCnCRolePlay(core_.parts().context.pageObjects, waveFileName);
+}
+
+qint32 PageRolePlay::getNextRoleStartTime(int roleNumber, const QString& waveFileName) const {
+    return player::getNextRoleStartTime(core_.parts().context.pageObjects, roleNumber, waveFileName);
+}
+
+std::optional<int> PageRolePlay::getCurrentAudioProperties(const QString& mainWaveFileName, int currentRole,
+                                                           RoleLineProperties& line) {
+    const coursedata::PageObjectList& objects = core_.parts().context.pageObjects;
+    const std::optional<int> index = findRoleLine(objects, mainWaveFileName, currentRole);
+    if (!index)
+        return std::nullopt;
+    const coursedata::PageObject& object = objects[*index];
+    line.audioFileName = core_.pageSoundPath(object.picID, RolePlaySoundTemp);
+    line.audioFrom = lineStartMs(object);
+    line.audioTo = lineEndMs(object);
+    line.prrsonajId = object.color;
+    line.currentY = object.top;
+    line.currentHeight = object.bottom - object.top;
+    if (const std::optional<QString> english = englishPart(object.text))
+        line.englishText = *english;
+    return index;
+}
+
+void PageRolePlay::beginRolePlay(const QString& soundFile, int selectedRole, int mode) {
+    PageAudioState& s = core_.state();
+    s.currentSoundFile = fieldText(soundFile);
+    s.roleCount = getMaxRolePlay(s.currentSoundFile);
+    s.selectedRole = selectedRole;
+    s.rolePlayMode = mode;
+    s.rolePlayRunning = true;
+    s.rolePlayStopRequest = false;
+    if (selectedRole == -1)
+        playNextMonoRoleNew(1, s.currentSoundFile);
+    else
+        playNextRoleNew(1, s.currentSoundFile);
+}
+
+void PageRolePlay::playNextRoleNew(int roleNumber, const QString& waveFileName) {
+    walk(roleNumber, waveFileName, Walk::Characters);
+}
+
+void PageRolePlay::playNextMonoRoleNew(int roleNumber, const QString& waveFileName) {
+    walk(roleNumber, waveFileName, Walk::SingleVoice);
+}
+
+// The walk always starts at line 1 (`RoleNumber` only decides whether there is one). A line
+// whose start equals the line handled before is passed over, and so is a number without a
+// line; after the learner's line in Play mode the next line always counts as new.
+void PageRolePlay::walk(int roleNumber, const QString& waveFileName, Walk kind) {
+    PageAudioState& s = core_.state();
+    s.roleNumber = roleNumber;
+    if (s.rolePlayStopRequest || s.roleCount < roleNumber) {
+        core_.stopRolePlay();
+        return;
+    }
+    if (startWindow_ != nullptr)
+        startWindow_->closeStartWindow();
+    const int count = s.roleCount;
+    const bool singleVoice = kind == Walk::SingleVoice;
+    qint32 rememberedStart = -1;  // no line handled yet: a first line at 0 ms is new
+    QString previousRecording;
+    for (int number = 1; number <= count; ++number) {
+        if (singleVoice && s.rolePlayStopRequest) {
+            core_.stopRolePlay();
+            return;
+        }
+        RoleLineProperties line;
+        if (!getCurrentAudioProperties(waveFileName, number, line) || line.audioFrom == rememberedStart)
+            continue;
+        rememberedStart = line.audioFrom;
+        if (s.rolePlayStopRequest) {
+            core_.stopRolePlay();
+            return;
+        }
+        scrollToLine(line);
+        const bool learnersLine = singleVoice || line.prrsonajId == s.selectedRole;
+        if (learnersLine && s.rolePlayMode == RecordMode) {
+            sayLine(number, line, waveFileName, !singleVoice);
+        } else if (!learnersLine) {
+            PageAudioCore::doEvents();
+            core_.bitbltPicture();
+            core_.fillAudioRectRolePlay(line.audioFrom, line.audioTo, OtherLineColour);
+            emit lineStarted(number, OtherLineColour);
+            clips_.playaFile(line.audioFileName, line.audioFrom, line.audioTo, true);
+        } else if (s.rolePlayMode == PlayMode) {
+            const QString recording =
+                roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
+            rememberedStart = 0;
+            if (recording != previousRecording) {
+                previousRecording = recording;
+                core_.bitbltPicture();
+                core_.fillAudioRectRolePlay(line.audioFrom, line.audioTo, LearnerLineColour);
+                emit lineStarted(number, LearnerLineColour);
+                clips_.playaFile(recording, 0, 0, true);
+            }
+        }
+        PageAudioCore::doEvents();
+    }
+    core_.bitbltPicture();
+    if (startWindow_ != nullptr)
+        startWindow_->showStartWindowAgain();
+}
+
+// A line whose bottom lies below the view scrolls up until its bottom is the view's bottom.
+void PageRolePlay::scrollToLine(const RoleLineProperties& line) {
+    PageWindowControls& c = core_.parts().controls;
+    const int view = c.pictureMain->height();
+    const int bottom = line.currentY + line.currentHeight;
+    if (bottom > c.vScroll1->value() + view)
+        c.vScroll1->setValue(bottom - view);
+}
+
+// The learner's line in Record mode: marked red, the model line heard (unless switched off),
+// then the sentence window, in which the learner says it and it is recorded.
+void PageRolePlay::sayLine(int number, const RoleLineProperties& line, const QString& waveFileName,
+                           bool eventsAfterModel) {
+    PageAudioState& s = core_.state();
+    core_.bitbltPicture();
+    core_.fillAudioRectRolePlay(line.audioFrom, line.audioTo, LearnerLineColour);
+    emit lineStarted(number, LearnerLineColour);
+    if (!core_.parts().settings.getProgramFlag(QStringLiteral("PlayRolePlayAudio")))
+        clips_.playaFile(line.audioFileName, line.audioFrom, line.audioTo, true);
+    if (eventsAfterModel)
+        PageAudioCore::doEvents();
+    s.audioFrom = line.audioFrom;
+    s.audioTo = line.audioTo;
+    SentenceRequest request;
+    request.srSentence = line.englishText;
+    request.modelWaveFile = line.audioFileName;
+    request.audioFrom = line.audioFrom;
+    request.audioTo = line.audioTo;
+    request.soundFile = s.currentSoundFile;
+    request.srWordCommands = getCnCRolePlay(waveFileName);
+    request.recordingPath = roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
+    if (sentence_ != nullptr && sentence_->showSentenceWindow(request))
+        s.rolePlayStopRequest = true;
+    PageAudioCore::doEvents();
+}
+
+}  // namespace player

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+namespace core {
+class PathManager;
+}
+
+namespace player {
+
+// `RoleLineRecording`: the name of the learner's recording of one dialogue line: the sound
+// file's name less its last four characters, "_", the line's start in ms, ".wav".
+QString roleLineRecordingName(const QString& soundFile, qint32 startMs);
+
+// Where that recording lies: the learner's folder (the path manager's learner sounds). The
+// sentence window stores it there and every reader looks there.
+QString roleLineRecordingPath(const core::PathManager& paths, const QString& soundFile, qint32 startMs);
+
+// The learner's recordings folder as a path text ending in a separator: the path the path
+// manager gives for ".wav" less its last four characters.
+QString learnerRecordingFolder(const core::PathManager& paths);
+
+}  // namespace player

@@ -1,0 +1,273 @@
+#include "player/audio/scriptlineplayer.h"
+
+#include <QTimer>
+#include <cmath>
+
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "core/system/files.h"
+#include "coursedata/archives/extractors.h"
+#include "platform/media/mediaplayercontrol.h"
+#include "platform/media/waveaudio.h"
+#include "player/audio/dialoguelines.h"
+#include "player/audio/pageaudiocore.h"
+#include "player/pagecontext.h"
+#include "speech/audio/mp3duration.h"
+
+namespace player {
+
+namespace {
+
+// Where page sounds are taken out of the archive to be played.
+const QString PageSoundTemp = QStringLiteral("Temp134~2.wav");
+constexpr int WordCheckMs = 20;
+
+const core::AppState& state() {
+    return core::appState();
+}
+
+}  // namespace
+
+ScriptLinePlayer::ScriptLinePlayer(PageAudioCore& core, QObject* parent)
+    : QObject(parent), core_(core), wordTimer_(new QTimer(this)) {
+    wordTimer_->setInterval(WordCheckMs);
+    connect(wordTimer_, &QTimer::timeout, this, &ScriptLinePlayer::checkWordSound);
+}
+
+void ScriptLinePlayer::playSoundWhenClickOnScriptObject(int index, bool& flagMediaPlayer, int shift) {
+    if (index < 0 || index >= static_cast<int>(core_.parts().context.pageObjects.size()))
+        return;
+    if (state().modes.designMode)
+        playInDesignMode(index, flagMediaPlayer, shift);
+    else
+        playForLearner(index, flagMediaPlayer);
+}
+
+void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int shift) {
+    if (shift == 2)
+        return;
+    PageAudioState& s = core_.state();
+    s.lastClickedSoundObject = index;
+    core_.highlighter().clear();
+    const coursedata::PageObject object = core_.parts().context.pageObjects[index];
+    const bool mci = PageAudioCore::useSoundControl1();
+    if (!isDialogueLine(object)) {
+        const QString file = core_.pageSoundPath(object.text, PageSoundTemp);
+        qint32 start = 0;
+        if (mci) {
+            platform::WaveAudio& control = core_.mmControl1();
+            control.setFileName(file);
+            control.open();
+            if (state().edition.editionId == 22 && object.backColor > 0 && object.endPosition > 0) {
+                control.setFrom(object.backColor);
+                control.setTo(object.endPosition);
+                start = object.backColor;
+            } else if (object.backColor > 0) {
+                control.setTo(object.backColor);
+                control.seek();
+                start = object.backColor;
+            }
+        } else {
+            platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
+            player.setUrl(file);
+            if (object.backColor > 0) {
+                player.setCurrentPosition(object.backColor / 1000.0);
+                start = object.backColor;
+            }
+            flagMediaPlayer = true;
+        }
+        s.playStartPosition = start;
+        s.currentSoundFile = fieldText(object.text);
+        core_.pressAudioButton(0);
+        return;
+    }
+    if (state().edition.courseVersion != 2)
+        return;
+    if (mci) {
+        core_.mmControl1().close();
+        const bool secondSound = state().edition.editionId == 22 && shift != 0;
+        const QString file =
+            core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp);
+        const qint32 from = secondSound ? object.startPosition2 : lineStartMs(object);
+        const qint32 to = secondSound ? object.endPosition2 : lineEndMs(object);
+        const bool correct = state().edition.editionId == 22 && state().edition.bookCode != u"X5";
+        openLineOnMci(file, from, to, correct);
+        s.currentSoundFile = fieldText(object.picID);
+        core_.playMci();
+    } else {
+        platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
+        player.setUrl(core_.pageSoundPath(object.picID, PageSoundTemp));
+        player.setCurrentPosition(lineStartMs(object) / 1000.0);
+        s.stopAtEndOn = true;
+        s.stopAtEndMs = lineEndMs(object);
+        flagMediaPlayer = true;
+        s.playStartPosition = lineStartMs(object);
+        s.currentSoundFile = fieldText(object.picID);
+    }
+}
+
+// Opens a line's sound on the MCI page audio with its range. Edition 22 corrects the range of a
+// compressed sound by the ratio of the device's length to the sound's MPEG duration; a sound
+// whose duration cannot be read keeps its range.
+void ScriptLinePlayer::openLineOnMci(const QString& path, qint32 from, qint32 to, bool correctForCompressed) {
+    platform::WaveAudio& control = core_.mmControl1();
+    control.setFileName(path);
+    control.open();
+    if (correctForCompressed) {
+        const qint64 length = control.length();
+        if (!core::isPcmWaveFile(path)) {
+            const double duration = speech::getMP3Duration(path);
+            if (duration > 0) {
+                const double factor = static_cast<double>(length) / duration;
+                from = static_cast<qint32>(std::nearbyint(from * factor));
+                to = static_cast<qint32>(std::nearbyint(to * factor));
+            }
+        }
+        if (to > length)
+            to = static_cast<qint32>(length);
+    }
+    control.setFrom(from);
+    control.setTo(to);
+    core_.state().playStartPosition = from;
+}
+
+void ScriptLinePlayer::playForLearner(int index, bool& flagMediaPlayer) {
+    PageAudioState& s = core_.state();
+    const coursedata::PageObject object = core_.parts().context.pageObjects[index];
+    const bool mci = PageAudioCore::useSoundControl1();
+    if (!isDialogueLine(object)) {
+        const QString file = core_.pageSoundPath(object.text, PageSoundTemp);
+        s.currentObjectIndex = index;
+        if (mci) {
+            platform::WaveAudio& control = core_.mmControl1();
+            control.setFileName(file);
+            control.open();
+            control.setTo(object.backColor);
+            control.seek();
+            s.playStartPosition = static_cast<qint32>(control.position());
+        } else {
+            core_.windowsMediaPlayer1().setUrl(file);
+            flagMediaPlayer = true;
+            s.playStartPosition = object.backColor;
+        }
+        s.currentSoundFile = fieldText(object.text);
+        core_.pressAudioButton(0);
+        core_.markSoundPlayed(fieldText(object.text));
+        return;
+    }
+    if (state().edition.courseVersion == 2) {
+        if (mci && state().edition.editionId == 14) {
+            const QString word = coursedata::wordSoundKey(withoutExtension(object.picID));
+            const QString file =
+                coursedata::extractWordSound(word, state().paths.tempFolder + PageSoundTemp,
+                                             state().paths.archiveIndexName, state().paths.archiveDataName);
+            if (!file.isEmpty())
+                playSoundAsync(file);
+        } else if (mci) {
+            platform::WaveAudio& control = core_.mmControl1();
+            control.setFileName(core_.pageSoundPath(object.picID, PageSoundTemp));
+            control.open();
+            control.setFrom(lineStartMs(object));
+            control.setTo(lineEndMs(object));
+            s.currentSoundFile = fieldText(object.picID);
+            s.playStartPosition = lineStartMs(object);
+            core_.playMci();
+        } else {
+            s.currentSoundFile = fieldText(object.picID);
+            s.playStartPosition = lineStartMs(object);
+            platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
+            player.setUrl(core_.pageSoundPath(object.picID, PageSoundTemp));
+            player.setCurrentPosition(lineStartMs(object) / 1000.0);
+            s.stopAtEndOn = true;
+            s.stopAtEndMs = lineEndMs(object);
+            flagMediaPlayer = true;
+        }
+    }
+    core_.markSoundPlayed(fieldText(object.picID));
+}
+
+bool ScriptLinePlayer::showAudioBarForSound() {
+    int maxSeconds = 0;
+    if (PageAudioCore::useSoundControl1()) {
+        platform::WaveAudio& control = core_.mmControl1();
+        if (control.mode() == platform::mci::ModeNotOpen)
+            return false;
+        const qint64 length = control.length();
+        maxSeconds = static_cast<int>(length / 1000);
+        if (maxSeconds == 0 && length >= 1)
+            maxSeconds = 1;
+    } else {
+        platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
+        if (player.openState() != platform::wmp::OpenStateMediaOpen)
+            return false;
+        maxSeconds = static_cast<int>(std::nearbyint(player.duration()));
+    }
+    core_.setSliderRange(maxSeconds);
+    if (maxSeconds >= 1)
+        core_.showBar();
+    return true;
+}
+
+void ScriptLinePlayer::playRecording(const QString& path) {
+    if (PageAudioCore::useSoundControl1()) {
+        platform::WaveAudio& control = core_.mmControl1();
+        control.close();
+        control.setFileName(path);
+        control.open();
+        core_.setSliderRange(static_cast<int>(control.length() / 1000));
+    } else {
+        platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
+        player.setUrl(path);
+        core_.setSliderRange(static_cast<int>(std::nearbyint(player.duration())));
+    }
+    core_.pressAudioButton(0);
+}
+
+void ScriptLinePlayer::playWordSound(const QString& path, std::function<void()> finished) {
+    dropWordSound();
+    bool playing = false;
+    if (PageAudioCore::useSoundControl1()) {
+        platform::WaveAudio& control = core_.mmControl1();
+        control.close();
+        control.setFileName(path);
+        playing = control.open() && control.play();
+    } else {
+        platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
+        player.setUrl(path);
+        player.play();
+        playing = player.playState() == platform::wmp::PlayStatePlaying;
+    }
+    wordFinished_ = std::move(finished);
+    if (playing)
+        wordTimer_->start();
+    else
+        QTimer::singleShot(0, this, &ScriptLinePlayer::checkWordSound);
+}
+
+void ScriptLinePlayer::checkWordSound() {
+    if (!wordFinished_)
+        return;
+    const bool playing = PageAudioCore::useSoundControl1()
+                             ? core_.mmControl1().mode() == platform::mci::ModePlaying
+                             : core_.windowsMediaPlayer1().playState() == platform::wmp::PlayStatePlaying;
+    if (playing)
+        return;
+    wordTimer_->stop();
+    std::function<void()> finished = std::exchange(wordFinished_, nullptr);
+    finished();
+}
+
+void ScriptLinePlayer::dropWordSound() {
+    wordTimer_->stop();
+    wordFinished_ = nullptr;
+}
+
+void ScriptLinePlayer::playSoundAsync(const QString& path) {
+    platform::WaveAudio& control = core_.simpleSound();
+    control.close();
+    control.setFileName(path);
+    if (control.open())
+        control.play();
+}
+
+}  // namespace player

@@ -1,0 +1,262 @@
+// `FormMain.SetPicturesToControlsRelvano`: the product-line layout.
+#include <QComboBox>
+#include <QLabel>
+
+#include "core/state/appstate.h"
+#include "player/display/pagesurface.h"
+#include "player/skins/skinsteps.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+#include "skins/windows/picturewidget.h"
+
+namespace player::skin {
+namespace {
+
+constexpr QPoint PageSurfacePlace{12, 124};
+constexpr int ToolColumnLeft = 950;
+
+const ButtonRow& row(Control control, int index = 0) {
+    return *findRow(productLineRows(), control, index);
+}
+
+void hide(QWidget* control) {
+    if (control != nullptr)
+        control->hide();
+}
+
+void show(QWidget* control) {
+    if (control != nullptr)
+        control->show();
+}
+
+bool editionIn(int edition, std::initializer_list<int> editions) {
+    return std::find(editions.begin(), editions.end(), edition) != editions.end();
+}
+
+// Step 2. The surface is 10 pixels lower than the layout's page surface; taken from the
+// layout's size, so that a window dressed again does not shrink once more.
+void pageSurface(const SkinContext& s) {
+    PageWindowControls& c = s.controls;
+    c.label1->hide();
+    const QSize page = s.dresser.large() ? PageWindowControls::LargePage : PageWindowControls::SmallPage;
+    c.pictureMain->setGeometry(QRect(PageSurfacePlace, QSize(c.pictureMain->width(), page.height() - 10)));
+}
+
+// Steps 5 to 7: the window tool bar with erase, send info and progress report.
+void windowToolBar(const SkinContext& s) {
+    const core::EditionSetup& e = core::appState().edition;
+    PageWindowControls& c = s.controls;
+    SkinDresser& d = s.dresser;
+    // Elements 1 and 2 belong to the window's design in every skin: loaded here when missing.
+    for (int i = 0; i <= 1; ++i)
+        if (skins::Button* b = d.apply(row(Control::ButtonControl, i), true); b != nullptr && i > 0)
+            b->show();
+    if (skins::Button* dictionary = d.button(Control::ButtonControl, 2, true)) {
+        d.dress(dictionary, row(Control::ButtonControl, 2));
+        dictionary->show();
+    }
+    for (int i = 3; i <= 5; ++i) {
+        skins::Button* b = d.apply(row(Control::ButtonControl, i), true);
+        if (b == nullptr)
+            continue;
+        if (i == 3)
+            b->setVoiceCommand(QStringLiteral("Tools Erase"));
+        else
+            b->move(b->x(), e.checkAnswerPos.y);
+        b->show();
+    }
+    if (editionIn(e.editionId, {23, 24, 25, 26, 27})) {
+        hide(c.buttonControl.at(4));
+        hide(c.buttonControl.at(5));
+    }
+    d.setToolTip(c.buttonControl.at(2), row(Control::ButtonControl, 2));
+    for (int i = 0; i < c.buttonControl.count(); ++i) {
+        if (skins::Button* b = c.buttonControl.at(i)) {
+            b->setMoveAnimate(true);
+            b->setScaleMode(3);
+        }
+    }
+    d.place(c.buttonControl.at(2), row(Control::ButtonControl, 2));
+}
+
+// Step 9: the page's scroll bars; in the large layout the vertical one stands at the page
+// surface's right edge.
+void pageScrollBars(const SkinContext& s) {
+    PageWindowControls& c = s.controls;
+    SkinDresser& d = s.dresser;
+    d.dressScrollBar(c.vScroll1, vScroll1Pictures(d.large()));
+    d.dressScrollBar(c.hScroll1, hScroll1Pictures(d.large()));
+    if (d.large() && !c.vScroll1->picture().isNull())
+        c.vScroll1->resize(c.vScroll1->picture().size());
+    const QPoint rightEdge(c.pictureMain->x() + c.pictureMain->width(), c.pictureMain->y());
+    moveForLayout(c.vScroll1, d.largeScreen(), {723, 104}, rightEdge);
+    moveForLayout(c.hScroll1, d.largeScreen(), {41, 518}, {0, 680});
+}
+
+// Steps 12 to 14: the tool column and the print button under it, each with its command word.
+void toolColumn(const SkinContext& s) {
+    PageWindowControls& c = s.controls;
+    SkinDresser& d = s.dresser;
+    const auto tops = toolColumnTops();
+    for (const ButtonRow& tool : toolRow().first(7)) {
+        skins::Button* b = d.button(Control::ButtonTools, tool.index, tool.index > 0);
+        d.dress(b, tool);
+        if (b != nullptr)
+            b->move(tool.index == 0 ? ToolColumnLeft : c.buttonTools.at(0)->x(), tops[tool.index]);
+    }
+    for (int i = 0; i < c.buttonTools.count(); ++i) {
+        if (skins::Button* b = c.buttonTools.at(i)) {
+            b->show();
+            b->setVoiceCommand(QStringLiteral("Tools ") + b->toolTip());
+        }
+    }
+    const ButtonRow& print = row(Control::ButtonPrint);
+    d.dress(c.buttonPrint, print);
+    if (skins::Button* first = c.buttonTools.at(0))
+        c.buttonPrint->move(first->x(), tops[7]);
+    c.buttonPrint->setMoveAnimate(true);
+    c.buttonPrint->setVoiceCommand(QStringLiteral("Tools Print"));
+    if (core::appState().edition.flashButtons) {
+        for (int i = 0; i < c.buttonTools.count(); ++i)
+            hide(c.buttonTools.at(i));
+        c.buttonPrint->hide();
+    }
+}
+
+// Steps 15 and 16: the audio bar at the bottom, its fast buttons with the edition's pictures.
+void audioBar(const SkinContext& s) {
+    PageWindowControls& c = s.controls;
+    SkinDresser& d = s.dresser;
+    for (const auto& [control, index] : {std::pair{Control::ButtonAudio, 0},
+                                         {Control::ButtonAudio, 1},
+                                         {Control::ButtonAudio, 2},
+                                         {Control::ButtonAudioF, 0},
+                                         {Control::ButtonAudioF, 1}})
+        d.apply(row(control, index), index > 0);
+    show(c.buttonAudioF.at(1));
+    for (int i = 0; i <= 1; ++i) {
+        if (skins::Button* b = c.buttonAudioF.at(i)) {
+            b->setMaskPicture(QImage());
+            b->setBackStyle(1);
+        }
+    }
+    for (int i = 0; i < c.buttonAudio.count(); ++i)
+        show(c.buttonAudio.at(i));
+
+    skins::NewHScrollBar* slider = c.hScrollAudio;
+    d.dressScrollBar(slider, hScrollAudioPictures());
+    slider->move(585, slider->y());
+    slider->setMin(0);
+    slider->setMax(40);
+    slider->show();
+    if (d.large())
+        slider->move(542, 741);
+}
+
+// Step 17: the unit navigator at fixed places, whatever `UnitNavigatorPos` says.
+void unitNavigator(const SkinContext& s) {
+    SkinDresser& d = s.dresser;
+    d.apply(row(Control::ButtonUnitnavigator, 0));
+    for (int i = 1; i <= 2; ++i) {
+        if (skins::Button* b = d.apply(row(Control::ButtonUnitnavigator, i), true)) {
+            b->show();
+            b->raise();
+        }
+    }
+}
+
+// Step 18: the horizontal volume bar (loud at the right) in place of the vertical one.
+void volumeBar(const SkinContext& s) {
+    PageWindowControls& c = s.controls;
+    skins::NewHScrollBar* volume2 = c.volume2;
+    s.dresser.dressScrollBar(volume2, volume2Pictures());
+    volume2->move(687, 744);
+    volume2->setMax(32766);
+    volume2->init();
+    volume2->setValue(s.waveOutVolume);
+    volume2->show();
+    c.pictureVolumeEffect->hide();
+    c.volume->hide();
+}
+
+}  // namespace
+
+void setPicturesToControlsRelvano(const SkinContext& s) {
+    const core::EditionSetup& e = core::appState().edition;
+    PageWindowControls& c = s.controls;
+    SkinDresser& d = s.dresser;
+
+    dressBackground(s);
+    pageSurface(s);
+
+    const ButtonRow& translate = row(Control::ButtonTranslate);
+    d.apply(translate);
+    c.buttonTranslate->setLoopAnimate(true);
+    c.buttonTranslate->setVisible(e.translateButtonPos.x > 0);
+
+    if (skins::Button* toggle = d.apply(row(Control::ButtonShowHelp))) {
+        toggle->setButtonStyle(skins::Button::ToggleStyle);
+        toggle->show();
+    }
+    hide(d.button(Control::ButtonShowHelp, 1, true));
+
+    windowToolBar(s);
+
+    if (skins::Button* tab = d.apply(row(Control::CmdTab))) {
+        tab->setCaptionOffsetY(4);
+        tab->setLoopAnimate(true);
+    }
+    d.apply(row(Control::CmdPageNumber));
+
+    pageScrollBars(s);
+
+    c.textwordSearch->move(50, 730);
+    c.textwordSearch->clear();
+    c.textwordSearch->clearEditText();
+    c.textwordSearch->show();
+
+    d.apply(row(Control::CheckCorrectAnswer));
+
+    toolColumn(s);
+    audioBar(s);
+    unitNavigator(s);
+    volumeBar(s);
+
+    if (hidesDictionaryButton(e.productId, false))
+        hide(c.buttonControl.at(2));
+
+    for (int i = 0; i <= 2; ++i) {
+        if (skins::Button* b = d.apply(row(Control::ButtonNavigate, i), i > 0)) {
+            b->show();
+            b->setMoveAnimate(true);
+            b->setEnabled(false);
+        }
+    }
+
+    if (e.packNumber == 4) {
+        c.pictureLogo->setBackColor(QColor(100, 126, 162));
+        d.apply(row(Control::ButtonLinkKelvaro));
+        c.buttonLinkKelvaro->show();
+    }
+    if (e.packNumber == 5) {
+        c.buttonTranslate->hide();
+        for (int i = 0; i <= 2; ++i)
+            hide(c.buttonUnitnavigator.at(i));
+    }
+
+    if (e.editionId == 22) {
+        hide(c.buttonControl.at(4));
+        hide(c.buttonControl.at(5));
+        c.checkCorrectAnswer->move(e.checkAnswerPos.x + 50, e.checkAnswerPos.y - 50);
+    } else if (e.editionId == 29) {
+        hide(c.buttonControl.at(4));
+        hide(c.buttonControl.at(5));
+    } else if (e.editionId == 30) {
+        show(c.buttonControl.at(4));
+        show(c.buttonControl.at(5));
+    }
+}
+
+}  // namespace player::skin

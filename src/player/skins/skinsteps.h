@@ -1,0 +1,46 @@
+#pragma once
+#include <QPoint>
+#include <memory>
+
+#include "player/skins/skindresser.h"
+
+class QWidget;
+
+namespace core {
+class PathManager;
+class SettingsStores;
+}  // namespace core
+namespace platform {
+class ResourceLibrary;
+}
+namespace skins {
+class PictureWidget;
+}
+
+// What the style routines share; internal to the skins.
+namespace player::skin {
+
+struct SkinContext {
+    PageWindowControls& controls;
+    skins::PictureWidget* window;  // the page window (its own picture is the background's first place)
+    SkinDresser& dresser;
+    const core::SettingsStores& settings;
+    const core::PathManager& paths;
+    qint32 waveOutVolume;  // `Module1.GetWaveOutVolume`: 0 to 32767
+};
+
+// Step 1 of every style: the background on the window (when "OptionBlackBack" is True) or in
+// `PictureBackground`, which stays behind every other control.
+void dressBackground(const SkinContext& s);
+
+// "Help.dll" as the path manager finds it; nullptr when it is missing or not a library.
+std::shared_ptr<platform::ResourceLibrary> openHelpLibrary(const core::PathManager& paths);
+
+// Moves a control that has a place in each layout; nothing when `LargeScreen` is neither.
+void moveForLayout(QWidget* control, int largeScreen, QPoint small, QPoint large);
+
+// The styles.
+void setPicturesToControls(const SkinContext& s, bool partnerBrand);
+void setPicturesToControlsRelvano(const SkinContext& s);
+
+}  // namespace player::skin

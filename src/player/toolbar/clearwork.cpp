@@ -1,0 +1,44 @@
+#include "player/toolbar/clearwork.h"
+
+#include <QSet>
+
+namespace player {
+
+QString trimmedFieldText(const QString& field) {
+    QString text = field;
+    text.remove(QChar(0));
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
+ClearedWork clearLearnerWork(coursedata::PageObjectList& objects) {
+    using coursedata::PageObjectType;
+    ClearedWork cleared;
+    QSet<QString> seen;
+    for (coursedata::PageObject& object : objects) {
+        if (object.fileType == static_cast<quint8>(coursedata::PageObjectFileKind::LearnerObjects))
+            object.lock = true;
+        const bool textBox = object.isType(PageObjectType::TextBox);
+        const bool checkBox = object.isType(PageObjectType::CheckBox);
+        if (!textBox && !checkBox)
+            continue;
+        if (textBox)
+            object.text = QString();
+        else
+            object.solid = 0;
+        cleared.hadAnswerObjects = true;
+        const QString entry = trimmedFieldText(object.picID);
+        if (!entry.isEmpty() && !seen.contains(entry.toUpper())) {
+            seen.insert(entry.toUpper());
+            cleared.exerciseEntries.append(entry);
+        }
+    }
+    return cleared;
+}
+
+}  // namespace player

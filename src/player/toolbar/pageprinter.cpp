@@ -1,0 +1,54 @@
+#include "player/toolbar/pageprinter.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+
+#include "player/logging.h"
+
+namespace player {
+
+int printSliceHeight(int bufferWidth, QSize printablePage) {
+    if (bufferWidth <= 0 || printablePage.width() <= 0 || printablePage.height() <= 0)
+        return 0;
+    return static_cast<int>(
+        std::lround(double(bufferWidth) * printablePage.height() / printablePage.width()));
+}
+
+int printSliceCount(int bufferHeight, int sliceHeight) {
+    if (sliceHeight <= 0 || bufferHeight <= 0)
+        return 0;
+    return (bufferHeight + sliceHeight - 1) / sliceHeight;
+}
+
+bool printPageInSlices(const QImage& buffer, QPrinter& printer) {
+    const QSize page = printer.pageRect(QPrinter::DevicePixel).size().toSize();
+    const int sliceHeight = printSliceHeight(buffer.width(), page);
+    const int slices = printSliceCount(buffer.height(), sliceHeight);
+    if (slices == 0) {
+        qCWarning(lcPlayer) << "nothing to print: page" << buffer.size() << "printable" << page;
+        return false;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        qCWarning(lcPlayer) << "the printer did not start";
+        return false;
+    }
+    for (int i = 0; i < slices; ++i) {
+        if (i > 0)
+            printer.newPage();
+        const int top = i * sliceHeight;
+        const int rows = std::min(sliceHeight, buffer.height() - top);
+        // `PictureTempSmall`: the slice's rows of the buffer.
+        const QImage slice = buffer.copy(0, top, buffer.width(), rows);
+        const int height = rows == sliceHeight
+                               ? page.height()
+                               : static_cast<int>(std::lround(double(rows) * page.width() / buffer.width()));
+        painter.drawImage(QRect(0, 0, page.width(), height), slice);
+        painter.drawText(QRect(QPoint(0, 0), page), Qt::AlignLeft | Qt::AlignTop,
+                         QStringLiteral("dorvan") + QString::number(i));
+    }
+    return painter.end();
+}
+
+}  // namespace player

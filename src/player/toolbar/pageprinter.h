@@ -1,0 +1,24 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+
+class QPrinter;
+
+namespace player {
+
+// Printing a picture page (`FormMain.ButtonPrint_Click`, steps 4 to 7): the back buffer, with
+// its objects drawn, is cut across into slices that each fill one printed page at full width;
+// each slice goes on its own page with the text "dorvan" and its number at the top left.
+
+// The height of one slice: the part of the buffer that fills a printed page at full width,
+// `bufferWidth` x page height / page width, rounded; 0 when there is nothing to scale by.
+int printSliceHeight(int bufferWidth, QSize printablePage);
+
+// How many slices a buffer of that height makes (the last may be partial); 0 without slices.
+int printSliceCount(int bufferHeight, int sliceHeight);
+
+// Prints the buffer in slices on the printer and ends the job. A partial last slice keeps its
+// aspect ratio (full width, proportionate height). False when the printer could not start.
+bool printPageInSlices(const QImage& buffer, QPrinter& printer);
+
+}  // namespace player

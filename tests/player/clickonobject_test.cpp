@@ -1,0 +1,624 @@
+#include "player/actions/clickonobject.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "actionsfakes.h"
+#include "bookfixture.h"
+#include "player/actions/clickmodifiers.h"
+#include "player/actions/mouseover.h"
+#include "player/actions/objectfilenames.h"
+#include "player/actions/pagepointer.h"
+#include "player/actions/pressstate.h"
+#include "player/actions/wordlineplayer.h"
+#include "player/pagecontext.h"
+#include "support/fakemessageboxes.h"
+
+namespace {
+
+using coursedata::PageObject;
+using T = coursedata::PageObjectType;
+using namespace actionsfakes;
+using player::WordSoundSource;
+
+PageObject object(T type) {
+    PageObject o;
+    o.fileType = 1;
+    o.type = static_cast<quint8>(type);
+    o.left = 10;
+    o.top = 10;
+    o.right = 60;
+    o.bottom = 40;
+    return o;
+}
+
+class ClickFixture : public BookFixture {
+public:
+    void SetUp() override {
+        BookFixture::SetUp();
+        core::appState().modes.useSoundControl1 = true;
+        WordSoundSource words;
+        words.getShortMeaning = [](const QString& word, qint32& record) {
+            record = word == u"good" ? 5 : word == u"morning" ? 7 : -1;
+            return QStringLiteral("M(") + word + u')';
+        };
+        words.waveNameOf = [](qint32 record) { return record == 5 ? QStringLiteral("GOOD0001") : QString(); };
+        words.extractWave = [](const QString& name) {
+            return QStringLiteral("/tmp/") + name + QStringLiteral(".wav");
+        };
+        wordLines = std::make_unique<player::WordLinePlayer>(audio, words);
+        player::ClickServices services(*paths, messages);
+        services.movies = &links;
+        services.dictionary = &links;
+        services.editor = &links;
+        services.wordLines = wordLines.get();
+        services.wordPronunciation = &links;
+        services.getShortMeaning = [](const QString& word) { return QStringLiteral("M(") + word + u')'; };
+        click = std::make_unique<player::ClickOnObject>(context, press, window, audio, services);
+    }
+
+    // A learner's recording "rec1.wav" where the path manager looks for it.
+    void makeRecording() {
+        const QString native =
+            platform::resolvePath(paths->pathmanager(QStringLiteral("rec1.wav"), false, -1));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(native).absolutePath()));
+        QFile file(native);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+
+    Log log;
+    FakeClickWindow window{log};
+    FakeAudio audio{log};
+    FakeLinks links{log};
+    testsupport::FakeMessageBoxes messages;
+    player::PageContext context;
+    player::PressState press;
+    std::unique_ptr<player::WordLinePlayer> wordLines;
+    std::unique_ptr<player::ClickOnObject> click;
+};
+
+// One click on one object: what happened, in order, and the result code.
+TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
+    enum Mode { Learner, Design };
+    struct Row {
+        const char* name;
+        T type;
+        int shift;
+        Mode mode;
+        std::function<void(PageObject&, ClickFixture&)> setup;
+        player::ClickResult result;
+        QStringList calls;
+        bool taken;  // the press was taken (the common ending)
+    };
+    const auto none = [](PageObject&, ClickFixture&) {};
+    const auto sound = [](PageObject& o, ClickFixture&) { o.text = QStringLiteral(" snd.wav "); };
+    const auto line = [](PageObject& o, ClickFixture&) {
+        o.associate = 14;
+        o.picID = QStringLiteral("line.wav");
+    };
+    const auto wordLine = [](PageObject& o, ClickFixture&) {
+        o.associate = 14;
+        o.solid = -1;
+        o.picID = QStringLiteral("good*morning");
+        o.text = QStringLiteral("//good morning");
+    };
+    // Edition 14's word lines name their sound.
+    const auto wordSound = [wordLine](PageObject& o, ClickFixture& f) {
+        wordLine(o, f);
+        o.picID = QStringLiteral("hello1.wav");
+    };
+    const auto edition = [](int id, auto then) {
+        return [id, then](PageObject& o, ClickFixture& f) {
+            core::appState().edition.editionId = id;
+            then(o, f);
+        };
+    };
+    const auto recording = [](PageObject& o, ClickFixture& f) {
+        o.text = QStringLiteral("rec1");
+        f.makeRecording();
+    };
+    const auto film = [](PageObject& o, ClickFixture&) {
+        o.text = QStringLiteral("film.wmv");
+        o.picmask = QStringLiteral("film.tit");
+    };
+    const auto link = [](PageObject& o, ClickFixture&) {
+        o.text = QStringLiteral("D0U01L02");
+        o.pointX = 5;
+        o.pointY = 7;
+    };
+    const auto flash = [](PageObject& o, ClickFixture&) { o.text = QStringLiteral("intro.swf"); };
+    const auto message = [](PageObject& o, ClickFixture&) {
+        o.text = QStringLiteral("card.jpg");
+        o.solid = -1;
+    };
+    const auto messageText = [](PageObject& o, ClickFixture&) { o.text = QStringLiteral(" hello "); };
+    const auto openText = [](PageObject& o, ClickFixture& f) {
+        o.text = QStringLiteral("hello");
+        f.window.textOpen = true;
+    };
+    const auto rolePlay = [](int extra) {
+        return [extra](PageObject& o, ClickFixture& f) {
+            o.text = QStringLiteral("talk.wav:Ann,Bob,");
+            o.backColor = 2;
+            o.endPosition = extra;
+            PageObject lineA = object(T::SoundHL);
+            lineA.picID = QStringLiteral("TALK.wav");
+            PageObject other = lineA;
+            other.picID = QStringLiteral("other.wav");
+            f.context.pageObjects.push_back(lineA);
+            f.context.pageObjects.push_back(other);
+            f.context.pageObjects.push_back(lineA);
+        };
+    };
+    const auto checkDown = [](PageObject&, ClickFixture& f) { f.window.checkDown = true; };
+    const auto hidden = [](PageObject& o, ClickFixture&) { o.invisible = true; };
+    const auto ershad = [](PageObject& o, ClickFixture&) { o.invisibleErshad = true; };
+
+    const std::vector<Row> rows = {
+        {"sound",
+         T::Sound,
+         0,
+         Learner,
+         sound,
+         player::ClickGoOn,
+         {"closeAudio", "script snd.wav", "play 0 0", "audioBar", "pressed 0"},
+         true},
+        {"sound with Ctrl",
+         T::Sound,
+         2,
+         Learner,
+         sound,
+         player::ClickGoOn,
+         {"closeAudio", "script snd.wav", "play 0 2", "audioBar", "pressed 0"},
+         true},
+        {"dialogue line",
+         T::SoundHL,
+         0,
+         Learner,
+         line,
+         player::ClickGoOn,
+         {"closeAudio", "fill 0 0", "script line.wav", "play 0 0", "audioBar", "pressed 0"},
+         true},
+        {"word line",
+         T::SoundHL,
+         0,
+         Learner,
+         wordLine,
+         player::ClickEndPress,
+         {"closeAudio", "fill 0 0", "meaning M(good morning)", "word GOOD0001.wav"},
+         false},
+        {"word line with Ctrl plays as a line",
+         T::SoundHL,
+         2,
+         Learner,
+         wordLine,
+         player::ClickGoOn,
+         {"closeAudio", "fill 0 0", "play 0 2", "audioBar", "pressed 0"},
+         true},
+        {"word line, edition 19",
+         T::SoundHL,
+         0,
+         Learner,
+         edition(19, wordLine),
+         player::ClickEndPress,
+         {"closeAudio", "fill 0 0", "dictionary good morning"},
+         false},
+        {"word line, edition 29",
+         T::SoundHL,
+         0,
+         Learner,
+         edition(29, wordLine),
+         player::ClickEndPress,
+         {"closeAudio", "fill 0 0", "pronounce good morning 1"},
+         false},
+        {"word line, edition 14, design",
+         T::SoundHL,
+         0,
+         Design,
+         edition(14, wordSound),
+         player::ClickEndPress,
+         {"closeAudio", "fill 0 0", "async hello1.wav"},
+         false},
+        {"word line, edition 14",
+         T::SoundHL,
+         0,
+         Learner,
+         edition(14, wordLine),
+         player::ClickEndPress,
+         {"closeAudio", "fill 0 0"},
+         false},
+        {"recording",
+         T::Record,
+         0,
+         Learner,
+         recording,
+         player::ClickGoOn,
+         {"recording rec1.wav", "pressed 0"},
+         true},
+        {"missing recording", T::Record, 0, Learner, none, player::ClickGoOn, {"pressed 0"}, true},
+        {"film",
+         T::Movie,
+         0,
+         Learner,
+         film,
+         player::ClickEndPress,
+         {"stopAudio", "hourglass 1", "movie film.wmv film.tit 0", "hourglass 0"},
+         false},
+        {"film with Shift: the newer player",
+         T::Movie,
+         1,
+         Learner,
+         film,
+         player::ClickEndPress,
+         {"stopAudio", "hourglass 1", "movie film.wmv film.tit 1", "hourglass 0"},
+         false},
+        {"film with Ctrl", T::Movie, 2, Learner, film, player::ClickGoOn, {}, true},
+        {"link",
+         T::HyperLink,
+         0,
+         Learner,
+         link,
+         player::ClickEndPress,
+         {"text1 D0U01L02", "pressed 0", "navigate D0U01L02 5 7 1"},
+         false},
+        {"H L I",
+         T::HLI,
+         0,
+         Learner,
+         link,
+         player::ClickEndPress,
+         {"text1 D0U01L02", "pressed 0", "navigate D0U01L02 5 7 1"},
+         false},
+        {"link with Ctrl", T::HyperLink, 2, Learner, link, player::ClickGoOn, {}, true},
+        {"blank link", T::HyperLink, 0, Learner, none, player::ClickGoOn, {}, true},
+        {"Flash film, design",
+         T::HyperLink,
+         0,
+         Design,
+         flash,
+         player::ClickGoOn,
+         {"text1 intro.swf", "flash intro.swf"},
+         true},
+        {"Flash name outside design mode is a page code",
+         T::HyperLink,
+         0,
+         Learner,
+         flash,
+         player::ClickEndPress,
+         {"text1 intro.swf", "pressed 0", "navigate intro.swf 0 0 1"},
+         false},
+        {"memo", T::Memo, 0, Learner, none, player::ClickGoOn, {"pressed 0"}, true},
+        {"message",
+         T::Message,
+         0,
+         Learner,
+         message,
+         player::ClickEndPress,
+         {"pressed 0", "messagePicture 1"},
+         false},
+        {"message with Ctrl", T::Message, 2, Learner, message, player::ClickGoOn, {"pressed 0"}, true},
+        {"message text",
+         T::MessageText,
+         0,
+         Learner,
+         messageText,
+         player::ClickEndPress,
+         {"pressed 0", "messageText hello"},
+         false},
+        {"message text again closes it",
+         T::MessageText,
+         0,
+         Learner,
+         openText,
+         player::ClickEndPress,
+         {"pressed 0", "closeMessageText"},
+         false},
+        {"message text with Ctrl",
+         T::MessageText,
+         2,
+         Learner,
+         messageText,
+         player::ClickGoOn,
+         {"pressed 0"},
+         true},
+        {"role play",
+         T::RolePlay,
+         0,
+         Learner,
+         rolePlay(0),
+         player::ClickEndPress,
+         {"stopForRolePlay", "rolePlay 0 talk.wav:Ann,Bob, 2 lines 0"},
+         false},
+        {"role-play test",
+         T::RolePlay,
+         0,
+         Learner,
+         rolePlay(1),
+         player::ClickEndPress,
+         {"stopForRolePlay", "rolePlay 1 talk.wav:Ann,Bob, 2 lines 2"},
+         false},
+        {"role play of another kind",
+         T::RolePlay,
+         0,
+         Learner,
+         rolePlay(2),
+         player::ClickEndPress,
+         {"stopForRolePlay"},
+         false},
+        {"role play with Ctrl", T::RolePlay, 2, Learner, rolePlay(0), player::ClickGoOn, {}, true},
+        {"text box", T::TextBox, 0, Learner, none, player::ClickGoOn, {"textBox 0"}, true},
+        {"text box, answers shown", T::TextBox, 0, Learner, checkDown, player::ClickGoOn, {}, true},
+        {"text box, answers shown, design",
+         T::TextBox,
+         0,
+         Design,
+         checkDown,
+         player::ClickGoOn,
+         {"textBox 0"},
+         true},
+        {"text box, answers shown, design, Ctrl",
+         T::TextBox,
+         2,
+         Design,
+         checkDown,
+         player::ClickGoOn,
+         {},
+         true},
+        {"check box",
+         T::CheckBox,
+         0,
+         Learner,
+         none,
+         player::ClickGoOn,
+         {"checkBox 0", "activeCheckBox"},
+         true},
+        {"check box, answers shown", T::CheckBox, 0, Learner, checkDown, player::ClickGoOn, {}, true},
+        {"check box, design", T::CheckBox, 0, Design, none, player::ClickGoOn, {}, true},
+        {"check box, design, Shift",
+         T::CheckBox,
+         1,
+         Design,
+         none,
+         player::ClickGoOn,
+         {"checkBox 0", "activeCheckBox"},
+         true},
+        {"shape", T::Shape, 0, Learner, none, player::ClickGoOn, {}, true},
+        {"design, Ctrl+Alt deletes", T::Sound, 6, Design, sound, player::ClickEndPress, {"repaint"}, false},
+        {"Ctrl+Alt outside design mode", T::Shape, 6, Learner, none, player::ClickGoOn, {}, true},
+        {"design, Ctrl+Shift duplicates",
+         T::Movie,
+         3,
+         Design,
+         film,
+         player::ClickEndPress,
+         {"duplicate"},
+         false},
+        {"hidden", T::Sound, 0, Learner, hidden, player::ClickGoOn, {}, false},
+        {"hidden from learners, filter off",
+         T::Memo,
+         0,
+         Learner,
+         ershad,
+         player::ClickGoOn,
+         {"pressed 0"},
+         true},
+    };
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        core::appState().edition.editionId = 1;
+        core::appState().modes.designMode = row.mode == Design;
+        context.pageObjects = {object(row.type)};
+        press = player::PressState();
+        window.checkDown = false;
+        window.textOpen = false;
+        log.calls.clear();
+        messages.shown.clear();
+        row.setup(context.pageObjects[0], *this);
+        const PageObject clicked = context.pageObjects[0];
+
+        bool flagMediaPlayer = false;
+        EXPECT_EQ(click->clickOnObject(0, 4, 6, row.shift, flagMediaPlayer), row.result);
+        EXPECT_EQ(log.calls, row.calls);
+        EXPECT_EQ(press.objectClickTaken, row.taken);
+        if (row.taken) {
+            EXPECT_EQ(QPoint(press.pressPointX, press.pressPointY), QPoint(4, 6));
+        }
+        if (QString::fromLatin1(row.name) == u"missing recording") {
+            EXPECT_EQ(messages.count(QStringLiteral("File Not Found:")), 1);
+        }
+        if (row.shift == 6 && row.mode == Design) {
+            EXPECT_EQ(context.pageObjects.size(), 0u);  // deleted and compacted
+        }
+        if (row.shift == 3 && row.mode == Design) {
+            EXPECT_EQ(context.currentObject, clicked);
+        }
+        wordLines->cancel();
+    }
+}
+
+TEST_F(ClickFixture, MediaPlayerSoundsEndThePressWithoutTakingIt) {
+    core::appState().modes.useSoundControl1 = false;
+    context.pageObjects = {object(T::Sound)};
+    audio.takesMedia = true;
+    bool flag = false;
+    EXPECT_EQ(click->clickOnObject(0, 0, 0, 0, flag), player::ClickStopScan);
+    EXPECT_TRUE(flag);
+    EXPECT_FALSE(press.objectClickTaken);
+    EXPECT_EQ(log.calls.last(), QStringLiteral("pressed 0"));
+
+    // The media player has not opened the file yet: no bar, no pressed look, result 0.
+    audio.barShown = false;
+    log.calls.clear();
+    EXPECT_EQ(click->clickOnObject(0, 0, 0, 0, flag), player::ClickGoOn);
+    EXPECT_FALSE(press.objectClickTaken);
+    EXPECT_FALSE(log.calls.contains(QStringLiteral("pressed 0")));
+}
+
+TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
+    for (const char* name : {"..\\..\\secret.wmv", "sub/film.wmv", "C:film.wmv"}) {
+        SCOPED_TRACE(name);
+        log.calls.clear();
+        context.pageObjects = {object(T::Movie)};
+        context.pageObjects[0].text = QString::fromLatin1(name);
+        bool flag = false;
+        EXPECT_EQ(click->clickOnObject(0, 0, 0, 0, flag), player::ClickEndPress);
+        EXPECT_EQ(log.calls, QStringList{"stopAudio"});
+    }
+    // A subtitle name with a folder refuses the film too.
+    log.calls.clear();
+    context.pageObjects[0].text = QStringLiteral("film.wmv");
+    context.pageObjects[0].picmask = QStringLiteral("..\\x.tit");
+    bool flag = false;
+    click->clickOnObject(0, 0, 0, 0, flag);
+    EXPECT_EQ(log.calls, QStringList{"stopAudio"});
+
+    core::appState().modes.designMode = true;
+    log.calls.clear();
+    context.pageObjects = {object(T::HyperLink)};
+    context.pageObjects[0].text = QStringLiteral("..\\other.swf");
+    click->clickOnObject(0, 0, 0, 0, flag);
+    EXPECT_EQ(log.calls, QStringList{"text1 ..\\other.swf"});
+
+    EXPECT_TRUE(player::isPlainFileName(QStringLiteral("card.jpg")));
+    EXPECT_FALSE(player::isPlainFileName(QStringLiteral("..card.jpg")));
+    EXPECT_TRUE(player::loadMessagePicture(*paths, QStringLiteral("..\\card.jpg")).isNull());
+}
+
+TEST_F(ClickFixture, WordsOfAWordLineFollowOneAnother) {
+    WordSoundSource words;
+    QStringList looked;
+    words.getShortMeaning = [&looked](const QString& word, qint32& record) {
+        looked << word;
+        record = word == u"silent" ? -1 : static_cast<qint32>(word.size());
+        return QString();
+    };
+    words.waveNameOf = [](qint32 record) { return QStringLiteral("W%1").arg(record); };
+    words.extractWave = [](const QString& name) {
+        return name == u"W4" ? QString() : name + QStringLiteral(".wav");
+    };
+    player::WordLinePlayer player(audio, words);
+
+    player.play({"one", "silent", "three", "four", "seven"});
+    // The first word plays; the click returned, nothing else is looked up yet.
+    EXPECT_EQ(log.calls, QStringList{"word W3.wav"});
+    EXPECT_EQ(looked, QStringList{"one"});
+    EXPECT_TRUE(player.playing());
+
+    audio.finishWord();  // "silent" has no sound, "three" follows
+    EXPECT_EQ(log.calls, (QStringList{"word W3.wav", "word W5.wav"}));
+    audio.finishWord();  // "four" has no wave in the archive, "seven" follows
+    EXPECT_EQ(log.calls.last(), QStringLiteral("word W5.wav"));
+    EXPECT_EQ(log.calls.size(), 3);
+    audio.finishWord();
+    EXPECT_FALSE(player.playing());
+
+    // Another sound takes the page audio: the rest of the words are dropped.
+    log.calls.clear();
+    player.play({"one", "three"});
+    auto stale = audio.pendingWord;
+    player.cancel();
+    stale();
+    EXPECT_EQ(log.calls, QStringList{"word W3.wav"});
+}
+
+TEST(ClickModifiersTest, AltGrIsNoCtrlAlt) {
+    EXPECT_EQ(player::pageShiftState(Qt::ControlModifier | Qt::AltModifier), 6);
+    EXPECT_EQ(player::pageShiftState(Qt::ShiftModifier | Qt::ControlModifier), 3);
+    EXPECT_EQ(player::pageShiftState(Qt::NoModifier), 0);
+    EXPECT_EQ(player::pageShiftState(Qt::ControlModifier | Qt::AltModifier | Qt::GroupSwitchModifier), 0);
+    EXPECT_EQ(player::pageShiftState(Qt::ShiftModifier | Qt::GroupSwitchModifier), 1);
+}
+
+// The press handling over several objects under one point.
+class PointerFixture : public ClickFixture {
+protected:
+    void SetUp() override {
+        ClickFixture::SetUp();
+        hover = std::make_unique<player::MouseOver>(context, hoverWindow, player::HoverServices());
+        pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host);
+    }
+
+    struct Host : player::PagePointer::Host {
+        explicit Host(Log& l) : log(l) {}
+        void bitbltPicture() override { log.add(QStringLiteral("bitblt")); }
+        int hScrollValue() const override { return 100; }
+        int vScrollValue() const override { return 0; }
+        bool editBoxOpen() const override { return open; }
+        void setTextBoxToObject() override { log.add(QStringLiteral("commit")); }
+        void setLinkCursor(bool) override {}
+        Log& log;
+        bool open = false;
+    };
+
+    Host host{log};
+    FakeHoverWindow hoverWindow{log};
+    std::unique_ptr<player::MouseOver> hover;
+    std::unique_ptr<player::PagePointer> pointer;
+};
+
+TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
+    PageObject snd = object(T::Sound);
+    snd.text = QStringLiteral("snd.wav");
+    PageObject hiddenMemo = object(T::Memo);
+    hiddenMemo.invisible = true;
+    PageObject link = object(T::HyperLink);
+    link.text = QStringLiteral("D0U01L02");
+    PageObject memo = object(T::Memo);
+    PageObject elsewhere = object(T::Memo);
+    elsewhere.left = 200;
+    elsewhere.right = 220;
+    context.pageObjects = {snd, hiddenMemo, elsewhere, link, memo};
+
+    // A sound returns 0 with the MCI control, so the link under it acts too and ends the press;
+    // the hidden memo is passed over, the memo after the link never acts.
+    pointer->mouseDown(1, 0, 20, 20);
+    EXPECT_EQ(log.calls,
+              (QStringList{"bitblt", "closeAudio", "script snd.wav", "play 0 0", "audioBar", "pressed 0",
+                           "text1 D0U01L02", "pressed 3", "navigate D0U01L02 0 0 1"}));
+    EXPECT_EQ(press.currentObjectIndex, 3);
+    // The click point handed to the actions is on the surface, less the scroll values.
+    EXPECT_EQ(press.pressPointX, 20 - 100);
+
+    // Two objects that both go on: both act, the later one stays current.
+    context.pageObjects = {snd, memo};
+    log.calls.clear();
+    press = player::PressState();
+    pointer->mouseDown(1, 0, 20, 20);
+    EXPECT_EQ(log.calls.last(), QStringLiteral("pressed 1"));
+    EXPECT_EQ(press.currentObjectIndex, 1);
+    EXPECT_TRUE(press.objectClickTaken);
+
+    // A press that no object takes stores an open edit box.
+    pointer->mouseUp();
+    host.open = true;
+    log.calls.clear();
+    pointer->mouseDown(1, 0, 300, 300);
+    EXPECT_EQ(log.calls, (QStringList{"bitblt", "commit"}));
+}
+
+TEST_F(PointerFixture, TheHoverScanTakesTheFirstObjectTouched) {
+    PageObject hidden = object(T::ShapeTip);
+    hidden.invisible = true;
+    PageObject tip = object(T::ShapeTip);
+    tip.text = QStringLiteral("tip");
+    context.pageObjects = {tip, hidden};
+    bool overLink = false;
+    EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), 0);
+    context.pageObjects = {hidden, tip};
+    EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), -1);  // a hidden object counts as nothing
+    context.pageObjects = {object(T::HyperLink)};
+    EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), 0);
+    EXPECT_TRUE(overLink);
+    EXPECT_EQ(pointer->hoverTarget(500, 20, overLink), -1);
+
+    context.pageObjects = {tip};
+    pointer->mouseMove(0, 0, 20, 20);
+    EXPECT_EQ(context.hoveredObject, 0);
+    pointer->mouseMove(0, 0, 500, 20);
+    EXPECT_EQ(context.hoveredObject, -1);
+    EXPECT_EQ(log.calls.last(), QStringLiteral("hideLabel"));
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "player/answers/pageanswers.h"
+
+#include <QDomDocument>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "bookfixture.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedata/progress/progresswalkers.h"
+#include "player/actions/pagewindowactions.h"
+#include "player/answers/answereditbox.h"
+#include "player/display/pagedisplay.h"
+#include "player/display/pagesurface.h"
+#include "player/formmain.h"
+#include "player/navigation/booknavigator.h"
+#include "skins/button/button.h"
+#include "support/fakemessageboxes.h"
+
+namespace {
+
+using coursedata::PageObject;
+using coursedata::PageObjectList;
+using T = coursedata::PageObjectType;
+
+const QString kRoot = QStringLiteral("<D0Book>");
+
+PageObject answerBox(T type, int left, int top, const QString& text, const QString& exercise,
+                     bool ticked = false) {
+    PageObject o;
+    o.fileType = 3;
+    o.type = static_cast<quint8>(type);
+    o.left = left;
+    o.top = top;
+    o.right = left + (type == T::TextBox ? 200 : 12);
+    o.bottom = top + (type == T::TextBox ? 20 : 12);
+    o.text = text;
+    o.picID = exercise;
+    o.solid = ticked ? -1 : 0;
+    o.font.fontName = QStringLiteral("Arial");
+    o.font.fontSize = 10;
+    return o;
+}
+
+// An exercise page D0U01L02: three text boxes of exercise "<L2><Ex1>" and a group of three check
+// boxes "Q1" of "<L2><Ex2>" whose second box is the right one; the learner's progress file has
+// both entries.
+class PageAnswersTest : public BookFixture {
+protected:
+    void SetUp() override {
+        BookFixture::SetUp();
+        core::AppState& s = core::appState();
+        s.edition.checkAnswerEnabled = true;
+        s.edition.answerColor = 0x800000;
+        s.edition.xmlFileName = QStringLiteral("Book1.xml");
+        s.edition.xmlRootTag = kRoot;
+        correct = {answerBox(T::TextBox, 40, 30, "Hello, world.//hello world/", "<L2><Ex1>"),
+                   answerBox(T::TextBox, 40, 80, "went/gone/", "<L2><Ex1>"),
+                   answerBox(T::TextBox, 40, 130, "blank", "<L2><Ex1>"),
+                   answerBox(T::CheckBox, 300, 30, "Q1", "<L2><Ex2>"),
+                   answerBox(T::CheckBox, 300, 60, "Q1", "<L2><Ex2>", true),
+                   answerBox(T::CheckBox, 300, 90, "Q1", "<L2><Ex2>")};
+        std::map<QString, QByteArray> pages;
+        for (const char* name : {"D0UAAq01", "D0U01L01", "D0U01L02"})
+            pages[QString::fromLatin1(name) + QStringLiteral(".jpg")] =
+                jpeg(plainPicture(QString::fromLatin1(name)));
+        buildBook(pages, {}, {{QStringLiteral("D0U01L02.Can"), correct}});
+
+        coursedata::ProgressFile file(*paths, messages);
+        progressPath = file.nativePath(s.edition.xmlFileName);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(progressPath).absolutePath()));
+        QFile xml(progressPath);
+        ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+        xml.write(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<D0Book>\n"
+            "  <Unit01><L2><Ex1>0,0,0</Ex1><Ex2>0,0,0</Ex2></L2></Unit01>\n</D0Book>\n");
+    }
+    void TearDown() override {
+        form.reset();
+        BookFixture::TearDown();
+    }
+
+    void openExercisePage() {
+        player::FormMainServices services{*paths, *settings, messages};
+        form = std::make_unique<player::FormMain>(services);
+        actions =
+            new player::PageWindowActions(*form, player::PageActionServices(*paths, *settings, messages));
+        form->setObjectActions(actions);
+        form->setAnswerFileRules(&actions->answerFileRules());
+        form->showForCurrentBook();
+        form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+    }
+
+    player::PageWindowControls& c() { return form->controls(); }
+    PageObjectList& objects() { return form->context().pageObjects; }
+    QString cavPath() const {
+        return platform::resolvePath(paths->pathmanager(QStringLiteral("D0U01L02.Cav"), true));
+    }
+    PageObjectList cavRecords() const {
+        return coursedata::readPageObjectFile(cavPath()).value_or(PageObjectList());
+    }
+    QString progressEntry(const QString& entry) {
+        QFile file(progressPath);
+        file.open(QIODevice::ReadOnly);
+        QDomDocument document;
+        document.setContent(file.readAll());
+        QString value;
+        coursedata::msXmlAction(document.childNodes(), kRoot + QStringLiteral("<Unit01><L2>") + entry, value,
+                                coursedata::progressaction::GetText);
+        return value;
+    }
+    void clickPage(QPoint at) { QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, at); }
+    // Any pixel of the colour's kind in the back buffer's area.
+    bool anyPixel(const QRect& area, bool green) {
+        const QImage& buffer = form->display().canvas().pictureTemp();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor p = buffer.pixelColor(x, y);
+                if (green ? (p.green() > 150 && p.red() < 100) : (p.red() > 150 && p.green() < 100))
+                    return true;
+            }
+        return false;
+    }
+
+    testsupport::FakeMessageBoxes messages;
+    PageObjectList correct;
+    QString progressPath;
+    std::unique_ptr<player::FormMain> form;
+    player::PageWindowActions* actions = nullptr;
+};
+
+TEST_F(PageAnswersTest, TypedAndTickedAnswersAreCheckedMarkedAndCounted) {
+    openExercisePage();
+    // The learner's answer file was made from the correct answers: empty and unticked.
+    PageObjectList cav = cavRecords();
+    ASSERT_EQ(cav.size(), 6u);
+    EXPECT_EQ(cav[0].text, QString());
+    EXPECT_EQ(cav[0].color, 0x800000);
+    EXPECT_EQ(cav[4].solid, 0);
+    EXPECT_EQ(cav[4].text, QStringLiteral("Q1"));
+
+    // Type into the first box, Tab to the next (reading order), type, Enter.
+    clickPage({50, 35});
+    ASSERT_TRUE(actions->answers().textBoxOpen());
+    EXPECT_TRUE(c().textBox->isVisible());
+    QTest::keyClicks(c().textBox, QStringLiteral("hello world"));
+    QTest::keyClick(c().textBox, Qt::Key_Tab);
+    EXPECT_EQ(actions->answers().activeTextBoxIndex(), 1);
+    QTest::keyClicks(c().textBox, QStringLiteral("going"));
+    QTest::keyClick(c().textBox, Qt::Key_Return);
+    EXPECT_FALSE(actions->answers().textBoxOpen());
+    EXPECT_FALSE(c().textBox->isVisible());
+    // Tick the group's right box.
+    clickPage({305, 65});
+
+    cav = cavRecords();
+    ASSERT_EQ(cav.size(), 6u);
+    EXPECT_EQ(cav[0].text, QStringLiteral("hello world"));
+    EXPECT_EQ(cav[1].text, QStringLiteral("going"));
+    EXPECT_EQ(cav[2].text, QString());
+    EXPECT_EQ((std::vector<int>{cav[3].solid, cav[4].solid, cav[5].solid}), (std::vector<int>{0, -1, 0}));
+
+    // Check Answers down: the correct answers are shown and the page is checked.
+    ASSERT_FALSE(c().checkCorrectAnswer->isHidden());
+    QTest::mouseClick(c().checkCorrectAnswer, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(c().checkCorrectAnswer->isButtonDown());
+    EXPECT_EQ(form->context().pageFileKinds[1], 3);
+    EXPECT_EQ(progressEntry(QStringLiteral("<Ex1>")), QStringLiteral("2,1,0"));
+    EXPECT_EQ(progressEntry(QStringLiteral("<Ex2>")), QStringLiteral("1,0,0"));
+    // Ticks and crosses left of the boxes (the library has no mark pictures: the symbol font).
+    EXPECT_TRUE(anyPixel(QRect(20, 30, 20, 30), true));
+    EXPECT_TRUE(anyPixel(QRect(20, 80, 20, 30), false));
+    EXPECT_TRUE(anyPixel(QRect(280, 30, 20, 60), true));
+    // The check leaves the learner's file as it was.
+    EXPECT_EQ(cavRecords(), cav);
+
+    // While the answers are shown the learner can neither type nor tick.
+    clickPage({50, 85});
+    EXPECT_FALSE(actions->answers().textBoxOpen());
+    // Hovering over a text box shows its correct answer.
+    QTest::mouseMove(c().pictureMain, QPoint(60, 85));
+    EXPECT_TRUE(c().labelMeaning->isVisible());
+    EXPECT_EQ(c().labelMeaning->text(), QStringLiteral("went/gone/"));
+
+    // Check Answers up: the learner's objects come back.
+    QTest::mouseClick(c().checkCorrectAnswer, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(c().checkCorrectAnswer->isButtonDown());
+    EXPECT_EQ(form->context().pageFileKinds[1], 2);
+}
+
+TEST_F(PageAnswersTest, AnAnswerTooLongForItsRecordIsRefusedAsItIsTyped) {
+    openExercisePage();
+    clickPage({50, 35});
+    ASSERT_TRUE(actions->answers().textBoxOpen());
+    const QString full(player::AnswerEditBox::MaxAnswerLength, u'a');
+    c().textBox->setPlainText(full);
+    QTest::keyClick(c().textBox, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(c().textBox, QStringLiteral("bc"));
+    EXPECT_EQ(c().textBox->toPlainText(), full);
+    QTest::keyClick(c().textBox, Qt::Key_Return);
+    EXPECT_EQ(cavRecords()[0].text, full);
+}
+
+TEST_F(PageAnswersTest, LeavingThePageStoresTheOpenBox) {
+    openExercisePage();
+    clickPage({50, 135});
+    QTest::keyClicks(c().textBox, QStringLiteral("  spaced  "));
+    form->navigator().cmdPageNumberClick(0);  // the page button of D0U01L01
+    EXPECT_EQ(form->context().currentPageCode, QStringLiteral("D0U01L01"));
+    EXPECT_FALSE(actions->answers().textBoxOpen());
+    EXPECT_EQ(cavRecords()[2].text, QStringLiteral("spaced"));
+}
+
+}  // namespace

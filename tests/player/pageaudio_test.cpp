@@ -1,0 +1,594 @@
+// The page audio on the real sound devices (Qt Multimedia's GStreamer backend), over a page of
+// a fixture book that holds a three-line dialogue "Dialog1.wav" (lines at 0-900, 1000-1900 and
+// 2000-2900 ms of a 3-second tone) and a sound object "Long.wav" (8 seconds). A private
+// PulseAudio server serves the whole program (Qt connects to the sound server once per
+// process): its null sink takes the output and its sine source is the microphone.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include "bookfixture.h"
+#include "coursedata/text/waveoutvolume.h"
+#include "platform/media/mediaplayercontrol.h"
+#include "platform/media/waveaudiodevice.h"
+#include "player/actions/pagewindowactions.h"
+#include "player/audio/audiobar.h"
+#include "player/audio/clipplayer.h"
+#include "player/audio/pageaudiocontroller.h"
+#include "player/audio/pageroleplay.h"
+#include "player/audio/rolelinerecording.h"
+#include "player/display/pagedisplay.h"
+#include "player/display/pagesurface.h"
+#include "player/formmain.h"
+#include "player/scriptwindowlinks.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+#include "support/fakemessageboxes.h"
+#include "support/privatepulseserver.h"
+#include "support/wavfixtures.h"
+
+namespace {
+
+using coursedata::PageObject;
+using platform::WavFormat;
+using player::PageAudioController;
+using player::PageRolePlay;
+namespace mci = platform::mci;
+
+// The sound server is up before any test touches Qt's audio, for the whole run.
+class PulseEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        server_ = std::make_unique<testsupport::PrivatePulseServer>();
+        error = server_->start();
+    }
+    void TearDown() override { server_.reset(); }
+    static inline QString error;
+
+private:
+    std::unique_ptr<testsupport::PrivatePulseServer> server_;
+};
+[[maybe_unused]] ::testing::Environment* const pulse =
+    ::testing::AddGlobalTestEnvironment(new PulseEnvironment);
+
+const QString kDialog = QStringLiteral("Dialog1.wav");
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const WavFormat kToneFormat = WavFormat::pcm(22050, 1, 16);
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16 &&
+           std::abs(a.blue() - b.blue()) < 16;
+}
+
+PageObject dialogueLine(int number, int from, int to, int speaker, int top, const char* text) {
+    PageObject line;
+    line.fileType = 1;
+    line.type = static_cast<quint8>(coursedata::PageObjectType::SoundHL);
+    line.associate = 14;
+    line.picID = kDialog;
+    line.picDown = QString::number(from);
+    line.picMove = QString::number(to);
+    line.picmask = QString::number(number);
+    line.color = speaker;
+    line.text = QString::fromLatin1(text);
+    line.left = 20;
+    line.top = top;
+    line.right = 120;
+    line.bottom = top + 20;
+    return line;
+}
+
+struct FakeSentenceWindow : player::SentenceWindowLink {
+    bool showSentenceWindow(const player::SentenceRequest& request) override {
+        requests.push_back(request);
+        return onShow ? onShow(request) : false;
+    }
+    std::function<bool(const player::SentenceRequest&)> onShow;
+    std::vector<player::SentenceRequest> requests;
+};
+
+struct FakeWindows : player::RolePlayStartLink,
+                     player::FolderChooserLink,
+                     player::PronunciationLink,
+                     player::WordPronunciationLink,
+                     player::DictionaryLink {
+    void closeStartWindow() override { calls << "closeStartWindow"; }
+    void showStartWindowAgain() override { calls << "showStartWindowAgain"; }
+    QString chooseDir(const QString& caption) override {
+        calls << "chooseDir " + caption;
+        return chosenFolder;
+    }
+    void showSentencePronounce(const player::PronounceRequest& request) override {
+        calls << "pronounce " + request.srSentence + " | " + request.pronounceSentence;
+    }
+    QString playWordPronunciation(const QString& word, bool play) override {
+        calls << QStringLiteral("word %1 %2").arg(word).arg(play ? 1 : 0);
+        return {};
+    }
+    void showDictionary(const QString& word) override { calls << "dictionary " + word; }
+    QStringList calls;
+    QString chosenFolder;
+};
+
+struct PlayedClip {
+    QString file;
+    qint64 from = 0;
+    qint64 to = 0;
+    bool played = false;
+};
+
+class PageAudioTest : public BookFixture {
+protected:
+    void SetUp() override {
+        BookFixture::SetUp();
+        ASSERT_TRUE(PulseEnvironment::error.isEmpty()) << PulseEnvironment::error.toStdString();
+        core::AppState& s = core::appState();
+        s.edition.courseVersion = 2;
+        s.modes.useSoundControl1 = true;
+        workspace.makeFolder(QStringLiteral("program/Res/default"));
+    }
+    void TearDown() override {
+        audio.reset();
+        form.reset();
+        BookFixture::TearDown();
+    }
+
+    void buildDialoguePage() {
+        QImage white(SmallPicture, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        std::map<QString, QByteArray> files;
+        files[QStringLiteral("D0UAAq01.jpg")] = jpeg(white);
+        files[kDialog] = testsupport::toneWav(kToneFormat, 3000);
+        files[QStringLiteral("Long.wav")] = testsupport::toneWav(kToneFormat, 8000);
+        PageObject sound;
+        sound.fileType = 1;
+        sound.type = static_cast<quint8>(coursedata::PageObjectType::Sound);
+        sound.text = QStringLiteral("Long.wav");
+        sound.left = 200;
+        sound.top = 20;
+        sound.right = 220;
+        sound.bottom = 40;
+        std::map<QString, coursedata::PageObjectList> objects;
+        objects[QStringLiteral("D0UAAq01.Con")] = {
+            dialogueLine(1, 0, 900, 1, 20, "salam//Hello."),
+            dialogueLine(2, 1000, 1900, 2, 60, "chetori//How are you?"),
+            dialogueLine(3, 2000, 2900, 1, 100, "khoobam//Fine, thanks."),
+            sound,
+        };
+        buildBook(files, {}, objects);
+    }
+
+    // `withObjectClicks`: the page's objects act on clicks, as in the program.
+    void open(bool withObjectClicks = false) {
+        player::FormMainServices services{*paths, *settings, messages};
+        form = std::make_unique<player::FormMain>(services);
+        if (withObjectClicks) {
+            auto* actions =
+                new player::PageWindowActions(*form, player::PageActionServices(*paths, *settings, messages));
+            form->setObjectActions(actions);
+            form->setAnswerFileRules(&actions->answerFileRules());
+        }
+        audio = std::make_unique<PageAudioController>(
+            player::PageAudioParts{form->controls(), form->context(), form->display(), *paths, *settings,
+                                   messages},
+            player::SoundDevices::onQtMultimedia(), &volume);
+        player::PageAudioLinks links;
+        links.sentence = &sentence;
+        links.startWindow = &windows;
+        links.folders = &windows;
+        links.pronunciation = &windows;
+        links.words = &windows;
+        links.dictionary = &windows;
+        audio->setLinks(links);
+        form->setAudio(audio.get());
+        form->showForCurrentBook();
+        QObject::connect(&audio->clipPlayer(), &player::ClipPlayer::clipPlayed,
+                         [this](const QString& file, qint64 from, qint64 to, bool played) {
+                             clips.push_back({file, from, to, played});
+                         });
+    }
+
+    player::PageWindowControls& c() { return form->controls(); }
+    player::PageAudioState& state() { return audio->core().state(); }
+    platform::WaveAudio& mmControl1() { return audio->core().mmControl1(); }
+
+    // What a click on a sound object or a dialogue line asks of the page audio.
+    void click(int index) {
+        const PageObject& object = form->context().pageObjects[index];
+        const bool line = object.associate == 14;
+        audio->closePageAudio();
+        if (line)
+            audio->fillAudioRect(index, 0);
+        audio->setCurrentScriptSound(line ? object.picID.trimmed() : object.text.trimmed());
+        bool flagMediaPlayer = false;
+        audio->playSoundWhenClickOnScriptObject(index, flagMediaPlayer, 0);
+        audio->showAudioBarForSound();
+        form->context().lastMouseButton = 1;
+    }
+
+    // The colour at the middle of a line's box on the page surface.
+    QColor lineColour(int index) {
+        const PageObject& line = form->context().pageObjects[index];
+        return c().pictureMain->image().pixelColor((line.left + line.right) / 2,
+                                                   (line.top + line.bottom) / 2);
+    }
+    bool lineLit(int index, const QColor& colour = kGreen) { return near(lineColour(index), colour); }
+    bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
+        return QTest::qWaitFor(condition, ms);
+    }
+    std::vector<qint16> buttonValues() {
+        std::vector<qint16> values;
+        for (int i = 0; i <= 2; ++i)
+            values.push_back(c().buttonAudio.at(i)->value());
+        return values;
+    }
+    static void press(skins::Button* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(2, 2)); }
+    QString learnerFile(const QString& name) {
+        return workspace.filePath(QStringLiteral("program/Res/default/") + name);
+    }
+
+    // The learner says a line: recorded from the sound server's input for the line's length
+    // into the recording the sentence window was given, from a 44.1 kHz template.
+    bool recordLine(const player::SentenceRequest& request) {
+        const WavFormat format = WavFormat::pcm(44100, 1, 16);
+        const QByteArray silence(20, '\0');
+        QFile target(platform::resolvePath(request.recordingPath));
+        if (!target.open(QIODevice::WriteOnly))
+            return false;
+        target.write(platform::canonicalWavHeader(format, silence.size()) + silence);
+        target.close();
+        platform::WaveAudioDevice recorder;
+        recorder.setRecordingInput(testsupport::PrivatePulseServer::InputId);
+        recorder.setFileName(request.recordingPath);
+        recorder.open();
+        recorder.setTo(request.audioTo - request.audioFrom);
+        recorder.setWait(true);
+        const bool recorded = recorder.record() && recorder.save();
+        recorder.close();
+        return recorded;
+    }
+
+    testsupport::FakeMessageBoxes messages;
+    coursedata::WaveOutVolume volume;
+    FakeSentenceWindow sentence;
+    FakeWindows windows;
+    std::vector<PlayedClip> clips;
+    std::unique_ptr<player::FormMain> form;
+    std::unique_ptr<PageAudioController> audio;
+};
+
+TEST_F(PageAudioTest, AClickedLinePlaysItsRangeLitAndPlayOnLightsTheNextLines) {
+    buildDialoguePage();
+    open(true);
+    ASSERT_EQ(form->context().pageObjects.size(), 4u);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(70, 70));  // on the second line
+    EXPECT_EQ(mmControl1().mode(), mci::ModePlaying);
+    EXPECT_TRUE(lineLit(1));
+    EXPECT_FALSE(lineLit(0));
+    EXPECT_FALSE(lineLit(2));
+    EXPECT_TRUE(c().hScrollAudio->isVisible());
+    EXPECT_EQ(c().hScrollAudio->max(), 3);
+    ASSERT_TRUE(waitFor([&] { return mmControl1().mode() == mci::ModeStopped; }));
+    EXPECT_GE(clock.elapsed(), 800);  // the line's 900 ms, not the whole sound
+    EXPECT_EQ(mmControl1().position(), 1900);
+    // The end of the play repaints the page: the mark is gone.
+    ASSERT_TRUE(waitFor([&] { return !lineLit(1); }, 1000));
+
+    // Play on from there: the next line lights as the position reaches it.
+    press(c().buttonAudio.at(0));
+    EXPECT_EQ(mmControl1().mode(), mci::ModePlaying);
+    EXPECT_EQ(buttonValues(), (std::vector<qint16>{1, 0, 0}));
+    ASSERT_TRUE(waitFor([&] { return lineLit(2); }));
+    EXPECT_GE(mmControl1().position(), 2000);
+    EXPECT_FALSE(lineLit(1));
+    EXPECT_FALSE(lineLit(0));
+    // At the end of the sound the bar stops and rewinds.
+    ASSERT_TRUE(
+        waitFor([&] { return mmControl1().position() == 0 && mmControl1().mode() == mci::ModeStopped; }));
+    EXPECT_EQ(buttonValues(), (std::vector<qint16>{0, 0, 1}));
+    EXPECT_FALSE(lineLit(2));
+    EXPECT_EQ(state().currentSoundFile, kDialog);
+}
+
+TEST_F(PageAudioTest, TheAudioBarsButtonsFollowTheStateTable) {
+    buildDialoguePage();
+    open();
+    EXPECT_FALSE(c().hScrollAudio->isVisible());  // hidden until a sound opens
+    click(3);
+    ASSERT_EQ(mmControl1().mode(), mci::ModePlaying);
+    EXPECT_EQ(c().hScrollAudio->max(), 8);
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_TRUE(c().buttonAudio.at(i)->isVisible()) << i;
+    for (int i = 0; i <= 1; ++i)
+        EXPECT_TRUE(c().buttonAudioF.at(i)->isVisible()) << i;
+    EXPECT_EQ(buttonValues(), (std::vector<qint16>{1, 0, 0}));
+
+    press(c().buttonAudio.at(1));  // pause
+    EXPECT_EQ(mmControl1().mode(), mci::ModePaused);
+    EXPECT_EQ(buttonValues(), (std::vector<qint16>{0, 1, 0}));
+    press(c().buttonAudio.at(1));  // a second pause resumes
+    EXPECT_EQ(mmControl1().mode(), mci::ModePlaying);
+    EXPECT_EQ(buttonValues(), (std::vector<qint16>{1, 0, 0}));
+
+    // Fast forward while held: half a second on every 50 ms, playing on.
+    const qint64 before = mmControl1().position();
+    QTest::mousePress(c().buttonAudioF.at(1), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::qWait(300);
+    QTest::mouseRelease(c().buttonAudioF.at(1), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_GE(mmControl1().position(), before + 1500);
+    EXPECT_EQ(mmControl1().mode(), mci::ModePlaying);
+
+    // The slider: a press pauses at the thumb, the release plays on from there.
+    c().hScrollAudio->setValue(6);
+    audio->bar().hScrollAudioMouseDown();
+    EXPECT_NE(mmControl1().mode(), mci::ModePlaying);
+    EXPECT_EQ(mmControl1().position(), 6000);
+    audio->bar().hScrollAudioMouseUp();
+    EXPECT_EQ(mmControl1().mode(), mci::ModePlaying);
+    EXPECT_GE(mmControl1().position(), 6000);
+
+    press(c().buttonAudio.at(2));  // stop rewinds
+    EXPECT_EQ(mmControl1().mode(), mci::ModeStopped);
+    EXPECT_EQ(mmControl1().position(), 0);
+    EXPECT_EQ(c().hScrollAudio->value(), 0);
+    EXPECT_EQ(buttonValues(), (std::vector<qint16>{0, 0, 1}));
+    press(c().buttonAudio.at(1));  // pause on a stopped sound only shows stop
+    EXPECT_EQ(mmControl1().mode(), mci::ModeStopped);
+    EXPECT_EQ(buttonValues(), (std::vector<qint16>{0, 0, 1}));
+    EXPECT_EQ(form->context().lastMouseButton, -1);
+
+    // Only a press of the left button (or code that says so) acts.
+    form->context().lastMouseButton = 2;
+    audio->buttonAudioClick(0);
+    EXPECT_EQ(mmControl1().mode(), mci::ModeStopped);
+    EXPECT_EQ(form->context().lastMouseButton, 2);
+
+    // The volume slider (loud at the top) sets the program's output level.
+    c().volume->setMax(32767);
+    c().volume->init();
+    c().volume->setValue(16000);
+    EXPECT_NEAR(volume.getWaveOutVolume(), 32767 - 16000, 1);  // the volume word keeps it to one step
+
+    // With nothing open a press hides the bar.
+    audio->closePageAudio();
+    press(c().buttonAudio.at(0));
+    EXPECT_FALSE(c().hScrollAudio->isVisible());
+    EXPECT_FALSE(c().hScrollAudio->isEnabled());
+    EXPECT_FALSE(c().buttonAudio.at(0)->isVisible());
+    EXPECT_FALSE(c().buttonAudioF.at(1)->isVisible());
+}
+
+TEST_F(PageAudioTest, ARolePlayInPlayModeWalksTheLinesAndPlaysTheLearnersRecordings) {
+    buildDialoguePage();
+    workspace.writeFile(QStringLiteral("program/Res/default/Dialog1_0.wav"),
+                        testsupport::toneWav(kToneFormat, 300));
+    workspace.writeFile(QStringLiteral("program/Res/default/Dialog1_2000.wav"),
+                        testsupport::toneWav(kToneFormat, 300));
+    open();
+    std::vector<std::pair<int, bool>> turns;  // line number, marked as expected
+    QObject::connect(&audio->rolePlay(), &PageRolePlay::lineStarted, [&](int number, qint32 colour) {
+        const int index = number - 1;
+        turns.emplace_back(number, lineLit(index, colour == 255 ? kRed : kGreen));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::PlayMode);
+    EXPECT_GE(clock.elapsed(), 1300);  // two recordings of 300 ms and the 900 ms line between
+
+    EXPECT_EQ(turns, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}, {3, true}}));
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_EQ(platform::resolvePath(clips[0].file), learnerFile(QStringLiteral("Dialog1_0.wav")));
+    EXPECT_EQ(clips[0].from, 0);
+    EXPECT_TRUE(clips[1].file.endsWith(QStringLiteral("Temp134~6.wav")));  // not the page audio's file
+    EXPECT_EQ(clips[1].from, 1000);
+    EXPECT_EQ(clips[1].to, 1900);
+    EXPECT_TRUE(clips[2].file.endsWith(QStringLiteral("Dialog1_2000.wav")));
+    for (const PlayedClip& clip : clips)
+        EXPECT_TRUE(clip.played) << clip.file.toStdString();
+    EXPECT_EQ(windows.calls, (QStringList{"closeStartWindow", "showStartWindowAgain"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(lineLit(i, kRed) || lineLit(i, kGreen)) << "marks left on line " << i;
+}
+
+TEST_F(PageAudioTest, RecordModeRecordsTheLearnersLinesIntoTheLearnerFolderThenPlayModePlaysThem) {
+    buildDialoguePage();
+    settings->setProgramFlag(QStringLiteral("PlayRolePlayAudio"), true);  // no model line first
+    open();
+    std::vector<bool> recorded;
+    sentence.onShow = [&](const player::SentenceRequest& request) {
+        EXPECT_TRUE(lineLit(request.audioFrom == 0 ? 0 : 2, kRed));
+        recorded.push_back(recordLine(request));
+        return false;
+    };
+    audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::RecordMode);
+
+    ASSERT_EQ(sentence.requests.size(), 2u);
+    const player::SentenceRequest& first = sentence.requests[0];
+    EXPECT_EQ(first.srSentence, QStringLiteral("Hello."));
+    EXPECT_EQ(first.audioFrom, 0);
+    EXPECT_EQ(first.audioTo, 900);
+    EXPECT_EQ(first.soundFile, kDialog);
+    EXPECT_EQ(first.srWordCommands, QStringLiteral("Hello./How are you?/Fine, thanks./"));
+    EXPECT_TRUE(first.modelWaveFile.endsWith(QStringLiteral("Temp134~6.wav")));
+    EXPECT_EQ(sentence.requests[1].srSentence, QStringLiteral("Fine, thanks."));
+    EXPECT_EQ(recorded, (std::vector<bool>{true, true}));
+    // Only the other character's line was heard.
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].from, 1000);
+
+    for (const auto& [name, ms] : {std::pair{"Dialog1_0.wav", 900}, std::pair{"Dialog1_2000.wav", 900}}) {
+        SCOPED_TRACE(name);
+        const auto layout = platform::readWavLayout(learnerFile(QString::fromLatin1(name)));
+        ASSERT_TRUE(layout.has_value());
+        EXPECT_TRUE(layout->format.isPcm());
+        EXPECT_EQ(layout->format.sampleRate, 44100u);
+        EXPECT_EQ(layout->dataOffset, platform::CanonicalWavHeaderLength);
+        EXPECT_EQ(layout->dataLength, platform::wavMsToBytes(layout->format, ms));
+    }
+
+    clips.clear();
+    audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::PlayMode);
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_TRUE(clips[0].file.endsWith(QStringLiteral("Dialog1_0.wav")));
+    EXPECT_TRUE(clips[2].file.endsWith(QStringLiteral("Dialog1_2000.wav")));
+    for (const PlayedClip& clip : clips)
+        EXPECT_TRUE(clip.played) << clip.file.toStdString();
+}
+
+TEST_F(PageAudioTest, AStopRequestFromTheSentenceWindowEndsTheWalkWithTheMarksRemoved) {
+    buildDialoguePage();
+    settings->setProgramFlag(QStringLiteral("PlayRolePlayAudio"), true);
+    open();
+    sentence.onShow = [](const player::SentenceRequest&) { return true; };
+    audio->rolePlay().beginRolePlay(kDialog, -1, PageRolePlay::RecordMode);  // every line the learner's
+    EXPECT_EQ(sentence.requests.size(), 1u);
+    EXPECT_FALSE(state().rolePlayRunning);
+    EXPECT_FALSE(state().rolePlayStopRequest);
+    EXPECT_TRUE(state().currentSoundFile.isEmpty());
+    EXPECT_FALSE(lineLit(0, kRed));
+    EXPECT_EQ(windows.calls, (QStringList{"closeStartWindow"}));
+}
+
+TEST_F(PageAudioTest, TheScriptLineMenu) {
+    buildDialoguePage();
+    workspace.writeFile(QStringLiteral("program/Res/default/Dialog1_1000.wav"),
+                        testsupport::toneWav(kToneFormat, 200));
+    workspace.writeFile(QStringLiteral("program/Res/default/Dialog1_2000.wav"),
+                        testsupport::toneWav(kToneFormat, 200));
+    workspace.writeFile(QStringLiteral("program/Res/default/Dialog1x_5.wav"), "another sound's");
+    open();
+    player::ScriptLineMenu& menu = audio->menu();
+
+    audio->showScriptLineMenu(0, QPoint(60, 130));
+    EXPECT_TRUE(menu.mnuSoundScript().isVisible());
+    EXPECT_FALSE(menu.item(2)->isEnabled());  // no recording of line 1
+    EXPECT_FALSE(menu.item(5)->isVisible());
+    EXPECT_FALSE(menu.item(6)->isVisible());
+    menu.mnuSoundScript().close();
+    audio->showScriptLineMenu(1, QPoint(60, 170));
+    EXPECT_TRUE(menu.item(2)->isEnabled());
+    menu.mnuSoundScript().close();
+
+    // "Play My Voice": the recording, with the line marked meanwhile.
+    bool markedWhilePlaying = false;
+    QObject::connect(&audio->clipPlayer(), &player::ClipPlayer::clipPlayed,
+                     [&] { markedWhilePlaying = lineLit(1); });
+    menu.item(2)->trigger();
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_TRUE(clips[0].file.endsWith(QStringLiteral("Dialog1_1000.wav")));
+    EXPECT_TRUE(clips[0].played);
+    EXPECT_TRUE(markedWhilePlaying);
+    EXPECT_FALSE(lineLit(1));
+
+    // "Role Play This Item": the sentence window with the line and its model sound.
+    menu.item(3)->trigger();
+    ASSERT_EQ(sentence.requests.size(), 1u);
+    EXPECT_EQ(sentence.requests[0].srSentence, QStringLiteral("How are you?"));
+    EXPECT_TRUE(sentence.requests[0].modelWaveFile.endsWith(QStringLiteral("Temp134~3.wav")));
+    EXPECT_TRUE(sentence.requests[0].recordingPath.endsWith(QStringLiteral("Dialog1_1000.wav")));
+
+    // "Pronounce Check": the line and its meaning.
+    menu.item(4)->trigger();
+    EXPECT_TRUE(windows.calls.contains(QStringLiteral("pronounce How are you? | chetori")));
+
+    // "Save My Voice ": "All This part" takes this sound's recordings; a Cancel saves nothing.
+    windows.chosenFolder.clear();
+    menu.item(10)->trigger();
+    EXPECT_TRUE(windows.calls.contains(QStringLiteral("chooseDir Save Folder")));
+    windows.chosenFolder = workspace.makeFolder(QStringLiteral("saved")) + u'/';
+    menu.item(10)->trigger();
+    EXPECT_EQ(QDir(workspace.filePath(QStringLiteral("saved"))).entryList(QDir::Files),
+              (QStringList{"Dialog1_1000.wav", "Dialog1_2000.wav"}));
+    EXPECT_TRUE(messages.shown.empty());
+
+    // "Play Main Voice": the line's range on the page audio.
+    menu.item(1)->trigger();
+    EXPECT_EQ(mmControl1().mode(), mci::ModePlaying);
+    ASSERT_TRUE(waitFor([&] { return mmControl1().mode() == mci::ModeStopped; }));
+    EXPECT_EQ(mmControl1().position(), 1900);
+
+    // A word line offers its word to the dictionary and its pronunciation.
+    form->context().pageObjects[2].solid = -1;
+    audio->showScriptLineMenu(2, QPoint(60, 210));
+    EXPECT_TRUE(menu.item(5)->isVisible());
+    EXPECT_FALSE(menu.item(2)->isVisible());
+    menu.mnuSoundScript().close();
+    menu.item(5)->trigger();
+    menu.item(1)->trigger();
+    EXPECT_TRUE(windows.calls.contains(QStringLiteral("dictionary khoobamFine, thanks.")));
+    EXPECT_TRUE(windows.calls.contains(QStringLiteral("word khoobamFine, thanks. 1")));
+}
+
+TEST_F(PageAudioTest, WithTheMediaPlayerALineStopsAtItsEndLitAndStopEndsARolePlay) {
+    core::appState().modes.useSoundControl1 = false;
+    buildDialoguePage();
+    open();
+    platform::MediaPlayerControl& player = audio->core().windowsMediaPlayer1();
+    click(1);
+    EXPECT_EQ(player.playState(), platform::wmp::PlayStatePlaying);
+    EXPECT_EQ(c().hScrollAudio->max(), 3);
+    EXPECT_TRUE(state().stopAtEndOn);
+    ASSERT_TRUE(waitFor([&] { return player.currentPosition() > 1.2; }));
+    EXPECT_TRUE(lineLit(1));
+    EXPECT_FALSE(lineLit(2));
+    ASSERT_TRUE(waitFor([&] { return player.playState() != platform::wmp::PlayStatePlaying; }));
+    EXPECT_FALSE(state().stopAtEndOn);
+    EXPECT_EQ(state().stopPosition, 0);  // stopped at the line's end, and rewound
+
+    // The stop button ends a running role play on the media player too.
+    player.play();
+    state().rolePlayRunning = true;
+    state().currentSoundFile = kDialog;
+    state().roleCount = 3;
+    press(c().buttonAudio.at(2));
+    EXPECT_EQ(player.playState(), platform::wmp::PlayStateStopped);
+    EXPECT_FALSE(state().rolePlayRunning);
+    EXPECT_TRUE(state().rolePlayStopRequest);
+    EXPECT_TRUE(state().currentSoundFile.isEmpty());
+    EXPECT_EQ(state().roleCount, 0);
+}
+
+TEST_F(PageAudioTest, ListenedTimeIsRecordedForLearnersAndNotInDesignMode) {
+    core::AppState& s = core::appState();
+    s.edition.editionId = 10;
+    s.edition.packNumber = 6;  // a product-line pack keeps a progress store
+    s.edition.xmlFileName = QStringLiteral("Book1.xml");
+    s.edition.xmlRootTag = QStringLiteral("<CorVelleBook1XmlFileVer1.0>");
+    const QByteArray progress =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CorVelleBook1XmlFileVer1.0>\n"
+        "  <UnitAA><L1><Audio1>Dialog1.wav,False,0,3000</Audio1></L1></UnitAA>\n"
+        "</CorVelleBook1XmlFileVer1.0>\n";
+    workspace.writeFile(QStringLiteral("program/Res/default/Book1.xml"), progress);
+    buildDialoguePage();
+    workspace.writeFile(QStringLiteral("disc/123.tzh/D0/Dialog1.wav"),
+                        testsupport::toneWav(kToneFormat, 3000));
+    open();
+
+    s.modes.designMode = true;
+    click(1);
+    ASSERT_EQ(mmControl1().mode(), mci::ModePlaying);
+    ASSERT_TRUE(waitFor([&] { return mmControl1().mode() == mci::ModeStopped; }));
+    QTest::qWait(150);  // the end's handling
+    EXPECT_EQ(workspace.readFile(QStringLiteral("program/Res/default/Book1.xml")), progress);
+
+    s.modes.designMode = false;
+    click(1);
+    ASSERT_TRUE(waitFor([&] {
+        return workspace.readFile(QStringLiteral("program/Res/default/Book1.xml"))
+            .contains("Dialog1.wav,True,");
+    }));
+    ASSERT_TRUE(waitFor([&] { return state().playStartPosition == 0; }));  // the listened time is in
+    const QString saved =
+        QString::fromUtf8(workspace.readFile(QStringLiteral("program/Res/default/Book1.xml")));
+    const qsizetype at = saved.indexOf(QStringLiteral("Dialog1.wav,True,"));
+    const int listened = saved.mid(at).section(u',', 2, 2).toInt();
+    EXPECT_GE(listened, 600);
+    EXPECT_LE(listened, 900);
+}
+
+}  // namespace

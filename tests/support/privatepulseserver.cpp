@@ -1,0 +1,59 @@
+#include "support/privatepulseserver.h"
+
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace testsupport {
+
+QString PrivatePulseServer::start() {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    if (program.isEmpty())
+        return QStringLiteral("pulseaudio is not installed (scripts/setup installs it)");
+    if (!folder_.isValid())
+        return QStringLiteral("no temp folder for the sound server");
+    const QString dir = folder_.path();
+    const QString socket = dir + QStringLiteral("/native");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
+        environment.insert(QString::fromLatin1(name), dir);
+    environment.remove(QStringLiteral("PULSE_SERVER"));
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.start(
+        program,
+        {
+            QStringLiteral("--daemonize=no"),
+            QStringLiteral("-n"),
+            QStringLiteral("--use-pid-file=no"),
+            QStringLiteral("--exit-idle-time=-1"),
+            QStringLiteral("--disable-shm=yes"),
+            QStringLiteral("--log-level=error"),
+            QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket,
+            QStringLiteral("--load=module-null-sink sink_name=courseplayer_output"),
+            QStringLiteral("--load=module-sine-source frequency=440 source_name=") + QLatin1String(InputId),
+        });
+    if (!process_.waitForStarted(5000))
+        return QStringLiteral("pulseaudio did not start: ") + process_.errorString();
+    if (!QTest::qWaitFor([&] { return QFileInfo::exists(socket) || process_.state() != QProcess::Running; },
+                         10000) ||
+        process_.state() != QProcess::Running)
+        return QStringLiteral("pulseaudio did not come up");
+    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    qputenv("PULSE_RUNTIME_PATH", dir.toUtf8());
+    return {};
+}
+
+PrivatePulseServer::~PrivatePulseServer() {
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.terminate();
+    if (!process_.waitForFinished(5000))
+        process_.kill();
+    process_.waitForFinished(2000);
+}
+
+}  // namespace testsupport
