@@ -11,7 +11,10 @@ PageWindowBridge::PageWindowBridge(player::FormMainServices services)
       skin_(services_.paths, services_.settings, services_.waveOutVolume),
       links_(services_.messages),
       movies_(services_.messages),
-      scriptWindows_(services_.messages) {}
+      scriptWindows_(services_.messages),
+      wordSounds_(services_.paths, [this](const QString& wave) {
+          return audio_ != nullptr && audio_->playaFile(wave, 0, 0, false);
+      }) {}
 
 PageWindowBridge::~PageWindowBridge() = default;
 
@@ -41,6 +44,7 @@ void PageWindowBridge::wireAudio() {
     links.pronunciation = &scriptWindows_;
     links.folders = &scriptWindows_;
     links.dictionary = &links_;
+    links.words = &wordSounds_;
     audio_->setLinks(links);
     window_->setAudio(audio_.get());
 }
@@ -50,6 +54,7 @@ void PageWindowBridge::wireObjectActions() {
     player::PageActionServices services(services_.paths, services_.settings, services_.messages);
     services.ensureCourseDisc = services_.ensureCourseDisc;
     services.shaper = shaper_;
+    services.wordPronunciation = &wordSounds_;
     auto* actions = new player::PageWindowActions(*window_, services);
     window_->setObjectActions(actions);
     window_->setAnswerFileRules(&actions->answerFileRules());

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/dictionarywordsounds.h"
 #include "app/interimpagewindowlinks.h"
 #include "launcher/services/pagewindowservice.h"
 #include "player/actions/interimlinks.h"
@@ -51,6 +52,7 @@ private:
     launcher::FormSelectBook* startPage_ = nullptr;
     std::unique_ptr<player::FormMain> window_;
     player::InterimScriptWindows scriptWindows_;  // the speech windows of later issues
+    DictionaryWordSounds wordSounds_;  // plays through the page audio's clip player
     coursedata::WaveOutVolume* waveOutVolume_ = nullptr;
     std::unique_ptr<player::PageAudioController> audio_;  // goes before the window it plays for
 };

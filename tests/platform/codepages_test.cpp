@@ -46,3 +46,14 @@ TEST(CodePages, CharactersThePageLacksBecomeTheReplacement) {
     EXPECT_EQ(platform::encodeText(QStringLiteral("\u4E2D"), CodePage::Windows1256), "?");
     EXPECT_EQ(platform::encodeText(QStringLiteral("\u4E2D"), CodePage::Windows1256, '_'), "_");
 }
+
+TEST(CodePages, PersianLettersAndDigitsTheWindows1256PageLacksGetWindowsBestFit) {
+    // Farsi yeh is written as Arabic yeh (0xED); Persian and Arabic-Indic digits as ASCII digits.
+    EXPECT_EQ(platform::encodeText(QStringLiteral("\u0645\u06CC \u06F1\u06F4\u06F0\u06F3 \u0661\u0669"),
+                                   CodePage::Windows1256),
+              QByteArray("\xE3\xED 1403 19"));
+    // Keheh is in the page itself (0x98).
+    EXPECT_EQ(platform::encodeText(QStringLiteral("\u06A9"), CodePage::Windows1256), QByteArray("\x98"));
+    // The Windows-1252 page gets no Persian best fit.
+    EXPECT_EQ(platform::encodeText(QStringLiteral("\u06F1"), CodePage::Windows1252), "?");
+}

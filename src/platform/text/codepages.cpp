@@ -1,5 +1,6 @@
 #include "platform/text/codepages.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/text/codepagetables.h"
@@ -27,6 +28,19 @@ const ReverseTable& reverseOf(CodePage codePage) {
     return codePage == CodePage::Windows1256 ? r1256 : r1252;
 }
 
+// Persian characters Windows-1256 lacks, written as Windows writes them (its best fit):
+// Farsi yeh as Arabic yeh, Persian and Arabic-Indic digits as ASCII digits. Without this a
+// learner's Persian text would be saved with question marks.
+std::optional<char> windows1256BestFit(char16_t c) {
+    if (c == 0x06CC)
+        return static_cast<char>(0xED);
+    if (c >= 0x06F0 && c <= 0x06F9)
+        return static_cast<char>('0' + (c - 0x06F0));
+    if (c >= 0x0660 && c <= 0x0669)
+        return static_cast<char>('0' + (c - 0x0660));
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString decodeText(QByteArrayView bytes, CodePage codePage) {
@@ -42,8 +56,14 @@ QByteArray encodeText(const QString& text, CodePage codePage, char replacement) 
     const auto& reverse = reverseOf(codePage);
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto found = reverse.find(text[i].unicode());
-        bytes[i] = found == reverse.end() ? replacement : found->second;
+        const char16_t c = text[i].unicode();
+        const auto found = reverse.find(c);
+        if (found != reverse.end()) {
+            bytes[i] = found->second;
+            continue;
+        }
+        const auto bestFit = codePage == CodePage::Windows1256 ? windows1256BestFit(c) : std::nullopt;
+        bytes[i] = bestFit.value_or(replacement);
     }
     return bytes;
 }

@@ -5,20 +5,13 @@
 namespace democourse {
 
 std::optional<QString> forPersianCodePage(const QString& text) {
-    QString mapped = text;
-    for (QChar& c : mapped) {
-        const char16_t u = c.unicode();
-        if (u == u'\u06CC')
-            c = QChar(u'\u064A');
-        else if (u >= u'\u06F0' && u <= u'\u06F9')
-            c = QChar(u'0' + (u - u'\u06F0'));
-        else if (u >= u'\u0660' && u <= u'\u0669')
-            c = QChar(u'0' + (u - u'\u0660'));
-    }
+    // The encoder writes the letters the page lacks as Windows does; a NUL marks anything
+    // that would still be lost.
     const platform::CodePage page = platform::CodePage::Windows1256;
-    if (platform::decodeText(platform::encodeText(mapped, page), page) != mapped)
+    const QByteArray bytes = platform::encodeText(text, page, '\0');
+    if (bytes.count('\0') != text.count(QChar(0)))
         return std::nullopt;
-    return mapped;
+    return platform::decodeText(bytes, page);
 }
 
 }  // namespace democourse
