@@ -31,7 +31,7 @@ QString dataFolder() {
 
 }  // namespace
 
-ProgramSetup::ProgramSetup(int editionId, QString programFolder)
+ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTerminate)
     : editionId_(editionId),
       programFolder_(std::move(programFolder)),
       registry_(configFolder() + QStringLiteral("/registry.ini"), machineKeysFile()),
@@ -39,7 +39,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder)
       settings_(registryAccess_),
       paths_(settings_),
       messages_(plainBoxes_, settings_),
-      exit_(messages_, paths_, fonts_, [this] { terminate(); }),
+      exit_(messages_, paths_, fonts_,
+            onTerminate ? std::move(onTerminate) : Terminate([this] { terminate(); })),
       learnerFolders_(settings_, messages_, exit_),
       disc_(volumes_, messages_, settings_, exit_),
       messageTexts_(disc_, paths_),

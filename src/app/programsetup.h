@@ -35,12 +35,20 @@ namespace app {
 // folder, a private temp folder for the run, the single-instance lock of the edition.
 class ProgramSetup {
 public:
+    // How the program ends once its exit has freed what it holds. The program's own ends the
+    // process at once; a test passes one that records the end and returns.
+    using Terminate = core::ProgramExit::Terminate;
+
     // `programFolder`: the folder the program runs from (its "Res" folder lies there).
-    ProgramSetup(int editionId, QString programFolder);
+    // `onTerminate`: empty for the program's own end.
+    ProgramSetup(int editionId, QString programFolder, Terminate onTerminate = {});
     ~ProgramSetup();
 
     // Runs the start-up; false when the temp folder cannot be made.
     bool start();
+
+    // The program's message boxes, for scripted runs that answer them (setAnswerHook).
+    skins::ProgramMessageBoxes& messageBoxes() { return messages_; }
 
 private:
     [[noreturn]] void terminate();

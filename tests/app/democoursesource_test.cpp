@@ -7,19 +7,24 @@
 
 #include "app/tools/democourse/codepagetext.h"
 #include "app/tools/democourse/coursesource.h"
+#include "app/tools/democourse/coursetarget.h"
+#include "app/tools/democourse/demoobjects.h"
+#include "app/tools/democourse/progresstemplate.h"
 #include "app/tools/democourse/speech.h"
+#include "coursedata/pageobjects/pageobjectfiles.h"
 #include "platform/media/wavformat.h"
+#include "support/tempworkspace.h"
 
 namespace {
 
 using namespace democourse;
 
 const char* const kBook = R"(# a small book
-book I0 | Test Book
+book D0 | Test Book
 unit UAA | Unit Page | فهرست
 page q01
 title Welcome
-link Go on | I0U01L01
+link Go on | D0U01L01
 unit U01 | Unit 1 | واحد ۱
 page L01
 dialogue hello | Listen
@@ -37,37 +42,40 @@ TEST(DemoCourseSource, ReadsABook) {
     ASSERT_EQ(book.units.size(), 2u);
     const Unit& unit = book.units[1];
     ASSERT_EQ(unit.pages.size(), 1u);
-    EXPECT_EQ(book.pageCode(unit, unit.pages[0]), QStringLiteral("I0U01L01"));
+    EXPECT_EQ(book.pageCode(unit, unit.pages[0]), QStringLiteral("D0U01L01"));
     const std::vector<Element>& elements = unit.pages[0].elements;
     ASSERT_EQ(elements.size(), 3u);
     ASSERT_EQ(elements[0].lines.size(), 2u);
     EXPECT_EQ(elements[0].lines[1].speaker, QStringLiteral("Ben"));
     EXPECT_EQ(elements[0].lines[1].english, QStringLiteral("Hello."));
     EXPECT_EQ(elements[0].lines[1].persian, QStringLiteral("سلام."));
+    // Sounds are packed under their unit's code, where the per-group packer finds the group.
+    EXPECT_EQ(archiveName(unit, elements[0].name), QStringLiteral("U01hello"));
     EXPECT_EQ(elements[1].answers, (QStringList{QStringLiteral("morning"), QStringLiteral("afternoon")}));
     EXPECT_EQ(elements[2].rightOption, 1);
     EXPECT_EQ(elements[2].answers[1], QStringLiteral("Fine, thanks."));
 }
 
 TEST(DemoCourseSource, NamesTheLineOfWhatItCannotUse) {
-    const QString head = QStringLiteral("book I0 | B\nunit U01 | U | و\npage L01\n");
+    const QString head = QStringLiteral("book D0 | B\nunit U01 | U | و\npage L01\n");
     const struct {
         QString source;
         const char* error;
     } cases[] = {
         {QStringLiteral("unit U01 | U | و\n"), "line 1: the file must begin with \"book\""},
         {head + QStringLiteral("picture x | y\n"), "line 4: unknown statement \"picture\""},
-        {head + QStringLiteral("link Next | I0U09L01\n"), "line 4: the link leads to I0U09L01"},
+        {head + QStringLiteral("link Next | D0U09L01\n"), "line 4: the link leads to D0U09L01"},
         {head + QStringLiteral("blank No gap here | x\n"), "line 4: a blank's sentence holds \"___\" once"},
         {head + QStringLiteral("choose Q | a / b\n"), "line 4: a question has two options or more"},
-        {head + QStringLiteral("sound I0U01 | x | y\n"), "line 4: a name may not begin like a page code"},
+        {head + QStringLiteral("sound greeting10 | x | y\n"),
+         "line 4: a name is a letter and at most 8 more"},
         {head + QStringLiteral("sound a | x | y\nsound A | x | y\n"), "line 5: the name A is used twice"},
         {head + QStringLiteral("dialogue d | x\nno speaker | x\nend\n"),
          "line 5: a dialogue line begins with its speaker"},
         {head + QStringLiteral("words w | x\nhello | سلام\n"),
          "the list that begins on line 4 has no \"end\""},
-        {head + QStringLiteral("page L01\n"), "line 4: page I0U01L01 comes twice"},
-        {QStringLiteral("book I0 | B\nunit U1 | U | و\n"), "line 2: a unit code is"},
+        {head + QStringLiteral("page L01\n"), "line 4: page D0U01L01 comes twice"},
+        {QStringLiteral("book D0 | B\nunit U1 | U | و\n"), "line 2: a unit code is"},
     };
     for (const auto& c : cases) {
         const BookParse parse = parseBook(c.source);
@@ -76,6 +84,127 @@ TEST(DemoCourseSource, NamesTheLineOfWhatItCannotUse) {
                     parse.error.contains(QString::fromUtf8(c.error)))
             << parse.error.toStdString() << " / expected: " << c.error;
     }
+}
+
+TEST(DemoCourseSource, TheCourseNamesItsEditionAndPack) {
+    const SettingsParse parse = parseCourseSettings(QStringLiteral("edition 10 | 6\nvoice * | en-gb\n"));
+    ASSERT_TRUE(parse.settings) << parse.error.toStdString();
+    EXPECT_EQ(parse.settings->editionId, 10);
+    EXPECT_EQ(parse.settings->packNumber, 6);
+    EXPECT_FALSE(parseCourseSettings(QStringLiteral("voice * | en-gb\n")).settings);
+    EXPECT_FALSE(parseCourseSettings(QStringLiteral("edition ten | 6\n")).settings);
+}
+
+// The generator shapes the course from the program's tables: the start routine's values of the
+// pack and the book elements of the start page's launch action.
+TEST(DemoCourseTarget, PackSixOfEditionTenTakesItsBookInFourPartsWithAPairEach) {
+    const TargetLookup lookup = findCourseTarget(10, 6, QStringLiteral("D0"));
+    ASSERT_TRUE(lookup.target) << lookup.error.toStdString();
+    const CourseTarget& t = *lookup.target;
+    EXPECT_EQ(t.libraryStem(), QStringLiteral("Relvano1"));
+    EXPECT_EQ(t.progressFile, QStringLiteral("Intro.xml"));
+    EXPECT_EQ(t.progressRootTag, QStringLiteral("<CorVelleInntroXmlFileVer1.0>"));
+    EXPECT_TRUE(t.invertedTexts);
+    EXPECT_TRUE(t.archivePerUnitGroup);
+    ASSERT_EQ(t.parts.size(), 4u);
+    EXPECT_EQ(t.parts[1].unitCode, QStringLiteral("UBB"));
+    EXPECT_EQ(t.parts[1].indexName, QStringLiteral("Index2.idx"));
+    ASSERT_NE(t.lessonPart(QStringLiteral("G")), nullptr);
+    EXPECT_TRUE(t.lessonPart(QStringLiteral("G"))->htmlPages);
+    EXPECT_FALSE(t.lessonPart(QStringLiteral("L"))->htmlPages);
+    EXPECT_EQ(t.partOfUnit(QStringLiteral("U04")), &t.parts[0]);
+    EXPECT_EQ(t.partOfUnit(QStringLiteral("U05")), &t.parts[1]);
+    EXPECT_EQ(t.partOfUnit(QStringLiteral("U17")), nullptr);
+
+    // Edition 1 opens its books whole, from one archive pair, and keeps no progress file.
+    const TargetLookup editionOne = findCourseTarget(1, 0, QStringLiteral("I0"));
+    ASSERT_TRUE(editionOne.target) << editionOne.error.toStdString();
+    EXPECT_FALSE(editionOne.target->archivePerUnitGroup);
+    EXPECT_TRUE(editionOne.target->progressFile.isEmpty());
+    EXPECT_FALSE(findCourseTarget(10, 6, QStringLiteral("I0")).target);
+}
+
+TEST(DemoCourseTarget, NamesTheLineOfWhatThePackCannotShow) {
+    const CourseTarget target = *findCourseTarget(10, 6, QStringLiteral("D0")).target;
+    const QString head = QStringLiteral("book D0 | B\n");
+    const struct {
+        QString source;
+        const char* error;
+    } cases[] = {
+        {head + QStringLiteral("unit U17 | U | و\npage L01\n"),
+         "line 2: no start-page button opens unit U17"},
+        {head + QStringLiteral("unit U01 | U | و\npage R01\n"), "line 3: the book has no lesson part \"R\""},
+        {head + QStringLiteral("unit U01 | U | و\npage G01\ntext fine\nsound s | x | y\n"),
+         "line 5: the pages of \"Grammar\" are HTML pages"},
+    };
+    for (const auto& c : cases) {
+        const BookParse parse = parseBook(c.source);
+        ASSERT_TRUE(parse.book) << parse.error.toStdString();
+        const QString error = checkBookAgainstTarget(*parse.book, target);
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error)))
+            << error.toStdString() << " / expected: " << c.error;
+    }
+    const BookParse fits =
+        parseBook(head + QStringLiteral("unit UBB | U | و\npage q01\nunit U02 | U | و\npage G01\n"));
+    ASSERT_TRUE(fits.book);
+    EXPECT_EQ(checkBookAgainstTarget(*fits.book, target), QString());
+}
+
+// The template's totals come from the workbench's question count over the book's answers.
+class ProgressTemplate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        book.bookCode = QStringLiteral("D0");
+        book.rootTag = QStringLiteral("<DemoBook>");
+        book.fileName = QStringLiteral("Demo.xml");
+        TemplatePage page{QStringLiteral("U01"),
+                          QStringLiteral("W1"),
+                          QStringLiteral("Work & play"),
+                          {QStringLiteral("<W1><Exercise1>"), QStringLiteral("<W1><Exercise2>")},
+                          {{QStringLiteral("U01hello.wav"), 1500}}};
+        book.pages.push_back(page);
+        answers = workspace.makeFolder(QStringLiteral("texts"));
+    }
+    void writeAnswers(const char* name, const coursedata::PageObjectList& records) {
+        ASSERT_TRUE(coursedata::writePageObjectFile(answers + u'/' + QLatin1String(name), records, 3));
+    }
+    QString written() const {
+        return QString::fromUtf8(workspace.readFile(QStringLiteral("program/Res/Xml/Demo.xml")));
+    }
+
+    testsupport::TempWorkspace workspace;
+    TemplateBook book;
+    QString answers;
+};
+
+TEST_F(ProgressTemplate, TotalsAreCountedIntoTheTemplate) {
+    using namespace democourse::objects;
+    const QString blanks = QStringLiteral("<W1><Exercise1>");
+    const QString questions = QStringLiteral("<W1><Exercise2>");
+    writeAnswers("D0U01W01.Can", {textBox({10, 10, 80, 20}, {QStringLiteral("a")}, blanks),
+                                  textBox({10, 40, 80, 20}, {QStringLiteral("b")}, blanks),
+                                  checkBox({10, 70, 18, 18}, QStringLiteral("W1Q1"), true, 2, questions),
+                                  checkBox({40, 70, 18, 18}, QStringLiteral("W1Q1"), false, 2, questions),
+                                  checkBox({10, 99, 18, 18}, QStringLiteral("W1Q2"), false, 2, questions),
+                                  checkBox({40, 99, 18, 18}, QStringLiteral("W1Q2"), true, 2, questions)});
+    ASSERT_EQ(writeProgressTemplate(book, answers, workspace.filePath(QStringLiteral("work")),
+                                    workspace.filePath(QStringLiteral("program/Res/Xml"))),
+              QString());
+    const QString xml = written();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ExerciseTotal1>2</ExerciseTotal1>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ExerciseTotal2>2</ExerciseTotal2>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Exercise1>0,0,2</Exercise1>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Audio1>U01hello.wav,False,0,1500</Audio1>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<P>Work &amp; play</P>")));
+}
+
+TEST_F(ProgressTemplate, AnExerciseTheTemplateLacksStopsTheBuild) {
+    writeAnswers("D0U01W01.Can", {democourse::objects::textBox({10, 10, 80, 20}, {QStringLiteral("a")},
+                                                               QStringLiteral("<W1><Exercise3>"))});
+    const QString error = writeProgressTemplate(book, answers, workspace.filePath(QStringLiteral("work")),
+                                                workspace.filePath(QStringLiteral("program/Res/Xml")));
+    EXPECT_TRUE(error.contains(QStringLiteral("Entry doesn't found in XML File!"))) << error.toStdString();
+    EXPECT_TRUE(written().isEmpty());
 }
 
 TEST(DemoCourseSource, PersianTextIsStoredAsWindowsWritesIt) {

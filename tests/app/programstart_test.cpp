@@ -15,14 +15,21 @@
 namespace {
 
 // The user's folders of a test run: config, data and runtime folders of a temp folder, with
-// a settings store that points edition 1 at a hard-disk copy of the course.
+// a settings store that points edition 1 and pack 6 of edition 10 at a hard-disk copy of the
+// course.
 class UserFolders {
 public:
     explicit UserFolders(const QString& courseRoot) {
         workspace.writeFile(QStringLiteral("config/courseplayer/registry.ini"),
                             "[HKEY_CURRENT_USER\\SoftWare\\VelmoraLanguageProps\\1]\n"
                             "RunFromHard=True\n"
-                            "HardPath2=" + courseRoot.toUtf8() + "\n");
+                            "HardPath2=" +
+                                courseRoot.toUtf8() +
+                                "\n"
+                                "[HKEY_CURRENT_USER\\SoftWare\\VelmoraLanguageProps\\106]\n"
+                                "RunFromHard=True\n"
+                                "HardPath1=" +
+                                courseRoot.toUtf8() + "\n");
         workspace.makeFolder(QStringLiteral("data"));
         QFile::setPermissions(workspace.makeFolder(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -32,7 +39,9 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), workspace.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), workspace.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), workspace.filePath(QStringLiteral("runtime")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The screen the product-line windows of edition 10 are made for.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=" OFFSCREEN_SCREEN_CONFIG));
         return env;
     }
     void applyToThisProcess() const {
@@ -86,7 +95,7 @@ TEST(ProgramStart, SecondStartOfTheSameEditionEndsAtOnce) {
     UserFolders user(QStringLiteral(DEMO_COURSE_ROOT));
     QProcess first;
     first.setProcessEnvironment(user.environment());
-    first.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), {QStringLiteral("--edition"), QStringLiteral("1")});
+    first.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), {QStringLiteral("--edition"), QStringLiteral("10")});
     ASSERT_TRUE(first.waitForStarted());
     // The first instance holds its lock once it has started its edition; it then keeps running.
     QTest::qWait(1500);
@@ -96,7 +105,8 @@ TEST(ProgramStart, SecondStartOfTheSameEditionEndsAtOnce) {
     second.setProcessEnvironment(user.environment());
     QElapsedTimer timer;
     timer.start();
-    second.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), {QStringLiteral("--edition"), QStringLiteral("1")});
+    second.start(QStringLiteral(COURSEPLAYER_EXECUTABLE),
+                 {QStringLiteral("--edition"), QStringLiteral("10")});
     EXPECT_TRUE(second.waitForFinished(15000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);

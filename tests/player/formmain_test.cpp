@@ -442,6 +442,8 @@ TEST_F(FormMainTest, ClosingUnloadsInOrder) {
     EXPECT_TRUE(form->context().pageWindowPrepared);
     EXPECT_EQ(pageCode(), QStringLiteral("D0UAAq01"));
     EXPECT_EQ(tabs(), (QStringList{"Start"}));
+    // The controls of the design show again, the exit button among them.
+    EXPECT_TRUE(c().buttonControl.at(0)->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(c().buttonUnitnavigator.at(2), nullptr);
     EXPECT_EQ(c().buttonUnitnavigator.at(2)->parentWidget(), form.get());

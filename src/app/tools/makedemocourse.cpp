@@ -1,5 +1,6 @@
 // Makes the bundled demo course from its text sources (demo/README.md): the course tree of a
-// hard-disk copy, and the course text archive in the program folder. The build runs it.
+// hard-disk copy, and in the program folder the course text archive and the book's progress
+// template. The build runs it.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-// Makes the demo edition's skin: its resource library (every bitmap the start page, the
-// page window and the message box load, and the pictures the demo pages draw) and the
+// Makes the demo pack's skin: its resource library (every bitmap the start page, the page
+// window and the message box load, and the pictures the demo pages draw) and the
 // hover-help library "Help.dll", written with the project's own library writer. The build
 // runs it; the pictures are drawn here, not kept as files.
 #include <QDir>

@@ -22,6 +22,8 @@ namespace {
 
 // The size a button has in the window's design, kept for when it loses its skin picture.
 constexpr const char* kDesignSize = "designSize";
+// Whether a control shows in the window's design, kept for the next load after an unload.
+constexpr const char* kDesignVisible = "designVisible";
 
 template <typename T>
 T* make(QWidget* parent, const char* name, const QRect& place, bool visible = true) {
@@ -79,6 +81,14 @@ void PageWindowControls::restoreDesign(QWidget& window) {
         const QSize design = button->property(kDesignSize).toSize();
         if (button->picture().isNull() && design.isValid())
             button->setFixedSize(design);
+    }
+    // The unload hid the skinned controls. A window loaded anew starts from its design: the
+    // skins show only the controls the design hides, the others (the exit button, print, the
+    // first unit button) show by the design.
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const QVariant visible = control->property(kDesignVisible);
+        if (visible.isValid())
+            control->setVisible(visible.toBool());
     }
 }
 
@@ -183,6 +193,9 @@ void PageWindowControls::build(QWidget& window) {
     timerAnimation = makeTimer(w, "TimerAnimation", 100);
     timerEffectbutons = makeTimer(w, "TimerEffectbutons", 500);
     timerWindowsMediaPlayer = makeTimer(w, "TimerWindowsMediaPlayer", 100);
+
+    for (QWidget* control : window.findChildren<QWidget*>())
+        control->setProperty(kDesignVisible, !control->isHidden());
 }
 
 }  // namespace player

@@ -42,8 +42,9 @@ struct PageWindowControls {
     // Makes the controls on the window.
     void build(QWidget& window);
 
-    // After `Module1.ReleaseFormPictures`: the run-time elements are gone, and buttons left
-    // without a picture take their design size again (until a skin dresses them).
+    // After `Module1.ReleaseFormPictures`: the run-time elements are gone, buttons left
+    // without a picture take their design size again (until a skin dresses them), and every
+    // control of the design shows or hides as in the design, as a window loaded anew does.
     void restoreDesign(QWidget& window);
 
     // Surfaces.

@@ -4,11 +4,16 @@
 #include <QFile>
 
 #include "app/tools/democourse/codepagetext.h"
+#include "app/tools/democourse/coursetarget.h"
+#include "app/tools/democourse/htmlpage.h"
 #include "app/tools/democourse/pagerenderer.h"
+#include "app/tools/democourse/progresstemplate.h"
 #include "app/tools/democourse/speech.h"
+#include "core/state/appstate.h"
 #include "coursedata/archives/filelist.h"
 #include "coursedata/archives/packers.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
+#include "coursedata/workbench/soundlength.h"
 #include "platform/text/codepages.h"
 
 namespace democourse {
@@ -18,6 +23,8 @@ constexpr int kLeadMs = 300;
 constexpr int kDialogueGapMs = 450;
 constexpr int kWordGapMs = 700;
 constexpr int kJpegQuality = 90;
+// The lesson parts whose exercises the question count counts.
+const QString kCountedParts = QStringLiteral("LZFSPW");
 
 bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -48,46 +55,98 @@ std::vector<LineToSpeak> spokenLines(const Element& e, const CourseSettings& set
     return lines;
 }
 
+bool isNumberedUnit(const Unit& unit) {
+    bool number = false;
+    unit.code.mid(1).toInt(&number);
+    return number;
+}
+
+// The page's label in the progress windows: its heading.
+QString pageLabel(const Page& page, const CourseTarget& target) {
+    for (const Element& e : page.elements)
+        if (e.kind == ElementKind::Title)
+            return e.text;
+    const TargetLessonPart* part = target.lessonPart(page.letter);
+    return (part != nullptr ? part->caption : page.letter) + u' ' + QString::number(page.number);
+}
+
 class BookBuilder {
 public:
-    BookBuilder(const CourseSettings& settings, const Book& book, const CourseFolders& folders,
-                const QString& textFolder)
+    BookBuilder(const CourseSettings& settings, const Book& book, const CourseTarget& target,
+                const CourseFolders& folders, const QString& textFolder)
         : settings_(settings),
           book_(book),
+          target_(target),
           folders_(folders),
           textFolder_(textFolder),
-          pictureFolder_(folders.workFolder + QStringLiteral("/%1-pictures").arg(book.code)) {}
+          pictureFolder_(folders.workFolder + QStringLiteral("/%1-pictures").arg(book.code)) {
+        progress_.bookCode = book.code;
+        progress_.rootTag = target.progressRootTag;
+        progress_.fileName = target.progressFile;
+    }
 
     QString build() {
+        if (QString error = checkBookAgainstTarget(book_, target_); !error.isEmpty())
+            return QStringLiteral("book %1, %2").arg(book_.code, error);
         if (!QDir().mkpath(pictureFolder_))
             return QStringLiteral("cannot make %1").arg(pictureFolder_);
         for (const Unit& unit : book_.units)
             for (const Page& page : unit.pages)
                 for (const Element& e : page.elements)
-                    if (QString error = speak(e); !error.isEmpty())
+                    if (QString error = speak(unit, e); !error.isEmpty())
                         return error;
         for (const Unit& unit : book_.units)
             for (const Page& page : unit.pages)
-                if (QString error = draw(unit, page); !error.isEmpty())
+                if (QString error = makePage(unit, page); !error.isEmpty())
                     return error;
-        return pack();
+        if (QString error = pack(); !error.isEmpty())
+            return error;
+        if (target_.progressFile.isEmpty())
+            return {};
+        return writeProgressTemplate(progress_, textFolder_, folders_.workFolder,
+                                     folders_.programFolder + QStringLiteral("/Res/Xml"));
     }
 
 private:
-    QString speak(const Element& e) {
+    QString speak(const Unit& unit, const Element& e) {
         if (e.kind != ElementKind::Sound && e.kind != ElementKind::Dialogue && e.kind != ElementKind::Words)
             return {};
         const int gap = e.kind == ElementKind::Words ? kWordGapMs : kDialogueGapMs;
         SpeechResult spoken = speakLines(spokenLines(e, settings_), kLeadMs, gap);
         if (!spoken.sound)
             return QStringLiteral("%1, sound %2: %3").arg(book_.code, e.name, spoken.error);
-        if (!writeBytes(pictureFolder_ + u'/' + e.name + QStringLiteral(".wav"), spoken.sound->wave))
-            return QStringLiteral("cannot write the sound %1").arg(e.name);
+        const QString file = archiveName(unit, e.name) + QStringLiteral(".wav");
+        if (!writeBytes(pictureFolder_ + u'/' + file, spoken.sound->wave))
+            return QStringLiteral("cannot write the sound %1").arg(file);
         times_[e.name] = spoken.sound->lines;
         return {};
     }
 
-    QString draw(const Unit& unit, const Page& page) {
+    QString makePage(const Unit& unit, const Page& page) {
+        const QString code = book_.pageCode(unit, page);
+        TemplatePage entry{
+            unit.code, page.letter + QString::number(page.number), pageLabel(page, target_), {}, {}};
+        if (target_.lessonPart(page.letter)->htmlPages) {
+            if (!writeBytes(pictureFolder_ + u'/' + code + QStringLiteral(".htm"),
+                            renderHtmlPage(book_, unit, page)))
+                return QStringLiteral("cannot write the HTML page %1").arg(code);
+            hasHtmlPages_ = true;
+        } else if (QString error = draw(unit, page, entry); !error.isEmpty()) {
+            return error;
+        }
+        if (!entry.exercises.isEmpty() && !kCountedParts.contains(page.letter))
+            return QStringLiteral(
+                       "%1 (line %2): the question count counts only the exercises of the lesson "
+                       "parts %3")
+                .arg(code)
+                .arg(page.line)
+                .arg(kCountedParts);
+        if (isNumberedUnit(unit))
+            progress_.pages.push_back(std::move(entry));
+        return {};
+    }
+
+    QString draw(const Unit& unit, const Page& page, TemplatePage& entry) {
         const RenderedPage rendered = renderPage(book_, unit, page, times_);
         if (!rendered.error.isEmpty())
             return rendered.error;
@@ -105,36 +164,61 @@ private:
         if (!rendered.answers.empty() &&
             !writeBytes(textFolder_ + u'/' + code + QStringLiteral(".Can"), encodeObjects(rendered.answers)))
             return QStringLiteral("cannot write the answers of %1").arg(code);
+        for (const coursedata::PageObject& answer : rendered.answers)
+            if (!entry.exercises.contains(answer.picID))
+                entry.exercises << answer.picID;
+        for (const coursedata::PageObject& object : rendered.content) {
+            if (!object.isType(coursedata::PageObjectType::Sound))
+                continue;
+            const std::optional<qint64> length =
+                coursedata::waveFileLength(pictureFolder_ + u'/' + object.text);
+            entry.sounds.push_back({object.text, length.value_or(0)});
+        }
         return {};
     }
 
-    // The book's picture and sound archive in its folder of the course data.
+    // The book's picture and sound archives in its folder of the course data: one pair per
+    // unit group where the book buttons name one each, else the book's one pair.
     QString pack() {
         const QString output = folders_.courseRoot + QStringLiteral("/123.tzh/") + book_.code;
         if (!QDir().mkpath(output))
             return QStringLiteral("cannot make %1").arg(output);
+        const QStringList files = coursedata::listFiles(pictureFolder_, QStringLiteral("*"));
         const coursedata::PackReport report =
-            coursedata::cmdJoin(pictureFolder_, coursedata::listFiles(pictureFolder_, QStringLiteral("*")),
-                                output, steadyPacking());
+            target_.archivePerUnitGroup
+                ? coursedata::cmdJoinRelvano(pictureFolder_, files, output, steadyPacking())
+                : coursedata::cmdJoin(pictureFolder_, files, output, steadyPacking());
         if (!report.ok || !report.errorList.isEmpty())
             return QStringLiteral("%1: the archive was not packed: %2 %3")
                 .arg(book_.code, report.error, report.errorList.join(u' '));
+        if (hasHtmlPages_) {
+            const QString folder = folders_.courseRoot + QStringLiteral("/123.tzh/BMP");
+            if (!QDir().mkpath(folder) ||
+                !htmlBackground().save(folder + QStringLiteral("/file.jpg"), "JPG", kJpegQuality))
+                return QStringLiteral("cannot write the background of the HTML pages");
+        }
         return {};
     }
 
     const CourseSettings& settings_;
     const Book& book_;
+    const CourseTarget& target_;
     const CourseFolders& folders_;
     QString textFolder_;
     QString pictureFolder_;
     SoundTimes times_;
+    TemplateBook progress_;
+    bool hasHtmlPages_ = false;
 };
 
-// The course text archive: every page object file of every book.
-QString packTexts(const QString& textFolder, const CourseFolders& folders) {
+// The course text archive: every page object file of every book, complemented where the
+// edition reads it so.
+QString packTexts(const QString& textFolder, const CourseFolders& folders, bool inverted) {
     const QString output = folders.programFolder + QStringLiteral("/Res/UNI/") + folders.libraryName;
     if (!QDir().mkpath(output))
         return QStringLiteral("cannot make %1").arg(output);
+    // The text packer reads the switch as the workbench's selection set it, and clears it.
+    core::appState().edition.invertedArchive = inverted;
     const coursedata::PackReport report = coursedata::cmdJoin2(
         textFolder, coursedata::listFiles(textFolder, QStringLiteral("*")), output, steadyPacking());
     if (!report.ok || !report.errorList.isEmpty())
@@ -163,17 +247,32 @@ QString writeMessageTexts(const CourseSettings& settings, const CourseFolders& f
 
 QString buildCourse(const CourseSettings& settings, const std::vector<Book>& books,
                     const CourseFolders& folders) {
+    std::vector<CourseTarget> targets;
+    for (const Book& book : books) {
+        TargetLookup lookup = findCourseTarget(settings.editionId, settings.packNumber, book.code);
+        if (!lookup.target)
+            return QStringLiteral("book %1: %2").arg(book.code, lookup.error);
+        if (lookup.target->libraryStem().compare(folders.libraryName, Qt::CaseInsensitive) != 0)
+            return QStringLiteral("edition %1 pack %2 loads the resource library %3, not %4.dll")
+                .arg(settings.editionId)
+                .arg(settings.packNumber)
+                .arg(lookup.target->resourceLibrary, folders.libraryName);
+        targets.push_back(std::move(*lookup.target));
+    }
     QDir work(folders.workFolder);
     if (work.exists() && !work.removeRecursively())
         return QStringLiteral("cannot empty %1").arg(folders.workFolder);
     const QString textFolder = folders.workFolder + QStringLiteral("/texts");
     if (!QDir().mkpath(textFolder))
         return QStringLiteral("cannot make %1").arg(textFolder);
-    for (const Book& book : books) {
-        if (QString error = BookBuilder(settings, book, folders, textFolder).build(); !error.isEmpty())
+    bool invertedTexts = false;
+    for (std::size_t i = 0; i < books.size(); ++i) {
+        if (QString error = BookBuilder(settings, books[i], targets[i], folders, textFolder).build();
+            !error.isEmpty())
             return error;
+        invertedTexts = invertedTexts || targets[i].invertedTexts;
     }
-    if (QString error = packTexts(textFolder, folders); !error.isEmpty())
+    if (QString error = packTexts(textFolder, folders, invertedTexts); !error.isEmpty())
         return error;
     return writeMessageTexts(settings, folders);
 }

@@ -113,7 +113,7 @@ private:
             if (unit.code == s.fields[0])
                 return fail(QStringLiteral("unit %1 comes twice").arg(unit.code));
         }
-        book_->units.push_back(Unit{s.fields[0], s.fields[1], s.fields[2], {}});
+        book_->units.push_back(Unit{s.fields[0], s.fields[1], s.fields[2], line_, {}});
     }
 
     void pageStatement(const Statement& s) {
@@ -129,13 +129,12 @@ private:
         unit.pages.push_back(std::move(page));
     }
 
-    // A sound or picture name: an archive key, which no page code may shadow.
-    bool archiveName(const QString& name) {
+    // A sound or picture name: with the unit code before it, an archive key of at most 12
+    // characters.
+    bool checkName(const QString& name) {
         QString problem;
-        if (!matches(name, "[A-Za-z][A-Za-z0-9]{0,11}"))
-            problem = QStringLiteral("a name is a letter and at most 11 more letters or digits");
-        else if (name.startsWith(book_->code + u'U', Qt::CaseInsensitive))
-            problem = QStringLiteral("a name may not begin like a page code (%1U)").arg(book_->code);
+        if (!matches(name, "[A-Za-z][A-Za-z0-9]{0,8}"))
+            problem = QStringLiteral("a name is a letter and at most 8 more letters or digits");
         else if (!names_.insert(name.toUpper()).second)
             problem = QStringLiteral("the name %1 is used twice").arg(name);
         if (!problem.isEmpty())
@@ -155,14 +154,14 @@ private:
                                    : ElementKind::Text;
             e.text = s.fields[0];
         } else if (k == u"sound") {
-            if (!fieldCount(s, 3, 3) || !archiveName(s.fields[0]))
+            if (!fieldCount(s, 3, 3) || !checkName(s.fields[0]))
                 return;
             e.kind = ElementKind::Sound;
             e.name = s.fields[0];
             e.text = s.fields[1];
             e.spoken = s.fields[2];
         } else if (k == u"dialogue" || k == u"words") {
-            if (!fieldCount(s, 2, 2) || !archiveName(s.fields[0]))
+            if (!fieldCount(s, 2, 2) || !checkName(s.fields[0]))
                 return;
             e.kind = k == u"dialogue" ? ElementKind::Dialogue : ElementKind::Words;
             e.name = s.fields[0];
@@ -205,7 +204,7 @@ private:
             e.text = s.fields[0];
             e.target = s.fields[1];
         } else if (k == u"message") {
-            if (!fieldCount(s, 4, 4) || !archiveName(s.fields[0]))
+            if (!fieldCount(s, 4, 4) || !checkName(s.fields[0]))
                 return;
             e.kind = ElementKind::Message;
             e.name = s.fields[0];
@@ -268,6 +267,10 @@ private:
 
 }  // namespace
 
+QString archiveName(const Unit& unit, const QString& name) {
+    return unit.code + name;
+}
+
 QString Book::pageCode(const Unit& unit, const Page& page) const {
     return code + unit.code + page.letter + QStringLiteral("%1").arg(page.number, 2, 10, QLatin1Char('0'));
 }
@@ -293,7 +296,15 @@ SettingsParse parseCourseSettings(const QString& text) {
         if (s.fields.size() != 2 || s.fields.contains(QString()))
             return {std::nullopt,
                     where + QStringLiteral("a statement is a keyword and two fields separated by \" | \"")};
-        if (s.keyword == u"voice") {
+        if (s.keyword == u"edition") {
+            bool idOk = false;
+            bool packOk = false;
+            settings.editionId = s.fields[0].toInt(&idOk);
+            settings.packNumber = s.fields[1].toShort(&packOk);
+            if (!idOk || !packOk || settings.editionId < 1 || settings.packNumber < 0)
+                return {std::nullopt,
+                        where + QStringLiteral("an edition is its number and its pack (0: none)")};
+        } else if (s.keyword == u"voice") {
             if (s.fields[0] == u"*")
                 settings.defaultVoice = s.fields[1];
             else
@@ -309,6 +320,8 @@ SettingsParse parseCourseSettings(const QString& text) {
             return {std::nullopt, where + QStringLiteral("unknown statement \"%1\"").arg(s.keyword)};
         }
     }
+    if (settings.editionId == 0)
+        return {std::nullopt, QStringLiteral("the file names no edition (\"edition <number> | <pack>\")")};
     return {settings, {}};
 }
 

@@ -52,11 +52,16 @@ struct Unit {
     QString code;     // "UAA", "U01" ...
     QString caption;  // "Hello!"
     QString persian;
+    int line = 0;
     std::vector<Page> pages;
 };
 
+// The name a sound or picture of the unit is packed under: the unit code, then the name
+// ("U01hello"), so that the per-group packer finds the unit's group in it.
+QString archiveName(const Unit& unit, const QString& name);
+
 struct Book {
-    QString code;   // "I0"
+    QString code;   // "D0"
     QString title;  // shown on the page headers
     std::vector<Unit> units;
 
@@ -64,9 +69,11 @@ struct Book {
     QString pageCode(const Unit& unit, const Page& page) const;
 };
 
-// What the whole course shares: the voices of the speakers and the numbered texts of
-// "msg.bin".
+// What the whole course shares: the edition and pack it is made for, the voices of the
+// speakers and the numbered texts of "msg.bin".
 struct CourseSettings {
+    qint32 editionId = 0;
+    qint16 packNumber = 0;  // 0: an edition without packs
     QString defaultVoice = QStringLiteral("en-us");
     std::map<QString, QString> voices;  // speaker -> espeak-ng voice
     std::map<int, QString> messageTexts;

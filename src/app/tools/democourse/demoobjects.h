@@ -10,8 +10,9 @@ namespace democourse::objects {
 // A sound icon that plays `soundFile` from its start.
 coursedata::PageObject sound(QPoint at, const QString& soundFile);
 
-// The colour a spoken line lights up in (the page is filtered through it): a soft amber.
-inline constexpr qint32 SpokenLineColour = 0x94E3FF;  // RGB(255, 227, 148), red in the low byte
+// The colour a spoken line lights up in. The product-line packs add it to the page (white
+// stays white), so the line's dark letters turn sky blue while it is spoken.
+inline constexpr qint32 SpokenLineColour = 0xC97C3D;  // RGB(61, 124, 201), red in the low byte
 
 // One spoken line of a sound: a box over the line's text; `speaker` counts from 1.
 coursedata::PageObject dialogueLine(const QRect& box, const QString& soundFile, int startMs, int endMs,

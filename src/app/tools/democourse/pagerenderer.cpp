@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "app/tools/democourse/codepagetext.h"
 #include "app/tools/democourse/demoobjects.h"
@@ -19,11 +20,14 @@ constexpr int kIndent = 70;  // text beside an icon
 constexpr int kGap = 12;     // between elements
 constexpr int kCanvasHeight = 4000;
 constexpr int kBottomMargin = 24;
+constexpr int kMarkRoom = 24;  // the answer mark's width and a little air
 
 const QColor kSpeakerColours[] = {palette::Navy, palette::Berry, palette::Teal, QColor(0xB0, 0x6A, 0x10)};
 
-QString soundFile(const QString& name) {
-    return name + QStringLiteral(".wav");
+// A page's progress entry below its unit: the lesson-part letter and the page number without
+// leading zeros ("<W1>"), as the progress windows read it.
+QString progressEntry(const Page& page) {
+    return QStringLiteral("<%1%2>").arg(page.letter).arg(page.number);
 }
 
 // Lays the elements of one page out from the top down, drawing each and placing its objects.
@@ -36,8 +40,6 @@ public:
           times_(times),
           canvas_(PageWidth, kCanvasHeight, QImage::Format_RGB32) {
         canvas_.fill(palette::Paper);
-        exerciseKey_ =
-            QStringLiteral("<%1%2><Exercise1>").arg(page.letter).arg(page.number, 2, 10, QLatin1Char('0'));
         for (const Element& e : page.elements)
             questions_ += e.kind == ElementKind::Choose ? 1 : 0;
     }
@@ -63,6 +65,18 @@ public:
     }
 
 private:
+    QString soundFile(const QString& name) const { return archiveName(unit_, name) + QStringLiteral(".wav"); }
+
+    // The page's blanks are one exercise and its questions another, numbered in the order they
+    // first come: "<W1><Exercise1>".
+    QString exerciseKey(ElementKind kind) {
+        auto it = std::find(exerciseKinds_.begin(), exerciseKinds_.end(), kind);
+        if (it == exerciseKinds_.end())
+            it = exerciseKinds_.insert(exerciseKinds_.end(), kind);
+        return progressEntry(page_) +
+               QStringLiteral("<Exercise%1>").arg(std::distance(exerciseKinds_.begin(), it) + 1);
+    }
+
     void element(const Element& e) {
         switch (e.kind) {
             case ElementKind::Title: title(e); break;
@@ -244,6 +258,8 @@ private:
             p_->drawText(QRect(x, y_, 1000, 30), Qt::AlignLeft | Qt::AlignVCenter, before);
             x += metrics.horizontalAdvance(before) + 8;
         }
+        // The check puts its mark just left of the box: room is left for it.
+        x += kMarkRoom;
         const QRect box(x, y_ + 2, std::max(110, widest + 36), 26);
         p_->fillRect(box, palette::Mist);
         p_->fillRect(QRect(box.left(), box.bottom() - 1, box.width(), 2), palette::Navy);
@@ -258,7 +274,7 @@ private:
         const std::optional<QString> answers = forPersianCodePage(e.answers.join(u'/'));
         if (!answers)
             return fail(e, QStringLiteral("the answers hold characters that Windows-1256 lacks"));
-        result_.answers.push_back(objects::textBox(box, answers->split(u'/'), exerciseKey_));
+        result_.answers.push_back(objects::textBox(box, answers->split(u'/'), exerciseKey(e.kind)));
         y_ += 32;
     }
 
@@ -280,8 +296,12 @@ private:
             p_->drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
             p_->setPen(palette::Ink);
             p_->drawText(QRect(x + 26, y_, 1000, 30), Qt::AlignLeft | Qt::AlignVCenter, e.answers[i]);
-            result_.answers.push_back(objects::checkBox(box, QStringLiteral("Q%1").arg(question_),
-                                                        i == e.rightOption, questions_, exerciseKey_));
+            // A question's boxes share a group name no other page of the lesson part uses: the
+            // question count takes boxes of one name as one question in the whole part.
+            const QString group =
+                QStringLiteral("%1%2Q%3").arg(page_.letter).arg(page_.number).arg(question_);
+            result_.answers.push_back(
+                objects::checkBox(box, group, i == e.rightOption, questions_, exerciseKey(e.kind)));
             x += 26 + metrics.horizontalAdvance(e.answers[i]) + 30;
         }
         if (x - 30 > PageWidth - kMargin)
@@ -309,9 +329,10 @@ private:
     }
 
     void message(const Element& e) {
-        result_.content.push_back(objects::message(QPoint(kMargin, y_), e.name + QStringLiteral(".jpg")));
+        const QString name = archiveName(unit_, e.name);
+        result_.content.push_back(objects::message(QPoint(kMargin, y_), name + QStringLiteral(".jpg")));
         iconRow(e.text, latinFont(15, true), palette::Berry);
-        result_.messages.push_back({e.name, messageCard(e.text, e.english, e.persian)});
+        result_.messages.push_back({name, messageCard(e.text, e.english, e.persian)});
     }
 
     const Book& book_;
@@ -321,7 +342,7 @@ private:
     QImage canvas_;
     QPainter* p_ = nullptr;
     RenderedPage result_;
-    QString exerciseKey_;
+    std::vector<ElementKind> exerciseKinds_;
     int questions_ = 0;  // check box questions of the page
     int question_ = 0;
     int item_ = 0;  // numbered exercise items

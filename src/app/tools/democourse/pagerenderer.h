@@ -29,9 +29,9 @@ struct RenderedPage {
 // The line times of each sound of the book, by sound name.
 using SoundTimes = std::map<QString, std::vector<LineTime>>;
 
-// The page window shows 680 x 412 pixels of a page; longer pages scroll.
-inline constexpr int PageWidth = 680;
-inline constexpr int PageMinHeight = 412;
+// The product-line page window shows 908 x 552 pixels of a page; longer pages scroll.
+inline constexpr int PageWidth = 908;
+inline constexpr int PageMinHeight = 552;
 
 RenderedPage renderPage(const Book& book, const Unit& unit, const Page& page, const SoundTimes& times);
 

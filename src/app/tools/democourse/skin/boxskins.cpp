@@ -8,25 +8,32 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kBox(400, 145);
-constexpr int kTitleBar = 22;
-constexpr int kButtonRow = 104;
+// The product-line box: the text stands right of an icon, OK and Cancel in a row below.
+constexpr QSize kBox(480, 146);
+constexpr int kTitleBar = 24;
+constexpr int kButtonBand = 94;
+constexpr QSize kBoxButton(100, 30);
 
 QImage messageBoxBackground() {
     QImage image(kBox, QImage::Format_RGB32);
     image.fill(palette::Paper);
     QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(QRect(0, 0, kBox.width(), kTitleBar), palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(12, true));
-    p.drawText(QRect(10, 0, 300, kTitleBar), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Corvelle English"));
-    // An amber mark beside the text.
-    p.fillRect(QRect(14, 32, 4, 64), palette::Amber);
-    p.fillRect(QRect(0, kButtonRow, kBox.width(), kBox.height() - kButtonRow), palette::Mist);
-    p.fillRect(QRect(0, kButtonRow, kBox.width(), 1), palette::Line);
+    p.drawText(QRect(12, 0, 300, kTitleBar), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Relvano English"));
+    p.fillRect(QRect(0, kButtonBand, kBox.width(), kBox.height() - kButtonBand), palette::Mist);
+    p.fillRect(QRect(0, kButtonBand, kBox.width(), 1), palette::Line);
+    // An amber disc with the note's sign left of the text.
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::Amber);
+    p.drawEllipse(QRectF(24, 38, 44, 44));
+    drawIcon(p, Icon::Info, QRectF(32, 46, 28, 28), palette::Navy);
     p.setPen(palette::Line);
+    p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(0, 0, kBox.width() - 1, kBox.height() - 1));
     return image;
 }
@@ -98,10 +105,10 @@ const HelpEntry kHelpCards[] = {
 SkinPictures messageBoxPictures() {
     SkinPictures pictures;
     pictures.push_back({QStringLiteral("MessageBox_Background"), messageBoxBackground()});
-    addButton(pictures, QStringLiteral("Messagebox_Ok"), kUpDown, {90, 26}, Tone::Primary,
-              captionContent(QStringLiteral("OK"), 13), palette::Mist);
-    addButton(pictures, QStringLiteral("Messagebox_Cancel"), kUpDown, {90, 26}, Tone::Light,
-              captionContent(QStringLiteral("Cancel"), 13), palette::Mist);
+    addButton(pictures, QStringLiteral("Messagebox_Ok"), kUpDown, kBoxButton, Tone::Primary,
+              captionContent(QStringLiteral("OK"), 14), palette::Mist);
+    addButton(pictures, QStringLiteral("Messagebox_Cancel"), kUpDown, kBoxButton, Tone::Light,
+              captionContent(QStringLiteral("Cancel"), 14), palette::Mist);
     addButton(pictures, QStringLiteral("MainForm_Tools_Text_Delete"), kUpMoveDown, {90, 26}, Tone::Light,
               captionContent(QStringLiteral("Delete"), 13), palette::Paper);
     addButton(pictures, QStringLiteral("MainForm_Tools_Text_Exit"), kUpMoveDown, {22, 22}, Tone::Danger,

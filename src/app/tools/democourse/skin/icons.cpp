@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "app/tools/democourse/style.h"
 
@@ -221,6 +222,55 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& ink) {
             g.stroke(3);
             g.line(6, 6, 18, 18);
             g.line(18, 6, 6, 18);
+            break;
+        case Icon::Send:
+            g.polygon({{3, 11}, {21, 4}, {15, 20}, {11, 14}});
+            g.line(11, 14, 21, 4);
+            break;
+        case Icon::Chart:
+            g.fill();
+            p.drawRect(g.rect(4, 13, 4, 7));
+            p.drawRect(g.rect(10, 8, 4, 12));
+            p.drawRect(g.rect(16, 4, 4, 16));
+            break;
+        case Icon::Eraser:
+            g.polygon({{13, 4}, {21, 12}, {13, 20}, {5, 12}});
+            g.fill();
+            g.polygon({{5, 12}, {9, 8}, {17, 16}, {13, 20}});
+            break;
+        case Icon::Calendar:
+            p.drawRoundedRect(g.rect(3, 5, 18, 16), 2 * g.scale(), 2 * g.scale());
+            g.line(3, 10, 21, 10);
+            g.line(8, 3, 8, 7);
+            g.line(16, 3, 16, 7);
+            g.fill();
+            for (int row = 0; row < 2; ++row)
+                for (int column = 0; column < 3; ++column)
+                    p.drawRect(g.rect(6.5 + column * 4.5, 12.5 + row * 4, 2, 2));
+            break;
+        case Icon::Gear:
+            p.drawEllipse(g.rect(7.5, 7.5, 9, 9));
+            g.stroke(3);
+            for (int tooth = 0; tooth < 8; ++tooth) {
+                const double angle = tooth * M_PI / 4;
+                g.line(12 + 6.5 * std::cos(angle), 12 + 6.5 * std::sin(angle), 12 + 9 * std::cos(angle),
+                       12 + 9 * std::sin(angle));
+            }
+            break;
+        case Icon::Home:
+            g.polyline({{3, 12}, {12, 4}, {21, 12}});
+            g.polyline({{6, 10}, {6, 20}, {18, 20}, {18, 10}});
+            p.drawRect(g.rect(10, 14, 4, 6));
+            break;
+        case Icon::Rewind:
+            g.fill();
+            g.polygon({{11, 6}, {11, 18}, {3, 12}});
+            g.polygon({{20, 6}, {20, 18}, {12, 12}});
+            break;
+        case Icon::FastForward:
+            g.fill();
+            g.polygon({{4, 6}, {12, 12}, {4, 18}});
+            g.polygon({{13, 6}, {21, 12}, {13, 18}});
             break;
     }
     p.restore();

@@ -40,6 +40,14 @@ enum class Icon {
     HelpOff,
     HelpOn,
     Cross,
+    Send,
+    Chart,
+    Eraser,
+    Calendar,
+    Gear,
+    Home,
+    Rewind,
+    FastForward,
 };
 
 void drawIcon(QPainter& painter, Icon icon, const QRectF& box, const QColor& ink);

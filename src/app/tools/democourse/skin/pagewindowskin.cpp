@@ -1,7 +1,11 @@
-// The page window in the default style, small layout (800 x 600): the background and every
-// control the style dresses (header, tabs, page numbers, unit navigator, translate and check
-// buttons, page scroll bars, tool row, audio bar, volume bar).
+// The page window in the product-line style, large layout (1024 x 768): the background and
+// every control the style dresses (header, lesson-part tabs, page numbers, send, progress,
+// check answers, translate, unit navigator, hover-help switch, page scroll bars, the tool
+// column with print and erase, the dictionary button, the audio bar with its slider, the
+// volume bar and the back, home and forward buttons). Tabs and page numbers stand 2 pixels
+// over each other: the last 2 pixels of their pictures are the strip's colour.
 #include <QPainter>
+#include <tuple>
 
 #include "app/tools/democourse/skin/skins.h"
 #include "app/tools/democourse/style.h"
@@ -9,12 +13,17 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kWindow(800, 600);
+constexpr QSize kWindow(1024, 768);
 constexpr int kHeader = 21;
-constexpr QRect kPageArea(41, 104, 680, 412);
-constexpr QRect kTabStrip(0, 22, 800, 26);
-constexpr QRect kBottomBar(0, 537, 800, 63);
+constexpr QRect kTabStrip(0, 21, 1024, 32);
+constexpr QRect kPage(12, 124, 908, 552);
+constexpr QRect kToolPanel(941, 124, 72, 552);
+constexpr QRect kBottomBar(0, 702, 1024, 66);
+constexpr int kOverlap = 2;
 const QColor kStrip(0xE4, 0xEA, 0xF1);
+
+const StateNames kUpDownMove{QStringLiteral("_up"), QStringLiteral("_Move"), QStringLiteral("_Down"), {}};
+const StateNames kUpDownOnly{QStringLiteral("_Up"), {}, QStringLiteral("_Down"), {}};
 
 QImage background() {
     QImage image(kWindow, QImage::Format_RGB32);
@@ -25,32 +34,59 @@ QImage background() {
     p.fillRect(QRect(0, 0, kWindow.width(), kHeader), palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
-    p.drawText(QRect(240, 0, 380, kHeader), Qt::AlignCenter, QStringLiteral("Corvelle English"));
+    p.drawText(QRect(312, 0, 400, kHeader), Qt::AlignCenter, QStringLiteral("Relvano English"));
 
     // The tabs stand on a navy line along the strip.
     p.fillRect(kTabStrip, kStrip);
-    p.fillRect(QRect(0, 47, kWindow.width(), 2), palette::Navy);
+    p.fillRect(QRect(0, kTabStrip.bottom() + 1, kWindow.width(), 2), palette::Navy);
 
     p.setPen(palette::Slate);
     p.setFont(latinFont(12, true));
-    p.drawText(QRect(40, 74, 76, 27), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Pages"));
+    p.drawText(QRect(40, 67, 86, 30), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Pages"));
+    p.setFont(latinFont(10, true));
+    p.drawText(QRect(893, 98, 44, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Unit"));
 
-    // The page sits in a white frame with its scroll bars.
+    // The page in a white frame with its scroll bar; the horizontal bar lies under it.
     p.setPen(QPen(palette::Line, 1));
     p.setBrush(palette::Paper);
-    p.drawRect(QRectF(kPageArea.left() - 1.5, kPageArea.top() - 1.5, kPageArea.width() + 20 + 2,
-                      kPageArea.height() + 20 + 2));
+    p.drawRect(QRectF(kPage.left() - 1.5, kPage.top() - 1.5, kPage.width() + 17 + 2, kPage.height() + 2));
+
+    // The tool column beside the page.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kStrip);
+    p.drawRoundedRect(QRectF(kToolPanel), 8, 8);
+    p.setPen(palette::Slate);
+    p.setFont(latinFont(10, true));
+    p.drawText(QRect(kToolPanel.left(), kToolPanel.top() - 1, kToolPanel.width(), 13), Qt::AlignCenter,
+               QStringLiteral("Tools"));
 
     p.fillRect(kBottomBar, kStrip);
     p.fillRect(QRect(0, kBottomBar.top(), kWindow.width(), 1), palette::Line);
     p.setPen(palette::Slate);
     p.setFont(latinFont(11, true));
-    p.drawText(QRect(24, 543, 50, 27), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Tools"));
+    p.drawText(QRect(50, 708, 200, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Look up a word"));
+    // The field of the search box.
+    p.setPen(QPen(palette::Line, 1));
+    p.setBrush(palette::Paper);
+    p.drawRect(QRectF(49.5, 729.5, 151, 22));
     p.setPen(palette::Slate);
-    p.setFont(latinFont(10, true));
-    p.drawText(QRect(742, 216, 56, 18), Qt::AlignCenter, QStringLiteral("Volume"));
+    p.drawText(QRect(700, 724, 97, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Volume"));
     p.fillRect(QRect(0, kWindow.height() - 3, kWindow.width(), 3), palette::Amber);
     return image;
+}
+
+// A button whose last `kOverlap` pixels are the backdrop, for controls that stand over their
+// neighbour.
+void addOverlapping(SkinPictures& pictures, const QString& stem, const StateNames& names, QSize size,
+                    Tone tone, const Content& content, const QColor& backdrop) {
+    SkinPictures faces;
+    addButton(faces, stem, names, QSize(size.width() - kOverlap, size.height()), tone, content, backdrop);
+    for (SkinPicture& picture : faces) {
+        QImage wide(size, QImage::Format_RGB32);
+        wide.fill(backdrop);
+        QPainter(&wide).drawImage(0, 0, picture.image);
+        pictures.push_back({picture.name, wide});
+    }
 }
 
 // A scroll bar's track: a rounded groove along the bar.
@@ -107,19 +143,7 @@ void addScrollBar(SkinPictures& pictures, const BarNames& names, QSize size, boo
     pictures.push_back({names.nextUp, arrow({side, side}, next, false, base)});
     pictures.push_back({names.nextDown, arrow({side, side}, next, true, base)});
     pictures.push_back(
-        {names.thumb, thumb(vertical ? QSize(side, 36) : QSize(36, side), base, palette::Sky)});
-}
-
-// The level picture beside the volume bar: `level` of ten segments lit.
-QImage volumeLevel(int level) {
-    QImage image(12, 110, QImage::Format_RGB32);
-    image.fill(palette::Mist);
-    QPainter p(&image);
-    for (int i = 0; i < 10; ++i) {
-        const QColor lit = i < 6 ? palette::Teal : i < 8 ? palette::Amber : palette::Red;
-        p.fillRect(QRect(1, 110 - (i + 1) * 11 + 1, 10, 9), i < level ? lit : palette::MistDark);
-    }
-    return image;
+        {names.thumb, thumb(vertical ? QSize(side, 40) : QSize(40, side), base, palette::Sky)});
 }
 
 QImage plain(QSize size, const QColor& colour) {
@@ -128,101 +152,137 @@ QImage plain(QSize size, const QColor& colour) {
     return image;
 }
 
+// An icon over a small caption, for the buttons of the second row and the tool column.
+Content iconOverCaption(Icon icon, const QString& caption, double iconSide) {
+    return [icon, caption, iconSide](QPainter& p, const QRectF& box, const QColor& ink) {
+        const QRectF glyph(box.center().x() - iconSide / 2, box.top() + 1, iconSide, iconSide);
+        drawIcon(p, icon, glyph, ink);
+        p.setPen(ink);
+        p.setFont(latinFont(10, true));
+        p.drawText(QRectF(box.left() - 2, glyph.bottom(), box.width() + 4, box.bottom() - glyph.bottom()),
+                   Qt::AlignCenter, caption);
+    };
+}
+
+Content persianTranslate() {
+    return [](QPainter& p, const QRectF& box, const QColor& ink) {
+        p.setPen(ink);
+        p.setFont(persianFont(18, true));
+        p.drawText(QRectF(box.left(), box.top() - 2, box.width(), 24), Qt::AlignCenter, QStringLiteral("فا"));
+        p.setFont(latinFont(10, true));
+        p.drawText(QRectF(box.left() - 2, box.top() + 20, box.width() + 4, box.height() - 20),
+                   Qt::AlignCenter, QStringLiteral("Translate"));
+    };
+}
+
+void addSecondRow(SkinPictures& pictures) {
+    const QSize rowButton(52, 40);
+    addButton(pictures, QStringLiteral("MainForm_applicationButton_Send"), kUpDownMove, rowButton,
+              Tone::Light, iconOverCaption(Icon::Send, QStringLiteral("Send"), 18), palette::Mist);
+    addButton(pictures, QStringLiteral("MainForm_applicationButton_Chart"), kUpDownMove, rowButton,
+              Tone::Light, iconOverCaption(Icon::Chart, QStringLiteral("Progress"), 18), palette::Mist);
+    // Check Answers and Translate are toggles: "down" is the state in force.
+    addButton(pictures, QStringLiteral("MainForm_OtherButton_showanswer"),
+              {QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_down"), {}}, {58, 40},
+              Tone::Success, iconOverCaption(Icon::Check, QStringLiteral("Check"), 18), palette::Mist);
+    addButton(pictures, QStringLiteral("Translate"), kUpDownMove, {58, 40}, Tone::Light, persianTranslate(),
+              palette::Mist);
+    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units_Prev"), kUpDownOnly, {28, 28}, Tone::Light,
+              iconContent(Icon::ChevronLeft), palette::Mist);
+    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units"), kUpDownMove, {40, 32}, Tone::Light,
+              iconContent(Icon::Units, 18), palette::Mist);
+    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units_Next"),
+              {QStringLiteral("_up"), {}, QStringLiteral("_Down"), {}}, {28, 28}, Tone::Light,
+              iconContent(Icon::ChevronRight), palette::Mist);
+    addButton(pictures, QStringLiteral("MainForm_applicationButton_Help"), kUpDownMove, {24, 20}, Tone::Light,
+              iconContent(Icon::HelpOn, 16), kStrip);
+}
+
+void addToolColumn(SkinPictures& pictures) {
+    const std::tuple<const char*, Icon, const char*> tools[] = {
+        {"MainForm_applicationButton_text", Icon::Text, "Text"},
+        {"MainForm_applicationButton_memo", Icon::Memo, "Memo"},
+        {"MainForm_applicationButton_check", Icon::Check, "Tick"},
+        {"MainForm_applicationButton_boxFill", Icon::Marker, "Marker"},
+        {"MainForm_applicationButton_box", Icon::Rectangle, "Box"},
+        {"MainForm_applicationButton_Line", Icon::Line, "Line"},
+        {"MainForm_applicationButton_Mic", Icon::Mic, "Record"},
+        {"MainForm_applicationButton_Print", Icon::Print, "Print"},
+    };
+    for (const auto& [stem, icon, caption] : tools)
+        addButton(pictures, QString::fromLatin1(stem), kUpDownMove, {50, 50}, Tone::Light,
+                  iconOverCaption(icon, QString::fromLatin1(caption), 24), kStrip);
+    addButton(pictures, QStringLiteral("MainForm_applicationButton_Erase"), kUpDownMove, {56, 50},
+              Tone::Light, iconOverCaption(Icon::Eraser, QStringLiteral("Erase"), 24), kStrip);
+}
+
+void addBottomBar(SkinPictures& pictures) {
+    addButton(pictures, QStringLiteral("MainForm_Header_Dictionary"), kUpDownMove, {110, 34}, Tone::Light,
+              iconCaptionContent(Icon::Book, QStringLiteral("Dictionary"), 12), kStrip);
+    // Play, pause and stop are option buttons: "down" (amber) is the state in force.
+    const std::tuple<const char*, Icon> audio[] = {
+        {"Mainform_Aduio_Backward", Icon::Rewind},     {"Mainform_Aduio_play", Icon::Play},
+        {"Mainform_Aduio_pause", Icon::Pause},         {"Mainform_Aduio_stop", Icon::Stop},
+        {"Mainform_Aduio_forward", Icon::FastForward},
+    };
+    for (const auto& [stem, icon] : audio)
+        addButton(pictures, QString::fromLatin1(stem), kUpDownOnly, {28, 26}, Tone::Chip,
+                  iconContent(icon, 16), kStrip);
+    pictures.push_back({QStringLiteral("MainForm_Aduio_Hscroll_background"), track({140, 15}, kStrip)});
+    pictures.push_back(
+        {QStringLiteral("MainForm_Aduio_Hscroll_tumb"), thumb({12, 15}, kStrip, palette::Navy)});
+    pictures.push_back({QStringLiteral("MainForm_Volume_backgroundBig"), track({110, 15}, kStrip)});
+    pictures.push_back({QStringLiteral("MainForm_Volume_Tumb"), thumb({12, 15}, kStrip, palette::Teal)});
+    // Back, home and forward: disabled where the history leads nowhere.
+    const StateNames history{QStringLiteral("up"), QStringLiteral("Move"), QStringLiteral("Down"),
+                             QStringLiteral("Disable")};
+    const std::tuple<const char*, Icon> navigate[] = {
+        {"MainFormBack", Icon::ArrowLeft}, {"MainFormHome", Icon::Home}, {"MainFormNext", Icon::ArrowRight}};
+    for (const auto& [stem, icon] : navigate)
+        addButton(pictures, QString::fromLatin1(stem), history, {48, 40}, Tone::Primary,
+                  iconContent(icon, 22), kStrip);
+}
+
 }  // namespace
 
 SkinPictures pageWindowPictures() {
     SkinPictures pictures;
-    pictures.push_back({QStringLiteral("Mainform_BackGround"), background()});
+    pictures.push_back({QStringLiteral("Mainform_BackGroundBig"), background()});
     // The header animation's picture (its box stays hidden in this layout).
     pictures.push_back({QStringLiteral("Mainform_Corvelle"), plain({24, 21}, palette::Navy)});
 
-    // Window tool bar in the header.
-    addButton(pictures, QStringLiteral("MainForm_Header_exit"), kUpDown, {21, 21}, Tone::Danger,
+    addButton(pictures, QStringLiteral("MainForm_Header_exit"), kUpDownMove, {26, 21}, Tone::Danger,
               iconContent(Icon::Close), palette::Navy);
-    addButton(pictures, QStringLiteral("MainForm_Header_min"), kUpDown, {21, 21}, Tone::Header,
+    addButton(pictures, QStringLiteral("MainForm_Header_min"), kUpDownMove, {26, 21}, Tone::Header,
               iconContent(Icon::Minimize), palette::Navy);
-    addButton(pictures, QStringLiteral("MainForm_Header_Dictionary"), kUpMoveDown, {96, 21}, Tone::Header,
-              iconCaptionContent(Icon::Book, QStringLiteral("Dictionary"), 11), palette::Navy);
 
     // Lesson-part tabs and page numbers: the buttons write their captions over them.
-    addButton(pictures, QStringLiteral("Mainform_GroupButton_Group"), kUpMoveDown, {86, 24}, Tone::Tab,
-              noContent(), kStrip);
-    addButton(pictures, QStringLiteral("Mainform_pagenumber"), kUpDown, {28, 27}, Tone::Chip, noContent(),
-              palette::Mist);
+    addOverlapping(pictures, QStringLiteral("Mainform_GroupButton_Group"), kUpDownMove, {100, 32}, Tone::Tab,
+                   noContent(), kStrip);
+    addOverlapping(pictures, QStringLiteral("Mainform_pagenumber"), kUpDownOnly, {32, 30}, Tone::Chip,
+                   noContent(), palette::Mist);
 
-    // Unit navigator, translate and check answers.
-    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units_Prev"), kUpDown, {28, 30}, Tone::Light,
-              iconContent(Icon::ChevronLeft), palette::Mist);
-    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units"), kUpMoveDown, {54, 30}, Tone::Light,
-              iconCaptionContent(Icon::Units, QStringLiteral("Units"), 11), palette::Mist);
-    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units_Next"), kUpDown, {28, 30}, Tone::Light,
-              iconContent(Icon::ChevronRight), palette::Mist);
-    addButton(
-        pictures, QStringLiteral("Translate"), kUpDown, {28, 27}, Tone::Light,
-        [](QPainter& p, const QRectF& box, const QColor& ink) {
-            p.setPen(ink);
-            p.setFont(persianFont(15, true));
-            p.drawText(box, Qt::AlignCenter, QStringLiteral("فا"));
-        },
-        palette::Mist);
-    addButton(pictures, QStringLiteral("MainForm_OtherButton_showanswer"), kUpDown, {80, 36}, Tone::Success,
-              iconCaptionContent(Icon::Check, QStringLiteral("Check"), 13), palette::Mist);
+    addSecondRow(pictures);
+    addToolColumn(pictures);
+    addBottomBar(pictures);
 
-    // Page scroll bars.
     addScrollBar(pictures,
-                 {QStringLiteral("MainForm_HyperText_vscroll_background"),
+                 {QStringLiteral("MainForm_HyperText_vscroll_backgroundBig"),
                   QStringLiteral("MainForm_HyperText_vscroll_Top_UP"),
                   QStringLiteral("MainForm_HyperText_vscroll_Top_Down"),
                   QStringLiteral("MainForm_HyperText_vscroll_Bottom_Up"),
                   QStringLiteral("MainForm_HyperText_vscroll_Bottom_Down"),
                   QStringLiteral("MainForm_HyperText_vscroll_tomb")},
-                 {17, 412}, true);
+                 {17, kPage.height()}, true);
+    // The horizontal bar keeps the width of the window's design.
     addScrollBar(pictures,
-                 {QStringLiteral("MainForm_HyperText_Hscroll_background"),
+                 {QStringLiteral("MainForm_HyperText_Hscroll_backgroundBig"),
                   QStringLiteral("MainForm_HyperText_Hscroll_Left_UP"),
                   QStringLiteral("MainForm_HyperText_Hscroll_Left_Down"),
                   QStringLiteral("MainForm_HyperText_Hscroll_Right_Up"),
                   QStringLiteral("MainForm_HyperText_Hscroll_Right_Down"),
                   QStringLiteral("MainForm_HyperText_Hscroll_tomb")},
                  {680, 17}, false);
-
-    // Tool row and print button.
-    const std::pair<const char*, Icon> tools[] = {
-        {"MainForm_applicationButton_text", Icon::Text},
-        {"MainForm_applicationButton_memo", Icon::Memo},
-        {"MainForm_applicationButton_check", Icon::Check},
-        {"MainForm_applicationButton_boxFill", Icon::Marker},
-        {"MainForm_applicationButton_box", Icon::Rectangle},
-        {"MainForm_applicationButton_Line", Icon::Line},
-        {"MainForm_applicationButton_Mic", Icon::Mic},
-        {"MainForm_applicationButton_Def", Icon::Pointer},
-        {"MainForm_applicationButton_Print", Icon::Print},
-    };
-    for (const auto& [stem, icon] : tools)
-        addButton(pictures, QString::fromLatin1(stem), kAllStates, {28, 27}, Tone::Light,
-                  iconContent(icon, 17), kStrip);
-
-    // Audio bar: play, pause and stop are option buttons: "down" (amber) is the state in force.
-    addButton(pictures, QStringLiteral("Mainform_Aduio_play"), kUpDown, {24, 25}, Tone::Chip,
-              iconContent(Icon::Play, 15), palette::Paper);
-    addButton(pictures, QStringLiteral("Mainform_Aduio_pause"), kUpDown, {24, 25}, Tone::Chip,
-              iconContent(Icon::Pause, 15), palette::Paper);
-    addButton(pictures, QStringLiteral("Mainform_Aduio_stop"), kUpDown, {24, 25}, Tone::Chip,
-              iconContent(Icon::Stop, 15), palette::Paper);
-    pictures.push_back(
-        {QStringLiteral("MainForm_Aduio_Hscroll_background"), track({120, 15}, palette::Paper)});
-    pictures.push_back(
-        {QStringLiteral("MainForm_Aduio_Hscroll_tumb"), thumb({12, 15}, palette::Paper, palette::Navy)});
-
-    // Volume bar: its top arrow takes the "Next" pictures, its bottom arrow the "Prev" ones.
-    addScrollBar(pictures,
-                 {QStringLiteral("MainForm_Volume_background"), QStringLiteral("MainForm_Volume_Next_Up"),
-                  QStringLiteral("MainForm_Volume_Next_Down"), QStringLiteral("MainForm_Volume_Prev_Up"),
-                  QStringLiteral("MainForm_Volume_Prev_Down"), QStringLiteral("MainForm_Volume_Tumb")},
-                 {15, 100}, true);
-    for (int level = 1; level <= 10; ++level)
-        pictures.push_back({QStringLiteral("MainForm_Volume_Colorize_%1").arg(level, 2, 10, QLatin1Char('0')),
-                            volumeLevel(level)});
     return pictures;
 }
 

@@ -5,9 +5,9 @@
 // the windows load them by; and those of the hover-help library "Help.dll".
 namespace democourse::skin {
 
-SkinPictures startPagePictures();    // FormSelectBook, edition 1's named style
-SkinPictures pageWindowPictures();   // FormMain, the default style, small layout
-SkinPictures messageBoxPictures();   // FormMessage
+SkinPictures startPagePictures();    // FormSelectBook, the product-line pack page
+SkinPictures pageWindowPictures();   // FormMain, the product-line style, large layout
+SkinPictures messageBoxPictures();   // FormMessage, the product-line look
 SkinPictures pageObjectPictures();   // the demo pages' object icons and the answer marks
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 

@@ -1,6 +1,9 @@
-// The start page of edition 1 (the named style): background, the four book buttons, the
-// four command buttons, the header buttons and the cover pictures of the workbook box.
+// The product-line pack page of edition 10 (1024 x 768): the background, the book's four part
+// buttons on the left, the four commands on the right, the header and tool-row buttons and
+// the logo strip that plays in the bottom corner.
 #include <QPainter>
+#include <cmath>
+#include <tuple>
 
 #include "app/tools/democourse/skin/skins.h"
 #include "app/tools/democourse/style.h"
@@ -8,11 +11,25 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kPage(800, 600);
-constexpr int kHeader = 18;
-constexpr QSize kBookButton(228, 96);
-constexpr QSize kCommandButton(230, 96);
-constexpr QSize kCover(170, 579);
+constexpr QSize kPage(1024, 768);
+constexpr int kHeader = 22;
+constexpr QRect kToolRow(0, 22, 1024, 34);
+constexpr QSize kPartButton(250, 118);
+constexpr QSize kCommandButton(150, 118);
+constexpr QSize kToolButton(80, 28);
+constexpr QSize kHeaderButton(26, 22);
+constexpr QRect kCover(340, 59, 480, 532);
+constexpr QRect kFooter(0, 606, 1024, 162);
+// The logo strip: 12 frames of 71 x 72 one below the other, which the page plays at (928, 669).
+constexpr QSize kLogoFrame(71, 72);
+constexpr int kLogoFrames = 12;
+const QColor kStrip(0xE4, 0xEA, 0xF1);
+const QColor kPanel(0xE1, 0xE8, 0xF0);
+
+// The suffixes of the skin table: part buttons and commands.
+const StateNames kPartStates{QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_Down"),
+                             QStringLiteral("_Disable")};
+const StateNames kCommandStates{QStringLiteral("_up"), QStringLiteral("_Move"), QStringLiteral("_Down"), {}};
 
 struct Card {
     const char* stem;
@@ -22,51 +39,115 @@ struct Card {
     Icon icon;
 };
 
-const Card kBooks[] = {
-    {"FirstPage_Intro", "Intro", "Greetings and the café", "آغاز", Icon::Book},
-    {"FirstPage_Book1", "Book 1", "Not part of the demo", "کتاب اول", Icon::Book},
-    {"FirstPage_Book2", "Book 2", "Not part of the demo", "کتاب دوم", Icon::Book},
-    {"FirstPage_Book3", "Book 3", "Not part of the demo", "کتاب سوم", Icon::Book},
+const Card kParts[] = {
+    {"FirstPage_Intro", "Part One", "Units 1 and 2", "بخش اول", Icon::Book},
+    {"FirstPage_Book1", "Part Two", "Not part of the demo", "بخش دوم", Icon::Book},
+    {"FirstPage_Book2", "Part Three", "Not part of the demo", "بخش سوم", Icon::Book},
+    {"FirstPage_Book3", "Part Four", "Not part of the demo", "بخش چهارم", Icon::Book},
 };
 
+// The products element wears the pictures named for the exit.
 const Card kCommands[] = {
-    {"FirstPage_About", "About", "The course and its makers", "درباره", Icon::Info},
-    {"FirstPage_Help", "Help", "How to use the course", "راهنما", Icon::Help},
-    {"FirstPage_WWW", "Web site", "Open the maker's site", "وب‌سایت", Icon::Globe},
-    {"FirstPage_EXIT", "Exit", "Close the program", "خروج", Icon::Power},
+    {"FirstPage_Help", "Help", "", "راهنما", Icon::Help},
+    {"FirstPage_About", "About", "", "درباره", Icon::Info},
+    {"FirstPage_EXIT", "Products", "", "محصولات", Icon::Units},
+    {"FirstPage_WWW", "Web site", "", "وب‌سایت", Icon::Globe},
 };
 
-// A card button: a coloured stripe, an icon disc, the title, a subtitle and the Persian name.
-Content cardContent(const Card& card, bool danger) {
-    return [card, danger](QPainter& p, const QRectF& box, const QColor& ink) {
-        const bool lightFace = ink != palette::Paper;
-        const QColor accent = danger ? palette::Red : palette::Navy;
-        const QColor disc = ink == palette::Slate ? palette::Slate
-                            : ink == palette::Sky ? palette::Sky
-                                                  : accent;
-        const QRectF circle(box.left() + 10, box.center().y() - 21, 42, 42);
+QColor discColour(const QColor& ink) {
+    if (ink == palette::Slate)
+        return palette::Slate;
+    return ink == palette::Sky ? palette::Sky : palette::Navy;
+}
+
+// A part button: an icon disc, the title, a subtitle and the Persian name.
+Content partContent(const Card& card) {
+    return [card](QPainter& p, const QRectF& box, const QColor& ink) {
+        const bool disabled = ink == palette::Slate;
+        const QRectF circle(box.left() + 12, box.center().y() - 24, 48, 48);
         p.setPen(Qt::NoPen);
-        p.setBrush(disc);
+        p.setBrush(discColour(ink));
         p.drawEllipse(circle);
-        drawIcon(p, card.icon, circle.adjusted(9, 9, -9, -9), palette::Paper);
+        drawIcon(p, card.icon, circle.adjusted(11, 11, -11, -11), palette::Paper);
         const double left = circle.right() + 14;
-        p.setPen(lightFace ? (ink == palette::Slate ? palette::Slate : accent) : palette::Paper);
-        p.setFont(latinFont(21, true));
-        p.drawText(QRectF(left, box.top() + 10, box.right() - left - 6, 30), Qt::AlignLeft | Qt::AlignVCenter,
+        const double width = box.right() - left - 8;
+        p.setPen(disabled ? palette::Slate : palette::Navy);
+        p.setFont(latinFont(22, true));
+        p.drawText(QRectF(left, box.top() + 12, width, 30), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8(card.title));
-        p.setPen(ink == palette::Slate ? palette::Slate : palette::Ink);
+        p.setPen(disabled ? palette::Slate : palette::Ink);
         p.setFont(latinFont(12));
-        p.drawText(QRectF(left, box.top() + 40, box.right() - left - 6, 20), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRectF(left, box.top() + 44, width, 34), Qt::AlignLeft | Qt::TextWordWrap,
                    QString::fromUtf8(card.subtitle));
-        p.setPen(ink == palette::Slate ? palette::Slate : palette::Teal);
-        p.setFont(persianFont(15, true));
-        drawPersian(p, QRectF(left, box.top() + 58, box.right() - left - 8, 26),
-                    Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(card.persian));
+        p.setPen(disabled ? palette::Slate : palette::Teal);
+        p.setFont(persianFont(16, true));
+        drawPersian(p, QRectF(left, box.bottom() - 32, width, 28), Qt::AlignRight | Qt::AlignVCenter,
+                    QString::fromUtf8(card.persian));
     };
 }
 
-// The start page's background: the header bar, the heading and the footer; the buttons and
-// the cover box lie on it.
+// A command button: the icon disc above the title and the Persian name.
+Content commandContent(const Card& card) {
+    return [card](QPainter& p, const QRectF& box, const QColor& ink) {
+        const QRectF circle(box.center().x() - 22, box.top() + 10, 44, 44);
+        p.setPen(Qt::NoPen);
+        p.setBrush(discColour(ink));
+        p.drawEllipse(circle);
+        drawIcon(p, card.icon, circle.adjusted(10, 10, -10, -10), palette::Paper);
+        p.setPen(palette::Navy);
+        p.setFont(latinFont(17, true));
+        p.drawText(QRectF(box.left(), circle.bottom() + 4, box.width(), 24), Qt::AlignCenter,
+                   QString::fromUtf8(card.title));
+        p.setPen(palette::Teal);
+        p.setFont(persianFont(14, true));
+        drawPersian(p, QRectF(box.left(), box.bottom() - 26, box.width(), 24), Qt::AlignCenter,
+                    QString::fromUtf8(card.persian));
+    };
+}
+
+// The cover of the book in the middle of the page: its name, a drawn book and what it holds.
+void drawCover(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::Navy);
+    p.drawRoundedRect(QRectF(kCover), 12, 12);
+    const QPointF stars[] = {{390, 110}, {770, 96}, {742, 176}, {420, 214}};
+    for (const QPointF& star : stars) {
+        p.setBrush(QColor(0x7F, 0x9C, 0xBF));
+        p.drawEllipse(star, 3, 3);
+    }
+    p.setPen(palette::Paper);
+    p.setFont(latinFont(44, true));
+    p.drawText(QRect(kCover.left(), 96, kCover.width(), 56), Qt::AlignCenter, QStringLiteral("Relvano"));
+    p.setPen(palette::Amber);
+    p.setFont(latinFont(28, true));
+    p.drawText(QRect(kCover.left(), 150, kCover.width(), 40), Qt::AlignCenter,
+               QStringLiteral("English  ·  Intro"));
+    p.setPen(palette::MistDark);
+    p.setFont(persianFont(22, true));
+    drawPersian(p, QRect(kCover.left(), 194, kCover.width(), 40), Qt::AlignCenter,
+                QStringLiteral("انگلیسی رلوانو · آغاز"));
+    // An open book on an amber disc.
+    const QPointF centre(kCover.center().x() + 1, 340);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::Amber);
+    p.drawEllipse(centre, 76, 76);
+    drawIcon(p, Icon::Book, QRectF(centre.x() - 52, centre.y() - 52, 104, 104), palette::Navy);
+    p.setPen(palette::Paper);
+    p.setFont(latinFont(16));
+    p.drawText(QRect(kCover.left() + 30, 440, kCover.width() - 60, 60), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("Two units of dialogues, new words, grammar and exercises, "
+                              "with every line spoken."));
+    p.setPen(palette::MistDark);
+    p.setFont(latinFont(13, true));
+    p.drawText(QRect(kCover.left(), 520, kCover.width(), 24), Qt::AlignCenter,
+               QStringLiteral("Choose Part One to begin"));
+    p.setFont(persianFont(16));
+    drawPersian(p, QRect(kCover.left(), 546, kCover.width(), 30), Qt::AlignCenter,
+                QStringLiteral("برای شروع، بخش اول را انتخاب کنید"));
+}
+
+// The page's background: header, tool row, the panel behind the buttons, the cover and the
+// footer; the buttons and the logo lie on it.
 QImage background() {
     QImage image(kPage, QImage::Format_RGB32);
     image.fill(palette::Mist);
@@ -75,92 +156,61 @@ QImage background() {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(QRect(0, 0, kPage.width(), kHeader), palette::Navy);
     p.setPen(palette::Paper);
-    p.setFont(latinFont(12, true));
-    p.drawText(QRect(330, 0, 400, kHeader), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Corvelle English  ·  Course Player"));
+    p.setFont(latinFont(13, true));
+    p.drawText(QRect(16, 0, 400, kHeader), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Relvano English  ·  Course Player"));
+    p.fillRect(kToolRow, kStrip);
+    p.fillRect(QRect(0, kToolRow.bottom() + 1, kPage.width(), 1), palette::Line);
 
-    p.setPen(palette::Navy);
-    p.setFont(latinFont(22, true));
-    p.drawText(QRect(229, 24, 300, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Choose a book"));
-    p.setPen(palette::Teal);
-    p.setFont(persianFont(18, true));
-    drawPersian(p, QRect(400, 24, 302, 36), Qt::AlignRight | Qt::AlignVCenter,
-                QStringLiteral("یک کتاب را انتخاب کنید"));
-
-    // A soft panel behind the two columns of buttons.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE1, 0xE8, 0xF0));
-    p.drawRoundedRect(QRectF(219, 58, 493, 446), 10, 10);
+    p.setBrush(kPanel);
+    p.drawRoundedRect(QRectF(50, 64, 274, 534), 10, 10);
+    p.drawRoundedRect(QRectF(835, 64, 174, 534), 10, 10);
+    drawCover(p);
 
+    p.fillRect(kFooter, kStrip);
+    p.fillRect(QRect(0, kFooter.top(), kPage.width(), 1), palette::Line);
     p.setPen(palette::Ink);
-    p.setFont(latinFont(14, true));
-    p.drawText(QRect(229, 516, 473, 22), Qt::AlignLeft | Qt::AlignVCenter,
+    p.setFont(latinFont(17, true));
+    p.drawText(QRect(62, 640, 700, 28), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("English for Persian speakers"));
     p.setPen(palette::Slate);
-    p.setFont(latinFont(12));
-    p.drawText(QRect(229, 538, 473, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("A short demo book: two units, dialogues, words and exercises."));
+    p.setFont(latinFont(13));
+    p.drawText(QRect(62, 670, 760, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("A short demo book of the course: dialogues to listen to, words, grammar and "
+                              "exercises to check."));
     p.setPen(palette::Teal);
-    p.setFont(persianFont(15));
-    drawPersian(p, QRect(229, 558, 473, 26), Qt::AlignRight | Qt::AlignVCenter,
+    p.setFont(persianFont(18));
+    drawPersian(p, QRect(62, 700, 760, 34), Qt::AlignLeft | Qt::AlignVCenter,
                 QStringLiteral("زبان انگلیسی برای فارسی‌زبانان"));
     p.fillRect(QRect(0, kPage.height() - 4, kPage.width(), 4), palette::Amber);
     return image;
 }
 
-// The cover in the workbook box; the three pictures differ only in which star shines, and
-// the start page shows them at random, so the stars twinkle.
-QImage cover(int shining) {
-    QImage image(kCover, QImage::Format_RGB32);
-    image.fill(palette::Navy);
+// The logo strip: an amber disc with the course's letter and a light that runs round its rim,
+// one frame a step, on the footer's colour.
+QImage logoStrip() {
+    QImage image(kLogoFrame.width(), kLogoFrame.height() * kLogoFrames, QImage::Format_RGB32);
+    image.fill(kStrip);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QPointF stars[] = {{40, 70}, {132, 48}, {118, 112}};
-    for (int i = 0; i < 3; ++i) {
-        const double r = i == shining ? 5.5 : 3;
+    for (int frame = 0; frame < kLogoFrames; ++frame) {
+        const QPointF centre(kLogoFrame.width() / 2.0,
+                             frame * kLogoFrame.height() + kLogoFrame.height() / 2.0);
         p.setPen(Qt::NoPen);
-        p.setBrush(i == shining ? palette::Amber : QColor(0x7F, 0x9C, 0xBF));
-        QPolygonF star;
-        for (int k = 0; k < 8; ++k) {
-            const double radius = k % 2 == 0 ? r * 2 : r * 0.6;
-            const double angle = k * M_PI / 4;
-            star << stars[i] + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
-        }
-        p.drawPolygon(star);
-    }
-    p.setBrush(palette::Amber);
-    p.drawEllipse(QPointF(85, 170), 34, 34);
-    drawIcon(p, Icon::Book, QRectF(63, 148, 44, 44), palette::Navy);
-    p.setPen(palette::Paper);
-    p.setFont(latinFont(28, true));
-    p.drawText(QRect(0, 220, kCover.width(), 40), Qt::AlignCenter, QStringLiteral("Corvelle"));
-    p.setPen(palette::Amber);
-    p.setFont(latinFont(20, true));
-    p.drawText(QRect(0, 258, kCover.width(), 30), Qt::AlignCenter, QStringLiteral("English"));
-    p.setPen(palette::MistDark);
-    p.setFont(persianFont(17, true));
-    drawPersian(p, QRect(0, 292, kCover.width(), 32), Qt::AlignCenter, QStringLiteral("انگلیسی کوروِل"));
-    // Four spines, one per book.
-    const QColor spines[] = {palette::Amber, palette::Sky, palette::Teal, palette::Berry};
-    for (int i = 0; i < 4; ++i) {
-        const QRectF spine(22, 360 + i * 44, 126, 34);
+        p.setBrush(palette::Navy);
+        p.drawEllipse(centre, 30, 30);
+        p.setBrush(palette::Amber);
+        p.drawEllipse(centre, 24, 24);
+        p.setPen(palette::Navy);
+        p.setFont(latinFont(30, true));
+        p.drawText(QRectF(centre.x() - 24, centre.y() - 24, 48, 48), Qt::AlignCenter, QStringLiteral("R"));
+        const double angle = frame * 2 * M_PI / kLogoFrames - M_PI / 2;
         p.setPen(Qt::NoPen);
-        p.setBrush(spines[i]);
-        p.drawRoundedRect(spine, 4, 4);
-        p.setPen(i == 0 ? palette::Navy : palette::Paper);
-        p.setFont(latinFont(13, true));
-        p.drawText(spine, Qt::AlignCenter,
-                   i == 0 ? QStringLiteral("Intro") : QStringLiteral("Book %1").arg(i));
+        p.setBrush(palette::Paper);
+        p.drawEllipse(centre + QPointF(27 * std::cos(angle), 27 * std::sin(angle)), 3.5, 3.5);
     }
-    return image;
-}
-
-QImage headerGlyph(QSize size, Icon icon, const QColor& fill) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(fill);
-    QPainter p(&image);
-    drawIcon(p, icon, QRectF(QPointF(0, 0), size).adjusted(2, 1, -2, -1), palette::Paper);
     return image;
 }
 
@@ -169,26 +219,25 @@ QImage headerGlyph(QSize size, Icon icon, const QColor& fill) {
 SkinPictures startPagePictures() {
     SkinPictures pictures;
     pictures.push_back({QStringLiteral("FirstPage_Background"), background()});
-    const QColor panel(0xE1, 0xE8, 0xF0);
-    for (const Card& book : kBooks)
-        addButton(pictures, QString::fromLatin1(book.stem), kAllStates, kBookButton, Tone::Light,
-                  cardContent(book, false), panel);
+    for (const Card& part : kParts)
+        addButton(pictures, QString::fromLatin1(part.stem), kPartStates, kPartButton, Tone::Light,
+                  partContent(part), kPanel);
     for (const Card& command : kCommands)
-        addButton(pictures, QString::fromLatin1(command.stem), kUpMoveDown, kCommandButton, Tone::Light,
-                  cardContent(command, std::string_view(command.stem) == "FirstPage_EXIT"), panel);
-    // The header: minimise and exit have no hover picture in this style.
-    pictures.push_back(
-        {QStringLiteral("FirstPage_min_button_Up"), headerGlyph({20, 17}, Icon::Minimize, palette::Navy)});
-    pictures.push_back({QStringLiteral("FirstPage_min_button_Down"),
-                        headerGlyph({20, 17}, Icon::Minimize, palette::NavyDark)});
-    pictures.push_back(
-        {QStringLiteral("FirstPage_Exit_button_Up"), headerGlyph({20, 17}, Icon::Close, palette::Navy)});
-    pictures.push_back(
-        {QStringLiteral("FirstPage_Exit_button_Down"), headerGlyph({20, 17}, Icon::Close, palette::Red)});
-    addButton(pictures, QStringLiteral("FirstPage_selectuser"), kUpMoveDown, {92, 17}, Tone::Header,
-              iconCaptionContent(Icon::User, QStringLiteral("Learner"), 11), palette::Navy);
-    for (int i = 1; i <= 3; ++i)
-        pictures.push_back({QStringLiteral("FirstPage_Workbook0%1").arg(i), cover(i - 1)});
+        addButton(pictures, QString::fromLatin1(command.stem), kCommandStates, kCommandButton, Tone::Light,
+                  commandContent(command), kPanel);
+    addButton(pictures, QStringLiteral("FormSelectBook_Header_min"), kCommandStates, kHeaderButton,
+              Tone::Header, iconContent(Icon::Minimize), palette::Navy);
+    addButton(pictures, QStringLiteral("FormSelectBook_Header_exit"), kCommandStates, kHeaderButton,
+              Tone::Danger, iconContent(Icon::Close), palette::Navy);
+    const std::tuple<const char*, Icon, const char*> tools[] = {
+        {"FirstPage_calendar", Icon::Calendar, "Calendar"},
+        {"FirstPage_Settings", Icon::Gear, "Settings"},
+        {"FirstPage_selectuser", Icon::User, "Learner"},
+    };
+    for (const auto& [stem, icon, caption] : tools)
+        addButton(pictures, QString::fromLatin1(stem), kCommandStates, kToolButton, Tone::Light,
+                  iconCaptionContent(icon, QString::fromLatin1(caption), 12), kStrip);
+    pictures.push_back({QStringLiteral("RelvLogo_Move_Trans"), logoStrip()});
     return pictures;
 }
 

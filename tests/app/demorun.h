@@ -1,0 +1,140 @@
+#pragma once
+// The real program on the demo course the build made: its edition 10, pack 6, started in the
+// test process on a program folder of the test's own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include "app/programsetup.h"
+#include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobject.h"
+#include "player/display/pagedisplay.h"
+#include "player/display/pagesurface.h"
+#include "player/formmain.h"
+#include "skins/messageform/formmessage.h"
+#include "support/tempworkspace.h"
+
+namespace demotest {
+
+constexpr int kEdition = 10;
+// What the start page asks once a run before anything else.
+inline const QString kTutorialQuestion = QStringLiteral("Do you want to watch the Tutorial Help?");
+inline const QString kLearnerWindow = QStringLiteral("The learner window is not available yet.");
+
+// A program folder of the test's own with the demo's generated "Res" folders in it (the
+// libraries, the text archive, the progress template) and the built-in learner's progress
+// file as an installation leaves it, so that what the run writes stays in the temp folder;
+// and user folders whose settings store points pack 6 of edition 10 at the demo course as a
+// hard-disk copy. The program-wide state starts fresh, as in a new process.
+class DemoRun {
+public:
+    DemoRun() {
+        // A run of the program starts with the program-wide state fresh.
+        core::appState() = core::AppState();
+        const QDir res(QStringLiteral(DEMO_PROGRAM_FOLDER "/Res"));
+        for (const QString& folder : {QStringLiteral("dll"), QStringLiteral("UNI"), QStringLiteral("Xml")}) {
+            QDirIterator files(res.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString source = files.next();
+                workspace.writeFile(QStringLiteral("program/Res/") + res.relativeFilePath(source),
+                                    readAll(source));
+            }
+        }
+        workspace.writeFile(QStringLiteral("program/Res/default/Intro.xml"),
+                            workspace.readFile(QStringLiteral("program/Res/Xml/Intro.xml")));
+        workspace.writeFile(QStringLiteral("config/courseplayer/registry.ini"),
+                            QByteArray("[HKEY_CURRENT_USER\\SoftWare\\VelmoraLanguageProps\\106]\n"
+                                       "RunFromHard=True\n"
+                                       "HardPath1=" DEMO_COURSE_ROOT "\n"));
+        workspace.makeFolder(QStringLiteral("data"));
+        QFile::setPermissions(workspace.makeFolder(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_CONFIG_HOME", workspace.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", workspace.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_RUNTIME_DIR", workspace.filePath(QStringLiteral("runtime")).toUtf8());
+    }
+    ~DemoRun() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+        core::appState() = core::AppState();
+    }
+    QString programFolder() const { return workspace.filePath(QStringLiteral("program")); }
+    // The built-in learner's progress file.
+    QByteArray progressFile() const {
+        return workspace.readFile(QStringLiteral("program/Res/default/Intro.xml"));
+    }
+
+    testsupport::TempWorkspace workspace;
+
+private:
+    static QByteArray readAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// Answers the program's message boxes as they are shown and notes their texts: the tutorial
+// question with its close button (no tutorial), every other box with its first button (OK).
+class BoxAnswers {
+public:
+    explicit BoxAnswers(app::ProgramSetup& program) {
+        program.messageBoxes().setAnswerHook([this](skins::FormMessage& box) {
+            const QString text = box.label1()->text();
+            shown << text;
+            box.myButtonsClick(text == kTutorialQuestion ? 2 : 0);
+        });
+    }
+    QStringList shown;
+};
+
+template <typename Window>
+Window* visibleWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return qobject_cast<Window*>(w);
+    }
+    return nullptr;
+}
+
+inline player::FormMain* waitForPageWindow() {
+    player::FormMain* page = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] { return (page = visibleWindow<player::FormMain>("FormMain")) != nullptr; }, 5000);
+    return shown ? page : nullptr;
+}
+
+inline const coursedata::PageObject* firstOfType(const std::vector<coursedata::PageObject>& objects,
+                                                 coursedata::PageObjectType type) {
+    for (const coursedata::PageObject& o : objects)
+        if (o.isType(type))
+            return &o;
+    return nullptr;
+}
+
+// A point of the page in the page surface's pixels.
+inline QPoint onSurface(player::FormMain& page, QPoint pagePoint) {
+    return pagePoint - QPoint(page.display().hScrollValue(), page.display().vScrollValue());
+}
+
+// A click in the middle of a page object, on the page surface.
+inline void clickObject(player::FormMain& page, const coursedata::PageObject& object) {
+    QTest::mouseClick(
+        page.controls().pictureMain, Qt::LeftButton, {},
+        onSurface(page, QPoint((object.left + object.right) / 2, (object.top + object.bottom) / 2)));
+}
+
+// JPEG pages come back within a few steps of the colours they were drawn in.
+inline bool near(QRgb pixel, QRgb expected, int tolerance = 12) {
+    return std::abs(qRed(pixel) - qRed(expected)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(expected)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(expected)) <= tolerance;
+}
+
+constexpr QRgb kNavy = qRgb(0x24, 0x47, 0x6B);  // the page headings and the sound icon
+
+}  // namespace demotest

@@ -1,0 +1,82 @@
+// The demo course's skin against the program's own tables: every bitmap the windows of the
+// demo's pack load is in the library the build drew, so that no control of the start page,
+// the page window or the message box goes without its picture.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "launcher/startpage/startpagedispatch.h"
+#include "platform/winlib/resourcelibrary.h"
+#include "player/answers/answermarks.h"
+#include "player/skins/skintables.h"
+#include "startpages/startpageskin.h"
+
+namespace {
+
+QStringList startPageNames() {
+    const launcher::StartPageRow* row = launcher::findStartPageRow(10, 6);
+    const startpages::StartPageSkin* skin =
+        row != nullptr ? startpages::findStartPageSkin(row->skin) : nullptr;
+    if (skin == nullptr)
+        return {QStringLiteral("(no start page skin for pack 6)")};
+    QStringList names{skin->background, QStringLiteral("RelvLogo_Move_Trans")};
+    std::vector<startpages::SkinElement> elements = skin->elements;
+    if (skin->settingsButton)
+        elements.push_back(*skin->settingsButton);
+    for (const startpages::SkinElement& element : elements) {
+        const startpages::Suffixes& s = element.suffixes;
+        for (const std::optional<QString>& suffix :
+             {s.picture, s.pictureMove, s.pictureDown, s.pictureDisable})
+            if (suffix && !suffix->isEmpty())
+                names << element.stem + *suffix;
+    }
+    return names;
+}
+
+void addButtonRow(QStringList& names, const player::skin::ButtonRow& row) {
+    for (const char* name : {row.pictures.up, row.pictures.down, row.pictures.move, row.pictures.disable})
+        if (name != nullptr)
+            names << QString::fromLatin1(name);
+}
+
+void addScrollBar(QStringList& names, const player::skin::ScrollBarPictures& bar) {
+    for (const char* name : {bar.track, bar.prevUp, bar.prevDown, bar.nextUp, bar.nextDown, bar.thumb})
+        if (name != nullptr)
+            names << QString::fromLatin1(name);
+}
+
+// The product-line style in the large layout, as the pack's page window is dressed.
+QStringList pageWindowNames() {
+    using namespace player::skin;
+    QStringList names{QString::fromLatin1(BackgroundLarge)};
+    for (const ButtonRow& row : productLineRows()) {
+        // The partner publisher's link belongs to pack 4 alone.
+        if (row.control != Control::ButtonLinkKelvaro)
+            addButtonRow(names, row);
+    }
+    for (const ButtonRow& row : toolRow().first(7))
+        addButtonRow(names, row);
+    for (const ScrollBarPictures& bar :
+         {vScroll1Pictures(true), hScroll1Pictures(true), hScrollAudioPictures(), volume2Pictures()})
+        addScrollBar(names, bar);
+    return names;
+}
+
+TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
+    const auto library =
+        platform::ResourceLibrary::open(QStringLiteral(DEMO_PROGRAM_FOLDER "/Res/dll/Relvano1.dll"));
+    ASSERT_NE(library, nullptr);
+    QStringList names = startPageNames() + pageWindowNames();
+    names << QStringLiteral("MessageBox_Background") << QStringLiteral("Messagebox_Ok_Up")
+          << QStringLiteral("Messagebox_Ok_Down") << QStringLiteral("Messagebox_Cancel_Up")
+          << QStringLiteral("Messagebox_Cancel_Down");
+    for (const char* mark : {player::TickPictureName, player::CrossPictureName})
+        names << QString::fromLatin1(mark) << QString::fromLatin1(mark) + QStringLiteral("Mask");
+    QStringList missing;
+    for (const QString& name : names)
+        if (library->picture(name).isNull())
+            missing << name;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+}
+
+}  // namespace
