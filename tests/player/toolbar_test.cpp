@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "bookfixture.h"
+#include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/progress/progresswalkers.h"
 #include "platform/browser/webbrowser.h"
 #include "player/display/pagedisplay.h"
@@ -201,7 +202,7 @@ TEST_F(ClearWorkTest, ClearsTheLearnersObjectsAnswersAndScores) {
     EXPECT_TRUE(readFile(learnerFile(page, 2)).empty());
     const coursedata::PageObjectList answers = readFile(learnerFile(page, 4));
     ASSERT_EQ(answers.size(), 3u);
-    EXPECT_EQ(player::trimmedFieldText(answers[0].text), QString());
+    EXPECT_EQ(coursedata::trimmedFieldText(answers[0].text), QString());
     EXPECT_EQ(answers[1].solid, 0);
     EXPECT_EQ(answers[2].solid, 0);
     // Every exercise of the page counts again from nothing; the others keep their scores.

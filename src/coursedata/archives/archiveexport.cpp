@@ -6,6 +6,7 @@
 #include "coursedata/archives/extractors.h"
 #include "coursedata/logging.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 namespace {
@@ -49,7 +50,7 @@ ExportReport cmdExport(const QString& packedFolder, const QString& exportPath, c
     for (qsizetype i = 0; i < count; ++i) {
         if (i == count - 1)
             boxes.msgBox(QString());
-        const QString name = trimSpaces((*records)[i].name);
+        const QString name = platform::trimSpaces((*records)[i].name);
         if (!isSafeFileName(name)) {
             qCWarning(lcCoursedata) << "export refuses the record name" << name;
             report.refused.append(name);

@@ -5,6 +5,7 @@
 
 #include "coursedata/logging.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 namespace {
@@ -68,7 +69,7 @@ QString extractEntry(const ArchiveSource& source, const QString& entryName, cons
     const QString output = platform::resolvePath(outputPath);
     if (!output.isEmpty())
         QFile::remove(output);  // a leftover that cannot be deleted is overwritten below
-    if (output.isEmpty() || trimSpaces(entryName).isEmpty())
+    if (output.isEmpty() || platform::trimSpaces(entryName).isEmpty())
         return {};
 
     QFile data(source.dataPath);

@@ -5,6 +5,7 @@
 #include "coursedata/logging.h"
 #include "platform/records/recordreader.h"
 #include "platform/records/recordwriter.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 namespace {
@@ -56,18 +57,8 @@ ArchiveIndexEntry decodeIndexRecord(QByteArrayView record, IndexLayout layout) {
     return entry;
 }
 
-QString trimSpaces(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString indexKey(const QString& name) {
-    return trimSpaces(name).toUpper();
+    return platform::trimSpaces(name).toUpper();
 }
 
 std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& nativeIndexPath,

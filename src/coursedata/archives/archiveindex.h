@@ -31,10 +31,6 @@ struct ArchiveEntryLocation {
 QByteArray encodeIndexRecord(const ArchiveIndexEntry& entry, IndexLayout layout);
 ArchiveIndexEntry decodeIndexRecord(QByteArrayView record, IndexLayout layout);
 
-// The text with its leading and trailing spaces removed (and nothing else, as the program's
-// Trim did).
-QString trimSpaces(const QString& text);
-
 // The key by which records are sorted and searched: the name trimmed of spaces, upper-cased.
 QString indexKey(const QString& name);
 

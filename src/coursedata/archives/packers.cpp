@@ -9,6 +9,7 @@
 #include "coursedata/archives/subtitlepacking.h"
 #include "coursedata/logging.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 namespace {
@@ -19,7 +20,7 @@ QString outputPath(const QString& nativeOutputFolder, const QString& name) {
 
 // The name less its extension (its last 4 characters), as the picture archives store it.
 QString pictureKey(const QString& fileName, int width) {
-    QString name = trimSpaces(fileName);
+    QString name = platform::trimSpaces(fileName);
     name.chop(4);
     return name.left(width);
 }
@@ -60,8 +61,8 @@ bool addTextFiles(JoinedArchiveWriter& writer, const QString& folder, const QStr
             continue;
         PackItem item;
         item.sourcePath = path;
-        item.storedName = trimSpaces(name).left(ShortIndexLayout.nameWidth);
-        item.complement = inverted && !(exceptF && trimSpaces(name).startsWith(u'F'));
+        item.storedName = platform::trimSpaces(name).left(ShortIndexLayout.nameWidth);
+        item.complement = inverted && !(exceptF && platform::trimSpaces(name).startsWith(u'F'));
         if (name.endsWith(QStringLiteral(".TIT"), Qt::CaseInsensitive)) {
             if (!file.open(QIODevice::ReadOnly)) {
                 report.error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "coursedata/archives/archiveindex.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 
@@ -18,7 +19,7 @@ bool PictureIndex::append(const QString& nativeIndexPath) {
     entries_.reserve(entries_.size() + records->size());
     for (const ArchiveIndexEntry& record : *records) {
         const qint64 split = decodeSplitLength(record.splitCode);
-        entries_.push_back({(trimSpaces(record.name) + QStringLiteral(".jpg")).left(12), record.offset,
+        entries_.push_back({(platform::trimSpaces(record.name) + QStringLiteral(".jpg")).left(12), record.offset,
                             static_cast<qint32>(std::clamp<qint64>(split, 0, MaxSplitLength))});
     }
     return true;

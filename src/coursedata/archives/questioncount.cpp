@@ -14,21 +14,22 @@
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progresspath.h"
 #include "coursedata/progress/progresswalkers.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 namespace {
 
 bool isBlankOrNul(const QString& text) {
-    const QString trimmed = trimSpaces(text);
+    const QString trimmed = platform::trimSpaces(text);
     return trimmed.isEmpty() || trimmed.startsWith(QChar(0));
 }
 
 // The messages of the workbench about objects the player could not check.
 void reportMalformed(const PageObject& o, const QString& path, core::MessageBoxes& boxes) {
-    if (o.isType(PageObjectType::TextBox) && (isBlankOrNul(o.picID) || trimSpaces(o.text).isEmpty()))
+    if (o.isType(PageObjectType::TextBox) && (isBlankOrNul(o.picID) || platform::trimSpaces(o.text).isEmpty()))
         boxes.msgBox(QStringLiteral("invalid text box error: ") + u'\n' + path);
     if (o.isType(PageObjectType::CheckBox) &&
-        (trimSpaces(o.text).isEmpty() || trimSpaces(o.picID).isEmpty() || o.text.startsWith(QChar(0))))
+        (platform::trimSpaces(o.text).isEmpty() || platform::trimSpaces(o.picID).isEmpty() || o.text.startsWith(QChar(0))))
         boxes.msgBox(QStringLiteral("invalid Check box error: ") + u'\n' + path);
 }
 
@@ -81,11 +82,11 @@ std::vector<std::pair<QString, int>> countGroupQuestions(const std::vector<PageO
         const bool checkBox = o.isType(PageObjectType::CheckBox);
         if (!textBox && !checkBox)
             continue;
-        int& count = countOf(trimSpaces(o.picID));
+        int& count = countOf(platform::trimSpaces(o.picID));
         if (textBox) {
             ++count;
         } else {
-            const QString text = trimSpaces(o.text);
+            const QString text = platform::trimSpaces(o.text);
             if (!checkBoxTexts.contains(text)) {
                 checkBoxTexts.insert(text);
                 ++count;

@@ -6,6 +6,7 @@
 #include "platform/files/winpath.h"
 #include "platform/records/recordreader.h"
 #include "platform/records/recordwriter.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 
@@ -25,7 +26,7 @@ QByteArray encodeDictionaryIndexEntry(const DictionaryIndexEntry& entry) {
 }
 
 qint32 findDictionaryEntry(const QString& word, const QString& indexPathText) {
-    const QString key = trimmedOfSpaces(word).toUpper();
+    const QString key = platform::trimSpaces(word).toUpper();
     if (key.isEmpty())
         return -1;
     QFile file(platform::resolvePath(indexPathText));
@@ -38,7 +39,7 @@ qint32 findDictionaryEntry(const QString& word, const QString& indexPathText) {
         const QByteArray bytes = file.read(DictionaryIndexEntry::RecordSize);
         if (bytes.size() != DictionaryIndexEntry::RecordSize)
             return std::nullopt;
-        return trimmedOfSpaces(decodeDictionaryIndexEntry(bytes).word).toUpper();
+        return platform::trimSpaces(decodeDictionaryIndexEntry(bytes).word).toUpper();
     };
     // The first record not below the key: among equal words the lowest record wins.
     qint64 lo = 1;

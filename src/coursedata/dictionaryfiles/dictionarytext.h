@@ -14,7 +14,4 @@ inline constexpr platform::CodePage DictionaryCodePage = platform::CodePage::Win
 // a separator byte in the data comes through as a character (Module1.BytesToText).
 QString bytesToText(QByteArrayView bytes);
 
-// The text without leading and trailing spaces (only spaces, as the program's Trim).
-QString trimmedOfSpaces(const QString& text);
-
 }  // namespace coursedata

@@ -9,6 +9,7 @@
 #include "coursedata/dictionaryfiles/indexedwordsearch.h"
 #include "coursedata/logging.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 namespace {
@@ -33,7 +34,7 @@ WordPronunciations::WordPronunciations(const core::PathManager& paths, JoinedFil
 }
 
 qint32 WordPronunciations::findPronouncedWord(const QString& word) const {
-    const QString key = trimmedOfSpaces(word).toUpper();
+    const QString key = platform::trimSpaces(word).toUpper();
     if (key.isEmpty())
         return 0;
     const QString words = paths_.pathmanager(QString::fromLatin1(WordFileName), true);

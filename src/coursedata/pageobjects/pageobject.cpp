@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/text/texttrim.h"
+
 namespace coursedata {
 namespace {
 
@@ -37,6 +39,14 @@ constexpr std::array<TypeNames, 22> TypeNameTable{{
 }};
 
 }  // namespace
+
+QString fieldText(const QString& field) {
+    return QString(field).remove(QChar(0));
+}
+
+QString trimmedFieldText(const QString& field) {
+    return platform::trimSpaces(fieldText(field));
+}
 
 QString getObjectFileExtension(quint8 kind) {
     switch (kind) {

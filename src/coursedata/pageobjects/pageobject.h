@@ -94,6 +94,11 @@ struct PageObject {
     bool isType(PageObjectType t) const { return type == static_cast<quint8>(t); }
 };
 
+// A record's text field without the code-0 characters of an unset field.
+QString fieldText(const QString& field);
+// A record's text field without code-0 characters and without spaces at both ends.
+QString trimmedFieldText(const QString& field);
+
 // `Module1.GetObjectFileExtension`: 1 "Con", 2 "var", 3 "Can", 4 "Cav"; "" for any other kind.
 QString getObjectFileExtension(quint8 kind);
 

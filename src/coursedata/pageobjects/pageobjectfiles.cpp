@@ -15,6 +15,7 @@
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 namespace {
@@ -66,7 +67,7 @@ bool hiddenFromLearners(const PageObject& object) {
     if (object.isType(PageObjectType::Select))
         return true;
     return object.isType(PageObjectType::Movie) && core::isRelvanoEdition() &&
-           trimSpaces(object.picID) == u"MovieI2";
+           platform::trimSpaces(object.picID) == u"MovieI2";
 }
 
 QString contentTempPath(const QString& extension) {

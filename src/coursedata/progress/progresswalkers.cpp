@@ -19,24 +19,6 @@ bool isEntryText(const QDomNode& node) {
     return node.isText() || node.isCDATASection();
 }
 
-// The field an action code reads or writes; 0 for the codes that are not field codes.
-int fieldOfAction(qint16 action) {
-    switch (action) {
-        case progressaction::GetField2:
-        case progressaction::SetField2: return 2;
-        case progressaction::GetField3:
-        case progressaction::SetField3: return 3;
-        case progressaction::GetField4:
-        case progressaction::SetField4: return 4;
-        default: return 0;
-    }
-}
-
-bool isSetFieldAction(qint16 action) {
-    return action == progressaction::SetField2 || action == progressaction::SetField3 ||
-           action == progressaction::SetField4;
-}
-
 // Applies the action to an entry whose text is `text`; `write` stores a new text. The whole
 // text goes through `whole`, a field through `field`. False for a code not in the table.
 template <typename Write>
@@ -49,10 +31,10 @@ bool applyAction(const QString& text, qint16 action, QString& whole, QString& fi
         write(whole.trimmed());
         return true;
     }
-    const int n = fieldOfAction(action);
+    const int n = progressaction::fieldOf(action);
     if (n == 0)
         return false;
-    if (isSetFieldAction(action))
+    if (progressaction::writesField(action))
         write(withEntryField(text, n, field));
     else
         field = entryField(text, n);

@@ -19,7 +19,24 @@ enum : qint16 {
     SetField4 = 8,
     SetText = 10,  // the whole text, trimmed
 };
+
+// The field an action code reads or writes; 0 for the codes that are not field codes.
+inline int fieldOf(qint16 action) {
+    switch (action) {
+        case GetField2:
+        case SetField2: return 2;
+        case GetField3:
+        case SetField3: return 3;
+        case GetField4:
+        case SetField4: return 4;
+        default: return 0;
+    }
 }
+
+inline bool writesField(qint16 action) {
+    return action == SetField2 || action == SetField3 || action == SetField4;
+}
+}  // namespace progressaction
 
 // `ModuleXML.MSXmlAction`: follows the path into the first element of each level whose name
 // matches (later siblings of the same name are not tried) and acts on the entry's text: 0 gives

@@ -109,20 +109,6 @@ QString elementText(const XmlTokens& tokens, int index) {
     return plainText(tokens[next].text);
 }
 
-int fieldOfAction(qint16 action, bool* write) {
-    *write = action == progressaction::SetField2 || action == progressaction::SetField3 ||
-             action == progressaction::SetField4;
-    switch (action) {
-        case progressaction::GetField2:
-        case progressaction::SetField2: return 2;
-        case progressaction::GetField3:
-        case progressaction::SetField3: return 3;
-        case progressaction::GetField4:
-        case progressaction::SetField4: return 4;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 bool getXmlTokenValue(const XmlTokens& tokens, const QString& path, QString& value) {
@@ -170,8 +156,8 @@ bool xmlTokenAction(XmlTokens& tokens, const QString& path, const QString& text,
     const QString sought = text.toUpper();
 
     if (special.compare(kSearchWave, Qt::CaseInsensitive) == 0) {
-        bool write = false;
-        const int field = fieldOfAction(action, &write);
+        const bool write = progressaction::writesField(action);
+        const int field = progressaction::fieldOf(action);
         for (int j = start; j < n && !isEnd(j); ++j) {
             if (isTag(tokens[j].text) || !plainText(tokens[j].text).toUpper().contains(sought))
                 continue;

@@ -7,6 +7,7 @@
 #include "coursedata/logging.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 
@@ -17,7 +18,7 @@ QString frenchDatabasePath(const QString& programFolder) {
 QString frenchWordEntry(const QString& field) {
     QString text = field;
     text.remove(u'"');
-    return trimmedOfSpaces(text);
+    return platform::trimSpaces(text);
 }
 
 std::optional<FrenchWordFiles> buildFrenchWordFiles(const std::vector<FrenchDictionaryRecord>& records) {

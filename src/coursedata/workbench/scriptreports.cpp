@@ -12,6 +12,7 @@
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 namespace {
@@ -27,7 +28,7 @@ QString asStored(const QString& field) {
 
 std::optional<qint64> milliseconds(const QString& field) {
     bool ok = false;
-    const qint64 value = trimSpaces(field).toLongLong(&ok);
+    const qint64 value = platform::trimSpaces(field).toLongLong(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
@@ -40,7 +41,7 @@ int command1(const QString& nativeFolder, const QStringList& fileNames) {
         if (!objects)
             continue;
         for (const PageObject& o : *objects)
-            longest = qMax(longest, trimSpaces(o.text).size());
+            longest = qMax(longest, platform::trimSpaces(o.text).size());
     }
     return static_cast<int>(longest);
 }
@@ -59,12 +60,12 @@ SoundScriptReport cmdCalcSoundScripts(const QString& nativeFolder, const QString
                 continue;
             ++report.count;
             const QString triple =
-                trimSpaces(o.picID) + u'\n' + trimSpaces(o.picDown) + u'\n' + trimSpaces(o.picMove);
+                platform::trimSpaces(o.picID) + u'\n' + platform::trimSpaces(o.picDown) + u'\n' + platform::trimSpaces(o.picMove);
             if (written.contains(triple))
                 continue;
             written.insert(triple);
             const QString line = name + u'\t' + asStored(o.picID) + u'\t' + asStored(o.picDown) + u'\t' +
-                                 asStored(o.picMove) + u'\t' + trimSpaces(o.text);
+                                 asStored(o.picMove) + u'\t' + platform::trimSpaces(o.text);
             text += platform::encodeText(line, PageObjectCodePage) + "\r\n";
             ++report.linesWritten;
         }
@@ -100,9 +101,9 @@ SoundScriptListing cmdReadFileProperties(const QString& nativeFolder, const QStr
         for (const PageObject& o : *objects) {
             if (!isScriptLine(o))
                 continue;
-            listing.printed.append(trimSpaces(o.picID) + u'\t' + trimSpaces(o.text) + u'\t' +
-                                   trimSpaces(o.picDown) + u'\t' + trimSpaces(o.picMove));
-            const QString picture = trimSpaces(o.picID);
+            listing.printed.append(platform::trimSpaces(o.picID) + u'\t' + platform::trimSpaces(o.text) + u'\t' +
+                                   platform::trimSpaces(o.picDown) + u'\t' + platform::trimSpaces(o.picMove));
+            const QString picture = platform::trimSpaces(o.picID);
             const QString sound = platform::resolvePath(programFolder + QStringLiteral("123.tzh\\") +
                                                         o.picID.mid(1, 2) + u'\\' + picture);
             const std::optional<qint64> from = milliseconds(o.picDown);

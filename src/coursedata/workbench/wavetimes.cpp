@@ -14,6 +14,7 @@
 #include "coursedata/progress/progresswalkers.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 
 namespace coursedata {
 
@@ -45,7 +46,7 @@ WaveTimeReport checkConFilesAndCalculateTotaWavetime(
         for (const PageObject& o : *objects) {
             if (!o.isType(PageObjectType::Sound) || !o.text.toUpper().contains(QStringLiteral("WAV")))
                 continue;
-            const QString sound = trimSpaces(o.text);
+            const QString sound = platform::trimSpaces(o.text);
             const QString entryPath = edition.xmlRootTag + QStringLiteral("<Unit") + sound.mid(4, 2) + u'>';
             QString findText = sound;
             QString field;

@@ -6,7 +6,9 @@
 #include "core/paths/pathmanager.h"
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobject.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 #include "player/actions/clickwindow.h"
 #include "player/actions/objectfilenames.h"
 #include "player/actions/pageeditorlink.h"
@@ -50,7 +52,7 @@ bool isHidden(const PageObject& object) {
 
 // A word line's words as one phrase: "*" joins them.
 QString wordPhrase(const PageObject& object) {
-    return trimmedField(QString(object.picID).replace(u'*', u' '));
+    return coursedata::trimmedFieldText(QString(object.picID).replace(u'*', u' '));
 }
 
 }  // namespace
@@ -141,9 +143,9 @@ std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool 
     if (dialogueLine && index != press_.lastClickedSoundObject)
         audio_.fillAudioRect(index, 0);
     if (!dialogueLine)
-        audio_.setCurrentScriptSound(trimmedField(object.text));
+        audio_.setCurrentScriptSound(coursedata::trimmedFieldText(object.text));
     else if (!isWordLine(object))
-        audio_.setCurrentScriptSound(trimmedField(object.picID));
+        audio_.setCurrentScriptSound(coursedata::trimmedFieldText(object.picID));
     else if (!ctrl)
         return wordLineClick(index);
 
@@ -176,18 +178,18 @@ ClickResult ClickOnObject::wordLineClick(int index) {
     } else if (edition == 14) {
         if (designMode()) {
             const QString path =
-                services_.paths.pathmanager(trimmedField(object.picID), true, core::PathManager::BookSounds);
+                services_.paths.pathmanager(coursedata::trimmedFieldText(object.picID), true, core::PathManager::BookSounds);
             audio_.playSoundAsync(platform::resolvePath(path));
         }
     } else if (core::isRelvanoEdition() || edition == 29 || edition == 30) {
         if (services_.wordPronunciation != nullptr)
             services_.wordPronunciation->playWordPronunciation(
-                withoutPadding(object.text).remove(QStringLiteral("//")), true);
+                coursedata::fieldText(object.text).remove(QStringLiteral("//")), true);
     } else {
         if (services_.getShortMeaning)
             window_.showMeaning(services_.getShortMeaning(wordPhrase(object)));
         if (services_.wordLines != nullptr)
-            services_.wordLines->play(trimmedField(object.picID).split(u'*'));
+            services_.wordLines->play(coursedata::trimmedFieldText(object.picID).split(u'*'));
     }
     return ClickEndPress;
 }
@@ -195,7 +197,7 @@ ClickResult ClickOnObject::wordLineClick(int index) {
 // A learner's recording: the object's text names it.
 void ClickOnObject::recordClick(int index) {
     const PageObject& object = context_.pageObjects[index];
-    const QString path = services_.paths.pathmanager(trimmedField(object.text) + QStringLiteral(".wav"),
+    const QString path = services_.paths.pathmanager(coursedata::trimmedFieldText(object.text) + QStringLiteral(".wav"),
                                                      false, core::PathManager::LearnerSounds);
     const QString native = platform::resolvePath(path);
     if (native.isEmpty() || !QFileInfo(native).isFile()) {
@@ -211,8 +213,8 @@ ClickResult ClickOnObject::movieClick(int index, int shift) {
     const PageObject& object = context_.pageObjects[index];
     context_.lastMouseButton = 1;
     audio_.stopPageAudio();
-    const QString subtitle = trimmedField(object.picmask);
-    const std::optional<QString> movie = moviePath(services_.paths, trimmedField(object.text));
+    const QString subtitle = coursedata::trimmedFieldText(object.picmask);
+    const std::optional<QString> movie = moviePath(services_.paths, coursedata::trimmedFieldText(object.text));
     if (!movie || (!subtitle.isEmpty() && !isPlainFileName(subtitle)))
         return ClickEndPress;
     if (services_.movies != nullptr) {
@@ -226,8 +228,8 @@ ClickResult ClickOnObject::movieClick(int index, int shift) {
 // HyperLink (9) and H L I (13); nothing means the common ending.
 std::optional<ClickResult> ClickOnObject::linkClick(int index) {
     const PageObject& object = context_.pageObjects[index];
-    const QString text = withoutPadding(object.text);
-    const QString target = trimBlanks(text);
+    const QString text = coursedata::fieldText(object.text);
+    const QString target = platform::trimSpaces(text);
     if (target.isEmpty() || object.text.startsWith(QChar(0)))
         return std::nullopt;
     window_.setText1(text);
@@ -244,7 +246,7 @@ std::optional<ClickResult> ClickOnObject::linkClick(int index) {
 
 ClickResult ClickOnObject::messageClick(int index) {
     const PageObject& object = context_.pageObjects[index];
-    window_.showMessagePicture(loadMessagePicture(services_.paths, trimmedField(object.text)),
+    window_.showMessagePicture(loadMessagePicture(services_.paths, coursedata::trimmedFieldText(object.text)),
                                object.solid != 0);
     return ClickEndPress;
 }
@@ -255,7 +257,7 @@ ClickResult ClickOnObject::messageTextClick(int index) {
         window_.closeMessageText();
         return ClickEndPress;
     }
-    const QString text = trimmedField(context_.pageObjects[index].text);
+    const QString text = coursedata::trimmedFieldText(context_.pageObjects[index].text);
     context_.currentObject.text = text;
     window_.showMessageText(text);
     return ClickEndPress;
@@ -273,10 +275,10 @@ ClickResult ClickOnObject::rolePlayClick(int index) {
         case 0: request.rolePlayType = 0; break;
         case 1: {
             request.rolePlayType = 1;
-            const QString sound = trimmedField(object.text.section(u':', 0, 0));
+            const QString sound = coursedata::trimmedFieldText(object.text.section(u':', 0, 0));
             for (const PageObject& line : context_.pageObjects) {
                 if (line.isType(T::SoundHL) &&
-                    trimmedField(line.picID).compare(sound, Qt::CaseInsensitive) == 0)
+                    coursedata::trimmedFieldText(line.picID).compare(sound, Qt::CaseInsensitive) == 0)
                     request.roleObjects.push_back(line);
             }
             break;

@@ -1,6 +1,8 @@
 #include "player/actions/meaningtexts.h"
 
+#include "coursedata/pageobjects/pageobject.h"
 #include "platform/text/codepages.h"
+#include "platform/text/texttrim.h"
 #include "player/answers/answertext.h"
 
 namespace player {
@@ -35,16 +37,16 @@ QString englishPartOf(const QString& text) {
 }
 
 QString cleanMeaning(const QString& meaningPart, int editionId) {
-    QString meaning = withoutPadding(meaningPart);
+    QString meaning = coursedata::fieldText(meaningPart);
     if (editionId != 7)
-        meaning = trimBlanks(meaning.remove(QStringLiteral("\r\n")));
+        meaning = platform::trimSpaces(meaning.remove(QStringLiteral("\r\n")));
     if (editionId == 10)
         meaning.remove(u'\'');
     return meaning.replace(windows1256(char(152)), windows1256(char(223)));
 }
 
 QString edition14LookupWord(const QString& picID) {
-    const QString name = trimmedField(picID);
+    const QString name = coursedata::trimmedFieldText(picID);
     QString word = name.left(std::max<qsizetype>(0, name.size() - 4)).toUpper();
     qsizetype end = word.size();
     while (end > 0 && !(word[end - 1] >= u'A' && word[end - 1] <= u'Z'))

@@ -2,6 +2,8 @@
 
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobject.h"
+#include "platform/text/texttrim.h"
 #include "player/actions/hoverwindow.h"
 #include "player/actions/meaningtexts.h"
 #include "player/answers/answertext.h"
@@ -34,7 +36,7 @@ bool hasHoverPicture(const PageObject& object) {
         case T::Message:
         case T::HLI:
         case T::RolePlay:
-        case T::MessageText: return !trimmedField(object.picMove).isEmpty();
+        case T::MessageText: return !coursedata::trimmedFieldText(object.picMove).isEmpty();
         default: return false;
     }
 }
@@ -137,24 +139,24 @@ void MouseOver::enter(int index) {
             }
             break;
         case T::CheckBox: {
-            const QString text = withoutPadding(object.text);
+            const QString text = coursedata::fieldText(object.text);
             const qsizetype colon = text.indexOf(u':');
             if (colon >= 0) {
                 setLabelFontForTexts();
-                showLabel(index, trimBlanks(text.mid(colon + 1)));
+                showLabel(index, platform::trimSpaces(text.mid(colon + 1)));
             }
             break;
         }
         case T::ShapeTip:
             setLabelFontForTexts();
-            showLabel(index, trimmedField(object.text));
+            showLabel(index, coursedata::trimmedFieldText(object.text));
             break;
         default:
             if (hasHoverPicture(object))
                 enterHoverPicture(index);
             if (isMessageLink(object)) {
                 setLabelFontForTexts();
-                showLabel(index, trimmedField(object.text));
+                showLabel(index, coursedata::trimmedFieldText(object.text));
             }
             break;
     }
@@ -164,13 +166,13 @@ void MouseOver::enter(int index) {
 // Message object with "Active By Mouse move" opens its picture popup too.
 void MouseOver::enterHoverPicture(int index) {
     const PageObject& object = context_.pageObjects[index];
-    const QString hover = trimmedField(object.picMove);
-    if (window_.frameCount(trimmedField(object.picID), hover) < 2)
+    const QString hover = coursedata::trimmedFieldText(object.picMove);
+    if (window_.frameCount(coursedata::trimmedFieldText(object.picID), hover) < 2)
         window_.drawOnSurface(withPicture(object, object.picMove));
     else
         window_.startFilmStrip(object);
     if (object.isType(T::Message) && object.associate != 0 && services_.loadMessagePicture)
-        window_.showMessagePicture(services_.loadMessagePicture(trimmedField(object.text)));
+        window_.showMessagePicture(services_.loadMessagePicture(coursedata::trimmedFieldText(object.text)));
 }
 
 // "Arial" (edition 22: "B Zar"), 12 points, bold.
@@ -196,7 +198,7 @@ void MouseOver::dialogueLineMeaning(int index) {
     const PageObject& object = context_.pageObjects[index];
     if (object.solid != 0)
         wordLineMeaning(index);
-    else if (!trimmedField(object.text).isEmpty())
+    else if (!coursedata::trimmedFieldText(object.text).isEmpty())
         textMeaning(index);
 }
 
@@ -205,7 +207,7 @@ void MouseOver::wordLineMeaning(int index) {
     QString words = object.picID;  // a copy: the page's object keeps its text
     if (state().edition.editionId == 10)
         words.remove(u'\'');
-    const QString word = trimmedField(words.replace(u'*', u' '));
+    const QString word = coursedata::trimmedFieldText(words.replace(u'*', u' '));
     if (services_.getShortMeaning)
         window_.setLabelCaption(services_.getShortMeaning(word));
     placeLabel(index);
@@ -224,7 +226,7 @@ void MouseOver::wordLineMeaning(int index) {
 void MouseOver::textMeaning(int index) {
     const PageObject& object = context_.pageObjects[index];
     const int edition = state().edition.editionId;
-    const QString text = withoutPadding(object.text);
+    const QString text = coursedata::fieldText(object.text);
     const QString meaning = cleanMeaning(meaningPartOf(text), edition);
     const QString english = englishPartOf(text);
     const auto wrapped = [this](const QString& t, double width) {
@@ -236,11 +238,11 @@ void MouseOver::textMeaning(int index) {
         const QString word = edition14LookupWord(object.picID);
         const QString found = services_.getShortMeaning ? services_.getShortMeaning(word) : QString();
         caption = found != services_.meaningMarkerText ? meaning
-                                                       : wrapped(trimBlanks(text), window_.measureWidth());
+                                                       : wrapped(platform::trimSpaces(text), window_.measureWidth());
     } else if (designMode() && state().edition.checkAnswerEnabled) {
         window_.setLabelFont({QStringLiteral("arial"), 15, false});
         window_.showLabelMeaning2();
-        caption = trimBlanks(english);
+        caption = platform::trimSpaces(english);
     } else {
         window_.setLabelFontFamily(QStringLiteral("Deh_iran"));
         window_.setLabelAlignment(Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobject.h"
 #include "player/actions/clickonobject.h"
 #include "player/actions/mouseover.h"
 #include "player/actions/pageeditorlink.h"
@@ -52,7 +53,7 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         if (!hits(object, pageX, pageY))
             continue;
         if (!designMode() && object.isType(T::SoundHL) && object.associate == 14 &&
-            trimmedField(object.picID).isEmpty() && !core::isRelvanoEdition()) {
+            coursedata::trimmedFieldText(object.picID).isEmpty() && !core::isRelvanoEdition()) {
             ended = true;
             break;
         }

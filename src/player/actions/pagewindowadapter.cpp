@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "player/actions/messagepopups.h"
 #include "player/answers/pageanswers.h"
@@ -145,8 +146,8 @@ int PageWindowAdapter::frameCount(const QString& picID, const QString& picMove) 
 
 void PageWindowAdapter::startFilmStrip(const coursedata::PageObject& object) {
     window_.context().currentObject = object;
-    filmStrip_.start(object, resourcePicture(painting::trimmedField(object.picID)),
-                     resourcePicture(painting::trimmedField(object.picMove)));
+    filmStrip_.start(object, resourcePicture(coursedata::trimmedFieldText(object.picID)),
+                     resourcePicture(coursedata::trimmedFieldText(object.picMove)));
     window_.controls().timerMoveAnimate->start();
 }
 

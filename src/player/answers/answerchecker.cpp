@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "coursedata/pageobjects/pageobject.h"
 #include "player/answers/answerfiles.h"
 
 namespace player {
@@ -40,7 +41,7 @@ void checkTextBox(const PageObject& correct, const PageObject& answer, const Ans
         outcome.marks.push_back({false, at});
         checked.record.color = WrongAnswerColor;
         checked.overlayText = getcorrectAnswerPart(answer.text, correctText);
-        if (trimmedField(answer.text).isEmpty())
+        if (coursedata::trimmedFieldText(answer.text).isEmpty())
             ++score.unanswered;
         else
             ++score.wrong;
@@ -51,10 +52,10 @@ void checkTextBox(const PageObject& correct, const PageObject& answer, const Ans
 // The group of check box `n`: it and every later check box whose text is the group's name.
 std::vector<size_t> groupOf(const PageObjectList& correct, const PageObjectList& answers, size_t n,
                             size_t paired) {
-    const QString name = trimmedField(correct[n].text);
+    const QString name = coursedata::trimmedFieldText(correct[n].text);
     std::vector<size_t> members{n};
     for (size_t m = n + 1; m < paired; ++m) {
-        if (answers[m].isType(PageObjectType::CheckBox) && trimmedField(answers[m].text) == name)
+        if (answers[m].isType(PageObjectType::CheckBox) && coursedata::trimmedFieldText(answers[m].text) == name)
             members.push_back(m);
     }
     return members;
@@ -93,7 +94,7 @@ CheckOutcome checkAnswers(const PageObjectList& correctRecords, const PageObject
     CheckOutcome outcome;
     std::vector<bool> handled(paired, false);
     for (size_t n = 0; n < paired; ++n) {
-        ExerciseScore& score = scoreOf(outcome.scores, trimmedField(correct[n].picID));
+        ExerciseScore& score = scoreOf(outcome.scores, coursedata::trimmedFieldText(correct[n].picID));
         if (handled[n])
             continue;
         handled[n] = true;

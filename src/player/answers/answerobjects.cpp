@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "coursedata/pageobjects/pageobject.h"
 #include "player/answers/answertext.h"
 
 namespace player {
@@ -20,12 +21,12 @@ bool setCheckBoxToObject(coursedata::PageObjectList& objects, int index) {
     if (!validIndex(objects, index) || !objects[index].isType(PageObjectType::CheckBox))
         return false;
     const PageObject& clicked = objects[index];
-    const QString group = trimmedField(clicked.text);
+    const QString group = coursedata::trimmedFieldText(clicked.text);
     // Only check boxes of the clicked box's file: another object's Solid means something else,
     // and an author's correct-answer box is no member of the learner's group.
     const auto member = [&](const PageObject& object) {
         return object.isType(PageObjectType::CheckBox) && object.fileType == clicked.fileType &&
-               trimmedField(object.text) == group;
+               coursedata::trimmedFieldText(object.text) == group;
     };
     bool grouped = false;
     for (int i = 0; i < static_cast<int>(objects.size()); ++i)

@@ -1,6 +1,8 @@
 #include "player/answers/answertext.h"
 
 #include "core/settings/settingsstores.h"
+#include "coursedata/pageobjects/pageobject.h"
+#include "platform/text/texttrim.h"
 
 namespace player {
 namespace {
@@ -24,25 +26,6 @@ AnswerRules AnswerRules::fromSettings(const core::SettingsStores& settings) {
     return rules;
 }
 
-QString trimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
-QString withoutPadding(const QString& field) {
-    QString text = field;
-    return text.remove(QChar(0));
-}
-
-QString trimmedField(const QString& field) {
-    return trimBlanks(withoutPadding(field));
-}
-
 QString setAnswer(const QString& answer, const AnswerRules& rules) {
     QString text = answer;
     text.remove(u'\r').remove(u'\n').remove(u'\t').remove(QChar(0));
@@ -55,7 +38,7 @@ QString setAnswer(const QString& answer, const AnswerRules& rules) {
         for (const int run : {5, 4, 3, 2})
             text.replace(QString(run, u' '), QStringLiteral(" "));
     }
-    return trimBlanks(text);
+    return platform::trimSpaces(text);
 }
 
 QString clearEntersJust(const QString& text) {
@@ -70,7 +53,7 @@ QString getRulePhrases(const QString& text) {
 
 QString correctTextOf(const QString& correctAnswerText) {
     const qsizetype cut = correctAnswerText.indexOf(QStringLiteral("//"));
-    return trimmedField(cut < 0 ? correctAnswerText : correctAnswerText.left(cut));
+    return coursedata::trimmedFieldText(cut < 0 ? correctAnswerText : correctAnswerText.left(cut));
 }
 
 QStringList answerAlternatives(const QString& correctText) {
@@ -87,7 +70,7 @@ QStringList answerAlternatives(const QString& correctText) {
 bool isAnswerRight(const QString& answer, const QString& correctText, const AnswerRules& rules) {
     const QString given = setAnswer(answer, rules);
     const QStringList alternatives = answerAlternatives(correctText);
-    if (!trimmedField(answer).isEmpty()) {
+    if (!coursedata::trimmedFieldText(answer).isEmpty()) {
         for (const QString& alternative : alternatives) {
             if (given == setAnswer(alternative, rules))
                 return true;
@@ -97,7 +80,7 @@ bool isAnswerRight(const QString& answer, const QString& correctText, const Answ
     if (setAnswer(correctText, rules).isEmpty())
         return true;
     for (const QString& alternative : alternatives) {
-        if (trimBlanks(alternative) == BlankWord)
+        if (platform::trimSpaces(alternative) == BlankWord)
             return true;
     }
     return false;

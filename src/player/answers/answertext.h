@@ -48,12 +48,4 @@ bool isAnswerRight(const QString& answer, const QString& correctText, const Answ
 // alternatives (the first wins a tie; text after the last "/" is not looked at).
 QString getcorrectAnswerPart(const QString& answer, const QString& correctAnswer);
 
-// Spaces (only) trimmed at both ends, as the program's Trim did.
-QString trimBlanks(const QString& text);
-// A record's text field without the code-0 characters of an unset field.
-QString withoutPadding(const QString& field);
-// A record's text field trimmed: without the code-0 characters of an unset field, and without
-// spaces at both ends.
-QString trimmedField(const QString& field);
-
 }  // namespace player

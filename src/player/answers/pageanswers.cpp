@@ -5,9 +5,11 @@
 #include <QPlainTextEdit>
 
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "coursedata/progress/progressrecorder.h"
 #include "platform/files/winpath.h"
+#include "platform/text/texttrim.h"
 #include "player/actions/pressstate.h"
 #include "player/answers/answerchecker.h"
 #include "player/answers/answereditbox.h"
@@ -93,7 +95,7 @@ void PageAnswers::textBoxmakeActive(int objId) {
 // `FormMain.ActiveTextBox`: the box over `CurrentObject`.
 void PageAnswers::activeTextBox() {
     const PageObject& object = context_.currentObject;
-    QString text = trimmedField(object.text);
+    QString text = coursedata::trimmedFieldText(object.text);
     text.remove(QStringLiteral("//"));
     const QRect area(object.left - controls_.hScroll1->value(), object.top - controls_.vScroll1->value(),
                      std::abs(object.right - object.left), object.bottom - object.top);
@@ -111,7 +113,7 @@ void PageAnswers::setTextBoxToObject() {
         qCWarning(lcPlayer) << "an answer typed on" << openPageCode_ << "was not stored: the page changed";
     else if (validIndex(context_.pageObjects, activeTextBoxIndex_) &&
              context_.pageObjects[activeTextBoxIndex_].isType(PageObjectType::TextBox))
-        context_.pageObjects[activeTextBoxIndex_].text = trimBlanks(editBox_->text());
+        context_.pageObjects[activeTextBoxIndex_].text = platform::trimSpaces(editBox_->text());
     editBox_->close();
     textBoxOpen_ = false;
     context_.currentObject.type = 0;

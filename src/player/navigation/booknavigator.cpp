@@ -9,6 +9,7 @@
 #include "player/logging.h"
 #include "player/navigation/unitnavigation.h"
 #include "player/pagecontext.h"
+#include "platform/text/texttrim.h"
 
 namespace player {
 namespace {
@@ -36,7 +37,7 @@ QStringList BookNavigator::pageNames() const {
     QStringList names;
     names.reserve(context_.pictureIndex.size());
     for (const coursedata::PictureIndexEntry& entry : context_.pictureIndex.entries())
-        names.append(coursedata::trimSpaces(entry.name));
+        names.append(platform::trimSpaces(entry.name));
     return names;
 }
 

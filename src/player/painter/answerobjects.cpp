@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "coursedata/pageobjects/pageobject.h"
 #include "player/painter/paintsteps.h"
 
 namespace player::painting {
@@ -39,7 +40,7 @@ void drawAnswerText(QPainter& painter, const QRect& box, const PageObject& objec
                         wrappedAlignment(object.personajID));
         return;
     }
-    const QString shown = font.shown(trimmedField(text));
+    const QString shown = font.shown(coursedata::trimmedFieldText(text));
     const int x = alignedX(object.personajID, box.width(), textSize(shown, font.font).width());
     printText(painter, box.topLeft(), x, shown, font.font, colour);
 }
@@ -61,7 +62,7 @@ void composeTextBox(QPainter& painter, const QRect& box, const PageObject& objec
 
 // What the author's box shows: the answer before the first "//".
 QString authoredAnswer(const PageObject& object) {
-    const QString text = withoutPadding(object.text);
+    const QString text = coursedata::fieldText(object.text);
     const qsizetype separator = text.indexOf(QStringLiteral("//"));
     return separator >= 0 ? text.left(separator) : text;
 }
@@ -74,7 +75,7 @@ void drawBlackBox(QPainter& painter, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
 }
 
 void drawNameLabel(QPainter& painter, const PageObject& object) {
-    const QString name = trimmedField(object.picID);
+    const QString name = coursedata::trimmedFieldText(object.picID);
     if (!name.isEmpty())
         drawInfoLabel(painter, QPoint(object.right, object.top), name, LabelPoints, object.font.fontBold);
 }
@@ -87,7 +88,7 @@ void drawTextBox(const PageObject& object, const Canvas& canvas, const QString& 
     if (object.fileType == static_cast<quint8>(PageObjectFileKind::LearnerAnswers)) {
         drawBlackBox(painter, object.left - 1, object.top - 1, object.right, object.bottom);
         const QRect box(object.left, object.top, object.right - object.left, object.bottom - object.top);
-        composeTextBox(painter, box, object, withoutPadding(object.text), overlayText);
+        composeTextBox(painter, box, object, coursedata::fieldText(object.text), overlayText);
         return;
     }
     // Learners see their own answer record instead of the author's.

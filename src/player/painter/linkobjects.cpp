@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "coursedata/pageobjects/pageobject.h"
 #include "player/painter/objectgeometry.h"
 #include "player/painter/paintsteps.h"
 
@@ -58,9 +59,9 @@ void drawFrame(const PageObject& object, const Canvas& canvas, int penWidth) {
 
 // The English part of a dialogue line: after the first "//", or the whole text.
 QString englishLine(const PageObject& object) {
-    const QString text = withoutPadding(object.text);
+    const QString text = coursedata::fieldText(object.text);
     const qsizetype separator = text.indexOf(QStringLiteral("//"));
-    return trimmedField(separator >= 0 ? text.mid(separator + 2) : text);
+    return coursedata::trimmedFieldText(separator >= 0 ? text.mid(separator + 2) : text);
 }
 
 void drawPronunciationMarker(const PageObject& object, const Canvas& canvas) {
@@ -80,7 +81,7 @@ void drawPronunciationMarker(const PageObject& object, const Canvas& canvas) {
 void drawLinkLabel(const PageObject& object, const Canvas& canvas) {
     if (!canvas.context.designMode || !canvas.context.checkInfo)
         return;
-    const QString label = QString::number(object.color) + u',' + trimmedField(object.picmask);
+    const QString label = QString::number(object.color) + u',' + coursedata::trimmedFieldText(object.picmask);
     CanvasPainter painter(canvas);
     drawInfoLabel(painter, QPoint(object.right, object.top), label, LabelPoints, object.font.fontBold);
 }
@@ -90,7 +91,7 @@ void drawMarkerBox(const PageObject& object, const Canvas& canvas, int penWidth)
     const PaintContext& context = canvas.context;
     if (!context.designMode)
         return;
-    const bool emptyText = context.editionId == MarkEmptyLinksEdition && trimmedField(object.text).isEmpty();
+    const bool emptyText = context.editionId == MarkEmptyLinksEdition && coursedata::trimmedFieldText(object.text).isEmpty();
     if (!emptyText && object.backColor != TransparentBack)
         return;
     CanvasPainter painter(canvas);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "coursedata/pageobjects/pageobject.h"
 #include "player/painter/paintprimitives.h"
 
 namespace player {
@@ -40,8 +41,8 @@ void place(coursedata::PageObject& object, QImage& target, const QImage& picture
 
 void drawObjectPicture(coursedata::PageObject& object, QImage& target, const PictureLoader& loadPicture,
                        QPoint offset) {
-    const QString picID = painting::trimmedField(object.picID);
-    const QString picmask = painting::trimmedField(object.picmask);
+    const QString picID = coursedata::trimmedFieldText(object.picID);
+    const QString picmask = coursedata::trimmedFieldText(object.picmask);
     if (usesMask(picID, picmask, loadPicture)) {
         place(object, target, load(loadPicture, picmask), QPainter::RasterOp_SourceAndDestination, offset);
         place(object, target, load(loadPicture, picID), QPainter::RasterOp_SourceOrDestination, offset);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 
+#include "coursedata/pageobjects/pageobject.h"
 #include "skins/controls/olecolor.h"
 
 namespace player::painting {
@@ -61,29 +62,11 @@ void drawVbCircle(QPainter& painter, double cx, double cy, double radius) {
     painter.drawEllipse(QPointF(cx, cy), radius, radius);
 }
 
-QString withoutPadding(const QString& field) {
-    qsizetype end = field.size();
-    while (end > 0 && field[end - 1] == QChar(0))
-        --end;
-    return field.left(end);
-}
-
-QString trimmedField(const QString& field) {
-    const QString text = withoutPadding(field);
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == u' ')
-        ++first;
-    while (end > first && text[end - 1] == u' ')
-        --end;
-    return text.mid(first, end - first);
-}
-
 PaintFont makeFont(const QString& faceName, int points, bool bold, bool italic, bool underline) {
     PaintFont paint;
-    paint.symbols = symbolFontOf(withoutPadding(faceName));
+    paint.symbols = symbolFontOf(coursedata::fieldText(faceName));
     const QString family = paint.symbols != SymbolFont::None ? QString::fromLatin1(SymbolFallbackFamily)
-                                                             : trimmedField(faceName);
+                                                             : coursedata::trimmedFieldText(faceName);
     if (!family.isEmpty())
         paint.font.setFamily(family);
     paint.font.setPixelSize(pointsToPixels(points));

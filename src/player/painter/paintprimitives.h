@@ -55,10 +55,6 @@ void drawVbBox(QPainter& painter, qint32 x1, qint32 y1, qint32 x2, qint32 y2);
 // A picture box's Circle: the circle of radius r about (cx, cy) in the current pen and brush.
 void drawVbCircle(QPainter& painter, double cx, double cy, double radius);
 
-// The field without the code-0 characters that fill an unset text field.
-QString withoutPadding(const QString& field);
-// The field as the program's Trim gave it: without padding, spaces removed at both ends.
-QString trimmedField(const QString& field);
 
 // A font as a picture box took it (size in points at 96 dots per inch); Wingdings and Webdings
 // become their Unicode symbols in a font Debian ships.

@@ -1,5 +1,7 @@
 #include "player/painter/paintsteps.h"
 
+#include "coursedata/pageobjects/pageobject.h"
+
 namespace player::painting {
 namespace {
 
@@ -27,14 +29,14 @@ void drawOpaqueText(const PageObject& object, const Canvas& canvas, const QRect&
 
 void drawTextObject(PageObject& object, const Canvas& canvas) {
     const PaintFont font = recordFont(object.font);
-    const QString text = font.shown(trimmedField(object.text));
+    const QString text = font.shown(coursedata::trimmedFieldText(object.text));
     const QRect box = sizeToText(object, textSize(text, font.font));
     drawOpaqueText(object, canvas, box, font, text);
 }
 
 void drawCheckMark(PageObject& object, const Canvas& canvas) {
     const PaintFont font = recordFont(object.font);
-    const QString text = font.shown(trimmedField(object.text));
+    const QString text = font.shown(coursedata::trimmedFieldText(object.text));
     QSize size = textSize(text, font.font);
     if (size.width() == 0)
         size.setWidth(EmptyCheckMarkWidth);

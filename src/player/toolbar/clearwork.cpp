@@ -2,19 +2,9 @@
 
 #include <QSet>
 
-namespace player {
+#include "coursedata/pageobjects/pageobject.h"
 
-QString trimmedFieldText(const QString& field) {
-    QString text = field;
-    text.remove(QChar(0));
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == u' ')
-        ++first;
-    while (end > first && text[end - 1] == u' ')
-        --end;
-    return text.mid(first, end - first);
-}
+namespace player {
 
 ClearedWork clearLearnerWork(coursedata::PageObjectList& objects) {
     using coursedata::PageObjectType;
@@ -32,7 +22,7 @@ ClearedWork clearLearnerWork(coursedata::PageObjectList& objects) {
         else
             object.solid = 0;
         cleared.hadAnswerObjects = true;
-        const QString entry = trimmedFieldText(object.picID);
+        const QString entry = coursedata::trimmedFieldText(object.picID);
         if (!entry.isEmpty() && !seen.contains(entry.toUpper())) {
             seen.insert(entry.toUpper());
             cleared.exerciseEntries.append(entry);

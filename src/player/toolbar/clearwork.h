@@ -17,8 +17,4 @@ struct ClearedWork {
 // (kind 2) is marked deleted (Lock), every TextBox answer emptied and every CheckBox unticked.
 ClearedWork clearLearnerWork(coursedata::PageObjectList& objects);
 
-// The text of a record's text field as the program's Trim gave it: no code-0 padding, no
-// spaces at either end.
-QString trimmedFieldText(const QString& field);
-
 }  // namespace player

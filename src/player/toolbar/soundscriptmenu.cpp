@@ -1,6 +1,7 @@
 #include "player/toolbar/soundscriptmenu.h"
 
 #include "core/system/files.h"
+#include "coursedata/pageobjects/pageobject.h"
 #include "player/audio/rolelinerecording.h"
 #include "player/toolbar/clearwork.h"
 
@@ -37,8 +38,8 @@ SoundScriptMenuItems setPopupMenuItems(bool dictMode, const coursedata::PageObje
                            Items::PronounceCheck, Items::SaveMyVoice})
         items.visible[item] = true;
     items.visible[Items::ShowDictionary] = false;
-    const QString soundFile = trimmedFieldText(line.picID);
-    const qint32 audioFrom = leadingNumber(trimmedFieldText(line.picDown));
+    const QString soundFile = coursedata::trimmedFieldText(line.picID);
+    const qint32 audioFrom = leadingNumber(coursedata::trimmedFieldText(line.picDown));
     items.currentSoundFile = soundFile;
     items.audioFrom = audioFrom;
     const QString recording = roleLineRecordingPath(paths, soundFile, audioFrom);
