@@ -34,7 +34,6 @@ public:
     void setPersianShaper(const coursedata::PersianShaper* shaper) { shaper_ = shaper; }
     // The program's output level, which the page audio's volume sliders set.
     void setWaveOutVolume(coursedata::WaveOutVolume* volume) { waveOutVolume_ = volume; }
-    player::FormMain* pageWindow() const { return window_.get(); }
 
     void showPageWindow() override;
     void unloadFormSelectBook() override;

@@ -3,38 +3,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
-#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/userfolders.h"
 #include "core/state/appstate.h"
+#include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
 
 namespace app {
-namespace {
-
-QString configFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/courseplayer");
-}
-
-// Keys an installer leaves for every user (HKEY_CLASSES_ROOT, HKEY_LOCAL_MACHINE).
-QString machineKeysFile() {
-    return QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
-                                  QStringLiteral("courseplayer/machine.ini"));
-}
-
-QString dataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/courseplayer");
-}
-
-}  // namespace
 
 ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTerminate)
     : editionId_(editionId),
       programFolder_(std::move(programFolder)),
-      registry_(configFolder() + QStringLiteral("/registry.ini"), machineKeysFile()),
+      registry_(registryFile(), machineKeysFile()),
       registryAccess_(registry_),
       settings_(registryAccess_),
       paths_(settings_),
@@ -43,7 +25,6 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
             onTerminate ? std::move(onTerminate) : Terminate([this] { terminate(); })),
       learnerFolders_(settings_, messages_, exit_),
       disc_(volumes_, messages_, settings_, exit_),
-      messageTexts_(disc_, paths_),
       componentChecks_(messages_, exit_, componentProbe_),
       displayModes_(displaySettings_, messages_),
       persianLoader_(persianTable_, paths_, messages_),
@@ -103,8 +84,9 @@ bool ProgramSetup::start() {
                                    [this] { persianLoader_.loadPersianCharTable(); },
                                    [this](const QString& entry, const QString& output) {
                                        return coursedata::extractContentFile(
-                                           paths_, entry, output, QStringLiteral("index.COX"),
-                                           QStringLiteral("Joined.COD"));
+                                           paths_, entry, output,
+                                           QLatin1String(coursedata::ContentIndexName),
+                                           QLatin1String(coursedata::ContentDataName));
                                    },
                                    {}};
     core::Startup(services).main(environment);

@@ -12,7 +12,6 @@
 #include "core/dialogs/qtcommondialogs.h"
 #include "core/disc/coursedisc.h"
 #include "core/messages/interimmessageboxes.h"
-#include "core/messages/messagetexts.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
 #include "core/settings/settingsstores.h"
@@ -69,7 +68,6 @@ private:
     core::LearnerFolders learnerFolders_;
     platform::MountedVolumes volumes_;
     core::CourseDisc disc_;
-    core::MessageTexts messageTexts_;
     core::QtCommonDialogs dialogs_;
     core::SystemComponentProbe componentProbe_;
     core::ComponentChecks componentChecks_;

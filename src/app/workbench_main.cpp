@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QStandardPaths>
 #include <cstdio>
 
+#include "app/userfolders.h"
 #include "core/messages/interimmessageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
@@ -39,11 +39,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           QStringLiteral("/courseplayer");
-    platform::Registry registry(config + QStringLiteral("/registry.ini"),
-                                QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
-                                                       QStringLiteral("courseplayer/machine.ini")));
+    platform::Registry registry(app::registryFile(), app::machineKeysFile());
     core::RegistryAccess access(registry);
     core::SettingsStores settings(access);
     core::PathManager paths(settings);
@@ -54,9 +50,7 @@ int main(int argc, char** argv) {
     state.edition.editionId = edition;
     state.paths.programFolder = platform::folderText(QApplication::applicationDirPath());
     state.paths.dataRoot = state.paths.programFolder;
-    state.paths.appDataFolder =
-        platform::folderText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                             QStringLiteral("/courseplayer"));
+    state.paths.appDataFolder = platform::folderText(app::dataFolder());
     state.currentUser = QStringLiteral("default");
 
     workbench::WorkbenchWindow window(workbench::systemWorkbenchServices(boxes, settings, paths, volumes));

@@ -1,5 +1,6 @@
 #include "player/formmain.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -38,10 +39,12 @@
 namespace player {
 namespace {
 
-// `Module1.DrawPageObject` onto the back buffer, with the switches of the moment.
+// `Module1.DrawPageObject` onto the back buffer, with the switches of the moment: the two
+// controls of the window the painter reads are "Info" and Check Answers.
 PageCanvas::ObjectDrawer painterDrawer(const PageWindowControls& controls) {
     return [&controls](QImage& backBuffer, coursedata::PageObject& object, int) {
         PaintContext paint = paintContextFromAppState();
+        paint.checkInfo = controls.checkInfo->isChecked();
         paint.checkAnswersDown = controls.checkCorrectAnswer->isButtonDown();
         PageObjectPainter(paint).drawPageObject(object, backBuffer);
     };
@@ -127,27 +130,21 @@ void FormMain::wireControls() {
 // Elements 1 and 2 of the unit navigator and of the product-line history buttons, loaded as the
 // skins load them (a skin that loads them itself finds them there).
 void FormMain::ensureUnitNavigator() {
-    for (int i = 1; i < 3; ++i) {
-        if (controls_.buttonUnitnavigator.at(i) == nullptr) {
-            skins::Button* previous = controls_.buttonUnitnavigator.at(i - 1);
-            if (skins::Button* unit = loadButtonElement(controls_.buttonUnitnavigator, i); unit && previous) {
-                unit->move(previous->x() + previous->width(), previous->y());
-                unit->setVisible(!previous->isHidden());
-                connect(unit, &skins::Button::click, this,
-                        [this, i] { navigator_->buttonUnitnavigatorClick(i); });
+    const auto ensure = [this](ControlArray<skins::Button>& array, void (BookNavigator::*click)(int)) {
+        for (int i = 1; i < 3; ++i) {
+            if (array.at(i) != nullptr)
+                continue;
+            skins::Button* previous = array.at(i - 1);
+            if (skins::Button* button = loadButtonElement(array, i); button && previous) {
+                button->move(previous->x() + previous->width(), previous->y());
+                button->setVisible(!previous->isHidden());
+                connect(button, &skins::Button::click, this,
+                        [this, click, i] { (navigator_.get()->*click)(i); });
             }
         }
-        if (controls_.buttonNavigate.at(i) == nullptr) {
-            skins::Button* previous = controls_.buttonNavigate.at(i - 1);
-            if (skins::Button* history = loadButtonElement(controls_.buttonNavigate, i);
-                history && previous) {
-                history->move(previous->x() + previous->width(), previous->y());
-                history->setVisible(!previous->isHidden());
-                connect(history, &skins::Button::click, this,
-                        [this, i] { navigator_->buttonNavigateClick(i); });
-            }
-        }
-    }
+    };
+    ensure(controls_.buttonUnitnavigator, &BookNavigator::buttonUnitnavigatorClick);
+    ensure(controls_.buttonNavigate, &BookNavigator::buttonNavigateClick);
 }
 
 void FormMain::showForCurrentBook() {
@@ -199,9 +196,7 @@ QString FormMain::getCaption(const QString& letter) const {
 }
 
 qint16 FormMain::getTotalofPageNumbersByLessonLetter(const QString& letter, const QString& unitCode) const {
-    const QStringList names =
-        core::appState().modes.designMode ? context_.designFiles : context_.pictureIndex.names();
-    return coursedata::getTotalofPageNumbersByLessonLetter(names, letter, unitCode,
+    return coursedata::getTotalofPageNumbersByLessonLetter(navigator_->pageNames(), letter, unitCode,
                                                            coursedata::PageCodeLayout::current());
 }
 
@@ -216,7 +211,6 @@ void FormMain::setObjectActions(PageObjectActions* actions) {
 }
 
 void FormMain::setAnswerFileRules(coursedata::AnswerFileRules* rules) {
-    answerRules_ = rules;
     auto files = std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages, rules);
     display_->setObjectFiles(*files);
     objectFiles_ = std::move(files);

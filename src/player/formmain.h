@@ -177,7 +177,6 @@ private:
     MovieLink* movies_ = nullptr;
     LearnerLink* learners_ = nullptr;
     PageObjectActions* actions_ = nullptr;
-    coursedata::AnswerFileRules* answerRules_ = nullptr;
     std::function<int(QDialog&)> runDialog_;
     QString tabPageWords_;
 };

@@ -153,8 +153,8 @@ public:
     virtual void storeOpenEditBox() {}
     // `FormMain.CheckTextBoxAnswerCavFile`.
     virtual void checkTextBoxAnswerCavFile() {}
-    // `FormMain.DisableCorrectanswer` has released the Check Answers button while a tool was
-    // armed: the page's objects are loaded again and repainted.
+    // A tool is armed: when `FormMain.DisableCorrectanswer` releases the Check Answers button,
+    // the page's objects are loaded again and repainted.
     virtual bool toolActive() const { return false; }
     // Unload the message popups `FormShowMsg` and `FormShowMsgText` when they are open.
     virtual void unloadMessagePopups() {}

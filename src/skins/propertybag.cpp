@@ -39,6 +39,14 @@ bool PropertyBag::contains(const QString& key) const {
     return indexOf(key) >= 0;
 }
 
+QImage PropertyBag::readPicture(const QString& key) const {
+    return readProperty(key, QVariant()).value<QImage>();
+}
+
+void PropertyBag::writePicture(const QString& key, const QImage& picture) {
+    writeProperty(key, picture.isNull() ? QVariant() : QVariant(picture), QVariant());
+}
+
 QStringList PropertyBag::keys() const {
     QStringList result;
     for (const auto& entry : entries_)

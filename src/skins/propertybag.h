@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -19,6 +20,10 @@ public:
     // With a null QVariant default every value but a null one is written.
     void writeProperty(const QString& key, const QVariant& value, const QVariant& defaultValue);
     bool contains(const QString& key) const;
+    // Picture properties: a missing key reads as no (a null) picture, and no picture is not
+    // written.
+    QImage readPicture(const QString& key) const;
+    void writePicture(const QString& key, const QImage& picture);
 
     // Keys in the order they were written.
     QStringList keys() const;

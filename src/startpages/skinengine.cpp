@@ -1,10 +1,10 @@
 #include "startpages/skinengine.h"
 
+#include "core/editions/makerwebsite.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
 #include "skins/button/button.h"
 #include "skins/pictures/resourcepicture.h"
-#include "startpages/websites.h"
 
 namespace startpages {
 namespace {
@@ -30,7 +30,7 @@ QString toolTipText(const ToolTip& tip) {
     switch (tip.kind) {
         case ToolTip::Kind::None: return {};
         case ToolTip::Kind::Text: return tip.text;
-        case ToolTip::Kind::MakerWebSite: return makerWebSite();
+        case ToolTip::Kind::MakerWebSite: return core::makerWebSite();
         case ToolTip::Kind::StringNumber: return core::loadResString(tip.number + kLanguageOffset);
     }
     return {};

@@ -1,8 +1,6 @@
 // The workbench's packers and the archive writer: what they write comes back through the
 // readers byte for byte, and what the readers could not find is refused.
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 
 #include "archivefixtures.h"
 #include "coursedata/archives/archiveexport.h"
@@ -13,8 +11,10 @@
 #include "coursedata/subtitles/textlinecoding.h"
 #include "coursedatafixture.h"
 #include "support/fakemessageboxes.h"
+#include "workbenchfixtures.h"
 
 using namespace coursedata;
+using workbenchfixtures::jpegBytes;
 
 namespace {
 
@@ -23,16 +23,6 @@ SplitPicker lowest() {
 }
 SplitPicker highest() {
     return [](qint32, qint32 high) { return high; };
-}
-
-QByteArray jpegBytes() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
 }
 
 QByteArray waveBytes(int size) {

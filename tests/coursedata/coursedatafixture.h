@@ -1,28 +1,18 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QFileInfo>
-#include <memory>
 
-#include "core/paths/pathmanager.h"
-#include "core/settings/registryaccess.h"
-#include "core/settings/settingsstores.h"
-#include "core/state/appstate.h"
+#include "core/corefixture.h"
 #include "platform/files/winpath.h"
-#include "platform/registry/registry.h"
-#include "support/tempworkspace.h"
 
-// A fresh program-wide state for edition 1 with the course data root, program folder and temp
-// folder inside a temp workspace, and settings stores on files there.
-class CoursedataFixture : public ::testing::Test {
+// CoreFixture's fresh state and settings stores, with the course data root, program folder and
+// temp folder inside its temp workspace.
+class CoursedataFixture : public CoreFixture {
 protected:
     void SetUp() override {
-        core::appState() = core::AppState();
+        CoreFixture::SetUp();
         auto& s = core::appState();
-        s.edition.editionId = 1;
         s.edition.bookCode = QStringLiteral("D0");
-        s.currentUser = QStringLiteral("default");
         s.paths.dataRoot = workspace.folderText() + QStringLiteral("disc/");
         s.paths.programFolder = workspace.folderText() + QStringLiteral("program/");
         s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
@@ -35,13 +25,7 @@ protected:
         s.book.pageDigits = 2;
         s.book.unitCode = QStringLiteral("U01");
         workspace.makeFolder(QStringLiteral("temp"));
-        registry = std::make_unique<platform::Registry>(workspace.filePath(QStringLiteral("user.reg")),
-                                                        workspace.filePath(QStringLiteral("machine.reg")));
-        access = std::make_unique<core::RegistryAccess>(*registry);
-        settings = std::make_unique<core::SettingsStores>(*access);
-        paths = std::make_unique<core::PathManager>(*settings);
     }
-    void TearDown() override { core::appState() = core::AppState(); }
 
     static QByteArray readAll(const QString& nativePath) {
         QFile file(nativePath);
@@ -56,10 +40,4 @@ protected:
             bytes[i] = static_cast<char>((i * 31 + seed * 7 + i / 251) & 0xFF);
         return bytes;
     }
-
-    testsupport::TempWorkspace workspace;
-    std::unique_ptr<platform::Registry> registry;
-    std::unique_ptr<core::RegistryAccess> access;
-    std::unique_ptr<core::SettingsStores> settings;
-    std::unique_ptr<core::PathManager> paths;
 };

@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QTest>
 
+#include "core/editions/makerwebsite.h"
 #include "core/startup/programcaption.h"
 #include "launcherfixture.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
-#include "startpages/websites.h"
 #include "startpagetables.h"
 
 using core::appState;
@@ -49,7 +49,7 @@ void expectElement(const skins::Button* button, const ElementRow& row, QPoint sh
     EXPECT_EQ(button->isVisibleTo(&window), row.visible);
     EXPECT_EQ(button->isEnabled(), row.enabled);
     const QString tip =
-        std::string(row.toolTip) == "WWW" ? startpages::makerWebSite() : QString::fromLatin1(row.toolTip);
+        std::string(row.toolTip) == "WWW" ? core::makerWebSite() : QString::fromLatin1(row.toolTip);
     EXPECT_EQ(button->toolTip(), tip);
     expectPicture(button->picture(), pictureOf(row.stem, row.up), "Picture");
     expectPicture(button->pictureMove(), pictureOf(row.stem, row.move), "PictureMove");
@@ -299,7 +299,7 @@ TEST_F(FormSelectBookTest, FixedElementsAndSmallButtons) {
     QTest::mouseClick(&form->cmdSettings(), Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseClick(&form->cmdEnglish(), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("FormAbout"), QStringLiteral("FormHelp Documnet"),
-                                          QStringLiteral("NavigateToURL ") + startpages::makerWebSite(),
+                                          QStringLiteral("NavigateToURL ") + core::makerWebSite(),
                                           QStringLiteral("FormUser"), QStringLiteral("FormSettings"),
                                           QStringLiteral("FormCDPath")}));
 

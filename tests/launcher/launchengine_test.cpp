@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/editions/makerwebsite.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/launch/startpagecontrol.h"
 #include "launcherfixture.h"
 #include "platform/winlib/resourcelibrary.h"
-#include "startpages/websites.h"
 #include "support/fixturelibrary.h"
 
 using core::appState;
@@ -202,7 +202,7 @@ struct FixedCase {
 
 // The fixed elements of layouts A and B; an index the layout does not name does nothing.
 TEST_F(LaunchEngineTest, FixedElementsRunTheirCommands) {
-    const QString web = QStringLiteral("NavigateToURL ") + startpages::makerWebSite();
+    const QString web = QStringLiteral("NavigateToURL ") + core::makerWebSite();
     const std::string webCall = web.toStdString();
     const FixedCase cases[] = {
         {"ButtonClickCorvelle", 4, "FormAbout"},

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "launcher/launch/launchaction.h"
-#include "launcher/startpage/windowdrag.h"
 #include "startpages/startpageskin.h"
 
 namespace {
@@ -92,17 +91,6 @@ TEST(StartPageSkins, NamedStyleMembersOfEditionsElevenAndThirteen) {
     EXPECT_EQ(duvessa->elements[2].position, QPoint(229, 885));
     EXPECT_EQ(duvessa->elements[3].position, QPoint(229, 898));
     EXPECT_EQ(startpages::findStartPageSkin(QStringLiteral("setPicturesToControlsNoSuch")), nullptr);
-}
-
-TEST(WindowDrag, FollowsThePointerFromThePressPoint) {
-    launcher::WindowDrag drag;
-    EXPECT_FALSE(drag.windowPosition({500, 500}));
-    drag.begin({30, 40});
-    EXPECT_EQ(drag.windowPosition({500, 500}), QPoint(470, 460));
-    drag.end();
-    EXPECT_FALSE(drag.windowPosition({500, 500}));
-    drag.begin({0, 40});  // the leftmost column does not drag
-    EXPECT_FALSE(drag.isDragging());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/drives/mountedvolumes.h"
 #include "platform/drives/mountinfo.h"
 #include "platform/drives/volumelabel.h"
+#include "platform/records/recordwriter.h"
 #include "support/tempworkspace.h"
 
 namespace {
@@ -33,12 +34,19 @@ QByteArray ucs2(const QString& text, int width) {
     return bytes.left(width);
 }
 
-QByteArray le16(quint16 v) {
-    return QByteArray(1, static_cast<char>(v & 0xFF)) + QByteArray(1, static_cast<char>(v >> 8));
+// A descriptor tag's identifier (16 bits).
+QByteArray tag(qint16 identifier) {
+    platform::RecordWriter writer;
+    writer.writeInt16(identifier);
+    return writer.data();
 }
 
-QByteArray le32(quint32 v) {
-    return le16(static_cast<quint16>(v & 0xFFFF)) + le16(static_cast<quint16>(v >> 16));
+// An extent: its length in bytes and its first sector (32 bits each).
+QByteArray extent(qint32 length, qint32 sector) {
+    platform::RecordWriter writer;
+    writer.writeInt32(length);
+    writer.writeInt32(sector);
+    return writer.data();
 }
 
 // An ISO 9660 image head: the primary volume descriptor, optionally a Joliet one, and the
@@ -80,13 +88,13 @@ QByteArray dstring(const QByteArray& text, int width) {
 // with a primary and a logical volume descriptor.
 QByteArray udfImage(const QByteArray& primaryName, const QByteArray& logicalName) {
     QByteArray image(257 * kSector, '\0');
-    put(image, 256 * kSector, le16(2));
-    put(image, 256 * kSector + 16, le32(4 * kSector) + le32(32));
-    put(image, 32 * kSector, le16(1));
+    put(image, 256 * kSector, tag(2));
+    put(image, 256 * kSector + 16, extent(4 * kSector, 32));
+    put(image, 32 * kSector, tag(1));
     put(image, 32 * kSector + 24, dstring(primaryName, 32));
-    put(image, 33 * kSector, le16(6));
+    put(image, 33 * kSector, tag(6));
     put(image, 33 * kSector + 84, dstring(logicalName, 128));
-    put(image, 34 * kSector, le16(8));
+    put(image, 34 * kSector, tag(8));
     return image;
 }
 

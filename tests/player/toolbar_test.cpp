@@ -19,6 +19,7 @@
 #include "player/pagewindowservices.h"
 #include "player/toolbar/clearwork.h"
 #include "player/toolbar/pageprinter.h"
+#include "player/toolbar/soundscriptmenu.h"
 #include "player/toolbar/weblinkopener.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"

@@ -12,6 +12,7 @@
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/windows/picturewidget.h"
+#include "skins/windows/windowdrag.h"
 #include "support/fixturelibrary.h"
 
 using skins::Button;
@@ -177,4 +178,15 @@ TEST(ReleaseFormPictures, DropsPicturesAndRunTimeButtons) {
     EXPECT_TRUE(box->picture().isNull());
     EXPECT_FALSE(label->isHidden());
     EXPECT_FALSE(label->pixmap().isNull());
+}
+
+TEST(WindowDrag, FollowsThePointerFromThePressPoint) {
+    skins::WindowDrag drag;
+    EXPECT_FALSE(drag.windowPosition({500, 500}));
+    drag.begin({30, 40});
+    EXPECT_EQ(drag.windowPosition({500, 500}), QPoint(470, 460));
+    drag.end();
+    EXPECT_FALSE(drag.windowPosition({500, 500}));
+    drag.begin({0, 40});  // the leftmost column does not drag
+    EXPECT_FALSE(drag.isDragging());
 }

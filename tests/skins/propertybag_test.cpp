@@ -39,4 +39,19 @@ TEST(PropertyBagTest, SurvivesItsBytesWithPicturesAndRefusesOtherBytes) {
     EXPECT_FALSE(PropertyBag::fromBytes(bag.toBytes().left(20)).has_value());
 }
 
+// No picture is the default of every picture property: never written, and writing it
+// removes a picture written before.
+TEST(PropertyBagTest, WritesOnlyRealPictures) {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    PropertyBag bag;
+    bag.writePicture("ThumbPic", QImage());
+    EXPECT_TRUE(bag.isEmpty());
+    bag.writePicture("ThumbPic", picture);
+    EXPECT_EQ(bag.readPicture("thumbpic").pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_TRUE(bag.readPicture("PrevUpPic").isNull());
+    bag.writePicture("ThumbPic", QImage());
+    EXPECT_TRUE(bag.isEmpty());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/winlib/dibwriter.h"
 #include "platform/winlib/peresourcewriter.h"
 
 namespace platform {
@@ -12,17 +13,9 @@ class ResourceLibrary;
 
 namespace testsupport {
 
-// How a fixture picture is stored as a device-independent bitmap.
-struct DibOptions {
-    int bits = 24;            // 1, 4, 8 (colour table of the picture's colours), 16, 24 or 32
-    bool coreHeader = false;  // the 12-byte BITMAPCOREHEADER (1, 4, 8 and 24 bits only)
-    bool topDown = false;     // rows from the top (negative height)
-    bool bitfields = false;   // BI_BITFIELDS: 16 bits as 5-6-5, 32 bits as 8-8-8
-};
-
-// The picture as a bitmap resource holds it (no file header). Empty when the options do
-// not fit (too many colours for the colour table, a format the header cannot name).
-QByteArray imageToDib(const QImage& image, const DibOptions& options = {});
+// The project's bitmap writer, under the names the tests know it by.
+using platform::DibOptions;
+using platform::imageToDib;
 
 // A small edition resource library made from pictures, for tests.
 class FixtureLibrary {

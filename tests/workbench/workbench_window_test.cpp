@@ -1,10 +1,8 @@
 // The workbench window driven as an author would: choose a folder and an edition, pack Local
 // and Global, export an archive back, count a book's questions and run every content tool.
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -25,16 +23,6 @@ using namespace coursedata;
 using namespace workbenchfixtures;
 
 namespace {
-
-QByteArray jpegBytes() {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 class ListedRecords : public FrenchRecordSource {
 public:

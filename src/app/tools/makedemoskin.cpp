@@ -8,14 +8,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/tools/democourse/dib.h"
 #include "app/tools/democourse/skin/skins.h"
 #include "app/tools/democourse/style.h"
+#include "platform/winlib/dibwriter.h"
+#include "platform/winlib/peresources.h"
 #include "platform/winlib/peresourcewriter.h"
 
 namespace {
-
-constexpr quint16 kBitmapType = 2;  // RT_BITMAP
 
 // False when two pictures share a name (names are matched without regard to case).
 bool writeLibrary(const QString& path, const democourse::skin::SkinPictures& pictures) {
@@ -27,7 +26,7 @@ bool writeLibrary(const QString& path, const democourse::skin::SkinPictures& pic
             return false;
         }
         names.insert(picture.name.toUpper());
-        writer.add(kBitmapType, picture.name, democourse::imageToDib(picture.image));
+        writer.add(platform::restype::Bitmap, picture.name, platform::imageToDib(picture.image));
     }
     return writer.writeFile(path);
 }

@@ -1,17 +1,17 @@
 // Makes an edition resource library (a Windows library holding bitmaps by name) from a
-// folder of ".bmp" files: each file becomes the bitmap named by the file's base name.
-// The build makes the demo course's library with it.
+// folder of ".bmp" files: each file becomes the bitmap named by the file's base name. A tool
+// for skins kept as files; the demo course's skin is drawn by makedemoskin instead.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
+#include "platform/winlib/peresources.h"
 #include "platform/winlib/peresourcewriter.h"
 
 namespace {
 
-constexpr quint16 kBitmapType = 2;  // RT_BITMAP
 constexpr int kBmpFileHeaderSize = 14;
 
 }  // namespace
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "makeresourcelibrary: %s is not a bitmap file\n", qPrintable(info.filePath()));
             return 1;
         }
-        writer.add(kBitmapType, info.completeBaseName(), bytes.mid(kBmpFileHeaderSize));
+        writer.add(platform::restype::Bitmap, info.completeBaseName(), bytes.mid(kBmpFileHeaderSize));
     }
     return writer.writeFile(args[1]) ? 0 : 1;
 }

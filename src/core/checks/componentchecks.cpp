@@ -1,12 +1,10 @@
 #include "core/checks/componentchecks.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include "core/checks/componentprobe.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
 #include "core/startup/programexit.h"
+#include "core/system/mousepointer.h"
 
 namespace core {
 
@@ -35,14 +33,10 @@ bool ComponentChecks::checkMediaPlayback() {
     if (media.installed)
         return true;
     qCWarning(lcCore) << "sounds and movies cannot be played:" << media.problem;
-    const bool pointerSet = qGuiApp != nullptr;
-    if (pointerSet)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    const ArrowPointerScope arrow;
     messages_.showMessageForm(
         {checktext::installText(QStringLiteral("The media player"), media.problem, media.whatToInstall), 1,
          false, 0, QString()});
-    if (pointerSet)
-        QGuiApplication::restoreOverrideCursor();
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "core/dialogs/dialogrequests.h"
 
+#include "core/system/pathtext.h"
+
 namespace core {
 
 QList<FilterPair> splitFilter(const QString& filter) {
@@ -82,8 +84,7 @@ quint32 printDialogFlags(const PrintDialogRequest& r) {
 void acceptFileChoice(FileDialogRequest& request, const QStringList& paths, int filterIndex, quint32 flags) {
     request.files = paths;
     request.file = paths.value(0);
-    const qsizetype slash = std::max(request.file.lastIndexOf(u'/'), request.file.lastIndexOf(u'\\'));
-    request.fileTitle = request.file.mid(slash + 1);
+    request.fileTitle = getFileName(request.file);
     const QList<FilterPair> pairs = splitFilter(request.filter);
     request.filter = filterIndex >= 1 && filterIndex <= pairs.size()
                          ? pairs[filterIndex - 1].description + QChar(0) + pairs[filterIndex - 1].pattern

@@ -25,24 +25,23 @@ CourseDisc::CourseDisc(const platform::VolumeSource& volumes, MessageBoxes& mess
 }
 
 bool CourseDisc::findDiscByLabel(const QString& label, QString& driveRoot) const {
+    return findDisc(volumes_.volumes(), label, Match::Prefix, driveRoot);
+}
+
+bool CourseDisc::findDiscByExactLabel(const QString& label, QString& driveRoot) const {
+    return findDisc(volumes_.volumes(), label, Match::Whole, driveRoot);
+}
+
+bool CourseDisc::findDisc(const QList<platform::Volume>& volumes, const QString& label, Match match,
+                          QString& driveRoot) {
     // The Windows search let an empty label match the first CD drive, so a book without a
     // known disc took whatever disc was in; here it names no disc.
     if (label.isEmpty())
         return false;
-    for (const platform::Volume& volume : volumes_.volumes()) {
-        if (volume.optical && volume.label.startsWith(label, Qt::CaseInsensitive)) {
-            driveRoot = platform::folderText(volume.mountPoint);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool CourseDisc::findDiscByExactLabel(const QString& label, QString& driveRoot) const {
-    if (label.isEmpty())
-        return false;
-    for (const platform::Volume& volume : volumes_.volumes()) {
-        if (volume.optical && volume.label.compare(label, Qt::CaseInsensitive) == 0) {
+    for (const platform::Volume& volume : volumes) {
+        const bool matches = match == Match::Prefix ? volume.label.startsWith(label, Qt::CaseInsensitive)
+                                                    : volume.label.compare(label, Qt::CaseInsensitive) == 0;
+        if (volume.optical && matches) {
             driveRoot = platform::folderText(volume.mountPoint);
             return true;
         }
@@ -72,14 +71,16 @@ int CourseDisc::ensure(int style, Search search) {
     for (;;) {
         qint16 discNumber = 0;
         const QString label = getDiscLabel(appState().edition.bookCode, discNumber);
-        if (searchBookDisc(search, label) || (search == Search::ByPrefix && searchPackDiscs()))
+        // One read of the mount table (and of the discs' labels) for every label tried.
+        const QList<platform::Volume> volumes = volumes_.volumes();
+        if (searchBookDisc(volumes, search, label) ||
+            (search == Search::ByPrefix && searchPackDiscs(volumes)))
             return result;
 
         QString title = getDiscLabel(appState().edition.bookCode, discNumber, true).trimmed();
         if (title.isEmpty())
             title = label;
-        const int answer = messages_.showMessageForm(
-            {loadResString(kDiscPromptText) + u' ' + title, style, false, 0, QString()});
+        const int answer = messages_.showMessageForm({discPromptText(title), style, false, 0, QString()});
         if (answer == msgbox::Ok) {
             result = FoundAfterPrompt;
         } else if (answer == msgbox::Cancel && style == CancelReturns) {
@@ -91,12 +92,12 @@ int CourseDisc::ensure(int style, Search search) {
     }
 }
 
-bool CourseDisc::searchBookDisc(Search search, const QString& label) {
-    QString& dataRoot = appState().paths.dataRoot;
-    return search == Search::Exact ? findDiscByExactLabel(label, dataRoot) : findDiscByLabel(label, dataRoot);
+bool CourseDisc::searchBookDisc(const QList<platform::Volume>& volumes, Search search, const QString& label) {
+    return findDisc(volumes, label, search == Search::Exact ? Match::Whole : Match::Prefix,
+                    appState().paths.dataRoot);
 }
 
-bool CourseDisc::searchPackDiscs() {
+bool CourseDisc::searchPackDiscs(const QList<platform::Volume>& volumes) {
     const EditionSetup& e = appState().edition;
     const bool packEdition = isRelvanoEdition() ||
                              (e.editionId == 11 && (e.packNumber == 6 || e.packNumber == 7)) ||
@@ -105,25 +106,29 @@ bool CourseDisc::searchPackDiscs() {
         return false;
     QString& dataRoot = appState().paths.dataRoot;
     qint16 discNumber = 0;
-    return findDiscByExactLabel(getPackDiscLabel(e.bookCode, discNumber), dataRoot) ||
-           findDiscByExactLabel(kAllPackDiscLabel, dataRoot);
+    return findDisc(volumes, getPackDiscLabel(e.bookCode, discNumber), Match::Whole, dataRoot) ||
+           findDisc(volumes, kAllPackDiscLabel, Match::Whole, dataRoot);
 }
 
 void CourseDisc::useHardDiskCopy() {
     qint16 discNumber = 0;
     getDiscLabel(appState().edition.bookCode, discNumber);
-    QString key;
     if (discNumber == 1)
-        key = QStringLiteral("HardPath1");
+        appState().paths.dataRoot = hardDiskCopyRoot(settings_, QStringLiteral("HardPath1"));
     else if (discNumber == 2)
-        key = QStringLiteral("HardPath2");
-    else
-        return;
-    QString folder = settings_.getEditionSetting(appState().edition.editionId, key);
+        appState().paths.dataRoot = hardDiskCopyRoot(settings_, QStringLiteral("HardPath2"));
+}
+
+QString discPromptText(const QString& title) {
+    return loadResString(kDiscPromptText) + u' ' + title;
+}
+
+QString hardDiskCopyRoot(SettingsStores& settings, const QString& key) {
+    QString folder = settings.getEditionSetting(appState().edition.editionId, key);
     // A folder typed without its closing separator still names the copy's root.
     if (!folder.trimmed().isEmpty())
         addTrailingSeparator(folder);
-    appState().paths.dataRoot = folder;
+    return folder;
 }
 
 }  // namespace core

@@ -1,8 +1,10 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 namespace platform {
 class VolumeSource;
+struct Volume;
 }
 
 namespace core {
@@ -46,9 +48,12 @@ public:
 
 private:
     enum class Search { ByPrefix, Exact };
+    enum class Match { Prefix, Whole };
+    static bool findDisc(const QList<platform::Volume>& volumes, const QString& label, Match match,
+                         QString& driveRoot);
     int ensure(int style, Search search);
-    bool searchBookDisc(Search search, const QString& label);
-    bool searchPackDiscs();
+    bool searchBookDisc(const QList<platform::Volume>& volumes, Search search, const QString& label);
+    bool searchPackDiscs(const QList<platform::Volume>& volumes);
     void useHardDiskCopy();
 
     const platform::VolumeSource& volumes_;
@@ -56,5 +61,13 @@ private:
     SettingsStores& settings_;
     ProgramExit& exit_;
 };
+
+// The prompt for a missing disc: the program's text 149 ("Please Insert CD Labeled:"), never
+// overridden by "msg.bin", and the disc's title.
+QString discPromptText(const QString& title);
+
+// The root of the hard-disk copy named by the current edition's setting `key` ("HardPath1" or
+// "HardPath2") as a folder text; a blank setting stays as it is.
+QString hardDiskCopyRoot(SettingsStores& settings, const QString& key);
 
 }  // namespace core

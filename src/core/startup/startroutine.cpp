@@ -8,7 +8,6 @@
 #include "core/editions/editionstart.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
-#include "core/messages/stringresources.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/startup/launcherservice.h"
@@ -17,14 +16,12 @@
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
 #include "core/system/files.h"
-#include "core/system/pathtext.h"
 #include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
 
 namespace core {
 namespace {
 
-constexpr int kDiscPromptText = 149;  // "Please Insert CD Labeled:"
 constexpr int kDiscLoopStyle = -3355;
 
 const QString kDehF1Missing = QStringLiteral(
@@ -159,18 +156,10 @@ void StartRoutine::useHardDiskCopy(const EditionStartRow& row) {
         folder = packHardDiskFolder();
     if (folder == HardDiskFolder::ByPackNumber)
         folder = state.edition.packNumber == 1 ? HardDiskFolder::HardPath1 : HardDiskFolder::HardPath2;
-    QString key;
     if (folder == HardDiskFolder::HardPath1)
-        key = QStringLiteral("HardPath1");
+        state.paths.dataRoot = hardDiskCopyRoot(s_.settings, QStringLiteral("HardPath1"));
     else if (folder == HardDiskFolder::HardPath2)
-        key = QStringLiteral("HardPath2");
-    else
-        return;
-    // A folder typed without its closing separator still names the copy's root.
-    QString root = s_.settings.getEditionSetting(state.edition.editionId, key);
-    if (!root.trimmed().isEmpty())
-        addTrailingSeparator(root);
-    state.paths.dataRoot = root;
+        state.paths.dataRoot = hardDiskCopyRoot(s_.settings, QStringLiteral("HardPath2"));
 }
 
 // Below 1024 pixels across, the small layout and the resolution warning (whose Cancel ends
@@ -240,7 +229,7 @@ bool StartRoutine::runDiscLoop(const DiscLoop& loop) {
     const ModeSwitches& modes = appState().modes;
     if (!loop.whateverRunFromCd && !(modes.runFromCd && !modes.designMode))
         return true;
-    const QString text = loadResString(kDiscPromptText) + u' ' + discLoopTitle(loop, appState().edition);
+    const QString text = discPromptText(discLoopTitle(loop, appState().edition));
     for (;;) {
         if (s_.disc.findDiscByLabel(loop.label, appState().paths.dataRoot))
             return true;

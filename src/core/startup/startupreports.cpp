@@ -6,6 +6,7 @@
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "core/system/files.h"
+#include "core/system/pathtext.h"
 #include "platform/files/winpath.h"
 #include "platform/fonts/programfonts.h"
 
@@ -35,10 +36,8 @@ void traceMessage(MessageBoxes& messages, const QString& text) {
 
 int loadProgramFont(platform::ProgramFonts& fonts, const QString& pathText) {
     QString path = pathText;
-    if (!fileExists(path)) {
-        const QString name = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
-        path = getWindowsFolder() + QStringLiteral("Fonts\\") + name;
-    }
+    if (!fileExists(path))
+        path = getWindowsFolder() + QStringLiteral("Fonts\\") + getFileName(path);
     const int added = fonts.addFontFile(platform::resolvePath(path));
     if (added <= 0)
         qCWarning(lcCore) << "no font added from" << pathText;

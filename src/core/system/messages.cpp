@@ -1,11 +1,10 @@
 #include "core/system/messages.h"
 
 #include <QFile>
-#include <QCursor>
-#include <QGuiApplication>
 
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
+#include "core/system/mousepointer.h"
 #include "platform/files/winpath.h"
 #include "platform/text/codepages.h"
 
@@ -50,13 +49,8 @@ int MessageLog::showMessage(const QString& text, int buttons, const QString& tit
             statusText_ = (statusText_ + text).left(MaxStatusLength);
         return defaultButtonResult(buttons);
     }
-    const bool pointerSet = qGuiApp != nullptr;
-    if (pointerSet)
-        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int answer = boxes_.msgBox(text, buttons, title);
-    if (pointerSet)
-        QGuiApplication::restoreOverrideCursor();
-    return answer;
+    const ArrowPointerScope arrow;
+    return boxes_.msgBox(text, buttons, title);
 }
 
 void MessageLog::appendToLogFile(const QString& text) const {

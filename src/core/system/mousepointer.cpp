@@ -60,4 +60,14 @@ void MousePointerNesting::apply(int pointer) {
     overrideSet_ = true;
 }
 
+ArrowPointerScope::ArrowPointerScope() : set_(qGuiApp != nullptr) {
+    if (set_)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
+
+ArrowPointerScope::~ArrowPointerScope() {
+    if (set_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 }  // namespace core

@@ -31,6 +31,19 @@ private:
     bool overrideSet_ = false;  // one override cursor of ours is on the application's stack
 };
 
+// The arrow pointer while it lives (a message or a wait the learner should see as such), then
+// the pointer that was showing before. Nothing without a GUI application.
+class ArrowPointerScope {
+public:
+    ArrowPointerScope();
+    ~ArrowPointerScope();
+    ArrowPointerScope(const ArrowPointerScope&) = delete;
+    ArrowPointerScope& operator=(const ArrowPointerScope&) = delete;
+
+private:
+    bool set_ = false;
+};
+
 // The cursor shape of a pointer code (1 arrow, 2 cross, 3 I-beam, 5 to 9 and 15 sizing,
 // 10 up arrow, 11 hourglass, 12 no drop, 13 arrow and hourglass, 14 arrow and question
 // mark); the arrow for codes without a shape of their own.

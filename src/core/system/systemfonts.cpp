@@ -1,18 +1,14 @@
 #include "core/system/systemfonts.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include "core/startup/startupreports.h"
 #include "core/system/files.h"
+#include "core/system/mousepointer.h"
 
 namespace core {
 
 int installPersianFont(platform::ProgramFonts& fonts) {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-    const int added = loadProgramFont(fonts, getWindowsFolder() + QStringLiteral("LnKoodak.TTF"));
-    QGuiApplication::restoreOverrideCursor();
-    return added;
+    const ArrowPointerScope arrow;
+    return loadProgramFont(fonts, getWindowsFolder() + QStringLiteral("LnKoodak.TTF"));
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "core/messages/messageboxes.h"
+#include "core/system/pathtext.h"
 #include "coursedata/archives/extractors.h"
 #include "coursedata/logging.h"
 #include "platform/files/winpath.h"
@@ -10,10 +11,6 @@
 
 namespace coursedata {
 namespace {
-
-QString withSeparator(const QString& folder) {
-    return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder : folder + u'\\';
-}
 
 // A record name becomes a file name in the export folder: it must not lead anywhere else.
 bool isSafeFileName(const QString& name) {
@@ -39,7 +36,7 @@ QString extensionByContent(const QString& nativePath) {
 ExportReport cmdExport(const QString& packedFolder, const QString& exportPath, core::MessageBoxes& boxes,
                        const std::function<void(const QString& caption)>& showProgress) {
     ExportReport report;
-    const QString folder = withSeparator(packedFolder);
+    const QString folder = core::addBackslash(packedFolder);
     const QString indexPath = folder + QStringLiteral("Index.IDX");
     const QString dataPath = folder + QStringLiteral("Joined.DLX");
     const auto records = readIndexRecords(platform::resolvePath(indexPath), ShortIndexLayout);

@@ -25,21 +25,25 @@ QByteArray encodeDictionaryIndexEntry(const DictionaryIndexEntry& entry) {
     return out.data();
 }
 
-qint32 findDictionaryEntry(const QString& word, const QString& indexPathText) {
+std::optional<DictionaryIndexEntry> readDictionaryIndexEntry(QFile& index, qint64 record) {
+    if (record < 1 || !index.seek((record - 1) * DictionaryIndexEntry::RecordSize))
+        return std::nullopt;
+    const QByteArray bytes = index.read(DictionaryIndexEntry::RecordSize);
+    if (bytes.size() != DictionaryIndexEntry::RecordSize)
+        return std::nullopt;
+    return decodeDictionaryIndexEntry(bytes);
+}
+
+qint32 findDictionaryEntry(const QString& word, QFile& index) {
     const QString key = platform::trimSpaces(word).toUpper();
-    if (key.isEmpty())
+    if (key.isEmpty() || !index.isOpen())
         return -1;
-    QFile file(platform::resolvePath(indexPathText));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return -1;
-    const qint64 count = file.size() / DictionaryIndexEntry::RecordSize;
+    const qint64 count = index.size() / DictionaryIndexEntry::RecordSize;
     const auto keyOf = [&](qint64 record) -> std::optional<QString> {
-        if (!file.seek((record - 1) * DictionaryIndexEntry::RecordSize))
+        const std::optional<DictionaryIndexEntry> entry = readDictionaryIndexEntry(index, record);
+        if (!entry)
             return std::nullopt;
-        const QByteArray bytes = file.read(DictionaryIndexEntry::RecordSize);
-        if (bytes.size() != DictionaryIndexEntry::RecordSize)
-            return std::nullopt;
-        return platform::trimSpaces(decodeDictionaryIndexEntry(bytes).word).toUpper();
+        return platform::trimSpaces(entry->word).toUpper();
     };
     // The first record not below the key: among equal words the lowest record wins.
     qint64 lo = 1;
@@ -57,6 +61,15 @@ qint32 findDictionaryEntry(const QString& word, const QString& indexPathText) {
     if (lo > count || keyOf(lo) != key)
         return -1;
     return static_cast<qint32>(lo);
+}
+
+qint32 findDictionaryEntry(const QString& word, const QString& indexPathText) {
+    if (platform::trimSpaces(word).isEmpty())
+        return -1;
+    QFile file(platform::resolvePath(indexPathText));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    return findDictionaryEntry(word, file);
 }
 
 }  // namespace coursedata

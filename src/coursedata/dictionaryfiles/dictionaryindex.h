@@ -2,6 +2,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
+
+class QFile;
 
 namespace coursedata {
 
@@ -22,5 +25,10 @@ QByteArray encodeDictionaryIndexEntry(const DictionaryIndexEntry& entry);
 // -1 for a blank word, a word not in the index or an unreadable index
 // (Module1.FindDictionaryEntry over a given file).
 qint32 findDictionaryEntry(const QString& word, const QString& indexPathText);
+// The same over an index the caller has open; -1 when it is not open.
+qint32 findDictionaryEntry(const QString& word, QFile& index);
+
+// Record `record` (1-based) of an open index; nothing when it cannot be read.
+std::optional<DictionaryIndexEntry> readDictionaryIndexEntry(QFile& index, qint64 record);
 
 }  // namespace coursedata

@@ -10,18 +10,6 @@
 #include "platform/files/winpath.h"
 
 namespace coursedata {
-namespace {
-
-std::optional<DictionaryIndexEntry> readIndexRecord(QFile& index, qint64 record) {
-    if (!index.seek((record - 1) * DictionaryIndexEntry::RecordSize))
-        return std::nullopt;
-    const QByteArray bytes = index.read(DictionaryIndexEntry::RecordSize);
-    if (bytes.size() != DictionaryIndexEntry::RecordSize)
-        return std::nullopt;
-    return decodeDictionaryIndexEntry(bytes);
-}
-
-}  // namespace
 
 QString ShortMeanings::notFoundText() {
     // "meaning not found"
@@ -32,35 +20,40 @@ ShortMeanings::ShortMeanings(const core::PathManager& paths, const PersianShaper
     : paths_(paths), shaper_(shaper) {
 }
 
+QString ShortMeanings::filePath(const char* fileName) const {
+    return platform::resolvePath(paths_.pathmanager(QString::fromLatin1(fileName), false));
+}
+
 qint32 ShortMeanings::findDictionaryEntry(const QString& word) const {
     return coursedata::findDictionaryEntry(word,
                                            paths_.pathmanager(QString::fromLatin1(IndexFileName), false));
 }
 
+// One opening of the index serves the search and the meaning's bounds.
 QString ShortMeanings::getShortMeaning(const QString& word, qint32& record) const {
-    record = findDictionaryEntry(word);
+    QFile index(filePath(IndexFileName));
+    const bool open = index.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    record = open ? coursedata::findDictionaryEntry(word, index) : -1;
     if (record < 0)
         return shaper_.convertPersianText(notFoundText(), QStringLiteral("Tarkib"), true);
-    return readMeaning(record);
+    return readMeaning(index, record);
 }
 
 // The meaning of a record runs up to the next record's position; the last record's up to,
 // not including, the last byte of "DataDic.Far".
-QString ShortMeanings::readMeaning(qint32 record) const {
-    QFile index(platform::resolvePath(paths_.pathmanager(QString::fromLatin1(IndexFileName), false)));
-    QFile meanings(platform::resolvePath(paths_.pathmanager(QString::fromLatin1(MeaningFileName), false)));
-    if (!index.open(QIODevice::ReadOnly) || !meanings.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCoursedata) << "short dictionary not readable:" << index.fileName()
-                                << meanings.fileName();
+QString ShortMeanings::readMeaning(QFile& index, qint32 record) const {
+    QFile meanings(filePath(MeaningFileName));
+    if (!meanings.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCoursedata) << "short dictionary not readable:" << meanings.fileName();
         return {};
     }
-    const std::optional<DictionaryIndexEntry> entry = readIndexRecord(index, record);
+    const std::optional<DictionaryIndexEntry> entry = readDictionaryIndexEntry(index, record);
     if (!entry)
         return {};
     const qint64 count = index.size() / DictionaryIndexEntry::RecordSize;
     qint64 end = meanings.size();
     if (record < count) {
-        const std::optional<DictionaryIndexEntry> next = readIndexRecord(index, record + qint64{1});
+        const std::optional<DictionaryIndexEntry> next = readDictionaryIndexEntry(index, record + qint64{1});
         if (!next)
             return {};
         end = next->position;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QFile;
+
 namespace core {
 class PathManager;
 }
@@ -32,7 +34,8 @@ public:
     QString getShortMeaning(const QString& word, qint32& record) const;
 
 private:
-    QString readMeaning(qint32 record) const;
+    QString filePath(const char* fileName) const;
+    QString readMeaning(QFile& index, qint32 record) const;
 
     const core::PathManager& paths_;
     const PersianShaper& shaper_;

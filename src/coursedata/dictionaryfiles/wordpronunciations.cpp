@@ -69,7 +69,7 @@ PronunciationResult WordPronunciations::playWordPronunciation(const QString& wor
     if (result.wavePath.isEmpty() || !play)
         return result;
     if (!play_) {
-        qCWarning(lcCoursedata) << "sound playback is not available yet; not playing" << result.wavePath;
+        qCWarning(lcCoursedata) << "no sound player given; not playing" << result.wavePath;
         return result;
     }
     result.played = play_(result.wavePath);

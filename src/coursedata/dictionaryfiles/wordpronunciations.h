@@ -33,7 +33,7 @@ public:
     static constexpr const char* ArchiveIndexName = "index.idx";
     static constexpr const char* ArchiveDataName = "joined.dlx";
 
-    // `play` empty: there is no sound playback yet, and asking for it is reported as such.
+    // `play` empty: no player was given; asking to play is logged and nothing plays.
     WordPronunciations(const core::PathManager& paths, JoinedFileExtractor extract, SoundStarter play = {});
 
     // The entry of the trimmed, upper-cased word in "ahd4c.ind" (binary search, then text

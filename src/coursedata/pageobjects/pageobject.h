@@ -94,6 +94,11 @@ struct PageObject {
     bool isType(PageObjectType t) const { return type == static_cast<quint8>(t); }
 };
 
+// A line of a page sound's script: a Sound HL object (type 12) with `Associate` 14.
+inline bool isScriptLine(const PageObject& o) {
+    return o.isType(PageObjectType::SoundHL) && o.associate == 14;
+}
+
 // A record's text field without the code-0 characters of an unset field.
 QString fieldText(const QString& field);
 // A record's text field without code-0 characters and without spaces at both ends.

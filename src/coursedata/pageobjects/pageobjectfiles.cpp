@@ -148,30 +148,24 @@ std::optional<QString> PageObjectFiles::sourceOf(const QString& pageCode, quint8
     return temp.isEmpty() ? std::nullopt : std::optional(temp);
 }
 
-// A learner's answer file that no longer matches the page's correct answers is dropped.
-void PageObjectFiles::checkAnswerFile(const QString& pageCode) {
-    const QString can = locateCorrectAnswerFile(pageCode);
+// A learner's answer file that no longer matches the page's correct answers (`can`) is dropped.
+void PageObjectFiles::checkAnswerFile(const QString& pageCode, const QString& can) {
     if (can.isEmpty() || !answers_)
         return;
     const QString cav = learnerAnswerFile(pageCode);
     if (!answers_->compareCavAndCanFile(can, cav))
         moveToBackup(cav);
-    if (!core::appState().modes.designMode)
-        removeFile(can);
 }
 
-void PageObjectFiles::createAnswerFile(const QString& pageCode, PageObjectList& objects) {
-    const QString can = locateCorrectAnswerFile(pageCode);
+void PageObjectFiles::createAnswerFile(const QString& pageCode, const QString& can, PageObjectList& objects) {
     const QString cav = learnerAnswerFile(pageCode);
-    if (can.trimmed().isEmpty()) {
+    if (can.isEmpty()) {
         removeFile(cav);
         return;
     }
     const QFileInfo cavInfo(platform::resolvePath(cav));
     if (answers_ && (!cavInfo.isFile() || cavInfo.size() == 0))
         answers_->createCavFile(can, cav, objects);
-    if (!core::appState().modes.designMode)
-        removeFile(can);
 }
 
 PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& pageCode,
@@ -180,8 +174,11 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     ReadState state;
     const bool designMode = core::appState().modes.designMode;
     const bool checkAnswers = core::appState().edition.checkAnswerEnabled;
+    // The correct answers are taken out once per page, for the check before reading and the
+    // rebuild after it.
+    const QString can = checkAnswers ? locateCorrectAnswerFile(pageCode) : QString();
     if (checkAnswers)
-        checkAnswerFile(pageCode);
+        checkAnswerFile(pageCode, can);
 
     for (const quint8 kind : kinds) {
         const auto source = sourceOf(pageCode, kind, state);
@@ -200,7 +197,9 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     }
 
     if (checkAnswers && kinds[1] == static_cast<quint8>(PageObjectFileKind::LearnerObjects))
-        createAnswerFile(pageCode, objects);
+        createAnswerFile(pageCode, can, objects);
+    if (!designMode && !can.isEmpty())
+        removeFile(can);
     return state;
 }
 

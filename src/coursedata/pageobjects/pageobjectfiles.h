@@ -85,8 +85,8 @@ public:
 
 private:
     std::optional<QString> sourceOf(const QString& pageCode, quint8 kind, ReadState& state) const;
-    void checkAnswerFile(const QString& pageCode);
-    void createAnswerFile(const QString& pageCode, PageObjectList& objects);
+    void checkAnswerFile(const QString& pageCode, const QString& can);
+    void createAnswerFile(const QString& pageCode, const QString& can, PageObjectList& objects);
 
     const core::PathManager& paths_;
     core::MessageBoxes& messages_;

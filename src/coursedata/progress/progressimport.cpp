@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "core/state/appstate.h"
+#include "coursedata/archives/archiveextraction.h"
 #include "coursedata/logging.h"
 #include "coursedata/progress/progressdocument.h"
 #include "platform/files/atomicsave.h"
@@ -22,8 +23,7 @@ bool importProgressFile(QDomDocument& document, const QString& filePath) {
         return false;
     }
     QByteArray bytes = file.readAll();
-    for (char& b : bytes)
-        b = static_cast<char>(255 - static_cast<unsigned char>(b));
+    complementBytes(bytes);
 
     const QString target = importedProgressFilePath();
     QString error;

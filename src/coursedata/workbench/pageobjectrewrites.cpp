@@ -17,10 +17,6 @@ namespace {
 // Changes one object; true when it changed anything.
 using ObjectChange = std::function<bool(PageObject&)>;
 
-bool isScriptLine(const PageObject& o) {
-    return o.isType(PageObjectType::SoundHL) && o.associate == 14;
-}
-
 // n = length / 1244 records are read, changed and written back in place; a file without a
 // whole record is left as it is.
 bool rewriteFile(const QString& path, const ObjectChange& change, bool readOnlyAfter, RewriteReport& report) {

@@ -17,10 +17,6 @@
 namespace coursedata {
 namespace {
 
-bool isScriptLine(const PageObject& o) {
-    return o.isType(PageObjectType::SoundHL) && o.associate == 14;
-}
-
 // A picture-name field as a fixed-length field prints: padded with spaces to its width.
 QString asStored(const QString& field) {
     return field.leftJustified(PageObjectPictureNameWidth, u' ');

@@ -4,6 +4,7 @@
 
 #include "core/checks/displaymodes.h"
 #include "core/disc/coursedisc.h"
+#include "core/editions/makerwebsite.h"
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
 #include "core/startup/programexit.h"
@@ -14,7 +15,6 @@
 #include "launcher/services/learnerwindowservice.h"
 #include "launcher/services/mediaviewerservice.h"
 #include "launcher/services/pagewindowservice.h"
-#include "startpages/websites.h"
 
 namespace launcher {
 namespace {
@@ -148,7 +148,7 @@ void LaunchEngine::runFixed(const FixedElement& element) {
         case FixedCommand::About: services_.launcherWindows.showFormAbout(); break;
         case FixedCommand::HelpPicture: services_.mediaViewers.showFormHelp(element.argument); break;
         case FixedCommand::HelpMovie: services_.mediaViewers.showFormHelpMovie(); break;
-        case FixedCommand::WebSite: services_.mediaViewers.navigateToUrl(startpages::makerWebSite()); break;
+        case FixedCommand::WebSite: services_.mediaViewers.navigateToUrl(core::makerWebSite()); break;
         case FixedCommand::Products: services_.launcherWindows.showFormProducts(); break;
         case FixedCommand::Minimize: startPage_.minimize(); break;
         case FixedCommand::Exit: exitProgram(); break;

@@ -10,10 +10,6 @@ void InterimWindows::notAvailable(const QString& what) {
     messages_.showMessageForm({what + QStringLiteral(" is not available yet."), 1, false, 0, QString()});
 }
 
-void InterimWindows::showPageWindow() {
-    notAvailable(QStringLiteral("The page window"));
-}
-
 void InterimWindows::showFormUser() {
     notAvailable(QStringLiteral("The learner window"));
 }

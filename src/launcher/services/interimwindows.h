@@ -2,7 +2,6 @@
 #include "launcher/services/launcherwindowservice.h"
 #include "launcher/services/learnerwindowservice.h"
 #include "launcher/services/mediaviewerservice.h"
-#include "launcher/services/pagewindowservice.h"
 
 namespace core {
 class MessageBoxes;
@@ -12,15 +11,11 @@ namespace launcher {
 
 // Stands in for the windows the start page opens until each is built: the program's
 // message box says the window is not available yet. The announcement window, which opens
-// by itself, only logs.
-class InterimWindows : public PageWindowService,
-                       public LearnerWindowService,
-                       public MediaViewerService,
-                       public LauncherWindowService {
+// by itself, only logs. (The page window is built: app/ wires it.)
+class InterimWindows : public LearnerWindowService, public MediaViewerService, public LauncherWindowService {
 public:
     explicit InterimWindows(core::MessageBoxes& messages) : messages_(messages) {}
 
-    void showPageWindow() override;
     void showFormUser() override;
     void showFormSettings() override;
     void showFormHelp(const QString& helpPictureName) override;

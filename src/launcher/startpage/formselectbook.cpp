@@ -87,6 +87,7 @@ void FormSelectBook::unloadForm() {
     for (skins::ControlTimer* timer : {timerMove_, timer1_, timerVelmora_, timerInternet_})
         timer->setEnabled(false);
     drag_.end();
+    loadedPictures_.clear();
     // Hides the window and unloads the elements the skin created.
     skins::releaseFormPictures(*this);
     for (auto it = buttonPush_.begin(); it != buttonPush_.end();)

@@ -1,12 +1,13 @@
 #pragma once
+#include <QHash>
 #include <QPoint>
 #include <map>
 
 #include "core/startup/launcherservice.h"
 #include "launcher/launch/launchengine.h"
 #include "launcher/launch/startpagecontrol.h"
-#include "launcher/startpage/windowdrag.h"
 #include "skins/windows/picturewidget.h"
+#include "skins/windows/windowdrag.h"
 #include "startpages/skinengine.h"
 
 namespace core {
@@ -91,6 +92,9 @@ private:
     void timer1Tick();
     void timerVelmoraTick();
     void timerInternetTick();
+    // A picture of the edition's resource library, read once per load: the timers show the
+    // same few pictures many times a second.
+    QImage resourcePicture(const QString& name);
 
     core::SettingsStores& settings_;
     LaunchServices services_;
@@ -110,8 +114,9 @@ private:
 
     bool loaded_ = false;
     bool windowedMode_ = false;  // this load's window mode: "OptionBlackBack" True
-    WindowDrag drag_;
+    skins::WindowDrag drag_;
     QPoint buttonPushMouse_;
+    QHash<QString, QImage> loadedPictures_;  // emptied when the page unloads
     // Kept for the run, across loads.
     bool tutorialAsked_ = false;
     qint16 logoFrameIndex_ = 0;

@@ -36,11 +36,16 @@ QString creditLine() {
     return QStringLiteral("Course Player by Velmora Language Products. Telephone: +98 21 0000 0000");
 }
 
-QImage resourcePicture(const QString& name) {
-    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
-}
-
 }  // namespace
+
+QImage FormSelectBook::resourcePicture(const QString& name) {
+    const auto found = loadedPictures_.constFind(name);
+    if (found != loadedPictures_.constEnd())
+        return *found;
+    const QImage picture = skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
+    loadedPictures_.insert(name, picture);
+    return picture;
+}
 
 bool FormSelectBook::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && loaded_) {

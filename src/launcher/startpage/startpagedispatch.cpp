@@ -90,13 +90,9 @@ std::vector<StartPageRow> makeRows() {
 
 }  // namespace
 
-const std::vector<StartPageRow>& startPageRows() {
-    static const std::vector<StartPageRow> rows = makeRows();
-    return rows;
-}
-
 const StartPageRow* findStartPageRow(qint32 editionId, qint16 packNumber) {
-    for (const StartPageRow& r : startPageRows()) {
+    static const std::vector<StartPageRow> rows = makeRows();
+    for (const StartPageRow& r : rows) {
         if (r.editionId != editionId)
             continue;
         if (r.packNumbers.empty() ||

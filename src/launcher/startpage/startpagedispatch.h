@@ -38,7 +38,4 @@ struct StartPageRow {
 // The first row for the edition and pack; none for an edition outside the table.
 const StartPageRow* findStartPageRow(qint32 editionId, qint16 packNumber);
 
-// The whole table, in its order.
-const std::vector<StartPageRow>& startPageRows();
-
 }  // namespace launcher

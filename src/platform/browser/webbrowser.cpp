@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 bool isRemote(const QUrl& url) {
-    return !url.scheme().isEmpty() && !url.isLocalFile() && url.scheme().size() > 1;
+    return url.scheme().size() > 1 && !url.isLocalFile();
 }
 
 // A path text ("C:\..." is no place here) or URL as a URL.

@@ -76,7 +76,6 @@ bool WaveRecorder::start(const WavFormat& format, const QByteArray& inputId, QSt
                      .arg(format.channels);
         return false;
     }
-    frameBytes_ = qMax<int>(audioFormat->bytesPerFrame(), 1);
     source_ = std::make_unique<QAudioSource>(*device, *audioFormat);
     input_ = source_->start();
     if (!input_ || source_->error() != QAudio::NoError) {

@@ -40,7 +40,6 @@ private:
     std::unique_ptr<QAudioSource> source_;
     QIODevice* input_ = nullptr;
     QByteArray data_;
-    int frameBytes_ = 1;
 };
 
 }  // namespace platform

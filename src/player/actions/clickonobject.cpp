@@ -14,7 +14,7 @@
 #include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
-#include "player/answers/answertext.h"
+#include "player/audio/dialoguelines.h"
 #include "player/pagecontext.h"
 #include "player/pagewindowservices.h"
 #include "player/scriptwindowlinks.h"
@@ -36,18 +36,6 @@ const core::AppState& state() {
 
 bool designMode() {
     return state().modes.designMode;
-}
-
-bool isDialogueLine(const PageObject& object) {
-    return object.isType(T::SoundHL) && object.associate == 14;
-}
-
-bool isWordLine(const PageObject& object) {
-    return isDialogueLine(object) && object.solid != 0;
-}
-
-bool isHidden(const PageObject& object) {
-    return object.invisible || (object.invisibleErshad && state().edition.filterContent);
 }
 
 // A word line's words as one phrase: "*" joins them.
@@ -79,7 +67,7 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift, boo
             services_.editor->copyandPasteControl();
         return ClickEndPress;
     }
-    if (isHidden(object))
+    if (!isShownToLearner(object, state().edition.filterContent))
         return ClickGoOn;
 
     const bool ctrl = shift == CtrlKey;
@@ -177,8 +165,8 @@ ClickResult ClickOnObject::wordLineClick(int index) {
             services_.dictionary->showDictionary(wordPhrase(object));
     } else if (edition == 14) {
         if (designMode()) {
-            const QString path =
-                services_.paths.pathmanager(coursedata::trimmedFieldText(object.picID), true, core::PathManager::BookSounds);
+            const QString path = services_.paths.pathmanager(coursedata::trimmedFieldText(object.picID), true,
+                                                             core::PathManager::BookSounds);
             audio_.playSoundAsync(platform::resolvePath(path));
         }
     } else if (core::isRelvanoEdition() || edition == 29 || edition == 30) {
@@ -265,8 +253,8 @@ ClickResult ClickOnObject::messageTextClick(int index) {
 
 ClickResult ClickOnObject::rolePlayClick(int index) {
     const PageObject object = context_.pageObjects[index];
+    // `RolePlayRunning` is the page audio's: the walk sets it when the start window begins it.
     audio_.stopForRolePlay();
-    rolePlayRunning_ = true;
     context_.currentObject.text = object.text;
     RolePlayRequest request;
     request.definition = object.text;

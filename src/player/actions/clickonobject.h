@@ -59,10 +59,6 @@ public:
     // `flagMediaPlayer` is set when the media player took over a sound (no page drag then).
     ClickResult clickOnObject(int index, int x, int y, int shift, bool& flagMediaPlayer);
 
-    // `RolePlayRunning`: set by a role-play click until the role-play windows end it.
-    bool rolePlayRunning() const { return rolePlayRunning_; }
-    void setRolePlayRunning(bool running) { rolePlayRunning_ = running; }
-
 private:
     std::optional<ClickResult> soundClick(int index, int shift, bool ctrl, bool& flagMediaPlayer);
     ClickResult wordLineClick(int index);
@@ -82,7 +78,6 @@ private:
     ClickWindow& window_;
     PageAudio& audio_;
     ClickServices services_;
-    bool rolePlayRunning_ = false;
 };
 
 }  // namespace player

@@ -3,7 +3,6 @@
 #include "coursedata/pageobjects/pageobject.h"
 #include "platform/text/codepages.h"
 #include "platform/text/texttrim.h"
-#include "player/answers/answertext.h"
 
 namespace player {
 namespace {
@@ -24,16 +23,6 @@ QPoint labelPlace(const coursedata::PageObject& object, QSize label, int hScroll
     if (x + label.width() > surfaceWidth)
         x = surfaceWidth - label.width();
     return {x, y};
-}
-
-QString meaningPartOf(const QString& text) {
-    const qsizetype cut = text.indexOf(QStringLiteral("//"));
-    return cut < 0 ? text : text.left(cut);
-}
-
-QString englishPartOf(const QString& text) {
-    const qsizetype cut = text.indexOf(QStringLiteral("//"));
-    return cut < 0 ? QString() : text.mid(cut + 2);
 }
 
 QString cleanMeaning(const QString& meaningPart, int editionId) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "player/audio/dialoguelines.h"  // meaningPartOf, englishPartOf
 
 // The texts and the place of the meaning label that the hover shows over page objects.
 namespace player {
@@ -13,11 +14,6 @@ namespace player {
 // Surface pixels (the page position less the scroll values).
 QPoint labelPlace(const coursedata::PageObject& object, QSize label, int hScroll, int vScroll,
                   int surfaceWidth);
-
-// A dialogue line's text: the meaning before the first "//" (all of it without one), the
-// English line after it ("" without one).
-QString meaningPartOf(const QString& text);
-QString englishPartOf(const QString& text);
 
 // The meaning part as the label shows it: outside edition 7 without CR LF pairs and trimmed,
 // in edition 10 without "'", and the Persian keheh (Windows-1256 code 152) written as the

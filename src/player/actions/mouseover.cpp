@@ -6,7 +6,7 @@
 #include "platform/text/texttrim.h"
 #include "player/actions/hoverwindow.h"
 #include "player/actions/meaningtexts.h"
-#include "player/answers/answertext.h"
+#include "player/audio/dialoguelines.h"
 #include "player/pagecontext.h"
 
 namespace player {
@@ -99,7 +99,7 @@ void MouseOver::leave(int index) {
         case T::SoundHL:
             if (designMode())
                 window_.drawOutline(object, Black);
-            if (object.associate == 14)
+            if (isDialogueLine(object))
                 window_.setLabelVisible(false);
             break;
         case T::TextBox:
@@ -129,7 +129,7 @@ void MouseOver::enter(int index) {
                 break;
             if (designMode())
                 window_.drawOutline(object, Red);
-            if (object.associate == 14)
+            if (isDialogueLine(object))
                 dialogueLineMeaning(index);
             break;
         case T::TextBox:

@@ -7,7 +7,7 @@
 #include "player/actions/mouseover.h"
 #include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
-#include "player/answers/answertext.h"
+#include "player/audio/dialoguelines.h"
 #include "player/pagecontext.h"
 #include "player/painter/objectgeometry.h"
 
@@ -22,10 +22,6 @@ constexpr int RightButton = 2;
 
 bool designMode() {
     return core::appState().modes.designMode;
-}
-
-bool isHidden(const PageObject& object) {
-    return object.invisible || (object.invisibleErshad && core::appState().edition.filterContent);
 }
 
 bool hits(const PageObject& object, int x, int y) {
@@ -52,8 +48,8 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         const PageObject& object = context_.pageObjects[i];
         if (!hits(object, pageX, pageY))
             continue;
-        if (!designMode() && object.isType(T::SoundHL) && object.associate == 14 &&
-            coursedata::trimmedFieldText(object.picID).isEmpty() && !core::isRelvanoEdition()) {
+        if (!designMode() && isDialogueLine(object) && coursedata::trimmedFieldText(object.picID).isEmpty() &&
+            !core::isRelvanoEdition()) {
             ended = true;
             break;
         }
@@ -91,7 +87,7 @@ int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
         const PageObject& object = context_.pageObjects[i];
         if (!hits(object, pageX, pageY))
             continue;
-        if (isHidden(object))
+        if (!isShownToLearner(object, core::appState().edition.filterContent))
             return -1;
         overLink = object.isType(T::HyperLink) || object.isType(T::SoundHL);
         return i;

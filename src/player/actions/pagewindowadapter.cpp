@@ -11,6 +11,7 @@
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "player/actions/messagepopups.h"
+#include "player/audio/dialoguelines.h"
 #include "player/answers/pageanswers.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
@@ -28,10 +29,6 @@ namespace {
 
 QImage resourcePicture(const QString& name) {
     return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
-}
-
-bool isHidden(const coursedata::PageObject& object) {
-    return object.invisible || (object.invisibleErshad && core::appState().edition.filterContent);
 }
 
 }  // namespace
@@ -157,7 +154,7 @@ void PageWindowAdapter::stopFilmStrip() {
 }
 
 void PageWindowAdapter::filmStripTick() {
-    const bool hidden = isHidden(filmStrip_.object());
+    const bool hidden = !isShownToLearner(filmStrip_.object(), core::appState().edition.filterContent);
     filmStrip_.tick(window_.controls().pictureMain->image(), QPoint(hScrollValue(), vScrollValue()), hidden);
     window_.controls().pictureMain->update();
 }

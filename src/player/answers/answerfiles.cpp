@@ -5,20 +5,16 @@
 #include "player/logging.h"
 
 namespace player {
-namespace {
-
 using coursedata::PageObject;
 using coursedata::PageObjectList;
 using coursedata::PageObjectType;
 
-PageObjectList readRecords(const QString& pathText) {
-    const QString native = platform::resolvePath(pathText);
+PageObjectList readAnswerRecords(const QString& pathText) {
+    const QString native = pathText.isEmpty() ? QString() : platform::resolvePath(pathText);
     if (native.isEmpty())
         return {};
     return coursedata::readPageObjectFile(native).value_or(PageObjectList());
 }
-
-}  // namespace
 
 bool isExerciseRecord(const PageObject& object) {
     return object.isType(PageObjectType::TextBox) || object.isType(PageObjectType::CheckBox);
@@ -34,8 +30,8 @@ PageObjectList exerciseRecords(const PageObjectList& records) {
 }
 
 bool CavFileRules::compareCavAndCanFile(const QString& canPath, const QString& cavPath) {
-    const PageObjectList correct = exerciseRecords(readRecords(canPath));
-    const PageObjectList answers = exerciseRecords(readRecords(cavPath));
+    const PageObjectList correct = exerciseRecords(readAnswerRecords(canPath));
+    const PageObjectList answers = exerciseRecords(readAnswerRecords(cavPath));
     if (correct.size() != answers.size())
         return false;
     for (size_t i = 0; i < correct.size(); ++i) {
@@ -47,7 +43,7 @@ bool CavFileRules::compareCavAndCanFile(const QString& canPath, const QString& c
 
 void CavFileRules::createCavFile(const QString& canPath, const QString& cavPath, PageObjectList& objects) {
     PageObjectList created;
-    for (PageObject record : exerciseRecords(readRecords(canPath))) {
+    for (PageObject record : exerciseRecords(readAnswerRecords(canPath))) {
         record.fileType = static_cast<quint8>(coursedata::PageObjectFileKind::LearnerAnswers);
         if (record.isType(PageObjectType::TextBox)) {
             record.text.clear();

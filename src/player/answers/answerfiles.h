@@ -11,6 +11,9 @@ coursedata::PageObjectList exerciseRecords(const coursedata::PageObjectList& rec
 // Whether a record is an exercise record.
 bool isExerciseRecord(const coursedata::PageObject& object);
 
+// The records of an object file named by a path text; none when it is missing or unreadable.
+coursedata::PageObjectList readAnswerRecords(const QString& pathText);
+
 // The answer routines the page object reader calls when it loads a page.
 class CavFileRules : public coursedata::AnswerFileRules {
 public:

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "coursedata/pageobjects/pageobject.h"
-#include "player/answers/answertext.h"
 
 namespace player {
 namespace {

@@ -13,6 +13,7 @@
 #include "player/actions/pressstate.h"
 #include "player/answers/answerchecker.h"
 #include "player/answers/answereditbox.h"
+#include "player/answers/answerfiles.h"
 #include "player/answers/answermarks.h"
 #include "player/answers/answerobjects.h"
 #include "player/answers/answertext.h"
@@ -39,12 +40,6 @@ const core::AppState& state() {
 
 bool validIndex(const PageObjectList& objects, int index) {
     return index >= 0 && index < static_cast<int>(objects.size());
-}
-
-PageObjectList readRecords(const QString& pathText) {
-    if (pathText.isEmpty())
-        return {};
-    return coursedata::readPageObjectFile(platform::resolvePath(pathText)).value_or(PageObjectList());
 }
 
 bool nonEmptyFile(const QString& pathText) {
@@ -128,9 +123,7 @@ void PageAnswers::activeNextControl() {
 
 QString PageAnswers::getTextBoxpossibleAnswers(int index) {
     const int n = textBoxNumber(context_.pageObjects, index);
-    const QString can = correctAnswerFile();
-    const PageObjectList records = readRecords(can);
-    releaseCorrectAnswerFile(can);
+    const PageObjectList records = readCorrectAnswers();
     int seen = 0;
     for (const PageObject& record : records) {
         if (record.isType(PageObjectType::TextBox) && ++seen == n)
@@ -202,41 +195,36 @@ void PageAnswers::checkTextBoxAnswerCavFile() {
 
 // --- The check
 
-QString PageAnswers::correctAnswerFile() const {
-    return services_.objectFiles.locateCorrectAnswerFile(window_.pageCode());
-}
-
-// Outside design mode the correct answers are a temp copy out of the content archive.
-void PageAnswers::releaseCorrectAnswerFile(const QString& path) const {
-    if (path.isEmpty() || state().modes.designMode)
-        return;
-    const QString native = platform::resolvePath(path);
-    if (!native.isEmpty() && QFileInfo(native).isFile())
-        QFile::remove(native);
+// Outside design mode the correct answers are a temp copy out of the content archive, removed
+// once read.
+PageObjectList PageAnswers::readCorrectAnswers() const {
+    const QString can = services_.objectFiles.locateCorrectAnswerFile(window_.pageCode());
+    const PageObjectList records = readAnswerRecords(can);
+    if (!can.isEmpty() && !state().modes.designMode) {
+        const QString native = platform::resolvePath(can);
+        if (!native.isEmpty() && QFileInfo(native).isFile())
+            QFile::remove(native);
+    }
+    return records;
 }
 
 QString PageAnswers::checkAnswers(int objIndex) {
     if (objIndex >= 0) {
         // The hover's question: the answer only, nothing drawn or counted.
-        const QString can = correctAnswerFile();
-        const PageObjectList correct = readRecords(can);
-        releaseCorrectAnswerFile(can);
-        return correctAnswerOfObject(context_.pageObjects, objIndex, correct).value_or(QString());
+        return correctAnswerOfObject(context_.pageObjects, objIndex, readCorrectAnswers()).value_or(QString());
     }
     checkPage();
     return {};
 }
 
 void PageAnswers::checkPage() {
-    const QString can = correctAnswerFile();
-    const PageObjectList correct = readRecords(can);
-    releaseCorrectAnswerFile(can);
+    const PageObjectList correct = readCorrectAnswers();
     const QString cav = services_.objectFiles.learnerAnswerFile(window_.pageCode());
     if (!nonEmptyFile(cav)) {
         window_.bitbltPicture();
         return;
     }
-    const PageObjectList answers = readRecords(cav);
+    const PageObjectList answers = readAnswerRecords(cav);
     CheckOutcome outcome =
         player::checkAnswers(correct, answers, AnswerRules::fromSettings(services_.settings),
                              answerMarkWidth(services_.loadPicture));

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 
+#include "coursedata/pageobjects/pageobjectfiles.h"
 #include "player/painter/paintcontext.h"
 
 namespace core {
@@ -79,8 +80,7 @@ public:
 private:
     void activeTextBox();
     void repaintAndSave();
-    QString correctAnswerFile() const;
-    void releaseCorrectAnswerFile(const QString& path) const;
+    coursedata::PageObjectList readCorrectAnswers() const;
     void checkPage();
 
     PageWindowControls& controls_;

@@ -12,7 +12,6 @@
 #include "player/pagecontext.h"
 #include "player/scriptwindowlinks.h"
 #include "player/window/pagewindowcontrols.h"
-#include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 
 namespace player {
@@ -76,12 +75,7 @@ void AudioFollower::mmControl1StatusUpdate() {
         c.hScrollAudio->setValue(seconds);
         if (recorder != nullptr)
             recorder->setSliderValue(seconds, true);
-        c.hScrollAudio->setEnabled(true);
-        c.hScrollAudio->show();
-        for (int i = 0; i <= 2; ++i) {
-            if (skins::Button* button = c.buttonAudio.at(i))
-                button->show();
-        }
+        core_.showSliderAndButtons();
     }
     if (mode == platform::mci::ModeRecording) {
         c.hScrollAudio->setMax(seconds);
@@ -138,12 +132,7 @@ void AudioFollower::timerWindowsMediaPlayerTick() {
         c.hScrollAudio->setValue(wholeSeconds(position));
         if (recorder != nullptr)
             recorder->setSliderValue(wholeSeconds(position), true);
-        c.hScrollAudio->setEnabled(true);
-        c.hScrollAudio->show();
-        for (int i = 0; i <= 2; ++i) {
-            if (skins::Button* button = c.buttonAudio.at(i))
-                button->show();
-        }
+        core_.showSliderAndButtons();
     }
     if (recorder != nullptr)
         recorder->setTimeLabel(coursedata::formatMilliseconds(static_cast<qint32>(position * 1000.0)));

@@ -1,7 +1,8 @@
 #include "player/audio/dialoguelines.h"
 
-#include <QRegularExpression>
 #include <cmath>
+
+#include "coursedata/progress/progressrecorder.h"
 
 namespace player {
 
@@ -9,16 +10,8 @@ namespace {
 constexpr qint16 DialogueLineAssociate = 14;
 }  // namespace
 
-QString fieldText(const QString& field) {
-    return QString(field).remove(QChar(0)).trimmed();
-}
-
 qint32 fieldNumber(const QString& field) {
-    static const QRegularExpression leadingNumber(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch match = leadingNumber.match(fieldText(field));
-    if (!match.hasMatch())
-        return 0;
-    const double value = match.captured(0).toDouble();
+    const double value = coursedata::leadingNumber(coursedata::fieldText(field));
     if (!std::isfinite(value) || std::abs(value) > 2147483647.0)
         return 0;
     return static_cast<qint32>(std::nearbyint(value));
@@ -48,37 +41,44 @@ qint32 lineNumber(const coursedata::PageObject& line) {
     return fieldNumber(line.picmask);
 }
 
+QString meaningPartOf(const QString& text) {
+    const qsizetype cut = text.indexOf(QStringLiteral("//"));
+    return cut < 0 ? text : text.left(cut);
+}
+
+QString englishPartOf(const QString& text) {
+    const qsizetype cut = text.indexOf(QStringLiteral("//"));
+    return cut < 0 ? QString() : text.mid(cut + 2);
+}
+
 std::optional<QString> englishPart(const QString& text) {
-    const QString plain = QString(text).remove(QChar(0));
-    const qsizetype separator = plain.indexOf(QStringLiteral("//"));
-    if (separator < 0)
+    const QString plain = coursedata::fieldText(text);
+    if (!plain.contains(QStringLiteral("//")))
         return std::nullopt;
-    return plain.mid(separator + 2).trimmed();
+    return englishPartOf(plain).trimmed();
 }
 
 QString meaningPart(const QString& text) {
-    const QString plain = QString(text).remove(QChar(0));
-    const qsizetype separator = plain.indexOf(QStringLiteral("//"));
-    return (separator < 0 ? plain : plain.left(separator)).trimmed();
+    return meaningPartOf(coursedata::fieldText(text)).trimmed();
 }
 
 QString withoutExtension(const QString& soundFile) {
-    const QString name = fieldText(soundFile);
+    const QString name = coursedata::trimmedFieldText(soundFile);
     return name.left(qMax<qsizetype>(0, name.size() - 4));
 }
 
 std::vector<int> dialogueLinesOf(const coursedata::PageObjectList& objects, const QString& waveFileName) {
     std::vector<int> lines;
-    const QString wanted = fieldText(waveFileName);
+    const QString wanted = coursedata::trimmedFieldText(waveFileName);
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
-        if (isDialogueLine(objects[i]) && fieldText(objects[i].picID) == wanted)
+        if (isDialogueLine(objects[i]) && coursedata::trimmedFieldText(objects[i].picID) == wanted)
             lines.push_back(i);
     }
     return lines;
 }
 
 int getMaxRolePlay(const coursedata::PageObjectList& objects, const QString& waveFileName) {
-    if (fieldText(waveFileName).isEmpty())
+    if (coursedata::trimmedFieldText(waveFileName).isEmpty())
         return 0;
     int highest = 0;
     for (const int i : dialogueLinesOf(objects, waveFileName))

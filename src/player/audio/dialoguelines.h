@@ -10,9 +10,6 @@
 // Color its speaker and Text its meaning, "//" and the English line.
 namespace player {
 
-// A text field as the program's Trim gave it: without the code-0 filling, spaces removed.
-QString fieldText(const QString& field);
-
 // The value of a decimal text field (as Val gave it: the leading number, 0 for none), to the
 // nearest whole number (halves to even, as CLng).
 qint32 fieldNumber(const QString& field);
@@ -26,6 +23,11 @@ bool isShownToLearner(const coursedata::PageObject& object, bool filterContent);
 qint32 lineStartMs(const coursedata::PageObject& line);  // PicDown
 qint32 lineEndMs(const coursedata::PageObject& line);    // PicMove
 qint32 lineNumber(const coursedata::PageObject& line);   // Picmask
+
+// A dialogue line's text as it stands: the meaning before the first "//" (all of it without
+// one), the English line after it ("" without one).
+QString meaningPartOf(const QString& text);
+QString englishPartOf(const QString& text);
 
 // The English part of a text: after its first "//", trimmed; nothing when it has no "//".
 std::optional<QString> englishPart(const QString& text);

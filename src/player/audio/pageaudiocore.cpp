@@ -148,31 +148,17 @@ void PageAudioCore::closeSoundControl() {
         windowsMediaPlayer1().close();
 }
 
-void PageAudioCore::showBar() {
+void PageAudioCore::setBarShown(bool shown, bool withFastButtons) {
     PageWindowControls& c = parts_.controls;
-    c.hScrollAudio->setEnabled(true);
-    c.hScrollAudio->show();
+    c.hScrollAudio->setEnabled(shown);
+    c.hScrollAudio->setVisible(shown);
     for (int i = 0; i <= 2; ++i) {
         if (skins::Button* button = c.buttonAudio.at(i))
-            button->show();
+            button->setVisible(shown);
     }
-    for (int i = 0; i <= 1; ++i) {
+    for (int i = 0; withFastButtons && i <= 1; ++i) {
         if (skins::Button* button = c.buttonAudioF.at(i))
-            button->show();
-    }
-}
-
-void PageAudioCore::hideBar() {
-    PageWindowControls& c = parts_.controls;
-    c.hScrollAudio->setEnabled(false);
-    c.hScrollAudio->hide();
-    for (int i = 0; i <= 2; ++i) {
-        if (skins::Button* button = c.buttonAudio.at(i))
-            button->hide();
-    }
-    for (int i = 0; i <= 1; ++i) {
-        if (skins::Button* button = c.buttonAudioF.at(i))
-            button->hide();
+            button->setVisible(shown);
     }
 }
 
@@ -246,7 +232,7 @@ void PageAudioCore::stopRolePlay() {
 QString PageAudioCore::pageSoundPath(const QString& soundFile, const QString& tempName) const {
     const core::AppState& s = core::appState();
     if (s.modes.designMode)
-        return parts_.paths.pathmanager(fieldText(soundFile), true, core::PathManager::BookSounds);
+        return parts_.paths.pathmanager(coursedata::trimmedFieldText(soundFile), true, core::PathManager::BookSounds);
     return coursedata::extractArchiveEntry(parts_.paths, withoutExtension(soundFile),
                                            s.paths.tempFolder + tempName, s.paths.archiveIndexName,
                                            s.paths.archiveDataName, true);

@@ -70,7 +70,6 @@ struct PageAudioState {
     bool fastNavigateForward = false;  // `FastNavigateForward`
     bool stopAtEndOn = false;          // `StopAtEndOn` (`MediaPlayerStopArmed`)
     qint32 stopAtEndMs = 0;            // `StopAtEndMs` (`MediaPlayerStopMs`)
-    int lastClickedSoundObject = -1;   // `LastClickedSoundObject`
     int currentObjectIndex = -1;       // `CurrentObjectIndex` as the page audio last set it
 };
 
@@ -113,8 +112,11 @@ public:
 
     // The audio bar: the slider and the play, pause, stop and fast buttons shown, the slider
     // enabled; or all hidden and the slider disabled.
-    void showBar();
-    void hideBar();
+    void showBar() { setBarShown(true, true); }
+    void hideBar() { setBarShown(false, true); }
+    // What each position step of a playing sound shows: the slider, enabled, and the play,
+    // pause and stop buttons (the fast buttons stay as they are).
+    void showSliderAndButtons() { setBarShown(true, false); }
     // The slider's range 0 to `maxSeconds`.
     void setSliderRange(int maxSeconds);
 
@@ -151,6 +153,7 @@ signals:
 private:
     void rewindSliders();
     void pressOnly(int pressedButton);
+    void setBarShown(bool shown, bool withFastButtons);
 
     PageAudioParts parts_;
     SoundDevices devices_;

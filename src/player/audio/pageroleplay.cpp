@@ -58,7 +58,7 @@ std::optional<int> PageRolePlay::getCurrentAudioProperties(const QString& mainWa
 
 void PageRolePlay::beginRolePlay(const QString& soundFile, int selectedRole, int mode) {
     PageAudioState& s = core_.state();
-    s.currentSoundFile = fieldText(soundFile);
+    s.currentSoundFile = coursedata::trimmedFieldText(soundFile);
     s.roleCount = getMaxRolePlay(s.currentSoundFile);
     s.selectedRole = selectedRole;
     s.rolePlayMode = mode;

@@ -4,10 +4,7 @@
 #include <QDir>
 #include <QMenu>
 
-#include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
-#include "core/system/files.h"
-#include "coursedata/archives/extractors.h"
 #include "platform/files/winpath.h"
 #include "player/audio/clipplayer.h"
 #include "player/audio/dialoguelines.h"
@@ -35,7 +32,7 @@ const coursedata::PageObject& lineAt(PageAudioCore& core) {
 
 // The word of a word line: its text without any "//".
 QString wordOf(const coursedata::PageObject& line) {
-    return QString(line.text).remove(QChar(0)).remove(QStringLiteral("//"));
+    return coursedata::fieldText(line.text).remove(QStringLiteral("//"));
 }
 
 }  // namespace
@@ -116,7 +113,7 @@ void ScriptLineMenu::showFor(int index, const QPoint& windowPoint) {
     if (!lineAvailable())
         return;
     const coursedata::PageObject& line = lineAt(core_);
-    core_.state().currentSoundFile = fieldText(line.picID);
+    core_.state().currentSoundFile = coursedata::trimmedFieldText(line.picID);
     setPopupMenuItems(line.solid != 0);
     menu_->popup(core_.parts().controls.pictureMain->window()->mapToGlobal(windowPoint));
 }
@@ -126,7 +123,7 @@ void ScriptLineMenu::popupMenuEvent(int index) {
         return;
     const coursedata::PageObject& line = lineAt(core_);
     PageAudioState& s = core_.state();
-    s.currentSoundFile = fieldText(line.picID);
+    s.currentSoundFile = coursedata::trimmedFieldText(line.picID);
     s.audioFrom = lineStartMs(line);
     s.audioTo = lineEndMs(line);
     if (line.solid != 0) {
@@ -242,16 +239,7 @@ void ScriptLineMenu::showPronunciationWindow(const PronounceRequest& request) {
 
 // The line's model sound: the book's file in design mode, else taken out of the archive.
 QString ScriptLineMenu::modelSound() const {
-    const coursedata::PageObject& line = lineAt(core_);
-    const core::AppState& s = core::appState();
-    if (s.modes.designMode)
-        return core_.parts()
-            .paths.pathmanager(fieldText(line.picID), true, core::PathManager::BookSounds)
-            .trimmed();
-    return coursedata::extractArchiveEntry(core_.parts().paths, withoutExtension(line.picID),
-                                           s.paths.tempFolder + QStringLiteral("Temp134~3.wav"),
-                                           s.paths.archiveIndexName, s.paths.archiveDataName, true)
-        .trimmed();
+    return core_.pageSoundPath(lineAt(core_).picID, QStringLiteral("Temp134~3.wav")).trimmed();
 }
 
 void ScriptLineMenu::saveMyVoice(int index) {

@@ -47,7 +47,6 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
     if (shift == 2)
         return;
     PageAudioState& s = core_.state();
-    s.lastClickedSoundObject = index;
     core_.highlighter().clear();
     const coursedata::PageObject object = core_.parts().context.pageObjects[index];
     const bool mci = PageAudioCore::useSoundControl1();
@@ -77,7 +76,7 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
             flagMediaPlayer = true;
         }
         s.playStartPosition = start;
-        s.currentSoundFile = fieldText(object.text);
+        s.currentSoundFile = coursedata::trimmedFieldText(object.text);
         core_.pressAudioButton(0);
         return;
     }
@@ -92,17 +91,12 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
         const qint32 to = secondSound ? object.endPosition2 : lineEndMs(object);
         const bool correct = state().edition.editionId == 22 && state().edition.bookCode != u"X5";
         openLineOnMci(file, from, to, correct);
-        s.currentSoundFile = fieldText(object.picID);
+        s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
         core_.playMci();
     } else {
-        platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
-        player.setUrl(core_.pageSoundPath(object.picID, PageSoundTemp));
-        player.setCurrentPosition(lineStartMs(object) / 1000.0);
-        s.stopAtEndOn = true;
-        s.stopAtEndMs = lineEndMs(object);
-        flagMediaPlayer = true;
+        openLineOnMediaPlayer(object, flagMediaPlayer);
         s.playStartPosition = lineStartMs(object);
-        s.currentSoundFile = fieldText(object.picID);
+        s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
     }
 }
 
@@ -131,6 +125,18 @@ void ScriptLinePlayer::openLineOnMci(const QString& path, qint32 from, qint32 to
     core_.state().playStartPosition = from;
 }
 
+// Opens a line's sound on the media player at the line's start; the tick stops it at the
+// line's end.
+void ScriptLinePlayer::openLineOnMediaPlayer(const coursedata::PageObject& line, bool& flagMediaPlayer) {
+    platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
+    player.setUrl(core_.pageSoundPath(line.picID, PageSoundTemp));
+    player.setCurrentPosition(lineStartMs(line) / 1000.0);
+    PageAudioState& s = core_.state();
+    s.stopAtEndOn = true;
+    s.stopAtEndMs = lineEndMs(line);
+    flagMediaPlayer = true;
+}
+
 void ScriptLinePlayer::playForLearner(int index, bool& flagMediaPlayer) {
     PageAudioState& s = core_.state();
     const coursedata::PageObject object = core_.parts().context.pageObjects[index];
@@ -150,9 +156,9 @@ void ScriptLinePlayer::playForLearner(int index, bool& flagMediaPlayer) {
             flagMediaPlayer = true;
             s.playStartPosition = object.backColor;
         }
-        s.currentSoundFile = fieldText(object.text);
+        s.currentSoundFile = coursedata::trimmedFieldText(object.text);
         core_.pressAudioButton(0);
-        core_.markSoundPlayed(fieldText(object.text));
+        core_.markSoundPlayed(coursedata::trimmedFieldText(object.text));
         return;
     }
     if (state().edition.courseVersion == 2) {
@@ -169,21 +175,16 @@ void ScriptLinePlayer::playForLearner(int index, bool& flagMediaPlayer) {
             control.open();
             control.setFrom(lineStartMs(object));
             control.setTo(lineEndMs(object));
-            s.currentSoundFile = fieldText(object.picID);
+            s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
             s.playStartPosition = lineStartMs(object);
             core_.playMci();
         } else {
-            s.currentSoundFile = fieldText(object.picID);
+            s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
             s.playStartPosition = lineStartMs(object);
-            platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
-            player.setUrl(core_.pageSoundPath(object.picID, PageSoundTemp));
-            player.setCurrentPosition(lineStartMs(object) / 1000.0);
-            s.stopAtEndOn = true;
-            s.stopAtEndMs = lineEndMs(object);
-            flagMediaPlayer = true;
+            openLineOnMediaPlayer(object, flagMediaPlayer);
         }
     }
-    core_.markSoundPlayed(fieldText(object.picID));
+    core_.markSoundPlayed(coursedata::trimmedFieldText(object.picID));
 }
 
 bool ScriptLinePlayer::showAudioBarForSound() {

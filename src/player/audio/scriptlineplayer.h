@@ -5,6 +5,10 @@
 
 class QTimer;
 
+namespace coursedata {
+struct PageObject;
+}
+
 namespace player {
 
 class PageAudioCore;
@@ -36,6 +40,7 @@ private:
     void playInDesignMode(int index, bool& flagMediaPlayer, int shift);
     void playForLearner(int index, bool& flagMediaPlayer);
     void openLineOnMci(const QString& path, qint32 from, qint32 to, bool correctForCompressed);
+    void openLineOnMediaPlayer(const coursedata::PageObject& line, bool& flagMediaPlayer);
     void checkWordSound();
 
     PageAudioCore& core_;

@@ -10,16 +10,16 @@ std::vector<int> SpokenLineHighlighter::currentLines(const coursedata::PageObjec
                                                      const QString& sound, qint64 positionMs,
                                                      bool secondSounds) {
     std::vector<int> lines;
-    const QString wanted = fieldText(sound);
+    const QString wanted = coursedata::trimmedFieldText(sound);
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
         const coursedata::PageObject& line = objects[i];
         if (!isDialogueLine(line))
             continue;
-        const bool ownSound = fieldText(line.picID).compare(wanted, Qt::CaseInsensitive) == 0;
+        const bool ownSound = coursedata::trimmedFieldText(line.picID).compare(wanted, Qt::CaseInsensitive) == 0;
         if (ownSound) {
             if (lineStartMs(line) < positionMs && positionMs < lineEndMs(line))
                 lines.push_back(i);
-        } else if (secondSounds && fieldText(line.font.fontName).compare(wanted, Qt::CaseInsensitive) == 0) {
+        } else if (secondSounds && coursedata::trimmedFieldText(line.font.fontName).compare(wanted, Qt::CaseInsensitive) == 0) {
             if (line.startPosition2 < positionMs && positionMs < line.endPosition2)
                 lines.push_back(i);
         }

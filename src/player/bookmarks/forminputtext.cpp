@@ -41,7 +41,7 @@ FormInputText::FormInputText(coursedata::Bookmarks& bookmarks, core::MessageBoxe
 
 void FormInputText::setBookmarkName(const QString& name) {
     textName_->setText(name.trimmed());
-    textNameTag_ = QStringLiteral("edit");
+    renaming_ = true;
 }
 
 void FormInputText::showEvent(QShowEvent* event) {
@@ -54,8 +54,7 @@ void FormInputText::cmdOkClick() {
         messages_.msgBox(QStringLiteral("Please enter a name"));
         return;
     }
-    const bool edit = textNameTag_.trimmed().toUpper() == u"EDIT";
-    bookmarks_.addBookmark(pageCode_, textName_->text(), edit);
+    bookmarks_.addBookmark(pageCode_, textName_->text(), renaming_);
     accept();
 }
 

@@ -25,7 +25,7 @@ public:
 
     // The form's tag: the page code the bookmark is for.
     void setPageCode(const QString& pageCode) { pageCode_ = pageCode; }
-    // Fills `TextName` with the trimmed name and tags it "edit".
+    // Fills `TextName` with the trimmed name and tags it "edit": Ok renames the bookmark.
     void setBookmarkName(const QString& name);
 
 protected:
@@ -37,7 +37,7 @@ private:
     coursedata::Bookmarks& bookmarks_;
     core::MessageBoxes& messages_;
     QString pageCode_;
-    QString textNameTag_;
+    bool renaming_ = false;  // `TextName`.Tag is "edit"
     QLabel* labelName_ = nullptr;
     QLineEdit* textName_ = nullptr;
     QPushButton* cmdOk_ = nullptr;

@@ -1,7 +1,6 @@
 #include "player/display/pagedisplay.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -275,7 +274,7 @@ void PageDisplay::drawPressedLook(int index, bool withRolePlay, bool needPicDown
                            object.isType(T::Record) || object.isType(T::Message) || object.isType(T::HLI) ||
                            object.isType(T::MessageText) || (withRolePlay && object.isType(T::RolePlay));
     const QString tested = needPicDown ? object.picDown : object.picID;
-    if (!pressable || QString(tested).remove(QChar(0)).trimmed().isEmpty())
+    if (!pressable || coursedata::trimmedFieldText(tested).isEmpty())
         return;
     coursedata::PageObject pressed = object;
     pressed.picID = object.picDown;
@@ -308,7 +307,7 @@ bool PageDisplay::isThereisAnyTranslation() const {
         const qsizetype cut = object.text.indexOf(QStringLiteral("//"));
         const QString meaning = cut < 0 ? object.text : object.text.left(cut);
         // Unset text of a fresh record is code-0 characters: no meaning.
-        if (!meaning.trimmed().remove(QChar(0)).isEmpty())
+        if (!coursedata::trimmedFieldText(meaning).isEmpty())
             return true;
     }
     return false;

@@ -59,13 +59,9 @@ std::optional<QImage> PageLoader::loadPagePicture(const QString& pageCode) const
     const core::ProgramPaths& p = programPaths();
     const QString extracted = coursedata::extractArchiveEntry(paths_, pageCode, tempPictureFile(),
                                                               p.archiveIndexName, p.archiveDataName, true);
-    return readTempPicture(!extracted.isEmpty());
-}
-
-std::optional<QImage> PageLoader::readTempPicture(bool extracted) const {
     const QString nativeTemp = platform::resolvePath(tempPictureFile());
     std::optional<QImage> picture;
-    if (extracted) {
+    if (!extracted.isEmpty()) {
         QImage decoded = decode(nativeTemp);
         if (!decoded.isNull())
             picture = std::move(decoded);

@@ -50,8 +50,6 @@ public:
     QString designHtmlPage(const QString& pageCode) const;
 
 private:
-    std::optional<QImage> readTempPicture(bool extracted) const;
-
     const core::PathManager& paths_;
 };
 

@@ -70,7 +70,8 @@ void BookNavigator::setCurrentUnitLessonPartAndPage(const QString& tag, int hScr
     host_.checkTextBoxAnswerCavFile();
 
     // The lesson parts that have pages in the code's unit, one tab each in table order.
-    coursedata::openLessonPartsOfUnit(s.book.lessonParts, pageNames(), tag, widths,
+    const QStringList names = pageNames();
+    coursedata::openLessonPartsOfUnit(s.book.lessonParts, names, tag, widths,
                                       designMode() && s.edition.openPartO);
     tabs_.clear();
     for (const coursedata::LessonPartTab& part : coursedata::lessonPartTabs(s.book.lessonParts))
@@ -90,7 +91,7 @@ void BookNavigator::setCurrentUnitLessonPartAndPage(const QString& tag, int hScr
         }
     }
     context_.selectedTab = found;
-    setTabButton(found);
+    setTabButton(found, names);
 
     s.book.currentPage = static_cast<qint16>(leadingNumber(coursedata::pageFieldOfPage(tag, widths)) - 1);
     host_.navigationChanged();
@@ -106,13 +107,17 @@ void BookNavigator::setCurrentUnitLessonPartAndPage(const QString& tag, int hScr
 }
 
 void BookNavigator::setTabButton(int index) {
+    setTabButton(index, pageNames());
+}
+
+void BookNavigator::setTabButton(int index, const QStringList& names) {
     core::AppState& s = state();
     const coursedata::PageCodeLayout widths = layout();
     s.book.currentLessonPart = static_cast<qint16>(index);
     pageButtons_.clear();
     const QString tag = tabTag(index).trimmed();
     const bool design = designMode();
-    for (const QString& name : pageNames()) {
+    for (const QString& name : names) {
         if (!sameText(coursedata::unitCodeOfPage(name, widths), s.book.unitCode) ||
             !sameText(coursedata::lessonLetterOfPage(name, widths), tag))
             continue;

@@ -74,12 +74,15 @@ public:
     // The page code of page button `index` of the current tab (`CurrentLessonPart`).
     QString pageCodeOf(int index) const;
 
+    // The names of the book's pages: in design mode the author's loose files (`File1`), else
+    // the trimmed names of the picture index.
+    QStringList pageNames() const;
+
     // What the window shows.
     const std::vector<Tab>& tabs() const { return tabs_; }
     const Tab& templateTab() const { return templateTab_; }  // CmdTab(0), also without tabs
     QString tabTag(int index) const;
     const std::vector<PageButton>& pageButtons() const { return pageButtons_; }
-    const PageButton& templatePageButton() const { return templatePage_; }
     QStringList comboPageNumbers() const { return comboPageNumbers_; }  // design mode
     const QString& unitCaption() const { return unitCaption_; }         // Label1
     // The text the unit number box was last given; nothing when it was never set.
@@ -98,7 +101,8 @@ public:
     void updateCheckAnswers();
 
 private:
-    QStringList pageNames() const;
+    // `FormMain.SetTabButton` over names the caller has read already.
+    void setTabButton(int index, const QStringList& names);
     bool isHtmlPart(const QString& tag) const;
     void openPage(const QString& pageCode);
     void updateUnitCaption();

@@ -19,9 +19,10 @@ QImage load(const PictureLoader& loadPicture, const QString& name) {
 }
 
 bool usesMask(const QString& picID, const QString& picmask, const PictureLoader& loadPicture) {
-    if (picmask.isEmpty() || picmask.right(4).toUpper() == u".TIT")
+    if (!loadPicture || picmask.isEmpty() || picmask.right(4).toUpper() == u".TIT")
         return false;
-    return !load(loadPicture, picID + QStringLiteral("Mask")).isNull();
+    // Only whether the library has it: no conversion for a picture that is not drawn.
+    return !loadPicture(picID + QStringLiteral("Mask")).isNull();
 }
 
 // Copies the picture onto the target with the raster operation and sizes the object to it.

@@ -5,6 +5,7 @@
 #include "core/state/appstate.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/skins/skinsteps.h"
+#include "player/window/helplibrary.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
@@ -95,11 +96,7 @@ void toolRowAndPrint(const SkinContext& s, bool partnerBrand) {
         d.dress(c.buttonPrint, print);
     if (last != nullptr && first != nullptr)
         c.buttonPrint->move(last->x() + last->width() + ToolGap, first->y());
-    if (core::appState().edition.flashButtons) {
-        for (int i = 0; i < c.buttonTools.count(); ++i)
-            hide(c.buttonTools.at(i));
-        c.buttonPrint->hide();
-    }
+    hideToolsForFlashButtons(c);
 }
 
 // Steps 12 and 13: the audio bar from (580, 538) in the order play, fast rewind, pause, fast
@@ -127,18 +124,13 @@ void audioBar(const SkinContext& s) {
         if (skins::Button* b = c.buttonAudio.at(i))
             b->show();
 
-    skins::NewHScrollBar* slider = c.hScrollAudio;
-    d.dressScrollBar(slider, hScrollAudioPictures());
-    slider->move(585, slider->y());
-    slider->setMin(0);
-    slider->setMax(40);
-    slider->show();
+    dressAudioSlider(s);
     if (d.large()) {
         for (ControlArray<skins::Button>* array : {&c.buttonAudio, &c.buttonAudioF})
             for (int i = 0; i < array->count(); ++i)
                 if (skins::Button* b = array->at(i))
                     b->move(b->x(), b->y() + LargeAudioDrop);
-        slider->move(585, 565 + LargeAudioDrop);
+        c.hScrollAudio->move(585, 565 + LargeAudioDrop);
     }
 }
 

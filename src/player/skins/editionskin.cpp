@@ -1,15 +1,14 @@
 #include "player/skins/editionskin.h"
 
-#include <QFileInfo>
-
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
 #include "coursedata/text/waveoutvolume.h"
-#include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/skins/skinsteps.h"
 #include "player/window/pagewindowcontrols.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
 #include "skins/windows/picturewidget.h"
 
 namespace player {
@@ -54,9 +53,22 @@ void dressBackground(const SkinContext& s) {
     background->lower();
 }
 
-std::shared_ptr<platform::ResourceLibrary> openHelpLibrary(const core::PathManager& paths) {
-    const QString path = platform::resolvePath(paths.pathmanager(QStringLiteral("Help.dll"), false));
-    return QFileInfo(path).isFile() ? platform::ResourceLibrary::open(path) : nullptr;
+void dressAudioSlider(const SkinContext& s) {
+    skins::NewHScrollBar* slider = s.controls.hScrollAudio;
+    s.dresser.dressScrollBar(slider, hScrollAudioPictures());
+    slider->move(585, slider->y());
+    slider->setMin(0);
+    slider->setMax(40);
+    slider->show();
+}
+
+void hideToolsForFlashButtons(PageWindowControls& controls) {
+    if (!core::appState().edition.flashButtons)
+        return;
+    for (int i = 0; i < controls.buttonTools.count(); ++i)
+        if (skins::Button* tool = controls.buttonTools.at(i))
+            tool->hide();
+    controls.buttonPrint->hide();
 }
 
 void moveForLayout(QWidget* control, int largeScreen, QPoint small, QPoint large) {

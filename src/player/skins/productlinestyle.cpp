@@ -118,11 +118,7 @@ void toolColumn(const SkinContext& s) {
         c.buttonPrint->move(first->x(), tops[7]);
     c.buttonPrint->setMoveAnimate(true);
     c.buttonPrint->setVoiceCommand(QStringLiteral("Tools Print"));
-    if (core::appState().edition.flashButtons) {
-        for (int i = 0; i < c.buttonTools.count(); ++i)
-            hide(c.buttonTools.at(i));
-        c.buttonPrint->hide();
-    }
+    hideToolsForFlashButtons(c);
 }
 
 // Steps 15 and 16: the audio bar at the bottom, its fast buttons with the edition's pictures.
@@ -145,14 +141,9 @@ void audioBar(const SkinContext& s) {
     for (int i = 0; i < c.buttonAudio.count(); ++i)
         show(c.buttonAudio.at(i));
 
-    skins::NewHScrollBar* slider = c.hScrollAudio;
-    d.dressScrollBar(slider, hScrollAudioPictures());
-    slider->move(585, slider->y());
-    slider->setMin(0);
-    slider->setMax(40);
-    slider->show();
+    dressAudioSlider(s);
     if (d.large())
-        slider->move(542, 741);
+        c.hScrollAudio->move(542, 741);
 }
 
 // Step 17: the unit navigator at fixed places, whatever `UnitNavigatorPos` says.

@@ -2,6 +2,7 @@
 
 #include "core/state/appstate.h"
 #include "player/skins/programbitmaps.h"
+#include "player/skins/skinsteps.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/pictures/resourcepicture.h"
@@ -91,12 +92,10 @@ void SkinDresser::place(skins::Button* button, const ButtonRow& row) const {
     const core::EditionSetup& e = core::appState().edition;
     switch (row.place.rule) {
         case PlaceRule::Fixed:
-            if (!row.place.perLayout)
+            if (row.place.perLayout)
+                moveForLayout(button, largeScreen_, row.place.small, row.place.large);
+            else
                 button->move(row.place.small);
-            else if (largeScreen_ == 0)
-                button->move(row.place.small);
-            else if (largeScreen_ == 1)
-                button->move(row.place.large);
             break;
         case PlaceRule::TranslateButtonPos: button->move(layoutPoint(e.translateButtonPos)); break;
         case PlaceRule::UnitNavigatorPos: button->move(layoutPoint(e.unitNavigatorPos)); break;

@@ -1,6 +1,5 @@
 #pragma once
 #include <QPoint>
-#include <memory>
 
 #include "player/skins/skindresser.h"
 
@@ -10,9 +9,6 @@ namespace core {
 class PathManager;
 class SettingsStores;
 }  // namespace core
-namespace platform {
-class ResourceLibrary;
-}
 namespace skins {
 class PictureWidget;
 }
@@ -33,8 +29,11 @@ struct SkinContext {
 // `PictureBackground`, which stays behind every other control.
 void dressBackground(const SkinContext& s);
 
-// "Help.dll" as the path manager finds it; nullptr when it is missing or not a library.
-std::shared_ptr<platform::ResourceLibrary> openHelpLibrary(const core::PathManager& paths);
+// The audio bar's slider `HScrollAudio`: its pictures, Left 585, the range 0 to 40, shown.
+void dressAudioSlider(const SkinContext& s);
+
+// With `FlashButtons` on, the tool buttons and the print button are hidden.
+void hideToolsForFlashButtons(PageWindowControls& controls);
 
 // Moves a control that has a place in each layout; nothing when `LargeScreen` is neither.
 void moveForLayout(QWidget* control, int largeScreen, QPoint small, QPoint large);

@@ -2,25 +2,10 @@
 
 #include "core/system/files.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "player/audio/dialoguelines.h"
 #include "player/audio/rolelinerecording.h"
-#include "player/toolbar/clearwork.h"
 
 namespace player {
-namespace {
-
-// VB's Val of a number text: the leading digits (with a sign), 0 when there are none.
-qint32 leadingNumber(const QString& text) {
-    qsizetype end = 0;
-    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
-        ++end;
-    while (end < text.size() && text[end].isDigit())
-        ++end;
-    bool ok = false;
-    const qint32 value = text.left(end).toInt(&ok);
-    return ok ? value : 0;
-}
-
-}  // namespace
 
 SoundScriptMenuItems setPopupMenuItems(bool dictMode, const coursedata::PageObject& line,
                                        const core::PathManager& paths) {
@@ -39,7 +24,9 @@ SoundScriptMenuItems setPopupMenuItems(bool dictMode, const coursedata::PageObje
         items.visible[item] = true;
     items.visible[Items::ShowDictionary] = false;
     const QString soundFile = coursedata::trimmedFieldText(line.picID);
-    const qint32 audioFrom = leadingNumber(coursedata::trimmedFieldText(line.picDown));
+    // The start as every reader of the line takes it, so that the recording looked for here is
+    // the one the menu's items play and save.
+    const qint32 audioFrom = lineStartMs(line);
     items.currentSoundFile = soundFile;
     items.audioFrom = audioFrom;
     const QString recording = roleLineRecordingPath(paths, soundFile, audioFrom);

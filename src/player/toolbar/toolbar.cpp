@@ -207,8 +207,4 @@ void ToolBar::buttonLinkKelvaroClick() {
         webLink_->navigateToUrl(QString::fromLatin1(skin::PartnerWebSite));
 }
 
-SoundScriptMenuItems ToolBar::setPopupMenuItems(bool dictMode, const coursedata::PageObject& line) const {
-    return player::setPopupMenuItems(dictMode, line, services_.paths);
-}
-
 }  // namespace player

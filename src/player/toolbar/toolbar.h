@@ -7,7 +7,6 @@
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progressrecorder.h"
 #include "player/toolbar/hoverhelp.h"
-#include "player/toolbar/soundscriptmenu.h"
 #include "player/toolbar/wordsearch.h"
 
 class QPrinter;
@@ -62,8 +61,6 @@ public:
     void buttonPrintClick();
     // `ButtonLinkKelvaro`: the partner publisher's web site.
     void buttonLinkKelvaroClick();
-    // `FormMain.SetPopupMenuItems`(DictMode) for the line clicked.
-    SoundScriptMenuItems setPopupMenuItems(bool dictMode, const coursedata::PageObject& line) const;
 
     HoverHelp& hoverHelp() { return hoverHelp_; }
     WordSearch& wordSearch() { return wordSearch_; }

@@ -54,10 +54,6 @@ NavigationBar::NavigationBar(PageWindowControls& controls, const BookNavigator& 
 }
 
 void NavigationBar::forgetElements() {
-    controls_.cmdTab.unloadFrom(1);
-    controls_.cmdPageNumber.unloadFrom(1);
-    controls_.cmdTabFlash.unloadFrom(1);
-    controls_.cmdPageNumberFlash.unloadFrom(1);
     tabsGeneration_ = -1;
     pagesGeneration_ = -1;
 }

@@ -27,8 +27,8 @@ public:
     // Brings the window in step with the model; rebuilds the arrays only when the model did.
     void sync();
 
-    // The run-time elements were unloaded elsewhere (`Module1.ReleaseFormPictures`): the next
-    // sync builds them again.
+    // The run-time elements are unloaded elsewhere (the window's unload restores its design):
+    // the next sync builds them again.
     void forgetElements();
 
 signals:

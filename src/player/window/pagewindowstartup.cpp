@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +24,7 @@
 #include "player/navigation/unitnavigation.h"
 #include "player/pagecontext.h"
 #include "player/pagewindowservices.h"
+#include "player/window/helplibrary.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
@@ -105,10 +105,7 @@ void PageWindowStartup::formLoad() {
     hideByMode();
     core::setProgramCaption(p_.window);
     // A missing "Help.dll" leaves the handle empty and the hover-help pictures blank.
-    const QString helpLibrary =
-        platform::resolvePath(p_.paths.pathmanager(QStringLiteral("Help.dll"), false));
-    context.helpLibraryHandle =
-        QFileInfo(helpLibrary).isFile() ? platform::ResourceLibrary::open(helpLibrary) : nullptr;
+    context.helpLibraryHandle = openHelpLibrary(p_.paths);
     if (!state().modes.useSoundControl1)
         c.timerWindowsMediaPlayer->start();
     if (designMode())
@@ -241,11 +238,9 @@ void PageWindowStartup::applySkin() {
         c.shockwaveFlashTranslate->setGeometry(532, 56, 140, 40);
         c.cmdTabFlash.at(0)->setGeometry(8, 22, 80, 45);
         c.cmdPageNumberFlash.at(0)->setGeometry(130, 70, 28, 27);
-        for (QWidget* area :
-             {static_cast<QWidget*>(c.shockwaveFlashTools), static_cast<QWidget*>(c.shockwaveFlashUnits),
-              static_cast<QWidget*>(c.shockwaveFlashShowAnswer),
-              static_cast<QWidget*>(c.shockwaveFlashTranslate), static_cast<QWidget*>(c.cmdTabFlash.at(0)),
-              static_cast<QWidget*>(c.cmdPageNumber.at(0))})
+        for (QWidget* area : std::initializer_list<QWidget*>{
+                 c.shockwaveFlashTools, c.shockwaveFlashUnits, c.shockwaveFlashShowAnswer,
+                 c.shockwaveFlashTranslate, c.cmdTabFlash.at(0), c.cmdPageNumber.at(0)})
             area->show();
         dress(PageWindowSkin::Style::PartnerBrand);
         return;

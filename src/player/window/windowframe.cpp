@@ -7,6 +7,7 @@
 
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/text/waveoutvolume.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
@@ -24,14 +25,14 @@ const platform::ResourceLibrary* editionLibrary() {
     return core::appState().edition.resourceDllHandle.get();
 }
 
-// A text field of a record as a name: without its padding.
-QString fieldName(const QString& field) {
-    QString name = field;
-    name.remove(QChar(0));
-    return name.trimmed();
-}
-
 constexpr int AnimationTicks = 11;
+
+// The whole frames of a film strip over its first picture; 0 when either has no height.
+int stripFrames(const QImage& picture, const QImage& strip) {
+    if (picture.height() == 0 || strip.height() == 0)
+        return 0;
+    return strip.height() / picture.height();
+}
 
 }  // namespace
 
@@ -68,13 +69,14 @@ void WindowFrame::formDblClick() {
 
 void WindowFrame::restartUnitAnimation() {
     animationStep_ = 0;
+    // Read once per unit: every tick, and every paint of the window after the last one, shows it.
+    headerPicture_ = skins::loadResourcePicture(editionLibrary(), QStringLiteral("Mainform_Corvelle"));
     controls_.timerAnimation->start();
 }
 
 void WindowFrame::timerAnimationTick() {
     ++animationStep_;
-    controls_.pictureAnimation->setPicture(
-        skins::loadResourcePicture(editionLibrary(), QStringLiteral("Mainform_Corvelle")));
+    controls_.pictureAnimation->setPicture(headerPicture_);
     if (animationStep_ >= AnimationTicks)
         controls_.timerAnimation->stop();
 }
@@ -127,26 +129,27 @@ int WindowFrame::drawResourceBitmap(const QString& first, const QString& second,
     const QImage strip = skins::loadResourcePicture(editionLibrary(), second);
     width = picture.width();
     height = picture.height();
-    if (picture.height() == 0 || strip.height() == 0)
-        return 0;
-    return strip.height() / picture.height();
+    return stripFrames(picture, strip);
 }
 
 void WindowFrame::timerMoveAnimateTick() {
     const coursedata::PageObject& object = context_.currentObject;
     if (object.invisible || (object.invisibleErshad && core::appState().edition.filterContent))
         return;
-    int width = 0;
-    int height = 0;
-    const QString stripName = fieldName(object.picMove);
-    const int frames = drawResourceBitmap(fieldName(object.picID), stripName, width, height);
-    const QImage strip = skins::loadResourcePicture(editionLibrary(), stripName);
+    // `FormMain.DrawResourceBitmap`'s measure, with the strip read once for the measure and
+    // the copy (this runs every 50 ms while the pointer rests on the object).
+    const QImage picture =
+        skins::loadResourcePicture(editionLibrary(), coursedata::trimmedFieldText(object.picID));
+    const QImage strip =
+        skins::loadResourcePicture(editionLibrary(), coursedata::trimmedFieldText(object.picMove));
+    const int frames = stripFrames(picture, strip);
     if (!strip.isNull()) {
         PageSurface* surface = controls_.pictureMain;
         QPainter painter(&surface->image());
         const QPoint place(object.left - controls_.hScroll1->value(),
                            object.top - controls_.vScroll1->value());
-        painter.drawImage(place, strip, QRect(0, filmFrame_ * height, width, height));
+        painter.drawImage(place, strip,
+                          QRect(0, filmFrame_ * picture.height(), picture.width(), picture.height()));
         painter.end();
         surface->update();
     }

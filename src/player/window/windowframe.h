@@ -41,7 +41,8 @@ public:
     // `Form_DblClick`: the window becomes 768 pixels high.
     void formDblClick();
 
-    // The unit animation: opening a unit starts it again; it stops after its eleventh tick.
+    // The unit animation: opening a unit starts it again (and reads its picture); it stops
+    // after its eleventh tick.
     void restartUnitAnimation();
     void timerAnimationTick();
     int animationStep() const { return animationStep_; }
@@ -76,6 +77,7 @@ private:
     QPoint dragOffset_;
     int animationStep_ = 0;
     int filmFrame_ = 0;
+    QImage headerPicture_;  // "Mainform_Corvelle" of the edition library
     QString voiceWords_;
 };
 

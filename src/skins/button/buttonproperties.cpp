@@ -9,14 +9,6 @@ namespace skins {
 
 namespace {
 
-QVariant pictureValue(const QImage& image) {
-    return QVariant(image);
-}
-
-QImage readPicture(const PropertyBag& bag, const char* key) {
-    return bag.readProperty(QString::fromLatin1(key), QVariant()).value<QImage>();
-}
-
 // Colours may come as unsigned or as signed 32-bit numbers (system colours are negative
 // then).
 quint32 readColour(const PropertyBag& bag, const char* key, quint32 defaultColour) {
@@ -53,14 +45,14 @@ void Button::readFrom(const PropertyBag& bag) {
     borderStyle_ = static_cast<qint16>(readInt(bag, "BorderStyle", 0));
     drawWidth_ = static_cast<qint16>(readInt(bag, "DrawWidth", 1));
     maskColor_ = readColour(bag, "MaskColor", olecolor::ButtonFace);
-    setMaskPicture(readPicture(bag, "MaskPicture"));
-    setPicture(readPicture(bag, "Picture"));
+    setMaskPicture(bag.readPicture(QStringLiteral("MaskPicture")));
+    setPicture(bag.readPicture(QStringLiteral("Picture")));
     scaleHeight_ = readReal(bag, "ScaleHeight", 3600);
     scaleMode_ = static_cast<qint16>(readInt(bag, "ScaleMode", 3));
     scaleWidth_ = readReal(bag, "ScaleWidth", 4800);
-    pictureDown_ = readPicture(bag, "PictureDown");
-    pictureDisable_ = readPicture(bag, "PictureDisable");
-    pictureMove_ = readPicture(bag, "PictureMove");
+    pictureDown_ = bag.readPicture(QStringLiteral("PictureDown"));
+    pictureDisable_ = bag.readPicture(QStringLiteral("PictureDisable"));
+    pictureMove_ = bag.readPicture(QStringLiteral("PictureMove"));
     caption_ = bag.readProperty(QStringLiteral("Caption"), QString()).toString();
     voiceCommand_ = bag.readProperty(QStringLiteral("VoiceCommand"), QString()).toString();
     captionOffsetY_ = static_cast<qint16>(readInt(bag, "CaptionOffsetY", 0));
@@ -82,15 +74,14 @@ void Button::writeTo(PropertyBag& bag) {
     bag.writeProperty(QStringLiteral("BorderStyle"), int(borderStyle_), 0);
     bag.writeProperty(QStringLiteral("DrawWidth"), int(drawWidth_), 1);
     bag.writeProperty(QStringLiteral("MaskColor"), maskColor_, olecolor::ButtonFace);
-    bag.writeProperty(QStringLiteral("MaskPicture"), pictureValue(maskPicture_), pictureValue(QImage()));
-    bag.writeProperty(QStringLiteral("Picture"), pictureValue(picture_), pictureValue(QImage()));
+    bag.writePicture(QStringLiteral("MaskPicture"), maskPicture_);
+    bag.writePicture(QStringLiteral("Picture"), picture_);
     bag.writeProperty(QStringLiteral("ScaleHeight"), scaleHeight_, 3600.0);
     bag.writeProperty(QStringLiteral("ScaleMode"), int(scaleMode_), 3);
     bag.writeProperty(QStringLiteral("ScaleWidth"), scaleWidth_, 4800.0);
-    bag.writeProperty(QStringLiteral("PictureDown"), pictureValue(pictureDown_), pictureValue(QImage()));
-    bag.writeProperty(QStringLiteral("PictureDisable"), pictureValue(pictureDisable_),
-                      pictureValue(QImage()));
-    bag.writeProperty(QStringLiteral("PictureMove"), pictureValue(pictureMove_), pictureValue(QImage()));
+    bag.writePicture(QStringLiteral("PictureDown"), pictureDown_);
+    bag.writePicture(QStringLiteral("PictureDisable"), pictureDisable_);
+    bag.writePicture(QStringLiteral("PictureMove"), pictureMove_);
     bag.writeProperty(QStringLiteral("Caption"), caption_, QString());
     bag.writeProperty(QStringLiteral("VoiceCommand"), voiceCommand_, QString());
     bag.writeProperty(QStringLiteral("CaptionOffsetY"), int(captionOffsetY_), 0);

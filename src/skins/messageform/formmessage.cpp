@@ -225,7 +225,7 @@ void FormMessage::myButtonsClick(int index) {
 void FormMessage::unload() {
     unloaded_ = true;
     timerMove_->stop();
-    grabX_ = 0;
+    drag_.end();
     releaseFormPictures(*this);
     buttons_.resize(1);  // the members made at load are gone
     loop_.quit();
@@ -253,20 +253,18 @@ void FormMessage::closeEvent(QCloseEvent* event) {
 }
 
 void FormMessage::mousePressEvent(QMouseEvent* event) {
-    grabX_ = qRound(event->position().x());
-    grabY_ = qRound(event->position().y());
+    drag_.begin(event->position().toPoint());
     timerMove_->start();
 }
 
 void FormMessage::mouseReleaseEvent(QMouseEvent*) {
-    grabX_ = 0;
+    drag_.end();
     timerMove_->stop();
 }
 
 void FormMessage::onTimerMove() {
-    // A press on the leftmost column (GrabX 0) does not drag.
-    if (grabX_ >= 1)
-        move(QCursor::pos() - QPoint(grabX_, grabY_));
+    if (const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos()))
+        move(*position);
 }
 
 bool FormMessage::eventFilter(QObject* watched, QEvent* event) {

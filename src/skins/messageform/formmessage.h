@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "skins/windows/picturewidget.h"
+#include "skins/windows/windowdrag.h"
 
 class QCheckBox;
 class QLabel;
@@ -67,7 +68,7 @@ public:
     QLabel* label1() const { return label1_; }
     QCheckBox* checkShowNextTime() const { return checkShowNextTime_; }
     QLabel* labelShowNextTime() const { return labelShowNextTime_; }
-    bool isDragging() const { return grabX_ > 0; }
+    bool isDragging() const { return drag_.isDragging(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,8 +95,7 @@ private:
     QCheckBox* checkShowNextTime_;
     QLabel* labelShowNextTime_;
     QTimer* timerMove_;
-    int grabX_ = 0;
-    int grabY_ = 0;
+    WindowDrag drag_;  // GrabX, GrabY
     QEventLoop loop_;
 };
 

@@ -1,8 +1,9 @@
 #include "skins/scrollbars/picturescrollbar.h"
-#include "skins/controls/vbkeycodes.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "skins/controls/vbkeycodes.h"
 
 namespace skins {
 
@@ -14,14 +15,6 @@ QPainter::CompositionMode compositionFor(quint32 opcode) {
         case PictureScrollBar::SrcInvert: return QPainter::RasterOp_SourceXorDestination;
         default: return QPainter::CompositionMode_Source;
     }
-}
-
-QImage pictureFromBag(const PropertyBag& bag, const QString& key) {
-    return bag.readProperty(key, QVariant()).value<QImage>();
-}
-
-void writePicture(PropertyBag& bag, const QString& key, const QImage& picture) {
-    bag.writeProperty(key, picture.isNull() ? QVariant() : QVariant(picture), QVariant());
 }
 }  // namespace
 
@@ -147,15 +140,15 @@ void PictureScrollBar::refresh() {
 }
 
 void PictureScrollBar::readProperties(const PropertyBag& bag) {
-    setPicture(pictureFromBag(bag, QStringLiteral("Picture")));
+    setPicture(bag.readPicture(QStringLiteral("Picture")));
     // ScaleHeight, ScaleWidth and ScaleMode: the surface always measures in pixels at the
     // bar's own size, so their stored values have nothing to set.
-    nextDownPic_ = pictureFromBag(bag, QStringLiteral("NextDownPic"));
-    nextUpPic_ = pictureFromBag(bag, QStringLiteral("NextUpPic"));
-    prevDownPic_ = pictureFromBag(bag, QStringLiteral("PrevDownPic"));
-    prevUpPic_ = pictureFromBag(bag, QStringLiteral("PrevUpPic"));
-    thumbPic_ = pictureFromBag(bag, QStringLiteral("ThumbPic"));
-    thumbTransPic_ = pictureFromBag(bag, QStringLiteral("ThumbTransPic"));
+    nextDownPic_ = bag.readPicture(QStringLiteral("NextDownPic"));
+    nextUpPic_ = bag.readPicture(QStringLiteral("NextUpPic"));
+    prevDownPic_ = bag.readPicture(QStringLiteral("PrevDownPic"));
+    prevUpPic_ = bag.readPicture(QStringLiteral("PrevUpPic"));
+    thumbPic_ = bag.readPicture(QStringLiteral("ThumbPic"));
+    thumbTransPic_ = bag.readPicture(QStringLiteral("ThumbTransPic"));
     scaleModeParent_ = bag.readProperty(QStringLiteral("ScaleModeParent"), 3).toInt();
     const qint32 min = bag.readProperty(QStringLiteral("Min"), 0).toInt();
     const qint32 max = bag.readProperty(QStringLiteral("Max"), 0).toInt();
@@ -164,22 +157,22 @@ void PictureScrollBar::readProperties(const PropertyBag& bag) {
     logic_.setSmallChange(bag.readProperty(QStringLiteral("SmallChange"), 0).toInt());
     setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
     logic_.setNavigationButtonFlag(bag.readProperty(QStringLiteral("NavigationButtonFlag"), true).toBool());
-    disablePic_ = pictureFromBag(bag, QStringLiteral("DisablePic"));
+    disablePic_ = bag.readPicture(QStringLiteral("DisablePic"));
     autoScroll_ = bag.readProperty(QStringLiteral("AutoScroll"), true).toBool();
     logic_.resetPositionIndex();
 }
 
 void PictureScrollBar::writeProperties(PropertyBag& bag) {
-    writePicture(bag, QStringLiteral("Picture"), picture_);
+    bag.writePicture(QStringLiteral("Picture"), picture_);
     bag.writeProperty(QStringLiteral("ScaleHeight"), double(scaleHeight()), 31.0);
     bag.writeProperty(QStringLiteral("ScaleWidth"), double(scaleWidth()), 99.0);
     bag.writeProperty(QStringLiteral("ScaleMode"), scaleMode(), 3);
-    writePicture(bag, QStringLiteral("NextDownPic"), nextDownPic_);
-    writePicture(bag, QStringLiteral("NextUpPic"), nextUpPic_);
-    writePicture(bag, QStringLiteral("PrevDownPic"), prevDownPic_);
-    writePicture(bag, QStringLiteral("PrevUpPic"), prevUpPic_);
-    writePicture(bag, QStringLiteral("ThumbPic"), thumbPic_);
-    writePicture(bag, QStringLiteral("ThumbTransPic"), thumbTransPic_);
+    bag.writePicture(QStringLiteral("NextDownPic"), nextDownPic_);
+    bag.writePicture(QStringLiteral("NextUpPic"), nextUpPic_);
+    bag.writePicture(QStringLiteral("PrevDownPic"), prevDownPic_);
+    bag.writePicture(QStringLiteral("PrevUpPic"), prevUpPic_);
+    bag.writePicture(QStringLiteral("ThumbPic"), thumbPic_);
+    bag.writePicture(QStringLiteral("ThumbTransPic"), thumbTransPic_);
     bag.writeProperty(QStringLiteral("ScaleModeParent"), scaleModeParent_, 3);
     bag.writeProperty(QStringLiteral("Min"), logic_.min(), 0);
     bag.writeProperty(QStringLiteral("Max"), logic_.max(), 0);
@@ -187,7 +180,7 @@ void PictureScrollBar::writeProperties(PropertyBag& bag) {
     bag.writeProperty(QStringLiteral("SmallChange"), logic_.smallChange(), 0);
     bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
     bag.writeProperty(QStringLiteral("NavigationButtonFlag"), logic_.navigationButtonFlag(), true);
-    writePicture(bag, QStringLiteral("DisablePic"), disablePic_);
+    bag.writePicture(QStringLiteral("DisablePic"), disablePic_);
     bag.writeProperty(QStringLiteral("AutoScroll"), autoScroll_, true);
     logic_.resetPositionIndex();
 }

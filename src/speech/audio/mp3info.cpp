@@ -112,11 +112,9 @@ bool MP3Info::readMP3Info(const QString& path) {
         return false;
     }
     fileSize_ = file.size();
-    if (!findFirstFrame(file)) {
+    if (!findFirstFrame(file)) {  // it sets the first frame only when it finds one
         qCDebug(lcSpeech) << "no MPEG audio frame in" << path;
         fileSize_ = 0;
-        firstFrame_ = 0;
-        firstFrameLength_ = 0;
         return false;
     }
     readInformation(file);

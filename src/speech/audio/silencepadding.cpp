@@ -6,7 +6,7 @@
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
 #include "platform/media/wavformat.h"
-#include "platform/records/recordwriter.h"
+#include "speech/audio/waveheader.h"
 #include "speech/logging.h"
 
 namespace speech {
@@ -17,12 +17,6 @@ namespace {
 constexpr double SilenceBytesPerMs = 88.2;
 // Recordings of an utterance are small; a bigger file is not rewritten in memory.
 constexpr qint64 MaxPaddedFileBytes = qint64(256) << 20;
-
-QByteArray uint32Bytes(qint64 value) {
-    platform::RecordWriter writer;
-    writer.writeInt32(static_cast<qint32>(static_cast<quint32>(value)));
-    return writer.data();
-}
 
 }  // namespace
 
@@ -49,8 +43,7 @@ bool addSilentSoundFile(const QString& srcFile, qint32 silentTime) {
     const qint64 dataStart = layout->dataOffset;
     const QByteArray silence(silenceBytes, '\0');
     QByteArray padded = bytes.left(dataStart) + silence + bytes.mid(dataStart) + silence;
-    padded.replace(4, 4, uint32Bytes(padded.size() - 8));
-    padded.replace(dataStart - 4, 4, uint32Bytes(padded.size() - dataStart));
+    setWaveLengths(padded, dataStart, static_cast<quint32>(padded.size() - dataStart));
 
     QString error;
     if (!platform::saveFileAtomically(path, padded, platform::FileAccess::Shared, &error)) {

@@ -51,11 +51,15 @@ QByteArray makeWaveHeader(qint32 sampleRate, qint16 bitsPerSample, quint16 chann
     return platform::canonicalWavHeader(format, dataLength);
 }
 
-void setWaveHeaderLengths(QByteArray& header, quint32 dataLength) {
-    if (header.size() < WaveHeaderLength)
+void setWaveLengths(QByteArray& bytes, qint64 dataOffset, quint32 dataLength) {
+    if (dataOffset < 12 || bytes.size() < dataOffset)
         return;
-    header.replace(4, 4, uint32Bytes(dataLength + 36));
-    header.replace(40, 4, uint32Bytes(dataLength));
+    bytes.replace(4, 4, uint32Bytes(static_cast<quint32>(dataOffset - 8 + dataLength)));
+    bytes.replace(dataOffset - 4, 4, uint32Bytes(dataLength));
+}
+
+void setWaveHeaderLengths(QByteArray& header, quint32 dataLength) {
+    setWaveLengths(header, WaveHeaderLength, dataLength);
 }
 
 }  // namespace speech

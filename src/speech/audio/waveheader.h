@@ -32,6 +32,11 @@ std::optional<WaveHeader> readWaveHeader(const QString& path);
 // A new header for mono PCM samples: the one canonical layout of the platform's wave writer.
 QByteArray makeWaveHeader(qint32 sampleRate, qint16 bitsPerSample, quint16 channels, quint32 dataLength);
 
+// Sets the two lengths of a wave file whose samples start at `dataOffset`: the RIFF length
+// (dataOffset - 8 + dataLength) at offset 4 and the data length just before the samples.
+// Nothing changes when the bytes end before the samples.
+void setWaveLengths(QByteArray& bytes, qint64 dataOffset, quint32 dataLength);
+
 // Sets the two lengths of a 44-byte header for `dataLength` bytes of samples: the RIFF length
 // (data length + 36) at offset 4 and the data length at offset 40.
 void setWaveHeaderLengths(QByteArray& header, quint32 dataLength);

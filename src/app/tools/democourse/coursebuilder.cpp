@@ -1,7 +1,6 @@
 #include "app/tools/democourse/coursebuilder.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "app/tools/democourse/codepagetext.h"
 #include "app/tools/democourse/coursetarget.h"
@@ -14,6 +13,7 @@
 #include "coursedata/archives/packers.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "coursedata/workbench/soundlength.h"
+#include "platform/files/atomicsave.h"
 #include "platform/text/codepages.h"
 
 namespace democourse {
@@ -25,11 +25,6 @@ constexpr int kWordGapMs = 700;
 constexpr int kJpegQuality = 90;
 // The lesson parts whose exercises the question count counts.
 const QString kCountedParts = QStringLiteral("LZFSPW");
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray encodeObjects(const std::vector<coursedata::PageObject>& objects) {
     QByteArray bytes;
@@ -116,7 +111,7 @@ private:
         if (!spoken.sound)
             return QStringLiteral("%1, sound %2: %3").arg(book_.code, e.name, spoken.error);
         const QString file = archiveName(unit, e.name) + QStringLiteral(".wav");
-        if (!writeBytes(pictureFolder_ + u'/' + file, spoken.sound->wave))
+        if (!platform::saveFileAtomically(pictureFolder_ + u'/' + file, spoken.sound->wave))
             return QStringLiteral("cannot write the sound %1").arg(file);
         times_[e.name] = spoken.sound->lines;
         return {};
@@ -127,8 +122,8 @@ private:
         TemplatePage entry{
             unit.code, page.letter + QString::number(page.number), pageLabel(page, target_), {}, {}};
         if (target_.lessonPart(page.letter)->htmlPages) {
-            if (!writeBytes(pictureFolder_ + u'/' + code + QStringLiteral(".htm"),
-                            renderHtmlPage(book_, unit, page)))
+            if (!platform::saveFileAtomically(pictureFolder_ + u'/' + code + QStringLiteral(".htm"),
+                                              renderHtmlPage(book_, unit, page)))
                 return QStringLiteral("cannot write the HTML page %1").arg(code);
             hasHtmlPages_ = true;
         } else if (QString error = draw(unit, page, entry); !error.isEmpty()) {
@@ -159,10 +154,12 @@ private:
                                       kJpegQuality))
                 return QStringLiteral("cannot write the message picture %1").arg(message.name);
         }
-        if (!writeBytes(textFolder_ + u'/' + code + QStringLiteral(".Con"), encodeObjects(rendered.content)))
+        if (!platform::saveFileAtomically(textFolder_ + u'/' + code + QStringLiteral(".Con"),
+                                          encodeObjects(rendered.content)))
             return QStringLiteral("cannot write the objects of %1").arg(code);
         if (!rendered.answers.empty() &&
-            !writeBytes(textFolder_ + u'/' + code + QStringLiteral(".Can"), encodeObjects(rendered.answers)))
+            !platform::saveFileAtomically(textFolder_ + u'/' + code + QStringLiteral(".Can"),
+                                          encodeObjects(rendered.answers)))
             return QStringLiteral("cannot write the answers of %1").arg(code);
         for (const coursedata::PageObject& answer : rendered.answers)
             if (!entry.exercises.contains(answer.picID))
@@ -238,7 +235,7 @@ QString writeMessageTexts(const CourseSettings& settings, const CourseFolders& f
         bytes +=
             platform::encodeText(QString::number(number) + *stored, platform::CodePage::Windows1256) + "\r\n";
     }
-    if (!QDir().mkpath(folder) || !writeBytes(folder + QStringLiteral("/msg.bin"), bytes))
+    if (!platform::saveFileAtomically(folder + QStringLiteral("/msg.bin"), bytes))
         return QStringLiteral("cannot write msg.bin");
     return {};
 }

@@ -12,22 +12,18 @@ struct Statement {
     QStringList fields;
 };
 
-Statement splitStatement(const QString& line) {
-    const qsizetype space = line.indexOf(u' ');
-    Statement s;
-    s.keyword = space < 0 ? line : line.left(space);
-    if (space >= 0) {
-        for (const QString& field : line.mid(space + 1).split(u'|'))
-            s.fields << field.trimmed();
-    }
-    return s;
-}
-
 QStringList splitFields(const QString& text) {
     QStringList fields;
     for (const QString& field : text.split(u'|'))
         fields << field.trimmed();
     return fields;
+}
+
+Statement splitStatement(const QString& line) {
+    const qsizetype space = line.indexOf(u' ');
+    if (space < 0)
+        return {line, {}};
+    return {line.left(space), splitFields(line.mid(space + 1))};
 }
 
 bool matches(const QString& text, const char* pattern) {

@@ -134,7 +134,7 @@ TargetLookup findCourseTarget(qint32 editionId, qint16 packNumber, const QString
             continue;
         if (target.lessonParts.empty() && element.lessonParts != nullptr)
             addLessonParts(*element.lessonParts, target);
-        TargetBookPart part{element.button, element.unitCode, element.firstUnit, element.unitCount, {}, {}};
+        TargetBookPart part{element.unitCode, element.firstUnit, element.unitCount, {}, {}};
         if (element.archives) {
             part.indexName = element.archives->indexName;
             part.dataName = element.archives->dataName;

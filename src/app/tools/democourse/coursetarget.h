@@ -20,7 +20,6 @@ struct TargetLessonPart {
 
 // One start-page element that opens the book: the unit page it opens and its units.
 struct TargetBookPart {
-    qint16 button = 0;
     QString unitCode;   // the unit page, e.g. "UAA"
     QString firstUnit;  // "01"
     int unitCount = 0;  // the number of the last unit

@@ -11,6 +11,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/questioncount.h"
 #include "coursedata/progress/progressfile.h"
+#include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
 #include "platform/registry/registry.h"
 
@@ -72,12 +73,6 @@ private:
     core::AppState saved_;
 };
 
-bool writeText(const QString& path, const QString& text) {
-    QFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 }  // namespace
 
 QString progressTemplateSkeleton(const TemplateBook& book) {
@@ -124,8 +119,8 @@ QString writeProgressTemplate(const TemplateBook& book, const QString& answerFol
     // scratch one stands in for it.
     const QString author = workFolder + QStringLiteral("/template");
     const QString learnerFolder = author + QStringLiteral("/Res/default");
-    if (!QDir().mkpath(learnerFolder) ||
-        !writeText(learnerFolder + u'/' + book.fileName, progressTemplateSkeleton(book)))
+    if (!platform::saveFileAtomically(learnerFolder + u'/' + book.fileName,
+                                      progressTemplateSkeleton(book).toUtf8()))
         return QStringLiteral("cannot write the progress template's skeleton in %1").arg(learnerFolder);
     {
         const CountState state(book, author);

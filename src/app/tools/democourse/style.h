@@ -19,6 +19,7 @@ inline const QColor Amber(0xF2, 0xA5, 0x3A);     // the accent: hover rims, the 
 inline const QColor Paper(0xFF, 0xFF, 0xFF);     // pages, light buttons
 inline const QColor Mist(0xEC, 0xF1, 0xF6);      // panels
 inline const QColor MistDark(0xD5, 0xDE, 0xE8);  // pressed light buttons, tracks
+inline const QColor Strip(0xE4, 0xEA, 0xF1);     // tool rows, tab strips, footers
 inline const QColor Line(0xB9, 0xC5, 0xD2);      // borders
 inline const QColor Slate(0x8A, 0x97, 0xA6);     // disabled text
 inline const QColor Disabled(0xDD, 0xE2, 0xE8);  // disabled faces

@@ -119,11 +119,9 @@ SkinPictures messageBoxPictures() {
 SkinPictures helpLibraryPictures() {
     SkinPictures pictures;
     // Two option buttons: "No" (off) and "Yes" (on); the pressed one is the choice in force.
-    addButton(pictures, QStringLiteral("ShowHelpNo"),
-              {QStringLiteral("_up"), {}, QStringLiteral("_Down"), {}}, {21, 21}, Tone::Header,
+    addButton(pictures, QStringLiteral("ShowHelpNo"), kUpDown, {21, 21}, Tone::Header,
               iconContent(Icon::HelpOff), palette::Navy);
-    addButton(pictures, QStringLiteral("ShowHelpYes"),
-              {QStringLiteral("_up"), {}, QStringLiteral("_Down"), {}}, {21, 21}, Tone::Header,
+    addButton(pictures, QStringLiteral("ShowHelpYes"), kUpDown, {21, 21}, Tone::Header,
               iconContent(Icon::HelpOn), palette::Navy);
     pictures.push_back({QStringLiteral("ShowHelpText"), helpText()});
     for (const HelpEntry& entry : kHelpCards)

@@ -39,7 +39,8 @@ struct SkinPicture {
 };
 using SkinPictures = std::vector<SkinPicture>;
 
-// The endings of a button's picture names; an empty ending makes no picture.
+// The endings of a button's picture names; an empty ending makes no picture. The library
+// matches names without regard to case, so these serve whatever case a window's table writes.
 struct StateNames {
     QString up, move, down, disable;
 };

@@ -38,30 +38,27 @@ void addMasked(SkinPictures& pictures, const QString& name, QSize size, const Dr
     pictures.push_back({objecticons::maskName(name), mask});
 }
 
-Drawing disc(const QColor& fill, Icon icon) {
-    return [fill, icon](QPainter& p, const QRectF& box) {
+// A filled disc `rim` pixels inside the box with a white icon `inset` pixels inside it.
+Drawing disc(const QColor& fill, Icon icon, double rim, double inset) {
+    return [fill, icon, rim, inset](QPainter& p, const QRectF& box) {
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
-        p.drawEllipse(box.adjusted(1, 1, -1, -1));
-        drawIcon(p, icon, box.adjusted(7, 7, -7, -7), palette::Paper);
+        p.drawEllipse(box.adjusted(rim, rim, -rim, -rim));
+        drawIcon(p, icon, box.adjusted(inset, inset, -inset, -inset), palette::Paper);
     };
 }
 
 // An icon in its three looks: at rest, under the pointer, pressed.
 void addObjectIcon(SkinPictures& pictures, const char* icon, Icon glyph, const QColor& rest,
                    const QColor& hover, const QColor& pressed) {
-    addMasked(pictures, QString::fromLatin1(icon), objecticons::Size, disc(rest, glyph));
-    addMasked(pictures, objecticons::moveName(icon), objecticons::Size, disc(hover, glyph));
-    addMasked(pictures, objecticons::downName(icon), objecticons::Size, disc(pressed, glyph));
+    addMasked(pictures, QString::fromLatin1(icon), objecticons::Size, disc(rest, glyph, 1, 7));
+    addMasked(pictures, objecticons::moveName(icon), objecticons::Size, disc(hover, glyph, 1, 7));
+    addMasked(pictures, objecticons::downName(icon), objecticons::Size, disc(pressed, glyph, 1, 7));
 }
 
+// The mark of a checked answer.
 Drawing mark(const QColor& colour, Icon glyph) {
-    return [colour, glyph](QPainter& p, const QRectF& box) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
-        drawIcon(p, glyph, box.adjusted(3, 3, -3, -3), palette::Paper);
-    };
+    return disc(colour, glyph, 0.5, 3);
 }
 
 }  // namespace

@@ -20,10 +20,6 @@ constexpr QRect kPage(12, 124, 908, 552);
 constexpr QRect kToolPanel(941, 124, 72, 552);
 constexpr QRect kBottomBar(0, 702, 1024, 66);
 constexpr int kOverlap = 2;
-const QColor kStrip(0xE4, 0xEA, 0xF1);
-
-const StateNames kUpDownMove{QStringLiteral("_up"), QStringLiteral("_Move"), QStringLiteral("_Down"), {}};
-const StateNames kUpDownOnly{QStringLiteral("_Up"), {}, QStringLiteral("_Down"), {}};
 
 QImage background() {
     QImage image(kWindow, QImage::Format_RGB32);
@@ -37,7 +33,7 @@ QImage background() {
     p.drawText(QRect(312, 0, 400, kHeader), Qt::AlignCenter, QStringLiteral("Relvano English"));
 
     // The tabs stand on a navy line along the strip.
-    p.fillRect(kTabStrip, kStrip);
+    p.fillRect(kTabStrip, palette::Strip);
     p.fillRect(QRect(0, kTabStrip.bottom() + 1, kWindow.width(), 2), palette::Navy);
 
     p.setPen(palette::Slate);
@@ -53,14 +49,14 @@ QImage background() {
 
     // The tool column beside the page.
     p.setPen(Qt::NoPen);
-    p.setBrush(kStrip);
+    p.setBrush(palette::Strip);
     p.drawRoundedRect(QRectF(kToolPanel), 8, 8);
     p.setPen(palette::Slate);
     p.setFont(latinFont(10, true));
     p.drawText(QRect(kToolPanel.left(), kToolPanel.top() - 1, kToolPanel.width(), 13), Qt::AlignCenter,
                QStringLiteral("Tools"));
 
-    p.fillRect(kBottomBar, kStrip);
+    p.fillRect(kBottomBar, palette::Strip);
     p.fillRect(QRect(0, kBottomBar.top(), kWindow.width(), 1), palette::Line);
     p.setPen(palette::Slate);
     p.setFont(latinFont(11, true));
@@ -177,25 +173,23 @@ Content persianTranslate() {
 
 void addSecondRow(SkinPictures& pictures) {
     const QSize rowButton(52, 40);
-    addButton(pictures, QStringLiteral("MainForm_applicationButton_Send"), kUpDownMove, rowButton,
+    addButton(pictures, QStringLiteral("MainForm_applicationButton_Send"), kUpMoveDown, rowButton,
               Tone::Light, iconOverCaption(Icon::Send, QStringLiteral("Send"), 18), palette::Mist);
-    addButton(pictures, QStringLiteral("MainForm_applicationButton_Chart"), kUpDownMove, rowButton,
+    addButton(pictures, QStringLiteral("MainForm_applicationButton_Chart"), kUpMoveDown, rowButton,
               Tone::Light, iconOverCaption(Icon::Chart, QStringLiteral("Progress"), 18), palette::Mist);
     // Check Answers and Translate are toggles: "down" is the state in force.
-    addButton(pictures, QStringLiteral("MainForm_OtherButton_showanswer"),
-              {QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_down"), {}}, {58, 40},
+    addButton(pictures, QStringLiteral("MainForm_OtherButton_showanswer"), kUpMoveDown, {58, 40},
               Tone::Success, iconOverCaption(Icon::Check, QStringLiteral("Check"), 18), palette::Mist);
-    addButton(pictures, QStringLiteral("Translate"), kUpDownMove, {58, 40}, Tone::Light, persianTranslate(),
+    addButton(pictures, QStringLiteral("Translate"), kUpMoveDown, {58, 40}, Tone::Light, persianTranslate(),
               palette::Mist);
-    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units_Prev"), kUpDownOnly, {28, 28}, Tone::Light,
+    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units_Prev"), kUpDown, {28, 28}, Tone::Light,
               iconContent(Icon::ChevronLeft), palette::Mist);
-    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units"), kUpDownMove, {40, 32}, Tone::Light,
+    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units"), kUpMoveDown, {40, 32}, Tone::Light,
               iconContent(Icon::Units, 18), palette::Mist);
-    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units_Next"),
-              {QStringLiteral("_up"), {}, QStringLiteral("_Down"), {}}, {28, 28}, Tone::Light,
+    addButton(pictures, QStringLiteral("Mainform_OtherButton_Units_Next"), kUpDown, {28, 28}, Tone::Light,
               iconContent(Icon::ChevronRight), palette::Mist);
-    addButton(pictures, QStringLiteral("MainForm_applicationButton_Help"), kUpDownMove, {24, 20}, Tone::Light,
-              iconContent(Icon::HelpOn, 16), kStrip);
+    addButton(pictures, QStringLiteral("MainForm_applicationButton_Help"), kUpMoveDown, {24, 20}, Tone::Light,
+              iconContent(Icon::HelpOn, 16), palette::Strip);
 }
 
 void addToolColumn(SkinPictures& pictures) {
@@ -210,15 +204,15 @@ void addToolColumn(SkinPictures& pictures) {
         {"MainForm_applicationButton_Print", Icon::Print, "Print"},
     };
     for (const auto& [stem, icon, caption] : tools)
-        addButton(pictures, QString::fromLatin1(stem), kUpDownMove, {50, 50}, Tone::Light,
-                  iconOverCaption(icon, QString::fromLatin1(caption), 24), kStrip);
-    addButton(pictures, QStringLiteral("MainForm_applicationButton_Erase"), kUpDownMove, {56, 50},
-              Tone::Light, iconOverCaption(Icon::Eraser, QStringLiteral("Erase"), 24), kStrip);
+        addButton(pictures, QString::fromLatin1(stem), kUpMoveDown, {50, 50}, Tone::Light,
+                  iconOverCaption(icon, QString::fromLatin1(caption), 24), palette::Strip);
+    addButton(pictures, QStringLiteral("MainForm_applicationButton_Erase"), kUpMoveDown, {56, 50},
+              Tone::Light, iconOverCaption(Icon::Eraser, QStringLiteral("Erase"), 24), palette::Strip);
 }
 
 void addBottomBar(SkinPictures& pictures) {
-    addButton(pictures, QStringLiteral("MainForm_Header_Dictionary"), kUpDownMove, {110, 34}, Tone::Light,
-              iconCaptionContent(Icon::Book, QStringLiteral("Dictionary"), 12), kStrip);
+    addButton(pictures, QStringLiteral("MainForm_Header_Dictionary"), kUpMoveDown, {110, 34}, Tone::Light,
+              iconCaptionContent(Icon::Book, QStringLiteral("Dictionary"), 12), palette::Strip);
     // Play, pause and stop are option buttons: "down" (amber) is the state in force.
     const std::tuple<const char*, Icon> audio[] = {
         {"Mainform_Aduio_Backward", Icon::Rewind},     {"Mainform_Aduio_play", Icon::Play},
@@ -226,13 +220,15 @@ void addBottomBar(SkinPictures& pictures) {
         {"Mainform_Aduio_forward", Icon::FastForward},
     };
     for (const auto& [stem, icon] : audio)
-        addButton(pictures, QString::fromLatin1(stem), kUpDownOnly, {28, 26}, Tone::Chip,
-                  iconContent(icon, 16), kStrip);
-    pictures.push_back({QStringLiteral("MainForm_Aduio_Hscroll_background"), track({140, 15}, kStrip)});
+        addButton(pictures, QString::fromLatin1(stem), kUpDown, {28, 26}, Tone::Chip, iconContent(icon, 16),
+                  palette::Strip);
     pictures.push_back(
-        {QStringLiteral("MainForm_Aduio_Hscroll_tumb"), thumb({12, 15}, kStrip, palette::Navy)});
-    pictures.push_back({QStringLiteral("MainForm_Volume_backgroundBig"), track({110, 15}, kStrip)});
-    pictures.push_back({QStringLiteral("MainForm_Volume_Tumb"), thumb({12, 15}, kStrip, palette::Teal)});
+        {QStringLiteral("MainForm_Aduio_Hscroll_background"), track({140, 15}, palette::Strip)});
+    pictures.push_back(
+        {QStringLiteral("MainForm_Aduio_Hscroll_tumb"), thumb({12, 15}, palette::Strip, palette::Navy)});
+    pictures.push_back({QStringLiteral("MainForm_Volume_backgroundBig"), track({110, 15}, palette::Strip)});
+    pictures.push_back(
+        {QStringLiteral("MainForm_Volume_Tumb"), thumb({12, 15}, palette::Strip, palette::Teal)});
     // Back, home and forward: disabled where the history leads nowhere.
     const StateNames history{QStringLiteral("up"), QStringLiteral("Move"), QStringLiteral("Down"),
                              QStringLiteral("Disable")};
@@ -240,7 +236,7 @@ void addBottomBar(SkinPictures& pictures) {
         {"MainFormBack", Icon::ArrowLeft}, {"MainFormHome", Icon::Home}, {"MainFormNext", Icon::ArrowRight}};
     for (const auto& [stem, icon] : navigate)
         addButton(pictures, QString::fromLatin1(stem), history, {48, 40}, Tone::Primary,
-                  iconContent(icon, 22), kStrip);
+                  iconContent(icon, 22), palette::Strip);
 }
 
 }  // namespace
@@ -251,15 +247,15 @@ SkinPictures pageWindowPictures() {
     // The header animation's picture (its box stays hidden in this layout).
     pictures.push_back({QStringLiteral("Mainform_Corvelle"), plain({24, 21}, palette::Navy)});
 
-    addButton(pictures, QStringLiteral("MainForm_Header_exit"), kUpDownMove, {26, 21}, Tone::Danger,
+    addButton(pictures, QStringLiteral("MainForm_Header_exit"), kUpMoveDown, {26, 21}, Tone::Danger,
               iconContent(Icon::Close), palette::Navy);
-    addButton(pictures, QStringLiteral("MainForm_Header_min"), kUpDownMove, {26, 21}, Tone::Header,
+    addButton(pictures, QStringLiteral("MainForm_Header_min"), kUpMoveDown, {26, 21}, Tone::Header,
               iconContent(Icon::Minimize), palette::Navy);
 
     // Lesson-part tabs and page numbers: the buttons write their captions over them.
-    addOverlapping(pictures, QStringLiteral("Mainform_GroupButton_Group"), kUpDownMove, {100, 32}, Tone::Tab,
-                   noContent(), kStrip);
-    addOverlapping(pictures, QStringLiteral("Mainform_pagenumber"), kUpDownOnly, {32, 30}, Tone::Chip,
+    addOverlapping(pictures, QStringLiteral("Mainform_GroupButton_Group"), kUpMoveDown, {100, 32}, Tone::Tab,
+                   noContent(), palette::Strip);
+    addOverlapping(pictures, QStringLiteral("Mainform_pagenumber"), kUpDown, {32, 30}, Tone::Chip,
                    noContent(), palette::Mist);
 
     addSecondRow(pictures);

@@ -23,13 +23,7 @@ constexpr QRect kFooter(0, 606, 1024, 162);
 // The logo strip: 12 frames of 71 x 72 one below the other, which the page plays at (928, 669).
 constexpr QSize kLogoFrame(71, 72);
 constexpr int kLogoFrames = 12;
-const QColor kStrip(0xE4, 0xEA, 0xF1);
 const QColor kPanel(0xE1, 0xE8, 0xF0);
-
-// The suffixes of the skin table: part buttons and commands.
-const StateNames kPartStates{QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_Down"),
-                             QStringLiteral("_Disable")};
-const StateNames kCommandStates{QStringLiteral("_up"), QStringLiteral("_Move"), QStringLiteral("_Down"), {}};
 
 struct Card {
     const char* stem;
@@ -159,7 +153,7 @@ QImage background() {
     p.setFont(latinFont(13, true));
     p.drawText(QRect(16, 0, 400, kHeader), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Relvano English  ·  Course Player"));
-    p.fillRect(kToolRow, kStrip);
+    p.fillRect(kToolRow, palette::Strip);
     p.fillRect(QRect(0, kToolRow.bottom() + 1, kPage.width(), 1), palette::Line);
 
     p.setPen(Qt::NoPen);
@@ -168,7 +162,7 @@ QImage background() {
     p.drawRoundedRect(QRectF(835, 64, 174, 534), 10, 10);
     drawCover(p);
 
-    p.fillRect(kFooter, kStrip);
+    p.fillRect(kFooter, palette::Strip);
     p.fillRect(QRect(0, kFooter.top(), kPage.width(), 1), palette::Line);
     p.setPen(palette::Ink);
     p.setFont(latinFont(17, true));
@@ -191,7 +185,7 @@ QImage background() {
 // one frame a step, on the footer's colour.
 QImage logoStrip() {
     QImage image(kLogoFrame.width(), kLogoFrame.height() * kLogoFrames, QImage::Format_RGB32);
-    image.fill(kStrip);
+    image.fill(palette::Strip);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -220,14 +214,14 @@ SkinPictures startPagePictures() {
     SkinPictures pictures;
     pictures.push_back({QStringLiteral("FirstPage_Background"), background()});
     for (const Card& part : kParts)
-        addButton(pictures, QString::fromLatin1(part.stem), kPartStates, kPartButton, Tone::Light,
+        addButton(pictures, QString::fromLatin1(part.stem), kAllStates, kPartButton, Tone::Light,
                   partContent(part), kPanel);
     for (const Card& command : kCommands)
-        addButton(pictures, QString::fromLatin1(command.stem), kCommandStates, kCommandButton, Tone::Light,
+        addButton(pictures, QString::fromLatin1(command.stem), kUpMoveDown, kCommandButton, Tone::Light,
                   commandContent(command), kPanel);
-    addButton(pictures, QStringLiteral("FormSelectBook_Header_min"), kCommandStates, kHeaderButton,
-              Tone::Header, iconContent(Icon::Minimize), palette::Navy);
-    addButton(pictures, QStringLiteral("FormSelectBook_Header_exit"), kCommandStates, kHeaderButton,
+    addButton(pictures, QStringLiteral("FormSelectBook_Header_min"), kUpMoveDown, kHeaderButton, Tone::Header,
+              iconContent(Icon::Minimize), palette::Navy);
+    addButton(pictures, QStringLiteral("FormSelectBook_Header_exit"), kUpMoveDown, kHeaderButton,
               Tone::Danger, iconContent(Icon::Close), palette::Navy);
     const std::tuple<const char*, Icon, const char*> tools[] = {
         {"FirstPage_calendar", Icon::Calendar, "Calendar"},
@@ -235,8 +229,8 @@ SkinPictures startPagePictures() {
         {"FirstPage_selectuser", Icon::User, "Learner"},
     };
     for (const auto& [stem, icon, caption] : tools)
-        addButton(pictures, QString::fromLatin1(stem), kCommandStates, kToolButton, Tone::Light,
-                  iconCaptionContent(icon, QString::fromLatin1(caption), 12), kStrip);
+        addButton(pictures, QString::fromLatin1(stem), kUpMoveDown, kToolButton, Tone::Light,
+                  iconCaptionContent(icon, QString::fromLatin1(caption), 12), palette::Strip);
     pictures.push_back({QStringLiteral("RelvLogo_Move_Trans"), logoStrip()});
     return pictures;
 }

@@ -2,11 +2,11 @@
 #include <QPoint>
 #include <optional>
 
-namespace launcher {
+namespace skins {
 
 // Dragging a window that has no title bar: the press point inside the window is kept, and
 // while the drag lasts the window's top-left follows the pointer less that point. A press
-// in the leftmost pixel column (x 0) does not drag, as the start page always had it.
+// in the leftmost pixel column (x 0) does not drag, as the skinned windows always had it.
 class WindowDrag {
 public:
     void begin(QPoint pressInWindow) { start_ = pressInWindow; }
@@ -23,4 +23,4 @@ private:
     QPoint start_;
 };
 
-}  // namespace launcher
+}  // namespace skins
