@@ -21,9 +21,14 @@
 #include "coursedata/archives/packers.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "platform/registry/registry.h"
+#include "player/actions/pageobjectactions.h"
+#include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/formmain.h"
 #include "player/navigation/booknavigator.h"
+#include "player/skins/pagewindowskin.h"
+#include "support/fakeneighbours.h"
+#include "support/silentwaveaudio.h"
 
 namespace {
 
@@ -93,6 +98,8 @@ struct PageWorld {
     std::unique_ptr<core::SettingsStores> settings;
     std::unique_ptr<core::PathManager> paths;
     SilentBoxes boxes;
+    testsupport::FakeNeighbours neighbours;
+    std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     std::unique_ptr<player::FormMain> form;
 
     PageWorld() {
@@ -152,7 +159,14 @@ struct PageWorld {
         paths = std::make_unique<core::PathManager>(*settings);
         settings->setProgramFlag(QStringLiteral("Transition"), true);
         settings->setProgramFlag(QStringLiteral("OptionBlackBack"), true);
-        form = std::make_unique<player::FormMain>(player::FormMainServices(*paths, *settings, boxes));
+        // Only the page turn is measured: no skin, sound or object actions.
+        player::FormMainServices services(*paths, *settings, boxes, *clips);
+        services.makeSkin = [](player::FormMain&) { return std::make_unique<player::PageWindowSkin>(); };
+        services.makeAudio = [](player::FormMain&) { return std::make_unique<player::PageAudio>(); };
+        services.makeObjectActions = [](player::FormMain&) {
+            return std::make_unique<player::PageObjectActions>();
+        };
+        form = std::make_unique<player::FormMain>(services, neighbours.neighbours());
         form->showForCurrentBook();
         if (form->context().pageObjects.size() != ObjectCount)
             std::abort();

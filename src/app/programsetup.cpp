@@ -10,6 +10,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
+#include "platform/media/waveaudiodevice.h"
 
 namespace app {
 
@@ -29,22 +30,42 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       displayModes_(displaySettings_, messages_),
       persianLoader_(persianTable_, paths_, messages_),
       persianShaper_(persianTable_),
-      interimWindows_(messages_),
-      pageWindow_(pageWindowServices()),
-      startPage_(std::make_unique<launcher::FormSelectBook>(
-          settings_, launcher::LaunchServices{messages_, disc_, displayModes_, exit_, pageWindow_,
-                                              interimWindows_, interimWindows_, interimWindows_})) {
-    pageWindow_.setStartPage(startPage_.get());
-    pageWindow_.setPersianShaper(&persianShaper_);
-    pageWindow_.setWaveOutVolume(&waveOutVolume_);
+      clips_(std::make_unique<platform::WaveAudioDevice>()),
+      wordSounds_(paths_, clips_),
+      unbuilt_(messages_),
+      neighbours_{.startPage = startPage_,
+                  .pageWindow = pageWindow_,
+                  .launcherWindows = unbuilt_,
+                  .learners = unbuilt_,
+                  .dictionary = unbuilt_,
+                  .wordSounds = wordSounds_,
+                  .movies = unbuilt_,
+                  .mediaViewers = unbuilt_,
+                  .rolePlay = unbuilt_,
+                  .sentenceWindow = unbuilt_,
+                  .pronunciationWindow = unbuilt_,
+                  .recorder = unbuilt_,
+                  .folderChooser = unbuilt_,
+                  .voiceCommands = unbuilt_,
+                  .editor = unbuilt_},
+      pageWindow_(pageWindowServices(), neighbours_),
+      startPage_(settings_, launchServices()) {
+    clips_.setOutputLevel(waveOutVolume_.outputLevel());
+    QObject::connect(&waveOutVolume_, &platform::WaveOutVolume::volumeChanged, &clips_,
+                     &platform::ClipPlayer::setOutputLevel);
 }
 
 player::FormMainServices ProgramSetup::pageWindowServices() {
-    player::FormMainServices services(paths_, settings_, messages_);
+    player::FormMainServices services(paths_, settings_, messages_, clips_);
     services.ensureCourseDisc = [this](int style) { return disc_.ensureCourseDisc(style); };
     services.waveOutVolume = &waveOutVolume_;
     services.dialogs = &dialogs_;
+    services.shaper = &persianShaper_;
     return services;
+}
+
+launcher::LaunchServices ProgramSetup::launchServices() {
+    return {messages_, disc_, displayModes_, exit_, neighbours_};
 }
 
 ProgramSetup::~ProgramSetup() = default;
@@ -75,7 +96,7 @@ bool ProgramSetup::start() {
     }
 
     core::StartupServices services{messages_, settings_, paths_, exit_, learnerFolders_, fonts_,
-                                   *startPage_, disc_, componentChecks_,
+                                   startPage_, disc_, componentChecks_,
                                    [this](qint32 edition) {
                                        instance_ = std::make_unique<platform::SingleInstance>(
                                            QStringLiteral("courseplayer-edition-%1").arg(edition));

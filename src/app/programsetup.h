@@ -1,30 +1,32 @@
 #pragma once
 #include <memory>
 
-#include "core/learners/learnerfolders.h"
-#include "coursedata/persian/persianchartable.h"
-#include "coursedata/persian/persianchartableloader.h"
-#include "coursedata/persian/persianshaper.h"
-#include "coursedata/text/waveoutvolume.h"
+#include "app/unbuiltwindows.h"
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
 #include "core/checks/displaymodes.h"
 #include "core/dialogs/qtcommondialogs.h"
 #include "core/disc/coursedisc.h"
+#include "core/learners/learnerfolders.h"
 #include "core/messages/interimmessageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
 #include "core/settings/settingsstores.h"
 #include "core/startup/programexit.h"
 #include "core/startup/startup.h"
-#include "app/pagewindowbridge.h"
-#include "launcher/services/interimwindows.h"
+#include "coursedata/persian/persianchartable.h"
+#include "coursedata/persian/persianchartableloader.h"
+#include "coursedata/persian/persianshaper.h"
+#include "dictionary/wordsounds.h"
 #include "launcher/startpage/formselectbook.h"
 #include "platform/drives/mountedvolumes.h"
 #include "platform/fonts/programfonts.h"
+#include "platform/media/clipplayer.h"
+#include "platform/media/waveoutvolume.h"
 #include "platform/registry/registry.h"
 #include "platform/runtime/privatetempfolder.h"
 #include "platform/runtime/singleinstance.h"
+#include "player/pagewindowopener.h"
 #include "skins/messageform/programmessageboxes.h"
 
 namespace app {
@@ -52,6 +54,7 @@ public:
 private:
     [[noreturn]] void terminate();
     player::FormMainServices pageWindowServices();
+    launcher::LaunchServices launchServices();
 
     int editionId_;
     QString programFolder_;
@@ -76,11 +79,16 @@ private:
     coursedata::PersianCharTable persianTable_;
     coursedata::PersianCharTableLoader persianLoader_;
     coursedata::PersianShaper persianShaper_;
-    coursedata::WaveOutVolume waveOutVolume_;  // the program's output level
-    // The windows the start page opens that are not built yet (the page window among them).
-    launcher::InterimWindows interimWindows_;
-    PageWindowBridge pageWindow_;
-    std::unique_ptr<launcher::FormSelectBook> startPage_;
+    platform::WaveOutVolume waveOutVolume_;  // the program's output level
+    platform::ClipPlayer clips_;             // the program's clip player
+    dictionary::DictionaryWordSounds wordSounds_;
+    UnbuiltWindows unbuilt_;  // the windows of later subsystems
+    // Every window one subsystem opens in another. The page window and the start page are
+    // built after it with it, and it names them before they are built: nothing calls a
+    // neighbour while the program is being set up.
+    contracts::Neighbours neighbours_;
+    player::PageWindowOpener pageWindow_;
+    launcher::FormSelectBook startPage_;
 };
 
 }  // namespace app

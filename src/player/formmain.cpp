@@ -19,6 +19,9 @@
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "platform/browser/webbrowser.h"
 #include "platform/files/winpath.h"
+#include "player/actions/pagewindowactions.h"
+#include "player/answers/answerfiles.h"
+#include "player/audio/pageaudiocontroller.h"
 #include "player/bookmarks/forminputtext.h"
 #include "player/bookmarks/formtaglist.h"
 #include "player/display/pagedisplay.h"
@@ -26,8 +29,8 @@
 #include "player/display/pagepreview.h"
 #include "player/display/pagesurface.h"
 #include "player/navigation/booknavigator.h"
-#include "player/pagewindowservices.h"
 #include "player/painter/pageobjectpainter.h"
+#include "player/skins/editionskin.h"
 #include "player/toolbar/toolbar.h"
 #include "player/window/navigationbar.h"
 #include "player/window/pagewindowstartup.h"
@@ -52,8 +55,10 @@ PageCanvas::ObjectDrawer painterDrawer(const PageWindowControls& controls) {
 
 }  // namespace
 
-FormMain::FormMain(FormMainServices services, QWidget* parent)
-    : skins::PictureWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(std::move(services)) {
+FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neighbours, QWidget* parent)
+    : skins::PictureWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      services_(std::move(services)),
+      neighbours_(neighbours) {
     setObjectName(QStringLiteral("FormMain"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
@@ -64,7 +69,9 @@ FormMain::FormMain(FormMainServices services, QWidget* parent)
     controls_.build(*this);
 
     loader_ = std::make_unique<PageLoader>(services_.paths);
-    objectFiles_ = std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages);
+    cavRules_ = std::make_unique<CavFileRules>();
+    objectFiles_ =
+        std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages, cavRules_.get());
     navigator_ = std::make_unique<BookNavigator>(context_, static_cast<NavigatorHost&>(*this));
     display_ = std::make_unique<PageDisplay>(controls_, context_, *loader_, *objectFiles_, services_.settings,
                                              services_.messages);
@@ -79,9 +86,30 @@ FormMain::FormMain(FormMainServices services, QWidget* parent)
         *this, ToolBarServices{services_.settings, services_.messages, services_.paths, services_.dialogs,
                                [this] { storeOpenEditBox(); }});
     toolBar_->connectControls();
+    buildParts();
 }
 
 FormMain::~FormMain() = default;
+
+// The edition skin, the page audio and the actions on the page's objects, in that order: the
+// actions play through the audio.
+void FormMain::buildParts() {
+    skin_ = services_.makeSkin ? services_.makeSkin(*this)
+                               : std::make_unique<PageWindowEditionSkin>(services_.paths, services_.settings,
+                                                                         services_.waveOutVolume);
+    if (services_.makeAudio) {
+        audio_ = services_.makeAudio(*this);
+    } else {
+        audio_ = std::make_unique<PageAudioController>(
+            PageAudioParts{controls_, context_, *display_, services_.paths, services_.settings,
+                           services_.messages, services_.clips, neighbours_.recorder},
+            SoundDevices::onQtMultimedia(), services_.waveOutVolume, neighbours_);
+    }
+    display_->setAudio(audio_.get());
+    actions_ = services_.makeObjectActions ? services_.makeObjectActions(*this)
+                                           : std::make_unique<PageWindowActions>(*this);
+    display_->setObjectActions(actions_.get());
+}
 
 void FormMain::wireControls() {
     PageWindowControls& c = controls_;
@@ -114,17 +142,12 @@ void FormMain::wireControls() {
     connect(c.pictureMain, &PageSurface::mouseMove, this, &FormMain::pictureMainMouseMove);
     connect(c.pictureMain, &PageSurface::mouseLeft, this, &FormMain::pictureMainMouseLeft);
     connect(c.pictureMain, &PageSurface::mouseDown, this, [this](int button, int shift, int x, int y) {
-        if (actions_ != nullptr)
-            actions_->mouseDown(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
+        actions_->mouseDown(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
     });
     connect(c.pictureMain, &PageSurface::mouseUp, this, [this](int button, int shift, int x, int y) {
-        if (actions_ != nullptr)
-            actions_->mouseUp(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
+        actions_->mouseUp(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
     });
-    connect(c.timerWindowsMediaPlayer, &QTimer::timeout, this, [this] {
-        if (audio_ != nullptr)
-            audio_->mediaPlayerTick();
-    });
+    connect(c.timerWindowsMediaPlayer, &QTimer::timeout, this, [this] { audio_->mediaPlayerTick(); });
 }
 
 // Elements 1 and 2 of the unit navigator and of the product-line history buttons, loaded as the
@@ -154,7 +177,7 @@ void FormMain::showForCurrentBook() {
 void FormMain::formLoad() {
     ensureUnitNavigator();
     PageWindowStartup({*this, controls_, context_, *navigator_, *loader_, services_.settings, services_.paths,
-                       skin_, audio_, startPage_})
+                       *skin_, *audio_, neighbours_.startPage})
         .formLoad();
     toolBar_->connectControls();
 }
@@ -165,16 +188,14 @@ void FormMain::formUnload() {
     context_.pageWindowPrepared = false;
     context_.defaultPropValues.write(
         platform::resolvePath(coursedata::DefaultPropValues::filePath(services_.paths)));
-    if (core::appState().modes.useSoundControl1 && audio_ != nullptr)
+    if (core::appState().modes.useSoundControl1)
         audio_->closePageAudio();
     skins::releaseFormPictures(*this);
     navigationBar_->forgetElements();
     controls_.restoreDesign(*this);
-    if (actions_ != nullptr)
-        actions_->unloadMessagePopups();
+    actions_->unloadMessagePopups();
     context_.helpLibraryHandle.reset();
-    if (audio_ != nullptr)
-        audio_->unloadSupportWindows();
+    audio_->unloadSupportWindows();
     controls_.timerAnimation->stop();
     controls_.timerMoveAnimate->stop();
     controls_.timerMove->stop();
@@ -198,22 +219,6 @@ QString FormMain::getCaption(const QString& letter) const {
 qint16 FormMain::getTotalofPageNumbersByLessonLetter(const QString& letter, const QString& unitCode) const {
     return coursedata::getTotalofPageNumbersByLessonLetter(navigator_->pageNames(), letter, unitCode,
                                                            coursedata::PageCodeLayout::current());
-}
-
-void FormMain::setAudio(PageAudio* audio) {
-    audio_ = audio;
-    display_->setAudio(audio);
-}
-
-void FormMain::setObjectActions(PageObjectActions* actions) {
-    actions_ = actions;
-    display_->setObjectActions(actions);
-}
-
-void FormMain::setAnswerFileRules(coursedata::AnswerFileRules* rules) {
-    auto files = std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages, rules);
-    display_->setObjectFiles(*files);
-    objectFiles_ = std::move(files);
 }
 
 void FormMain::setObjectDrawer(PageCanvas::ObjectDrawer drawer) {
@@ -252,13 +257,11 @@ void FormMain::navigationChanged() {
 }
 
 void FormMain::storeOpenEditBox() {
-    if (actions_ != nullptr)
-        actions_->storeOpenEditBox();
+    actions_->storeOpenEditBox();
 }
 
 void FormMain::checkTextBoxAnswerCavFile() {
-    if (actions_ != nullptr)
-        actions_->checkTextBoxAnswerCavFile();
+    actions_->checkTextBoxAnswerCavFile();
 }
 
 bool FormMain::contentEntryExists(const QString& name) {
@@ -277,8 +280,7 @@ void FormMain::restartUnitAnimation() {
 
 void FormMain::setTabPageWords(const QString& words) {
     tabPageWords_ = words;
-    if (voice_ != nullptr)
-        voice_->setVoiceCommand(frame_->voiceWords() + words, 7, true);
+    neighbours_.voiceCommands.setVoiceCommand(frame_->voiceWords() + words, 7, true);
 }
 
 void FormMain::setOnlinePage() {
@@ -289,14 +291,13 @@ void FormMain::setOnlinePage() {
 
 void FormMain::pictureMainMouseMove(int button, int shift, int x, int y) {
     preview_->setPictureFarsi();
-    if (actions_ != nullptr)
-        actions_->mouseMove(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
+    actions_->mouseMove(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
 }
 
 // The pointer left the page surface: the hover feedback is taken back at once.
 void FormMain::pictureMainMouseLeft() {
     controls_.timerMoveAnimate->stop();
-    if (context_.hoveredObject >= 0 && actions_ != nullptr)
+    if (context_.hoveredObject >= 0)
         actions_->mouseOver(-1, context_.hoveredObject, 0);
     context_.hoveredObject = -1;
 }
@@ -346,8 +347,8 @@ void FormMain::changeEvent(QEvent* event) {
     skins::PictureWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         const std::optional<QString> words = frame_->formActivate(tabPageWords_);
-        if (words && voice_ != nullptr)
-            voice_->setVoiceCommand(*words, 7, true);
+        if (words)
+            neighbours_.voiceCommands.setVoiceCommand(*words, 7, true);
     }
 }
 
@@ -355,8 +356,8 @@ void FormMain::closeEvent(QCloseEvent* event) {
     const bool wasLoaded = context_.pageWindowPrepared;
     formUnload();
     event->accept();
-    if (wasLoaded && startPage_ != nullptr)
-        startPage_->pageWindowClosed();
+    if (wasLoaded)
+        neighbours_.startPage.pageWindowClosed();
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {

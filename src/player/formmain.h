@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "contracts/neighbours.h"
 #include "player/display/pagecanvas.h"
 #include "player/navigation/navigatorhost.h"
 #include "player/pagecontext.h"
@@ -19,19 +20,21 @@ class PathManager;
 class SettingsStores;
 }  // namespace core
 namespace coursedata {
-class AnswerFileRules;
 class Bookmarks;
 class PageObjectFiles;
-class WaveOutVolume;
+class PersianShaper;
 }  // namespace coursedata
+namespace platform {
+class ClipPlayer;
+class WaveOutVolume;
+}  // namespace platform
 
 namespace player {
 
 class BookNavigator;
 class BookmarkListHost;
-class DictionaryLink;
-class LearnerLink;
-class MovieLink;
+class CavFileRules;
+class FormMain;
 class NavigationBar;
 class PageAudio;
 class PageDisplay;
@@ -40,25 +43,32 @@ class PageObjectActions;
 class PagePreview;
 class PageWindowSkin;
 class ToolBar;
-class StartPageLink;
-class VoiceCommandLink;
 class WindowFrame;
 
 // The services the page window is built on.
 struct FormMainServices {
     FormMainServices(core::PathManager& pathManager, core::SettingsStores& settingsStores,
-                     core::MessageBoxes& messageBoxes)
-        : paths(pathManager), settings(settingsStores), messages(messageBoxes) {}
+                     core::MessageBoxes& messageBoxes, platform::ClipPlayer& clipPlayer)
+        : paths(pathManager), settings(settingsStores), messages(messageBoxes), clips(clipPlayer) {}
 
     core::PathManager& paths;
     core::SettingsStores& settings;
     core::MessageBoxes& messages;
+    platform::ClipPlayer& clips;  // the program's clip player (`FormMain.PlayaFile`)
     // `Module1.EnsureCourseDisc`(style); empty: the course data is always there.
     std::function<int(int style)> ensureCourseDisc;
-    coursedata::Bookmarks* bookmarks = nullptr;                // the bookmark icon, name box and list
-    BookmarkListHost* bookmarkListHost = nullptr;              // the bookmark list's go-to
-    const coursedata::WaveOutVolume* waveOutVolume = nullptr;  // the volume bar
-    core::CommonDialogs* dialogs = nullptr;                    // the print dialog
+    coursedata::Bookmarks* bookmarks = nullptr;         // the bookmark icon, name box and list
+    BookmarkListHost* bookmarkListHost = nullptr;       // the bookmark list's go-to
+    platform::WaveOutVolume* waveOutVolume = nullptr;   // the program's output level
+    core::CommonDialogs* dialogs = nullptr;             // the print dialog
+    const coursedata::PersianShaper* shaper = nullptr;  // shapes meanings; none: none are looked up
+
+    // The window's own parts, built with it: the edition skin, the page audio and the actions
+    // on the page's objects. Empty: the real ones (the audio on Qt Multimedia); a test may
+    // build others.
+    std::function<std::unique_ptr<PageWindowSkin>(FormMain&)> makeSkin;
+    std::function<std::unique_ptr<PageAudio>(FormMain&)> makeAudio;
+    std::function<std::unique_ptr<PageObjectActions>(FormMain&)> makeObjectActions;
 };
 
 // `FormMain`, the page window: one page of the chosen book at a time, with the lesson-part
@@ -69,7 +79,8 @@ struct FormMainServices {
 class FormMain : public skins::PictureWidget, private NavigatorHost {
     Q_OBJECT
 public:
-    explicit FormMain(FormMainServices services, QWidget* parent = nullptr);
+    // `neighbours`: the windows of the other subsystems the page window opens.
+    FormMain(FormMainServices services, const contracts::Neighbours& neighbours, QWidget* parent = nullptr);
     ~FormMain() override;
 
     // The entry of the launch actions: after a book button has filled the book layout (and set
@@ -94,7 +105,9 @@ public:
     QString getCaption(const QString& letter) const;
     qint16 getTotalofPageNumbersByLessonLetter(const QString& letter, const QString& unitCode) const;
 
-    // Parts for the later parts of the page window (audio, object actions, skins, tool bar).
+    // The window's parts, for one another and for tests.
+    const FormMainServices& services() const { return services_; }
+    const contracts::Neighbours& neighbours() const { return neighbours_; }
     PageWindowControls& controls() { return controls_; }
     PageContext& context() { return context_; }
     BookNavigator& navigator() { return *navigator_; }
@@ -102,22 +115,10 @@ public:
     WindowFrame& frame() { return *frame_; }
     PagePreview& preview() { return *preview_; }
     ToolBar& toolBar() { return *toolBar_; }
-
-    // The neighbours; none of them is required.
-    void setSkin(PageWindowSkin* skin) { skin_ = skin; }
-    void setAudio(PageAudio* audio);
-    void setStartPageLink(StartPageLink* link) { startPage_ = link; }
-    void setVoiceCommandLink(VoiceCommandLink* link) { voice_ = link; }
-    void setDictionaryLink(DictionaryLink* link) { dictionary_ = link; }
-    void setMovieLink(MovieLink* link) { movies_ = link; }
-    void setLearnerLink(LearnerLink* link) { learners_ = link; }
-    DictionaryLink* dictionaryLink() const { return dictionary_; }
-    MovieLink* movieLink() const { return movies_; }
-    LearnerLink* learnerLink() const { return learners_; }
-    VoiceCommandLink* voiceCommandLink() const { return voice_; }
-    PageAudio* audio() const { return audio_; }
-    void setObjectActions(PageObjectActions* actions);
-    void setAnswerFileRules(coursedata::AnswerFileRules* rules);
+    PageAudio& audio() { return *audio_; }
+    PageObjectActions& objectActions() { return *actions_; }
+    // The page's object files, read and written with the answer-file rules.
+    coursedata::PageObjectFiles& objectFiles() { return *objectFiles_; }
     // Draws the page objects; the page object painter by default.
     void setObjectDrawer(PageCanvas::ObjectDrawer drawer);
     // Transitions: the pause after each step (50 ms) and the effect numbers (tests fix them).
@@ -152,6 +153,7 @@ private:
     void setOnlinePage() override;
 
     void wireControls();
+    void buildParts();
     void ensureUnitNavigator();
     void imageTagClick();
     void cmdShowTagsClick();
@@ -159,9 +161,11 @@ private:
     void pictureMainMouseLeft();
 
     FormMainServices services_;
+    contracts::Neighbours neighbours_;
     PageWindowControls controls_;
     PageContext context_;
     std::unique_ptr<PageLoader> loader_;
+    std::unique_ptr<CavFileRules> cavRules_;
     std::unique_ptr<coursedata::PageObjectFiles> objectFiles_;
     std::unique_ptr<BookNavigator> navigator_;
     std::unique_ptr<PageDisplay> display_;
@@ -169,14 +173,9 @@ private:
     std::unique_ptr<WindowFrame> frame_;
     std::unique_ptr<PagePreview> preview_;
     std::unique_ptr<ToolBar> toolBar_;
-    PageWindowSkin* skin_ = nullptr;
-    PageAudio* audio_ = nullptr;
-    StartPageLink* startPage_ = nullptr;
-    VoiceCommandLink* voice_ = nullptr;
-    DictionaryLink* dictionary_ = nullptr;
-    MovieLink* movies_ = nullptr;
-    LearnerLink* learners_ = nullptr;
-    PageObjectActions* actions_ = nullptr;
+    std::unique_ptr<PageWindowSkin> skin_;
+    std::unique_ptr<PageAudio> audio_;
+    std::unique_ptr<PageObjectActions> actions_;
     std::function<int(QDialog&)> runDialog_;
     QString tabPageWords_;
 };

@@ -13,13 +13,10 @@
 #include "core/startup/programexit.h"
 #include "core/state/appstate.h"
 #include "launcher/launch/launchengine.h"
-#include "launcher/services/launcherwindowservice.h"
-#include "launcher/services/learnerwindowservice.h"
-#include "launcher/services/mediaviewerservice.h"
-#include "launcher/services/pagewindowservice.h"
 #include "platform/fonts/programfonts.h"
 #include "platform/registry/registry.h"
 #include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
 #include "support/fakevolumes.h"
 #include "support/tempworkspace.h"
 
@@ -42,11 +39,8 @@ inline BookSnapshot currentBook() {
             s.edition.xmlFileName,    s.edition.xmlRootTag};
 }
 
-// Every window the start page opens, recorded in one list of calls.
-class RecordingWindows : public launcher::PageWindowService,
-                         public launcher::LearnerWindowService,
-                         public launcher::MediaViewerService,
-                         public launcher::LauncherWindowService {
+// Every window the start page opens, recorded in one list of calls by the window's name.
+class RecordingWindows : public testsupport::FakeNeighbours {
 public:
     void showPageWindow() override {
         calls << QStringLiteral("FormMain");
@@ -64,7 +58,6 @@ public:
     void showFormCDPath() override { calls << QStringLiteral("FormCDPath"); }
     void loadFormInternet() override { calls << QStringLiteral("FormInternet"); }
 
-    QStringList calls;
     std::vector<BookSnapshot> books;
     std::function<void()> onPageWindow;  // what the page window's load does (unload the start page)
 };
@@ -110,7 +103,7 @@ protected:
     void TearDown() override { core::appState() = core::AppState(); }
 
     launcher::LaunchServices services() {
-        return {messages, *disc, *displayModes, *exit, windows, windows, windows, windows};
+        return {messages, *disc, *displayModes, *exit, windows.neighbours()};
     }
 
     testsupport::TempWorkspace workspace;

@@ -4,9 +4,8 @@
 
 #include "player/actions/clickwindow.h"
 #include "player/actions/hoverwindow.h"
-#include "player/actions/pageeditorlink.h"
-#include "player/pagewindowservices.h"
-#include "player/scriptwindowlinks.h"
+#include "player/audio/pageaudio.h"
+#include "support/fakeneighbours.h"
 
 // Fakes of the page window and its neighbours for the object actions: each records what it is
 // asked, in one shared list, so a test sees the order of everything a click or a hover did.
@@ -102,10 +101,7 @@ private:
     Log& log_;
 };
 
-class FakeLinks : public player::MovieLink,
-                  public player::DictionaryLink,
-                  public player::PageEditorLink,
-                  public player::WordPronunciationLink {
+class FakeLinks : public testsupport::FakeNeighbours {
 public:
     explicit FakeLinks(Log& log) : log_(log) {}
     void playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) override {
@@ -114,7 +110,7 @@ public:
     void showFlashPlayer(const QString& flashPath) override {
         log_.add(QStringLiteral("flash ") + fileNameOf(flashPath));
     }
-    void startRolePlay(const player::RolePlayRequest& request) override {
+    void startRolePlay(const contracts::RolePlayRequest& request) override {
         log_.add(QStringLiteral("rolePlay %1 %2 %3 lines %4")
                      .arg(request.rolePlayType)
                      .arg(request.definition)

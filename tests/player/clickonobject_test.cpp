@@ -47,12 +47,8 @@ public:
             return QStringLiteral("/tmp/") + name + QStringLiteral(".wav");
         };
         wordLines = std::make_unique<player::WordLinePlayer>(audio, words);
-        player::ClickServices services(*paths, messages);
-        services.movies = &links;
-        services.dictionary = &links;
-        services.editor = &links;
+        player::ClickServices services(*paths, messages, links.neighbours());
         services.wordLines = wordLines.get();
-        services.wordPronunciation = &links;
         services.getShortMeaning = [](const QString& word) { return QStringLiteral("M(") + word + u')'; };
         click = std::make_unique<player::ClickOnObject>(context, press, window, audio, services);
     }
@@ -537,7 +533,7 @@ protected:
     void SetUp() override {
         ClickFixture::SetUp();
         hover = std::make_unique<player::MouseOver>(context, hoverWindow, player::HoverServices());
-        pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host);
+        pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host, links);
     }
 
     struct Host : player::PagePointer::Host {

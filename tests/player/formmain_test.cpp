@@ -12,37 +12,46 @@
 #include "coursedata/bookmarks/bookmarks.h"
 #include "platform/browser/webbrowser.h"
 #include "platform/files/winpath.h"
+#include "player/actions/pageobjectactions.h"
+#include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/navigation/booknavigator.h"
-#include "player/pagewindowservices.h"
 #include "player/window/windowframe.h"
+#include "quietparts.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
 #include "skins/wheel/mousewheel.h"
 #include "skins/windows/picturewidget.h"
 #include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
 #include "support/fixturelibrary.h"
+#include "support/silentwaveaudio.h"
 
 namespace {
 
 using player::FormMain;
 
-// The neighbours of the page window, recording what they are asked, in one list.
-struct Neighbours : player::PageAudio, player::StartPageLink, player::PageObjectActions {
+// The page window's neighbours and its page audio and object actions, recording what they are
+// asked, in one list.
+struct RecordingAudio : player::PageAudio {
+    explicit RecordingAudio(QStringList& log) : calls(log) {}
     void loadSupportWindows() override { calls << "loadSupportWindows"; }
     void stopPageAudio() override { calls << "stopPageAudio"; }
     void closePageAudio() override { calls << "closePageAudio"; }
     void unloadSupportWindows() override { calls << "unloadSupportWindows"; }
-    void loadFormPopUp() override { calls << "loadFormPopUp"; }
-    void unloadFormSelectBook() override { calls << "unloadFormSelectBook"; }
+    QStringList& calls;
+};
+
+struct RecordingActions : player::PageObjectActions {
+    explicit RecordingActions(QStringList& log) : calls(log) {}
     void mouseOver(int index, int& oldIndex, int) override {
         calls << QStringLiteral("mouseOver %1 %2").arg(index).arg(oldIndex);
         oldIndex = index;
     }
     void unloadMessagePopups() override { calls << "unloadMessagePopups"; }
-    QStringList calls;
+    QStringList& calls;
 };
 
 bool near(const QColor& a, const QColor& b) {
@@ -58,12 +67,14 @@ protected:
     }
 
     FormMain& open() {
-        player::FormMainServices services{*paths, *settings, messages};
+        player::FormMainServices services{*paths, *settings, messages, *clips};
         services.bookmarks = bookmarks.get();
-        form = std::make_unique<FormMain>(services);
-        form->setAudio(&neighbours);
-        form->setStartPageLink(&neighbours);
-        form->setObjectActions(&neighbours);
+        quietparts::skin(services);
+        services.makeAudio = [this](FormMain&) { return std::make_unique<RecordingAudio>(neighbours.calls); };
+        services.makeObjectActions = [this](FormMain&) {
+            return std::make_unique<RecordingActions>(neighbours.calls);
+        };
+        form = std::make_unique<FormMain>(services, neighbours.neighbours());
         form->setDialogRunner([this](QDialog& dialog) {
             dialogs << dialog.windowTitle();
             return int(QDialog::Rejected);
@@ -107,7 +118,8 @@ protected:
     int messagesShown(const QString& text) const { return messages.count(text); }
 
     testsupport::FakeMessageBoxes messages;
-    Neighbours neighbours;
+    testsupport::FakeNeighbours neighbours;
+    std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     std::unique_ptr<coursedata::Bookmarks> bookmarks;
     std::unique_ptr<FormMain> form;
     QStringList dialogs;
@@ -300,8 +312,11 @@ TEST_F(FormMainTest, ABookWithoutIndexSaysSoOnce) {
 TEST_F(FormMainTest, TransitionsRevealTheBarePage) {
     settings->setProgramFlag(QStringLiteral("Transition"), false);
     buildStandardBook();
-    player::FormMainServices services{*paths, *settings, messages};
-    form = std::make_unique<FormMain>(services);
+    player::FormMainServices services{*paths, *settings, messages, *clips};
+    quietparts::skin(services);
+    quietparts::audio(services);
+    quietparts::objectActions(services);
+    form = std::make_unique<FormMain>(services, neighbours.neighbours());
     form->setTransitionDelay(0);
     form->setRandomSource([](int) { return 4; });
     form->showForCurrentBook();
@@ -428,8 +443,8 @@ TEST_F(FormMainTest, ClosingUnloadsInOrder) {
     neighbours.calls.clear();
     form->close();
     EXPECT_FALSE(form->context().pageWindowPrepared);
-    EXPECT_EQ(neighbours.calls,
-              (QStringList{"closePageAudio", "unloadMessagePopups", "unloadSupportWindows"}));
+    EXPECT_EQ(neighbours.calls, (QStringList{"closePageAudio", "unloadMessagePopups", "unloadSupportWindows",
+                                             "pageWindowClosed"}));
     EXPECT_TRUE(QFile::exists(workspace.filePath(QStringLiteral("program/Res/default/param1.def"))));
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(c().timerAnimation->isActive());

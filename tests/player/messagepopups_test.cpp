@@ -5,10 +5,13 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "support/fakeneighbours.h"
+
 namespace {
 
 TEST(MessagePopupsTest, TheTextPopupIsReadOnlyAndClosesOnADoubleClick) {
-    player::MessagePopups popups;
+    testsupport::FakeNeighbours neighbours;
+    player::MessagePopups popups(neighbours);
     popups.showMessageText(QStringLiteral("Read this."));
     ASSERT_TRUE(popups.showMsgTextOpen());
     player::FormShowMsgText* popup = popups.showMsgText();
@@ -26,7 +29,8 @@ TEST(MessagePopupsTest, TheTextPopupIsReadOnlyAndClosesOnADoubleClick) {
 }
 
 TEST(MessagePopupsTest, OnePicturePopupTakesTheNextPicture) {
-    player::MessagePopups popups;
+    testsupport::FakeNeighbours neighbours;
+    player::MessagePopups popups(neighbours);
     QImage first(40, 30, QImage::Format_RGB32);
     first.fill(Qt::red);
     popups.showMessagePicture(first, false);

@@ -14,8 +14,11 @@
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
 #include "player/navigation/booknavigator.h"
+#include "quietparts.h"
 #include "skins/button/button.h"
 #include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
+#include "support/silentwaveaudio.h"
 
 namespace {
 
@@ -81,12 +84,12 @@ protected:
     }
 
     void openExercisePage() {
-        player::FormMainServices services{*paths, *settings, messages};
-        form = std::make_unique<player::FormMain>(services);
-        actions =
-            new player::PageWindowActions(*form, player::PageActionServices(*paths, *settings, messages));
-        form->setObjectActions(actions);
-        form->setAnswerFileRules(&actions->answerFileRules());
+        player::FormMainServices services{*paths, *settings, messages, *clips};
+        quietparts::skin(services);
+        quietparts::audio(services);
+        form = std::make_unique<player::FormMain>(services, neighbours.neighbours());
+        actions = dynamic_cast<player::PageWindowActions*>(&form->objectActions());
+        ASSERT_NE(actions, nullptr);
         form->showForCurrentBook();
         form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
     }
@@ -123,6 +126,8 @@ protected:
     }
 
     testsupport::FakeMessageBoxes messages;
+    testsupport::FakeNeighbours neighbours;
+    std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     PageObjectList correct;
     QString progressPath;
     std::unique_ptr<player::FormMain> form;

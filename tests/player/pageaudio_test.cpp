@@ -9,23 +9,24 @@
 #include <QTest>
 
 #include "bookfixture.h"
-#include "coursedata/text/waveoutvolume.h"
+#include "platform/media/clipplayer.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudiodevice.h"
+#include "platform/media/waveoutvolume.h"
 #include "player/actions/pagewindowactions.h"
 #include "player/audio/audiobar.h"
-#include "player/audio/clipplayer.h"
 #include "player/audio/pageaudiocontroller.h"
 #include "player/audio/pageroleplay.h"
 #include "player/audio/rolelinerecording.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
-#include "player/scriptwindowlinks.h"
+#include "quietparts.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
 #include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
 #include "support/privatepulseserver.h"
 #include "support/wavfixtures.h"
 
@@ -81,27 +82,21 @@ PageObject dialogueLine(int number, int from, int to, int speaker, int top, cons
     return line;
 }
 
-struct FakeSentenceWindow : player::SentenceWindowLink {
-    bool showSentenceWindow(const player::SentenceRequest& request) override {
+struct FakeSentenceWindow {
+    bool showSentenceWindow(const contracts::SentenceRequest& request) {
         requests.push_back(request);
         return onShow ? onShow(request) : false;
     }
-    std::function<bool(const player::SentenceRequest&)> onShow;
-    std::vector<player::SentenceRequest> requests;
+    std::function<bool(const contracts::SentenceRequest&)> onShow;
+    std::vector<contracts::SentenceRequest> requests;
 };
 
-struct FakeWindows : player::RolePlayStartLink,
-                     player::FolderChooserLink,
-                     player::PronunciationLink,
-                     player::WordPronunciationLink,
-                     player::DictionaryLink {
-    void closeStartWindow() override { calls << "closeStartWindow"; }
-    void showStartWindowAgain() override { calls << "showStartWindowAgain"; }
-    QString chooseDir(const QString& caption) override {
-        calls << "chooseDir " + caption;
-        return chosenFolder;
+struct FakeWindows : testsupport::FakeNeighbours {
+    explicit FakeWindows(FakeSentenceWindow& sentenceWindow) : sentence(sentenceWindow) {}
+    bool showSentenceWindow(const contracts::SentenceRequest& request) override {
+        return sentence.showSentenceWindow(request);
     }
-    void showSentencePronounce(const player::PronounceRequest& request) override {
+    void showSentencePronounce(const contracts::PronounceRequest& request) override {
         calls << "pronounce " + request.srSentence + " | " + request.pronounceSentence;
     }
     QString playWordPronunciation(const QString& word, bool play) override {
@@ -109,8 +104,7 @@ struct FakeWindows : player::RolePlayStartLink,
         return {};
     }
     void showDictionary(const QString& word) override { calls << "dictionary " + word; }
-    QStringList calls;
-    QString chosenFolder;
+    FakeSentenceWindow& sentence;
 };
 
 struct PlayedClip {
@@ -131,7 +125,6 @@ protected:
         workspace.makeFolder(QStringLiteral("program/Res/default"));
     }
     void TearDown() override {
-        audio.reset();
         form.reset();
         BookFixture::TearDown();
     }
@@ -163,29 +156,17 @@ protected:
 
     // `withObjectClicks`: the page's objects act on clicks, as in the program.
     void open(bool withObjectClicks = false) {
-        player::FormMainServices services{*paths, *settings, messages};
-        form = std::make_unique<player::FormMain>(services);
-        if (withObjectClicks) {
-            auto* actions =
-                new player::PageWindowActions(*form, player::PageActionServices(*paths, *settings, messages));
-            form->setObjectActions(actions);
-            form->setAnswerFileRules(&actions->answerFileRules());
-        }
-        audio = std::make_unique<PageAudioController>(
-            player::PageAudioParts{form->controls(), form->context(), form->display(), *paths, *settings,
-                                   messages},
-            player::SoundDevices::onQtMultimedia(), &volume);
-        player::PageAudioLinks links;
-        links.sentence = &sentence;
-        links.startWindow = &windows;
-        links.folders = &windows;
-        links.pronunciation = &windows;
-        links.words = &windows;
-        links.dictionary = &windows;
-        audio->setLinks(links);
-        form->setAudio(audio.get());
+        player::FormMainServices services{*paths, *settings, messages, clipPlayer};
+        services.waveOutVolume = &volume;
+        quietparts::skin(services);
+        if (!withObjectClicks)
+            quietparts::objectActions(services);
+        form = std::make_unique<player::FormMain>(services, windows.neighbours());
+        audio = dynamic_cast<PageAudioController*>(&form->audio());
+        ASSERT_NE(audio, nullptr);
         form->showForCurrentBook();
-        QObject::connect(&audio->clipPlayer(), &player::ClipPlayer::clipPlayed,
+        windows.calls.clear();  // the start page was unloaded
+        QObject::connect(&audio->clipPlayer(), &platform::ClipPlayer::clipPlayed,
                          [this](const QString& file, qint64 from, qint64 to, bool played) {
                              clips.push_back({file, from, to, played});
                          });
@@ -232,7 +213,7 @@ protected:
 
     // The learner says a line: recorded from the sound server's input for the line's length
     // into the recording the sentence window was given, from a 44.1 kHz template.
-    bool recordLine(const player::SentenceRequest& request) {
+    bool recordLine(const contracts::SentenceRequest& request) {
         const WavFormat format = WavFormat::pcm(44100, 1, 16);
         const QByteArray silence(20, '\0');
         QFile target(platform::resolvePath(request.recordingPath));
@@ -252,12 +233,13 @@ protected:
     }
 
     testsupport::FakeMessageBoxes messages;
-    coursedata::WaveOutVolume volume;
+    platform::WaveOutVolume volume;
     FakeSentenceWindow sentence;
-    FakeWindows windows;
+    FakeWindows windows{sentence};
+    platform::ClipPlayer clipPlayer{std::make_unique<platform::WaveAudioDevice>()};
     std::vector<PlayedClip> clips;
     std::unique_ptr<player::FormMain> form;
-    std::unique_ptr<PageAudioController> audio;
+    PageAudioController* audio = nullptr;  // the window's page audio
 };
 
 TEST_F(PageAudioTest, AClickedLinePlaysItsRangeLitAndPlayOnLightsTheNextLines) {
@@ -400,7 +382,7 @@ TEST_F(PageAudioTest, RecordModeRecordsTheLearnersLinesIntoTheLearnerFolderThenP
     settings->setProgramFlag(QStringLiteral("PlayRolePlayAudio"), true);  // no model line first
     open();
     std::vector<bool> recorded;
-    sentence.onShow = [&](const player::SentenceRequest& request) {
+    sentence.onShow = [&](const contracts::SentenceRequest& request) {
         EXPECT_TRUE(lineLit(request.audioFrom == 0 ? 0 : 2, kRed));
         recorded.push_back(recordLine(request));
         return false;
@@ -408,7 +390,7 @@ TEST_F(PageAudioTest, RecordModeRecordsTheLearnersLinesIntoTheLearnerFolderThenP
     audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::RecordMode);
 
     ASSERT_EQ(sentence.requests.size(), 2u);
-    const player::SentenceRequest& first = sentence.requests[0];
+    const contracts::SentenceRequest& first = sentence.requests[0];
     EXPECT_EQ(first.srSentence, QStringLiteral("Hello."));
     EXPECT_EQ(first.audioFrom, 0);
     EXPECT_EQ(first.audioTo, 900);
@@ -444,7 +426,7 @@ TEST_F(PageAudioTest, AStopRequestFromTheSentenceWindowEndsTheWalkWithTheMarksRe
     buildDialoguePage();
     settings->setProgramFlag(QStringLiteral("PlayRolePlayAudio"), true);
     open();
-    sentence.onShow = [](const player::SentenceRequest&) { return true; };
+    sentence.onShow = [](const contracts::SentenceRequest&) { return true; };
     audio->rolePlay().beginRolePlay(kDialog, -1, PageRolePlay::RecordMode);  // every line the learner's
     EXPECT_EQ(sentence.requests.size(), 1u);
     EXPECT_FALSE(state().rolePlayRunning);
@@ -476,7 +458,7 @@ TEST_F(PageAudioTest, TheScriptLineMenu) {
 
     // "Play My Voice": the recording, with the line marked meanwhile.
     bool markedWhilePlaying = false;
-    QObject::connect(&audio->clipPlayer(), &player::ClipPlayer::clipPlayed,
+    QObject::connect(&audio->clipPlayer(), &platform::ClipPlayer::clipPlayed,
                      [&] { markedWhilePlaying = lineLit(1); });
     menu.item(2)->trigger();
     ASSERT_EQ(clips.size(), 1u);

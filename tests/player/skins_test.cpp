@@ -8,12 +8,15 @@
 #include "player/skins/editionskin.h"
 #include "player/skins/programbitmaps.h"
 #include "player/window/pagewindowcontrols.h"
+#include "quietparts.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
 #include "skins/windows/picturewidget.h"
 #include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
 #include "support/fixturelibrary.h"
+#include "support/silentwaveaudio.h"
 
 namespace {
 
@@ -243,8 +246,11 @@ protected:
     }
 
     player::PageWindowControls& dress(PageWindowSkin::Style style) {
-        player::FormMainServices services{*paths, *settings, messages};
-        form = std::make_unique<player::FormMain>(services);
+        player::FormMainServices services{*paths, *settings, messages, *clips};
+        quietparts::skin(services);
+        quietparts::audio(services);
+        quietparts::objectActions(services);
+        form = std::make_unique<player::FormMain>(services, neighbours.neighbours());
         if (core::appState().edition.largeScreen == 1)
             form->controls().pictureMain->resize(player::PageWindowControls::LargePage);
         player::PageWindowEditionSkin skin(*paths, *settings);
@@ -326,6 +332,8 @@ protected:
     }
 
     testsupport::FakeMessageBoxes messages;
+    testsupport::FakeNeighbours neighbours;
+    std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     std::shared_ptr<platform::ResourceLibrary> edition;
     std::unique_ptr<player::FormMain> form;
 };
@@ -588,10 +596,11 @@ TEST_F(SkinTest, TheLoadDressesTheWindowOnce) {
     buildStandardBook();
     core::appState().edition.editionId = 10;
     core::appState().edition.packNumber = 6;
-    player::FormMainServices services{*paths, *settings, messages};
-    form = std::make_unique<player::FormMain>(services);
-    player::PageWindowEditionSkin skin(*paths, *settings);
-    form->setSkin(&skin);
+    // The window's own skin, the edition skin.
+    player::FormMainServices services{*paths, *settings, messages, *clips};
+    quietparts::audio(services);
+    quietparts::objectActions(services);
+    form = std::make_unique<player::FormMain>(services, neighbours.neighbours());
     form->showForCurrentBook();
     player::PageWindowControls& c = form->controls();
     EXPECT_EQ(c.buttonControl.at(3)->pos(), QPoint(947, 618));

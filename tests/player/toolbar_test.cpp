@@ -14,19 +14,21 @@
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/progress/progresswalkers.h"
 #include "platform/browser/webbrowser.h"
+#include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/formmain.h"
-#include "player/pagewindowservices.h"
 #include "player/toolbar/clearwork.h"
 #include "player/toolbar/pageprinter.h"
 #include "player/toolbar/soundscriptmenu.h"
-#include "player/toolbar/weblinkopener.h"
 #include "player/window/pagewindowcontrols.h"
+#include "quietparts.h"
 #include "skins/button/button.h"
 #include "skins/windows/picturewidget.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
 #include "support/fixturelibrary.h"
+#include "support/silentwaveaudio.h"
 
 namespace {
 
@@ -34,23 +36,12 @@ using coursedata::PageObject;
 using coursedata::PageObjectType;
 using player::FormMain;
 
-// The page window's neighbours, recording what they are asked in one list.
-struct Neighbours : player::PageAudio,
-                    player::StartPageLink,
-                    player::DictionaryLink,
-                    player::LearnerLink,
-                    player::WebLinkOpener {
+// The page audio, recording what it is asked in the neighbours' list.
+struct RecordingAudio : player::PageAudio {
+    explicit RecordingAudio(QStringList& log) : calls(log) {}
     void stopPageAudio() override { calls << "stopPageAudio"; }
     void requestRolePlayStop() override { calls << "requestRolePlayStop"; }
-    void pageWindowClosed() override { calls << "pageWindowClosed"; }
-    void showDictionary(const QString& word) override { calls << "showDictionary " + word; }
-    void showWordDictionary() override { calls << "showWordDictionary"; }
-    void showProgressReport(bool productLine) override {
-        calls << QStringLiteral("showProgressReport %1").arg(productLine);
-    }
-    void showSendInfo() override { calls << "showSendInfo"; }
-    void navigateToUrl(const QString& url) override { calls << "navigateToUrl " + url; }
-    QStringList calls;
+    QStringList& calls;
 };
 
 PageObject answerObject(PageObjectType type, const char* picID) {
@@ -88,14 +79,11 @@ protected:
     }
 
     FormMain& open() {
-        player::FormMainServices services{*paths, *settings, messages};
+        player::FormMainServices services{*paths, *settings, messages, *clips};
         services.dialogs = &dialogs;
-        form = std::make_unique<FormMain>(services);
-        form->setAudio(&neighbours);
-        form->setStartPageLink(&neighbours);
-        form->setDictionaryLink(&neighbours);
-        form->setLearnerLink(&neighbours);
-        form->toolBar().setWebLinkOpener(&neighbours);
+        quietparts::skin(services);
+        services.makeAudio = [this](FormMain&) { return std::make_unique<RecordingAudio>(neighbours.calls); };
+        form = std::make_unique<FormMain>(services, neighbours.neighbours());
         form->showForCurrentBook();
         neighbours.calls.clear();
         return *form;
@@ -153,7 +141,8 @@ protected:
 
     testsupport::FakeMessageBoxes messages;
     testsupport::FakeCommonDialogs dialogs;
-    Neighbours neighbours;
+    testsupport::FakeNeighbours neighbours;
+    std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     std::unique_ptr<FormMain> form;
 };
 

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
 #include "skins/button/optionbuttongroup.h"
-#include "skins/button/voicecommandwindow.h"
 #include "skins/propertybag.h"
 #include "support/fixturelibrary.h"
 
@@ -373,8 +373,9 @@ TEST(ButtonProperties, ReadsKeysInAnyCase) {
 
 namespace {
 
-class FakeVoiceWindow : public skins::VoiceCommandWindow {
+class FakeVoiceWindow : public contracts::VoiceCommandHub {
 public:
+    void setVoiceCommand(const QString&, int, bool) override {}
     bool voiceCommandLoaded() const override { return true; }
     bool playVoiceCommands() const override { return play; }
     bool isReachable() const override { return reachable; }

@@ -11,10 +11,6 @@
 #include "core/state/appstate.h"
 #include "launcher/launch/startpagecontrol.h"
 #include "launcher/logging.h"
-#include "launcher/services/launcherwindowservice.h"
-#include "launcher/services/learnerwindowservice.h"
-#include "launcher/services/mediaviewerservice.h"
-#include "launcher/services/pagewindowservice.h"
 
 namespace launcher {
 namespace {
@@ -131,7 +127,7 @@ void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book)
         return;
     }
     if (book.learnerWindowOnce && !appState().userFormShown) {
-        services_.learnerWindows.showFormUser();
+        services_.neighbours.learners.showFormUser();
         appState().userFormShown = true;
     }
     if (action.order == StepOrder::Older)
@@ -140,19 +136,23 @@ void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book)
     appState().book.currentLessonPart = 1;
     appState().book.currentPage = 1;
     startPage_.stopLogoAnimation();
-    services_.pageWindow.showPageWindow();
+    services_.neighbours.pageWindow.showPageWindow();
 }
 
 void LaunchEngine::runFixed(const FixedElement& element) {
     switch (element.command) {
-        case FixedCommand::About: services_.launcherWindows.showFormAbout(); break;
-        case FixedCommand::HelpPicture: services_.mediaViewers.showFormHelp(element.argument); break;
-        case FixedCommand::HelpMovie: services_.mediaViewers.showFormHelpMovie(); break;
-        case FixedCommand::WebSite: services_.mediaViewers.navigateToUrl(core::makerWebSite()); break;
-        case FixedCommand::Products: services_.launcherWindows.showFormProducts(); break;
+        case FixedCommand::About: services_.neighbours.launcherWindows.showFormAbout(); break;
+        case FixedCommand::HelpPicture:
+            services_.neighbours.mediaViewers.showFormHelp(element.argument);
+            break;
+        case FixedCommand::HelpMovie: services_.neighbours.mediaViewers.showFormHelpMovie(); break;
+        case FixedCommand::WebSite:
+            services_.neighbours.mediaViewers.navigateToUrl(core::makerWebSite());
+            break;
+        case FixedCommand::Products: services_.neighbours.launcherWindows.showFormProducts(); break;
         case FixedCommand::Minimize: startPage_.minimize(); break;
         case FixedCommand::Exit: exitProgram(); break;
-        case FixedCommand::SelectLearner: services_.learnerWindows.showFormUser(); break;
+        case FixedCommand::SelectLearner: services_.neighbours.learners.showFormUser(); break;
         case FixedCommand::Nothing: break;
     }
 }

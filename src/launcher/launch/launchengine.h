@@ -1,4 +1,5 @@
 #pragma once
+#include "contracts/neighbours.h"
 #include "launcher/launch/launchaction.h"
 
 namespace core {
@@ -10,10 +11,6 @@ class ProgramExit;
 
 namespace launcher {
 
-class LauncherWindowService;
-class LearnerWindowService;
-class MediaViewerService;
-class PageWindowService;
 class StartPageControl;
 
 // The services the launch actions call.
@@ -22,10 +19,9 @@ struct LaunchServices {
     core::CourseDisc& disc;
     core::DisplayModes& displayModes;
     core::ProgramExit& exit;
-    PageWindowService& pageWindow;
-    LearnerWindowService& learnerWindows;
-    MediaViewerService& mediaViewers;
-    LauncherWindowService& launcherWindows;
+    // The windows of the other subsystems (the page window, the learner windows, the help
+    // viewers, the launcher's own windows).
+    contracts::Neighbours neighbours;
 };
 
 // Runs a launch action's table for a pressed start-page element: a book element fills the

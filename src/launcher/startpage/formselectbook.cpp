@@ -9,8 +9,6 @@
 #include "core/state/appstate.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/logging.h"
-#include "launcher/services/launcherwindowservice.h"
-#include "launcher/services/learnerwindowservice.h"
 #include "launcher/startpage/startpagedispatch.h"
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
@@ -40,7 +38,8 @@ FormSelectBook::FormSelectBook(core::SettingsStores& settings, const LaunchServi
     makeElement(0);
     cmdEnglish_ = new skins::Button(this);
     cmdEnglish_->setObjectName(QStringLiteral("cmdEnglish"));
-    connect(cmdEnglish_, &skins::Button::click, this, [this] { services_.launcherWindows.showFormCDPath(); });
+    connect(cmdEnglish_, &skins::Button::click, this,
+            [this] { services_.neighbours.launcherWindows.showFormCDPath(); });
     cmdSettings_ = new skins::Button(this);
     cmdSettings_->setObjectName(QStringLiteral("CmdSettings"));
     connect(cmdSettings_, &skins::Button::click, this, [this] { cmdSettingsClick(); });
@@ -109,7 +108,7 @@ void FormSelectBook::buttonPushClick(qint16 index) {
 }
 
 void FormSelectBook::cmdSettingsClick() {
-    services_.learnerWindows.showFormSettings();
+    services_.neighbours.learners.showFormSettings();
 }
 
 skins::Button* FormSelectBook::buttonPush(int index) const {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <map>
 
+#include "contracts/startpage.h"
 #include "core/startup/launcherservice.h"
 #include "launcher/launch/launchengine.h"
 #include "launcher/launch/startpagecontrol.h"
@@ -30,6 +31,7 @@ struct StartPageRow;
 // flags keep their values.
 class FormSelectBook : public skins::PictureWidget,
                        public core::LauncherService,
+                       public contracts::StartPage,
                        public StartPageControl,
                        private startpages::StartPageSurface {
     Q_OBJECT
@@ -45,6 +47,13 @@ public:
     void minimize() override;
     void unloadForm() override;
     bool isLoaded() const { return loaded_; }
+
+    // The start page as the page window reaches it.
+    // `FormPopUp`, the popup-menu holder, comes with the all-packs start page's popup menus;
+    // no start page built so far opens it.
+    void loadFormPopUp() override {}
+    void unloadFormSelectBook() override { unloadForm(); }
+    void pageWindowClosed() override { showFormSelectBook(); }
 
     // `ButtonPush_Click`: the launch action of the dispatch row with the element's index.
     void buttonPushClick(qint16 index);

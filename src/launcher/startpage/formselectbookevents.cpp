@@ -11,8 +11,6 @@
 #include "core/messages/messageboxes.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
-#include "launcher/services/launcherwindowservice.h"
-#include "launcher/services/mediaviewerservice.h"
 #include "launcher/startpage/formselectbook.h"
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
@@ -79,7 +77,7 @@ void FormSelectBook::formActivate() {
              QStringLiteral("ShowHelpMovie")});
         if (answer == 1) {
             QCoreApplication::processEvents();
-            services_.mediaViewers.showFormHelpMovie();
+            services_.neighbours.mediaViewers.showFormHelpMovie();
         }
     }
 }
@@ -156,7 +154,7 @@ void FormSelectBook::timerInternetTick() {
     if (internetDone_)
         return;
     if (!settings_.getProgramFlag(QStringLiteral("InternetOnStartup")))
-        services_.launcherWindows.loadFormInternet();
+        services_.neighbours.launcherWindows.loadFormInternet();
     internetDone_ = true;
     timerInternet_->setEnabled(false);
 }

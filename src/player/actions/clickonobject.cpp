@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "contracts/neighbours.h"
 #include "core/editions/editionlookups.h"
 #include "core/paths/pathmanager.h"
 #include "core/startup/startupreports.h"
@@ -11,13 +12,11 @@
 #include "platform/text/texttrim.h"
 #include "player/actions/clickwindow.h"
 #include "player/actions/objectfilenames.h"
-#include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
 #include "player/audio/dialoguelines.h"
+#include "player/audio/pageaudio.h"
 #include "player/pagecontext.h"
-#include "player/pagewindowservices.h"
-#include "player/scriptwindowlinks.h"
 
 namespace player {
 namespace {
@@ -63,8 +62,7 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift, boo
     }
     if (designMode() && shift == CtrlShift) {
         context_.currentObject = object;
-        if (services_.editor != nullptr)
-            services_.editor->copyandPasteControl();
+        services_.windows.editor.copyandPasteControl();
         return ClickEndPress;
     }
     if (!isShownToLearner(object, state().edition.filterContent))
@@ -161,8 +159,7 @@ ClickResult ClickOnObject::wordLineClick(int index) {
     const PageObject& object = context_.pageObjects[index];
     const int edition = state().edition.editionId;
     if (edition == 19 || core::getBookEditionId() == 19) {
-        if (services_.dictionary != nullptr)
-            services_.dictionary->showDictionary(wordPhrase(object));
+        services_.windows.dictionary.showDictionary(wordPhrase(object));
     } else if (edition == 14) {
         if (designMode()) {
             const QString path = services_.paths.pathmanager(coursedata::trimmedFieldText(object.picID), true,
@@ -170,9 +167,8 @@ ClickResult ClickOnObject::wordLineClick(int index) {
             audio_.playSoundAsync(platform::resolvePath(path));
         }
     } else if (core::isRelvanoEdition() || edition == 29 || edition == 30) {
-        if (services_.wordPronunciation != nullptr)
-            services_.wordPronunciation->playWordPronunciation(
-                coursedata::fieldText(object.text).remove(QStringLiteral("//")), true);
+        services_.windows.wordSounds.playWordPronunciation(
+            coursedata::fieldText(object.text).remove(QStringLiteral("//")), true);
     } else {
         if (services_.getShortMeaning)
             window_.showMeaning(services_.getShortMeaning(wordPhrase(object)));
@@ -205,11 +201,9 @@ ClickResult ClickOnObject::movieClick(int index, int shift) {
     const std::optional<QString> movie = moviePath(services_.paths, coursedata::trimmedFieldText(object.text));
     if (!movie || (!subtitle.isEmpty() && !isPlainFileName(subtitle)))
         return ClickEndPress;
-    if (services_.movies != nullptr) {
-        window_.setHourglass(true);
-        services_.movies->playMovie(*movie, subtitle, shift != 0);
-        window_.setHourglass(false);
-    }
+    window_.setHourglass(true);
+    services_.windows.movies.playMovie(*movie, subtitle, shift != 0);
+    window_.setHourglass(false);
     return ClickEndPress;
 }
 
@@ -223,8 +217,8 @@ std::optional<ClickResult> ClickOnObject::linkClick(int index) {
     window_.setText1(text);
     if (designMode() && target.endsWith(QStringLiteral("swf"))) {
         const std::optional<QString> flash = flashPath(services_.paths, target);
-        if (flash && services_.movies != nullptr)
-            services_.movies->showFlashPlayer(*flash);
+        if (flash)
+            services_.windows.movies.showFlashPlayer(*flash);
         return std::nullopt;
     }
     window_.mouseDown(index);
@@ -256,7 +250,7 @@ ClickResult ClickOnObject::rolePlayClick(int index) {
     // `RolePlayRunning` is the page audio's: the walk sets it when the start window begins it.
     audio_.stopForRolePlay();
     context_.currentObject.text = object.text;
-    RolePlayRequest request;
+    contracts::RolePlayRequest request;
     request.definition = object.text;
     request.selectedRole = object.backColor;
     switch (object.endPosition) {
@@ -273,8 +267,7 @@ ClickResult ClickOnObject::rolePlayClick(int index) {
         }
         default: return ClickEndPress;
     }
-    if (services_.movies != nullptr)
-        services_.movies->startRolePlay(request);
+    services_.windows.rolePlay.startRolePlay(request);
     return ClickEndPress;
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "contracts/neighbours.h"
+
 namespace core {
 class MessageBoxes;
 class PathManager;
@@ -12,11 +14,7 @@ namespace player {
 
 class PageAudio;
 class ClickWindow;
-class DictionaryLink;
-class MovieLink;
-class PageEditorLink;
 class WordLinePlayer;
-class WordPronunciationLink;
 struct PageContext;
 struct PressState;
 
@@ -27,23 +25,22 @@ enum ClickResult : qint16 {
     ClickEndPress = 2,  // end the press handling at once
 };
 
-// The neighbours a click hands its requests to; none is required.
+// What a click hands its requests to.
 struct ClickServices {
-    ClickServices(const core::PathManager& pathManager, core::MessageBoxes& messageBoxes)
-        : paths(pathManager), messages(messageBoxes) {}
+    ClickServices(const core::PathManager& pathManager, core::MessageBoxes& messageBoxes,
+                  const contracts::Neighbours& neighbours)
+        : paths(pathManager), messages(messageBoxes), windows(neighbours) {}
 
     const core::PathManager& paths;
     core::MessageBoxes& messages;
-    MovieLink* movies = nullptr;           // films, Flash films, role plays
-    DictionaryLink* dictionary = nullptr;  // word lines of edition 19
-    PageEditorLink* editor = nullptr;      // design mode: duplicate
-    WordLinePlayer* wordLines = nullptr;   // word lines: their words pronounced in turn
+    // Films, Flash films, role plays, the dictionary (word lines of edition 19), the word
+    // sounds, and in design mode the editor's duplicate.
+    contracts::Neighbours windows;
+    WordLinePlayer* wordLines = nullptr;  // word lines: their words pronounced in turn; none: silent
     // `Module1.EnsureCourseDisc`(style).
     std::function<int(int style)> ensureCourseDisc;
     // `Module1.GetShortMeaning` (the record number is not needed here).
     std::function<QString(const QString& word)> getShortMeaning;
-    // `Module1.PlayWordPronunciation`(word, True).
-    WordPronunciationLink* wordPronunciation = nullptr;
 };
 
 // `FormMain.ClickOnObject`: what a left click does to one page object, by its type, the Shift

@@ -6,8 +6,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
-#include "player/pagewindowservices.h"
 #include "skins/windows/formroutines.h"
 
 namespace player {
@@ -134,7 +134,8 @@ void FormShowMsgText::changeEvent(QEvent* event) {
         emit activated();
 }
 
-MessagePopups::MessagePopups(VoiceCommandLink* voice, QObject* parent) : QObject(parent), voice_(voice) {
+MessagePopups::MessagePopups(contracts::VoiceCommandHub& voice, QObject* parent)
+    : QObject(parent), voice_(voice) {
 }
 
 MessagePopups::~MessagePopups() {
@@ -176,9 +177,8 @@ void MessagePopups::unloadAll() {
 
 void MessagePopups::registerVoiceWords(int formId) {
     const core::ModeSwitches& modes = core::appState().modes;
-    if (voice_ != nullptr && modes.voiceCommandAvailable && modes.voiceCommandOn)
-        voice_->setVoiceCommand(QStringLiteral("Close Window/Exit Window/Exit Page/Exit/Close"), formId,
-                                true);
+    if (modes.voiceCommandAvailable && modes.voiceCommandOn)
+        voice_.setVoiceCommand(QStringLiteral("Close Window/Exit Window/Exit Page/Exit/Close"), formId, true);
 }
 
 }  // namespace player

@@ -9,9 +9,11 @@
 class QPlainTextEdit;
 class QTimer;
 
-namespace player {
+namespace contracts {
+class VoiceCommandHub;
+}
 
-class VoiceCommandLink;
+namespace player {
 
 // `FormShowMsg`: a Message object's picture, shown beside the page without taking the focus
 // and kept above other windows. A click on it or Esc closes it.
@@ -59,10 +61,9 @@ private:
 class MessagePopups : public QObject {
     Q_OBJECT
 public:
-    explicit MessagePopups(VoiceCommandLink* voice = nullptr, QObject* parent = nullptr);
+    // `voice`: the voice-command hub, told the words of an opened popup.
+    explicit MessagePopups(contracts::VoiceCommandHub& voice, QObject* parent = nullptr);
     ~MessagePopups() override;
-
-    void setVoiceCommandLink(VoiceCommandLink* voice) { voice_ = voice; }
 
     // An open picture popup gets the new picture.
     void showMessagePicture(const QImage& picture, bool translucent);
@@ -82,7 +83,7 @@ public:
 private:
     void registerVoiceWords(int formId);
 
-    VoiceCommandLink* voice_;
+    contracts::VoiceCommandHub& voice_;
     QPointer<FormShowMsg> showMsg_;
     QPointer<FormShowMsgText> showMsgText_;
 };

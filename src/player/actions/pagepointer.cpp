@@ -1,11 +1,11 @@
 #include "player/actions/pagepointer.h"
 
+#include "contracts/pageeditor.h"
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/actions/clickonobject.h"
 #include "player/actions/mouseover.h"
-#include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
 #include "player/audio/dialoguelines.h"
 #include "player/pagecontext.h"
@@ -31,7 +31,7 @@ bool hits(const PageObject& object, int x, int y) {
 }  // namespace
 
 PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover,
-                         Host& host, PageEditorLink* editor)
+                         Host& host, contracts::PageEditor& editor)
     : context_(context), press_(press), click_(click), hover_(hover), host_(host), editor_(editor) {
 }
 
@@ -60,8 +60,8 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
                 ended = true;
             if (result != ClickGoOn)
                 break;
-        } else if (editsOnOtherButton(i, button) && editor_ != nullptr) {
-            if (editor_->editObject(i, x, y, shift) != 0)
+        } else if (editsOnOtherButton(i, button)) {
+            if (editor_.editObject(i, x, y, shift) != 0)
                 break;
         }
     }

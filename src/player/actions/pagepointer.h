@@ -1,10 +1,13 @@
 #pragma once
 
+namespace contracts {
+class PageEditor;
+}
+
 namespace player {
 
 class ClickOnObject;
 class MouseOver;
-class PageEditorLink;
 struct PageContext;
 struct PressState;
 
@@ -29,8 +32,9 @@ public:
         virtual void setLinkCursor(bool overLink) = 0;
     };
 
+    // `editor`: the page editor, which the other buttons' presses hand objects to.
     PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover, Host& host,
-                PageEditorLink* editor = nullptr);
+                contracts::PageEditor& editor);
 
     // `PictureMain_MouseDown` with the point in page pixels (surface + scroll values).
     void mouseDown(int button, int shift, int pageX, int pageY);
@@ -53,7 +57,7 @@ private:
     ClickOnObject& click_;
     MouseOver& hover_;
     Host& host_;
-    PageEditorLink* editor_;
+    contracts::PageEditor& editor_;
     bool flagMediaPlayer_ = false;
 };
 

@@ -8,7 +8,6 @@
 #include "coursedata/archives/extractors.h"
 #include "coursedata/dictionaryfiles/shortmeanings.h"
 #include "coursedata/dictionaryfiles/wordpronunciations.h"
-#include "coursedata/pageobjects/pageobjectfiles.h"
 #include "coursedata/persian/persianshaper.h"
 #include "coursedata/persian/persianwrap.h"
 #include "coursedata/progress/progressfile.h"
@@ -21,9 +20,7 @@
 #include "player/actions/pagepointer.h"
 #include "player/actions/pagewindowadapter.h"
 #include "player/actions/pressstate.h"
-#include "player/actions/windowneighbours.h"
 #include "player/actions/wordlineplayer.h"
-#include "player/answers/answerfiles.h"
 #include "player/answers/pageanswers.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
@@ -39,34 +36,30 @@ const QString FlashFont = QStringLiteral("Flash");
 
 }  // namespace
 
-PageWindowActions::PageWindowActions(FormMain& window, PageActionServices services)
-    : QObject(&window),
-      window_(window),
-      services_(std::move(services)),
-      neighbours_(std::make_unique<WindowNeighbours>(window)),
-      cavRules_(std::make_unique<CavFileRules>()),
-      objectFiles_(std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages,
-                                                                 cavRules_.get())),
-      progressFile_(std::make_unique<coursedata::ProgressFile>(services_.paths, services_.messages)),
-      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, services_.messages)),
+PageWindowActions::PageWindowActions(FormMain& window)
+    : window_(window),
+      progressFile_(
+          std::make_unique<coursedata::ProgressFile>(window.services().paths, window.services().messages)),
+      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, window.services().messages)),
       press_(std::make_unique<PressState>()),
-      popups_(std::make_unique<MessagePopups>(neighbours_.get())) {
-    const core::PathManager& paths = services_.paths;
-    if (services_.shaper != nullptr)
-        shortMeanings_ = std::make_unique<coursedata::ShortMeanings>(paths, *services_.shaper);
+      popups_(std::make_unique<MessagePopups>(window.neighbours().voiceCommands)) {
+    const FormMainServices& services = window_.services();
+    const core::PathManager& paths = services.paths;
+    if (services.shaper != nullptr)
+        shortMeanings_ = std::make_unique<coursedata::ShortMeanings>(paths, *services.shaper);
     const auto shortMeaning = [this](const QString& word, qint32& record) {
         record = -1;
         return shortMeanings_ ? shortMeanings_->getShortMeaning(word, record) : QString();
     };
 
-    adapter_ = std::make_unique<PageWindowAdapter>(window_, *objectFiles_, *popups_);
-    AnswerServices answerServices{*objectFiles_, services_.settings, progress_.get(), {}};
+    adapter_ = std::make_unique<PageWindowAdapter>(window_, window_.objectFiles(), *popups_);
+    AnswerServices answerServices{window_.objectFiles(), services.settings, progress_.get(), {}};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
     answers_ = std::make_unique<PageAnswers>(window_.controls(), window_.context(), *press_, *adapter_,
                                              answerServices);
     adapter_->setAnswers(answers_.get());
 
-    PageAudio& audio = *neighbours_;
+    PageAudio& audio = window_.audio();
     WordSoundSource words;
     words.getShortMeaning = shortMeaning;
     words.waveNameOf = [&paths](qint32 record) {
@@ -82,22 +75,18 @@ PageWindowActions::PageWindowActions(FormMain& window, PageActionServices servic
     };
     wordLines_ = std::make_unique<WordLinePlayer>(audio, words);
 
-    ClickServices clickServices(paths, services_.messages);
-    clickServices.movies = neighbours_.get();
-    clickServices.dictionary = neighbours_.get();
-    clickServices.editor = services_.editor;
+    ClickServices clickServices(paths, services.messages, window_.neighbours());
     clickServices.wordLines = wordLines_.get();
-    clickServices.ensureCourseDisc = services_.ensureCourseDisc;
+    clickServices.ensureCourseDisc = services.ensureCourseDisc;
     clickServices.getShortMeaning = [shortMeaning](const QString& word) {
         qint32 record = -1;
         return shortMeaning(word, record);
     };
-    clickServices.wordPronunciation = services_.wordPronunciation;
     click_ = std::make_unique<ClickOnObject>(window_.context(), *press_, *adapter_, audio, clickServices);
 
     HoverServices hoverServices;
     hoverServices.getShortMeaning = clickServices.getShortMeaning;
-    if (const coursedata::PersianShaper* shaper = services_.shaper) {
+    if (const coursedata::PersianShaper* shaper = services.shaper) {
         hoverServices.meaningMarkerText = shaper->convertPersianText(
             coursedata::ShortMeanings::notFoundText(), QStringLiteral("Tarkib"), true);
         QWidget* measure = window_.controls().pictureProccess;
@@ -115,7 +104,7 @@ PageWindowActions::PageWindowActions(FormMain& window, PageActionServices servic
     hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, hoverServices);
 
     pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_,
-                                             services_.editor);
+                                             window_.neighbours().editor);
     wireControls();
 }
 
@@ -131,10 +120,6 @@ void PageWindowActions::wireControls() {
         if (!press_->objectClickTaken)
             popups_->unloadAll();
     });
-}
-
-coursedata::AnswerFileRules& PageWindowActions::answerFileRules() {
-    return *cavRules_;
 }
 
 void PageWindowActions::mouseDown(int button, int shift, int pageX, int pageY) {

@@ -3,16 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "player/pagewindowservices.h"
+#include "player/actions/pageobjectactions.h"
 
-namespace core {
-class MessageBoxes;
-class PathManager;
-class SettingsStores;
-}  // namespace core
 namespace coursedata {
-class PersianShaper;
-class PageObjectFiles;
 class ProgressFile;
 class ProgressRecorder;
 class ShortMeanings;
@@ -20,47 +13,24 @@ class ShortMeanings;
 
 namespace player {
 
-class CavFileRules;
 class ClickOnObject;
 class FormMain;
 class MessagePopups;
 class MouseOver;
 class PageAnswers;
-class PageEditorLink;
 class PagePointer;
 class PageWindowAdapter;
 class WordLinePlayer;
-class WindowNeighbours;
-class WordPronunciationLink;
 struct PressState;
-
-// What the page window's object actions are built on besides the window.
-struct PageActionServices {
-    PageActionServices(core::PathManager& pathManager, core::SettingsStores& settingsStores,
-                       core::MessageBoxes& messageBoxes)
-        : paths(pathManager), settings(settingsStores), messages(messageBoxes) {}
-
-    core::PathManager& paths;
-    core::SettingsStores& settings;
-    core::MessageBoxes& messages;
-    // `Module1.EnsureCourseDisc`(style); empty: the course data is always there.
-    std::function<int(int style)> ensureCourseDisc;
-    // Shapes meanings for the legacy Persian fonts; without it no meaning is looked up.
-    const coursedata::PersianShaper* shaper = nullptr;
-    PageEditorLink* editor = nullptr;                    // the page editor (later)
-    WordPronunciationLink* wordPronunciation = nullptr;  // the dictionary's word sounds
-};
 
 // What acts on the page's objects: clicks (`FormMain.ClickOnObject`), the hover
 // (`FormMain.MouseOver`), the exercise answers with the Check Answers button, and the message
-// popups. It builds its parts over the page window and wires the window's controls to them.
-// It belongs to the window (a child object); hand it to `FormMain::setObjectActions` and its
-// `answerFileRules()` to `FormMain::setAnswerFileRules`. The window's audio and links are
-// looked up at each use, so they may be set before or after.
+// popups. The page window builds it over itself (its services, controls, object files, audio
+// and neighbours), and it wires the window's controls to its parts.
 class PageWindowActions : public QObject, public PageObjectActions {
     Q_OBJECT
 public:
-    PageWindowActions(FormMain& window, PageActionServices services);
+    explicit PageWindowActions(FormMain& window);
     ~PageWindowActions() override;
 
     // PageObjectActions
@@ -72,7 +42,6 @@ public:
     void checkTextBoxAnswerCavFile() override;
     void unloadMessagePopups() override;
 
-    coursedata::AnswerFileRules& answerFileRules();
     PageAnswers& answers() { return *answers_; }
     ClickOnObject& click() { return *click_; }
     MessagePopups& popups() { return *popups_; }
@@ -82,10 +51,6 @@ private:
     void wireControls();
 
     FormMain& window_;
-    PageActionServices services_;
-    std::unique_ptr<WindowNeighbours> neighbours_;
-    std::unique_ptr<CavFileRules> cavRules_;
-    std::unique_ptr<coursedata::PageObjectFiles> objectFiles_;
     std::unique_ptr<coursedata::ProgressFile> progressFile_;
     std::unique_ptr<coursedata::ProgressRecorder> progress_;
     std::unique_ptr<coursedata::ShortMeanings> shortMeanings_;

@@ -1,6 +1,6 @@
 #include "player/actions/wordlineplayer.h"
 
-#include "player/pagewindowservices.h"
+#include "player/audio/pageaudio.h"
 
 namespace player {
 

@@ -2,9 +2,9 @@
 
 #include <QTimer>
 
-#include "coursedata/text/waveoutvolume.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudio.h"
+#include "platform/media/waveoutvolume.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/audio/volumelevel.h"
 #include "player/pagecontext.h"
@@ -44,7 +44,7 @@ bool markWired(QObject* control) {
 
 }  // namespace
 
-AudioBar::AudioBar(PageAudioCore& core, coursedata::WaveOutVolume* waveOutVolume, QObject* parent)
+AudioBar::AudioBar(PageAudioCore& core, platform::WaveOutVolume* waveOutVolume, QObject* parent)
     : QObject(parent), core_(core), waveOutVolume_(waveOutVolume), timerFastNavigate_(new QTimer(this)) {
     timerFastNavigate_->setObjectName(QStringLiteral("TimerFastNavigate"));
     timerFastNavigate_->setInterval(FastNavigateMs);

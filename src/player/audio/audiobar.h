@@ -3,7 +3,7 @@
 
 class QTimer;
 
-namespace coursedata {
+namespace platform {
 class WaveOutVolume;
 }
 
@@ -19,7 +19,7 @@ class PageAudioCore;
 class AudioBar : public QObject {
     Q_OBJECT
 public:
-    AudioBar(PageAudioCore& core, coursedata::WaveOutVolume* waveOutVolume, QObject* parent = nullptr);
+    AudioBar(PageAudioCore& core, platform::WaveOutVolume* waveOutVolume, QObject* parent = nullptr);
 
     // Loads and wires the bar's elements (the page window's load, and each sound opened).
     void loadElements();
@@ -49,7 +49,7 @@ private:
     bool playerOpen();
 
     PageAudioCore& core_;
-    coursedata::WaveOutVolume* waveOutVolume_;
+    platform::WaveOutVolume* waveOutVolume_;
     QTimer* timerFastNavigate_;
 };
 

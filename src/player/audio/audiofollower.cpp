@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <cmath>
 
+#include "contracts/recorder.h"
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "coursedata/text/timetext.h"
@@ -10,7 +11,6 @@
 #include "platform/media/waveaudio.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/pagecontext.h"
-#include "player/scriptwindowlinks.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/scrollbars/newhscrollbar.h"
 
@@ -63,7 +63,7 @@ void AudioFollower::mmControl1StatusUpdate() {
     c.labelPos->setText(QString::number(position));
     if (position != 0)
         state.stopPosition = static_cast<qint32>(position);
-    RecorderWindowLink* recorder = core_.activeRecorderWindow();
+    contracts::Recorder* recorder = core_.activeRecorderWindow();
     const int seconds = static_cast<int>(position / 1000);
     if (mode == platform::mci::ModePlaying) {
         if (timedLines()) {
@@ -121,7 +121,7 @@ void AudioFollower::timerWindowsMediaPlayerTick() {
     const double position = player.currentPosition();
     c.labelPos->setText(QString::number(position));
     state.stopPosition = static_cast<qint32>(std::nearbyint(position * 1000.0));
-    RecorderWindowLink* recorder = core_.activeRecorderWindow();
+    contracts::Recorder* recorder = core_.activeRecorderWindow();
     if (player.openState() == platform::wmp::OpenStateMediaOpen) {
         if (timedLines()) {
             const HighlightStep step =

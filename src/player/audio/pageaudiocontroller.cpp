@@ -1,45 +1,37 @@
 #include "player/audio/pageaudiocontroller.h"
 
-#include "coursedata/text/waveoutvolume.h"
+#include "contracts/neighbours.h"
+#include "platform/media/clipplayer.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudio.h"
+#include "platform/media/waveoutvolume.h"
 #include "player/audio/audiobar.h"
 #include "player/audio/audiofollower.h"
-#include "player/audio/clipplayer.h"
 #include "player/audio/pageroleplay.h"
 #include "player/audio/scriptlineplayer.h"
-#include "player/scriptwindowlinks.h"
 
 namespace player {
 
 PageAudioController::PageAudioController(PageAudioParts parts, SoundDevices devices,
-                                         coursedata::WaveOutVolume* waveOutVolume, QObject* parent)
+                                         platform::WaveOutVolume* waveOutVolume,
+                                         const contracts::Neighbours& windows, QObject* parent)
     : QObject(parent), core_(std::make_unique<PageAudioCore>(parts, std::move(devices))) {
-    clips_ = std::make_unique<ClipPlayer>(core_->mmControlRecord());
     bar_ = std::make_unique<AudioBar>(*core_, waveOutVolume);
     follower_ = std::make_unique<AudioFollower>(*core_);
     player_ = std::make_unique<ScriptLinePlayer>(*core_);
-    rolePlay_ = std::make_unique<PageRolePlay>(*core_, *clips_);
-    menu_ = std::make_unique<ScriptLineMenu>(*core_, *player_, *clips_, *rolePlay_);
+    rolePlay_ = std::make_unique<PageRolePlay>(*core_, parts.clips, windows.sentenceWindow, windows.rolePlay);
+    menu_ = std::make_unique<ScriptLineMenu>(*core_, *player_, parts.clips, *rolePlay_, windows);
     if (waveOutVolume != nullptr) {
         applyOutputLevel(waveOutVolume->outputLevel());
-        connect(waveOutVolume, &coursedata::WaveOutVolume::volumeChanged, this,
+        connect(waveOutVolume, &platform::WaveOutVolume::volumeChanged, this,
                 &PageAudioController::applyOutputLevel);
     }
 }
 
 PageAudioController::~PageAudioController() = default;
 
-void PageAudioController::setLinks(const PageAudioLinks& links) {
-    core_->setRecorderWindow(links.recorder);
-    rolePlay_->setSentenceWindow(links.sentence);
-    rolePlay_->setStartWindow(links.startWindow);
-    menu_->setLinks(links);
-}
-
 void PageAudioController::applyOutputLevel(double level) {
     core_->mmControl1().setOutputLevel(level);
-    core_->mmControlRecord().setOutputLevel(level);
     core_->simpleSound().setOutputLevel(level);
     core_->windowsMediaPlayer1().setOutputLevel(level);
 }
@@ -62,7 +54,7 @@ void PageAudioController::unloadSupportWindows() {
     bar_->buttonAudioFMouseUp();
     player_->dropWordSound();
     core_->mmControl1().close();
-    core_->mmControlRecord().close();
+    clipPlayer().close();
     core_->simpleSound().close();
     core_->windowsMediaPlayer1().close();
 }
@@ -134,7 +126,7 @@ void PageAudioController::playAVoice(int index) {
 
 bool PageAudioController::playaFile(const QString& fileName, qint64 audioFrom, qint64 audioTo,
                                     bool waitFlag) {
-    return clips_->playaFile(fileName, audioFrom, audioTo, waitFlag);
+    return clipPlayer().playaFile(fileName, audioFrom, audioTo, waitFlag);
 }
 
 }  // namespace player

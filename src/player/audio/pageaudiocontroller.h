@@ -2,11 +2,14 @@
 #include <QObject>
 #include <memory>
 
+#include "player/audio/pageaudio.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/audio/scriptlinemenu.h"
-#include "player/pagewindowservices.h"
 
-namespace coursedata {
+namespace contracts {
+struct Neighbours;
+}
+namespace platform {
 class WaveOutVolume;
 }
 
@@ -14,17 +17,8 @@ namespace player {
 
 class AudioBar;
 class AudioFollower;
-class ClipPlayer;
 class PageRolePlay;
-class RecorderWindowLink;
-class RolePlayStartLink;
 class ScriptLinePlayer;
-
-// The windows the page audio reaches; any may be missing.
-struct PageAudioLinks : ScriptLineMenuLinks {
-    RecorderWindowLink* recorder = nullptr;    // `FormRec`
-    RolePlayStartLink* startWindow = nullptr;  // `FormRolePlayStart`
-};
 
 // The page window's audio, as the page window and its object clicks reach it (PageAudio): the
 // hidden sound devices, the audio bar, the position following with the spoken-line highlight,
@@ -35,12 +29,10 @@ class PageAudioController : public QObject, public PageAudio {
     Q_OBJECT
 public:
     // `waveOutVolume` (may be null): the program's output level, which the volume sliders set
-    // and every device follows.
-    PageAudioController(PageAudioParts parts, SoundDevices devices, coursedata::WaveOutVolume* waveOutVolume,
-                        QObject* parent = nullptr);
+    // and every device follows. `windows`: the windows role play and the script-line menu open.
+    PageAudioController(PageAudioParts parts, SoundDevices devices, platform::WaveOutVolume* waveOutVolume,
+                        const contracts::Neighbours& windows, QObject* parent = nullptr);
     ~PageAudioController() override;
-
-    void setLinks(const PageAudioLinks& links);
 
     // PageAudio
     void loadSupportWindows() override;
@@ -71,7 +63,7 @@ public:
     AudioBar& bar() { return *bar_; }
     AudioFollower& follower() { return *follower_; }
     ScriptLinePlayer& scriptLinePlayer() { return *player_; }
-    ClipPlayer& clipPlayer() { return *clips_; }
+    platform::ClipPlayer& clipPlayer() { return core_->parts().clips; }
     PageRolePlay& rolePlay() { return *rolePlay_; }
     ScriptLineMenu& menu() { return *menu_; }
 
@@ -79,7 +71,6 @@ private:
     void applyOutputLevel(double level);
 
     std::unique_ptr<PageAudioCore> core_;
-    std::unique_ptr<ClipPlayer> clips_;
     std::unique_ptr<AudioBar> bar_;
     std::unique_ptr<AudioFollower> follower_;
     std::unique_ptr<ScriptLinePlayer> player_;

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 
+#include "contracts/recorder.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/extractors.h"
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progressrecorder.h"
+#include "platform/media/clipplayer.h"
 #include "platform/media/mediaplayerdevice.h"
 #include "platform/media/waveaudiodevice.h"
 #include "player/audio/audiorect.h"
@@ -14,7 +16,6 @@
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
-#include "player/scriptwindowlinks.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
@@ -36,7 +37,6 @@ bool designMode() {
 SoundDevices SoundDevices::onQtMultimedia() {
     SoundDevices devices;
     devices.mmControl1 = std::make_unique<platform::WaveAudioDevice>();
-    devices.mmControlRecord = std::make_unique<platform::WaveAudioDevice>();
     devices.windowsMediaPlayer1 = std::make_unique<platform::MediaPlayerDevice>();
     devices.simpleSound = std::make_unique<platform::WaveAudioDevice>();
     return devices;
@@ -50,7 +50,6 @@ PageAudioCore::PageAudioCore(PageAudioParts parts, SoundDevices devices, QObject
       progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, parts.messages)) {
     devices_.mmControl1->setDeviceType(QStringLiteral("WaveAudio"));
     devices_.mmControl1->setUpdateInterval(StatusUpdateMs);
-    devices_.mmControlRecord->setDeviceType(QStringLiteral("WaveAudio"));
     devices_.simpleSound->setDeviceType(QStringLiteral("WaveAudio"));
 }
 
@@ -60,8 +59,8 @@ bool PageAudioCore::useSoundControl1() {
     return core::appState().modes.useSoundControl1;
 }
 
-RecorderWindowLink* PageAudioCore::activeRecorderWindow() const {
-    return recorder_ != nullptr && recorder_->recordFormActive() ? recorder_ : nullptr;
+contracts::Recorder* PageAudioCore::activeRecorderWindow() const {
+    return parts_.recorder.recordFormActive() ? &parts_.recorder : nullptr;
 }
 
 AudioPlayerState PageAudioCore::playerState() {
@@ -110,7 +109,7 @@ void PageAudioCore::buttonAudioClick(int index) {
         disableRolePlay();
         // The walk sees the request at its next step, and the line it is playing ends now.
         state_.rolePlayStopRequest = true;
-        mmControlRecord().stop();
+        parts_.clips.stop();
         emit rolePlayEnded();
     }
     parts_.context.lastMouseButton = -1;
@@ -130,7 +129,7 @@ void PageAudioCore::pressOnly(int pressedButton) {
 
 void PageAudioCore::rewindSliders() {
     parts_.controls.hScrollAudio->setValue(0);
-    if (RecorderWindowLink* recorder = activeRecorderWindow()) {
+    if (contracts::Recorder* recorder = activeRecorderWindow()) {
         recorder->setSliderValue(0, true);
         recorder->audioButtonsClick(2);
     }

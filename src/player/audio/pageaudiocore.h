@@ -13,15 +13,20 @@ class MessageBoxes;
 class PathManager;
 class SettingsStores;
 }  // namespace core
+namespace contracts {
+class Recorder;
+}
 namespace coursedata {
 class ProgressFile;
 class ProgressRecorder;
 }  // namespace coursedata
+namespace platform {
+class ClipPlayer;
+}
 
 namespace player {
 
 class PageDisplay;
-class RecorderWindowLink;
 struct PageContext;
 struct PageWindowControls;
 
@@ -33,15 +38,16 @@ struct PageAudioParts {
     const core::PathManager& paths;
     core::SettingsStores& settings;
     core::MessageBoxes& messages;
+    platform::ClipPlayer& clips;    // the program's clip player (`FormMain.PlayaFile`)
+    contracts::Recorder& recorder;  // the recorder window `FormRec`
 };
 
-// The hidden sound windows: `FormMMControls` with `MMControl1` (page audio) and
-// `MMControlRecord` (the clip player), and `FormWindowsMediaPlayerControl` with
-// `WindowsMediaPlayer1` (page audio when the setting "WMP" is on). Real devices by default;
+// The hidden sound windows: `FormMMControls` with `MMControl1` (page audio), and
+// `FormWindowsMediaPlayerControl` with `WindowsMediaPlayer1` (page audio when the setting
+// "WMP" is on). (`MMControlRecord` is the program's clip player.) Real devices by default;
 // tests hand in their own.
 struct SoundDevices {
     std::unique_ptr<platform::WaveAudio> mmControl1;
-    std::unique_ptr<platform::WaveAudio> mmControlRecord;
     std::unique_ptr<platform::MediaPlayerControl> windowsMediaPlayer1;
     // The system's simple sound player (sndPlaySound): whole files, without waiting.
     std::unique_ptr<platform::WaveAudio> simpleSound;
@@ -86,16 +92,14 @@ public:
     PageAudioState& state() { return state_; }
     SpokenLineHighlighter& highlighter() { return highlighter_; }
     platform::WaveAudio& mmControl1() { return *devices_.mmControl1; }
-    platform::WaveAudio& mmControlRecord() { return *devices_.mmControlRecord; }
     platform::MediaPlayerControl& windowsMediaPlayer1() { return *devices_.windowsMediaPlayer1; }
     platform::WaveAudio& simpleSound() { return *devices_.simpleSound; }
 
     // `UseSoundControl1`: the MCI control serves the page audio (else the media player).
     static bool useSoundControl1();
 
-    void setRecorderWindow(RecorderWindowLink* link) { recorder_ = link; }
     // `RecordFormActive` and the recorder window, when it is open.
-    RecorderWindowLink* activeRecorderWindow() const;
+    contracts::Recorder* activeRecorderWindow() const;
 
     // The page-audio player's state as the buttons read it.
     AudioPlayerState playerState();
@@ -159,7 +163,6 @@ private:
     SoundDevices devices_;
     PageAudioState state_;
     SpokenLineHighlighter highlighter_;
-    RecorderWindowLink* recorder_ = nullptr;
     std::unique_ptr<coursedata::ProgressFile> progressFile_;
     std::unique_ptr<coursedata::ProgressRecorder> progress_;
 };

@@ -1,14 +1,15 @@
 #include "player/audio/pageroleplay.h"
 
+#include "contracts/roleplaystarter.h"
+#include "contracts/sentencewindow.h"
 #include "core/settings/settingsstores.h"
+#include "platform/media/clipplayer.h"
 #include "player/audio/audiorect.h"
-#include "player/audio/clipplayer.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/audio/rolelinerecording.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
-#include "player/scriptwindowlinks.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/scrollbars/newvscrollbar.h"
 
@@ -22,8 +23,10 @@ const QString RolePlaySoundTemp = QStringLiteral("Temp134~6.wav");
 
 }  // namespace
 
-PageRolePlay::PageRolePlay(PageAudioCore& core, ClipPlayer& clips, QObject* parent)
-    : QObject(parent), core_(core), clips_(clips) {
+PageRolePlay::PageRolePlay(PageAudioCore& core, platform::ClipPlayer& clips,
+                           contracts::SentenceWindow& sentence, contracts::RolePlayStarter& startWindow,
+                           QObject* parent)
+    : QObject(parent), core_(core), clips_(clips), sentence_(sentence), startWindow_(startWindow) {
 }
 
 int PageRolePlay::getMaxRolePlay(const QString& waveFileName) const {
@@ -88,8 +91,7 @@ void PageRolePlay::walk(int roleNumber, const QString& waveFileName, Walk kind) 
         core_.stopRolePlay();
         return;
     }
-    if (startWindow_ != nullptr)
-        startWindow_->closeStartWindow();
+    startWindow_.closeStartWindow();
     const int count = s.roleCount;
     const bool singleVoice = kind == Walk::SingleVoice;
     qint32 rememberedStart = -1;  // no line handled yet: a first line at 0 ms is new
@@ -132,8 +134,7 @@ void PageRolePlay::walk(int roleNumber, const QString& waveFileName, Walk kind) 
         PageAudioCore::doEvents();
     }
     core_.bitbltPicture();
-    if (startWindow_ != nullptr)
-        startWindow_->showStartWindowAgain();
+    startWindow_.showStartWindowAgain();
 }
 
 // A line whose bottom lies below the view scrolls up until its bottom is the view's bottom.
@@ -159,7 +160,7 @@ void PageRolePlay::sayLine(int number, const RoleLineProperties& line, const QSt
         PageAudioCore::doEvents();
     s.audioFrom = line.audioFrom;
     s.audioTo = line.audioTo;
-    SentenceRequest request;
+    contracts::SentenceRequest request;
     request.srSentence = line.englishText;
     request.modelWaveFile = line.audioFileName;
     request.audioFrom = line.audioFrom;
@@ -167,7 +168,7 @@ void PageRolePlay::sayLine(int number, const RoleLineProperties& line, const QSt
     request.soundFile = s.currentSoundFile;
     request.srWordCommands = getCnCRolePlay(waveFileName);
     request.recordingPath = roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
-    if (sentence_ != nullptr && sentence_->showSentenceWindow(request))
+    if (sentence_.showSentenceWindow(request))
         s.rolePlayStopRequest = true;
     PageAudioCore::doEvents();
 }

@@ -3,12 +3,17 @@
 #include <QString>
 #include <optional>
 
+namespace contracts {
+class RolePlayStarter;
+class SentenceWindow;
+}  // namespace contracts
+namespace platform {
+class ClipPlayer;
+}
+
 namespace player {
 
-class ClipPlayer;
 class PageAudioCore;
-class RolePlayStartLink;
-class SentenceWindowLink;
 
 // One dialogue line as a role play takes it (`FormMain.GetCurrentAudioProperties`).
 struct RoleLineProperties {
@@ -34,10 +39,9 @@ public:
     static constexpr int PlayMode = 1;
     static constexpr int RecordMode = 2;
 
-    PageRolePlay(PageAudioCore& core, ClipPlayer& clips, QObject* parent = nullptr);
-
-    void setSentenceWindow(SentenceWindowLink* link) { sentence_ = link; }
-    void setStartWindow(RolePlayStartLink* link) { startWindow_ = link; }
+    // `sentence`: the sentence window `FormSR2`; `startWindow`: `FormRolePlayStart`.
+    PageRolePlay(PageAudioCore& core, platform::ClipPlayer& clips, contracts::SentenceWindow& sentence,
+                 contracts::RolePlayStarter& startWindow, QObject* parent = nullptr);
 
     // Look-ups of the start window, the speech windows and the menu.
     int getMaxRolePlay(const QString& waveFileName) const;
@@ -71,9 +75,9 @@ private:
                  bool eventsAfterModel);
 
     PageAudioCore& core_;
-    ClipPlayer& clips_;
-    SentenceWindowLink* sentence_ = nullptr;
-    RolePlayStartLink* startWindow_ = nullptr;
+    platform::ClipPlayer& clips_;
+    contracts::SentenceWindow& sentence_;
+    contracts::RolePlayStarter& startWindow_;
 };
 
 }  // namespace player

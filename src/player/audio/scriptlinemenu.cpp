@@ -4,9 +4,10 @@
 #include <QDir>
 #include <QMenu>
 
+#include "contracts/neighbours.h"
 #include "core/state/appstate.h"
 #include "platform/files/winpath.h"
-#include "player/audio/clipplayer.h"
+#include "platform/media/clipplayer.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/audio/pageroleplay.h"
@@ -15,8 +16,6 @@
 #include "player/audio/scriptlineplayer.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
-#include "player/pagewindowservices.h"
-#include "player/scriptwindowlinks.h"
 #include "player/toolbar/soundscriptmenu.h"
 #include "player/window/pagewindowcontrols.h"
 
@@ -37,13 +36,14 @@ QString wordOf(const coursedata::PageObject& line) {
 
 }  // namespace
 
-ScriptLineMenu::ScriptLineMenu(PageAudioCore& core, ScriptLinePlayer& player, ClipPlayer& clips,
-                               PageRolePlay& rolePlay, QObject* parent)
+ScriptLineMenu::ScriptLineMenu(PageAudioCore& core, ScriptLinePlayer& player, platform::ClipPlayer& clips,
+                               PageRolePlay& rolePlay, const contracts::Neighbours& windows, QObject* parent)
     : QObject(parent),
       core_(core),
       player_(player),
       clips_(clips),
       rolePlay_(rolePlay),
+      windows_(windows),
       menu_(std::make_unique<QMenu>(QStringLiteral("Sound Scripts"))) {
     menu_->setObjectName(QStringLiteral("mnuSoundScript"));
     static const char* const captions[] = {"",
@@ -146,14 +146,10 @@ void ScriptLineMenu::wordLineEvent(int index) {
     const QString word = wordOf(lineAt(core_));
     PageAudioState& s = core_.state();
     switch (index) {
-        case 1:
-            if (links_.words != nullptr)
-                links_.words->playWordPronunciation(word, true);
-            break;
+        case 1: windows_.wordSounds.playWordPronunciation(word, true); break;
         case 4: {
-            PronounceRequest request;
-            request.modelWaveFile =
-                links_.words != nullptr ? links_.words->playWordPronunciation(word, false) : QString();
+            contracts::PronounceRequest request;
+            request.modelWaveFile = windows_.wordSounds.playWordPronunciation(word, false);
             s.audioFrom = 0;
             s.audioTo = 0;
             s.currentSoundFile = QStringLiteral("temp1298.wav");
@@ -162,10 +158,7 @@ void ScriptLineMenu::wordLineEvent(int index) {
             showPronunciationWindow(request);
             break;
         }
-        case 5:
-            if (links_.dictionary != nullptr)
-                links_.dictionary->showDictionary(word.trimmed());
-            break;
+        case 5: windows_.dictionary.showDictionary(word.trimmed()); break;
         default: break;
     }
 }
@@ -192,7 +185,7 @@ void ScriptLineMenu::rolePlayThisItem() {
     const std::optional<QString> english = englishPart(lineAt(core_).text);
     if (!english)
         return;
-    SentenceRequest request;
+    contracts::SentenceRequest request;
     request.srSentence = *english;
     request.modelWaveFile = modelSound();
     request.audioFrom = s.audioFrom;
@@ -200,8 +193,7 @@ void ScriptLineMenu::rolePlayThisItem() {
     request.soundFile = s.currentSoundFile;
     request.srWordCommands = rolePlay_.getCnCRolePlay(s.currentSoundFile);
     request.recordingPath = roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
-    if (links_.sentence != nullptr)
-        links_.sentence->showSentenceWindow(request);
+    windows_.sentenceWindow.showSentenceWindow(request);
 }
 
 void ScriptLineMenu::pronounceCheck() {
@@ -211,7 +203,7 @@ void ScriptLineMenu::pronounceCheck() {
     if (!english)
         return;
     const PageAudioState& s = core_.state();
-    PronounceRequest request;
+    contracts::PronounceRequest request;
     request.srSentence = *english;
     request.pronounceSentence = meaningPart(line.text);
     request.modelWaveFile = modelSound();
@@ -223,17 +215,16 @@ void ScriptLineMenu::pronounceCheck() {
 
 // The voice-command hub is switched off around the pronunciation window while voice commands
 // are both available and on.
-void ScriptLineMenu::showPronunciationWindow(const PronounceRequest& request) {
+void ScriptLineMenu::showPronunciationWindow(const contracts::PronounceRequest& request) {
     const core::ModeSwitches& modes = core::appState().modes;
-    const bool voice = modes.voiceCommandAvailable && modes.voiceCommandOn && links_.voiceCommands != nullptr;
+    const bool voice = modes.voiceCommandAvailable && modes.voiceCommandOn;
+    contracts::VoiceCommandHub& hub = windows_.voiceCommands;
     if (voice)
-        links_.voiceCommands->setVoiceCommand(QStringLiteral("VoiceCommandDeactive"), VoiceSwitchFormId,
-                                              false);
-    if (links_.pronunciation != nullptr)
-        links_.pronunciation->showSentencePronounce(request);
+        hub.setVoiceCommand(QStringLiteral("VoiceCommandDeactive"), VoiceSwitchFormId, false);
+    windows_.pronunciationWindow.showSentencePronounce(request);
     if (voice) {
-        links_.voiceCommands->setVoiceCommand(QStringLiteral("VoiceCommandEnabled"), VoiceSwitchFormId, true);
-        links_.voiceCommands->setVoiceCommand(QStringLiteral("VoiceCommandActive"), VoiceSwitchFormId, true);
+        hub.setVoiceCommand(QStringLiteral("VoiceCommandEnabled"), VoiceSwitchFormId, true);
+        hub.setVoiceCommand(QStringLiteral("VoiceCommandActive"), VoiceSwitchFormId, true);
     }
 }
 
@@ -245,8 +236,7 @@ QString ScriptLineMenu::modelSound() const {
 void ScriptLineMenu::saveMyVoice(int index) {
     const PageAudioState& s = core_.state();
     const QString folder = platform::resolvePath(learnerRecordingFolder(core_.parts().paths));
-    const QString chosen =
-        links_.folders != nullptr ? links_.folders->chooseDir(QStringLiteral("Save Folder")) : QString();
+    const QString chosen = windows_.folderChooser.chooseDir(QStringLiteral("Save Folder"));
     if (chosen.isEmpty())
         return;
     const QStringList names =

@@ -4,32 +4,23 @@
 #include <QString>
 #include <memory>
 
+#include "contracts/neighbours.h"
+
 class QAction;
 class QMenu;
 
+namespace contracts {
+struct PronounceRequest;
+}
+namespace platform {
+class ClipPlayer;
+}
+
 namespace player {
 
-class ClipPlayer;
-class DictionaryLink;
-class FolderChooserLink;
 class PageAudioCore;
 class PageRolePlay;
-class PronunciationLink;
 class ScriptLinePlayer;
-class SentenceWindowLink;
-class VoiceCommandLink;
-class WordPronunciationLink;
-struct PronounceRequest;
-
-// The windows the menu opens; any may be missing (the item then does nothing more).
-struct ScriptLineMenuLinks {
-    SentenceWindowLink* sentence = nullptr;      // `FormSR2`
-    PronunciationLink* pronunciation = nullptr;  // `FormSentencePronounce3`
-    WordPronunciationLink* words = nullptr;      // `Module1.PlayWordPronunciation`
-    DictionaryLink* dictionary = nullptr;        // `FormVelmoraDic`
-    FolderChooserLink* folders = nullptr;        // `FormChooseDir`
-    VoiceCommandLink* voiceCommands = nullptr;   // `FormVoiceCommand`
-};
 
 // The "Sound Scripts" popup menu (`mnuSoundScript`) of a script line: "Play Main Voice",
 // "Play My Voice", "Role Play This Item", "Pronounce Check", "Show Dictionary", the hidden
@@ -39,11 +30,11 @@ struct ScriptLineMenuLinks {
 class ScriptLineMenu : public QObject {
     Q_OBJECT
 public:
-    ScriptLineMenu(PageAudioCore& core, ScriptLinePlayer& player, ClipPlayer& clips, PageRolePlay& rolePlay,
-                   QObject* parent = nullptr);
+    // `windows`: the windows the menu opens (the sentence and pronunciation windows, the word
+    // sounds, the dictionary, the folder chooser, the voice-command hub).
+    ScriptLineMenu(PageAudioCore& core, ScriptLinePlayer& player, platform::ClipPlayer& clips,
+                   PageRolePlay& rolePlay, const contracts::Neighbours& windows, QObject* parent = nullptr);
     ~ScriptLineMenu() override;
-
-    void setLinks(const ScriptLineMenuLinks& links) { links_ = links; }
 
     QMenu& mnuSoundScript() { return *menu_; }
     // The item of that menu index (1 to 11); nullptr for any other.
@@ -65,15 +56,15 @@ private:
     void rolePlayThisItem();
     void pronounceCheck();
     void saveMyVoice(int index);
-    void showPronunciationWindow(const PronounceRequest& request);
+    void showPronunciationWindow(const contracts::PronounceRequest& request);
     QString modelSound() const;
     bool lineAvailable() const;
 
     PageAudioCore& core_;
     ScriptLinePlayer& player_;
-    ClipPlayer& clips_;
+    platform::ClipPlayer& clips_;
     PageRolePlay& rolePlay_;
-    ScriptLineMenuLinks links_;
+    contracts::Neighbours windows_;
     std::unique_ptr<QMenu> menu_;
     QAction* items_[12] = {};
 };

@@ -35,8 +35,6 @@ public:
     ~PageDisplay() override;
 
     void setAudio(PageAudio* audio) { audio_ = audio; }
-    // The reader of the page object files (the answer rules change it).
-    void setObjectFiles(coursedata::PageObjectFiles& objectFiles) { objectFiles_ = &objectFiles; }
     void setObjectActions(PageObjectActions* actions) { actions_ = actions; }
     void setObjectDrawer(PageCanvas::ObjectDrawer drawer) { drawer_ = std::move(drawer); }
     // The transition's pause after each step (50 ms) and its effect numbers.

@@ -3,7 +3,7 @@
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
-#include "coursedata/text/waveoutvolume.h"
+#include "platform/media/waveoutvolume.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/skins/skinsteps.h"
 #include "player/window/pagewindowcontrols.h"
@@ -15,7 +15,7 @@ namespace player {
 
 PageWindowEditionSkin::PageWindowEditionSkin(const core::PathManager& paths,
                                              const core::SettingsStores& settings,
-                                             const coursedata::WaveOutVolume* volume)
+                                             const platform::WaveOutVolume* volume)
     : paths_(paths), settings_(settings), volume_(volume) {
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "player/pagewindowservices.h"
+#include "player/skins/pagewindowskin.h"
 
 namespace core {
 class PathManager;
 class SettingsStores;
 }  // namespace core
-namespace coursedata {
+namespace platform {
 class WaveOutVolume;
 }
 
@@ -21,14 +21,14 @@ class PageWindowEditionSkin : public PageWindowSkin {
 public:
     // `volume` gives the wave-out volume the volume bar starts at; none reads as 0.
     PageWindowEditionSkin(const core::PathManager& paths, const core::SettingsStores& settings,
-                          const coursedata::WaveOutVolume* volume = nullptr);
+                          const platform::WaveOutVolume* volume = nullptr);
 
     void dress(Style style, PageWindowControls& controls) override;
 
 private:
     const core::PathManager& paths_;
     const core::SettingsStores& settings_;
-    const coursedata::WaveOutVolume* volume_;
+    const platform::WaveOutVolume* volume_;
 };
 
 }  // namespace player

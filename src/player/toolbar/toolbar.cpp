@@ -8,22 +8,22 @@
 #include <QLineEdit>
 #include <QPrinter>
 
+#include "contracts/neighbours.h"
 #include "core/dialogs/commondialogs.h"
 #include "core/editions/editionlookups.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "platform/browser/webbrowser.h"
 #include "platform/files/winpath.h"
+#include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagepreview.h"
 #include "player/formmain.h"
 #include "player/logging.h"
 #include "player/navigation/booknavigator.h"
-#include "player/pagewindowservices.h"
 #include "player/skins/skintables.h"
 #include "player/toolbar/clearwork.h"
 #include "player/toolbar/pageprinter.h"
-#include "player/toolbar/weblinkopener.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/windows/picturewidget.h"
@@ -44,7 +44,7 @@ ToolBar::ToolBar(FormMain& form, ToolBarServices services)
       progressFile_(services_.paths, services_.messages),
       progress_(progressFile_, services_.messages),
       hoverHelp_(form, form.controls(), form.context(), services_.settings, services_.paths, form.display()),
-      wordSearch_(*form.controls().textwordSearch) {
+      wordSearch_(*form.controls().textwordSearch, form.neighbours().dictionary) {
 }
 
 ToolBar::~ToolBar() = default;
@@ -98,8 +98,7 @@ void ToolBar::connectControls() {
     if (firstTime(c.textwordSearch)) {
         // Enter searches; the box's own handling of Enter is not wanted (it would pick an entry).
         c.textwordSearch->lineEdit()->installEventFilter(this);
-        connect(c.textwordSearch, &QComboBox::activated, this,
-                [this] { wordSearch_.search(form_.dictionaryLink()); });
+        connect(c.textwordSearch, &QComboBox::activated, this, [this] { wordSearch_.search(); });
     }
     for (QWidget* surface : {static_cast<QWidget*>(c.pictureBackground), static_cast<QWidget*>(c.image1),
                              static_cast<QWidget*>(c.labelMeaning)}) {
@@ -115,7 +114,7 @@ bool ToolBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == c.textwordSearch->lineEdit()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            wordSearch_.search(form_.dictionaryLink());
+            wordSearch_.search();
             return true;
         }
     } else if (event->type() == QEvent::MouseMove) {
@@ -129,8 +128,8 @@ bool ToolBar::eventFilter(QObject* watched, QEvent* event) {
 
 void ToolBar::stopPageAudio() {
     // `FormMain.ButtonAudio_Click`(2) acts only after a left press.
-    if (form_.context().lastMouseButton == 1 && form_.audio() != nullptr)
-        form_.audio()->stopPageAudio();
+    if (form_.context().lastMouseButton == 1)
+        form_.audio().stopPageAudio();
 }
 
 QString ToolBar::currentPageCode() const {
@@ -141,22 +140,16 @@ void ToolBar::buttonControlClick(int index) {
     stopPageAudio();
     switch (index) {
         case 0:
-            if (core::appState().edition.speechRecoEnabled && form_.audio() != nullptr)
-                form_.audio()->requestRolePlayStop();
+            if (core::appState().edition.speechRecoEnabled)
+                form_.audio().requestRolePlayStop();
             // The window's close brings the start page back and unloads the window.
             form_.close();
             return;
         case 1: form_.showMinimized(); break;
-        case 2: wordSearch_.dictionaryButton(form_.dictionaryLink()); break;
+        case 2: wordSearch_.dictionaryButton(); break;
         case 3: clearLearnerWork(); break;
-        case 4:
-            if (LearnerLink* learners = form_.learnerLink())
-                learners->showSendInfo();
-            break;
-        case 5:
-            if (LearnerLink* learners = form_.learnerLink())
-                learners->showProgressReport(core::isRelvanoEdition());
-            break;
+        case 4: form_.neighbours().learners.showSendInfo(); break;
+        case 5: form_.neighbours().learners.showProgressReport(core::isRelvanoEdition()); break;
         default: return;
     }
     if (services_.storeOpenEditBox)
@@ -203,8 +196,7 @@ void ToolBar::buttonPrintClick() {
 }
 
 void ToolBar::buttonLinkKelvaroClick() {
-    if (webLink_ != nullptr)
-        webLink_->navigateToUrl(QString::fromLatin1(skin::PartnerWebSite));
+    form_.neighbours().mediaViewers.navigateToUrl(QString::fromLatin1(skin::PartnerWebSite));
 }
 
 }  // namespace player

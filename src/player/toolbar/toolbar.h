@@ -21,7 +21,6 @@ class SettingsStores;
 namespace player {
 
 class FormMain;
-class WebLinkOpener;
 
 // What the tool bar takes from the program and the page window.
 struct ToolBarServices {
@@ -48,7 +47,6 @@ public:
     // skins load elements at each window load).
     void connectControls();
 
-    void setWebLinkOpener(WebLinkOpener* opener) { webLink_ = opener; }
     // The printer the print dialog starts from (a new one when empty; tests print to a file).
     using PrinterFactory = std::function<std::shared_ptr<QPrinter>()>;
     void setPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
@@ -80,7 +78,6 @@ private:
     coursedata::ProgressRecorder progress_;
     HoverHelp hoverHelp_;
     WordSearch wordSearch_;
-    WebLinkOpener* webLink_ = nullptr;
     PrinterFactory printerFactory_;
 };
 

@@ -2,25 +2,23 @@
 
 #include <QComboBox>
 
+#include "contracts/dictionary.h"
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
-#include "player/pagewindowservices.h"
 
 namespace player {
 
-void WordSearch::search(DictionaryLink* dictionary) {
+void WordSearch::search() {
     const QString text = box_.currentText();
     if (box_.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         box_.addItem(text);
-    if (dictionary != nullptr)
-        dictionary->showDictionary(text.trimmed());
+    dictionary_.showDictionary(text.trimmed());
 }
 
-void WordSearch::dictionaryButton(DictionaryLink* dictionary) {
+void WordSearch::dictionaryButton() {
     const core::EditionSetup& e = core::appState().edition;
     if (!e.useBigDictionary && !e.frenchCourse) {
-        if (dictionary != nullptr)
-            dictionary->showWordDictionary();
+        dictionary_.showWordDictionary();
         return;
     }
     QString word;
@@ -29,8 +27,7 @@ void WordSearch::dictionaryButton(DictionaryLink* dictionary) {
         box_.addItem(text);
         word = text;
     }
-    if (dictionary != nullptr)
-        dictionary->showDictionary(word);
+    dictionary_.showDictionary(word);
 }
 
 }  // namespace player

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "contracts/startpage.h"
 #include "core/editions/editionlookups.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
@@ -18,12 +19,13 @@
 #include "core/system/pathtext.h"
 #include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
+#include "player/audio/pageaudio.h"
 #include "player/display/pageloader.h"
 #include "player/display/pagesurface.h"
 #include "player/navigation/booknavigator.h"
 #include "player/navigation/unitnavigation.h"
 #include "player/pagecontext.h"
-#include "player/pagewindowservices.h"
+#include "player/skins/pagewindowskin.h"
 #include "player/window/helplibrary.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
@@ -113,15 +115,12 @@ void PageWindowStartup::formLoad() {
     placeWindow();
     p_.window.show();
     p_.window.raise();
-    if (p_.startPage != nullptr)
-        p_.startPage->unloadFormSelectBook();
+    p_.startPage.unloadFormSelectBook();
 }
 
 void PageWindowStartup::loadSupportWindows() {
-    if (p_.startPage != nullptr)
-        p_.startPage->loadFormPopUp();
-    if (p_.audio != nullptr)
-        p_.audio->loadSupportWindows();
+    p_.startPage.loadFormPopUp();
+    p_.audio.loadSupportWindows();
 }
 
 void PageWindowStartup::showAuthoringControls() {
@@ -227,10 +226,7 @@ void PageWindowStartup::loadIndexOrDesignFolder() {
 void PageWindowStartup::applySkin() {
     PageWindowControls& c = p_.controls;
     const core::EditionSetup& e = state().edition;
-    const auto dress = [this](PageWindowSkin::Style style) {
-        if (p_.skin != nullptr)
-            p_.skin->dress(style, p_.controls);
-    };
+    const auto dress = [this](PageWindowSkin::Style style) { p_.skin.dress(style, p_.controls); };
     if (e.packNumber == 5 && e.flashButtons) {
         c.shockwaveFlashTools->setGeometry(87, 703, 499, 53);
         c.shockwaveFlashUnits->setGeometry(362, 56, 165, 40);

@@ -4,6 +4,9 @@ namespace core {
 class PathManager;
 class SettingsStores;
 }  // namespace core
+namespace contracts {
+class StartPage;
+}
 namespace skins {
 class PictureWidget;
 }
@@ -14,7 +17,6 @@ class BookNavigator;
 class PageAudio;
 class PageLoader;
 class PageWindowSkin;
-class StartPageLink;
 struct PageContext;
 struct PageWindowControls;
 
@@ -32,9 +34,9 @@ struct PageWindowParts {
     PageLoader& loader;
     core::SettingsStores& settings;
     const core::PathManager& paths;
-    PageWindowSkin* skin = nullptr;
-    PageAudio* audio = nullptr;
-    StartPageLink* startPage = nullptr;
+    PageWindowSkin& skin;
+    PageAudio& audio;
+    contracts::StartPage& startPage;
 };
 
 // `FormMain.Form_Load`: turns the window's design into the page window of the chosen book and

@@ -8,7 +8,7 @@
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
-#include "coursedata/text/waveoutvolume.h"
+#include "platform/media/waveoutvolume.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
 #include "player/window/pagewindowcontrols.h"

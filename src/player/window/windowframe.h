@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace coursedata {
+namespace platform {
 class WaveOutVolume;
 }
 
@@ -30,7 +30,7 @@ public:
                 QObject* parent = nullptr);
 
     void setCursorSource(CursorSource source) { cursor_ = std::move(source); }
-    void setWaveOutVolume(const coursedata::WaveOutVolume* volume) { volume_ = volume; }
+    void setWaveOutVolume(const platform::WaveOutVolume* volume) { volume_ = volume; }
 
     // Dragging: a press on the background at a point of the window, the 5 ms follow, the release.
     void formMouseDown(const QPoint& windowPoint);
@@ -73,7 +73,7 @@ private:
     PageWindowControls& controls_;
     PageContext& context_;
     CursorSource cursor_;
-    const coursedata::WaveOutVolume* volume_ = nullptr;
+    const platform::WaveOutVolume* volume_ = nullptr;
     QPoint dragOffset_;
     int animationStep_ = 0;
     int filmFrame_ = 0;

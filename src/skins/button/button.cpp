@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
-#include "skins/button/voicecommandwindow.h"
 #include "skins/controls/controltimer.h"
 #include "skins/controls/vbkeycodes.h"
 

@@ -5,11 +5,14 @@
 #include "skins/button/filmstrip.h"
 #include "skins/controls/olecolor.h"
 
+namespace contracts {
+class VoiceCommandHub;
+}
+
 namespace skins {
 
 class ControlTimer;
 class PropertyBag;
-class VoiceCommandWindow;
 
 // `Button`: the picture button of nearly every window. Its look comes from pictures: at
 // rest (`Picture`, which also gives the control its size), pressed, under the cursor (a
@@ -112,7 +115,7 @@ public:
 
     // The voice-command window whose label and character show and speak the phrase;
     // none (the default) acts as when that window is not loaded.
-    void setVoiceCommandWindow(VoiceCommandWindow* window) { voiceWindow_ = window; }
+    void setVoiceCommandWindow(contracts::VoiceCommandHub* window) { voiceWindow_ = window; }
 
     // State for hosts and tests.
     bool hoverShown() const { return hoverShown_; }
@@ -193,7 +196,7 @@ private:
     bool pressedShown_ = false;
     FrameStepper stepper_;
     int arrayIndex_ = -1;
-    VoiceCommandWindow* voiceWindow_ = nullptr;
+    contracts::VoiceCommandHub* voiceWindow_ = nullptr;
 
     QImage surface_;
     ControlTimer* leaveTimer_;    // Timer1: watches for the cursor leaving

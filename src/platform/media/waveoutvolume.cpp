@@ -1,9 +1,9 @@
-#include "coursedata/text/waveoutvolume.h"
+#include "platform/media/waveoutvolume.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace coursedata {
+namespace platform {
 
 qint32 volumeFromWord(quint32 word) {
     const auto v = static_cast<qint32>(word);
@@ -47,4 +47,4 @@ double WaveOutVolume::outputLevel() const {
     return (left + right) / (2.0 * 65535.0);
 }
 
-}  // namespace coursedata
+}  // namespace platform

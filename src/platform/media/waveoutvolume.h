@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-namespace coursedata {
+namespace platform {
 
 // The program's own output level, in place of the sound card's wave-out volume that the
 // Windows program read and set: one 32-bit volume word, the left channel in its low 16 bits
@@ -39,4 +39,4 @@ qint32 volumeFromWord(quint32 word);
 // The volume word that setting a volume 0 to 32767 gives.
 quint32 wordFromVolume(qint32 volume);
 
-}  // namespace coursedata
+}  // namespace platform

@@ -1,15 +1,17 @@
 #pragma once
 #include <QString>
 
-namespace skins {
+namespace contracts {
 
-// What the picture button uses of the voice-command window (`FormVoiceCommand`): the label
-// `LabelPhrase` that shows the phrase last shown, and the agent character "Genie" that
-// speaks it. The speech subsystem implements it; a button given none acts as when the
-// window is not loaded.
-class VoiceCommandWindow {
+// The voice-command hub `FormVoiceCommand`: windows hand it the words they answer to, and the
+// picture buttons show and speak the phrase last heard through its label `LabelPhrase` and its
+// agent character.
+class VoiceCommandHub {
 public:
-    virtual ~VoiceCommandWindow() = default;
+    virtual ~VoiceCommandHub() = default;
+
+    // `FormVoiceCommand.setVoiceCommand`: the words (each followed by "/") of window `formId`.
+    virtual void setVoiceCommand(const QString& words, int formId, bool enabled) = 0;
 
     // `VoiceCommandLoaded`: the window is loaded.
     virtual bool voiceCommandLoaded() const = 0;
@@ -17,11 +19,10 @@ public:
     virtual bool playVoiceCommands() const = 0;
     // The window and its character can be reached now.
     virtual bool isReachable() const = 0;
-
     virtual QString labelPhrase() const = 0;
     virtual void setLabelPhrase(const QString& phrase) = 0;
     virtual void stopAgent() = 0;
     virtual void speakPhrase(const QString& phrase) = 0;
 };
 
-}  // namespace skins
+}  // namespace contracts

@@ -1,0 +1,117 @@
+#include "app/unbuiltwindows.h"
+
+#include <QFileDialog>
+#include <QLoggingCategory>
+
+#include "core/messages/messageboxes.h"
+#include "core/state/appstate.h"
+
+namespace app {
+namespace {
+
+Q_LOGGING_CATEGORY(lcUnbuilt, "courseplayer.app.unbuilt")
+
+}  // namespace
+
+void UnbuiltWindows::notAvailable(const QString& what) {
+    qCInfo(lcUnbuilt) << what << "is not available yet";
+    messages_.showMessageForm({what + QStringLiteral(" is not available yet."), 1, false, 0, QString()});
+}
+
+void UnbuiltWindows::showFormAbout() {
+    notAvailable(QStringLiteral("The about window"));
+}
+
+void UnbuiltWindows::showFormProducts() {
+    notAvailable(QStringLiteral("The products window"));
+}
+
+void UnbuiltWindows::showFormCDPath() {
+    notAvailable(QStringLiteral("The media path window"));
+}
+
+// The announcement window opens by itself at start-up: a box would greet every start.
+void UnbuiltWindows::loadFormInternet() {
+    qCInfo(lcUnbuilt) << "The announcement window is not available yet";
+}
+
+void UnbuiltWindows::showFormUser() {
+    notAvailable(QStringLiteral("The learner window"));
+}
+
+void UnbuiltWindows::showFormSettings() {
+    notAvailable(QStringLiteral("The settings window"));
+}
+
+void UnbuiltWindows::showProgressReport(bool) {
+    notAvailable(QStringLiteral("The progress report"));
+}
+
+void UnbuiltWindows::showSendInfo() {
+    notAvailable(QStringLiteral("The learner details window"));
+}
+
+void UnbuiltWindows::showDictionary(const QString&) {
+    notAvailable(QStringLiteral("The dictionary window"));
+}
+
+void UnbuiltWindows::showWordDictionary() {
+    notAvailable(QStringLiteral("The word dictionary"));
+}
+
+void UnbuiltWindows::playMovie(const QString&, const QString&, bool) {
+    notAvailable(QStringLiteral("The movie player"));
+}
+
+void UnbuiltWindows::showFlashPlayer(const QString&) {
+    notAvailable(QStringLiteral("The Flash player"));
+}
+
+void UnbuiltWindows::showFormHelp(const QString&) {
+    notAvailable(QStringLiteral("The help window"));
+}
+
+void UnbuiltWindows::showFormHelpMovie() {
+    notAvailable(QStringLiteral("The help movie window"));
+}
+
+void UnbuiltWindows::navigateToUrl(const QString& url) {
+    notAvailable(QStringLiteral("Opening the web site ") + url);
+}
+
+void UnbuiltWindows::startRolePlay(const contracts::RolePlayRequest&) {
+    notAvailable(QStringLiteral("The role-play window"));
+}
+
+bool UnbuiltWindows::showSentenceWindow(const contracts::SentenceRequest&) {
+    notAvailable(QStringLiteral("The sentence window"));
+    return false;
+}
+
+void UnbuiltWindows::showSentencePronounce(const contracts::PronounceRequest&) {
+    notAvailable(QStringLiteral("The pronunciation window"));
+}
+
+QString UnbuiltWindows::chooseDir(const QString& caption) {
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, caption);
+    return folder.isEmpty() ? QString() : folder + u'/';
+}
+
+void UnbuiltWindows::setVoiceCommand(const QString& words, int formId, bool) {
+    qCDebug(lcUnbuilt) << "no voice-command hub for the words of window" << formId << words;
+}
+
+void UnbuiltWindows::copyandPasteControl() {
+    if (core::appState().modes.designMode)
+        notAvailable(QStringLiteral("The page editor"));
+}
+
+// Said once per press: a result other than 0 ends the press's search for further objects.
+int UnbuiltWindows::editObject(int, int, int, int) {
+    if (!core::appState().modes.designMode)
+        return 0;
+    notAvailable(QStringLiteral("The page editor"));
+    return 1;
+}
+
+}  // namespace app

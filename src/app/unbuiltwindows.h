@@ -1,0 +1,103 @@
+#pragma once
+#include <QString>
+
+#include "contracts/neighbours.h"
+
+namespace core {
+class MessageBoxes;
+}
+
+namespace app {
+
+// Stands in for every window of another subsystem that is not built yet: the program's message
+// box says the window is not available yet. Windows that open by themselves (the announcement
+// page) and hidden services (the voice-command hub, the recorder window's controls) only log
+// or answer that they are not there. The folder chooser is the system's folder dialog
+// meanwhile. Each window leaves this class as its subsystem implements its interface:
+//   launcher windows (about, products, media path, announcement)  - the edition launcher
+//   learner window, settings, progress reports, contact details     - the learners
+//   dictionary windows                                              - the dictionary
+//   movie players, Flash viewer, help viewers, web links, role play - movies and media viewers
+//   sentence, pronunciation and recorder windows, voice commands    - sound and speech
+//   folder chooser                                                  - the edition launcher
+//   page editor                                                     - the page editor
+class UnbuiltWindows : public contracts::LauncherWindows,
+                       public contracts::LearnerWindow,
+                       public contracts::Dictionary,
+                       public contracts::MoviePlayer,
+                       public contracts::MediaViewers,
+                       public contracts::RolePlayStarter,
+                       public contracts::SentenceWindow,
+                       public contracts::PronunciationWindow,
+                       public contracts::Recorder,
+                       public contracts::FolderChooser,
+                       public contracts::VoiceCommandHub,
+                       public contracts::PageEditor {
+public:
+    explicit UnbuiltWindows(core::MessageBoxes& messages) : messages_(messages) {}
+
+    // LauncherWindows
+    void showFormAbout() override;
+    void showFormProducts() override;
+    void showFormCDPath() override;
+    void loadFormInternet() override;
+
+    // LearnerWindow
+    void showFormUser() override;
+    void showFormSettings() override;
+    void showProgressReport(bool productLine) override;
+    void showSendInfo() override;
+
+    // Dictionary
+    void showDictionary(const QString& searchWord) override;
+    void showWordDictionary() override;
+
+    // MoviePlayer
+    void playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) override;
+    void showFlashPlayer(const QString& flashPath) override;
+
+    // MediaViewers
+    void showFormHelp(const QString& helpPictureName) override;
+    void showFormHelpMovie() override;
+    void navigateToUrl(const QString& url) override;
+
+    // RolePlayStarter: no start window runs a walk, so it is never closed or shown again.
+    void startRolePlay(const contracts::RolePlayRequest& request) override;
+    void closeStartWindow() override {}
+    void showStartWindowAgain() override {}
+
+    // SentenceWindow, PronunciationWindow
+    bool showSentenceWindow(const contracts::SentenceRequest& request) override;
+    void showSentencePronounce(const contracts::PronounceRequest& request) override;
+
+    // Recorder: the recorder window is never open.
+    bool recordFormActive() const override { return false; }
+    void setSliderValue(int, bool) override {}
+    void setSliderMax(int) override {}
+    void audioButtonsClick(int) override {}
+    void setTimeLabel(const QString&) override {}
+
+    // FolderChooser
+    QString chooseDir(const QString& caption) override;
+
+    // VoiceCommandHub: not loaded; no edition makes voice commands available.
+    void setVoiceCommand(const QString& words, int formId, bool enabled) override;
+    bool voiceCommandLoaded() const override { return false; }
+    bool playVoiceCommands() const override { return false; }
+    bool isReachable() const override { return false; }
+    QString labelPhrase() const override { return {}; }
+    void setLabelPhrase(const QString&) override {}
+    void stopAgent() override {}
+    void speakPhrase(const QString&) override {}
+
+    // PageEditor: in design mode the author hears that the editor is not there.
+    void copyandPasteControl() override;
+    int editObject(int index, int x, int y, int shift) override;
+
+private:
+    void notAvailable(const QString& what);
+
+    core::MessageBoxes& messages_;
+};
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+namespace contracts {
+
+// The dictionary windows.
+class Dictionary {
+public:
+    virtual ~Dictionary() = default;
+    // `FormVelmoraDic`, modal; a non-empty word is looked up as it opens (`DicSearchRequest`,
+    // `DicSearchWord`).
+    virtual void showDictionary(const QString& searchWord) = 0;
+    // `FormDic`, the pop-up word dictionary, modal.
+    virtual void showWordDictionary() = 0;
+};
+
+// `Module1.PlayWordPronunciation`: the dictionary's recorded pronunciation of a word.
+class WordSounds {
+public:
+    virtual ~WordSounds() = default;
+    // The path of a wave holding the word's pronunciation ("" when it has none); with `play`
+    // it also starts playing, without waiting.
+    virtual QString playWordPronunciation(const QString& word, bool play) = 0;
+};
+
+}  // namespace contracts

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+namespace contracts {
+
+// What the pronunciation window `FormSentencePronounce3` is handed.
+struct PronounceRequest {
+    QString srSentence;         // `SRSentence`: the English line (or the word)
+    QString pronounceSentence;  // `PronounceSentence`: its meaning, shown by the window
+    QString modelWaveFile;      // `ModelWaveFile`
+    qint32 audioFrom = 0;       // `AudioFrom`, `AudioTo`: 0 and 0 for a word line
+    qint32 audioTo = 0;
+    QString soundFile;  // `CurrentSoundFile` ("temp1298.wav" for a word line)
+};
+
+// The pronunciation window `FormSentencePronounce3`, shown modally.
+class PronunciationWindow {
+public:
+    virtual ~PronunciationWindow() = default;
+    virtual void showSentencePronounce(const PronounceRequest& request) = 0;
+};
+
+}  // namespace contracts

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+namespace contracts {
+
+// What the sentence window `FormSR2` is handed: the line the learner is to say.
+struct SentenceRequest {
+    QString srSentence;      // `SRSentence`: the English line
+    QString modelWaveFile;   // `ModelWaveFile`: the model sound (a file path text)
+    qint32 audioFrom = 0;    // `AudioFrom`: the line's range in the model sound, ms
+    qint32 audioTo = 0;      // `AudioTo`
+    QString soundFile;       // `CurrentSoundFile`: the dialogue's sound file name
+    QString srWordCommands;  // `SRWordCommands`: every line's English text, each followed by "/"
+    // Where the learner's recording of this line (`RoleLineRecording`) belongs: the sound's name
+    // less its extension, "_", `AudioFrom`, ".wav" in the learner's folder.
+    QString recordingPath;
+};
+
+// The sentence window `FormSR2`, shown modally.
+class SentenceWindow {
+public:
+    virtual ~SentenceWindow() = default;
+    // True when the learner asked, inside the window, to stop the running role play
+    // (`RolePlayStopRequest`).
+    virtual bool showSentenceWindow(const SentenceRequest& request) = 0;
+};
+
+}  // namespace contracts

@@ -1,0 +1,17 @@
+#include "dictionary/wordsounds.h"
+
+#include "coursedata/dictionaryfiles/joinedfile.h"
+#include "platform/media/clipplayer.h"
+
+namespace dictionary {
+
+DictionaryWordSounds::DictionaryWordSounds(const core::PathManager& paths, platform::ClipPlayer& clips)
+    : pronunciations_(paths, coursedata::extractJoinedFile,
+                      [&clips](const QString& wave) { return clips.playaFile(wave, 0, 0, false); }) {
+}
+
+QString DictionaryWordSounds::playWordPronunciation(const QString& word, bool play) {
+    return pronunciations_.playWordPronunciation(word, play, QStringLiteral("D")).wavePath;
+}
+
+}  // namespace dictionary

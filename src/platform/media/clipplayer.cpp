@@ -1,0 +1,54 @@
+#include "platform/media/clipplayer.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "platform/logging.h"
+#include "platform/media/waveaudio.h"
+
+namespace platform {
+
+ClipPlayer::ClipPlayer(std::unique_ptr<WaveAudio> device, QObject* parent)
+    : QObject(parent), device_(std::move(device)) {
+    device_->setDeviceType(QStringLiteral("WaveAudio"));
+}
+
+ClipPlayer::~ClipPlayer() = default;
+
+bool ClipPlayer::playaFile(const QString& fileName, qint64 audioFrom, qint64 audioTo, bool waitFlag) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    device_->setNotify(false);
+    device_->setShareable(false);
+    device_->setDeviceType(QStringLiteral("WaveAudio"));
+    device_->setFileName(fileName);
+    bool played = device_->open();
+    if (played) {
+        if (audioFrom > 0 && audioTo > 0) {
+            device_->setFrom(audioFrom);
+            device_->setTo(audioTo);
+        }
+        device_->setWait(waitFlag);
+        played = device_->play();
+        if (waitFlag)
+            device_->close();
+    }
+    if (!played)
+        qCInfo(lcPlatform).noquote() << "Clip not played:" << fileName << device_->lastError();
+    QGuiApplication::restoreOverrideCursor();
+    emit clipPlayed(fileName, audioFrom, audioTo, played);
+    return played;
+}
+
+void ClipPlayer::stop() {
+    device_->stop();
+}
+
+void ClipPlayer::close() {
+    device_->close();
+}
+
+void ClipPlayer::setOutputLevel(double level) {
+    device_->setOutputLevel(level);
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "app/unbuiltwindows.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/state/appstate.h"
+#include "support/fakemessageboxes.h"
+
+namespace {
+
+// Every window not built yet says so in the program's message box, by its name; what opens by
+// itself or serves in the background says nothing.
+TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
+    struct Row {
+        const char* said;  // "" when nothing is shown
+        std::function<void(app::UnbuiltWindows&)> open;
+    };
+    const Row rows[] = {
+        {"The about window", [](auto& w) { w.showFormAbout(); }},
+        {"The products window", [](auto& w) { w.showFormProducts(); }},
+        {"The media path window", [](auto& w) { w.showFormCDPath(); }},
+        {"", [](auto& w) { w.loadFormInternet(); }},
+        {"The learner window", [](auto& w) { w.showFormUser(); }},
+        {"The settings window", [](auto& w) { w.showFormSettings(); }},
+        {"The progress report", [](auto& w) { w.showProgressReport(true); }},
+        {"The learner details window", [](auto& w) { w.showSendInfo(); }},
+        {"The dictionary window", [](auto& w) { w.showDictionary(QStringLiteral("house")); }},
+        {"The word dictionary", [](auto& w) { w.showWordDictionary(); }},
+        {"The movie player", [](auto& w) { w.playMovie(QStringLiteral("a.avi"), QString(), false); }},
+        {"The Flash player", [](auto& w) { w.showFlashPlayer(QStringLiteral("a.swf")); }},
+        {"The help window", [](auto& w) { w.showFormHelp(QStringLiteral("Documnet")); }},
+        {"The help movie window", [](auto& w) { w.showFormHelpMovie(); }},
+        {"Opening the web site http://a.example",
+         [](auto& w) { w.navigateToUrl(QStringLiteral("http://a.example")); }},
+        {"The role-play window", [](auto& w) { w.startRolePlay({}); }},
+        {"The sentence window", [](auto& w) { EXPECT_FALSE(w.showSentenceWindow({})); }},
+        {"The pronunciation window", [](auto& w) { w.showSentencePronounce({}); }},
+        {"", [](auto& w) { w.setVoiceCommand(QStringLiteral("Next/"), 7, true); }},
+        {"", [](auto& w) { EXPECT_FALSE(w.recordFormActive()); }},
+        {"", [](auto& w) { EXPECT_FALSE(w.voiceCommandLoaded()); }},
+    };
+    for (const Row& row : rows) {
+        testsupport::FakeMessageBoxes messages;
+        app::UnbuiltWindows windows(messages);
+        row.open(windows);
+        const QString said = QString::fromLatin1(row.said);
+        SCOPED_TRACE(said.toStdString());
+        if (said.isEmpty()) {
+            EXPECT_TRUE(messages.shown.empty());
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, said + QStringLiteral(" is not available yet."));
+        }
+    }
+}
+
+// The page editor is the author's: a learner's gestures pass on silently, an author's are told
+// once per press that it is not there.
+TEST(UnbuiltWindowsTest, ThePageEditorAnswersOnlyInDesignMode) {
+    core::appState() = core::AppState();
+    testsupport::FakeMessageBoxes messages;
+    app::UnbuiltWindows windows(messages);
+    EXPECT_EQ(windows.editObject(0, 1, 1, 0), 0);
+    windows.copyandPasteControl();
+    EXPECT_TRUE(messages.shown.empty());
+
+    core::appState().modes.designMode = true;
+    EXPECT_NE(windows.editObject(0, 1, 1, 0), 0);
+    windows.copyandPasteControl();
+    EXPECT_EQ(messages.count(QStringLiteral("The page editor is not available yet.")), 2);
+    core::appState() = core::AppState();
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+#include <QStringList>
+
+#include "contracts/neighbours.h"
+
+namespace testsupport {
+
+// Every neighbouring window and service, each call recorded in one list ("showDictionary
+// house", "startRolePlay Dialog1.wav:A,B"), so a test sees the order of everything a window
+// asked of its neighbours. A test overrides what it needs to answer otherwise.
+class FakeNeighbours : public contracts::StartPage,
+                       public contracts::PageWindow,
+                       public contracts::LauncherWindows,
+                       public contracts::LearnerWindow,
+                       public contracts::Dictionary,
+                       public contracts::WordSounds,
+                       public contracts::MoviePlayer,
+                       public contracts::MediaViewers,
+                       public contracts::RolePlayStarter,
+                       public contracts::SentenceWindow,
+                       public contracts::PronunciationWindow,
+                       public contracts::Recorder,
+                       public contracts::FolderChooser,
+                       public contracts::VoiceCommandHub,
+                       public contracts::PageEditor {
+public:
+    // All of them served by this object.
+    contracts::Neighbours neighbours() {
+        return {*this, *this, *this, *this, *this, *this, *this, *this,
+                *this, *this, *this, *this, *this, *this, *this};
+    }
+
+    void loadFormPopUp() override { add("loadFormPopUp"); }
+    void unloadFormSelectBook() override { add("unloadFormSelectBook"); }
+    void pageWindowClosed() override { add("pageWindowClosed"); }
+    void showPageWindow() override { add("showPageWindow"); }
+    void showFormAbout() override { add("showFormAbout"); }
+    void showFormProducts() override { add("showFormProducts"); }
+    void showFormCDPath() override { add("showFormCDPath"); }
+    void loadFormInternet() override { add("loadFormInternet"); }
+    void showFormUser() override { add("showFormUser"); }
+    void showFormSettings() override { add("showFormSettings"); }
+    void showProgressReport(bool productLine) override {
+        add(QStringLiteral("showProgressReport %1").arg(productLine));
+    }
+    void showSendInfo() override { add("showSendInfo"); }
+    void showDictionary(const QString& word) override { add("showDictionary " + word); }
+    void showWordDictionary() override { add("showWordDictionary"); }
+    QString playWordPronunciation(const QString& word, bool play) override {
+        add(QStringLiteral("playWordPronunciation %1 %2").arg(word).arg(play));
+        return wordWave;
+    }
+    void playMovie(const QString& movie, const QString& subtitle, bool newer) override {
+        add(QStringLiteral("playMovie %1 %2 %3").arg(movie, subtitle).arg(newer));
+    }
+    void showFlashPlayer(const QString& path) override { add("showFlashPlayer " + path); }
+    void showFormHelp(const QString& name) override { add("showFormHelp " + name); }
+    void showFormHelpMovie() override { add("showFormHelpMovie"); }
+    void navigateToUrl(const QString& url) override { add("navigateToUrl " + url); }
+    void startRolePlay(const contracts::RolePlayRequest& request) override {
+        add(QStringLiteral("startRolePlay %1 %2").arg(request.rolePlayType).arg(request.definition));
+    }
+    void closeStartWindow() override { add("closeStartWindow"); }
+    void showStartWindowAgain() override { add("showStartWindowAgain"); }
+    bool showSentenceWindow(const contracts::SentenceRequest& request) override {
+        add("showSentenceWindow " + request.srSentence);
+        return false;
+    }
+    void showSentencePronounce(const contracts::PronounceRequest& request) override {
+        add("showSentencePronounce " + request.srSentence + " | " + request.pronounceSentence);
+    }
+    bool recordFormActive() const override { return false; }
+    void setSliderValue(int, bool) override {}
+    void setSliderMax(int) override {}
+    void audioButtonsClick(int index) override { add(QStringLiteral("audioButtonsClick %1").arg(index)); }
+    void setTimeLabel(const QString&) override {}
+    QString chooseDir(const QString& caption) override {
+        add("chooseDir " + caption);
+        return chosenFolder;
+    }
+    void setVoiceCommand(const QString& words, int formId, bool enabled) override {
+        add(QStringLiteral("setVoiceCommand %1 %2 %3").arg(words).arg(formId).arg(enabled));
+    }
+    bool voiceCommandLoaded() const override { return false; }
+    bool playVoiceCommands() const override { return false; }
+    bool isReachable() const override { return false; }
+    QString labelPhrase() const override { return {}; }
+    void setLabelPhrase(const QString&) override {}
+    void stopAgent() override {}
+    void speakPhrase(const QString&) override {}
+    void copyandPasteControl() override { add("copyandPasteControl"); }
+    int editObject(int index, int x, int y, int shift) override {
+        add(QStringLiteral("editObject %1 %2 %3 %4").arg(index).arg(x).arg(y).arg(shift));
+        return 0;
+    }
+
+    QStringList calls;
+    QString wordWave;      // what playWordPronunciation answers
+    QString chosenFolder;  // what chooseDir answers
+
+protected:
+    void add(const QString& call) { calls << call; }
+};
+
+}  // namespace testsupport
