@@ -168,7 +168,7 @@ struct PageWorld {
         };
         form = std::make_unique<player::FormMain>(services, neighbours.neighbours());
         form->showForCurrentBook();
-        if (form->context().pageObjects.size() != ObjectCount)
+        if (form->context().document.objects().size() != ObjectCount)
             std::abort();
     }
 };

@@ -58,7 +58,9 @@ PageCanvas::ObjectDrawer painterDrawer(const PageWindowControls& controls) {
 FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neighbours, QWidget* parent)
     : skins::PictureWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       services_(std::move(services)),
-      neighbours_(neighbours) {
+      neighbours_(neighbours),
+      cavRules_(std::make_unique<CavFileRules>()),
+      context_(services_.paths, services_.messages, cavRules_.get()) {
     setObjectName(QStringLiteral("FormMain"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
@@ -69,12 +71,9 @@ FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neigh
     controls_.build(*this);
 
     loader_ = std::make_unique<PageLoader>(services_.paths);
-    cavRules_ = std::make_unique<CavFileRules>();
-    objectFiles_ =
-        std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages, cavRules_.get());
     navigator_ = std::make_unique<BookNavigator>(context_, static_cast<NavigatorHost&>(*this));
-    display_ = std::make_unique<PageDisplay>(controls_, context_, *loader_, *objectFiles_, services_.settings,
-                                             services_.messages);
+    display_ =
+        std::make_unique<PageDisplay>(controls_, context_, *loader_, services_.settings, services_.messages);
     display_->setObjectDrawer(painterDrawer(controls_));
     navigationBar_ = std::make_unique<NavigationBar>(controls_, *navigator_, context_, services_.paths);
     frame_ = std::make_unique<WindowFrame>(*this, controls_, context_);

@@ -117,8 +117,8 @@ public:
     ToolBar& toolBar() { return *toolBar_; }
     PageAudio& audio() { return *audio_; }
     PageObjectActions& objectActions() { return *actions_; }
-    // The page's object files, read and written with the answer-file rules.
-    coursedata::PageObjectFiles& objectFiles() { return *objectFiles_; }
+    // The page's objects, their files and their changes.
+    coursedata::PageDocument& document() { return context_.document; }
     // Draws the page objects; the page object painter by default.
     void setObjectDrawer(PageCanvas::ObjectDrawer drawer);
     // Transitions: the pause after each step (50 ms) and the effect numbers (tests fix them).
@@ -163,10 +163,9 @@ private:
     FormMainServices services_;
     contracts::Neighbours neighbours_;
     PageWindowControls controls_;
+    std::unique_ptr<CavFileRules> cavRules_;  // the answer-file rules the page's files are read with
     PageContext context_;
     std::unique_ptr<PageLoader> loader_;
-    std::unique_ptr<CavFileRules> cavRules_;
-    std::unique_ptr<coursedata::PageObjectFiles> objectFiles_;
     std::unique_ptr<BookNavigator> navigator_;
     std::unique_ptr<PageDisplay> display_;
     std::unique_ptr<NavigationBar> navigationBar_;

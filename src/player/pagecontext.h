@@ -5,7 +5,7 @@
 
 #include "coursedata/archives/pictureindex.h"
 #include "coursedata/pageobjects/defaultpropvalues.h"
-#include "coursedata/pageobjects/pageobjectfiles.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "player/navigation/pagehistory.h"
 
 namespace platform {
@@ -18,10 +18,15 @@ namespace player {
 // page window, shared by its parts (navigation, display, frame); the book position that other
 // windows read (unit, lesson part, page) stays in the program-wide BookLayout.
 struct PageContext {
-    // `PageObjects`: the objects of the page shown, in load order.
-    coursedata::PageObjectList pageObjects;
-    // `ObjectFileKinds` (`PageFileKinds`): the object files loaded for every page.
-    coursedata::PageFileKinds pageFileKinds = coursedata::DefaultPageFileKinds;
+    // A page without files (tests of the parts that only read objects).
+    PageContext() = default;
+    // The page window's: its objects come from and go to the page's object files.
+    PageContext(const core::PathManager& paths, core::MessageBoxes& messages,
+                coursedata::AnswerFileRules* rules)
+        : document(paths, messages, rules) {}
+
+    // The page's objects (`PageObjects`, with `PageFileKinds`), their files and their changes.
+    coursedata::PageDocument document;
     // `PictureIndex`: the book's picture index in memory (outside design mode).
     coursedata::PictureIndex pictureIndex;
     // `File1`: the names of the loose page files of the book's folder (design mode).

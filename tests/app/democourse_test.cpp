@@ -68,7 +68,7 @@ TEST_F(DemoCourse, TheStartPageAsksForTheTutorialOnceAndItsFirstPartOpensTheUnit
 
     // Its objects came out of the (complemented) course text archive: the welcome sound, the
     // two unit links and the note.
-    const std::vector<PageObject>& objects = page->context().pageObjects;
+    const std::vector<PageObject>& objects = page->context().document.objects();
     const PageObject* sound = firstOfType(objects, PageObjectType::Sound);
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->text.trimmed(), QStringLiteral("UAAwelcome.wav"));

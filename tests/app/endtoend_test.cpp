@@ -53,7 +53,7 @@ std::vector<PageObject> ofType(const std::vector<PageObject>& objects, PageObjec
 // The learner's own answer records of the page (its "Cav" records).
 std::vector<PageObject> answerRecords(player::FormMain& page, PageObjectType type) {
     std::vector<PageObject> found;
-    for (const PageObject& o : ofType(page.context().pageObjects, type))
+    for (const PageObject& o : ofType(page.context().document.objects(), type))
         if (o.fileType == static_cast<quint8>(PageObjectFileKind::LearnerAnswers))
             found.push_back(o);
     return found;
@@ -119,17 +119,17 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
     EXPECT_TRUE(near(page->controls().pictureMain->image().pixel(10, 10), kNavy));
 
     // The unit link leads to the first dialogue.
-    const PageObject* unitLink = firstOfType(page->context().pageObjects, PageObjectType::HyperLink);
+    const PageObject* unitLink = firstOfType(page->context().document.objects(), PageObjectType::HyperLink);
     ASSERT_NE(unitLink, nullptr);
     clickObject(*page, *unitLink);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->context().currentPageCode == u"D0U01L01"; }, 5000));
 
     // Press the sound object: each line lights up while it is spoken, the first, then the second.
-    const std::vector<PageObject> lines = ofType(page->context().pageObjects, PageObjectType::SoundHL);
+    const std::vector<PageObject> lines = ofType(page->context().document.objects(), PageObjectType::SoundHL);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0].endPosition, democourse::objects::SpokenLineColour);
     EXPECT_LT(litPixels(*page, lines[0]), kLit);
-    const PageObject* sound = firstOfType(page->context().pageObjects, PageObjectType::Sound);
+    const PageObject* sound = firstOfType(page->context().document.objects(), PageObjectType::Sound);
     ASSERT_NE(sound, nullptr);
     clickObject(*page, *sound);
     ASSERT_TRUE(QTest::qWaitFor([&] { return litPixels(*page, lines[0]) >= kLit; }, 5000))

@@ -1,9 +1,12 @@
 // Page object records, the page's object files and the per-type defaults.
 #include <QDir>
+#include <functional>
 
 #include "coursedata/archives/packers.h"
 #include "coursedata/pageobjects/defaultpropvalues.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "coursedatafixture.h"
 #include "platform/records/recordreader.h"
@@ -385,6 +388,125 @@ TEST_F(PageObjectFilesTest, DefaultsPersistInParam1Def) {
     ASSERT_TRUE(partly.read(shortFile));
     EXPECT_EQ(partly[0], sampleObject(0, 0));
     EXPECT_EQ(partly[1].color, 77);
+}
+
+}  // namespace
+
+// The page's document: what it announces, when the page counts as changed, and that a save
+// writes what the change made.
+TEST_F(PageObjectFilesTest, ThePageDocumentAnnouncesEachChangeAndSavesIt) {
+    const QString page = QStringLiteral("AA1U01L01");
+    writeObjects(learnerFile(page + QStringLiteral(".var")), {object(2, 2, 1), object(2, 2, 2)});
+    PageDocument document(*paths, boxes);
+    QStringList heard;
+    QObject::connect(&document, &PageDocument::loaded, [&] { heard << QStringLiteral("loaded"); });
+    QObject::connect(&document, &PageDocument::objectChanged,
+                     [&](int i) { heard << QStringLiteral("changed %1").arg(i); });
+    QObject::connect(&document, &PageDocument::objectAppended,
+                     [&](int i) { heard << QStringLiteral("appended %1").arg(i); });
+    QObject::connect(&document, &PageDocument::objectsChanged, [&] { heard << QStringLiteral("many"); });
+
+    document.load(page);
+    EXPECT_EQ(seedsOf(document.objects()), (QList<int>{1, 2}));
+    EXPECT_FALSE(document.isModified());
+
+    struct Step {
+        const char* heard;
+        std::function<void()> act;
+        QList<int> seeds;
+    };
+    const Step steps[] = {
+        {"changed 1",
+         [&] { document.changeObject(1, [](PageObject& o) { o.picID = QStringLiteral("Pic7"); }); },
+         {1, 7}},
+        {"", [&] { document.changeObject(5, [](PageObject& o) { o.picID.clear(); }); }, {1, 7}},
+        {"appended 2", [&] { document.appendObject(object(2, 2, 3)); }, {1, 7, 3}},
+        {"changed 0", [&] { document.changeObject(0, [](PageObject& o) { o.lock = true; }); }, {1, 7, 3}},
+        {"many", [&] { document.deleteLockedObjects(); }, {7, 3}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.heard);
+        heard.clear();
+        step.act();
+        EXPECT_EQ(heard.join(u','), QString::fromLatin1(step.heard));
+        EXPECT_EQ(seedsOf(document.objects()), step.seeds);
+    }
+    EXPECT_TRUE(document.isModified());
+
+    ASSERT_TRUE(document.save(page));
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(seedsOf(readPageObjectFile(learnerFile(page + QStringLiteral(".var"))).value()),
+              (QList<int>{7, 3}));
+
+    // A change not saved is dropped by the next load, which reads the files again.
+    document.changeObject(0, [](PageObject& o) { o.picID = QStringLiteral("Pic9"); });
+    heard.clear();
+    document.load(page);
+    EXPECT_EQ(heard, QStringList{QStringLiteral("loaded")});
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(seedsOf(document.objects()), (QList<int>{7, 3}));
+}
+
+TEST_F(PageObjectFilesTest, APageDocumentWithoutFilesHoldsObjectsOnly) {
+    PageDocument document;
+    document.setObjects({object(2, 2, 1)});
+    EXPECT_EQ(document.count(), 1);
+    EXPECT_FALSE(document.save(QStringLiteral("AA1U01L01")));
+    EXPECT_FALSE(exists(learnerFile(QStringLiteral("AA1U01L01.var"))));
+    document.load(QStringLiteral("AA1U01L01"));
+    EXPECT_EQ(document.count(), 0);
+}
+
+namespace {
+
+// Where each type keeps its times, files and targets: the fields the page window and the object
+// dialogs read by the type's meaning.
+TEST(PageObjectFields, EachTypeSaysWhatItsFieldsHold) {
+    struct Row {
+        PageObjectType type;
+        qint16 associate;
+        ObjectField field;
+        FieldUse use;
+    };
+    const Row rows[] = {
+        {PageObjectType::Sound, 0, ObjectField::Text, FieldUse::FileName},
+        {PageObjectType::Sound, 0, ObjectField::BackColor, FieldUse::Milliseconds},
+        {PageObjectType::Sound, 0, ObjectField::EndPosition, FieldUse::Milliseconds},
+        {PageObjectType::Movie, 0, ObjectField::Picmask, FieldUse::FileName},
+        {PageObjectType::HyperLink, 0, ObjectField::Text, FieldUse::PageCode},
+        {PageObjectType::Shape, 0, ObjectField::BackColor, FieldUse::Colour},
+        {PageObjectType::SoundHL, 0, ObjectField::Text, FieldUse::FileName},
+        {PageObjectType::SoundHL, 14, ObjectField::PicID, FieldUse::FileName},
+        {PageObjectType::SoundHL, 14, ObjectField::PicDown, FieldUse::MillisecondsText},
+        {PageObjectType::SoundHL, 14, ObjectField::EndPosition, FieldUse::Colour},
+        {PageObjectType::CheckBox, 0, ObjectField::PicMove, FieldUse::NumberText},
+    };
+    for (const Row& row : rows) {
+        PageObject object;
+        object.type = static_cast<quint8>(row.type);
+        object.associate = row.associate;
+        const QList<FieldMeaning> meanings = fieldMeanings(object);
+        const auto found = std::find_if(meanings.begin(), meanings.end(),
+                                        [&](const FieldMeaning& m) { return m.field == row.field; });
+        SCOPED_TRACE(static_cast<int>(row.type) * 100 + static_cast<int>(row.field));
+        ASSERT_NE(found, meanings.end());
+        EXPECT_EQ(found->use, row.use);
+    }
+    PageObject noType;
+    noType.type = 17;
+    EXPECT_TRUE(fieldMeanings(noType).isEmpty());
+}
+
+TEST(PageObjectFields, ScriptLinesKeepTheirTimesAsText) {
+    PageObject line;
+    line.type = static_cast<quint8>(PageObjectType::SoundHL);
+    line.associate = 14;
+    line.picDown = QStringLiteral("1500.5");
+    line.picMove = QStringLiteral("2900ms");
+    line.picmask = QString(25, QChar(0));
+    EXPECT_EQ(scriptLineStartMs(line), 1500);  // halves to even
+    EXPECT_EQ(scriptLineEndMs(line), 2900);
+    EXPECT_EQ(scriptLineNumber(line), 0);  // unset
 }
 
 }  // namespace

@@ -268,8 +268,8 @@ TEST(DialogueLines, NumberFieldsReadAsValThenRounded) {
     } cases[] = {{"1500", 1500}, {" 1500 ", 1500}, {"12.5", 12}, {"13.5", 14},
                  {"-3", -3},     {"", 0},          {"abc", 0},   {"70ms", 70}};
     for (const auto& c : cases)
-        EXPECT_EQ(fieldNumber(QString::fromLatin1(c.text)), c.value) << c.text;
-    EXPECT_EQ(fieldNumber(QString(25, QChar(0))), 0);  // an unset field
+        EXPECT_EQ(coursedata::fieldNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_EQ(coursedata::fieldNumber(QString(25, QChar(0))), 0);  // an unset field
 }
 
 TEST(SaveRecordings, TheRecordingsEachItemTakes) {

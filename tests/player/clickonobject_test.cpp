@@ -142,9 +142,9 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
             lineA.picID = QStringLiteral("TALK.wav");
             PageObject other = lineA;
             other.picID = QStringLiteral("other.wav");
-            f.context.pageObjects.push_back(lineA);
-            f.context.pageObjects.push_back(other);
-            f.context.pageObjects.push_back(lineA);
+            f.context.document.appendObject(lineA);
+            f.context.document.appendObject(other);
+            f.context.document.appendObject(lineA);
         };
     };
     const auto checkDown = [](PageObject&, ClickFixture& f) { f.window.checkDown = true; };
@@ -380,7 +380,8 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          {"checkBox 0", "activeCheckBox"},
          true},
         {"shape", T::Shape, 0, Learner, none, player::ClickGoOn, {}, true},
-        {"design, Ctrl+Alt deletes", T::Sound, 6, Design, sound, player::ClickEndPress, {"repaint"}, false},
+        // The page's document announces the deletion; the surface follows it.
+        {"design, Ctrl+Alt deletes", T::Sound, 6, Design, sound, player::ClickEndPress, {}, false},
         {"Ctrl+Alt outside design mode", T::Shape, 6, Learner, none, player::ClickGoOn, {}, true},
         {"design, Ctrl+Shift duplicates",
          T::Movie,
@@ -405,14 +406,14 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
         SCOPED_TRACE(row.name);
         core::appState().edition.editionId = 1;
         core::appState().modes.designMode = row.mode == Design;
-        context.pageObjects = {object(row.type)};
+        context.document.setObjects({object(row.type)});
         press = player::PressState();
         window.checkDown = false;
         window.textOpen = false;
         log.calls.clear();
         messages.shown.clear();
-        row.setup(context.pageObjects[0], *this);
-        const PageObject clicked = context.pageObjects[0];
+        context.document.changeObject(0, [&](coursedata::PageObject& o) { row.setup(o, *this); });
+        const PageObject clicked = context.document.objects()[0];
 
         bool flagMediaPlayer = false;
         EXPECT_EQ(click->clickOnObject(0, 4, 6, row.shift, flagMediaPlayer), row.result);
@@ -425,7 +426,8 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
             EXPECT_EQ(messages.count(QStringLiteral("File Not Found:")), 1);
         }
         if (row.shift == 6 && row.mode == Design) {
-            EXPECT_EQ(context.pageObjects.size(), 0u);  // deleted and compacted
+            EXPECT_EQ(context.document.objects().size(), 0u);  // deleted and compacted
+            EXPECT_TRUE(context.document.isModified());
         }
         if (row.shift == 3 && row.mode == Design) {
             EXPECT_EQ(context.currentObject, clicked);
@@ -436,7 +438,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
 
 TEST_F(ClickFixture, MediaPlayerSoundsEndThePressWithoutTakingIt) {
     core::appState().modes.useSoundControl1 = false;
-    context.pageObjects = {object(T::Sound)};
+    context.document.setObjects({object(T::Sound)});
     audio.takesMedia = true;
     bool flag = false;
     EXPECT_EQ(click->clickOnObject(0, 0, 0, 0, flag), player::ClickStopScan);
@@ -456,24 +458,27 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
     for (const char* name : {"..\\..\\secret.wmv", "sub/film.wmv", "C:film.wmv"}) {
         SCOPED_TRACE(name);
         log.calls.clear();
-        context.pageObjects = {object(T::Movie)};
-        context.pageObjects[0].text = QString::fromLatin1(name);
+        context.document.setObjects({object(T::Movie)});
+        context.document.changeObject(0,
+                                      [&](coursedata::PageObject& o) { o.text = QString::fromLatin1(name); });
         bool flag = false;
         EXPECT_EQ(click->clickOnObject(0, 0, 0, 0, flag), player::ClickEndPress);
         EXPECT_EQ(log.calls, QStringList{"stopAudio"});
     }
     // A subtitle name with a folder refuses the film too.
     log.calls.clear();
-    context.pageObjects[0].text = QStringLiteral("film.wmv");
-    context.pageObjects[0].picmask = QStringLiteral("..\\x.tit");
+    context.document.changeObject(0, [&](coursedata::PageObject& o) { o.text = QStringLiteral("film.wmv"); });
+    context.document.changeObject(
+        0, [&](coursedata::PageObject& o) { o.picmask = QStringLiteral("..\\x.tit"); });
     bool flag = false;
     click->clickOnObject(0, 0, 0, 0, flag);
     EXPECT_EQ(log.calls, QStringList{"stopAudio"});
 
     core::appState().modes.designMode = true;
     log.calls.clear();
-    context.pageObjects = {object(T::HyperLink)};
-    context.pageObjects[0].text = QStringLiteral("..\\other.swf");
+    context.document.setObjects({object(T::HyperLink)});
+    context.document.changeObject(
+        0, [&](coursedata::PageObject& o) { o.text = QStringLiteral("..\\other.swf"); });
     click->clickOnObject(0, 0, 0, 0, flag);
     EXPECT_EQ(log.calls, QStringList{"text1 ..\\other.swf"});
 
@@ -565,7 +570,7 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     PageObject elsewhere = object(T::Memo);
     elsewhere.left = 200;
     elsewhere.right = 220;
-    context.pageObjects = {snd, hiddenMemo, elsewhere, link, memo};
+    context.document.setObjects({snd, hiddenMemo, elsewhere, link, memo});
 
     // A sound returns 0 with the MCI control, so the link under it acts too and ends the press;
     // the hidden memo is passed over, the memo after the link never acts.
@@ -578,7 +583,7 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     EXPECT_EQ(press.pressPointX, 20 - 100);
 
     // Two objects that both go on: both act, the later one stays current.
-    context.pageObjects = {snd, memo};
+    context.document.setObjects({snd, memo});
     log.calls.clear();
     press = player::PressState();
     pointer->mouseDown(1, 0, 20, 20);
@@ -599,17 +604,17 @@ TEST_F(PointerFixture, TheHoverScanTakesTheFirstObjectTouched) {
     hidden.invisible = true;
     PageObject tip = object(T::ShapeTip);
     tip.text = QStringLiteral("tip");
-    context.pageObjects = {tip, hidden};
+    context.document.setObjects({tip, hidden});
     bool overLink = false;
     EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), 0);
-    context.pageObjects = {hidden, tip};
+    context.document.setObjects({hidden, tip});
     EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), -1);  // a hidden object counts as nothing
-    context.pageObjects = {object(T::HyperLink)};
+    context.document.setObjects({object(T::HyperLink)});
     EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), 0);
     EXPECT_TRUE(overLink);
     EXPECT_EQ(pointer->hoverTarget(500, 20, overLink), -1);
 
-    context.pageObjects = {tip};
+    context.document.setObjects({tip});
     pointer->mouseMove(0, 0, 20, 20);
     EXPECT_EQ(context.hoveredObject, 0);
     pointer->mouseMove(0, 0, 500, 20);

@@ -175,7 +175,7 @@ TEST_F(FormMainTest, PagesThroughTheBook) {
     click(c().cmdPageNumber.at(1));
     EXPECT_EQ(pageCode(), QStringLiteral("D0U01L02"));
     EXPECT_EQ(pressedPage(), 1);
-    EXPECT_EQ(form->context().pageObjects.size(), 1u);
+    EXPECT_EQ(form->context().document.objects().size(), 1u);
     EXPECT_TRUE(near(surface(70, 60), Qt::red));
     EXPECT_TRUE(near(surface(200, 150), colourOf(QStringLiteral("D0U01L02"))));
     EXPECT_FALSE(c().hScroll1->isEnabled());
@@ -417,7 +417,7 @@ TEST_F(FormMainTest, PicturesDrawnStraightOntoTheSurface) {
     sound.type = static_cast<quint8>(coursedata::PageObjectType::Sound);
     sound.left = 150;
     sound.picDown = QStringLiteral("IconDown");
-    form->context().pageObjects = {sound};
+    form->context().document.setObjects({sound});
     form->display().mouseDown(-1, 0);
     EXPECT_EQ(surface(55, 25).rgb(), qRgb(200, 100, 0));
     EXPECT_NE(form->display().canvas().pictureTemp().pixel(155, 25), qRgb(200, 100, 0));
@@ -543,6 +543,28 @@ TEST_F(FormMainTest, DesignModeShowsTheAuthorsLooseFiles) {
     EXPECT_TRUE(c().webBrowser1->toPlainText().contains(QStringLiteral("Loose page")));
     click(c().cmdPageNumber.at(2));
     EXPECT_EQ(messages.count(QStringLiteral("Error Loading File in FormMain->SetPagebutton")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The page's surface follows the changes of its objects, whoever makes them.
+TEST_F(FormMainTest, TheSurfaceFollowsChangesOfThePagesObjects) {
+    buildStandardBook();
+    open();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+    ASSERT_TRUE(near(surface(70, 60), Qt::red));
+    coursedata::PageDocument& document = form->document();
+    document.changeObject(0, [](coursedata::PageObject& o) { o.backColor = 0x00FF00; });
+    EXPECT_TRUE(near(surface(70, 60), Qt::green));
+    document.appendObject(shape(150, 100, 200, 150, 0xFF0000));
+    EXPECT_TRUE(near(surface(170, 120), Qt::blue));
+    document.changeObject(1, [](coursedata::PageObject& o) { o.lock = true; });
+    document.deleteLockedObjects();
+    EXPECT_EQ(document.count(), 1);
+    EXPECT_TRUE(near(surface(170, 120), colourOf(QStringLiteral("D0U01L02"))));
+    EXPECT_TRUE(document.isModified());
 }
 
 }  // namespace

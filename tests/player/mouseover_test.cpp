@@ -63,7 +63,7 @@ TEST_F(MouseOverTest, FromAToBLeavesAThenEntersBOnce) {
     a.picMove = QStringLiteral("SndMove");
     PageObject b = object(T::ShapeTip, 100, 5);
     b.text = QStringLiteral(" tip ");
-    context.pageObjects = {a, b};
+    context.document.setObjects({a, b});
 
     EXPECT_EQ(move(-1, 0), QStringList{"draw SndMove"});
     EXPECT_EQ(lastOld, 0);
@@ -181,16 +181,16 @@ TEST_F(MouseOverTest, EnterAndLeaveByType) {
         core::appState().edition.courseVersion = 2;
         core::appState().modes.designMode = row.mode == Design;
         window.checkDown = false;
-        context.pageObjects = {object(row.type), object(T::Picture, 300)};
-        row.setup(context.pageObjects[0], *this);
+        context.document.setObjects({object(row.type), object(T::Picture, 300)});
+        context.document.changeObject(0, [&](coursedata::PageObject& o) { row.setup(o, *this); });
         EXPECT_EQ(move(1, 0), row.enter);
         EXPECT_EQ(move(0, 1), row.leave);
     }
 }
 
 TEST_F(MouseOverTest, ShiftGivesDesignInformationOrNothing) {
-    context.pageObjects = {object(T::Picture), object(T::ShapeTip, 10, 100)};
-    context.pageObjects[1].text = QStringLiteral("tip");
+    context.document.setObjects({object(T::Picture), object(T::ShapeTip, 10, 100)});
+    context.document.changeObject(1, [&](coursedata::PageObject& o) { o.text = QStringLiteral("tip"); });
     // Ctrl, or Shift outside design mode: only the leave feedback; the old index still moves on.
     EXPECT_EQ(move(1, 0, 2), QStringList{"hideLabel"});
     EXPECT_EQ(lastOld, 0);
@@ -205,7 +205,7 @@ TEST_F(MouseOverTest, ShiftGivesDesignInformationOrNothing) {
 TEST_F(MouseOverTest, AnOldIndexOfAnotherPageIsPassedOver) {
     PageObject tip = object(T::ShapeTip);
     tip.text = QStringLiteral("tip");
-    context.pageObjects = {tip};
+    context.document.setObjects({tip});
     EXPECT_EQ(move(7, 0).size(), 5);  // no leave for object 7, then the enter feedback
     EXPECT_EQ(lastOld, 0);
 }
@@ -216,7 +216,7 @@ TEST_F(MouseOverTest, WordLineMeaningLeavesThePageAlone) {
     line.associate = 14;
     line.solid = -1;
     line.picID = QStringLiteral("don't*stop");
-    context.pageObjects = {line};
+    context.document.setObjects({line});
     window.translate = true;
 
     const QStringList calls = move(-1, 0);
@@ -224,10 +224,10 @@ TEST_F(MouseOverTest, WordLineMeaningLeavesThePageAlone) {
     EXPECT_TRUE(calls.contains(QStringLiteral("caption M(dont stop)")));
     EXPECT_TRUE(window.labelVisible);
     // The object keeps its text: the apostrophe went from a copy.
-    EXPECT_EQ(context.pageObjects[0].picID, QStringLiteral("don't*stop"));
+    EXPECT_EQ(context.document.objects()[0].picID, QStringLiteral("don't*stop"));
 
     // The translation switched off for this line: the label is not shown.
-    context.pageObjects[0].backColor = -1;
+    context.document.changeObject(0, [&](coursedata::PageObject& o) { o.backColor = -1; });
     window.labelVisible = false;
     move(-1, 0);
     EXPECT_FALSE(window.labelVisible);
@@ -237,7 +237,7 @@ TEST_F(MouseOverTest, TextMeaningOfADialogueLine) {
     PageObject line = object(T::SoundHL);
     line.associate = 14;
     line.text = QStringLiteral(" meaning\r\n//Hello there");
-    context.pageObjects = {line};
+    context.document.setObjects({line});
     window.translate = true;
     services.wrapPersian = [](const QString& text, double width) {
         return QStringLiteral("[%1@%2]\r\n").arg(text).arg(width);

@@ -95,7 +95,7 @@ protected:
     }
 
     player::PageWindowControls& c() { return form->controls(); }
-    PageObjectList& objects() { return form->context().pageObjects; }
+    const PageObjectList& objects() { return form->context().document.objects(); }
     QString cavPath() const {
         return platform::resolvePath(paths->pathmanager(QStringLiteral("D0U01L02.Cav"), true));
     }
@@ -169,7 +169,7 @@ TEST_F(PageAnswersTest, TypedAndTickedAnswersAreCheckedMarkedAndCounted) {
     ASSERT_FALSE(c().checkCorrectAnswer->isHidden());
     QTest::mouseClick(c().checkCorrectAnswer, Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_TRUE(c().checkCorrectAnswer->isButtonDown());
-    EXPECT_EQ(form->context().pageFileKinds[1], 3);
+    EXPECT_EQ(form->context().document.fileKinds()[1], 3);
     EXPECT_EQ(progressEntry(QStringLiteral("<Ex1>")), QStringLiteral("2,1,0"));
     EXPECT_EQ(progressEntry(QStringLiteral("<Ex2>")), QStringLiteral("1,0,0"));
     // Ticks and crosses left of the boxes (the library has no mark pictures: the symbol font).
@@ -190,7 +190,7 @@ TEST_F(PageAnswersTest, TypedAndTickedAnswersAreCheckedMarkedAndCounted) {
     // Check Answers up: the learner's objects come back.
     QTest::mouseClick(c().checkCorrectAnswer, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(c().checkCorrectAnswer->isButtonDown());
-    EXPECT_EQ(form->context().pageFileKinds[1], 2);
+    EXPECT_EQ(form->context().document.fileKinds()[1], 2);
 }
 
 TEST_F(PageAnswersTest, AnAnswerTooLongForItsRecordIsRefusedAsItIsTyped) {
@@ -214,6 +214,25 @@ TEST_F(PageAnswersTest, LeavingThePageStoresTheOpenBox) {
     EXPECT_EQ(form->context().currentPageCode, QStringLiteral("D0U01L01"));
     EXPECT_FALSE(actions->answers().textBoxOpen());
     EXPECT_EQ(cavRecords()[2].text, QStringLiteral("spaced"));
+}
+
+}  // namespace
+
+namespace {
+
+// A page change that did not store the open box (a link's jump) reads another page: the box
+// belonged to an object that is gone, so it closes and its text goes nowhere, neither into
+// the other page's objects nor into its answers.
+TEST_F(PageAnswersTest, AnotherPageReadClosesABoxLeftOpenWithoutStoringIt) {
+    openExercisePage();
+    clickPage({50, 135});
+    QTest::keyClicks(c().textBox, QStringLiteral("lost"));
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    EXPECT_FALSE(actions->answers().textBoxOpen());
+    for (const PageObject& object : objects())
+        EXPECT_NE(coursedata::trimmedFieldText(object.text), QStringLiteral("lost"));
+    for (const PageObject& record : cavRecords())
+        EXPECT_NE(coursedata::trimmedFieldText(record.text), QStringLiteral("lost"));
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ protected:
 
     // What a click on a sound object or a dialogue line asks of the page audio.
     void click(int index) {
-        const PageObject& object = form->context().pageObjects[index];
+        const PageObject& object = form->context().document.objects()[index];
         const bool line = object.associate == 14;
         audio->closePageAudio();
         if (line)
@@ -192,7 +192,7 @@ protected:
 
     // The colour at the middle of a line's box on the page surface.
     QColor lineColour(int index) {
-        const PageObject& line = form->context().pageObjects[index];
+        const PageObject& line = form->context().document.objects()[index];
         return c().pictureMain->image().pixelColor((line.left + line.right) / 2,
                                                    (line.top + line.bottom) / 2);
     }
@@ -245,7 +245,7 @@ protected:
 TEST_F(PageAudioTest, AClickedLinePlaysItsRangeLitAndPlayOnLightsTheNextLines) {
     buildDialoguePage();
     open(true);
-    ASSERT_EQ(form->context().pageObjects.size(), 4u);
+    ASSERT_EQ(form->context().document.objects().size(), 4u);
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(70, 70));  // on the second line
@@ -495,7 +495,7 @@ TEST_F(PageAudioTest, TheScriptLineMenu) {
     EXPECT_EQ(mmControl1().position(), 1900);
 
     // A word line offers its word to the dictionary and its pronunciation.
-    form->context().pageObjects[2].solid = -1;
+    form->context().document.changeObject(2, [&](coursedata::PageObject& o) { o.solid = -1; });
     audio->showScriptLineMenu(2, QPoint(60, 210));
     EXPECT_TRUE(menu.item(5)->isVisible());
     EXPECT_FALSE(menu.item(2)->isVisible());

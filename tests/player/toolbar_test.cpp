@@ -178,14 +178,14 @@ TEST_F(ClearWorkTest, ClearsTheLearnersObjectsAnswersAndScores) {
     other.solid = -1;
     writeLearnerFile(page, 4, {text, ticked, other});
     openPage();
-    ASSERT_EQ(form->context().pageObjects.size(), 5u);  // the authored shape, the learner's, 3 answers
+    ASSERT_EQ(form->context().document.objects().size(), 5u);  // the authored shape, the learner's, 3 answers
 
     QTest::mouseClick(clearButton(), Qt::LeftButton, {}, QPoint(2, 2));
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kClearQuestion);
     EXPECT_EQ(messages.shown[0].buttonsOrStyle, -3355);
-    const coursedata::PageObjectList& objects = form->context().pageObjects;
+    const coursedata::PageObjectList& objects = form->context().document.objects();
     EXPECT_FALSE(objects[0].lock);  // authored content stays
     EXPECT_TRUE(objects[1].lock);
     // The learner's own objects are gone from their file; the answers are written back empty.
@@ -208,13 +208,13 @@ TEST_F(ClearWorkTest, CancelOrCloseChangesNothing) {
     text.text = QStringLiteral("my answer");
     writeLearnerFile(page, 4, {text});
     openPage();
-    const coursedata::PageObjectList before = form->context().pageObjects;
+    const coursedata::PageObjectList before = form->context().document.objects();
     const QByteArray ownFile = workspace.readFile(QStringLiteral("program/Res/default/D0U01L02.var"));
     for (const int answer : {2, 7}) {
         SCOPED_TRACE(answer);
         messages.answers = {answer};
         toolBar().buttonControlClick(3);
-        EXPECT_EQ(form->context().pageObjects, before);
+        EXPECT_EQ(form->context().document.objects(), before);
         EXPECT_EQ(readFile(learnerFile(page, 4)).size(), 1u);
         EXPECT_EQ(progressEntry("<Exercise2>"), QStringLiteral("3,1,0"));
     }

@@ -59,7 +59,7 @@ struct PageObjectFont {
 // Text fields hold the stored text without its trailing space padding; a fresh object has
 // every text filled with code-0 characters and every number 0, as a new record of the
 // original program had (the editor reads code 0 as "unset"). Texts longer than their field
-// are cut when stored. Per-type meaning of the fields: see the object dialogs.
+// are cut when stored. What the general fields mean for each type: pageobjectfields.h.
 struct PageObject {
     quint8 fileType = 0;  // PageObjectFileKind of the file the object belongs to
     quint8 type = 0;      // PageObjectType code

@@ -50,14 +50,13 @@ ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindo
 }
 
 ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift, bool& flagMediaPlayer) {
-    if (index < 0 || index >= static_cast<int>(context_.pageObjects.size()))
+    if (index < 0 || index >= static_cast<int>(context_.document.objects().size()))
         return ClickGoOn;
-    PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.at(index);
 
     if (designMode() && shift == CtrlAlt) {
-        object.lock = true;
-        coursedata::deleteAnObject(context_.pageObjects);
-        window_.repaintPage();
+        context_.document.changeObject(index, [](PageObject& deleted) { deleted.lock = true; });
+        context_.document.deleteLockedObjects();
         return ClickEndPress;
     }
     if (designMode() && shift == CtrlShift) {
@@ -121,7 +120,7 @@ void ClickOnObject::stopPageAudio() {
 
 // Sound (0) and Sound HL (12); nothing means the common ending.
 std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool ctrl, bool& flagMediaPlayer) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     if (services_.ensureCourseDisc)
         services_.ensureCourseDisc(1);
     stopPageAudio();
@@ -156,7 +155,7 @@ std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool 
 
 // A word line without Ctrl: its meaning or its words' sounds, by edition.
 ClickResult ClickOnObject::wordLineClick(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     const int edition = state().edition.editionId;
     if (edition == 19 || core::getBookEditionId() == 19) {
         services_.windows.dictionary.showDictionary(wordPhrase(object));
@@ -180,7 +179,7 @@ ClickResult ClickOnObject::wordLineClick(int index) {
 
 // A learner's recording: the object's text names it.
 void ClickOnObject::recordClick(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     const QString path = services_.paths.pathmanager(coursedata::trimmedFieldText(object.text) + QStringLiteral(".wav"),
                                                      false, core::PathManager::LearnerSounds);
     const QString native = platform::resolvePath(path);
@@ -194,7 +193,7 @@ void ClickOnObject::recordClick(int index) {
 }
 
 ClickResult ClickOnObject::movieClick(int index, int shift) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     context_.lastMouseButton = 1;
     audio_.stopPageAudio();
     const QString subtitle = coursedata::trimmedFieldText(object.picmask);
@@ -209,7 +208,7 @@ ClickResult ClickOnObject::movieClick(int index, int shift) {
 
 // HyperLink (9) and H L I (13); nothing means the common ending.
 std::optional<ClickResult> ClickOnObject::linkClick(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     const QString text = coursedata::fieldText(object.text);
     const QString target = platform::trimSpaces(text);
     if (target.isEmpty() || object.text.startsWith(QChar(0)))
@@ -227,7 +226,7 @@ std::optional<ClickResult> ClickOnObject::linkClick(int index) {
 }
 
 ClickResult ClickOnObject::messageClick(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     window_.showMessagePicture(loadMessagePicture(services_.paths, coursedata::trimmedFieldText(object.text)),
                                object.solid != 0);
     return ClickEndPress;
@@ -239,14 +238,14 @@ ClickResult ClickOnObject::messageTextClick(int index) {
         window_.closeMessageText();
         return ClickEndPress;
     }
-    const QString text = coursedata::trimmedFieldText(context_.pageObjects[index].text);
+    const QString text = coursedata::trimmedFieldText(context_.document.objects()[index].text);
     context_.currentObject.text = text;
     window_.showMessageText(text);
     return ClickEndPress;
 }
 
 ClickResult ClickOnObject::rolePlayClick(int index) {
-    const PageObject object = context_.pageObjects[index];
+    const PageObject object = context_.document.objects()[index];
     // `RolePlayRunning` is the page audio's: the walk sets it when the start window begins it.
     audio_.stopForRolePlay();
     context_.currentObject.text = object.text;
@@ -258,7 +257,7 @@ ClickResult ClickOnObject::rolePlayClick(int index) {
         case 1: {
             request.rolePlayType = 1;
             const QString sound = coursedata::trimmedFieldText(object.text.section(u':', 0, 0));
-            for (const PageObject& line : context_.pageObjects) {
+            for (const PageObject& line : context_.document.objects()) {
                 if (line.isType(T::SoundHL) &&
                     coursedata::trimmedFieldText(line.picID).compare(sound, Qt::CaseInsensitive) == 0)
                     request.roleObjects.push_back(line);
@@ -284,8 +283,8 @@ void ClickOnObject::checkBoxClick(int index, int shift) {
         return;
     press_.currentObjectIndex = index;
     window_.setCheckBoxToObject(index);
-    if (index < static_cast<int>(context_.pageObjects.size()))
-        context_.currentObject = context_.pageObjects[index];
+    if (index < static_cast<int>(context_.document.objects().size()))
+        context_.currentObject = context_.document.objects()[index];
     window_.activeCheckBox();
 }
 

@@ -65,7 +65,7 @@ MouseOver::MouseOver(const PageContext& context, HoverWindow& window, HoverServi
 }
 
 bool MouseOver::valid(int index) const {
-    return index >= 0 && index < static_cast<int>(context_.pageObjects.size());
+    return index >= 0 && index < static_cast<int>(context_.document.objects().size());
 }
 
 void MouseOver::mouseOver(int index, int& oldIndex, int shift) {
@@ -80,7 +80,7 @@ void MouseOver::mouseOver(int index, int& oldIndex, int shift) {
     } else if (shift == 1 && designMode()) {
         if (!valid(index))
             return;
-        window_.setLabelCaption(designInformation(index, context_.pageObjects[index]));
+        window_.setLabelCaption(designInformation(index, context_.document.objects()[index]));
         placeLabel(index);
         window_.setLabelAlignment(Qt::AlignLeft);
         window_.setLabelVisible(true);
@@ -88,9 +88,17 @@ void MouseOver::mouseOver(int index, int& oldIndex, int shift) {
     oldIndex = index;
 }
 
+void MouseOver::pageObjectsReplaced(int& hoveredIndex) {
+    if (hoveredIndex < 0)
+        return;
+    window_.stopFilmStrip();
+    window_.setLabelVisible(false);
+    hoveredIndex = -1;
+}
+
 // Table 1: the feedback of the object the pointer leaves is taken back.
 void MouseOver::leave(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     switch (static_cast<T>(object.type)) {
         case T::HyperLink:
             if (designMode())
@@ -118,7 +126,7 @@ void MouseOver::leave(int index) {
 
 // Table 2: the feedback of the object the pointer enters (no key held).
 void MouseOver::enter(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     switch (static_cast<T>(object.type)) {
         case T::HyperLink:
             if (designMode())
@@ -165,7 +173,7 @@ void MouseOver::enter(int index) {
 // The hover picture: one still picture, or a film strip of frames stacked in PicMove; a
 // Message object with "Active By Mouse move" opens its picture popup too.
 void MouseOver::enterHoverPicture(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     const QString hover = coursedata::trimmedFieldText(object.picMove);
     if (window_.frameCount(coursedata::trimmedFieldText(object.picID), hover) < 2)
         window_.drawOnSurface(withPicture(object, object.picMove));
@@ -189,13 +197,13 @@ void MouseOver::showLabel(int index, const QString& caption) {
 }
 
 void MouseOver::placeLabel(int index) {
-    const QPoint at = labelPlace(context_.pageObjects[index], window_.labelSize(), window_.hScrollValue(),
-                                 window_.vScrollValue(), window_.surfaceWidth());
+    const QPoint at = labelPlace(context_.document.objects()[index], window_.labelSize(),
+                                 window_.hScrollValue(), window_.vScrollValue(), window_.surfaceWidth());
     window_.moveLabel(at.x(), at.y());
 }
 
 void MouseOver::dialogueLineMeaning(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     if (object.solid != 0)
         wordLineMeaning(index);
     else if (!coursedata::trimmedFieldText(object.text).isEmpty())
@@ -203,7 +211,7 @@ void MouseOver::dialogueLineMeaning(int index) {
 }
 
 void MouseOver::wordLineMeaning(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     QString words = object.picID;  // a copy: the page's object keeps its text
     if (state().edition.editionId == 10)
         words.remove(u'\'');
@@ -224,7 +232,7 @@ void MouseOver::wordLineMeaning(int index) {
 }
 
 void MouseOver::textMeaning(int index) {
-    const PageObject& object = context_.pageObjects[index];
+    const PageObject& object = context_.document.objects()[index];
     const int edition = state().edition.editionId;
     const QString text = coursedata::fieldText(object.text);
     const QString meaning = cleanMeaning(meaningPartOf(text), edition);

@@ -39,6 +39,11 @@ public:
     // (the page changed) has no feedback to take back and is passed over.
     void mouseOver(int index, int& oldIndex, int shift);
 
+    // The page's objects were read anew or several changed at once: the object under the
+    // pointer may be gone or be another one. Its feedback that lives beside the page (the
+    // meaning label, the hover film strip) ends, and no object counts as hovered.
+    void pageObjectsReplaced(int& hoveredIndex);
+
 private:
     void leave(int index);
     void enter(int index);

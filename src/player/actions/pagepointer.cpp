@@ -44,8 +44,8 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
     bool ended = false;
     // Every object under the point acts in list order until one says to stop; an action may
     // change the list (a deleted object), so its size is read at every step.
-    for (int i = 0; i < static_cast<int>(context_.pageObjects.size()); ++i) {
-        const PageObject& object = context_.pageObjects[i];
+    for (int i = 0; i < static_cast<int>(context_.document.objects().size()); ++i) {
+        const PageObject& object = context_.document.objects()[i];
         if (!hits(object, pageX, pageY))
             continue;
         if (!designMode() && isDialogueLine(object) && coursedata::trimmedFieldText(object.picID).isEmpty() &&
@@ -77,14 +77,14 @@ bool PagePointer::editsOnOtherButton(int index, int button) const {
     if (designMode())
         return button == RightButton;
     const int edition = core::appState().edition.editionId;
-    return context_.pageObjects[index].fileType == 2 || edition == 14 || edition == 22 || edition == 24 ||
-           edition == 29 || edition == 30 || core::isRelvanoEdition();
+    return context_.document.objects()[index].fileType == 2 || edition == 14 || edition == 22 ||
+           edition == 24 || edition == 29 || edition == 30 || core::isRelvanoEdition();
 }
 
 int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
     overLink = false;
-    for (int i = 0; i < static_cast<int>(context_.pageObjects.size()); ++i) {
-        const PageObject& object = context_.pageObjects[i];
+    for (int i = 0; i < static_cast<int>(context_.document.objects().size()); ++i) {
+        const PageObject& object = context_.document.objects()[i];
         if (!hits(object, pageX, pageY))
             continue;
         if (!isShownToLearner(object, core::appState().edition.filterContent))

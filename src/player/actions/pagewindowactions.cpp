@@ -52,8 +52,8 @@ PageWindowActions::PageWindowActions(FormMain& window)
         return shortMeanings_ ? shortMeanings_->getShortMeaning(word, record) : QString();
     };
 
-    adapter_ = std::make_unique<PageWindowAdapter>(window_, window_.objectFiles(), *popups_);
-    AnswerServices answerServices{window_.objectFiles(), services.settings, progress_.get(), {}};
+    adapter_ = std::make_unique<PageWindowAdapter>(window_, *popups_);
+    AnswerServices answerServices{*window_.document().files(), services.settings, progress_.get(), {}};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
     answers_ = std::make_unique<PageAnswers>(window_.controls(), window_.context(), *press_, *adapter_,
                                              answerServices);
@@ -106,6 +106,7 @@ PageWindowActions::PageWindowActions(FormMain& window)
     pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_,
                                              window_.neighbours().editor);
     wireControls();
+    followDocument();
 }
 
 PageWindowActions::~PageWindowActions() = default;
@@ -120,6 +121,17 @@ void PageWindowActions::wireControls() {
         if (!press_->objectClickTaken)
             popups_->unloadAll();
     });
+}
+
+// The hover and the answers follow the page's objects: a page read anew, or objects that left
+// the list, may leave their object indexes naming other objects.
+void PageWindowActions::followDocument() {
+    coursedata::PageDocument& document = window_.document();
+    const auto replaced = [this] { hover_->pageObjectsReplaced(window_.context().hoveredObject); };
+    connect(&document, &coursedata::PageDocument::loaded, this, replaced);
+    connect(&document, &coursedata::PageDocument::objectsChanged, this, replaced);
+    connect(&document, &coursedata::PageDocument::loaded, this,
+            [this] { answers_->pageLoaded(window_.document().pageCode()); });
 }
 
 void PageWindowActions::mouseDown(int button, int shift, int pageX, int pageY) {

@@ -49,6 +49,7 @@ public:
 
 private:
     void wireControls();
+    void followDocument();
 
     FormMain& window_;
     std::unique_ptr<coursedata::ProgressFile> progressFile_;

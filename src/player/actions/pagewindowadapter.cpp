@@ -33,9 +33,8 @@ QImage resourcePicture(const QString& name) {
 
 }  // namespace
 
-PageWindowAdapter::PageWindowAdapter(FormMain& window, coursedata::PageObjectFiles& objectFiles,
-                                     MessagePopups& popups, QObject* parent)
-    : QObject(parent), window_(window), objectFiles_(objectFiles), popups_(popups) {
+PageWindowAdapter::PageWindowAdapter(FormMain& window, MessagePopups& popups, QObject* parent)
+    : QObject(parent), window_(window), popups_(popups) {
     connect(window_.controls().timerMoveAnimate, &QTimer::timeout, this, &PageWindowAdapter::filmStripTick);
 }
 
@@ -271,14 +270,11 @@ void PageWindowAdapter::saveObjects2File() {
     const bool lessonPartShown =
         context.selectedTab >= 0 &&
         context.selectedTab < static_cast<int>(core::appState().book.lessonParts.size());
-    objectFiles_.saveObjects2File(pageCode(), context.pageFileKinds, context.pageObjects, lessonPartShown,
-                                  window_.controls().checkReadonly->isChecked());
+    window_.document().save(pageCode(), lessonPartShown, window_.controls().checkReadonly->isChecked());
 }
 
 void PageWindowAdapter::reloadPageObjects() {
-    PageContext& context = window_.context();
-    context.pageObjects.clear();
-    objectFiles_.setObjectProperties(pageCode(), context.pageFileKinds, context.pageObjects);
+    window_.document().load(pageCode());
 }
 
 // --- PagePointer::Host

@@ -26,8 +26,7 @@ class PageWindowAdapter : public QObject,
                           public PagePointer::Host {
     Q_OBJECT
 public:
-    PageWindowAdapter(FormMain& window, coursedata::PageObjectFiles& objectFiles, MessagePopups& popups,
-                      QObject* parent = nullptr);
+    PageWindowAdapter(FormMain& window, MessagePopups& popups, QObject* parent = nullptr);
 
     void setAnswers(PageAnswers* answers) { answers_ = answers; }
     const FilmStrip& filmStrip() const { return filmStrip_; }
@@ -92,7 +91,6 @@ private:
     void filmStripTick();
 
     FormMain& window_;
-    coursedata::PageObjectFiles& objectFiles_;
     MessagePopups& popups_;
     PageAnswers* answers_ = nullptr;
     FilmStrip filmStrip_;

@@ -67,13 +67,21 @@ PageAnswers::PageAnswers(PageWindowControls& controls, PageContext& context, Pre
 
 PageAnswers::~PageAnswers() = default;
 
+void PageAnswers::pageLoaded(const QString& pageCode) {
+    if (!textBoxOpen_ || pageCode.isEmpty() || pageCode == openPageCode_)
+        return;
+    qCWarning(lcPlayer) << "an answer typed on" << openPageCode_ << "was not stored: the page changed";
+    editBox_->close();
+    textBoxOpen_ = false;
+}
+
 // --- The edit box
 
 void PageAnswers::textBoxmakeActive(int objId) {
-    if (!validIndex(context_.pageObjects, objId))
+    if (!validIndex(context_.document.objects(), objId))
         return;
     srSentence_ = getRulePhrases(getTextBoxpossibleAnswers(objId));
-    const PageObject& box = context_.pageObjects[objId];
+    const PageObject& box = context_.document.objects()[objId];
     skins::NewVScrollBar* v = controls_.vScroll1;
     const int visibleHeight = controls_.pictureMain->height();
     if (box.bottom > visibleHeight)
@@ -83,7 +91,7 @@ void PageAnswers::textBoxmakeActive(int objId) {
     if (textBoxOpen_)
         setTextBoxToObject();
     press_.currentObjectIndex = activeTextBoxIndex_ = objId;
-    context_.currentObject = context_.pageObjects[objId];
+    context_.currentObject = context_.document.objects()[objId];
     activeTextBox();
 }
 
@@ -106,23 +114,25 @@ void PageAnswers::setTextBoxToObject() {
     // object, which must not get the text.
     if (window_.pageCode() != openPageCode_)
         qCWarning(lcPlayer) << "an answer typed on" << openPageCode_ << "was not stored: the page changed";
-    else if (validIndex(context_.pageObjects, activeTextBoxIndex_) &&
-             context_.pageObjects[activeTextBoxIndex_].isType(PageObjectType::TextBox))
-        context_.pageObjects[activeTextBoxIndex_].text = platform::trimSpaces(editBox_->text());
+    else if (validIndex(context_.document.objects(), activeTextBoxIndex_) &&
+             context_.document.at(activeTextBoxIndex_).isType(PageObjectType::TextBox))
+        context_.document.changeObject(activeTextBoxIndex_, [this](PageObject& box) {
+            box.text = platform::trimSpaces(editBox_->text());
+        });
     editBox_->close();
     textBoxOpen_ = false;
     context_.currentObject.type = 0;
-    repaintAndSave();
+    window_.saveObjects2File();
 }
 
 void PageAnswers::activeNextControl() {
-    const int next = nextTextBox(context_.pageObjects, activeTextBoxIndex_);
+    const int next = nextTextBox(context_.document.objects(), activeTextBoxIndex_);
     if (next >= 0)
         textBoxmakeActive(next);
 }
 
 QString PageAnswers::getTextBoxpossibleAnswers(int index) {
-    const int n = textBoxNumber(context_.pageObjects, index);
+    const int n = textBoxNumber(context_.document.objects(), index);
     const PageObjectList records = readCorrectAnswers();
     int seen = 0;
     for (const PageObject& record : records) {
@@ -136,10 +146,13 @@ QString PageAnswers::getTextBoxpossibleAnswers(int index) {
 
 void PageAnswers::setCheckBoxToObject(int index) {
     press_.currentObjectIndex = activeCheckBoxIndex_ = index;
-    if (!player::setCheckBoxToObject(context_.pageObjects, index))
+    const coursedata::PageDocument& document = context_.document;
+    if (!document.contains(index) || !document.at(index).isType(PageObjectType::CheckBox))
         return;
+    context_.document.changeObjects(
+        [index](coursedata::PageObjectList& objects) { player::setCheckBoxToObject(objects, index); });
     context_.currentObject.type = 0;
-    repaintAndSave();
+    window_.saveObjects2File();
 }
 
 void PageAnswers::activeCheckBox() {
@@ -161,12 +174,12 @@ void PageAnswers::checkCorrectAnswerClick() {
     skins::Button* button = controls_.checkCorrectAnswer;
     const bool down = button->isButtonDown();
     if (down) {
-        context_.pageFileKinds[1] = static_cast<quint8>(PageObjectFileKind::CorrectAnswers);
+        context_.document.setFileKind(1, PageObjectFileKind::CorrectAnswers);
         if (state().modes.designMode)
             checkTextBoxAnswerCavFile();
         button->setToolTip(QStringLiteral("Check Answer Inactive"));
     } else {
-        context_.pageFileKinds[1] = static_cast<quint8>(PageObjectFileKind::LearnerObjects);
+        context_.document.setFileKind(1, PageObjectFileKind::LearnerObjects);
         for (int i = 0; i < controls_.buttonTools.count(); ++i) {
             if (skins::Button* tool = controls_.buttonTools.at(i))
                 tool->setEnabled(true);
@@ -211,7 +224,8 @@ PageObjectList PageAnswers::readCorrectAnswers() const {
 QString PageAnswers::checkAnswers(int objIndex) {
     if (objIndex >= 0) {
         // The hover's question: the answer only, nothing drawn or counted.
-        return correctAnswerOfObject(context_.pageObjects, objIndex, readCorrectAnswers()).value_or(QString());
+        return correctAnswerOfObject(context_.document.objects(), objIndex, readCorrectAnswers())
+            .value_or(QString());
     }
     checkPage();
     return {};

@@ -48,6 +48,9 @@ public:
     // `FormMain.ActiveNextControl`: Tab opens the next text box in reading order.
     void activeNextControl();
     bool textBoxOpen() const { return textBoxOpen_; }
+    // Another page's objects were read: an edit box left open belongs to an object that is gone
+    // and closes without storing its text. The same page read again keeps it.
+    void pageLoaded(const QString& pageCode);
     int activeTextBoxIndex() const { return activeTextBoxIndex_; }
 
     // `FormMain.SetCheckBoxToObject` for the box at `index` (`ActiveCheckBoxIndex`), then

@@ -68,7 +68,7 @@ void AudioFollower::mmControl1StatusUpdate() {
     if (mode == platform::mci::ModePlaying) {
         if (timedLines()) {
             const HighlightStep step =
-                core_.highlighter().follow(core_.parts().context.pageObjects, state.currentScriptSound,
+                core_.highlighter().follow(core_.parts().context.document.objects(), state.currentScriptSound,
                                            position, true, mciErase(core::appState().edition.editionId));
             core_.applyHighlight(step, true);
         }
@@ -125,7 +125,7 @@ void AudioFollower::timerWindowsMediaPlayerTick() {
     if (player.openState() == platform::wmp::OpenStateMediaOpen) {
         if (timedLines()) {
             const HighlightStep step =
-                core_.highlighter().follow(core_.parts().context.pageObjects, state.currentScriptSound,
+                core_.highlighter().follow(core_.parts().context.document.objects(), state.currentScriptSound,
                                            std::llround(position * 1000.0), false, HighlightErase::Whole);
             core_.applyHighlight(step, false);
         }

@@ -6,19 +6,8 @@
 
 namespace player {
 
-namespace {
-constexpr qint16 DialogueLineAssociate = 14;
-}  // namespace
-
-qint32 fieldNumber(const QString& field) {
-    const double value = coursedata::leadingNumber(coursedata::fieldText(field));
-    if (!std::isfinite(value) || std::abs(value) > 2147483647.0)
-        return 0;
-    return static_cast<qint32>(std::nearbyint(value));
-}
-
 bool isDialogueLine(const coursedata::PageObject& object) {
-    return object.isType(coursedata::PageObjectType::SoundHL) && object.associate == DialogueLineAssociate;
+    return coursedata::isScriptLine(object);
 }
 
 bool isWordLine(const coursedata::PageObject& object) {
@@ -27,18 +16,6 @@ bool isWordLine(const coursedata::PageObject& object) {
 
 bool isShownToLearner(const coursedata::PageObject& object, bool filterContent) {
     return !object.invisible && !(object.invisibleErshad && filterContent);
-}
-
-qint32 lineStartMs(const coursedata::PageObject& line) {
-    return fieldNumber(line.picDown);
-}
-
-qint32 lineEndMs(const coursedata::PageObject& line) {
-    return fieldNumber(line.picMove);
-}
-
-qint32 lineNumber(const coursedata::PageObject& line) {
-    return fieldNumber(line.picmask);
 }
 
 QString meaningPartOf(const QString& text) {
@@ -82,7 +59,7 @@ int getMaxRolePlay(const coursedata::PageObjectList& objects, const QString& wav
         return 0;
     int highest = 0;
     for (const int i : dialogueLinesOf(objects, waveFileName))
-        highest = qMax(highest, lineNumber(objects[i]));
+        highest = qMax(highest, coursedata::scriptLineNumber(objects[i]));
     return highest;
 }
 
@@ -98,13 +75,13 @@ QString getCnCRolePlay(const coursedata::PageObjectList& objects, const QString&
 qint32 getNextRoleStartTime(const coursedata::PageObjectList& objects, int roleNumber,
                             const QString& waveFileName) {
     const std::optional<int> line = findRoleLine(objects, waveFileName, roleNumber);
-    return line ? lineStartMs(objects[*line]) : 0;
+    return line ? coursedata::scriptLineStartMs(objects[*line]) : 0;
 }
 
 std::optional<int> findRoleLine(const coursedata::PageObjectList& objects, const QString& waveFileName,
                                 int roleNumber) {
     for (const int i : dialogueLinesOf(objects, waveFileName)) {
-        if (lineNumber(objects[i]) == roleNumber)
+        if (coursedata::scriptLineNumber(objects[i]) == roleNumber)
             return i;
     }
     return std::nullopt;

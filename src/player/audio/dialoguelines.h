@@ -2,6 +2,7 @@
 #include <QString>
 #include <optional>
 
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 
 // Reading the dialogue lines of a page: a dialogue line is a Sound HL object (type 12) whose
@@ -10,19 +11,11 @@
 // Color its speaker and Text its meaning, "//" and the English line.
 namespace player {
 
-// The value of a decimal text field (as Val gave it: the leading number, 0 for none), to the
-// nearest whole number (halves to even, as CLng).
-qint32 fieldNumber(const QString& field);
-
 bool isDialogueLine(const coursedata::PageObject& object);
 // A dialogue line whose Solid is set: its PicID holds words, not a sound.
 bool isWordLine(const coursedata::PageObject& object);
 // Not `Invisible`, nor `InvisibleErshad` while the content filter is on.
 bool isShownToLearner(const coursedata::PageObject& object, bool filterContent);
-
-qint32 lineStartMs(const coursedata::PageObject& line);  // PicDown
-qint32 lineEndMs(const coursedata::PageObject& line);    // PicMove
-qint32 lineNumber(const coursedata::PageObject& line);   // Picmask
 
 // A dialogue line's text as it stands: the meaning before the first "//" (all of it without
 // one), the English line after it ("" without one).

@@ -169,7 +169,7 @@ void PageAudioCore::setSliderRange(int maxSeconds) {
 }
 
 void PageAudioCore::fillAudioRect(int index, qint32 backColor) {
-    const coursedata::PageObjectList& objects = parts_.context.pageObjects;
+    const coursedata::PageObjectList& objects = parts_.context.document.objects();
     if (index < 0 || index >= static_cast<int>(objects.size()))
         return;
     PageSurface* surface = parts_.controls.pictureMain;
@@ -182,9 +182,10 @@ void PageAudioCore::fillAudioRect(int index, qint32 backColor) {
 void PageAudioCore::fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backColor) {
     if (core::appState().edition.courseVersion != 2)
         return;
-    const coursedata::PageObjectList& objects = parts_.context.pageObjects;
+    const coursedata::PageObjectList& objects = parts_.context.document.objects();
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
-        if (isDialogueLine(objects[i]) && lineStartMs(objects[i]) == from && lineEndMs(objects[i]) == to)
+        if (isDialogueLine(objects[i]) && coursedata::scriptLineStartMs(objects[i]) == from &&
+            coursedata::scriptLineEndMs(objects[i]) == to)
             fillAudioRect(i, backColor);
     }
 }
@@ -194,7 +195,7 @@ void PageAudioCore::applyHighlight(const HighlightStep& step, bool scrollIntoVie
         bitbltPicture();
     if (!step.erase.empty())
         parts_.display.bitbltPictureSomeParts(step.erase);
-    const coursedata::PageObjectList& objects = parts_.context.pageObjects;
+    const coursedata::PageObjectList& objects = parts_.context.document.objects();
     for (const int index : step.lit) {
         if (scrollIntoView && index >= 0 && index < static_cast<int>(objects.size())) {
             // A scroll repaints the surface; the marks follow it.

@@ -30,27 +30,27 @@ PageRolePlay::PageRolePlay(PageAudioCore& core, platform::ClipPlayer& clips,
 }
 
 int PageRolePlay::getMaxRolePlay(const QString& waveFileName) const {
-    return player::getMaxRolePlay(core_.parts().context.pageObjects, waveFileName);
+    return player::getMaxRolePlay(core_.parts().context.document.objects(), waveFileName);
 }
 
 QString PageRolePlay::getCnCRolePlay(const QString& waveFileName) const {
-    return player::getCnCRolePlay(core_.parts().context.pageObjects, waveFileName);
+    return player::getCnCRolePlay(core_.parts().context.document.objects(), waveFileName);
 }
 
 qint32 PageRolePlay::getNextRoleStartTime(int roleNumber, const QString& waveFileName) const {
-    return player::getNextRoleStartTime(core_.parts().context.pageObjects, roleNumber, waveFileName);
+    return player::getNextRoleStartTime(core_.parts().context.document.objects(), roleNumber, waveFileName);
 }
 
 std::optional<int> PageRolePlay::getCurrentAudioProperties(const QString& mainWaveFileName, int currentRole,
                                                            RoleLineProperties& line) {
-    const coursedata::PageObjectList& objects = core_.parts().context.pageObjects;
+    const coursedata::PageObjectList& objects = core_.parts().context.document.objects();
     const std::optional<int> index = findRoleLine(objects, mainWaveFileName, currentRole);
     if (!index)
         return std::nullopt;
     const coursedata::PageObject& object = objects[*index];
     line.audioFileName = core_.pageSoundPath(object.picID, RolePlaySoundTemp);
-    line.audioFrom = lineStartMs(object);
-    line.audioTo = lineEndMs(object);
+    line.audioFrom = coursedata::scriptLineStartMs(object);
+    line.audioTo = coursedata::scriptLineEndMs(object);
     line.prrsonajId = object.color;
     line.currentY = object.top;
     line.currentHeight = object.bottom - object.top;

@@ -26,7 +26,7 @@ namespace {
 constexpr int VoiceSwitchFormId = 18;
 
 const coursedata::PageObject& lineAt(PageAudioCore& core) {
-    return core.parts().context.pageObjects[core.state().currentObjectIndex];
+    return core.parts().context.document.objects()[core.state().currentObjectIndex];
 }
 
 // The word of a word line: its text without any "//".
@@ -88,7 +88,7 @@ QAction* ScriptLineMenu::item(int index) const {
 
 bool ScriptLineMenu::lineAvailable() const {
     const int index = core_.state().currentObjectIndex;
-    return index >= 0 && index < static_cast<int>(core_.parts().context.pageObjects.size());
+    return index >= 0 && index < static_cast<int>(core_.parts().context.document.objects().size());
 }
 
 void ScriptLineMenu::setPopupMenuItems(bool dictMode) {
@@ -124,8 +124,8 @@ void ScriptLineMenu::popupMenuEvent(int index) {
     const coursedata::PageObject& line = lineAt(core_);
     PageAudioState& s = core_.state();
     s.currentSoundFile = coursedata::trimmedFieldText(line.picID);
-    s.audioFrom = lineStartMs(line);
-    s.audioTo = lineEndMs(line);
+    s.audioFrom = coursedata::scriptLineStartMs(line);
+    s.audioTo = coursedata::scriptLineEndMs(line);
     if (line.solid != 0) {
         wordLineEvent(index);
         return;

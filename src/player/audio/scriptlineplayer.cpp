@@ -35,7 +35,7 @@ ScriptLinePlayer::ScriptLinePlayer(PageAudioCore& core, QObject* parent)
 }
 
 void ScriptLinePlayer::playSoundWhenClickOnScriptObject(int index, bool& flagMediaPlayer, int shift) {
-    if (index < 0 || index >= static_cast<int>(core_.parts().context.pageObjects.size()))
+    if (index < 0 || index >= static_cast<int>(core_.parts().context.document.objects().size()))
         return;
     if (state().modes.designMode)
         playInDesignMode(index, flagMediaPlayer, shift);
@@ -48,7 +48,7 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
         return;
     PageAudioState& s = core_.state();
     core_.highlighter().clear();
-    const coursedata::PageObject object = core_.parts().context.pageObjects[index];
+    const coursedata::PageObject object = core_.parts().context.document.objects()[index];
     const bool mci = PageAudioCore::useSoundControl1();
     if (!isDialogueLine(object)) {
         const QString file = core_.pageSoundPath(object.text, PageSoundTemp);
@@ -87,15 +87,15 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
         const bool secondSound = state().edition.editionId == 22 && shift != 0;
         const QString file =
             core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp);
-        const qint32 from = secondSound ? object.startPosition2 : lineStartMs(object);
-        const qint32 to = secondSound ? object.endPosition2 : lineEndMs(object);
+        const qint32 from = secondSound ? object.startPosition2 : coursedata::scriptLineStartMs(object);
+        const qint32 to = secondSound ? object.endPosition2 : coursedata::scriptLineEndMs(object);
         const bool correct = state().edition.editionId == 22 && state().edition.bookCode != u"X5";
         openLineOnMci(file, from, to, correct);
         s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
         core_.playMci();
     } else {
         openLineOnMediaPlayer(object, flagMediaPlayer);
-        s.playStartPosition = lineStartMs(object);
+        s.playStartPosition = coursedata::scriptLineStartMs(object);
         s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
     }
 }
@@ -130,16 +130,16 @@ void ScriptLinePlayer::openLineOnMci(const QString& path, qint32 from, qint32 to
 void ScriptLinePlayer::openLineOnMediaPlayer(const coursedata::PageObject& line, bool& flagMediaPlayer) {
     platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
     player.setUrl(core_.pageSoundPath(line.picID, PageSoundTemp));
-    player.setCurrentPosition(lineStartMs(line) / 1000.0);
+    player.setCurrentPosition(coursedata::scriptLineStartMs(line) / 1000.0);
     PageAudioState& s = core_.state();
     s.stopAtEndOn = true;
-    s.stopAtEndMs = lineEndMs(line);
+    s.stopAtEndMs = coursedata::scriptLineEndMs(line);
     flagMediaPlayer = true;
 }
 
 void ScriptLinePlayer::playForLearner(int index, bool& flagMediaPlayer) {
     PageAudioState& s = core_.state();
-    const coursedata::PageObject object = core_.parts().context.pageObjects[index];
+    const coursedata::PageObject object = core_.parts().context.document.objects()[index];
     const bool mci = PageAudioCore::useSoundControl1();
     if (!isDialogueLine(object)) {
         const QString file = core_.pageSoundPath(object.text, PageSoundTemp);
@@ -173,14 +173,14 @@ void ScriptLinePlayer::playForLearner(int index, bool& flagMediaPlayer) {
             platform::WaveAudio& control = core_.mmControl1();
             control.setFileName(core_.pageSoundPath(object.picID, PageSoundTemp));
             control.open();
-            control.setFrom(lineStartMs(object));
-            control.setTo(lineEndMs(object));
+            control.setFrom(coursedata::scriptLineStartMs(object));
+            control.setTo(coursedata::scriptLineEndMs(object));
             s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
-            s.playStartPosition = lineStartMs(object);
+            s.playStartPosition = coursedata::scriptLineStartMs(object);
             core_.playMci();
         } else {
             s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
-            s.playStartPosition = lineStartMs(object);
+            s.playStartPosition = coursedata::scriptLineStartMs(object);
             openLineOnMediaPlayer(object, flagMediaPlayer);
         }
     }

@@ -17,7 +17,8 @@ std::vector<int> SpokenLineHighlighter::currentLines(const coursedata::PageObjec
             continue;
         const bool ownSound = coursedata::trimmedFieldText(line.picID).compare(wanted, Qt::CaseInsensitive) == 0;
         if (ownSound) {
-            if (lineStartMs(line) < positionMs && positionMs < lineEndMs(line))
+            if (coursedata::scriptLineStartMs(line) < positionMs &&
+                positionMs < coursedata::scriptLineEndMs(line))
                 lines.push_back(i);
         } else if (secondSounds && coursedata::trimmedFieldText(line.font.fontName).compare(wanted, Qt::CaseInsensitive) == 0) {
             if (line.startPosition2 < positionMs && positionMs < line.endPosition2)

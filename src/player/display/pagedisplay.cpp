@@ -50,17 +50,21 @@ bool audioPlaysAcrossPages(int editionId) {
 }  // namespace
 
 PageDisplay::PageDisplay(PageWindowControls& controls, PageContext& context, PageLoader& loader,
-                         coursedata::PageObjectFiles& objectFiles, core::SettingsStores& settings,
-                         core::MessageBoxes& messages, QObject* parent)
+                         core::SettingsStores& settings, core::MessageBoxes& messages, QObject* parent)
     : QObject(parent),
       controls_(controls),
       context_(context),
       loader_(loader),
-      objectFiles_(&objectFiles),
       settings_(settings),
       messages_(messages) {
     connect(controls_.hScroll1, &skins::PictureScrollBar::change, this, [this] { onScrollChange(false); });
     connect(controls_.vScroll1, &skins::PictureScrollBar::change, this, [this] { onScrollChange(true); });
+    // A page read anew is put on the screen by the page's display steps; a change of its
+    // objects is repainted here.
+    const coursedata::PageDocument* document = &context_.document;
+    connect(document, &coursedata::PageDocument::objectChanged, this, [this] { repaintPage(); });
+    connect(document, &coursedata::PageDocument::objectAppended, this, [this] { repaintPage(); });
+    connect(document, &coursedata::PageDocument::objectsChanged, this, [this] { repaintPage(); });
 }
 
 PageDisplay::~PageDisplay() = default;
@@ -74,7 +78,7 @@ int PageDisplay::vScrollValue() const {
 }
 
 void PageDisplay::showPage(const PageRequest& request) {
-    context_.pageObjects.clear();
+    context_.document.clear();
     if (!designMode())
         disableCorrectAnswer();
     context_.lastMouseButton = 1;
@@ -92,8 +96,7 @@ void PageDisplay::showPage(const PageRequest& request) {
 }
 
 void PageDisplay::loadObjects(const QString& pageCode) {
-    const coursedata::PageObjectFiles::ReadState state =
-        objectFiles_->setObjectProperties(pageCode, context_.pageFileKinds, context_.pageObjects);
+    const coursedata::PageObjectFiles::ReadState state = context_.document.load(pageCode);
     if (designMode() && state.checkReadonly)
         controls_.checkReadonly->setChecked(*state.checkReadonly);
 }
@@ -228,7 +231,7 @@ void PageDisplay::mouseWheel(int distance) {
 }
 
 void PageDisplay::printObjects2PictureBox() {
-    canvas_.printObjects2PictureBox(context_.pageObjects, drawer_);
+    canvas_.printObjects2PictureBox(context_.document.objectsForDrawing(), drawer_);
 }
 
 void PageDisplay::bitbltPicture() {
@@ -243,9 +246,9 @@ void PageDisplay::repaintPage() {
 
 void PageDisplay::bitbltPictureSomeParts(const std::vector<int>& objectNumbers) {
     for (const int index : objectNumbers) {
-        if (index < 0 || index >= static_cast<int>(context_.pageObjects.size()))
+        if (index < 0 || index >= static_cast<int>(context_.document.objects().size()))
             continue;
-        const coursedata::PageObject& object = context_.pageObjects[index];
+        const coursedata::PageObject& object = context_.document.objects()[index];
         if (!object.isType(coursedata::PageObjectType::SoundHL) || object.associate != 14)
             continue;
         ObjectBounds bounds{object.left, object.top, object.right, object.bottom};
@@ -267,9 +270,9 @@ void PageDisplay::mouseUp(int, int index) {
 }
 
 void PageDisplay::drawPressedLook(int index, bool withRolePlay, bool needPicDown) {
-    if (index < 0 || index >= static_cast<int>(context_.pageObjects.size()))
+    if (index < 0 || index >= static_cast<int>(context_.document.objects().size()))
         return;
-    const coursedata::PageObject& object = context_.pageObjects[index];
+    const coursedata::PageObject& object = context_.document.objects()[index];
     using T = coursedata::PageObjectType;
     const bool pressable = object.isType(T::Sound) || object.isType(T::Movie) || object.isType(T::Memo) ||
                            object.isType(T::Record) || object.isType(T::Message) || object.isType(T::HLI) ||
@@ -291,18 +294,17 @@ void PageDisplay::disableCorrectAnswer() {
         return;
     check->setValue(0);
     check->setIsButtonDown(false);
-    context_.pageFileKinds[1] = static_cast<quint8>(coursedata::PageObjectFileKind::LearnerObjects);
+    context_.document.setFileKind(1, coursedata::PageObjectFileKind::LearnerObjects);
     if (actions_ != nullptr && actions_->toolActive()) {
-        context_.pageObjects.clear();
         loadObjects(context_.currentPageCode);
         repaintPage();
     }
 }
 
 bool PageDisplay::isThereisAnyTranslation() const {
-    if (core::appState().edition.translateButtonPos.x == 0 || context_.pageObjects.empty())
+    if (core::appState().edition.translateButtonPos.x == 0 || context_.document.objects().empty())
         return false;
-    for (const coursedata::PageObject& object : context_.pageObjects) {
+    for (const coursedata::PageObject& object : context_.document.objects()) {
         if (!object.isType(coursedata::PageObjectType::SoundHL) || object.associate != 14)
             continue;
         const qsizetype cut = object.text.indexOf(QStringLiteral("//"));

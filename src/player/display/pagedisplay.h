@@ -29,9 +29,9 @@ struct PageWindowControls;
 class PageDisplay : public QObject {
     Q_OBJECT
 public:
+    // The surface follows the changes of the page's objects: each is repainted at once.
     PageDisplay(PageWindowControls& controls, PageContext& context, PageLoader& loader,
-                coursedata::PageObjectFiles& objectFiles, core::SettingsStores& settings,
-                core::MessageBoxes& messages, QObject* parent = nullptr);
+                core::SettingsStores& settings, core::MessageBoxes& messages, QObject* parent = nullptr);
     ~PageDisplay() override;
 
     void setAudio(PageAudio* audio) { audio_ = audio; }
@@ -95,7 +95,6 @@ private:
     PageWindowControls& controls_;
     PageContext& context_;
     PageLoader& loader_;
-    coursedata::PageObjectFiles* objectFiles_;
     core::SettingsStores& settings_;
     core::MessageBoxes& messages_;
     PageAudio* audio_ = nullptr;

@@ -26,7 +26,7 @@ SoundScriptMenuItems setPopupMenuItems(bool dictMode, const coursedata::PageObje
     const QString soundFile = coursedata::trimmedFieldText(line.picID);
     // The start as every reader of the line takes it, so that the recording looked for here is
     // the one the menu's items play and save.
-    const qint32 audioFrom = lineStartMs(line);
+    const qint32 audioFrom = coursedata::scriptLineStartMs(line);
     items.currentSoundFile = soundFile;
     items.audioFrom = audioFrom;
     const QString recording = roleLineRecordingPath(paths, soundFile, audioFrom);

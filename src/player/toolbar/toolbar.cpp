@@ -40,7 +40,6 @@ constexpr int ClearQuestionStyle = -3355;  // OK, Cancel and close
 ToolBar::ToolBar(FormMain& form, ToolBarServices services)
     : form_(form),
       services_(std::move(services)),
-      files_(services_.paths, services_.messages),
       progressFile_(services_.paths, services_.messages),
       progress_(progressFile_, services_.messages),
       hoverHelp_(form, form.controls(), form.context(), services_.settings, services_.paths, form.display()),
@@ -162,18 +161,18 @@ bool ToolBar::clearLearnerWork() {
         services_.storeOpenEditBox();
     if (services_.messages.showMessageForm({ClearQuestion, ClearQuestionStyle, false, 0, QString()}) != 1)
         return false;
-    PageContext& context = form_.context();
-    const ClearedWork cleared = player::clearLearnerWork(context.pageObjects);
+    coursedata::PageDocument& document = form_.document();
+    ClearedWork cleared;
+    document.changeObjects(
+        [&cleared](coursedata::PageObjectList& objects) { cleared = player::clearLearnerWork(objects); });
     const QString pageCode = currentPageCode();
     if (cleared.hadAnswerObjects) {
-        const QString answers = platform::resolvePath(files_.learnerAnswerFile(pageCode));
+        const QString answers = platform::resolvePath(document.files()->learnerAnswerFile(pageCode));
         if (!answers.isEmpty() && QFile::exists(answers) && !QFile::remove(answers))
             qCWarning(lcPlayer) << "cannot delete the learner's answers" << answers;
         progress_.resetExerciseScores(cleared.exerciseEntries);
     }
-    form_.display().repaintPage();
-    files_.saveObjects2File(pageCode, context.pageFileKinds, context.pageObjects, true,
-                            form_.controls().checkReadonly->isChecked());
+    document.save(pageCode, true, form_.controls().checkReadonly->isChecked());
     return true;
 }
 

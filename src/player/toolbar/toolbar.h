@@ -73,7 +73,6 @@ private:
 
     FormMain& form_;
     ToolBarServices services_;
-    coursedata::PageObjectFiles files_;
     coursedata::ProgressFile progressFile_;
     coursedata::ProgressRecorder progress_;
     HoverHelp hoverHelp_;

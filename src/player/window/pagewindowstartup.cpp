@@ -308,7 +308,7 @@ void PageWindowStartup::setDefaults() {
     context.defaultFontSize = 8;
     context.defaultBackColor = 0;
     context.history.restart();
-    context.pageFileKinds = coursedata::DefaultPageFileKinds;
+    context.document.setFileKinds(coursedata::DefaultPageFileKinds);
 }
 
 void PageWindowStartup::setButtonGap() {
