@@ -9,7 +9,7 @@
 #include <QPrinter>
 
 #include "core/dialogs/commondialogs.h"
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "platform/browser/webbrowser.h"
@@ -155,7 +155,7 @@ void ToolBar::buttonControlClick(int index) {
             break;
         case 5:
             if (LearnerLink* learners = form_.learnerLink())
-                learners->showProgressReport(core::isRelvanoEdition());
+                learners->showProgressReport(core::currentEditionBehaviour().productLineProgressReport);
             break;
         default: return;
     }

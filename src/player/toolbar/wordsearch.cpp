@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "player/pagewindowservices.h"
 
@@ -25,7 +25,7 @@ void WordSearch::dictionaryButton(DictionaryLink* dictionary) {
     }
     QString word;
     const QString text = box_.currentText().trimmed();
-    if (core::isRelvanoEdition() && !text.isEmpty()) {
+    if (core::currentEditionBehaviour().dictionaryButtonSearchesTypedWord && !text.isEmpty()) {
         box_.addItem(text);
         word = text;
     }
