@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "core/editions/editionbehaviour.h"
 #include "platform/winlib/peresourcewriter.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/painter/pageobjectpainter.h"
@@ -181,7 +182,9 @@ struct PainterWorld {
         player::PaintContext context;
         context.designMode = design;
         context.checkInfo = design;
-        context.editionId = 6;
+        core::EditionSetup edition;
+        edition.editionId = 6;  // frames shown to the learner too
+        context.edition = core::editionBehaviour(edition);
         const platform::ResourceLibrary* lib = library.get();
         context.loadPicture = [lib](const QString& name) { return skins::loadResourcePicture(lib, name); };
         return player::PageObjectPainter(context);

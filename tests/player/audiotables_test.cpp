@@ -12,6 +12,7 @@
 #include "player/audio/saverecordings.h"
 #include "player/audio/spokenlinehighlighter.h"
 #include "player/audio/volumelevel.h"
+#include "support/editionbehaviours.h"
 #include "support/fakemessageboxes.h"
 #include "support/tempworkspace.h"
 
@@ -163,7 +164,7 @@ protected:
         surface = QImage(60, 40, QImage::Format_RGB32);
         surface.fill(Qt::white);
         context.courseVersion = 2;
-        context.editionId = 1;
+        context.edition = testsupport::behaviourOf(1);
     }
     QImage surface;
     AudioRectContext context;
@@ -187,7 +188,7 @@ TEST_F(AudioRectTest, MarksTheLinesBoxWithItsCornersInTheEditionsColour) {
     // The product-line packs merge blue into the page.
     surface.fill(QColor(128, 128, 128));
     context.scroll = {};
-    context.relvanoEdition = true;
+    context.edition = testsupport::behaviourOf(10, 6);
     ASSERT_TRUE(fillAudioRect(surface, l, 0, context));
     EXPECT_EQ(surface.pixelColor(20, 15), QColor(128, 128, 255));
 }
@@ -224,7 +225,7 @@ TEST_F(AudioRectTest, ATurnedLineOfEdition24IsMarkedTurned) {
     l.right = 50;
     l.bottom = 22;
     l.pointX = 90;
-    context.editionId = 24;
+    context.edition = testsupport::behaviourOf(24);
     ASSERT_TRUE(fillAudioRect(surface, l, 0, context));
     EXPECT_EQ(surface.pixelColor(30, 20), QColor(0, 255, 0));  // the centre
     EXPECT_EQ(surface.pixelColor(30, 5), QColor(0, 255, 0));   // above the unturned box

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "actionsfakes.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "player/actions/meaningtexts.h"
 #include "player/pagecontext.h"
+#include "support/editionbehaviours.h"
 
 namespace {
 
@@ -270,10 +272,12 @@ TEST(MeaningTextsTest, Edition14LookupWord) {
 }
 
 TEST(MeaningTextsTest, MeaningCleanUp) {
-    EXPECT_EQ(player::cleanMeaning(QStringLiteral(" a\r\nb "), 1), QStringLiteral("ab"));
-    EXPECT_EQ(player::cleanMeaning(QStringLiteral(" a\r\nb "), 7), QStringLiteral(" a\r\nb "));
-    EXPECT_EQ(player::cleanMeaning(QStringLiteral("it's"), 10), QStringLiteral("its"));
-    EXPECT_EQ(player::cleanMeaning(QString(QChar(0x06A9)), 1), QString(QChar(0x0643)));  // keheh as kaf
+    using testsupport::behaviourOf;
+    EXPECT_EQ(player::cleanMeaning(QStringLiteral(" a\r\nb "), behaviourOf(1)), QStringLiteral("ab"));
+    EXPECT_EQ(player::cleanMeaning(QStringLiteral(" a\r\nb "), behaviourOf(7)), QStringLiteral(" a\r\nb "));
+    EXPECT_EQ(player::cleanMeaning(QStringLiteral("it's"), behaviourOf(10)), QStringLiteral("its"));
+    EXPECT_EQ(player::cleanMeaning(QString(QChar(0x06A9)), behaviourOf(1)),
+              QString(QChar(0x0643)));  // keheh as kaf
     EXPECT_EQ(player::meaningPartOf(QStringLiteral("m//e")), QStringLiteral("m"));
     EXPECT_EQ(player::englishPartOf(QStringLiteral("m")), QString());
 }

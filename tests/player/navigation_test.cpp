@@ -4,12 +4,14 @@
 #include <set>
 
 #include "bookfixture.h"
+#include "core/editions/editionbehaviour.h"
 #include "coursedata/archives/archiveindex.h"
 #include "coursedata/archives/splitlength.h"
 #include "player/navigation/booknavigator.h"
 #include "player/navigation/pagehistory.h"
 #include "player/navigation/unitnavigation.h"
 #include "player/pagecontext.h"
+#include "support/editionbehaviours.h"
 
 namespace {
 
@@ -157,9 +159,12 @@ TEST(UnitNavigation, ButtonGapByBook) {
     };
     for (const Row& row :
          {Row{"p1", 10, 0, false}, Row{"E0", 3, 0, false}, Row{"D0", 10, -2, true}, Row{"r2", 4, 0, false},
-          Row{"C2", 4, 0, true}, Row{"A1", 30, 1, false}, Row{"A1", 4, 5, false}}) {
+          Row{"C2", 4, 0, true}, Row{"A1", 30, 1, false}, Row{"A1", 4, 5, false},
+          // Edition 10's gap comes before the books' own rules, edition 30's after them.
+          Row{"R2", 10, -2, true}, Row{"R2", 30, 0, false}}) {
         SCOPED_TRACE(row.book);
-        const player::ButtonGapRule rule = player::buttonGapFor(QString::fromLatin1(row.book), row.edition);
+        const player::ButtonGapRule rule =
+            player::buttonGapFor(QString::fromLatin1(row.book), testsupport::behaviourOf(row.edition));
         EXPECT_EQ(rule.gap, row.gap);
         EXPECT_EQ(rule.moveTabToZero, row.tabToZero);
     }

@@ -6,6 +6,7 @@
 
 #include "painterfixture.h"
 #include "player/painter/objectgeometry.h"
+#include "support/editionbehaviours.h"
 
 namespace {
 
@@ -14,6 +15,13 @@ using coursedata::PageObjectType;
 using player::ObjectBounds;
 using player::PaintContext;
 using namespace paintertest;
+
+// The edition table's behaviour of an edition, or of a product-line pack of edition 10.
+core::EditionBehaviour productLineOr(qint32 edition, bool productLine, qint16 packDresk = 0) {
+    if (productLine)
+        return testsupport::behaviourOf(10, 6);
+    return testsupport::behaviourOf(edition, packDresk, core::PackCode::Dresk);
+}
 
 const QRgb Violet = qRgb(240, 178, 255);
 const QRgb Green = qRgb(0, 255, 0);
@@ -235,10 +243,8 @@ TEST(PageObjectPainter, LinkFramesTable) {
         o.pointX = c.pointX;
         o.invisible = c.invisible;
         PaintContext context;
-        context.editionId = c.edition;
-        context.packDresk = c.packDresk;
+        context.edition = productLineOr(c.edition, c.relvano, c.packDresk);
         context.designMode = c.design;
-        context.relvanoEdition = c.relvano;
         const QImage surface = paint(o, context);
         EXPECT_EQ(at(surface, 40, 60), c.leftEdge);
         EXPECT_EQ(at(surface, 90, 60), PageColour);  // frames only
@@ -269,7 +275,7 @@ TEST(PageObjectPainter, LinkMarkerBoxTintsGreenInDesign) {
         o.text = QString::fromLatin1(c.text);
         o.backColor = c.backColor;
         PaintContext context;
-        context.editionId = c.edition;
+        context.edition = testsupport::behaviourOf(c.edition);
         context.designMode = c.design;
         const QImage surface = paint(o, context);
         EXPECT_EQ(at(surface, 90, 60), c.tinted ? andOf(PageColour, Green) : PageColour);
@@ -318,7 +324,7 @@ TEST(PageObjectPainter, PronunciationMarkerOfDialogueLines) {
         o.solid = c.solid;
         QStringList asked;
         PaintContext context = designContext();
-        context.relvanoEdition = c.relvano;
+        context.edition = productLineOr(0, c.relvano);
         context.pronunciationMarker = filled(9, 8, magenta);
         context.hasWordPronunciation = [&](const QString& word) {
             asked << word;
@@ -551,8 +557,7 @@ TEST(PageObjectPainter, CheckBoxTable) {
         o.color = VbBlue;
         o.backColor = VbWhite;
         PaintContext context;
-        context.editionId = c.edition;
-        context.relvanoEdition = c.relvano;
+        context.edition = productLineOr(c.edition, c.relvano);
         const QImage surface = paint(o, context);
         EXPECT_EQ(at(surface, 61, 40 + c.size - 2), c.inside);
         EXPECT_EQ(at(surface, 60 + c.size / 2, 40), c.topMiddle);

@@ -1,9 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/editions/editionstart.h"
 
-// The tables of the edition start rows, one file per family of editions.
+// The tables of the edition start rows and behaviour rows, one file per family of editions.
 namespace core::editionrows {
 
 // The program fonts, in the orders the routines add them.
@@ -20,5 +21,17 @@ const std::vector<EditionStartRow>& rows21to30();
 const std::vector<EditionStartRow>& multiPackRows();
 const std::vector<PackStartRow>& packRows();
 const std::vector<SorbenneLevel>& sorbenneLevels();
+
+// A behaviour with some columns changed: a pack's variant starts from its edition's row.
+template <typename Change>
+EditionBehaviour changed(EditionBehaviour behaviour, Change change) {
+    change(behaviour);
+    return behaviour;
+}
+
+const std::vector<EditionBehaviourRow>& behaviours1to9();
+const std::vector<EditionBehaviourRow>& behaviours11to20();
+const std::vector<EditionBehaviourRow>& behaviours21to30();
+const std::vector<EditionBehaviourRow>& multiPackBehaviours();
 
 }  // namespace core::editionrows

@@ -216,4 +216,26 @@ const std::vector<EditionStartRow>& rows11to20() {
     return rows;
 }
 
+// Editions 17, 18 and 20 behave as the defaults.
+const std::vector<EditionBehaviourRow>& behaviours11to20() {
+    static const std::vector<EditionBehaviourRow> rows = {
+        {.editionId = 11, .behaviour = {.pageAudioPlaysAcrossPages = true}},
+        {.editionId = 12, .behaviour = {.pageAudioPlaysAcrossPages = true}},
+        {.editionId = 13, .behaviour = {.tabFontSize = 9}},
+        {.editionId = 14,
+         .behaviour = {.otherButtonEditsEveryObject = true,
+                       .wordLineClick = WordLineClick::WordSoundInDesignMode,
+                       .textMeaningOnlyForKnownWords = true,
+                       .linkFramesShown = true,
+                       .designMarksEmptyLinks = true,
+                       .mciLinesPlayWordSounds = true,
+                       .hoverHelpWithoutEffectTimer = true,
+                       .translateHelpPicture = "HelpTranslatePictavon"}},
+        {.editionId = 15, .behaviour = {.pageAudioPlaysAcrossPages = true}},
+        {.editionId = 16, .behaviour = {.linkFramesShown = true, .mciHighlightErasesParts = true}},
+        {.editionId = 19, .behaviour = {.wordLinesOpenDictionary = true, .linkFramesShown = true}},
+    };
+    return rows;
+}
+
 }  // namespace core::editionrows

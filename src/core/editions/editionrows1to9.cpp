@@ -182,4 +182,49 @@ const std::vector<EditionStartRow>& rows1to9() {
     return rows;
 }
 
+namespace {
+
+// Edition 2, every level.
+EditionBehaviour sorbenneBehaviour() {
+    return {.pinkHelpSwitchCaption = true, .pageNumberTemplateLeft = 300};
+}
+// Edition 7, every pack.
+EditionBehaviour dreskBehaviour() {
+    return {.meaningsKeepLineBreaks = true, .translateHelpPicture = "HelpTranslateDresk"};
+}
+
+}  // namespace
+
+// Editions 3, 4, 5 and 8 behave as the defaults.
+const std::vector<EditionBehaviourRow>& behaviours1to9() {
+    static const std::vector<EditionBehaviourRow> rows = {
+        // Its movies sit in edition 10's book folders.
+        {.editionId = 1, .behaviour = {.moviesInDBookFolders = true, .mciHighlightErasesParts = true}},
+        {.editionId = 2,
+         .behaviour = sorbenneBehaviour(),
+         .packs = {{PackCode::Sorbenne, 100,
+                    changed(sorbenneBehaviour(),
+                            [](EditionBehaviour& b) { b.numberedStartPageHoverPictures = true; })},
+                   {PackCode::Sorbenne, 200,
+                    changed(sorbenneBehaviour(),
+                            [](EditionBehaviour& b) {
+                                b.tabFontSize = 8;
+                                b.secondLevelTabTemplate = true;
+                            })}}},
+        {.editionId = 6, .behaviour = {.linkFramesShown = true}},
+        {.editionId = 7,
+         .behaviour = dreskBehaviour(),
+         .packs = {{PackCode::Dresk, 20,
+                    changed(dreskBehaviour(),
+                            [](EditionBehaviour& b) {
+                                b.linkFramesShown = true;
+                                b.dreskHelpSwitch = true;
+                                b.keepsDictionaryButton = true;
+                            })}}},
+        {.editionId = 9,
+         .behaviour = {.linkFramesShown = true, .pageAudioPlaysAcrossPages = true, .tabCaptionOffsetY = 0}},
+    };
+    return rows;
+}
+
 }  // namespace core::editionrows

@@ -118,4 +118,63 @@ const std::vector<PackStartRow>& packRows() {
     return rows;
 }
 
+namespace {
+
+// Every pack of edition 10.
+EditionBehaviour corvelle3Behaviour() {
+    return {.wordsWithoutApostrophes = true,
+            .pageButtonGap = PageButtonGap{-2, true, true},
+            .mciHighlightErasesParts = true};
+}
+
+// The product-line ("Relvano") packs.
+EditionBehaviour productLineBehaviour() {
+    return changed(corvelle3Behaviour(), [](EditionBehaviour& b) {
+        b.soundlessDialogueLinesClickable = true;
+        b.otherButtonEditsEveryObject = true;
+        b.wordLineClick = WordLineClick::WordPronunciation;
+        b.meaningMarkerHidesLabel = true;
+        b.linkFramesShown = true;
+        b.pronunciationMarkers = true;
+        b.checkBoxesRedOnYellow = true;
+        b.dialogueMarksMerge = true;
+        b.unitPageZeroesUnitNumber = true;
+        b.recordsListenedTime = true;
+        b.pageWindowStyle = PageWindowStyle::ProductLine;
+        b.dressesSkinOnce = true;
+        b.unitNumberBox = UnitNumberBoxPlace::AfterSkin;
+        b.helpToggleOnLoad = true;
+        b.whiteLogoStrip = true;
+        b.browserCoversVScroll = true;
+        b.hidesUnusedHScroll = true;
+        b.pageWindowVoiceCommands = true;
+        b.dictionaryButtonSearchesTypedWord = true;
+        b.productLineProgressReport = true;
+        b.offersTutorialMovie = true;
+        b.startPageLogoAndInternet = true;
+    });
+}
+
+PackBehaviour pack(qint16 number, EditionBehaviour behaviour) {
+    return {PackCode::PackNumber, number, std::move(behaviour)};
+}
+
+}  // namespace
+
+const std::vector<EditionBehaviourRow>& multiPackBehaviours() {
+    static const std::vector<EditionBehaviourRow> rows = {
+        {.editionId = 10,
+         .behaviour = corvelle3Behaviour(),
+         .packs = {pack(4, changed(corvelle3Behaviour(),
+                                   [](EditionBehaviour& b) { b.partnerLogoShown = true; })),
+                   pack(6, productLineBehaviour()), pack(7, productLineBehaviour()),
+                   pack(8, productLineBehaviour()), pack(9, productLineBehaviour()),
+                   // The all-in-one pack: its books are of editions 11, 19, 20 and 28, none of
+                   // which sends information or reports progress.
+                   pack(11, changed(productLineBehaviour(),
+                                    [](EditionBehaviour& b) { b.hidesSendInfoAndProgress = true; }))}},
+    };
+    return rows;
+}
+
 }  // namespace core::editionrows

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
@@ -57,8 +57,8 @@ bool FormSelectBook::event(QEvent* event) {
 void FormSelectBook::formActivate() {
     if (!loaded_)
         return;
-    const core::EditionSetup& e = core::appState().edition;
-    if (e.editionId == 2 && e.packSorbenne == 100) {
+    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
+    if (edition.numberedStartPageHoverPictures) {
         for (int i = 0; i <= 26; ++i) {
             skins::Button* button = buttonPush(i);
             if (i == 8 || i == 9 || button == nullptr)
@@ -68,7 +68,7 @@ void FormSelectBook::formActivate() {
             button->setPictureDown(resourcePicture(stem + QStringLiteral("Down")));
         }
     }
-    if (core::isRelvanoEdition() && !tutorialAsked_) {
+    if (edition.offersTutorialMovie && !tutorialAsked_) {
         tutorialAsked_ = true;
         if (settings_.getProgramFlag(QStringLiteral("ShowHelpMovie")))
             return;
@@ -148,7 +148,7 @@ void FormSelectBook::timerVelmoraTick() {
 }
 
 void FormSelectBook::timerInternetTick() {
-    if (!core::isRelvanoEdition())
+    if (!core::currentEditionBehaviour().startPageLogoAndInternet)
         return;
     timerVelmora_->setEnabled(true);
     if (internetDone_)

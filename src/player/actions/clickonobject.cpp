@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "contracts/neighbours.h"
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
@@ -153,26 +153,32 @@ std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool 
     return ClickStopScan;
 }
 
-// A word line without Ctrl: its meaning or its words' sounds, by edition.
+// A word line without Ctrl: the dictionary, its meaning or its words' sounds, by edition. The
+// dictionary goes by the edition of the book's content.
 ClickResult ClickOnObject::wordLineClick(int index) {
-    const PageObject& object = context_.document.objects()[index];
-    const int edition = state().edition.editionId;
-    if (edition == 19 || core::getBookEditionId() == 19) {
+    const PageObject& object = context_.document.at(index);
+    if (core::bookEditionBehaviour().wordLinesOpenDictionary) {
         services_.windows.dictionary.showDictionary(wordPhrase(object));
-    } else if (edition == 14) {
-        if (designMode()) {
-            const QString path = services_.paths.pathmanager(coursedata::trimmedFieldText(object.picID), true,
-                                                             core::PathManager::BookSounds);
-            audio_.playSoundAsync(platform::resolvePath(path));
-        }
-    } else if (core::isRelvanoEdition() || edition == 29 || edition == 30) {
-        services_.windows.wordSounds.playWordPronunciation(
-            coursedata::fieldText(object.text).remove(QStringLiteral("//")), true);
-    } else {
-        if (services_.getShortMeaning)
-            window_.showMeaning(services_.getShortMeaning(wordPhrase(object)));
-        if (services_.wordLines != nullptr)
-            services_.wordLines->play(coursedata::trimmedFieldText(object.picID).split(u'*'));
+        return ClickEndPress;
+    }
+    switch (core::currentEditionBehaviour().wordLineClick) {
+        case core::WordLineClick::WordSoundInDesignMode:
+            if (designMode()) {
+                const QString path = services_.paths.pathmanager(coursedata::trimmedFieldText(object.picID),
+                                                                 true, core::PathManager::BookSounds);
+                audio_.playSoundAsync(platform::resolvePath(path));
+            }
+            break;
+        case core::WordLineClick::WordPronunciation:
+            services_.windows.wordSounds.playWordPronunciation(
+                coursedata::fieldText(object.text).remove(QStringLiteral("//")), true);
+            break;
+        case core::WordLineClick::MeaningAndWordSounds:
+            if (services_.getShortMeaning)
+                window_.showMeaning(services_.getShortMeaning(wordPhrase(object)));
+            if (services_.wordLines != nullptr)
+                services_.wordLines->play(coursedata::trimmedFieldText(object.picID).split(u'*'));
+            break;
     }
     return ClickEndPress;
 }

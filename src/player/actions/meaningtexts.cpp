@@ -25,11 +25,11 @@ QPoint labelPlace(const coursedata::PageObject& object, QSize label, int hScroll
     return {x, y};
 }
 
-QString cleanMeaning(const QString& meaningPart, int editionId) {
+QString cleanMeaning(const QString& meaningPart, const core::EditionBehaviour& edition) {
     QString meaning = coursedata::fieldText(meaningPart);
-    if (editionId != 7)
+    if (!edition.meaningsKeepLineBreaks)
         meaning = platform::trimSpaces(meaning.remove(QStringLiteral("\r\n")));
-    if (editionId == 10)
+    if (edition.wordsWithoutApostrophes)
         meaning.remove(u'\'');
     return meaning.replace(windows1256(char(152)), windows1256(char(223)));
 }

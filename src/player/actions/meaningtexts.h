@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+#include "core/editions/editionbehaviour.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/audio/dialoguelines.h"  // meaningPartOf, englishPartOf
 
@@ -15,12 +16,13 @@ namespace player {
 QPoint labelPlace(const coursedata::PageObject& object, QSize label, int hScroll, int vScroll,
                   int surfaceWidth);
 
-// The meaning part as the label shows it: outside edition 7 without CR LF pairs and trimmed,
-// in edition 10 without "'", and the Persian keheh (Windows-1256 code 152) written as the
-// Arabic kaf (223) that the label's legacy font draws.
-QString cleanMeaning(const QString& meaningPart, int editionId);
+// The meaning part as the label shows it: without CR LF pairs and trimmed unless the edition
+// keeps line breaks, without "'" where the edition drops apostrophes, and the Persian keheh
+// (Windows-1256 code 152) written as the Arabic kaf (223) that the label's legacy font draws.
+QString cleanMeaning(const QString& meaningPart, const core::EditionBehaviour& edition);
 
-// Edition 14: the word a dialogue line's sound file stands for: the trimmed name less its
+// The word a dialogue line's sound file stands for (the editions whose texts show their meaning
+// only for known words): the trimmed name less its
 // four-character extension, in capitals, with characters taken off its end until it ends in a
 // letter A to Z (nothing is taken off when it has no such letter).
 QString edition14LookupWord(const QString& picID);

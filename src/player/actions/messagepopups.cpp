@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "contracts/voicecommandhub.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "skins/windows/formroutines.h"
 
@@ -71,7 +72,8 @@ FormShowMsgText::FormShowMsgText(const QString& text, QWidget* parent)
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(12);
     font.setBold(true);
-    if (core::appState().edition.editionId == 22) {
+    const bool persian = core::currentEditionBehaviour().persianMessageText;
+    if (persian) {
         font = QFont(QStringLiteral("B Zar"));
         font.setPointSize(16);
         font.setBold(true);
@@ -79,7 +81,7 @@ FormShowMsgText::FormShowMsgText(const QString& text, QWidget* parent)
     }
     textBox_->setFont(font);
     textBox_->setPlainText(text);
-    if (core::appState().edition.editionId == 22) {
+    if (persian) {
         QTextOption option = textBox_->document()->defaultTextOption();
         option.setAlignment(Qt::AlignRight);
         option.setTextDirection(Qt::RightToLeft);

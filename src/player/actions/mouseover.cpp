@@ -1,6 +1,6 @@
 #include "player/actions/mouseover.h"
 
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "platform/text/texttrim.h"
@@ -183,10 +183,9 @@ void MouseOver::enterHoverPicture(int index) {
         window_.showMessagePicture(services_.loadMessagePicture(coursedata::trimmedFieldText(object.text)));
 }
 
-// "Arial" (edition 22: "B Zar"), 12 points, bold.
+// The edition's label font, 12 points, bold.
 void MouseOver::setLabelFontForTexts() {
-    const bool zar = state().edition.editionId == 22;
-    window_.setLabelFont({zar ? QStringLiteral("B Zar") : QStringLiteral("Arial"), 12, true});
+    window_.setLabelFont({core::currentEditionBehaviour().hoverLabelFont, 12, true});
 }
 
 void MouseOver::showLabel(int index, const QString& caption) {
@@ -213,7 +212,7 @@ void MouseOver::dialogueLineMeaning(int index) {
 void MouseOver::wordLineMeaning(int index) {
     const PageObject& object = context_.document.objects()[index];
     QString words = object.picID;  // a copy: the page's object keeps its text
-    if (state().edition.editionId == 10)
+    if (core::currentEditionBehaviour().wordsWithoutApostrophes)
         words.remove(u'\'');
     const QString word = coursedata::trimmedFieldText(words.replace(u'*', u' '));
     if (services_.getShortMeaning)
@@ -225,15 +224,16 @@ void MouseOver::wordLineMeaning(int index) {
         window_.setLabelVisible(true);
     if (designMode() && state().edition.checkAnswerEnabled && translationOff)
         window_.setLabelVisible(true);
-    if (core::isRelvanoEdition() && window_.labelCaption() == services_.meaningMarkerText)
+    if (core::currentEditionBehaviour().meaningMarkerHidesLabel &&
+        window_.labelCaption() == services_.meaningMarkerText)
         window_.setLabelVisible(false);
     if (window_.translateValue() == 1 && !state().edition.flashButtons && !translationOff)
         window_.setLabelVisible(true);
 }
 
 void MouseOver::textMeaning(int index) {
-    const PageObject& object = context_.document.objects()[index];
-    const int edition = state().edition.editionId;
+    const PageObject& object = context_.document.at(index);
+    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
     const QString text = coursedata::fieldText(object.text);
     const QString meaning = cleanMeaning(meaningPartOf(text), edition);
     const QString english = englishPartOf(text);
@@ -242,7 +242,7 @@ void MouseOver::textMeaning(int index) {
     };
 
     QString caption;
-    if (edition == 14) {
+    if (edition.textMeaningOnlyForKnownWords) {
         const QString word = edition14LookupWord(object.picID);
         const QString found = services_.getShortMeaning ? services_.getShortMeaning(word) : QString();
         caption = found != services_.meaningMarkerText ? meaning

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/extractors.h"
@@ -47,7 +48,7 @@ std::optional<QString> moviePath(const core::PathManager& paths, const QString& 
     if (refused(trimmedName))
         return std::nullopt;
     QString path = paths.pathmanager(trimmedName, true, core::PathManager::BookMovies);
-    if (core::appState().edition.editionId == 1)
+    if (core::currentEditionBehaviour().moviesInDBookFolders)
         path.replace(QStringLiteral("\\I"), QStringLiteral("\\D"));
     return path;
 }

@@ -1,7 +1,7 @@
 #include "player/actions/pagepointer.h"
 
 #include "contracts/pageeditor.h"
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/actions/clickonobject.h"
@@ -49,7 +49,7 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         if (!hits(object, pageX, pageY))
             continue;
         if (!designMode() && isDialogueLine(object) && coursedata::trimmedFieldText(object.picID).isEmpty() &&
-            !core::isRelvanoEdition()) {
+            !core::currentEditionBehaviour().soundlessDialogueLinesClickable) {
             ended = true;
             break;
         }
@@ -76,9 +76,7 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
 bool PagePointer::editsOnOtherButton(int index, int button) const {
     if (designMode())
         return button == RightButton;
-    const int edition = core::appState().edition.editionId;
-    return context_.document.objects()[index].fileType == 2 || edition == 14 || edition == 22 ||
-           edition == 24 || edition == 29 || edition == 30 || core::isRelvanoEdition();
+    return context_.document.at(index).fileType == 2 || core::currentEditionBehaviour().otherButtonEditsEveryObject;
 }
 
 int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {

@@ -7,12 +7,13 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "player/actions/messagepopups.h"
-#include "player/audio/dialoguelines.h"
 #include "player/answers/pageanswers.h"
+#include "player/audio/dialoguelines.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
@@ -114,7 +115,7 @@ bool PageWindowAdapter::messageTextOpen() const {
 void PageWindowAdapter::drawOutline(const coursedata::PageObject& object, const QColor& colour) {
     QImage& surface = window_.controls().pictureMain->image();
     const QPoint offset(hScrollValue(), vScrollValue());
-    if (core::appState().edition.editionId == 24 && object.pointX != 0) {
+    if (core::currentEditionBehaviour().objectsTurnByPointX && object.pointX != 0) {
         drawRotatedRectangle(surface, object.left, object.top, object.right, object.bottom, object.pointX,
                              painting::makePen(colour, 1), Qt::NoBrush, offset);
     } else {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
@@ -102,7 +103,7 @@ void PageAnswers::activeTextBox() {
     text.remove(QStringLiteral("//"));
     const QRect area(object.left - controls_.hScroll1->value(), object.top - controls_.vScroll1->value(),
                      std::abs(object.right - object.left), object.bottom - object.top);
-    editBox_->open(area, text, object, state().edition.editionId == 22);
+    editBox_->open(area, text, object, core::currentEditionBehaviour().persianTypingInAnswerBox);
     textBoxOpen_ = true;
     openPageCode_ = window_.pageCode();
 }

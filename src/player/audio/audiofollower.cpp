@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "contracts/recorder.h"
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/text/timetext.h"
 #include "platform/media/mediaplayercontrol.h"
@@ -22,20 +22,10 @@ bool timedLines() {
     return core::appState().edition.courseVersion == 2;
 }
 
-// The editions whose MCI highlight takes the old lines' marks off as new lines light up.
-HighlightErase mciErase(qint32 editionId) {
-    switch (editionId) {
-        case 1:
-        case 10:
-        case 16:
-        case 22:
-        case 24:
-        case 25:
-        case 26:
-        case 29:
-        case 30: return HighlightErase::Parts;
-        default: return HighlightErase::None;
-    }
+// How the MCI highlight takes the old lines' marks off as new lines light up, by edition.
+HighlightErase mciErase() {
+    return core::currentEditionBehaviour().mciHighlightErasesParts ? HighlightErase::Parts
+                                                                   : HighlightErase::None;
 }
 
 int wholeSeconds(double seconds) {
@@ -67,9 +57,8 @@ void AudioFollower::mmControl1StatusUpdate() {
     const int seconds = static_cast<int>(position / 1000);
     if (mode == platform::mci::ModePlaying) {
         if (timedLines()) {
-            const HighlightStep step =
-                core_.highlighter().follow(core_.parts().context.document.objects(), state.currentScriptSound,
-                                           position, true, mciErase(core::appState().edition.editionId));
+            const HighlightStep step = core_.highlighter().follow(
+                core_.parts().context.document.objects(), state.currentScriptSound, position, true, mciErase());
             core_.applyHighlight(step, true);
         }
         c.hScrollAudio->setValue(seconds);
@@ -95,7 +84,8 @@ void AudioFollower::mmControl1Done() {
         return;
     core_.bitbltPicture();
     PageAudioState& state = core_.state();
-    if (!core::isRelvanoEdition() || mci.fileName().isEmpty() || state.currentSoundFile.isEmpty())
+    if (!core::currentEditionBehaviour().recordsListenedTime || mci.fileName().isEmpty() ||
+        state.currentSoundFile.isEmpty())
         return;
     const qint32 listened = state.stopPosition - state.playStartPosition;
     if (listened > 0)
@@ -145,7 +135,8 @@ void AudioFollower::windowsMediaPlayerPlayStateChange(int newState) {
         core_.bitbltPicture();
     PageAudioState& state = core_.state();
     const qint32 listened = state.stopPosition - state.playStartPosition;
-    if (playing || !core::isRelvanoEdition() || state.currentSoundFile.isEmpty() || listened < 1)
+    if (playing || !core::currentEditionBehaviour().recordsListenedTime || state.currentSoundFile.isEmpty() ||
+        listened < 1)
         return;
     core_.addListenedTime(state.currentSoundFile, listened);
     state.stopPosition = 0;

@@ -4,7 +4,6 @@
 #include <QPolygon>
 #include <cmath>
 
-#include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "player/audio/dialoguelines.h"
 #include "player/painter/objectgeometry.h"
@@ -13,10 +12,8 @@ namespace player {
 
 namespace {
 
-constexpr qint32 TurnedLinesEdition = 24;
-
 bool mergesColour(const AudioRectContext& context) {
-    return context.relvanoEdition || context.editionId == 22;
+    return context.edition.dialogueMarksMerge;
 }
 
 QColor windowsColour(qint32 value) {
@@ -45,8 +42,7 @@ AudioRectContext audioRectContextFromAppState(QPoint scroll) {
     AudioRectContext context;
     context.courseVersion = s.edition.courseVersion;
     context.filterContent = s.edition.filterContent;
-    context.editionId = s.edition.editionId;
-    context.relvanoEdition = core::isRelvanoEdition();
+    context.edition = core::currentEditionBehaviour();
     context.scroll = scroll;
     return context;
 }
@@ -69,7 +65,7 @@ bool fillAudioRect(QImage& surface, const coursedata::PageObject& line, qint32 b
     if (surface.format() != QImage::Format_RGB32 && surface.format() != QImage::Format_ARGB32_Premultiplied)
         surface = surface.convertToFormat(QImage::Format_RGB32);
     const QColor colour = windowsColour(audioRectColour(line, backColor, context));
-    const bool turned = context.editionId == TurnedLinesEdition && line.pointX != 0;
+    const bool turned = context.edition.objectsTurnByPointX && line.pointX != 0;
     {
         QPainter painter(&surface);
         // Merge pen adds the colour to the page, mask pen filters the page through it.

@@ -2,11 +2,12 @@
 #include <QImage>
 #include <QPoint>
 
+#include "core/editions/editionbehaviour.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 
 // `FormMain.FillAudioRect`: the mark of a spoken (or role-play) dialogue line on the page
-// surface, mixed into the page: merged with blue in the product-line packs and edition 22 (the
-// text stays readable on a light page), the page filtered through green elsewhere.
+// surface, mixed into the page: merged with blue where the edition merges its marks (the text
+// stays readable on a light page), the page filtered through green elsewhere.
 namespace player {
 
 // Windows colour values (0x00BBGGRR).
@@ -20,9 +21,8 @@ inline constexpr qint32 OtherLineColour = 65280;  // green: another character's 
 struct AudioRectContext {
     qint16 courseVersion = 0;
     bool filterContent = false;
-    qint32 editionId = 0;
-    bool relvanoEdition = false;  // a product-line pack
-    QPoint scroll;                // the page scroll values (`HScroll1`, `VScroll1`)
+    core::EditionBehaviour edition;  // its columns dialogueMarksMerge and objectsTurnByPointX
+    QPoint scroll;                   // the page scroll values (`HScroll1`, `VScroll1`)
 };
 AudioRectContext audioRectContextFromAppState(QPoint scroll);
 
@@ -31,8 +31,8 @@ AudioRectContext audioRectContextFromAppState(QPoint scroll);
 qint32 audioRectColour(const coursedata::PageObject& line, qint32 backColor, const AudioRectContext& context);
 
 // Marks the line on `surface` (RGB32). Nothing for course data older than version 2, an object
-// that is no dialogue line, or a line hidden from the learner. A line of edition 24 turned by
-// `PointX` degrees is marked turned. True when something was drawn.
+// that is no dialogue line, or a line hidden from the learner. A line turned by `PointX` degrees
+// in an edition that turns its objects is marked turned. True when something was drawn.
 bool fillAudioRect(QImage& surface, const coursedata::PageObject& line, qint32 backColor,
                    const AudioRectContext& context);
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "core/system/files.h"
@@ -57,7 +58,8 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
             platform::WaveAudio& control = core_.mmControl1();
             control.setFileName(file);
             control.open();
-            if (state().edition.editionId == 22 && object.backColor > 0 && object.endPosition > 0) {
+            if (core::currentEditionBehaviour().soundObjectsPlayStoredRange && object.backColor > 0 &&
+                object.endPosition > 0) {
                 control.setFrom(object.backColor);
                 control.setTo(object.endPosition);
                 start = object.backColor;
@@ -84,12 +86,14 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
         return;
     if (mci) {
         core_.mmControl1().close();
-        const bool secondSound = state().edition.editionId == 22 && shift != 0;
+        const core::EditionBehaviour& edition = core::currentEditionBehaviour();
+        const bool secondSound = edition.shiftPlaysSecondSound && shift != 0;
         const QString file =
             core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp);
         const qint32 from = secondSound ? object.startPosition2 : coursedata::scriptLineStartMs(object);
         const qint32 to = secondSound ? object.endPosition2 : coursedata::scriptLineEndMs(object);
-        const bool correct = state().edition.editionId == 22 && state().edition.bookCode != u"X5";
+        const bool correct =
+            edition.correctsCompressedLineTimes && state().edition.bookCode != edition.bookWithExactLineTimes;
         openLineOnMci(file, from, to, correct);
         s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
         core_.playMci();
@@ -100,8 +104,8 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
     }
 }
 
-// Opens a line's sound on the MCI page audio with its range. Edition 22 corrects the range of a
-// compressed sound by the ratio of the device's length to the sound's MPEG duration; a sound
+// Opens a line's sound on the MCI page audio with its range. Where the edition says so it corrects
+// the range of a compressed sound by the ratio of the device's length to the sound's MPEG duration; a sound
 // whose duration cannot be read keeps its range.
 void ScriptLinePlayer::openLineOnMci(const QString& path, qint32 from, qint32 to, bool correctForCompressed) {
     platform::WaveAudio& control = core_.mmControl1();
@@ -162,7 +166,7 @@ void ScriptLinePlayer::playForLearner(int index, bool& flagMediaPlayer) {
         return;
     }
     if (state().edition.courseVersion == 2) {
-        if (mci && state().edition.editionId == 14) {
+        if (mci && core::currentEditionBehaviour().mciLinesPlayWordSounds) {
             const QString word = coursedata::wordSoundKey(withoutExtension(object.picID));
             const QString file =
                 coursedata::extractWordSound(word, state().paths.tempFolder + PageSoundTemp,

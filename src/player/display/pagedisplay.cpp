@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/editions/makerwebsite.h"
 #include "core/messages/messageboxes.h"
 #include "core/settings/settingsstores.h"
@@ -32,19 +32,6 @@ namespace {
 
 bool designMode() {
     return core::appState().modes.designMode;
-}
-
-// The editions whose page audio goes on playing across pages.
-bool audioPlaysAcrossPages(int editionId) {
-    switch (editionId) {
-        case 9:
-        case 11:
-        case 12:
-        case 15:
-        case 22:
-        case 25: return true;
-        default: return false;
-    }
 }
 
 }  // namespace
@@ -82,7 +69,7 @@ void PageDisplay::showPage(const PageRequest& request) {
     if (!designMode())
         disableCorrectAnswer();
     context_.lastMouseButton = 1;
-    if (!audioPlaysAcrossPages(core::appState().edition.editionId) && audio_ != nullptr)
+    if (!core::currentEditionBehaviour().pageAudioPlaysAcrossPages && audio_ != nullptr)
         audio_->stopPageAudio();
     loadObjects(request.pageCode);
     if (designMode())
@@ -152,7 +139,7 @@ void PageDisplay::placeBrowser() {
     const QWidget* page = controls_.pictureMain;
     const bool large = core::appState().edition.largeScreen == 1;
     browser->setGeometry(QRect(page->pos(), large ? QSize(920, 580) : QSize(699, 432)));
-    if (core::isRelvanoEdition())
+    if (core::currentEditionBehaviour().browserCoversVScroll)
         browser->setGeometry(page->x(), page->y(), page->width() + controls_.vScroll1->width(),
                              page->height());
     controls_.vScroll1->hide();
@@ -206,7 +193,7 @@ void PageDisplay::setScrollRanges() {
     v->init();
     v->setEnabled(vMax != 0);
     h->setEnabled(hMax != 0);
-    if (hMax == 0 && core::isRelvanoEdition())
+    if (hMax == 0 && core::currentEditionBehaviour().hidesUnusedHScroll)
         h->hide();
 }
 
@@ -252,8 +239,8 @@ void PageDisplay::bitbltPictureSomeParts(const std::vector<int>& objectNumbers) 
         if (!object.isType(coursedata::PageObjectType::SoundHL) || object.associate != 14)
             continue;
         ObjectBounds bounds{object.left, object.top, object.right, object.bottom};
-        // A turned line of edition 24 covers its turned bounds.
-        if (core::appState().edition.editionId == 24 && object.pointX != 0)
+        // A turned line covers its turned bounds.
+        if (core::currentEditionBehaviour().objectsTurnByPointX && object.pointX != 0)
             bounds = getRotatedBounds(object.left, object.top, object.right, object.bottom, object.pointX);
         const QRect area(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1));
         canvas_.bitbltRect(controls_.pictureMain->image(), area, hScrollValue(), vScrollValue());
@@ -329,7 +316,7 @@ void PageDisplay::setOnlinePage() {
     }
     const bool large = core::appState().edition.largeScreen == 1;
     online->setGeometry(QRect(controls_.pictureMain->pos(), large ? QSize(920, 580) : QSize(699, 432)));
-    if (core::isRelvanoEdition()) {
+    if (core::currentEditionBehaviour().browserCoversVScroll) {
         const QWidget* page = controls_.pictureMain;
         controls_.webBrowser1->setGeometry(page->x(), page->y(), page->width() + controls_.vScroll1->width(),
                                            page->height());

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveindex.h"
 #include "coursedata/book/lessonparts.h"
+#include "platform/text/texttrim.h"
 #include "player/logging.h"
 #include "player/navigation/unitnavigation.h"
 #include "player/pagecontext.h"
-#include "platform/text/texttrim.h"
 
 namespace player {
 namespace {
@@ -194,8 +195,9 @@ void BookNavigator::cmdTabClick(int index) {
         bool startTab = false;
         if (!s.book.lessonParts.empty()) {
             const core::LessonPart& first = s.book.lessonParts.front();
-            startTab = caption == first.name.toUpper() ||
-                       (s.edition.editionId == 22 && caption == first.caption.toUpper());
+            startTab =
+                caption == first.name.toUpper() ||
+                (core::currentEditionBehaviour().startTabByCaption && caption == first.caption.toUpper());
         }
         if (index != context_.selectedTab || startTab) {
             context_.selectedTab = index;
@@ -240,7 +242,9 @@ void BookNavigator::unitNavigatorMove(bool forward) {
     if (u'U' + unit == remembered)
         return;  // no unit that way: nothing is shown
     const core::EditionSetup& e = s.edition;
-    // Edition 11's filtered book "F3" leaves out units 13 and 14.
+    // Edition 11's filtered book "F3" leaves out units 13 and 14. Not a column of the edition
+    // table: it is a fact of one book's content (that book, those packs, those units), not a
+    // behaviour the edition chooses.
     if (e.editionId == 11 && e.bookCode.compare(QStringLiteral("F3"), Qt::CaseInsensitive) == 0 &&
         (e.packNumber == 6 || e.packNumber == 7) && e.filterContent) {
         if (forward && unit == u"13")
@@ -325,7 +329,7 @@ void BookNavigator::updateUnitCaption() {
     if (coursedata::isUnitPageField(s.book.unitCode.mid(s.book.unitPrefixLength), s.book.unitDigits)) {
         unitCaption_ =
             coursedata::unitCaption(s.book.unitCode.mid(s.book.unitPrefixLength), s.book.unitDigits);
-        if (core::isRelvanoEdition() || s.edition.editionId == 26)
+        if (core::currentEditionBehaviour().unitPageZeroesUnitNumber)
             unitNumberText_ = QStringLiteral("0");
         return;
     }

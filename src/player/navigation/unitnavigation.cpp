@@ -127,18 +127,19 @@ bool isPageCodeOfBook(const QString& code, const coursedata::PageCodeLayout& lay
     return true;
 }
 
-ButtonGapRule buttonGapFor(const QString& bookCode, int editionId) {
+ButtonGapRule buttonGapFor(const QString& bookCode, const core::EditionBehaviour& edition) {
     const QString first = bookCode.left(1).toUpper();
     if (first == u"P" || first == u"E")
         return {0, false};
-    if (editionId == 10)
-        return {-2, true};
+    const std::optional<core::PageButtonGap>& own = edition.pageButtonGap;
+    if (own && own->beforeBookCodeRules)
+        return {own->gap, own->moveTabToZero};
     if (bookCode.compare(QStringLiteral("R2"), Qt::CaseInsensitive) == 0)
         return {0, false};
     if (bookCode.compare(QStringLiteral("C2"), Qt::CaseInsensitive) == 0)
         return {0, true};
-    if (editionId == 30)
-        return {1, false};
+    if (own)
+        return {own->gap, own->moveTabToZero};
     return {5, false};
 }
 

@@ -2,6 +2,7 @@
 #include <QString>
 #include <optional>
 
+#include "core/editions/editionbehaviour.h"
 #include "coursedata/book/pagecode.h"
 
 // The arithmetic of the page window's navigation: neighbouring units, codes typed or taken
@@ -56,12 +57,12 @@ std::optional<QString> pageCodeOfGoLink(const QString& url);
 // file name, so nothing else is taken.
 bool isPageCodeOfBook(const QString& code, const coursedata::PageCodeLayout& layout);
 
-// `ButtonGap`: pixels between neighbouring tabs and page buttons, by the book code; `moveTabToZero`
-// is set where the tab template goes to Left 0.
+// `ButtonGap`: pixels between neighbouring tabs and page buttons, by the book code and the
+// edition's own gap; `moveTabToZero` is set where the tab template goes to Left 0.
 struct ButtonGapRule {
     int gap = 5;
     bool moveTabToZero = false;
 };
-ButtonGapRule buttonGapFor(const QString& bookCode, int editionId);
+ButtonGapRule buttonGapFor(const QString& bookCode, const core::EditionBehaviour& edition);
 
 }  // namespace player

@@ -11,7 +11,6 @@ using coursedata::PageObjectFileKind;
 
 constexpr int LabelPoints = 10;
 constexpr qint16 CircleCheckBox = 1;  // Associate of a round check box
-constexpr qint32 RoundCheckBoxEdition = 22;
 const QChar WingdingsTick(0xFC);
 
 // Personaj ID: 0 left, 1 right, 2 centre; any other code leaves the text at the left.
@@ -108,8 +107,9 @@ void drawCheckBox(const PageObject& object, const Canvas& canvas) {
     const int height = object.bottom - object.top;
     // The tick is the Wingdings tick at the box width taken as points, bold.
     const PaintFont font = makeFont(QStringLiteral("Wingdings"), std::abs(width), true);
-    const QColor fore = context.relvanoEdition ? vbColor(VbRed) : vbColor(object.color);
-    const QColor back = context.relvanoEdition ? vbColor(VbYellow) : vbColor(object.backColor, Qt::white);
+    const bool redOnYellow = context.edition.checkBoxesRedOnYellow;
+    const QColor fore = redOnYellow ? vbColor(VbRed) : vbColor(object.color);
+    const QColor back = redOnYellow ? vbColor(VbYellow) : vbColor(object.backColor, Qt::white);
     QImage scratch;
     const QSize visible = visibleScratchSize(canvas, QPoint(object.left, object.top), QSize(width, height));
     if (!visible.isEmpty()) {
@@ -120,7 +120,7 @@ void drawCheckBox(const PageObject& object, const Canvas& canvas) {
         }
     }
     CanvasPainter painter(canvas);
-    if (context.editionId == RoundCheckBoxEdition && object.associate == CircleCheckBox) {
+    if (context.edition.roundCheckBoxes && object.associate == CircleCheckBox) {
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         if (!scratch.isNull())
             painter.drawImage(QPoint(object.left, object.top), scratch);

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <array>
-
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/painter/objectgeometry.h"
 #include "player/painter/paintsteps.h"
@@ -12,15 +9,8 @@ using coursedata::PageObject;
 
 constexpr qint16 DialogueLine = 14;  // Associate of a script line
 constexpr int LabelPoints = 14;
-constexpr std::array<qint32, 12> FramedEditions = {6, 9, 14, 16, 19, 23, 24, 25, 26, 27, 29, 30};
-constexpr qint32 TurnedFramesEdition = 24;
-constexpr qint32 MarkEmptyLinksEdition = 14;
-
 bool framesShown(const PaintContext& context) {
-    return context.designMode ||
-           std::find(FramedEditions.begin(), FramedEditions.end(), context.editionId) !=
-               FramedEditions.end() ||
-           context.relvanoEdition || (context.editionId == 7 && context.packDresk == 20);
+    return context.designMode || context.edition.linkFramesShown;
 }
 
 // The program's own marker picture: a small grey dot, 9 x 8 pixels.
@@ -46,7 +36,7 @@ void drawFrame(const PageObject& object, const Canvas& canvas, int penWidth) {
         drawGdiRectangle(painter, object.left, object.top, object.right, object.bottom);
         return;
     }
-    if (context.editionId == TurnedFramesEdition && object.pointX != 0) {
+    if (context.edition.objectsTurnByPointX && object.pointX != 0) {
         drawRotatedRectangle(canvas.image, object.left, object.top, object.right, object.bottom,
                              object.pointX, violet, Qt::NoBrush, context.scrollOffset);
         return;
@@ -67,7 +57,7 @@ QString englishLine(const PageObject& object) {
 void drawPronunciationMarker(const PageObject& object, const Canvas& canvas) {
     const PaintContext& context = canvas.context;
     if (!context.designMode || object.associate != DialogueLine || object.solid == 0 ||
-        !context.relvanoEdition)
+        !context.edition.pronunciationMarkers)
         return;
     if (!context.hasWordPronunciation || !context.hasWordPronunciation(englishLine(object)))
         return;
@@ -91,7 +81,8 @@ void drawMarkerBox(const PageObject& object, const Canvas& canvas, int penWidth)
     const PaintContext& context = canvas.context;
     if (!context.designMode)
         return;
-    const bool emptyText = context.editionId == MarkEmptyLinksEdition && coursedata::trimmedFieldText(object.text).isEmpty();
+    const bool emptyText =
+        context.edition.designMarksEmptyLinks && coursedata::trimmedFieldText(object.text).isEmpty();
     if (!emptyText && object.backColor != TransparentBack)
         return;
     CanvasPainter painter(canvas);

@@ -1,6 +1,5 @@
 #include "player/painter/paintcontext.h"
 
-#include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "skins/pictures/resourcepicture.h"
 
@@ -11,9 +10,7 @@ PaintContext paintContextFromAppState() {
     PaintContext context;
     context.designMode = state.modes.designMode;
     context.filterContent = state.edition.filterContent;
-    context.editionId = state.edition.editionId;
-    context.packDresk = state.edition.packDresk;
-    context.relvanoEdition = core::isRelvanoEdition();
+    context.edition = core::currentEditionBehaviour();
     // The library is looked up at each call: the launcher may load another one later.
     context.loadPicture = [](const QString& name) {
         return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/editions/editionbehaviour.h"
+
 // What the page object painter reads besides the object itself: the program-wide switches,
 // two controls of the page window, and the services that supply pictures and word look-ups.
 namespace player {
@@ -14,10 +16,8 @@ using PictureLoader = std::function<QImage(const QString& name)>;
 struct PaintContext {
     bool designMode = false;
     bool filterContent = false;  // InvisibleErshad hides an object only while this is on
-    qint32 editionId = 0;
-    qint16 packDresk = 0;
-    bool relvanoEdition = false;    // a product-line pack (core::isRelvanoEdition)
-    bool checkInfo = false;         // the design tool bar's "Info" box: information labels
+    core::EditionBehaviour edition;  // the edition's columns (core::currentEditionBehaviour)
+    bool checkInfo = false;          // the design tool bar's "Info" box: information labels
     bool checkAnswersDown = false;  // the Check Answers button is down
     // Subtracted from every page position: (0, 0) for the back buffer, the scroll position
     // when drawing straight onto the visible page surface (pressed and hover pictures).
@@ -33,7 +33,7 @@ struct PaintContext {
 };
 
 // The switches and services that the program-wide state holds: design mode, content filter,
-// edition, pack, product line, and pictures from the edition resource library. The page
+// the edition's behaviour, and pictures from the edition resource library. The page
 // window's own controls (Info, Check Answers), the scroll offset and the word look-up are
 // left for the caller.
 PaintContext paintContextFromAppState();

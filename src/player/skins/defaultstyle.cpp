@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/skins/skinsteps.h"
@@ -38,10 +39,10 @@ void hide(QWidget* control) {
 // which is held only while they are dressed. Without it the switch stays without pictures
 // and is placed all the same.
 void hoverHelpSwitch(const SkinContext& s, bool partnerBrand) {
-    const core::EditionSetup& e = core::appState().edition;
+    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
     PageWindowControls& c = s.controls;
     SkinDresser& d = s.dresser;
-    const bool dresk = !partnerBrand && e.editionId == 7 && e.packDresk == 20;
+    const bool dresk = !partnerBrand && edition.dreskHelpSwitch;
     const std::shared_ptr<platform::ResourceLibrary> help = openHelpLibrary(s.paths);
     d.setHelpLibrary(help.get());
     skins::Button* off = d.button(Control::ButtonShowHelp, 0);
@@ -53,8 +54,9 @@ void hoverHelpSwitch(const SkinContext& s, bool partnerBrand) {
     d.place(off, offRow);
     SkinDresser::placeRightOf(on, off, 0);
     if (!dresk)
-        setLabelPicture(c.imageShowHelpText, d.picture(Source::Help, e.editionId == 2 ? HelpSwitchCaptionPink
-                                                                                      : HelpSwitchCaption));
+        setLabelPicture(c.imageShowHelpText,
+                        d.picture(Source::Help,
+                                  edition.pinkHelpSwitchCaption ? HelpSwitchCaptionPink : HelpSwitchCaption));
     if (!partnerBrand)
         c.imageShowHelpText->raise();
     if (on != nullptr) {
@@ -193,11 +195,12 @@ void setPicturesToControls(const SkinContext& s, bool partnerBrand) {
         if (skins::Button* b = d.apply(row(Control::ButtonControl, i), true); b != nullptr && i > 0)
             b->show();
 
-    const bool sorbenne200 = !partnerBrand && e.editionId == 2 && e.packSorbenne == 200;
-    d.dressPictures(c.cmdTab.at(0), sorbenne200 ? tabTemplateSorbenne200() : row(Control::CmdTab));
+    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
+    const bool secondLevel = !partnerBrand && edition.secondLevelTabTemplate;
+    d.dressPictures(c.cmdTab.at(0), secondLevel ? tabTemplateSorbenne200() : row(Control::CmdTab));
     skins::Button* pageTemplate = c.cmdPageNumber.at(0);
-    if (e.editionId == 2 && pageTemplate != nullptr)
-        pageTemplate->move(300, pageTemplate->y());
+    if (edition.pageNumberTemplateLeft && pageTemplate != nullptr)
+        pageTemplate->move(*edition.pageNumberTemplateLeft, pageTemplate->y());
     d.dressPictures(pageTemplate, row(Control::CmdPageNumber));
 
     d.dressScrollBar(c.vScroll1, vScroll1Pictures(d.large()));
@@ -220,7 +223,7 @@ void setPicturesToControls(const SkinContext& s, bool partnerBrand) {
     if (skins::Button* dictionary = c.buttonControl.at(2)) {
         if (hidesDictionaryButton(e.productId, partnerBrand))
             dictionary->hide();
-        if (!partnerBrand && e.editionId == 7 && e.packDresk == 20)
+        if (!partnerBrand && edition.keepsDictionaryButton)
             dictionary->show();
     }
 

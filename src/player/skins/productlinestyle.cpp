@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "player/display/pagesurface.h"
 #include "player/skins/skinsteps.h"
@@ -29,10 +30,6 @@ void hide(QWidget* control) {
 void show(QWidget* control) {
     if (control != nullptr)
         control->show();
-}
-
-bool editionIn(int edition, std::initializer_list<int> editions) {
-    return std::find(editions.begin(), editions.end(), edition) != editions.end();
 }
 
 // Step 2. The surface is 10 pixels lower than the layout's page surface; taken from the
@@ -66,10 +63,6 @@ void windowToolBar(const SkinContext& s) {
         else
             b->move(b->x(), e.checkAnswerPos.y);
         b->show();
-    }
-    if (editionIn(e.editionId, {23, 24, 25, 26, 27})) {
-        hide(c.buttonControl.at(4));
-        hide(c.buttonControl.at(5));
     }
     d.setToolTip(c.buttonControl.at(2), row(Control::ButtonControl, 2));
     for (int i = 0; i < c.buttonControl.count(); ++i) {
@@ -237,17 +230,15 @@ void setPicturesToControlsRelvano(const SkinContext& s) {
             hide(c.buttonUnitnavigator.at(i));
     }
 
-    if (e.editionId == 22) {
+    // The tool bar has shown both buttons, and no step since has touched them.
+    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
+    if (edition.hidesSendInfoAndProgress) {
         hide(c.buttonControl.at(4));
         hide(c.buttonControl.at(5));
-        c.checkCorrectAnswer->move(e.checkAnswerPos.x + 50, e.checkAnswerPos.y - 50);
-    } else if (e.editionId == 29) {
-        hide(c.buttonControl.at(4));
-        hide(c.buttonControl.at(5));
-    } else if (e.editionId == 30) {
-        show(c.buttonControl.at(4));
-        show(c.buttonControl.at(5));
     }
+    if (!edition.checkAnswersShift.isNull())
+        c.checkCorrectAnswer->move(e.checkAnswerPos.x + edition.checkAnswersShift.x(),
+                                   e.checkAnswerPos.y + edition.checkAnswersShift.y());
 }
 
 }  // namespace player::skin

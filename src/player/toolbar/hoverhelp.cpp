@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
-#include "core/state/appstate.h"
 #include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/display/pagedisplay.h"
@@ -17,16 +17,11 @@
 
 namespace player {
 
-QString helpPictureName(HelpButton button, int index, int editionId) {
+QString helpPictureName(HelpButton button, int index, const core::EditionBehaviour& edition) {
     switch (button) {
         case HelpButton::ShowHelp: return QStringLiteral("HelpHelp");
         case HelpButton::UnitNavigator: return QStringLiteral("HelpUnits");
-        case HelpButton::Translate:
-            if (editionId == 7)
-                return QStringLiteral("HelpTranslateDresk");
-            if (editionId == 14)
-                return QStringLiteral("HelpTranslatePictavon");
-            return QStringLiteral("HelpTranslate");
+        case HelpButton::Translate: return edition.translateHelpPicture;
         case HelpButton::Tools:
             switch (index) {
                 case 0: return QStringLiteral("HelpText");
@@ -104,7 +99,7 @@ bool HoverHelp::mouseMove(HelpButton button, int index) {
     skins::PictureWidget* shown = controls_.picture2;
     if (!shown->isHidden() || !helpOnFor(button))
         return false;
-    const QString name = helpPictureName(button, index, core::appState().edition.editionId);
+    const QString name = helpPictureName(button, index, core::currentEditionBehaviour());
     if (name.isEmpty())
         return false;
     QImage picture;

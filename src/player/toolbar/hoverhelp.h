@@ -6,6 +6,7 @@ class QWidget;
 namespace core {
 class PathManager;
 class SettingsStores;
+struct EditionBehaviour;
 }  // namespace core
 
 namespace player {
@@ -23,7 +24,8 @@ enum class HelpButton {
 };
 
 // The help picture of a button: its bitmap name in "Help.dll"; empty for a tool without one.
-QString helpPictureName(HelpButton button, int index, int editionId);
+// The translate button's is the edition's.
+QString helpPictureName(HelpButton button, int index, const core::EditionBehaviour& edition);
 
 // The hover-help option of the page window: the switch `ButtonShowHelp` and the help pictures
 // in `Picture2`, centred on the window, while the mouse rests on a tool, translate, unit

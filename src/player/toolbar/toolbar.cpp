@@ -10,7 +10,7 @@
 
 #include "contracts/neighbours.h"
 #include "core/dialogs/commondialogs.h"
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "platform/browser/webbrowser.h"
@@ -148,7 +148,10 @@ void ToolBar::buttonControlClick(int index) {
         case 2: wordSearch_.dictionaryButton(); break;
         case 3: clearLearnerWork(); break;
         case 4: form_.neighbours().learners.showSendInfo(); break;
-        case 5: form_.neighbours().learners.showProgressReport(core::isRelvanoEdition()); break;
+        case 5:
+            form_.neighbours().learners.showProgressReport(
+                core::currentEditionBehaviour().productLineProgressReport);
+            break;
         default: return;
     }
     if (services_.storeOpenEditBox)

@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "contracts/dictionary.h"
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 
 namespace player {
@@ -23,7 +23,7 @@ void WordSearch::dictionaryButton() {
     }
     QString word;
     const QString text = box_.currentText().trimmed();
-    if (core::isRelvanoEdition() && !text.isEmpty()) {
+    if (core::currentEditionBehaviour().dictionaryButtonSearchesTypedWord && !text.isEmpty()) {
         box_.addItem(text);
         word = text;
     }

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "contracts/startpage.h"
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/startup/programcaption.h"
@@ -125,15 +125,16 @@ void PageWindowStartup::loadSupportWindows() {
 
 void PageWindowStartup::showAuthoringControls() {
     PageWindowControls& c = p_.controls;
-    const int edition = state().edition.editionId;
     if (designMode()) {
         c.command2->show();
         c.cmdSave->show();
         c.cmdControlProps->show();
     }
-    if (edition == 25)
-        c.picture1->move(c.picture1->x(), 400);
-    if (edition == 22) {
+    if (const std::optional<int> top = core::currentEditionBehaviour().picture1Top)
+        c.picture1->move(c.picture1->x(), *top);
+    // Not a column of the edition table: edition 22's own window, whose Persian controls and
+    // typed page-number box (at a place no other window has) make one layout, not a choice.
+    if (state().edition.editionId == 22) {
         setFontName(c.textBox, QStringLiteral("B Zar"));
         setFontName(c.cmdPageNumber.at(0), QStringLiteral("B Zar"));
         c.textPageNumber->setGeometry(441, 722, 42, 24);
@@ -161,12 +162,12 @@ void PageWindowStartup::adjustControls() {
     PageWindowControls& c = p_.controls;
     core::AppState& s = state();
     core::addTrailingSeparator(s.paths.programFolder);
-    const int edition = s.edition.editionId;
-    if (edition == 9)
-        c.cmdTab.at(0)->setCaptionOffsetY(0);
-    if (edition == 10 && s.edition.packNumber == 4)
+    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
+    if (edition.tabCaptionOffsetY)
+        c.cmdTab.at(0)->setCaptionOffsetY(*edition.tabCaptionOffsetY);
+    if (edition.partnerLogoShown)
         c.pictureLogo->show();
-    if (core::isRelvanoEdition()) {
+    if (edition.whiteLogoStrip) {
         c.pictureLogo->setBackColor(Qt::white);
         c.pictureLogo->setGeometry(10, 200, 20, 200);
     }
@@ -177,10 +178,8 @@ void PageWindowStartup::adjustControls() {
     c.labelMeaning->setFont(meaningFont);
     if (!designMode())
         c.labelMeaning2->hide();
-    if (edition == 13)
-        setFontSize(c.cmdTab.at(0), 9);
-    if (edition == 2 && s.edition.packSorbenne == 200)
-        setFontSize(c.cmdTab.at(0), 8);
+    if (edition.tabFontSize != 0)
+        setFontSize(c.cmdTab.at(0), edition.tabFontSize);
     switch (s.edition.productId) {
         case 8:
         case 52:
@@ -241,36 +240,25 @@ void PageWindowStartup::applySkin() {
         dress(PageWindowSkin::Style::PartnerBrand);
         return;
     }
-    if (e.editionId == 10 && core::isRelvanoEdition()) {
-        if (!p_.context.pageWindowPrepared)
-            dress(PageWindowSkin::Style::ProductLine);
-        const int bookEdition = core::getBookEditionId();
-        if (e.packNumber == 11 &&
-            (bookEdition == 19 || bookEdition == 11 || bookEdition == 20 || bookEdition == 28)) {
-            hide(c.buttonControl.at(4));
-            hide(c.buttonControl.at(5));
-        }
-        placeUnitNumberBox(c.textUnitNumber);
-        hoverHelpSwitch(true);
+    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
+    if (edition.pageWindowStyle == core::PageWindowStyle::Default) {
+        dress(PageWindowSkin::Style::Default);
+        hoverHelpSwitch(false);
         return;
     }
-    switch (e.editionId) {
-        case 22:
-        case 25:
-        case 27:
-        case 29:
-        case 30: dress(PageWindowSkin::Style::ProductLine); return;
-        case 24:
-        case 26:
-            placeUnitNumberBox(c.textUnitNumber);
-            dress(PageWindowSkin::Style::ProductLine);
-            return;
-        case 23:
-            dress(PageWindowSkin::Style::ProductLine);
-            placeUnitNumberBox(c.textUnitNumber);
-            return;
-        default: dress(PageWindowSkin::Style::Default); hoverHelpSwitch(false);
+    if (edition.unitNumberBox == core::UnitNumberBoxPlace::BeforeSkin)
+        placeUnitNumberBox(c.textUnitNumber);
+    if (!edition.dressesSkinOnce || !p_.context.pageWindowPrepared)
+        dress(PageWindowSkin::Style::ProductLine);
+    // A window dressed once keeps its dress from book to book: the buttons are hidden again.
+    if (edition.dressesSkinOnce && edition.hidesSendInfoAndProgress) {
+        hide(c.buttonControl.at(4));
+        hide(c.buttonControl.at(5));
     }
+    if (edition.unitNumberBox == core::UnitNumberBoxPlace::AfterSkin)
+        placeUnitNumberBox(c.textUnitNumber);
+    if (edition.helpToggleOnLoad)
+        hoverHelpSwitch(true);
 }
 
 void PageWindowStartup::hoverHelpSwitch(bool productLine) {
@@ -295,7 +283,7 @@ void PageWindowStartup::hoverHelpSwitch(bool productLine) {
     if (skins::Button* on = loadButtonElement(c.buttonShowHelp, 1))
         on->setValue(1);
     p_.context.helpSwitchOption = 1;
-    if (state().edition.editionId != 14)
+    if (!core::currentEditionBehaviour().hoverHelpWithoutEffectTimer)
         c.timerEffectbutons->start();
 }
 
@@ -313,7 +301,7 @@ void PageWindowStartup::setDefaults() {
 
 void PageWindowStartup::setButtonGap() {
     const core::EditionSetup& e = state().edition;
-    const ButtonGapRule rule = buttonGapFor(e.bookCode, e.editionId);
+    const ButtonGapRule rule = buttonGapFor(e.bookCode, core::currentEditionBehaviour());
     p_.context.buttonGap = rule.gap;
     if (rule.moveTabToZero)
         p_.controls.cmdTab.at(0)->move(0, p_.controls.cmdTab.at(0)->y());

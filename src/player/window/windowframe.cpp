@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/editions/editionlookups.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "platform/media/waveoutvolume.h"
@@ -97,7 +97,7 @@ void WindowFrame::formPaint() {
 std::optional<QString> WindowFrame::formActivate(const QString& tabPageWords) {
     if (window_.isMinimized())
         window_.showMaximized();
-    if (core::isRelvanoEdition()) {
+    if (core::currentEditionBehaviour().pageWindowVoiceCommands) {
         voiceWords_.clear();
         auto add = [this](const skins::Button* button) {
             if (button != nullptr)

@@ -1,8 +1,8 @@
 // The launch actions of the Corvelle course: edition 1, and the plain and product-line
 // packs of the multi-pack edition 10.
-#include "launcher/launch/actiontables.h"
+#include "startpages/families.h"
 
-namespace launcher {
+namespace startpages::corvelle {
 namespace {
 
 // The lesson parts of edition 1's books "I0" to "I3"; entries 10 to 13 are not written.
@@ -101,10 +101,10 @@ LaunchAction buttonClickCorvelle3Relvano() {
 
 }  // namespace
 
-const std::vector<LaunchAction>& corvelleActions() {
+const std::vector<LaunchAction>& launchActions() {
     static const std::vector<LaunchAction> actions = {buttonClickCorvelle(), buttonClickCorvelle3(),
                                                       buttonClickCorvelle3Relvano()};
     return actions;
 }
 
-}  // namespace launcher
+}  // namespace startpages::corvelle

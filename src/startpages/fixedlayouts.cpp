@@ -1,6 +1,6 @@
-#include "launcher/launch/launchaction.h"
+#include "startpages/launchaction.h"
 
-namespace launcher {
+namespace startpages {
 
 std::vector<FixedElement> layoutA() {
     using enum FixedCommand;
@@ -20,4 +20,4 @@ std::vector<FixedElement> layoutB() {
     };
 }
 
-}  // namespace launcher
+}  // namespace startpages

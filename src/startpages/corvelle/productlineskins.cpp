@@ -1,16 +1,11 @@
 // The product-line pack page of edition 10 (packs 6 to 9): the pack's book in four parts
 // in a column on the left, the commands in a column on the right, and a header with
 // minimise, exit, select learner, calendar and the settings button.
-#include "startpages/skintables.h"
+#include "startpages/families.h"
+#include "startpages/skinrows.h"
 
-namespace startpages {
+namespace startpages::corvelle {
 namespace {
-
-SkinElement element(int index, const char* stem, Suffixes s, QPoint position, ToolTip tip,
-                    const char* voiceCommand = "") {
-    return {index,          QString::fromLatin1(stem),        std::move(s), position,
-            std::move(tip), QString::fromLatin1(voiceCommand)};
-}
 
 StartPageSkin corvelle3Relvano() {
     StartPageSkin skin;
@@ -44,4 +39,4 @@ const std::vector<StartPageSkin>& productLineSkins() {
     return skins;
 }
 
-}  // namespace startpages
+}  // namespace startpages::corvelle

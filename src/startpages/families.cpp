@@ -1,0 +1,26 @@
+#include "startpages/families.h"
+
+namespace startpages {
+
+const StartPageSkin* findStartPageSkin(const QString& name) {
+    for (const auto* list :
+         {&corvelle::skins(), &corvelle::productLineSkins(), &gorsewyn::skins(), &duvessa::skins()}) {
+        for (const StartPageSkin& skin : *list) {
+            if (skin.name == name)
+                return &skin;
+        }
+    }
+    return nullptr;
+}
+
+const LaunchAction* findLaunchAction(const QString& name) {
+    for (const auto* list : {&corvelle::launchActions()}) {
+        for (const LaunchAction& action : *list) {
+            if (action.name == name)
+                return &action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace startpages

@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "startpages/launchaction.h"
+#include "startpages/startpageskin.h"
+
+// The edition families' start pages. Each family has a folder of its own that holds both its
+// start-page skins and its launch actions; families.cpp looks a skin or an action up among
+// them. A new family adds its folder and its tables to the lists there.
+namespace startpages {
+
+// Edition 1 and the multi-pack edition 10 (its plain and its product-line packs).
+namespace corvelle {
+const std::vector<StartPageSkin>& skins();
+const std::vector<StartPageSkin>& productLineSkins();
+const std::vector<LaunchAction>& launchActions();
+}  // namespace corvelle
+
+// Edition 11.
+namespace gorsewyn {
+const std::vector<StartPageSkin>& skins();
+}
+
+// Edition 13.
+namespace duvessa {
+const std::vector<StartPageSkin>& skins();
+}
+
+}  // namespace startpages

@@ -1,0 +1,54 @@
+#pragma once
+#include <vector>
+
+#include "startpages/startpageskin.h"
+
+// The builders the families' skin tables share: the suffix sets, one element, and the named
+// style of start page.
+namespace startpages {
+
+namespace suffixes {
+// Book elements: "_Up", "_Move", "_Down".
+inline Suffixes book() {
+    return {QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_Down"), std::nullopt};
+}
+// Book elements with a disabled picture.
+inline Suffixes bookWithDisable() {
+    return {QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_Down"),
+            QStringLiteral("_Disable")};
+}
+// Command elements: "_up", "_Move", "_Down".
+inline Suffixes command() {
+    return {QStringLiteral("_up"), QStringLiteral("_Move"), QStringLiteral("_Down"), std::nullopt};
+}
+// Header buttons of the named style: no hover picture.
+inline Suffixes header() {
+    return {QStringLiteral("_Up"), QString(), QStringLiteral("_Down"), std::nullopt};
+}
+// No picture at all.
+inline Suffixes none() {
+    return {};
+}
+}  // namespace suffixes
+
+// One element; an empty voice command is not set.
+SkinElement element(int index, const char* stem, Suffixes s, QPoint position, ToolTip tip,
+                    const char* voiceCommand = "");
+
+// The named style: every element has a bitmap stem of its own, the background is
+// "FirstPage_Background", and minimise, exit and select learner sit in the header.
+namespace namedstyle {
+
+// A book element with the book suffixes and a text tool tip.
+SkinElement book(int index, const char* stem, QPoint position, const char* tip);
+// About, Help, the web site and Exit (elements 4 to 7) at their four places.
+std::vector<SkinElement> commands(QPoint about, QPoint help, QPoint webSite, QPoint exit);
+// The skin: the books, then the command row, then the header (elements 8 to 10).
+StartPageSkin skin(const char* name, std::vector<SkinElement> books, std::vector<SkinElement> commandRow,
+                   std::vector<PackRule> rules = {});
+// A rule on PackNumber.
+PackRule packRule(qint32 pack, RuleStep step, RuleAction action, int index, QPoint position = {});
+
+}  // namespace namedstyle
+
+}  // namespace startpages
