@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "support/waiting.h"
+
 namespace {
 
 TEST(MessagePopupsTest, TheTextPopupIsReadOnlyAndClosesOnADoubleClick) {
@@ -20,9 +22,7 @@ TEST(MessagePopupsTest, TheTextPopupIsReadOnlyAndClosesOnADoubleClick) {
     EXPECT_EQ(popup->text(), QStringLiteral("Read this."));
 
     QTest::mouseDClick(box->viewport(), Qt::LeftButton);
-    QTest::qWait(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(popups.showMsgTextOpen());
+    EXPECT_TRUE(testsupport::waitFor([&] { return !popups.showMsgTextOpen(); }));  // closed and deleted
 }
 
 TEST(MessagePopupsTest, OnePicturePopupTakesTheNextPicture) {

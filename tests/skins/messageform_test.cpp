@@ -15,6 +15,7 @@
 #include "support/fakemessageboxes.h"
 #include "support/fixturelibrary.h"
 #include "support/tempworkspace.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -193,7 +194,8 @@ TEST_F(FormMessageTest, DrawsItsSkinAndIsDraggedByItsBackground) {
         QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(50, 60));
         dragging = f.isDragging();
         QCursor::setPos(start + QPoint(150, 100));
-        QTest::qWait(30);
+        // The move timer carries the window after the pointer, less the press point.
+        EXPECT_TRUE(testsupport::waitFor([&] { return f.pos() == start + QPoint(100, 40); }));
         movedBy = f.pos() - start;
         QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(50, 60));
         click(f, 0);
