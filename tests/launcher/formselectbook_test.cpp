@@ -76,8 +76,7 @@ protected:
 
     // The state a start routine leaves, then the start page shown.
     void start(qint32 edition, qint16 pack, bool windowed = true, QSize background = {800, 600}) {
-        appState().edition.editionId = edition;
-        appState().edition.packNumber = pack;
+        testsupport::setEdition(edition, pack);
         appState().edition.resourceDllHandle =
             launchertest::startPageLibrary(workspace.filePath(QStringLiteral("Skin.dll")), background);
         ASSERT_NE(appState().edition.resourceDllHandle, nullptr);

@@ -557,10 +557,8 @@ TEST_F(PageAudioTest, WithTheMediaPlayerALineStopsAtItsEndLitAndStopEndsARolePla
 
 TEST_F(PageAudioTest, ListenedTimeIsRecordedForLearnersAndNotInDesignMode) {
     core::AppState& s = core::appState();
-    s.edition.editionId = 10;
-    s.edition.packNumber = 6;  // a product-line pack keeps a progress store
-    s.edition.xmlFileName = QStringLiteral("Book1.xml");
-    s.edition.xmlRootTag = QStringLiteral("<CorVelleBook1XmlFileVer1.0>");
+    testsupport::setEdition(10, 6);  // a product-line pack keeps a progress store
+    testsupport::setProgressBook(QStringLiteral("Book1.xml"), QStringLiteral("<CorVelleBook1XmlFileVer1.0>"));
     const QByteArray progress =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CorVelleBook1XmlFileVer1.0>\n"
         "  <UnitAA><L1><Audio1>Dialog1.wav,False,0,3000</Audio1></L1></UnitAA>\n"

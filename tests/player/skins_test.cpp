@@ -586,8 +586,7 @@ TEST_F(SkinTest, MissingHelpLibraryLeavesTheSwitchPlacedWithoutPictures) {
 
 TEST_F(SkinTest, TheLoadDressesTheWindowOnce) {
     buildStandardBook();
-    core::appState().edition.editionId = 10;
-    core::appState().edition.packNumber = 6;
+    testsupport::setEdition(10, 6);
     player::FormMainServices services{*paths, *settings, messages};
     form = std::make_unique<player::FormMain>(services);
     player::PageWindowEditionSkin skin(*paths, *settings);
