@@ -11,6 +11,7 @@
 #include "platform/browser/webbrowser.h"
 #include "player/navigation/booknavigator.h"
 #include "skins/button/button.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(DemoCourse, TheStartPageAsksForTheTutorialOnceAndItsFirstPartOpensTheUnit
     EXPECT_EQ(startPage_->pictureBackground().picture().size(), QSize(1024, 768));
     ASSERT_NE(startPage_->buttonPush(0), nullptr);
     EXPECT_EQ(startPage_->buttonPush(0)->picture().size(), QSize(250, 118));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes_->shown.isEmpty(); }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !boxes_->shown.isEmpty(); }));
     EXPECT_EQ(boxes_->shown, QStringList{kTutorialQuestion});
 
     player::FormMain* page = openPartOne();
@@ -94,7 +95,7 @@ TEST_F(DemoCourse, TheGrammarPartShowsItsHtmlPageWhoseLinkLeadsBackToAPicturePag
     page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U02G01"), 0, 0, true);
 
     platform::WebBrowser* browser = page->controls().webBrowser1;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->isVisible(); }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return browser->isVisible(); }));
     EXPECT_FALSE(page->controls().pictureMain->isVisible());
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Can I have the bill, please?")));
     // The Persian line came through as UTF-8.

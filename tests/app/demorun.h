@@ -18,6 +18,7 @@
 #include "player/formmain.h"
 #include "skins/messageform/formmessage.h"
 #include "support/tempworkspace.h"
+#include "support/waiting.h"
 
 namespace demotest {
 
@@ -103,8 +104,8 @@ Window* visibleWindow(const char* name) {
 
 inline player::FormMain* waitForPageWindow() {
     player::FormMain* page = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&] { return (page = visibleWindow<player::FormMain>("FormMain")) != nullptr; }, 5000);
+    const bool shown =
+        testsupport::waitFor([&] { return (page = visibleWindow<player::FormMain>("FormMain")) != nullptr; });
     return shown ? page : nullptr;
 }
 

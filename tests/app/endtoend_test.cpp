@@ -14,6 +14,7 @@
 #include "launcher/startpage/formselectbook.h"
 #include "player/navigation/booknavigator.h"
 #include "skins/button/button.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ void clickButton(QWidget* button) {
 void typeAnswer(player::FormMain& page, const PageObject& box, const QString& answer) {
     clickObject(page, box);
     QPlainTextEdit* edit = page.controls().textBox;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return edit->isVisible(); }));
     QTest::keyClicks(edit, answer);
     QTest::keyClick(edit, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !edit->isVisible(); }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !edit->isVisible(); }));
 }
 
 // The mark the check put left of an answer (a disc of 20 pixels): its colour, above the tick or
@@ -109,7 +110,7 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
     // Start: the pack's start page, and its question about the tutorial (declined).
     auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
     ASSERT_NE(startPage, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(kTutorialQuestion); }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.shown.contains(kTutorialQuestion); }));
 
     // Press the book: Part One opens its unit page.
     clickButton(startPage->buttonPush(0));
@@ -122,7 +123,7 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
     const PageObject* unitLink = firstOfType(page->context().document.objects(), PageObjectType::HyperLink);
     ASSERT_NE(unitLink, nullptr);
     clickObject(*page, *unitLink);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->context().currentPageCode == u"D0U01L01"; }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return page->context().currentPageCode == u"D0U01L01"; }));
 
     // Press the sound object: each line lights up while it is spoken, the first, then the second.
     const std::vector<PageObject> lines = ofType(page->context().document.objects(), PageObjectType::SoundHL);
@@ -132,17 +133,17 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
     const PageObject* sound = firstOfType(page->context().document.objects(), PageObjectType::Sound);
     ASSERT_NE(sound, nullptr);
     clickObject(*page, *sound);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return litPixels(*page, lines[0]) >= kLit; }, 5000))
+    ASSERT_TRUE(testsupport::waitFor([&] { return litPixels(*page, lines[0]) >= kLit; }))
         << "the first line did not light up";
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return litPixels(*page, lines[1]) >= kLit && litPixels(*page, lines[0]) < kLit; }, 8000))
-        << "the second line did not take over";
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return litPixels(*page, lines[1]) >= kLit && litPixels(*page, lines[0]) < kLit;
+    })) << "the second line did not take over";
 
     // The Work Book tab: a page with answers.
     const int workBook = tabIndex(*page, QStringLiteral("Work Book"));
     ASSERT_GE(workBook, 0);
     clickButton(page->controls().cmdTab.at(workBook));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->context().currentPageCode == u"D0U01W01"; }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return page->context().currentPageCode == u"D0U01W01"; }));
     const std::vector<PageObject> textBoxes = answerRecords(*page, PageObjectType::TextBox);
     const std::vector<PageObject> checkBoxes = answerRecords(*page, PageObjectType::CheckBox);
     ASSERT_EQ(textBoxes.size(), 3u);
@@ -165,9 +166,10 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
     clickButton(check);
     const QRgb green = qRgb(0x2E, 0x9E, 0x5B);
     const QRgb red = qRgb(0xD2, 0x45, 0x45);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return near(markAt(*page, QPoint(textBoxes[0].left, textBoxes[0].top)), green, 30); }, 3000))
-        << std::hex << markAt(*page, QPoint(textBoxes[0].left, textBoxes[0].top));
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return near(markAt(*page, QPoint(textBoxes[0].left, textBoxes[0].top)), green, 30);
+    })) << std::hex
+        << markAt(*page, QPoint(textBoxes[0].left, textBoxes[0].top));
     EXPECT_TRUE(near(markAt(*page, QPoint(textBoxes[1].left, textBoxes[1].top)), red, 30));
     EXPECT_TRUE(near(markAt(*page, QPoint(textBoxes[2].left, textBoxes[2].top)), red, 30));
     const QByteArray progress = run.progressFile();
@@ -180,12 +182,12 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
 
     // Back to the start page with the page window's close button.
     clickButton(page->controls().buttonControl.at(0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return startPage->isVisible() && !page->isVisible(); }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return startPage->isVisible() && !page->isVisible(); }));
 
     // Exit: the start page's exit button asks, and the program ends.
     EXPECT_FALSE(ended);
     clickButton(startPage->buttonPush(9));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return ended; }));
     EXPECT_EQ(boxes.shown, (QStringList{kTutorialQuestion, kLearnerWindow, kExitQuestion}))
         << boxes.shown.join(QStringLiteral(" | ")).toStdString();
 }

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QTest>
 #include <QWidget>
 
 #include "app/programsetup.h"
 #include "core/state/appstate.h"
 #include "platform/winlib/peresourcewriter.h"
 #include "support/tempworkspace.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -96,18 +96,19 @@ TEST(ProgramStart, SecondStartOfTheSameEditionEndsAtOnce) {
     QProcess first;
     first.setProcessEnvironment(user.environment());
     first.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), {QStringLiteral("--edition"), QStringLiteral("10")});
-    ASSERT_TRUE(first.waitForStarted());
-    // The first instance holds its lock once it has started its edition; it then keeps running.
-    QTest::qWait(1500);
+    ASSERT_TRUE(first.waitForStarted(testsupport::PatientWaitMs));
+    // The first instance holds its lock (a file with its process id in the runtime folder) once
+    // it has started its edition; it then keeps running.
+    const QString lock = user.workspace.filePath(QStringLiteral("runtime/courseplayer-edition-10.lock"));
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return QFileInfo(lock).size() > 0 || first.state() != QProcess::Running; }));
     ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
 
     QProcess second;
     second.setProcessEnvironment(user.environment());
-    QElapsedTimer timer;
-    timer.start();
     second.start(QStringLiteral(COURSEPLAYER_EXECUTABLE),
                  {QStringLiteral("--edition"), QStringLiteral("10")});
-    EXPECT_TRUE(second.waitForFinished(15000));
+    EXPECT_TRUE(second.waitForFinished(testsupport::PatientWaitMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);

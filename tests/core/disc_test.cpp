@@ -5,6 +5,7 @@
 #include "core/startup/programexit.h"
 #include "corefixture.h"
 #include "platform/fonts/programfonts.h"
+#include "support/bookstate.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakevolumes.h"
 
@@ -73,8 +74,7 @@ TEST(DiscLabels, TableOfBooksAndDiscs) {
         SCOPED_TRACE(std::string(c.code) + " edition " + std::to_string(c.edition) + " pack " +
                      std::to_string(c.pack));
         appState() = core::AppState();
-        appState().edition.editionId = c.edition;
-        appState().edition.packNumber = c.pack;
+        testsupport::setEdition(c.edition, c.pack);
         appState().edition.courseVersion = c.courseVersion;
         appState().edition.packSablewick = c.packSablewick;
         appState().book.firstUnit = QString::fromLatin1(c.firstUnit);
@@ -89,8 +89,7 @@ TEST(DiscLabels, TableOfBooksAndDiscs) {
 
 TEST(DiscLabels, PackDiscsAndDiscCounts) {
     appState() = core::AppState();
-    appState().edition.editionId = 10;
-    appState().edition.packNumber = 7;
+    testsupport::setEdition(10, 7);
     appState().book.firstUnit = QStringLiteral("05");
     qint16 disc = 0;
     EXPECT_EQ(core::getPackDiscLabel(QStringLiteral("d1"), disc), QStringLiteral("RelvanoPack2"));
@@ -189,8 +188,7 @@ TEST_F(CourseDiscTest, PromptRepeatsUntilTheDiscComes) {
 }
 
 TEST_F(CourseDiscTest, CancelReturnsOrEndsTheProgramByStyle) {
-    appState().edition.editionId = 10;
-    appState().edition.packNumber = 5;
+    testsupport::setEdition(10, 5);
     appState().edition.bookCode = QStringLiteral("D1");
     messages.answers = {2};
     EXPECT_EQ(disc->ensureCourseDisc(-3355), core::CourseDisc::Cancelled);
@@ -212,8 +210,7 @@ TEST_F(CourseDiscTest, CancelReturnsOrEndsTheProgramByStyle) {
 }
 
 TEST_F(CourseDiscTest, PackDiscsServeTheRelvanoPacks) {
-    appState().edition.editionId = 10;
-    appState().edition.packNumber = 8;
+    testsupport::setEdition(10, 8);
     appState().edition.bookCode = QStringLiteral("D2");
     appState().book.firstUnit = QStringLiteral("01");
     volumes.list = {cd(QStringLiteral("/media/all"), QStringLiteral("relvanopackall")),

@@ -1,4 +1,5 @@
 #include "corefixture.h"
+#include "support/bookstate.h"
 
 using core::appState;
 using core::PathManager;
@@ -116,8 +117,7 @@ TEST_F(PathManagerTest, LearnerFilesMoveToThePerUserBaseWhenLimited) {
 }
 
 TEST_F(PathManagerTest, PerUserBaseCarriesThePackSuffix) {
-    appState().edition.editionId = 10;
-    appState().edition.packNumber = 6;
+    testsupport::setEdition(10, 6);
     settings->setEditionSetting(10, QStringLiteral("Limited"), QStringLiteral("True"));
     EXPECT_EQ(paths->pathmanager(QStringLiteral("Users.inf"), false), QStringLiteral("/appdata/106\\Res\\Users.inf"));
 }

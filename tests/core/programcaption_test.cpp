@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/state/appstate.h"
+#include "support/bookstate.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ TEST(ProgramCaption, TitleByEditionAndPack) {
                           {22, 0, nullptr},
                           {25, 0, nullptr}};
     for (const Case& c : cases) {
-        core::appState().edition.editionId = c.edition;
-        core::appState().edition.packNumber = c.pack;
+        testsupport::setEdition(c.edition, c.pack);
         QWidget window;
         window.setWindowTitle(QStringLiteral("before"));
         core::setProgramCaption(window);

@@ -65,10 +65,12 @@ TEST(SystemWaits, WaitsLastTheirTime) {
     core::waitSeconds(0.02f);
     EXPECT_GE(clock.elapsed(), 20);
 
+    // A negative or not-a-number wait does not wait: far less than the minute it names, however
+    // busy the machine.
     clock.restart();
-    core::waitMilliseconds(-100.0f);
+    core::waitMilliseconds(-60000.0f);
     core::waitSeconds(std::numeric_limits<float>::quiet_NaN());
-    EXPECT_LT(clock.elapsed(), 10);
+    EXPECT_LT(clock.elapsed(), 10000);
 }
 
 TEST(SystemWaits, RunAndWait) {

@@ -37,9 +37,7 @@ class QuestionCountTest : public CoursedataFixture {
 protected:
     void SetUp() override {
         CoursedataFixture::SetUp();
-        auto& s = core::appState();
-        s.edition.xmlFileName = QStringLiteral("Book1.xml");
-        s.edition.xmlRootTag = QStringLiteral("<Book1>");
+        testsupport::setProgressBook(QStringLiteral("Book1.xml"), QStringLiteral("<Book1>"));
         workspace.writeFile(QStringLiteral("program/Res/default/Book1.xml"), Template);
         folder = workspace.makeFolder(QStringLiteral("can"));
         write("D0U01L01.can", {answer(PageObjectType::TextBox, "<L2><Exercise1>", "yes/"),

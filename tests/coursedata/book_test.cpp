@@ -4,6 +4,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/book/lessonparts.h"
 #include "coursedata/book/pagecode.h"
+#include "support/bookstate.h"
 
 using namespace coursedata;
 
@@ -58,12 +59,7 @@ TEST(PageCode, UnitPageAndCaptions) {
 }
 
 TEST(PageCode, TheLayoutComesFromTheProgramWideState) {
-    core::BookLayout& book = core::appState().book;
-    book.bookCodeLength = 3;
-    book.unitPrefixLength = 1;
-    book.unitDigits = 2;
-    book.lessonLetterLength = 1;
-    book.pageDigits = 2;
+    testsupport::setPageCodeLayout(core::appState().book, 3);
     const PageCodeLayout layout = PageCodeLayout::current();
     EXPECT_EQ(layout.letterStart(), 6);
     EXPECT_EQ(layout.pageStart(), 7);

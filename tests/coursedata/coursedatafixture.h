@@ -4,27 +4,19 @@
 
 #include "core/corefixture.h"
 #include "platform/files/winpath.h"
+#include "support/bookstate.h"
 
 // CoreFixture's fresh state and settings stores, with the course data root, program folder and
-// temp folder inside its temp workspace.
+// temp folder inside its temp workspace, and the page codes of book "D0" in unit "U01".
 class CoursedataFixture : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
         auto& s = core::appState();
+        testsupport::setBookFolders(workspace);
+        testsupport::setPageCodeLayout(s.book);
         s.edition.bookCode = QStringLiteral("D0");
-        s.paths.dataRoot = workspace.folderText() + QStringLiteral("disc/");
-        s.paths.programFolder = workspace.folderText() + QStringLiteral("program/");
-        s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
-        s.paths.archiveIndexName = QStringLiteral("Index.idx");
-        s.paths.archiveDataName = QStringLiteral("joined.dlx");
-        s.book.bookCodeLength = 2;
-        s.book.unitPrefixLength = 1;
-        s.book.unitDigits = 2;
-        s.book.lessonLetterLength = 1;
-        s.book.pageDigits = 2;
         s.book.unitCode = QStringLiteral("U01");
-        workspace.makeFolder(QStringLiteral("temp"));
     }
 
     static QByteArray readAll(const QString& nativePath) {

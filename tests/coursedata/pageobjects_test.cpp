@@ -230,8 +230,7 @@ TEST_F(PageObjectFilesTest, LearnersGetTheContentArchiveLessSelectAndHiddenFilmI
     writeObjects(learnerFile(QStringLiteral("AA1U01L01.var")), {object(2, 3, 5)});
     writeObjects(learnerFile(QStringLiteral("AA1U01L01.Cav")), {object(4, 18, 6)});
     auto& s = core::appState();
-    s.edition.editionId = 10;
-    s.edition.packNumber = 6;  // a product-line pack
+    testsupport::setEdition(10, 6);  // a product-line pack
     struct Row {
         bool design;
         QList<int> seeds;

@@ -5,6 +5,7 @@
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progressrecorder.h"
 #include "coursedata/progress/progresswalkers.h"
+#include "support/bookstate.h"
 #include "support/fakemessageboxes.h"
 
 // Unit01 has two L1 sections and the audio entry clip.wav; Unit02 holds myclip.wav (whose
@@ -42,17 +43,13 @@ protected:
         s.paths.programFolder = workspace.folderText();
         s.paths.dataRoot = workspace.folderText();
         s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
-        s.edition.xmlFileName = QStringLiteral("Book1.xml");
-        s.edition.xmlRootTag = QString::fromLatin1(kRoot);
+        testsupport::setProgressBook(QStringLiteral("Book1.xml"), QString::fromLatin1(kRoot));
         s.book.unitCode = QStringLiteral("U01");
         file = std::make_unique<coursedata::ProgressFile>(*paths, messages);
         recorder = std::make_unique<coursedata::ProgressRecorder>(*file, messages);
     }
 
-    void makeRelvano() {
-        core::appState().edition.editionId = 10;
-        core::appState().edition.packNumber = 7;
-    }
+    void makeRelvano() { testsupport::setEdition(10, 7); }
 
     // The entry's text in the saved file, read afresh; "<missing>" when the path names none.
     QString savedEntry(const QString& pathBelowRoot) {

@@ -125,8 +125,7 @@ const QByteArray WaveTemplate =
 TEST_F(ReportTest, WaveTimesGoIntoTheAudioEntriesAndMissingOnesIntoTheErrorFile) {
     auto& s = core::appState();
     s.edition.bookCode = QStringLiteral("To");
-    s.edition.xmlFileName = QStringLiteral("Book1.xml");
-    s.edition.xmlRootTag = QStringLiteral("<Book1>");
+    testsupport::setProgressBook(QStringLiteral("Book1.xml"), QStringLiteral("<Book1>"));
     workspace.writeFile(QStringLiteral("program/Res/default/Book1.xml"), WaveTemplate);
     workspace.writeFile(QStringLiteral("disc/123.tzh/To/1ToU01L01.wav"), waveFile(1, 16000, 8000));
     workspace.writeFile(QStringLiteral("disc/123.tzh/To/1ToU01L02.wav"), "an MPEG stream");

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "core/editions/makerwebsite.h"
@@ -14,10 +15,12 @@
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
 #include "startpagetables.h"
+#include "support/waiting.h"
 
 using core::appState;
 using launchertest::ElementRow;
 using launchertest::ElementTable;
+using testsupport::waitFor;
 
 namespace {
 
@@ -73,8 +76,7 @@ protected:
 
     // The state a start routine leaves, then the start page shown.
     void start(qint32 edition, qint16 pack, bool windowed = true, QSize background = {800, 600}) {
-        appState().edition.editionId = edition;
-        appState().edition.packNumber = pack;
+        testsupport::setEdition(edition, pack);
         appState().edition.resourceDllHandle =
             launchertest::startPageLibrary(workspace.filePath(QStringLiteral("Skin.dll")), background);
         ASSERT_NE(appState().edition.resourceDllHandle, nullptr);
@@ -128,7 +130,7 @@ TEST_F(FormSelectBookTest, DressesEditionOne) {
     EXPECT_EQ(timer("Timer1")->interval(), 100);
     EXPECT_EQ(form->pictureVelmora().pos(), QPoint(44, 17));
     EXPECT_TRUE(form->pictureVelmora().isVisibleTo(form.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->pictureVelmora().picture().isNull(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return !form->pictureVelmora().picture().isNull(); }));
     const QImage shown = form->pictureVelmora().picture();
     bool known = false;
     for (int n = 1; n <= 3; ++n)
@@ -278,7 +280,7 @@ TEST_F(FormSelectBookTest, AltF4AndCloseAskTheExitQuestion) {
     settings->setProgramFlag(QStringLiteral("ShowHelpMovie"), true);
     start(10, 7, true, {1024, 768});
     QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return form->isActiveWindow(); }));
     messages.shown.clear();
     messages.answers = {2, 2};
     QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
@@ -323,13 +325,14 @@ TEST_F(FormSelectBookTest, DragMovesTheWindow) {
     QTest::mousePress(form.get(), Qt::LeftButton, {}, press);
     ASSERT_TRUE(timer("TimerMove")->isTicking());
     QCursor::setPos(QPoint(400, 420));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->pos() == QPoint(390, 120); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return form->pos() == QPoint(390, 120); }));
     QTest::mouseRelease(form.get(), Qt::LeftButton, {}, press);
     EXPECT_FALSE(timer("TimerMove")->isEnabled());
 
+    QSignalSpy moveTicks(timer("TimerMove"), &skins::ControlTimer::timeout);
     QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(0, 300));
     QCursor::setPos(QPoint(200, 200));
-    QTest::qWait(30);
+    ASSERT_TRUE(waitFor([&] { return moveTicks.count() >= 2; }));  // the drag had its chances
     EXPECT_EQ(form->pos(), QPoint(390, 120));
     QTest::mouseRelease(form.get(), Qt::LeftButton, {}, QPoint(0, 300));
     EXPECT_TRUE(messages.shown.empty());
@@ -346,16 +349,14 @@ TEST_F(FormSelectBookTest, ProductLineStartUpSteps) {
     messages.answers = {1};
     start(10, 8, true, {1024, 768});
     QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.count(kTutorialQuestion) == 1; }, 2000));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return windows.calls.contains(QStringLiteral("FormHelpMovie")); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return messages.count(kTutorialQuestion) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return windows.calls.contains(QStringLiteral("FormHelpMovie")); }));
     EXPECT_FALSE(timer("TimerVelmora")->isTicking());
 
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return windows.calls.contains(QStringLiteral("FormInternet")); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return windows.calls.contains(QStringLiteral("FormInternet")); }));
     EXPECT_TRUE(timer("TimerVelmora")->isTicking());
     EXPECT_FALSE(timer("TimerInternet")->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->logoFrame().isVisible(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return form->logoFrame().isVisible(); }));
     EXPECT_EQ(form->logoFrame().geometry(), QRect(928, 669, 71, 72));
     EXPECT_EQ(form->logoFrame().picture().pixel(0, 0) & 0xFFFFFF00u, 0xFFFF0000u);
 
@@ -366,7 +367,7 @@ TEST_F(FormSelectBookTest, ProductLineStartUpSteps) {
 
     form->showFormSelectBook();
     QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timer("TimerVelmora")->isTicking(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return timer("TimerVelmora")->isTicking(); }));
     EXPECT_TRUE(timer("TimerInternet")->isEnabled());  // keeps ticking after a reload
     EXPECT_EQ(messages.count(kTutorialQuestion), 1);
     EXPECT_EQ(windows.calls.count(QStringLiteral("FormInternet")), 1);
@@ -379,14 +380,17 @@ TEST_F(FormSelectBookTest, StartUpStepsOffBySettings) {
     settings->setProgramFlag(QStringLiteral("InternetOnStartup"), true);
     start(10, 6, true, {1024, 768});
     QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timer("TimerVelmora")->isTicking(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return timer("TimerVelmora")->isTicking(); }));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(windows.calls.contains(QStringLiteral("FormInternet")));
     form->unloadForm();
 
     start(1, 0);
+    QSignalSpy announcementTicks(timer("TimerInternet"), &skins::ControlTimer::timeout);
     QApplication::setActiveWindow(form.get());
-    QTest::qWait(1300);
+    ASSERT_TRUE(waitFor([&] { return form->isActiveWindow(); }));
+    // The tick one second after load that brings the announcement and the logo elsewhere.
+    ASSERT_TRUE(waitFor([&] { return announcementTicks.count() >= 1; }));
     EXPECT_FALSE(timer("TimerVelmora")->isEnabled());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(windows.calls.isEmpty());

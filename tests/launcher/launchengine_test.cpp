@@ -71,10 +71,6 @@ void expectTable(const std::vector<core::LessonPart>& parts, const std::vector<P
 
 class LaunchEngineTest : public launchertest::LauncherFixture {
 protected:
-    void startEdition(qint32 edition, qint16 pack) {
-        appState().edition.editionId = edition;
-        appState().edition.packNumber = pack;
-    }
     void press(const char* action, qint16 index) {
         const launcher::LaunchAction* a = findLaunchAction(QString::fromLatin1(action));
         ASSERT_NE(a, nullptr) << action;
@@ -127,10 +123,11 @@ TEST_F(LaunchEngineTest, BookElementsFillTheBookLayout) {
         SetUp();
         windows.calls.clear();
         windows.books.clear();
-        startEdition(c.edition, c.pack);
+        testsupport::setEdition(c.edition, c.pack);
         appState().book.startUnitCode = QStringLiteral("UZZ");
-        appState().edition.xmlFileName = QStringLiteral("Book2.xml");  // the start routine's
-        appState().edition.xmlRootTag = QStringLiteral("<CorVelleBook2XmlFileVer1.0>");
+        // The start routine's progress book.
+        testsupport::setProgressBook(QStringLiteral("Book2.xml"),
+                                     QStringLiteral("<CorVelleBook2XmlFileVer1.0>"));
         appState().userFormShown = true;
         press(c.action, c.button);
 
@@ -164,7 +161,7 @@ TEST_F(LaunchEngineTest, BookElementsFillTheBookLayout) {
 
 // A pack outside 6 to 9 names no book for the product-line action: the book code stays.
 TEST_F(LaunchEngineTest, ProductLinePartsKeepTheBookOfAnUnlistedPack) {
-    startEdition(10, 2);
+    testsupport::setEdition(10, 2);
     appState().edition.bookCode = QStringLiteral("D3");
     appState().userFormShown = true;
     press("ButtonClickCorvelle3Relvano", 1);
@@ -176,7 +173,7 @@ TEST_F(LaunchEngineTest, ProductLinePartsKeepTheBookOfAnUnlistedPack) {
 // A book resizes the lesson-part table keeping what it does not write: rows beyond the
 // table's rows, the locked flags, and an HTML flag a row does not set.
 TEST_F(LaunchEngineTest, LessonPartTableKeepsWhatTheBookDoesNotWrite) {
-    startEdition(1, 0);
+    testsupport::setEdition(1, 0);
     std::vector<core::LessonPart>& parts = appState().book.lessonParts;
     parts.resize(20);
     parts[12].name = QStringLiteral("Left over");
@@ -232,7 +229,7 @@ TEST_F(LaunchEngineTest, FixedElementsRunTheirCommands) {
         startPage.calls.clear();
         messages.shown.clear();
         messages.answers = {2};  // the exit question is declined
-        startEdition(10, 7);
+        testsupport::setEdition(10, 7);
         press(c.action, c.button);
 
         const std::string call = c.call;
@@ -254,7 +251,7 @@ TEST_F(LaunchEngineTest, FixedElementsRunTheirCommands) {
 // The product-line parts show the learner window before the first part of a run only; the
 // plain packs never do.
 TEST_F(LaunchEngineTest, LearnerWindowOncePerRun) {
-    startEdition(10, 8);
+    testsupport::setEdition(10, 8);
     press("ButtonClickCorvelle3Relvano", 0);
     press("ButtonClickCorvelle3Relvano", 2);
     press("ButtonClickCorvelle3Relvano", 10);
@@ -264,9 +261,9 @@ TEST_F(LaunchEngineTest, LearnerWindowOncePerRun) {
 
     windows.calls.clear();
     appState().userFormShown = false;
-    startEdition(10, 1);
+    testsupport::setEdition(10, 1);
     press("ButtonClickCorvelle3", 0);
-    startEdition(1, 0);
+    testsupport::setEdition(1, 0);
     press("ButtonClickCorvelle", 3);
     EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("FormMain"), QStringLiteral("FormMain")}));
     EXPECT_FALSE(appState().userFormShown);
@@ -277,7 +274,7 @@ TEST_F(LaunchEngineTest, LearnerWindowOncePerRun) {
 TEST_F(LaunchEngineTest, CancelledDiscPromptStopsThePress) {
     appState().modes.runFromCd = true;
     messages.answers = {2};
-    startEdition(1, 0);
+    testsupport::setEdition(1, 0);
     appState().book.unitCount = 7;
     appState().book.unitCode = QStringLiteral("U05");
     press("ButtonClickCorvelle", 2);
@@ -294,7 +291,7 @@ TEST_F(LaunchEngineTest, CancelledDiscPromptStopsThePress) {
 
     messages.answers = {2};
     messages.shown.clear();
-    startEdition(10, 9);
+    testsupport::setEdition(10, 9);
     press("ButtonClickCorvelle3Relvano", 2);
     EXPECT_TRUE(windows.calls.isEmpty());  // nor the learner window
     EXPECT_FALSE(appState().userFormShown);
@@ -313,7 +310,7 @@ TEST_F(LaunchEngineTest, CancelledDiscPromptStopsThePress) {
 TEST_F(LaunchEngineTest, DiscIsFoundByTheBookBeingOpened) {
     appState().modes.runFromCd = true;
     volumes.list = {platform::Volume{QStringLiteral("/media/cd"), QStringLiteral("RelvanoPack3CD2"), true}};
-    startEdition(10, 8);
+    testsupport::setEdition(10, 8);
     appState().userFormShown = true;
     press("ButtonClickCorvelle3Relvano", 1);
     EXPECT_TRUE(messages.shown.empty());
@@ -324,7 +321,7 @@ TEST_F(LaunchEngineTest, DiscIsFoundByTheBookBeingOpened) {
 // The exit asks first; OK frees the resource library, restores the display mode, unloads
 // the start page and ends the program; any other answer changes nothing.
 TEST_F(LaunchEngineTest, ExitAsksThenEndsTheProgram) {
-    startEdition(1, 0);
+    testsupport::setEdition(1, 0);
     const auto library = testsupport::FixtureLibrary().open(workspace.filePath(QStringLiteral("Skin.dll")));
     ASSERT_NE(library, nullptr);
     appState().edition.resourceDllHandle = library;

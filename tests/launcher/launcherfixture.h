@@ -7,18 +7,14 @@
 
 #include "core/checks/displaymodes.h"
 #include "core/disc/coursedisc.h"
-#include "core/paths/pathmanager.h"
-#include "core/settings/registryaccess.h"
-#include "core/settings/settingsstores.h"
 #include "core/startup/programexit.h"
-#include "core/state/appstate.h"
 #include "launcher/launch/launchengine.h"
 #include "platform/fonts/programfonts.h"
-#include "platform/registry/registry.h"
+#include "support/bookstate.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/fakevolumes.h"
-#include "support/tempworkspace.h"
+#include "support/programstatefixture.h"
 
 namespace launchertest {
 
@@ -83,34 +79,22 @@ public:
 
 // A fresh program-wide state, settings stores on files of a temp folder, scripted message
 // boxes, no course disc, and the start page's services recorded.
-class LauncherFixture : public ::testing::Test {
+class LauncherFixture : public testsupport::ProgramStateFixture {
 protected:
     void SetUp() override {
-        core::appState() = core::AppState();
+        ProgramStateFixture::SetUp();
         core::appState().currentUser = QStringLiteral("default");
-        core::appState().paths.archiveIndexName = QStringLiteral("Index.idx");
-        core::appState().paths.archiveDataName = QStringLiteral("joined.dlx");
-        registry = std::make_unique<platform::Registry>(workspace.filePath(QStringLiteral("user.reg")),
-                                                        workspace.filePath(QStringLiteral("machine.reg")));
-        access = std::make_unique<core::RegistryAccess>(*registry);
-        settings = std::make_unique<core::SettingsStores>(*access);
-        paths = std::make_unique<core::PathManager>(*settings);
+        testsupport::setBookArchiveNames();
         exit = std::make_unique<core::ProgramExit>(messages, *paths, fonts, [this] { ++ends; });
         disc = std::make_unique<core::CourseDisc>(volumes, messages, *settings, *exit);
         displayModes = std::make_unique<core::DisplayModes>(display, messages);
         displayModes->rememberScreenSize();
     }
-    void TearDown() override { core::appState() = core::AppState(); }
 
     launcher::LaunchServices services() {
         return {messages, *disc, *displayModes, *exit, windows.neighbours()};
     }
 
-    testsupport::TempWorkspace workspace;
-    std::unique_ptr<platform::Registry> registry;
-    std::unique_ptr<core::RegistryAccess> access;
-    std::unique_ptr<core::SettingsStores> settings;
-    std::unique_ptr<core::PathManager> paths;
     testsupport::FakeMessageBoxes messages;
     testsupport::FakeVolumes volumes;
     platform::ProgramFonts fonts;

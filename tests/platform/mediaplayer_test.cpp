@@ -5,6 +5,7 @@
 
 #include "platform/media/mediaplayerdevice.h"
 #include "support/tempworkspace.h"
+#include "support/waiting.h"
 #include "support/wavfixtures.h"
 
 namespace wmp = platform::wmp;
@@ -36,7 +37,7 @@ TEST_F(MediaPlayerDeviceTest, AUrlOpensAndStartsTheMediaWhichPlaysToItsEnd) {
     EXPECT_EQ(player.openState(), wmp::OpenStateMediaOpen);
     EXPECT_EQ(player.playState(), wmp::PlayStatePlaying);
     EXPECT_DOUBLE_EQ(player.duration(), 0.7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; }));
     EXPECT_EQ(states(changes),
               (QList<int>{wmp::PlayStateReady, wmp::PlayStatePlaying, wmp::PlayStateMediaEnded}));
     EXPECT_DOUBLE_EQ(player.currentPosition(), 0.7);  // the page audio's tick tests duration <= position
@@ -49,17 +50,26 @@ TEST_F(MediaPlayerDeviceTest, APositionSetBeforePlayingIsWherePlayStarts) {
     player.setCurrentPosition(1.5);
     EXPECT_DOUBLE_EQ(player.currentPosition(), 1.5);
     player.play();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; }, 1500));
+    // Every position seen while it plays is past the one set: the first second and a half
+    // is never heard.
+    double earliest = player.currentPosition();
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        if (player.playState() == wmp::PlayStatePlaying)
+            earliest = qMin(earliest, player.currentPosition());
+        return player.playState() == wmp::PlayStateMediaEnded;
+    }));
+    EXPECT_GE(earliest, 1.5);
 }
 
 TEST_F(MediaPlayerDeviceTest, PauseHoldsThePositionStopRewindsCloseEmpties) {
     player.setUrl(tone(3000));
-    QTest::qWait(300);
+    ASSERT_TRUE(testsupport::waitFor([&] { return player.currentPosition() > 0.1; }));
     player.pause();
     EXPECT_EQ(player.playState(), wmp::PlayStatePaused);
     const double paused = player.currentPosition();
     EXPECT_GT(paused, 0.1);
-    QTest::qWait(150);
+    // A paused sound must not move on: give it time in which a playing one would.
+    testsupport::runEventsFor(150);
     EXPECT_DOUBLE_EQ(player.currentPosition(), paused);
     player.stop();
     EXPECT_EQ(player.playState(), wmp::PlayStateStopped);

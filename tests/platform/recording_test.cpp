@@ -14,6 +14,7 @@
 #include "platform/media/waveaudiodevice.h"
 #include "support/privatepulseserver.h"
 #include "support/tempworkspace.h"
+#include "support/waiting.h"
 #include "support/wavfixtures.h"
 
 using platform::WavFormat;
@@ -128,7 +129,7 @@ TEST_F(RecordingTest, SaveWhileRecordingKeepsWhatWasRecordedSoFar) {
     ASSERT_TRUE(open(path));
     ASSERT_TRUE(device.record()) << device.lastError().toStdString();
     EXPECT_EQ(device.mode(), mci::ModeRecording);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.position() >= 300; }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return device.position() >= 300; }));
     ASSERT_TRUE(device.save()) << device.lastError().toStdString();
     ASSERT_TRUE(device.stop());
     ASSERT_TRUE(device.close());

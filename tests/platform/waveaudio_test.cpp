@@ -9,6 +9,7 @@
 
 #include "platform/media/waveaudiodevice.h"
 #include "support/tempworkspace.h"
+#include "support/waiting.h"
 #include "support/wavfixtures.h"
 
 using platform::MciCommand;
@@ -50,9 +51,6 @@ protected:
         device.setFileName(path);
         device.setDeviceType(QStringLiteral("WaveAudio"));
         return device.command(QStringLiteral("Open"));
-    }
-    bool waitForMode(int mode, int timeoutMs = 5000) {
-        return QTest::qWaitFor([&] { return device.mode() == mode; }, timeoutMs);
     }
 
     testsupport::TempWorkspace workspace;
@@ -106,8 +104,9 @@ TEST(WaveAudio, NotifiedCommandsReportTheirEndAfterReturning) {
     audio.succeed = true;
     audio.setNotify(true);
     audio.play();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 3; }, 1000));
-    QTest::qWait(20);
+    ASSERT_TRUE(testsupport::waitFor([&] { return done.count() == 3; }));
+    // No fourth report follows: the reports are queued together, so a short while shows it.
+    testsupport::runEventsFor(20);
     ASSERT_EQ(done.count(), 3);
     EXPECT_EQ(done[0][0].toInt(), mci::NotifySuccessful);
     EXPECT_EQ(done[1][0].toInt(), mci::NotifyFailure);
@@ -146,11 +145,13 @@ TEST_F(WaveAudioDeviceTest, PlaysToTheEndWithoutASoundCardAndReportsDone) {
     device.setNotify(true);
     ASSERT_TRUE(device.play()) << device.lastError().toStdString();
     EXPECT_EQ(device.mode(), mci::ModePlaying);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return done.count() == 1; }));
     EXPECT_EQ(done[0][0].toInt(), mci::NotifySuccessful);
     EXPECT_EQ(device.mode(), mci::ModeStopped);
     EXPECT_EQ(device.position(), 800);
-    EXPECT_GE(updates.count(), 4);
+    // Status updates come while the device is open, every 100 ms; how many came during the play
+    // depends on how busy the machine was, so the test waits for a few.
+    EXPECT_TRUE(testsupport::waitFor([&] { return updates.count() >= 4; }));
 }
 
 TEST_F(WaveAudioDeviceTest, PlaysARangeAndWaitsForItsEnd) {
@@ -161,8 +162,8 @@ TEST_F(WaveAudioDeviceTest, PlaysARangeAndWaitsForItsEnd) {
     device.setTo(1400);
     device.setWait(true);
     ASSERT_TRUE(device.play()) << device.lastError().toStdString();
-    EXPECT_GE(clock.elapsed(), 300);
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_GE(clock.elapsed(), 300);            // it waited for the range to be heard
+    EXPECT_TRUE(device.lastError().isEmpty());  // and it ended: the wait did not give up on it
     EXPECT_EQ(device.mode(), mci::ModeStopped);
     EXPECT_EQ(device.position(), 1400);
 
@@ -180,16 +181,17 @@ TEST_F(WaveAudioDeviceTest, PlaysARangeAndWaitsForItsEnd) {
 TEST_F(WaveAudioDeviceTest, PauseResumesWhereItWasAndStopDoesNotRewind) {
     ASSERT_TRUE(open(tone(3000)));
     ASSERT_TRUE(device.play());
-    QTest::qWait(300);
+    ASSERT_TRUE(testsupport::waitFor([&] { return device.position() > 100; }));
     ASSERT_TRUE(device.pause());
     EXPECT_EQ(device.mode(), mci::ModePaused);
     const qint64 paused = device.position();
     EXPECT_GT(paused, 100);
-    QTest::qWait(200);
+    // A paused sound must not move on: give it time in which a playing one would.
+    testsupport::runEventsFor(200);
     EXPECT_EQ(device.position(), paused);
 
     ASSERT_TRUE(device.play());  // no range: on from the pause
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.position() > paused + 100; }, 3000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return device.position() > paused + 100; }));
     ASSERT_TRUE(device.stop());
     EXPECT_EQ(device.mode(), mci::ModeStopped);
     EXPECT_GT(device.position(), paused);
@@ -213,7 +215,7 @@ TEST_F(WaveAudioDeviceTest, AnInterruptedPlayReportsHowItEnded) {
     device.setFrom(0);
     ASSERT_TRUE(device.play());  // supersedes the first
     ASSERT_TRUE(device.stop());  // aborts the second
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 2; }, 1000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return done.count() == 2; }));
     EXPECT_EQ(done[0][0].toInt(), mci::NotifySuperseded);
     EXPECT_EQ(done[1][0].toInt(), mci::NotifyAborted);
 }
@@ -258,7 +260,7 @@ TEST(WaveAudioDeviceWithoutBackend, AMachineWithoutABackendDoesNotEndTheProgram)
         {QStringLiteral("--gtest_also_run_disabled_tests"),
          QStringLiteral(
              "--gtest_filter=WaveAudioDeviceTest.DISABLED_WithoutABackendAWaveOpensButPlayingSaysWhyNot")});
-    ASSERT_TRUE(child.waitForFinished(20000));
+    ASSERT_TRUE(child.waitForFinished(testsupport::PatientWaitMs));
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

@@ -11,15 +11,11 @@
 #include <memory>
 #include <ostream>
 
-#include "core/paths/pathmanager.h"
-#include "core/settings/registryaccess.h"
-#include "core/settings/settingsstores.h"
-#include "core/state/appstate.h"
 #include "coursedata/archives/packers.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "platform/files/winpath.h"
-#include "platform/registry/registry.h"
-#include "support/tempworkspace.h"
+#include "support/bookstate.h"
+#include "support/programstatefixture.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -31,7 +27,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 // pages), page pictures as JPEGs, page object files in the content archive and an update pair.
 // The launcher's book button has run: the layout is set, `CurrentLessonPart` and `CurrentPage`
 // are 1 and the unit is the unit page.
-class BookFixture : public ::testing::Test {
+class BookFixture : public testsupport::ProgramStateFixture {
 protected:
     // Colours of the pages: a page's picture is filled with its colour (the large page with a
     // pattern), so a pixel tells which page the window shows.
@@ -43,48 +39,26 @@ protected:
     static constexpr QSize LargePicture{900, 600};
 
     void SetUp() override {
-        core::appState() = core::AppState();
+        ProgramStateFixture::SetUp();
+        using testsupport::lessonPart;
         core::AppState& s = core::appState();
-        s.edition.editionId = 1;
+        testsupport::setEdition(1);
+        testsupport::setBookFolders(workspace);
+        testsupport::setPageCodeLayout(s.book);
         s.edition.bookCode = QStringLiteral("D0");
         s.edition.translateButtonPos = {300, 10};
         s.currentUser = QStringLiteral("default");
-        s.paths.dataRoot = workspace.folderText() + QStringLiteral("disc/");
-        s.paths.programFolder = workspace.folderText() + QStringLiteral("program/");
-        s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
-        s.paths.archiveIndexName = QStringLiteral("Index.idx");
-        s.paths.archiveDataName = QStringLiteral("joined.dlx");
-        s.book.bookCodeLength = 2;
-        s.book.unitPrefixLength = 1;
-        s.book.unitDigits = 2;
-        s.book.lessonLetterLength = 1;
-        s.book.pageDigits = 2;
         s.book.unitCount = 3;
         s.book.firstUnit = QStringLiteral("01");
         s.book.startUnitCode = QStringLiteral("UAA");
         s.book.unitCode = QStringLiteral("UAA");
         s.book.currentLessonPart = 1;
         s.book.currentPage = 1;
-        s.book.lessonParts = {part("Start", "q", "Start"), part("Lesson", "L", "Lesson"),
-                              part("Activities", "A", "Activities"), part("Grammar", "G", "Grammar", 1)};
-        workspace.makeFolder(QStringLiteral("temp"));
-        registry = std::make_unique<platform::Registry>(workspace.filePath(QStringLiteral("user.reg")),
-                                                        workspace.filePath(QStringLiteral("machine.reg")));
-        access = std::make_unique<core::RegistryAccess>(*registry);
-        settings = std::make_unique<core::SettingsStores>(*access);
-        paths = std::make_unique<core::PathManager>(*settings);
+        s.book.lessonParts = {lessonPart("Start", "q", "Start"), lessonPart("Lesson", "L", "Lesson"),
+                              lessonPart("Activities", "A", "Activities"),
+                              lessonPart("Grammar", "G", "Grammar", 1)};
         settings->setProgramFlag(QStringLiteral("Transition"), true);
         settings->setProgramFlag(QStringLiteral("OptionBlackBack"), true);
-    }
-    void TearDown() override { core::appState() = core::AppState(); }
-
-    static core::LessonPart part(const char* name, const char* letter, const char* caption, quint8 html = 0) {
-        core::LessonPart p;
-        p.name = QString::fromLatin1(name);
-        p.letter = QString::fromLatin1(letter);
-        p.caption = QString::fromLatin1(caption);
-        p.htmlPages = html;
-        return p;
     }
 
     static QByteArray jpeg(const QImage& picture) {
@@ -188,12 +162,6 @@ protected:
         objects[QStringLiteral("D0U01L03.Can")] = {answer};
         buildBook(pages, update, objects);
     }
-
-    testsupport::TempWorkspace workspace;
-    std::unique_ptr<platform::Registry> registry;
-    std::unique_ptr<core::RegistryAccess> access;
-    std::unique_ptr<core::SettingsStores> settings;
-    std::unique_ptr<core::PathManager> paths;
 
 private:
     void pack(const QString& sourceFolder, const std::map<QString, QByteArray>& files, const QString& out) {

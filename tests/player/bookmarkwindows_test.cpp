@@ -9,6 +9,7 @@
 #include "player/bookmarks/bookmarklisthost.h"
 #include "player/bookmarks/forminputtext.h"
 #include "player/bookmarks/formtaglist.h"
+#include "support/bookstate.h"
 #include "support/fakemessageboxes.h"
 
 namespace {
@@ -25,15 +26,8 @@ protected:
     void SetUp() override {
         BookmarkFixture::SetUp();
         auto& book = core::appState().book;
-        book.bookCodeLength = 2;
-        book.unitPrefixLength = 1;
-        book.unitDigits = 2;
-        book.lessonLetterLength = 1;
-        book.pageDigits = 2;
-        core::LessonPart lesson;
-        lesson.letter = QStringLiteral("L");
-        lesson.caption = QStringLiteral("Lesson");
-        book.lessonParts = {lesson};
+        testsupport::setPageCodeLayout(book);
+        book.lessonParts = {testsupport::lessonPart("", "L", "Lesson")};
     }
 
     template <typename T>

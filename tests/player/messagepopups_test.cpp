@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/fakeneighbours.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ TEST(MessagePopupsTest, TheTextPopupIsReadOnlyAndClosesOnADoubleClick) {
     EXPECT_EQ(popup->text(), QStringLiteral("Read this."));
 
     QTest::mouseDClick(box->viewport(), Qt::LeftButton);
-    QTest::qWait(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(popups.showMsgTextOpen());
+    EXPECT_TRUE(testsupport::waitFor([&] { return !popups.showMsgTextOpen(); }));  // closed and deleted
 }
 
 TEST(MessagePopupsTest, OnePicturePopupTakesTheNextPicture) {

@@ -319,8 +319,7 @@ TEST_F(NavigatorTest, UnitPageCaption) {
     EXPECT_EQ(navigator.unitCaption(), QStringLiteral("Unit Page"));
     EXPECT_FALSE(navigator.unitNumberText());
     // The product-line packs show "0" in the unit number box; other units their number.
-    core::appState().edition.editionId = 10;
-    core::appState().edition.packNumber = 6;
+    testsupport::setEdition(10, 6);
     core::appState().edition.skinStyle = 1;
     navigator.setCurrentUnitLessonPartAndPage(QStringLiteral("D0UAAq01"), 0, 0, true);
     EXPECT_EQ(navigator.unitNumberText(), QStringLiteral("0"));
@@ -509,7 +508,7 @@ TEST_F(NavigatorTest, DesignModeTakesTheAuthorsFiles) {
 TEST_F(NavigatorTest, TheOnlinePageOfPartO) {
     core::AppState& s = core::appState();
     s.edition.openPartO = true;
-    s.book.lessonParts.push_back(part("Online", "O", "Online"));
+    s.book.lessonParts.push_back(testsupport::lessonPart("Online", "O", "Online"));
     s.modes.designMode = true;
     context.designFiles = {"D0U01L01.jpg"};
     navigator.setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);

@@ -55,8 +55,7 @@ protected:
         core::AppState& s = core::appState();
         s.edition.checkAnswerEnabled = true;
         s.edition.answerColor = 0x800000;
-        s.edition.xmlFileName = QStringLiteral("Book1.xml");
-        s.edition.xmlRootTag = kRoot;
+        testsupport::setProgressBook(QStringLiteral("Book1.xml"), kRoot);
         correct = {answerBox(T::TextBox, 40, 30, "Hello, world.//hello world/", "<L2><Ex1>"),
                    answerBox(T::TextBox, 40, 80, "went/gone/", "<L2><Ex1>"),
                    answerBox(T::TextBox, 40, 130, "blank", "<L2><Ex1>"),

@@ -594,8 +594,7 @@ TEST_F(SkinTest, MissingHelpLibraryLeavesTheSwitchPlacedWithoutPictures) {
 
 TEST_F(SkinTest, TheLoadDressesTheWindowOnce) {
     buildStandardBook();
-    core::appState().edition.editionId = 10;
-    core::appState().edition.packNumber = 6;
+    testsupport::setEdition(10, 6);
     // The window's own skin, the edition skin.
     player::FormMainServices services{*paths, *settings, messages, *clips};
     quietparts::audio(services);

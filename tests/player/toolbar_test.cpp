@@ -69,9 +69,7 @@ class ToolBarTest : public BookFixture {
 protected:
     void SetUp() override {
         BookFixture::SetUp();
-        core::AppState& s = core::appState();
-        s.edition.xmlFileName = QStringLiteral("Book1.xml");
-        s.edition.xmlRootTag = QStringLiteral("<Book1>");
+        testsupport::setProgressBook(QStringLiteral("Book1.xml"), QStringLiteral("<Book1>"));
     }
     void TearDown() override {
         form.reset();
@@ -485,8 +483,7 @@ TEST_F(HoverHelpTest, TheSwitchTurnsTheHelpOffAndOn) {
 }
 
 TEST_F(HoverHelpTest, TheProductLineToggle) {
-    core::appState().edition.editionId = 10;
-    core::appState().edition.packNumber = 6;
+    testsupport::setEdition(10, 6);
     open();
     skins::Button* toggle = c().buttonShowHelp.at(0);
     toggle->setButtonStyle(skins::Button::ToggleStyle);  // as the product-line skin makes it

@@ -11,6 +11,7 @@
 #include "skins/button/optionbuttongroup.h"
 #include "skins/propertybag.h"
 #include "support/fixturelibrary.h"
+#include "support/waiting.h"
 
 using skins::Button;
 using testsupport::solidImage;
@@ -92,7 +93,7 @@ TEST_F(ButtonTest, ShowsEachStatesPicture) {
     EXPECT_EQ(shown(), Hover);
     out.clear();
     leave();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return out.count() > 0; }, 1000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return out.count() > 0; }));
     EXPECT_EQ(shown(), AtRest);
     EXPECT_EQ(out.first(), QList<QVariant>({0, 0, 0, 0}));
     EXPECT_FALSE(button->leaveTimerRunning());
@@ -127,7 +128,7 @@ TEST_F(ButtonTest, HeldButtonKeepsPressedPictureWhenCursorLeaves) {
     QTest::mousePress(button, Qt::LeftButton, {}, Inside);
     out.clear();
     leave();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return out.count() > 0; }, 1000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return out.count() > 0; }));
     EXPECT_EQ(shown(), Pressed);
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-30, -30));
     EXPECT_EQ(shown(), AtRest);
@@ -235,7 +236,7 @@ TEST_F(ButtonTest, StepsItsFilmStripOnHover) {
     QTest::mouseMove(button, QPoint(21, 10));
     EXPECT_TRUE(button->animateTimerRunning());
     for (QRgb frame : {Frame1, Frame2, Frame3})
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == frame; }, 2000)) << std::hex << frame;
+        EXPECT_TRUE(testsupport::waitFor([&] { return shown() == frame; })) << std::hex << frame;
     EXPECT_TRUE(button->hoverShown());
 
     QTest::mouseMove(button, QPoint(20, 10));
@@ -243,13 +244,14 @@ TEST_F(ButtonTest, StepsItsFilmStripOnHover) {
     EXPECT_FALSE(button->animateTimerRunning());
     const QRgb standing = shown();
     const int frame = button->frameIndex();
-    QTest::qWait(120);
+    // The strip stands still: time for several of its steps elsewhere brings none here.
+    testsupport::runEventsFor(120);
     EXPECT_EQ(shown(), standing);
     EXPECT_EQ(button->frameIndex(), frame);
 
     // Leaving stops the strip and shows the at-rest picture.
     leave();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == AtRest; }, 1000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return shown() == AtRest; }));
     EXPECT_FALSE(button->animateTimerRunning());
 }
 
@@ -258,12 +260,12 @@ TEST_F(ButtonTest, StepsItsFilmStripOnHover) {
 TEST_F(ButtonTest, StripStartsAgainAfterStandingAtTheCentre) {
     button->setPictureMove(strip({Frame1, Frame2}));
     QTest::mouseMove(button, QPoint(21, 10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button->hoverShown(); }, 2000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return button->hoverShown(); }));
     QTest::mouseMove(button, QPoint(20, 10));
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_EQ(shown(), AtRest);
     QTest::mouseMove(button, QPoint(25, 10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() != AtRest; }, 2000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return shown() != AtRest; }));
 }
 
 // The start page's offset of -1 copies the pressed and hover pictures one row higher; the
@@ -411,7 +413,7 @@ TEST_F(ButtonTest, VoicePhraseOnHover) {
 
     QSignalSpy out(button, &Button::mouseMoveOut);
     leave();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return out.count() > 0; }, 1000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return out.count() > 0; }));
     EXPECT_TRUE(voice.label.isEmpty());
 
     voice.reachable = false;

@@ -5,33 +5,25 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/settings/registryaccess.h"
-#include "core/settings/settingsstores.h"
-#include "core/state/appstate.h"
-#include "platform/registry/registry.h"
 #include "skins/button/button.h"
 #include "skins/messageform/formmessage.h"
 #include "skins/messageform/programmessageboxes.h"
 #include "support/fakemessageboxes.h"
 #include "support/fixturelibrary.h"
-#include "support/tempworkspace.h"
+#include "support/programstatefixture.h"
+#include "support/waiting.h"
 
 namespace {
 
 const QRgb kBackground = qRgb(200, 220, 240);
 
-class FormMessageTest : public ::testing::Test {
+class FormMessageTest : public testsupport::ProgramStateFixture {
 protected:
     void SetUp() override {
-        core::appState() = core::AppState();
-        registry = std::make_unique<platform::Registry>(workspace.filePath(QStringLiteral("user.reg")),
-                                                        workspace.filePath(QStringLiteral("machine.reg")));
-        access = std::make_unique<core::RegistryAccess>(*registry);
-        settings = std::make_unique<core::SettingsStores>(*access);
+        ProgramStateFixture::SetUp();
         boxes = std::make_unique<skins::ProgramMessageBoxes>(plain, *settings);
         useLibrary(true);
     }
-    void TearDown() override { core::appState() = core::AppState(); }
 
     void useLibrary(bool withBackground) {
         testsupport::FixtureLibrary library;
@@ -75,10 +67,6 @@ protected:
         QTest::mouseClick(form.myButtons()[static_cast<size_t>(index)], Qt::LeftButton, {}, QPoint(3, 3));
     }
 
-    testsupport::TempWorkspace workspace;
-    std::unique_ptr<platform::Registry> registry;
-    std::unique_ptr<core::RegistryAccess> access;
-    std::unique_ptr<core::SettingsStores> settings;
     testsupport::FakeMessageBoxes plain;
     std::unique_ptr<skins::ProgramMessageBoxes> boxes;
 
@@ -193,7 +181,8 @@ TEST_F(FormMessageTest, DrawsItsSkinAndIsDraggedByItsBackground) {
         QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(50, 60));
         dragging = f.isDragging();
         QCursor::setPos(start + QPoint(150, 100));
-        QTest::qWait(30);
+        // The move timer carries the window after the pointer, less the press point.
+        EXPECT_TRUE(testsupport::waitFor([&] { return f.pos() == start + QPoint(100, 40); }));
         movedBy = f.pos() - start;
         QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(50, 60));
         click(f, 0);

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "skins/wheel/wheelaccumulator.h"
+#include "support/waiting.h"
 
 using skins::MouseWheel;
 using skins::WheelAccumulator;
@@ -77,15 +78,19 @@ TEST(MouseWheel, ReportsMovingAndSizing) {
     QWidget host;
     host.setGeometry(50, 50, 200, 100);
     auto* wheel = new MouseWheel(&host);
+    QSignalSpy status(wheel, &MouseWheel::status);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QTest::qWait(MouseWheel::FinishDelayMs + 100);
-    QSignalSpy status(wheel, &MouseWheel::status);
+    // Where showing the window counts as a change, that change finishes first.
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return status.isEmpty() || status.last()[0].toString().startsWith(QStringLiteral("Finished"));
+    }));
+    status.clear();
 
     host.move(60, 70);
-    QTest::qWait(20);
+    ASSERT_TRUE(testsupport::waitFor([&] { return status.count() == 1; }));
     host.move(70, 80);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status.count() >= 3; }, 2000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return status.count() >= 3; }));
     QStringList texts;
     for (const auto& args : status)
         texts << args[0].toString();
@@ -93,7 +98,7 @@ TEST(MouseWheel, ReportsMovingAndSizing) {
 
     status.clear();
     host.resize(300, 150);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status.count() >= 2; }, 2000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return status.count() >= 2; }));
     EXPECT_EQ(status[0][0].toString(), QStringLiteral("Form is sizing..."));
     EXPECT_EQ(status[1][0].toString(), QStringLiteral("Finished sizing."));
 }

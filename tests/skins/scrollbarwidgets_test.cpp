@@ -10,6 +10,7 @@
 #include "skins/propertybag.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
+#include "support/waiting.h"
 
 using skins::NewHScrollBar;
 using skins::NewVScrollBar;
@@ -90,16 +91,18 @@ TEST_F(HScrollBarTest, HoldingAnArrowRepeatsUntilRelease) {
     EXPECT_TRUE(bar.repeatTimerActive());
     EXPECT_EQ(bar.logic().repeatInterval(), skins::ScrollBarLogic::RepeatDelayMs);
     EXPECT_EQ(bar.value(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.value() == 10; }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return bar.value() == 10; }));
     EXPECT_EQ(pixelAt(bar, 77, 8), Thumb);  // pinned at the end, 75 … 83
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(90, 8));
     EXPECT_FALSE(bar.repeatTimerActive());
 
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(5, 8));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.value() < 8; }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return bar.value() < 8; }));
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_FALSE(bar.repeatTimerActive());
     const qint32 stopped = bar.value();
-    QTest::qWait(50);
+    // The value holds after the release: time in which a held arrow would have moved it.
+    testsupport::runEventsFor(50);
     EXPECT_EQ(bar.value(), stopped);
 }
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/waiting.h"
 #include "transitionpictures.h"
 
 using namespace skins;
@@ -37,7 +38,7 @@ TEST(TransitionDriver, TimerShowsEveryStepThenSignalsTheEnd) {
     driver.start(markedPicture(size, false), markedPicture(size, true), 1, 2);
     EXPECT_TRUE(driver.isRunning());
     EXPECT_EQ(shown.count, 1);  // the first step at once, then the pause
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return finished.count() == 1; }));
     EXPECT_FALSE(driver.isRunning());
     EXPECT_EQ(shown.count, 16);  // fifteen columns and the remainder
     EXPECT_FALSE(firstDifference(shown.last, markedPicture(size, true)));

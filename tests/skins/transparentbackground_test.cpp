@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "skins/drawing/windowopacity.h"
+#include "support/waiting.h"
 
 using namespace skins;
 
@@ -78,9 +79,10 @@ TEST(TransparentBackground, ScrollingRepaintsTheWholeListBox) {
     PaintRecorder recorder;
     list.viewport()->installEventFilter(&recorder);
     list.verticalScrollBar()->setValue(list.verticalScrollBar()->value() + 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 2000));
-    QTest::qWait(20);
-    EXPECT_EQ(recorder.painted, QRegion(list.viewport()->rect()));
+    // The paints a scroll brings add up to the whole box, not only the strip that moved in.
+    EXPECT_TRUE(testsupport::waitFor([&] { return recorder.painted == QRegion(list.viewport()->rect()); }))
+        << "painted " << recorder.painted.boundingRect().height() << " of " << list.viewport()->height()
+        << " rows";
 }
 
 TEST(WindowOpacity, SetsTheWindowsAlpha) {

@@ -3,7 +3,8 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QTest>
+
+#include "support/waiting.h"
 
 namespace testsupport {
 
@@ -36,10 +37,9 @@ QString PrivatePulseServer::start() {
             QStringLiteral("--load=module-null-sink sink_name=courseplayer_output"),
             QStringLiteral("--load=module-sine-source frequency=440 source_name=") + QLatin1String(InputId),
         });
-    if (!process_.waitForStarted(5000))
+    if (!process_.waitForStarted(PatientWaitMs))
         return QStringLiteral("pulseaudio did not start: ") + process_.errorString();
-    if (!QTest::qWaitFor([&] { return QFileInfo::exists(socket) || process_.state() != QProcess::Running; },
-                         10000) ||
+    if (!waitFor([&] { return QFileInfo::exists(socket) || process_.state() != QProcess::Running; }) ||
         process_.state() != QProcess::Running)
         return QStringLiteral("pulseaudio did not come up");
     qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
