@@ -1,15 +1,15 @@
-#include "app/tools/democourse/pagerenderer.h"
+#include "democourse/pagerenderer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
-#include "app/tools/democourse/codepagetext.h"
-#include "app/tools/democourse/demoobjects.h"
-#include "app/tools/democourse/messagecard.h"
-#include "app/tools/democourse/objecticons.h"
-#include "app/tools/democourse/style.h"
+#include "democourse/codepagetext.h"
+#include "democourse/demoobjects.h"
+#include "democourse/messagecard.h"
+#include "democourse/objecticons.h"
+#include "democourse/style.h"
 
 namespace democourse {
 namespace {

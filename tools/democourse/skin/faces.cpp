@@ -1,9 +1,9 @@
-#include "app/tools/democourse/skin/faces.h"
+#include "democourse/skin/faces.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/tools/democourse/style.h"
+#include "democourse/style.h"
 
 namespace democourse::skin {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/tools/democourse/skin/skins.h"
-#include "app/tools/democourse/style.h"
+#include "democourse/skin/skins.h"
+#include "democourse/style.h"
 
 namespace democourse::skin {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/tools/democourse/codepagetext.h"
+#include "democourse/codepagetext.h"
 
 #include "platform/text/codepages.h"
 

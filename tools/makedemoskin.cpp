@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/tools/democourse/skin/skins.h"
-#include "app/tools/democourse/style.h"
+#include "democourse/skin/skins.h"
+#include "democourse/style.h"
 #include "platform/winlib/dibwriter.h"
 #include "platform/winlib/peresources.h"
 #include "platform/winlib/peresourcewriter.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/tools/democourse/coursesource.h"
+#include "democourse/coursesource.h"
 
 // What the program expects of the course of one edition and pack, read from the program's own
 // tables (the edition's start routine, the start page's launch action), so that the demo

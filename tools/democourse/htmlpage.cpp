@@ -1,8 +1,8 @@
-#include "app/tools/democourse/htmlpage.h"
+#include "democourse/htmlpage.h"
 
 #include <QPainter>
 
-#include "app/tools/democourse/style.h"
+#include "democourse/style.h"
 
 namespace democourse {
 namespace {

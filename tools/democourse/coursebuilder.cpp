@@ -1,18 +1,18 @@
-#include "app/tools/democourse/coursebuilder.h"
+#include "democourse/coursebuilder.h"
 
 #include <QDir>
 
-#include "app/tools/democourse/codepagetext.h"
-#include "app/tools/democourse/coursetarget.h"
-#include "app/tools/democourse/htmlpage.h"
-#include "app/tools/democourse/pagerenderer.h"
-#include "app/tools/democourse/progresstemplate.h"
-#include "app/tools/democourse/speech.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/filelist.h"
 #include "coursedata/archives/packers.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "coursedata/workbench/soundlength.h"
+#include "democourse/codepagetext.h"
+#include "democourse/coursetarget.h"
+#include "democourse/htmlpage.h"
+#include "democourse/pagerenderer.h"
+#include "democourse/progresstemplate.h"
+#include "democourse/speech.h"
 #include "platform/files/atomicsave.h"
 #include "platform/text/codepages.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/tools/democourse/skin/faces.h"
+#include "democourse/skin/faces.h"
 
 // The pictures of the demo edition's resource library, window by window, under the names
 // the windows load them by; and those of the hover-help library "Help.dll".

@@ -1,8 +1,8 @@
-#include "app/tools/democourse/demoobjects.h"
+#include "democourse/demoobjects.h"
 
 #include <QStringList>
 
-#include "app/tools/democourse/objecticons.h"
+#include "democourse/objecticons.h"
 
 namespace democourse::objects {
 namespace {

@@ -1,3 +1,3 @@
-#include "app/tools/democourse/logging.h"
+#include "democourse/logging.h"
 
 Q_LOGGING_CATEGORY(lcDemoCourse, "courseplayer.democourse")

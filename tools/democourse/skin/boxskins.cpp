@@ -2,8 +2,8 @@
 // header and the cards it shows over the controls.
 #include <QPainter>
 
-#include "app/tools/democourse/skin/skins.h"
-#include "app/tools/democourse/style.h"
+#include "democourse/skin/skins.h"
+#include "democourse/style.h"
 
 namespace democourse::skin {
 namespace {

@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "app/tools/democourse/coursesource.h"
+#include "democourse/coursesource.h"
 
 // The pages of a lesson part whose pages are HTML pages (the Grammar part of the product-line
 // books): the page's heading, texts and links as the page window's browser shows them. The

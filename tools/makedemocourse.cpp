@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/tools/democourse/coursebuilder.h"
-#include "app/tools/democourse/coursesource.h"
-#include "app/tools/democourse/style.h"
+#include "democourse/coursebuilder.h"
+#include "democourse/coursesource.h"
+#include "democourse/style.h"
 
 namespace {
 

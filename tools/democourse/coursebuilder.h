@@ -2,7 +2,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/tools/democourse/coursesource.h"
+#include "democourse/coursesource.h"
 
 // Turns the demo course's sources into the course tree of a hard-disk copy, shaped as the
 // program's tables say the course's edition and pack expect it (coursetarget.h): for each

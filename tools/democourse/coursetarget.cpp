@@ -1,4 +1,4 @@
-#include "app/tools/democourse/coursetarget.h"
+#include "democourse/coursetarget.h"
 
 #include <QRegularExpression>
 

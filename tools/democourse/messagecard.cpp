@@ -1,8 +1,8 @@
-#include "app/tools/democourse/messagecard.h"
+#include "democourse/messagecard.h"
 
 #include <QPainter>
 
-#include "app/tools/democourse/style.h"
+#include "democourse/style.h"
 
 namespace democourse {
 namespace {

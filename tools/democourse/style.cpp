@@ -1,9 +1,9 @@
-#include "app/tools/democourse/style.h"
+#include "democourse/style.h"
 
 #include <QFontDatabase>
 #include <QPainter>
 
-#include "app/tools/democourse/logging.h"
+#include "democourse/logging.h"
 
 namespace democourse {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/tools/democourse/coursesource.h"
+#include "democourse/coursesource.h"
 
 #include <QRegularExpression>
 #include <set>

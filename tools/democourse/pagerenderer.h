@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "app/tools/democourse/coursesource.h"
-#include "app/tools/democourse/speech.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "democourse/coursesource.h"
+#include "democourse/speech.h"
 
 // Draws a demo page as its page picture and places its page objects over what it drew: the
 // picture, the authored objects (sounds, dialogue lines, links, messages) and the correct

@@ -1,4 +1,4 @@
-#include "app/tools/democourse/progresstemplate.h"
+#include "democourse/progresstemplate.h"
 
 #include <QDir>
 #include <QFile>

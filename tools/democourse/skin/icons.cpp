@@ -1,10 +1,10 @@
-#include "app/tools/democourse/skin/icons.h"
+#include "democourse/skin/icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "app/tools/democourse/style.h"
+#include "democourse/style.h"
 
 namespace democourse::skin {
 namespace {

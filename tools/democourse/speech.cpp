@@ -1,4 +1,4 @@
-#include "app/tools/democourse/speech.h"
+#include "democourse/speech.h"
 
 #include <QFile>
 #include <QProcess>

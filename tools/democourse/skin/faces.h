@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/tools/democourse/skin/icons.h"
+#include "democourse/skin/icons.h"
 
 // Flat button faces in four states and the named picture list of a resource library.
 namespace democourse::skin {

@@ -3,9 +3,9 @@
 // shows through, black where the picture lies; the picture itself is black there.
 #include <QPainter>
 
-#include "app/tools/democourse/objecticons.h"
-#include "app/tools/democourse/skin/skins.h"
-#include "app/tools/democourse/style.h"
+#include "democourse/objecticons.h"
+#include "democourse/skin/skins.h"
+#include "democourse/style.h"
 
 namespace democourse::skin {
 namespace {
