@@ -87,26 +87,13 @@ TEST_F(ReportTest, ReadFilePropertiesPlaysEachLineAndSavesItsSound) {
     EXPECT_TRUE(listing.error.contains(QStringLiteral("D1U01S02.wav"))) << listing.error.toStdString();
 }
 
-TEST(SoundLength, FromTheWaveHeader) {
+TEST(SoundLength, FromTheWaveHeaderElseFromTheMpegReader) {
     testsupport::TempWorkspace workspace;
-    QByteArray truncated = waveFile(1, 16000, 8000);
-    truncated.chop(4000);
-    const std::pair<QByteArray, std::optional<qint64>> cases[] = {
-        {waveFile(1, 16000, 8000), 500},
-        {waveFile(1, 16000, 8000, true), 500},  // a chunk of odd length before the data
-        {waveFile(85, 4000, 2000), 500},        // MPEG in a wave file: its average rate
-        {truncated, 250},
-        {waveFile(1, 0, 100), std::nullopt},
-        {QByteArray("ID3 not a wave file"), std::nullopt},
-        {QByteArray("RIFF\x04\0\0\0WAVE", 12), std::nullopt},
-    };
-    int n = 0;
-    for (const auto& [bytes, length] : cases) {
-        const QString path = workspace.writeFile(QStringLiteral("s%1.wav").arg(n++), bytes);
-        EXPECT_EQ(waveFileLength(path), length) << n;
-    }
+    const auto mp3Length = [](const QString&) { return std::optional<qint64>(1234); };
+    const QString wave = workspace.writeFile(QStringLiteral("s.wav"), waveFile(1, 16000, 8000));
+    EXPECT_EQ(soundFileLength(wave, mp3Length), 500);
     const QString mp3 = workspace.writeFile(QStringLiteral("s.mp3"), "frames");
-    EXPECT_EQ(soundFileLength(mp3, [](const QString&) { return std::optional<qint64>(1234); }), 1234);
+    EXPECT_EQ(soundFileLength(mp3, mp3Length), 1234);
     EXPECT_EQ(soundFileLength(mp3, {}), std::nullopt);
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "coursedata/pageobjects/pageobject.h"
-#include "platform/records/recordwriter.h"
+#include "support/wavfixtures.h"
 
 // Small course files for the workbench's tools: page objects, pictures and wave files.
 namespace workbenchfixtures {
@@ -62,29 +62,13 @@ inline coursedata::PageObject boxObject(qint32 left, qint32 top, qint32 right, q
 // and `dataBytes` bytes of sound.
 inline QByteArray waveFile(quint16 formatTag, qint32 bytesPerSecond, qint32 dataBytes,
                            bool listChunk = false) {
-    platform::RecordWriter body;
-    body.writeBytes("WAVE");
-    body.writeBytes("fmt ");
-    body.writeInt32(16);
-    body.writeInt16(static_cast<qint16>(formatTag));
-    body.writeInt16(1);                   // channels
-    body.writeInt32(bytesPerSecond / 2);  // samples per second
-    body.writeInt32(bytesPerSecond);
-    body.writeInt16(2);   // block align
-    body.writeInt16(16);  // bits per sample
-    if (listChunk) {
-        body.writeBytes("LIST");
-        body.writeInt32(3);
-        body.writeBytes(QByteArray("abc\0", 4));
-    }
-    body.writeBytes("data");
-    body.writeInt32(dataBytes);
-    body.writeBytes(QByteArray(dataBytes, '\x20'));
-    platform::RecordWriter file;
-    file.writeBytes("RIFF");
-    file.writeInt32(static_cast<qint32>(body.size()));
-    file.writeBytes(body.data());
-    return file.data();
+    platform::WavFormat format = platform::WavFormat::pcm(static_cast<quint32>(bytesPerSecond / 2), 1, 16);
+    format.formatTag = formatTag;
+    format.bytesPerSecond = static_cast<quint32>(bytesPerSecond);
+    using testsupport::riffChunk;
+    return testsupport::riffWave(riffChunk("fmt ", testsupport::formatChunkBody(format)) +
+                                 (listChunk ? riffChunk("LIST", "abc") : QByteArray()) +
+                                 riffChunk("data", QByteArray(dataBytes, '\x20')));
 }
 
 }  // namespace workbenchfixtures

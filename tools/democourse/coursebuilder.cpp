@@ -6,7 +6,6 @@
 #include "coursedata/archives/filelist.h"
 #include "coursedata/archives/packers.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
-#include "coursedata/workbench/soundlength.h"
 #include "democourse/codepagetext.h"
 #include "democourse/coursetarget.h"
 #include "democourse/htmlpage.h"
@@ -14,6 +13,7 @@
 #include "democourse/progresstemplate.h"
 #include "democourse/speech.h"
 #include "platform/files/atomicsave.h"
+#include "platform/media/wavformat.h"
 #include "platform/text/codepages.h"
 
 namespace democourse {
@@ -168,7 +168,7 @@ private:
             if (!object.isType(coursedata::PageObjectType::Sound))
                 continue;
             const std::optional<qint64> length =
-                coursedata::waveFileLength(pictureFolder_ + u'/' + object.text);
+                platform::wavFileLengthMs(pictureFolder_ + u'/' + object.text);
             entry.sounds.push_back({object.text, length.value_or(0)});
         }
         return {};

@@ -10,13 +10,8 @@ namespace coursedata {
 // course data cannot reach the speech library's MPEG header reader, so the caller hands it in.
 using Mp3LengthReader = std::function<std::optional<qint64>(const QString& nativePath)>;
 
-// A RIFF WAVE file's length in whole milliseconds: the bytes of its "data" chunk times 1000
-// divided by the average bytes per second of its "fmt " chunk (whatever its format tag, as
-// the wave device measured it). A data chunk that claims more bytes than the file holds counts
-// the bytes there are. Nothing for a file that is no RIFF WAVE file or lacks either chunk.
-std::optional<qint64> waveFileLength(const QString& nativePath);
-
-// The length of a course sound: from its WAV header, or else from the MPEG reader.
+// The length of a course sound: from its WAV header (platform::wavFileLengthMs), or else from
+// the MPEG reader.
 std::optional<qint64> soundFileLength(const QString& nativePath, const Mp3LengthReader& mp3Length);
 
 }  // namespace coursedata
