@@ -1,11 +1,11 @@
-#include "coursedata/workbench/renameplan.h"
+#include "workbench/renameplan.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
-namespace coursedata {
+namespace workbench {
 
 RenamePlan planRenames(const std::vector<RenameStep>& steps, const QString& nativeTargetFolder,
                        bool overwriteExisting) {
@@ -46,4 +46,4 @@ RenamePlan planRenames(const std::vector<RenameStep>& steps, const QString& nati
     return plan;
 }
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -4,11 +4,12 @@
 #include <QFileInfo>
 
 #include "coursedata/archives/filelist.h"
-#include "coursedata/workbench/renametools.h"
-#include "coursedata/workbench/wavenames.h"
-#include "coursedatafixture.h"
+#include "coursedata/coursedatafixture.h"
+#include "workbench/renametools.h"
+#include "workbench/wavenames.h"
 
 using namespace coursedata;
+using namespace workbench;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 // `CmdCreateIndexLikeAmericanHeritage` "Create Index Like American Heritage": the French word
 // files of the dictionary window, built from the French-Persian database.
-namespace coursedata {
+namespace workbench {
 
 // One record of the table "fretoper": a French word and its Persian meaning.
 struct FrenchDictionaryRecord {
@@ -49,4 +49,4 @@ struct FrenchBuildReport {
 FrenchBuildReport cmdCreateIndexLikeAmericanHeritage(FrenchRecordSource& source,
                                                      const QString& programFolder);
 
-}  // namespace coursedata
+}  // namespace workbench

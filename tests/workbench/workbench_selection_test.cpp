@@ -1,9 +1,9 @@
 // The file patterns of the workbench's selection buttons.
 #include <gtest/gtest.h>
 
-#include "coursedata/workbench/selectionpatterns.h"
+#include "workbench/selectionpatterns.h"
 
-using namespace coursedata;
+using namespace workbench;
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "coursedata/workbench/toolprogress.h"
+#include "workbench/toolprogress.h"
 
 // The workbench's tools that rename or copy course files under new names. None of them maps
 // two files onto one name: such files keep their names and are reported.
-namespace coursedata {
+namespace workbench {
 
 struct RenameReport {
     QStringList renamed;  // the new names, in list order
@@ -41,4 +41,4 @@ struct LinkSoundReport {
 // picture's name less its extension, followed by a line break.
 LinkSoundReport hobarthLinkSound(const QStringList& fileNames, const QString& programFolder);
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -1,9 +1,9 @@
-#include "coursedata/workbench/toolprogress.h"
+#include "workbench/toolprogress.h"
 
-namespace coursedata {
+namespace workbench {
 
 QString fromCaption(int index, int count) {
     return QString::number(index) + QStringLiteral(" From ") + QString::number(count);
 }
 
-}  // namespace coursedata
+}  // namespace workbench

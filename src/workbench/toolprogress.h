@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-namespace coursedata {
+namespace workbench {
 
 // Gets the workbench's caption after each file a tool has done; the window shows it and lets
 // pending window events run, so it stays responsive during a long run.
@@ -11,4 +11,4 @@ using CaptionProgress = std::function<void(const QString& caption)>;
 // "3 From 10": the caption most tools show.
 QString fromCaption(int index, int count);
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -2,17 +2,18 @@
 #include <QString>
 #include <QStringList>
 
-#include "coursedata/workbench/soundlength.h"
+#include "workbench/soundlength.h"
 
 namespace core {
 class PathManager;
 }
+namespace coursedata {
+class ProgressFile;
+}
 
 // `CheckConFilesAndCalculateTotaWavetime` "Check Con Files And Calculate Total Wave time": the
 // length of every sound of a book's content files into its audio entry of the progress template.
-namespace coursedata {
-
-class ProgressFile;
+namespace workbench {
 
 // The pattern the tool sets: the content files of the lesson parts L, Z, S, P and W of the book.
 QString waveTimePattern(const QString& bookCode);
@@ -32,7 +33,7 @@ struct WaveTimeReport {
 // (path resolver, mode -2), measured from its header. XMLFileName is loaded and saved through
 // `progress`.
 WaveTimeReport checkConFilesAndCalculateTotaWavetime(
-    const ProgressFile& progress, const core::PathManager& paths, const QString& nativeFolder,
+    const coursedata::ProgressFile& progress, const core::PathManager& paths, const QString& nativeFolder,
     const QStringList& fileNames, const QString& errorFilePath, const Mp3LengthReader& mp3Length);
 
-}  // namespace coursedata
+}  // namespace workbench

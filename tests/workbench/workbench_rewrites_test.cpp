@@ -2,13 +2,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "coursedata/coursedatafixture.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
-#include "coursedata/workbench/pageobjectrewrites.h"
-#include "coursedatafixture.h"
-#include "workbenchfixtures.h"
+#include "workbench/pageobjectrewrites.h"
+#include "workbench/workbenchfixtures.h"
 
 using namespace coursedata;
+using namespace workbench;
 using namespace workbenchfixtures;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "coursedata/workbench/wavetimes.h"
+#include "workbench/wavetimes.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -7,7 +7,6 @@
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveindex.h"
-#include "coursedata/logging.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "coursedata/progress/progressfile.h"
@@ -15,8 +14,9 @@
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
 #include "platform/text/texttrim.h"
+#include "workbench/logging.h"
 
-namespace coursedata {
+namespace workbench {
 
 QString waveTimePattern(const QString& bookCode) {
     QStringList patterns;
@@ -26,35 +26,36 @@ QString waveTimePattern(const QString& bookCode) {
 }
 
 WaveTimeReport checkConFilesAndCalculateTotaWavetime(
-    const ProgressFile& progress, const core::PathManager& paths, const QString& nativeFolder,
+    const coursedata::ProgressFile& progress, const core::PathManager& paths, const QString& nativeFolder,
     const QStringList& fileNames, const QString& errorFilePath, const Mp3LengthReader& mp3Length) {
     const core::EditionSetup& edition = core::appState().edition;
     WaveTimeReport report;
     QDomDocument document;
     if (!progress.loadXMLFile(document, edition.xmlFileName))
-        qCWarning(lcCoursedata) << "wave times: the progress template did not load:" << edition.xmlFileName;
+        qCWarning(lcWorkbench) << "wave times: the progress template did not load:" << edition.xmlFileName;
 
     for (const QString& name : fileNames) {
         const QString path = QDir(nativeFolder).filePath(name);
         if (QFileInfo(path).size() <= 0)
             continue;
-        const auto objects = readPageObjectFile(path);
+        const auto objects = coursedata::readPageObjectFile(path);
         if (!objects) {
             report.errorLines.append(name + QStringLiteral(" Not Read"));
             continue;
         }
-        for (const PageObject& o : *objects) {
-            if (!o.isType(PageObjectType::Sound) || !o.text.toUpper().contains(QStringLiteral("WAV")))
+        for (const coursedata::PageObject& o : *objects) {
+            if (!o.isType(coursedata::PageObjectType::Sound) ||
+                !o.text.toUpper().contains(QStringLiteral("WAV")))
                 continue;
             const QString sound = platform::trimSpaces(o.text);
             const QString entryPath = edition.xmlRootTag + QStringLiteral("<Unit") + sound.mid(4, 2) + u'>';
             QString findText = sound;
             QString field;
-            if (!msXmlActionWave(document.childNodes(), entryPath, findText, field,
-                                 progressaction::GetField4)) {
+            if (!coursedata::msXmlActionWave(document.childNodes(), entryPath, findText, field,
+                                             coursedata::progressaction::GetField4)) {
                 // The object's text as stored, padded to its field.
                 report.errorLines.append(name + QStringLiteral(" File Not Found:") +
-                                         o.text.leftJustified(PageObjectTextWidth, u' '));
+                                         o.text.leftJustified(coursedata::PageObjectTextWidth, u' '));
                 continue;
             }
             const QString soundPath =
@@ -66,7 +67,8 @@ WaveTimeReport checkConFilesAndCalculateTotaWavetime(
             }
             findText = sound;
             field = u' ' + QString::number(*length);
-            if (msXmlActionWave(document.childNodes(), entryPath, findText, field, progressaction::SetField4))
+            if (coursedata::msXmlActionWave(document.childNodes(), entryPath, findText, field,
+                                            coursedata::progressaction::SetField4))
                 ++report.lengthsWritten;
         }
     }
@@ -74,13 +76,13 @@ WaveTimeReport checkConFilesAndCalculateTotaWavetime(
     report.saved = progress.saveXMLFile(document, edition.xmlFileName);
     QByteArray errors;
     for (const QString& line : report.errorLines)
-        errors += platform::encodeText(line, PageObjectCodePage) + "\r\n";
+        errors += platform::encodeText(line, coursedata::PageObjectCodePage) + "\r\n";
     QString error;
     report.errorFileWritten =
         platform::saveFileAtomically(errorFilePath, errors, platform::FileAccess::Shared, &error);
     if (!report.errorFileWritten)
-        qCWarning(lcCoursedata) << "wave times: cannot write" << errorFilePath << error;
+        qCWarning(lcWorkbench) << "wave times: cannot write" << errorFilePath << error;
     return report;
 }
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -1,25 +1,13 @@
 #pragma once
-#include <QBuffer>
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include "coursedata/pageobjects/pageobject.h"
 #include "support/wavfixtures.h"
 
-// Small course files for the workbench's tools: page objects, pictures and wave files.
+// Small course files for the workbench's tools: page objects and wave files (pictures come
+// from CoursedataFixture::jpegBytes).
 namespace workbenchfixtures {
-
-// A small picture that loads.
-inline QByteArray jpegBytes() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 inline coursedata::PageObject soundObject(const QString& text) {
     coursedata::PageObject o;

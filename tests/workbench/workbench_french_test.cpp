@@ -1,9 +1,10 @@
 // The French word files, built from the records the database gives.
+#include "coursedata/coursedatafixture.h"
 #include "coursedata/dictionaryfiles/wordindexfile.h"
-#include "coursedata/workbench/frenchwordfiles.h"
-#include "coursedatafixture.h"
+#include "workbench/frenchwordfiles.h"
 
 using namespace coursedata;
+using namespace workbench;
 
 namespace {
 

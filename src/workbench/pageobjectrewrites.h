@@ -2,12 +2,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "coursedata/workbench/toolprogress.h"
+#include "workbench/toolprogress.h"
 
 // The workbench's migration tools that change fields of page object files in place. Each
 // treats every listed file, the last one too. Records a tool does not change keep their
 // bytes, and so does a partial record at the end of a file.
-namespace coursedata {
+namespace workbench {
 
 struct RewriteReport {
     int filesWritten = 0;
@@ -39,4 +39,4 @@ RewriteReport cmdChangeProperties680To908(const QString& nativeFolder, const QSt
 // The Windows read-only attribute: the file may not be written.
 bool setReadOnlyAttribute(const QString& nativePath, bool readOnly);
 
-}  // namespace coursedata
+}  // namespace workbench

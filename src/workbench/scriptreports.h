@@ -5,7 +5,7 @@
 #include <optional>
 
 // The workbench's report tools over page object files and waves.
-namespace coursedata {
+namespace workbench {
 
 // The patterns the tools set.
 inline constexpr char16_t Command1Pattern[] = u"*.Con;*.Can";
@@ -51,4 +51,4 @@ SoundScriptListing cmdReadFileProperties(const QString& nativeFolder, const QStr
                                          const QString& programFolder, const QString& testWavePath,
                                          const PlaySoundSegment& play);
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -1,18 +1,18 @@
-#include "coursedata/workbench/renametools.h"
+#include "workbench/renametools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "coursedata/archives/filelist.h"
-#include "coursedata/logging.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
-#include "coursedata/workbench/renameplan.h"
-#include "coursedata/workbench/wavenames.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
+#include "workbench/logging.h"
+#include "workbench/renameplan.h"
+#include "workbench/wavenames.h"
 
-namespace coursedata {
+namespace workbench {
 namespace {
 
 QString hobarthName(const QString& bookCode, int folderNumber, const QString& fileName) {
@@ -45,7 +45,7 @@ RenameReport cmdChangeFileName(const QString& nativeFolder, const QStringList& f
         if (QFile::rename(step.sourcePath, target)) {
             report.renamed.append(step.targetName);
         } else {
-            qCWarning(lcCoursedata) << "cannot rename" << step.sourcePath << "to" << target;
+            qCWarning(lcWorkbench) << "cannot rename" << step.sourcePath << "to" << target;
             report.failed.append(QFileInfo(step.sourcePath).fileName());
         }
         if (progress)
@@ -61,7 +61,7 @@ RenameReport renameHobarth(const QString& nativeFolder, const CaptionProgress& p
         const QString sub = platform::resolvePath(QDir(nativeFolder).filePath(QString::number(n)));
         if (!QFileInfo(sub).isDir())
             continue;
-        for (const QString& name : listFiles(sub, QStringLiteral("*.jpg;*.wav")))
+        for (const QString& name : coursedata::listFiles(sub, QStringLiteral("*.jpg;*.wav")))
             steps.push_back({QDir(sub).filePath(name), hobarthName(bookCode, n, name)});
     }
     const RenamePlan plan = planRenames(steps, nativeFolder, true);
@@ -75,7 +75,7 @@ RenameReport renameHobarth(const QString& nativeFolder, const CaptionProgress& p
         if (QFile::copy(step.sourcePath, QDir(nativeFolder).filePath(step.targetName))) {
             report.renamed.append(step.targetName);
         } else {
-            qCWarning(lcCoursedata) << "cannot copy" << step.sourcePath << "as" << step.targetName;
+            qCWarning(lcWorkbench) << "cannot copy" << step.sourcePath << "as" << step.targetName;
             report.failed.append(step.sourcePath);
         }
         if (progress)
@@ -104,7 +104,8 @@ LinkSoundReport hobarthLinkSound(const QStringList& fileNames, const QString& pr
         const QString& picture = pictures[i];
         const QString pageCode = picture.left(picture.lastIndexOf(u'.'));
         QByteArray bytes = templateBytes;
-        bytes.replace(QByteArrayLiteral("K1U01L01"), platform::encodeText(pageCode, PageObjectCodePage));
+        bytes.replace(QByteArrayLiteral("K1U01L01"),
+                      platform::encodeText(pageCode, coursedata::PageObjectCodePage));
         bytes.append("\r\n");
         const QString target =
             platform::resolvePath(uni + picture.left(picture.size() - 3) + QStringLiteral("Con"));
@@ -119,4 +120,4 @@ LinkSoundReport hobarthLinkSound(const QStringList& fileNames, const QString& pr
     return report;
 }
 
-}  // namespace coursedata
+}  // namespace workbench

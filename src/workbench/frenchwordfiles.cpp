@@ -1,15 +1,15 @@
-#include "coursedata/workbench/frenchwordfiles.h"
+#include "workbench/frenchwordfiles.h"
 
 #include <QStringList>
 
 #include "coursedata/dictionaryfiles/dictionarytext.h"
 #include "coursedata/dictionaryfiles/wordindexfile.h"
-#include "coursedata/logging.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
 #include "platform/text/texttrim.h"
+#include "workbench/logging.h"
 
-namespace coursedata {
+namespace workbench {
 
 QString frenchDatabasePath(const QString& programFolder) {
     return programFolder + QStringLiteral("FrenchPersianDic\\FrenchPersian.mdb");
@@ -29,7 +29,7 @@ std::optional<FrenchWordFiles> buildFrenchWordFiles(const std::vector<FrenchDict
         meanings.append(frenchWordEntry(record.far));
     }
     // The word files end with the end offset of the last entry, so its text has a known end.
-    FrenchWordFiles files{buildWordIndexFile(words), buildWordIndexFile(meanings)};
+    FrenchWordFiles files{coursedata::buildWordIndexFile(words), coursedata::buildWordIndexFile(meanings)};
     if (files.words.isEmpty() || files.meanings.isEmpty())
         return std::nullopt;
     return files;
@@ -56,7 +56,7 @@ FrenchBuildReport cmdCreateIndexLikeAmericanHeritage(FrenchRecordSource& source,
         QString error;
         if (!platform::saveFileAtomically(path, *bytes, platform::FileAccess::Shared, &error)) {
             report.error = QStringLiteral("cannot write %1: %2").arg(path, error);
-            qCWarning(lcCoursedata).noquote() << report.error;
+            qCWarning(lcWorkbench).noquote() << report.error;
             return report;
         }
     }
@@ -65,4 +65,4 @@ FrenchBuildReport cmdCreateIndexLikeAmericanHeritage(FrenchRecordSource& source,
     return report;
 }
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -4,16 +4,17 @@
 #include <QDomDocument>
 
 #include "coursedata/archives/filelist.h"
+#include "coursedata/coursedatafixture.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "coursedata/progress/progressfile.h"
-#include "coursedata/workbench/scriptreports.h"
-#include "coursedata/workbench/soundlength.h"
-#include "coursedata/workbench/wavetimes.h"
-#include "coursedatafixture.h"
 #include "support/fakemessageboxes.h"
-#include "workbenchfixtures.h"
+#include "workbench/scriptreports.h"
+#include "workbench/soundlength.h"
+#include "workbench/wavetimes.h"
+#include "workbench/workbenchfixtures.h"
 
 using namespace coursedata;
+using namespace workbench;
 using namespace workbenchfixtures;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "coursedata/workbench/pageobjectrewrites.h"
+#include "workbench/pageobjectrewrites.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,41 +6,42 @@
 #include <functional>
 #include <limits>
 
-#include "coursedata/logging.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
-#include "coursedata/workbench/wavenames.h"
 #include "platform/files/atomicsave.h"
+#include "workbench/logging.h"
+#include "workbench/wavenames.h"
 
-namespace coursedata {
+namespace workbench {
 namespace {
 
 // Changes one object; true when it changed anything.
-using ObjectChange = std::function<bool(PageObject&)>;
+using ObjectChange = std::function<bool(coursedata::PageObject&)>;
 
 // n = length / 1244 records are read, changed and written back in place; a file without a
 // whole record is left as it is.
 bool rewriteFile(const QString& path, const ObjectChange& change, bool readOnlyAfter, RewriteReport& report) {
     const std::optional<QByteArray> read = platform::readFileForChange(path);
     if (!read || !QFile::exists(path)) {
-        qCWarning(lcCoursedata) << "cannot read the object file" << path;
+        qCWarning(lcWorkbench) << "cannot read the object file" << path;
         return false;
     }
     QByteArray bytes = *read;
-    const qsizetype count = bytes.size() / PageObjectRecordSize;
+    const qsizetype count = bytes.size() / coursedata::PageObjectRecordSize;
     if (count == 0)
         return true;
     for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype at = i * PageObjectRecordSize;
-        PageObject object = decodePageObject(QByteArrayView(bytes).sliced(at, PageObjectRecordSize));
+        const qsizetype at = i * coursedata::PageObjectRecordSize;
+        coursedata::PageObject object =
+            coursedata::decodePageObject(QByteArrayView(bytes).sliced(at, coursedata::PageObjectRecordSize));
         if (change(object)) {
-            bytes.replace(at, PageObjectRecordSize, encodePageObject(object));
+            bytes.replace(at, coursedata::PageObjectRecordSize, coursedata::encodePageObject(object));
             ++report.objectsChanged;
         }
     }
     setReadOnlyAttribute(path, false);
     QString error;
     if (!platform::saveFileAtomically(path, bytes, platform::FileAccess::Shared, &error)) {
-        qCWarning(lcCoursedata) << "cannot write the object file" << path << error;
+        qCWarning(lcWorkbench) << "cannot write the object file" << path << error;
         return false;
     }
     setReadOnlyAttribute(path, readOnlyAfter);
@@ -96,8 +97,8 @@ RewriteReport cmdChangeWaveFileName(const QString& nativeFolder, const QStringLi
         field = renamed;
         return true;
     };
-    const ObjectChange change = [&renameField](PageObject& o) {
-        if (o.isType(PageObjectType::Sound))
+    const ObjectChange change = [&renameField](coursedata::PageObject& o) {
+        if (o.isType(coursedata::PageObjectType::Sound))
             return renameField(o.text);
         if (isScriptLine(o))
             return renameField(o.picID);
@@ -108,7 +109,7 @@ RewriteReport cmdChangeWaveFileName(const QString& nativeFolder, const QStringLi
 
 RewriteReport cmdChangeProperties(const QString& nativeFolder, const QStringList& fileNames,
                                   const CaptionProgress& progress) {
-    const ObjectChange change = [](PageObject& o) {
+    const ObjectChange change = [](coursedata::PageObject& o) {
         if (!isScriptLine(o) || o.invisible)
             return false;
         o.invisible = true;
@@ -119,7 +120,7 @@ RewriteReport cmdChangeProperties(const QString& nativeFolder, const QStringList
 
 RewriteReport cmdChangeProperties680To908(const QString& nativeFolder, const QStringList& fileNames,
                                           const CaptionProgress& progress) {
-    const ObjectChange change = [](PageObject& o) {
+    const ObjectChange change = [](coursedata::PageObject& o) {
         o.left = scaled(o.left);
         o.top = scaled(o.top);
         o.right = scaled(o.right);
@@ -131,4 +132,4 @@ RewriteReport cmdChangeProperties680To908(const QString& nativeFolder, const QSt
     return rewriteFiles(nativeFolder, fileNames, change, false, progress, false);
 }
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -1,4 +1,4 @@
-#include "coursedata/workbench/scriptreports.h"
+#include "workbench/scriptreports.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,19 +7,19 @@
 
 #include "core/system/files.h"
 #include "coursedata/archives/archiveindex.h"
-#include "coursedata/logging.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
 #include "platform/text/texttrim.h"
+#include "workbench/logging.h"
 
-namespace coursedata {
+namespace workbench {
 namespace {
 
 // A picture-name field as a fixed-length field prints: padded with spaces to its width.
 QString asStored(const QString& field) {
-    return field.leftJustified(PageObjectPictureNameWidth, u' ');
+    return field.leftJustified(coursedata::PageObjectPictureNameWidth, u' ');
 }
 
 std::optional<qint64> milliseconds(const QString& field) {
@@ -33,10 +33,10 @@ std::optional<qint64> milliseconds(const QString& field) {
 int command1(const QString& nativeFolder, const QStringList& fileNames) {
     qsizetype longest = 0;
     for (const QString& name : fileNames) {
-        const auto objects = readPageObjectFile(QDir(nativeFolder).filePath(name));
+        const auto objects = coursedata::readPageObjectFile(QDir(nativeFolder).filePath(name));
         if (!objects)
             continue;
-        for (const PageObject& o : *objects)
+        for (const coursedata::PageObject& o : *objects)
             longest = qMax(longest, platform::trimSpaces(o.text).size());
     }
     return static_cast<int>(longest);
@@ -47,12 +47,12 @@ SoundScriptReport cmdCalcSoundScripts(const QString& nativeFolder, const QString
     SoundScriptReport report;
     QByteArray text;
     for (const QString& name : fileNames) {
-        const auto objects = readPageObjectFile(QDir(nativeFolder).filePath(name));
+        const auto objects = coursedata::readPageObjectFile(QDir(nativeFolder).filePath(name));
         if (!objects)
             continue;
         QSet<QString> written;
-        for (const PageObject& o : *objects) {
-            if (!o.isType(PageObjectType::SoundHL) || o.associate == 0)
+        for (const coursedata::PageObject& o : *objects) {
+            if (!o.isType(coursedata::PageObjectType::SoundHL) || o.associate == 0)
                 continue;
             ++report.count;
             const QString triple =
@@ -62,14 +62,14 @@ SoundScriptReport cmdCalcSoundScripts(const QString& nativeFolder, const QString
             written.insert(triple);
             const QString line = name + u'\t' + asStored(o.picID) + u'\t' + asStored(o.picDown) + u'\t' +
                                  asStored(o.picMove) + u'\t' + platform::trimSpaces(o.text);
-            text += platform::encodeText(line, PageObjectCodePage) + "\r\n";
+            text += platform::encodeText(line, coursedata::PageObjectCodePage) + "\r\n";
             ++report.linesWritten;
         }
     }
     QString error;
     report.ok = platform::saveFileAtomically(reportPath, text, platform::FileAccess::Shared, &error);
     if (!report.ok)
-        qCWarning(lcCoursedata) << "cannot write the script report" << reportPath << error;
+        qCWarning(lcWorkbench) << "cannot write the script report" << reportPath << error;
     return report;
 }
 
@@ -89,12 +89,12 @@ SoundScriptListing cmdReadFileProperties(const QString& nativeFolder, const QStr
     for (const QString& name : fileNames) {
         if (!name.endsWith(QStringLiteral("CON"), Qt::CaseInsensitive))
             continue;
-        const auto objects = readPageObjectFile(QDir(nativeFolder).filePath(name));
+        const auto objects = coursedata::readPageObjectFile(QDir(nativeFolder).filePath(name));
         if (!objects) {
             listing.error = QStringLiteral("cannot read ") + name;
             return listing;
         }
-        for (const PageObject& o : *objects) {
+        for (const coursedata::PageObject& o : *objects) {
             if (!isScriptLine(o))
                 continue;
             listing.printed.append(platform::trimSpaces(o.picID) + u'\t' + platform::trimSpaces(o.text) + u'\t' +
@@ -128,4 +128,4 @@ SoundScriptListing cmdReadFileProperties(const QString& nativeFolder, const QStr
     return listing;
 }
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -1,8 +1,8 @@
-#include "coursedata/workbench/soundlength.h"
+#include "workbench/soundlength.h"
 
 #include "platform/media/wavformat.h"
 
-namespace coursedata {
+namespace workbench {
 
 std::optional<qint64> soundFileLength(const QString& nativePath, const Mp3LengthReader& mp3Length) {
     if (const std::optional<qint64> length = platform::wavFileLengthMs(nativePath))
@@ -12,4 +12,4 @@ std::optional<qint64> soundFileLength(const QString& nativePath, const Mp3Length
     return std::nullopt;
 }
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -2,7 +2,7 @@
 #include <QString>
 
 // The name rules of the workbench's wave renames.
-namespace coursedata {
+namespace workbench {
 
 // `w.ChangeWaveFileName`: the part of the name before its first "_" followed by ".wav"; the
 // name unchanged when it holds no "_".
@@ -12,4 +12,4 @@ QString changeWaveFileName(const QString& name);
 // any case; else the name.
 QString changeWaveFileNameAdd1toLeft(const QString& name);
 
-}  // namespace coursedata
+}  // namespace workbench

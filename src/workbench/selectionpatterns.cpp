@@ -1,8 +1,8 @@
-#include "coursedata/workbench/selectionpatterns.h"
+#include "workbench/selectionpatterns.h"
 
 #include <array>
 
-namespace coursedata {
+namespace workbench {
 namespace {
 
 struct EditionRow {
@@ -125,4 +125,4 @@ QString editionButtonName(qint32 editionId) {
     return row ? QString::fromUtf16(row->name) : QString();
 }
 
-}  // namespace coursedata
+}  // namespace workbench

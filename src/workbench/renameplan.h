@@ -5,7 +5,7 @@
 
 // Renames and copies of the workbench that give files new names in one folder. The course is
 // read without regard to case, so two names that differ only in case are one name here.
-namespace coursedata {
+namespace workbench {
 
 struct RenameStep {
     QString sourcePath;  // native path of the file
@@ -23,4 +23,4 @@ struct RenamePlan {
 RenamePlan planRenames(const std::vector<RenameStep>& steps, const QString& nativeTargetFolder,
                        bool overwriteExisting);
 
-}  // namespace coursedata
+}  // namespace workbench

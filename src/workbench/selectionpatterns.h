@@ -5,7 +5,7 @@
 // The file patterns the workbench's selection buttons give its file list: what is packed for
 // each edition, book and multi-book pack. Every pattern but the Dresk grammar update holds
 // "zzz*.*", so files whose names begin with "zzz" are listed, and packed, after all others.
-namespace coursedata {
+namespace workbench {
 
 struct PatternChoice {
     std::optional<QString> pattern;    // nothing: the file list keeps its pattern
@@ -30,4 +30,4 @@ PatternChoice fixedFilePattern(FixedPatternButton button);
 // The name of an edition on its selection button ("Corvelle"); "" for ids the list does not name.
 QString editionButtonName(qint32 editionId);
 
-}  // namespace coursedata
+}  // namespace workbench

@@ -1,6 +1,6 @@
-#include "coursedata/workbench/wavenames.h"
+#include "workbench/wavenames.h"
 
-namespace coursedata {
+namespace workbench {
 
 QString changeWaveFileName(const QString& name) {
     const qsizetype underscore = name.indexOf(u'_');
@@ -15,4 +15,4 @@ QString changeWaveFileNameAdd1toLeft(const QString& name) {
     return name;
 }
 
-}  // namespace coursedata
+}  // namespace workbench
