@@ -25,10 +25,6 @@ bool isWordLine(const coursedata::PageObject& object) {
     return isDialogueLine(object) && object.solid != 0;
 }
 
-bool isShownToLearner(const coursedata::PageObject& object, bool filterContent) {
-    return !object.invisible && !(object.invisibleErshad && filterContent);
-}
-
 qint32 lineStartMs(const coursedata::PageObject& line) {
     return fieldNumber(line.picDown);
 }

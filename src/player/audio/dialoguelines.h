@@ -17,8 +17,6 @@ qint32 fieldNumber(const QString& field);
 bool isDialogueLine(const coursedata::PageObject& object);
 // A dialogue line whose Solid is set: its PicID holds words, not a sound.
 bool isWordLine(const coursedata::PageObject& object);
-// Not `Invisible`, nor `InvisibleErshad` while the content filter is on.
-bool isShownToLearner(const coursedata::PageObject& object, bool filterContent);
 
 qint32 lineStartMs(const coursedata::PageObject& line);  // PicDown
 qint32 lineEndMs(const coursedata::PageObject& line);    // PicMove
