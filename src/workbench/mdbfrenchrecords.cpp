@@ -40,7 +40,7 @@ int findColumn(MdbTableDef* table, const char* name) {
 
 }  // namespace
 
-std::optional<std::vector<coursedata::FrenchDictionaryRecord>> MdbFrenchRecords::readRecords() {
+std::optional<std::vector<FrenchDictionaryRecord>> MdbFrenchRecords::readRecords() {
     if (!QFileInfo(path_).isFile()) {
         qCWarning(lcWorkbench) << "no French-Persian database at" << path_;
         return std::nullopt;
@@ -73,7 +73,7 @@ std::optional<std::vector<coursedata::FrenchDictionaryRecord>> MdbFrenchRecords:
     mdb_bind_column(table.get(), farColumn, far.data(), &farLength);
 
     // The library gives text as UTF-8; an empty (null) field gives length 0.
-    std::vector<coursedata::FrenchDictionaryRecord> records;
+    std::vector<FrenchDictionaryRecord> records;
     while (mdb_fetch_row(table.get())) {
         records.push_back(
             {QString::fromUtf8(fre.data(), freLength), QString::fromUtf8(far.data(), farLength)});

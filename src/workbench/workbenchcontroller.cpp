@@ -80,8 +80,8 @@ void WorkbenchController::selectProgram(int listIndex) {
     const qint32 editionId = core::getEditionIdByListIndex(static_cast<qint16>(listIndex));
     core::AppState& state = core::appState();
     state.modes.selectedProgram = static_cast<qint16>(editionId);
-    const coursedata::PatternChoice choice =
-        coursedata::editionFilePattern(editionId, dreskOption_, farsiOption_, state.edition.packNumber);
+    const PatternChoice choice =
+        editionFilePattern(editionId, dreskOption_, farsiOption_, state.edition.packNumber);
     if (choice.pattern)
         pattern_ = *choice.pattern;
     if (choice.setsInvertedArchive)
@@ -100,10 +100,10 @@ void WorkbenchController::setFarsiOption(int option) {
     emit changed();
 }
 
-void WorkbenchController::selectFixedPattern(coursedata::FixedPatternButton button) {
+void WorkbenchController::selectFixedPattern(FixedPatternButton button) {
     if (busy_)  // what a running operation works on stays put
         return;
-    const coursedata::PatternChoice choice = coursedata::fixedFilePattern(button);
+    const PatternChoice choice = fixedFilePattern(button);
     if (choice.pattern)
         pattern_ = *choice.pattern;
     if (choice.setsInvertedArchive)
@@ -150,7 +150,7 @@ void WorkbenchController::showCaption(const QString& caption) {
     QCoreApplication::processEvents();
 }
 
-coursedata::CaptionProgress WorkbenchController::captionProgress() {
+CaptionProgress WorkbenchController::captionProgress() {
     return [this](const QString& caption) { showCaption(caption); };
 }
 

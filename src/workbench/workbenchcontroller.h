@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "coursedata/archives/archiveindex.h"
-#include "coursedata/workbench/selectionpatterns.h"
-#include "coursedata/workbench/toolprogress.h"
+#include "workbench/selectionpatterns.h"
+#include "workbench/toolprogress.h"
 #include "workbench/workbenchservices.h"
 
 namespace coursedata {
@@ -59,7 +59,7 @@ public:
     void setDreskOption(int option);  // `OptionDresk`: 0..4, -1 none
     int farsiOption() const { return farsiOption_; }
     void setFarsiOption(int option);  // `OptionFarsi`: 0..3, -1 none
-    void selectFixedPattern(coursedata::FixedPatternButton button);
+    void selectFixedPattern(FixedPatternButton button);
 
     // The book the question count and the wave times work on: BookCode, XMLFileName, XMLRootTag.
     QString bookCode() const;
@@ -103,7 +103,7 @@ private:
     // operations and changes of folder, pattern or selection are ignored until it ends.
     void run(const std::function<void()>& operation);
     void showCaption(const QString& caption);
-    coursedata::CaptionProgress captionProgress();
+    CaptionProgress captionProgress();
     // The folder the pair or the tool's output goes to ("Local" / "Global"); empty, after telling
     // the author, when it is no folder here.
     QString outputFolder(bool grammarPack);

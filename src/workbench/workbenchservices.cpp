@@ -20,7 +20,7 @@ WorkbenchServices systemWorkbenchServices(core::MessageBoxes& boxes, core::Setti
                 return std::nullopt;
             return static_cast<qint64>(length);
         },
-        [](const QString& path) -> std::unique_ptr<coursedata::FrenchRecordSource> {
+        [](const QString& path) -> std::unique_ptr<FrenchRecordSource> {
             return std::make_unique<MdbFrenchRecords>(path);
         },
         &playSoundSegment,

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "coursedata/workbench/frenchwordfiles.h"
-#include "coursedata/workbench/scriptreports.h"
-#include "coursedata/workbench/soundlength.h"
+#include "workbench/frenchwordfiles.h"
+#include "workbench/scriptreports.h"
+#include "workbench/soundlength.h"
 
 namespace core {
 class MessageBoxes;
@@ -20,8 +20,7 @@ class VolumeSource;
 namespace workbench {
 
 // Opens the French-Persian database (native path) for the word-file builder.
-using FrenchDatabaseOpener =
-    std::function<std::unique_ptr<coursedata::FrenchRecordSource>(const QString& nativePath)>;
+using FrenchDatabaseOpener = std::function<std::unique_ptr<FrenchRecordSource>(const QString& nativePath)>;
 
 // What the workbench works with. The window's owner keeps them alive while it is open.
 struct WorkbenchServices {
@@ -29,9 +28,9 @@ struct WorkbenchServices {
     core::SettingsStores& settings;  // the edition's "HardPath1" for the export path
     const core::PathManager& paths;
     const platform::VolumeSource& volumes;  // the drive list
-    coursedata::Mp3LengthReader mp3Length;  // sound lengths of MPEG sounds
+    Mp3LengthReader mp3Length;              // sound lengths of MPEG sounds
     FrenchDatabaseOpener openFrenchDatabase;
-    coursedata::PlaySoundSegment playSegment;  // "Get Corvelle Sound Scripts" listens to each line
+    PlaySoundSegment playSegment;  // "Get Corvelle Sound Scripts" listens to each line
 };
 
 // The services of this machine: the speech library's MPEG header reader, mdbtools for the

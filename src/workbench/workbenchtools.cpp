@@ -4,12 +4,12 @@
 
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressfile.h"
-#include "coursedata/workbench/frenchwordfiles.h"
-#include "coursedata/workbench/pageobjectrewrites.h"
-#include "coursedata/workbench/renametools.h"
-#include "coursedata/workbench/scriptreports.h"
-#include "coursedata/workbench/wavetimes.h"
 #include "platform/files/winpath.h"
+#include "workbench/frenchwordfiles.h"
+#include "workbench/pageobjectrewrites.h"
+#include "workbench/renametools.h"
+#include "workbench/scriptreports.h"
+#include "workbench/wavetimes.h"
 #include "workbench/workbenchcontroller.h"
 
 namespace workbench {
@@ -23,17 +23,16 @@ QString programFolder() {
 
 void WorkbenchController::cmdChangeFileName() {
     run([this] {
-        pattern_ = QString::fromUtf16(coursedata::ChangeFileNamePattern);
-        const coursedata::RenameReport report =
-            coursedata::cmdChangeFileName(folder_, listedFiles(), captionProgress());
+        pattern_ = QString::fromUtf16(ChangeFileNamePattern);
+        const RenameReport report = workbench::cmdChangeFileName(folder_, listedFiles(), captionProgress());
         tellRefusals(report.refused, report.failed);
     });
 }
 
 void WorkbenchController::cmdChangeWaveFileName() {
     run([this] {
-        pattern_ = QString::fromUtf16(coursedata::ChangeWaveFileNamePattern);
-        const auto report = coursedata::cmdChangeWaveFileName(folder_, listedFiles(), captionProgress());
+        pattern_ = QString::fromUtf16(ChangeWaveFileNamePattern);
+        const auto report = workbench::cmdChangeWaveFileName(folder_, listedFiles(), captionProgress());
         tellRefusals({}, report.failed);
         message(QStringLiteral("end"));
     });
@@ -41,7 +40,7 @@ void WorkbenchController::cmdChangeWaveFileName() {
 
 void WorkbenchController::cmdChangeProperties() {
     run([this] {
-        const auto report = coursedata::cmdChangeProperties(folder_, listedFiles(), captionProgress());
+        const auto report = workbench::cmdChangeProperties(folder_, listedFiles(), captionProgress());
         tellRefusals({}, report.failed);
         message(QStringLiteral("end"));
     });
@@ -49,9 +48,8 @@ void WorkbenchController::cmdChangeProperties() {
 
 void WorkbenchController::cmdChangeProperties680To908() {
     run([this] {
-        pattern_ = QString::fromUtf16(coursedata::ChangeProperties680To908Pattern);
-        const auto report =
-            coursedata::cmdChangeProperties680To908(folder_, listedFiles(), captionProgress());
+        pattern_ = QString::fromUtf16(ChangeProperties680To908Pattern);
+        const auto report = workbench::cmdChangeProperties680To908(folder_, listedFiles(), captionProgress());
         tellRefusals({}, report.failed);
         message(QStringLiteral("end"));
     });
@@ -59,8 +57,8 @@ void WorkbenchController::cmdChangeProperties680To908() {
 
 void WorkbenchController::command1() {
     run([this] {
-        pattern_ = QString::fromUtf16(coursedata::Command1Pattern);
-        message(QStringLiteral("end    ") + QString::number(coursedata::command1(folder_, listedFiles())));
+        pattern_ = QString::fromUtf16(Command1Pattern);
+        message(QStringLiteral("end    ") + QString::number(workbench::command1(folder_, listedFiles())));
     });
 }
 
@@ -70,7 +68,7 @@ void WorkbenchController::cmdReadFileProperties() {
         const QString output = outputFolder(false);
         if (output.isEmpty())
             return;
-        const coursedata::SoundScriptListing listing = coursedata::cmdReadFileProperties(
+        const SoundScriptListing listing = workbench::cmdReadFileProperties(
             folder_, listedFiles(), programFolder(), QDir(output).filePath(QStringLiteral("Test.wav")),
             services_.playSegment);
         printed_ += listing.printed;
@@ -81,10 +79,9 @@ void WorkbenchController::cmdReadFileProperties() {
 
 void WorkbenchController::cmdCalcSoundScripts() {
     run([this] {
-        pattern_ = QString::fromUtf16(coursedata::CalcSoundScriptsPattern);
+        pattern_ = QString::fromUtf16(CalcSoundScriptsPattern);
         const QString report = platform::resolvePath(programFolder() + QStringLiteral("ScriptReport.txt"));
-        const coursedata::SoundScriptReport result =
-            coursedata::cmdCalcSoundScripts(folder_, listedFiles(), report);
+        const SoundScriptReport result = workbench::cmdCalcSoundScripts(folder_, listedFiles(), report);
         if (!result.ok)
             message(QStringLiteral("The report could not be written: ") + report);
         message(QString::number(result.count));
@@ -94,13 +91,13 @@ void WorkbenchController::cmdCalcSoundScripts() {
 
 void WorkbenchController::checkConFilesAndCalculateTotaWavetime() {
     run([this] {
-        pattern_ = coursedata::waveTimePattern(bookCode());
+        pattern_ = workbench::waveTimePattern(bookCode());
         // The error file was "C:\Errors.txt"; here it goes to the output folder.
         const QString output = outputFolder(false);
         if (output.isEmpty())
             return;
         const coursedata::ProgressFile progress(services_.paths, services_.boxes);
-        const coursedata::WaveTimeReport report = coursedata::checkConFilesAndCalculateTotaWavetime(
+        const WaveTimeReport report = workbench::checkConFilesAndCalculateTotaWavetime(
             progress, services_.paths, folder_, listedFiles(),
             QDir(output).filePath(QStringLiteral("Errors.txt")), services_.mp3Length);
         if (!report.saved)
@@ -111,39 +108,38 @@ void WorkbenchController::checkConFilesAndCalculateTotaWavetime() {
 
 void WorkbenchController::checkWaveFilePCM() {
     run([this] {
-        pattern_ = QString::fromUtf16(coursedata::CheckWaveFilePcmPattern);
-        errorList_ += coursedata::checkWaveFilePCM(folder_, listedFiles());
+        pattern_ = QString::fromUtf16(CheckWaveFilePcmPattern);
+        errorList_ += workbench::checkWaveFilePCM(folder_, listedFiles());
         message(QStringLiteral("end"));
     });
 }
 
 void WorkbenchController::cmdCreateIndexLikeAmericanHeritage() {
     run([this] {
-        const QString database = platform::resolvePath(coursedata::frenchDatabasePath(programFolder()));
-        std::unique_ptr<coursedata::FrenchRecordSource> source;
+        const QString database = platform::resolvePath(workbench::frenchDatabasePath(programFolder()));
+        std::unique_ptr<FrenchRecordSource> source;
         if (services_.openFrenchDatabase)
             source = services_.openFrenchDatabase(database);
         if (!source) {
             message(QStringLiteral("The French-Persian database cannot be opened: ") + database);
             return;
         }
-        const coursedata::FrenchBuildReport report =
-            coursedata::cmdCreateIndexLikeAmericanHeritage(*source, programFolder());
+        const FrenchBuildReport report =
+            workbench::cmdCreateIndexLikeAmericanHeritage(*source, programFolder());
         message(report.ok ? QStringLiteral("End") : report.error);
     });
 }
 
 void WorkbenchController::cmdRenameHobarth() {
     run([this] {
-        const coursedata::RenameReport report = coursedata::renameHobarth(folder_, captionProgress());
+        const RenameReport report = workbench::renameHobarth(folder_, captionProgress());
         tellRefusals(report.refused, report.failed);
     });
 }
 
 void WorkbenchController::cHobarthLinkSound() {
     run([this] {
-        const coursedata::LinkSoundReport report =
-            coursedata::hobarthLinkSound(listedFiles(), programFolder());
+        const LinkSoundReport report = workbench::hobarthLinkSound(listedFiles(), programFolder());
         if (!report.ok)
             message(report.error);
     });

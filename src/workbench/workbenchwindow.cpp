@@ -67,15 +67,15 @@ const ButtonRow kToolButtons[] = {
 struct FixedRow {
     const char* name;
     const char* caption;
-    coursedata::FixedPatternButton button;
+    FixedPatternButton button;
 };
 
 const FixedRow kFixedButtons[] = {
-    {"CmdBookName_6", "Corvelle3 Book 1", coursedata::FixedPatternButton::BookName6},
-    {"Command2", "All", coursedata::FixedPatternButton::All},
-    {"CommandSorbenne2", "R2", coursedata::FixedPatternButton::Sorbenne2},
-    {"CmdCorvlele3dKelvaro", "Corvelle3 Kelvaro", coursedata::FixedPatternButton::Corvelle3Kelvaro},
-    {"CorvellePannix", "Corvelle Pannix", coursedata::FixedPatternButton::CorvellePannix},
+    {"CmdBookName_6", "Corvelle3 Book 1", FixedPatternButton::BookName6},
+    {"Command2", "All", FixedPatternButton::All},
+    {"CommandSorbenne2", "R2", FixedPatternButton::Sorbenne2},
+    {"CmdCorvlele3dKelvaro", "Corvelle3 Kelvaro", FixedPatternButton::Corvelle3Kelvaro},
+    {"CorvellePannix", "Corvelle Pannix", FixedPatternButton::CorvellePannix},
 };
 
 constexpr int SelectProgramButtons = 29;
@@ -145,7 +145,7 @@ QWidget* WorkbenchWindow::buildSelection() {
     auto* programs = new QGridLayout;
     for (int i = 0; i < SelectProgramButtons; ++i) {
         const qint32 edition = core::getEditionIdByListIndex(static_cast<qint16>(i));
-        QString caption = coursedata::editionButtonName(edition);
+        QString caption = editionButtonName(edition);
         if (caption.isEmpty())
             caption = edition > 0 ? QString::number(edition) : QStringLiteral("-");
         auto* button = makeButton(box, QStringLiteral("CmdSelectProgram_%1").arg(i), caption);
@@ -179,7 +179,7 @@ QWidget* WorkbenchWindow::buildSelection() {
     auto* fixed = new QHBoxLayout;
     for (const FixedRow& row : kFixedButtons) {
         auto* button = makeButton(box, QLatin1String(row.name), QLatin1String(row.caption));
-        const coursedata::FixedPatternButton which = row.button;
+        const FixedPatternButton which = row.button;
         connect(button, &QPushButton::clicked, this,
                 [this, which] { controller_.selectFixedPattern(which); });
         fixed->addWidget(button);

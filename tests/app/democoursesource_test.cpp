@@ -5,13 +5,13 @@
 #include <QBuffer>
 #include <cstdlib>
 
-#include "app/tools/democourse/codepagetext.h"
-#include "app/tools/democourse/coursesource.h"
-#include "app/tools/democourse/coursetarget.h"
-#include "app/tools/democourse/demoobjects.h"
-#include "app/tools/democourse/progresstemplate.h"
-#include "app/tools/democourse/speech.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
+#include "democourse/codepagetext.h"
+#include "democourse/coursesource.h"
+#include "democourse/coursetarget.h"
+#include "democourse/demoobjects.h"
+#include "democourse/progresstemplate.h"
+#include "democourse/speech.h"
 #include "platform/media/wavformat.h"
 #include "support/tempworkspace.h"
 

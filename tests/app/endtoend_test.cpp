@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/tools/democourse/demoobjects.h"
+#include "democourse/demoobjects.h"
 #include "demorun.h"
 #include "launcher/startpage/formselectbook.h"
 #include "player/navigation/booknavigator.h"

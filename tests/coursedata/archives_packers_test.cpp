@@ -11,10 +11,8 @@
 #include "coursedata/subtitles/textlinecoding.h"
 #include "coursedatafixture.h"
 #include "support/fakemessageboxes.h"
-#include "workbenchfixtures.h"
 
 using namespace coursedata;
-using workbenchfixtures::jpegBytes;
 
 namespace {
 

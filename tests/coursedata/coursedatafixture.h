@@ -1,6 +1,8 @@
 #pragma once
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include "core/corefixture.h"
 #include "platform/files/winpath.h"
@@ -24,6 +26,17 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static bool exists(const QString& nativePath) { return QFileInfo::exists(nativePath); }
+
+    // A small picture that loads.
+    static QByteArray jpegBytes() {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return bytes;
+    }
 
     // Bytes that differ from position to position, so a wrong split or offset shows.
     static QByteArray pattern(int size, int seed = 0) {

@@ -5,35 +5,16 @@
 #include <QBuffer>
 
 #include "platform/records/recordreader.h"
-#include "platform/records/recordwriter.h"
+#include "support/tempworkspace.h"
+#include "support/wavfixtures.h"
 
 using platform::WavFormat;
 
 namespace {
 
-QByteArray chunk(const QByteArray& id, const QByteArray& body, qint64 declaredSize = -1) {
-    platform::RecordWriter writer;
-    writer.writeBytes(id);
-    writer.writeInt32(static_cast<qint32>(declaredSize < 0 ? body.size() : declaredSize));
-    writer.writeBytes(body);
-    if (body.size() % 2)
-        writer.writeByte(0);
-    return writer.data();
-}
-
-QByteArray formatBody(const WavFormat& format, int extraBytes = 0) {
-    // The first 16 bytes of the canonical header's format chunk are the body.
-    return platform::canonicalWavHeader(format, 0).mid(20, 16) + QByteArray(extraBytes, '\0');
-}
-
-QByteArray riff(const QByteArray& chunks) {
-    platform::RecordWriter writer;
-    writer.writeBytes("RIFF");
-    writer.writeInt32(static_cast<qint32>(chunks.size() + 4));
-    writer.writeBytes("WAVE");
-    writer.writeBytes(chunks);
-    return writer.data();
-}
+using testsupport::formatChunkBody;
+using testsupport::riffChunk;
+using testsupport::riffWave;
 
 std::optional<platform::WavLayout> layoutOf(QByteArray bytes) {
     QBuffer buffer(&bytes);
@@ -72,17 +53,40 @@ TEST(WavFormat, LayoutIsFoundThroughTheChunkList) {
     } cases[] = {
         {"canonical", platform::canonicalWavHeader(mono16, 1000) + samples, 44, 1000},
         {"18-byte format chunk (the recogniser's files)",
-         riff(chunk("fmt ", formatBody(mono16, 2)) + chunk("data", samples)), 46, 1000},
+         riffWave(riffChunk("fmt ", formatChunkBody(mono16, 2)) + riffChunk("data", samples)), 46, 1000},
         {"odd-sized chunk in front is padded to a word",
-         riff(chunk("fmt ", formatBody(mono16)) + chunk("LIST", "abc") + chunk("data", samples)), 56, 1000},
+         riffWave(riffChunk("fmt ", formatChunkBody(mono16)) + riffChunk("LIST", "abc") +
+                  riffChunk("data", samples)),
+         56, 1000},
         {"data length past the end is cut to the file",
-         riff(chunk("fmt ", formatBody(mono16)) + chunk("data", samples, 0x7FFFFFF0)), 44, 1000},
+         riffWave(riffChunk("fmt ", formatChunkBody(mono16)) + riffChunk("data", samples, 0x7FFFFFF0)), 44,
+         1000},
         {"not a RIFF file", QByteArray("RIFX") + QByteArray(100, '\0'), std::nullopt, 0},
-        {"no format chunk", riff(chunk("data", samples)), std::nullopt, 0},
-        {"format chunk too short", riff(chunk("fmt ", QByteArray(8, '\0')) + chunk("data", samples)),
-         std::nullopt, 0},
-        {"no data chunk", riff(chunk("fmt ", formatBody(mono16))), std::nullopt, 0},
+        {"no format chunk", riffWave(riffChunk("data", samples)), std::nullopt, 0},
+        {"format chunk too short",
+         riffWave(riffChunk("fmt ", QByteArray(8, '\0')) + riffChunk("data", samples)), std::nullopt, 0},
+        {"no data chunk", riffWave(riffChunk("fmt ", formatChunkBody(mono16))), std::nullopt, 0},
         {"empty file", QByteArray(), std::nullopt, 0},
+        {"chunks before the format chunk are skipped",
+         riffWave(riffChunk("JUNK", QByteArray(28, '\0')) + riffChunk("LIST", "odd") +
+                  riffChunk("fmt ", formatChunkBody(mono16)) + riffChunk("data", samples)),
+         92, 1000},
+        {"odd-sized chunk without its pad byte",
+         riffWave(riffChunk("fmt ", formatChunkBody(mono16)) + "LIST" + QByteArray("\x03\0\0\0abc", 7) +
+                  riffChunk("data", samples)),
+         std::nullopt, 0},
+        {"file ends inside a chunk header", riffWave(riffChunk("fmt ", formatChunkBody(mono16)) + "da"),
+         std::nullopt, 0},
+        {"format chunk cut off by the end of the file",
+         riffWave(riffChunk("fmt ", formatChunkBody(mono16)).left(16)), std::nullopt, 0},
+        {"more chunks in front of the samples than the reader walks",
+         riffWave(riffChunk("fmt ", formatChunkBody(mono16)) + riffChunk("JUNK", "ab").repeated(63) +
+                  riffChunk("data", samples)),
+         std::nullopt, 0},
+        {"as many chunks in front of the samples as the reader walks",
+         riffWave(riffChunk("fmt ", formatChunkBody(mono16)) + riffChunk("JUNK", "ab").repeated(62) +
+                  riffChunk("data", samples)),
+         44 + 62 * 10, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +99,41 @@ TEST(WavFormat, LayoutIsFoundThroughTheChunkList) {
         EXPECT_EQ(layout->format.sampleRate, 44100u);
         EXPECT_EQ(layout->format.bitsPerSample, 16);
     }
+}
+
+TEST(WavFormat, FileLengthComesFromTheDataChunkAndTheAverageByteRate) {
+    // Mono 16-bit fields with this format tag and average rate, as the workbench's sounds have.
+    const auto wave = [](quint16 formatTag, quint32 bytesPerSecond, qint32 dataBytes,
+                         const QByteArray& chunksBefore = {}) {
+        WavFormat format = WavFormat::pcm(bytesPerSecond / 2, 1, 16);
+        format.formatTag = formatTag;
+        format.bytesPerSecond = bytesPerSecond;
+        return riffWave(riffChunk("fmt ", formatChunkBody(format)) + chunksBefore +
+                        riffChunk("data", QByteArray(dataBytes, '\x20')));
+    };
+    QByteArray truncated = wave(1, 16000, 8000);
+    truncated.chop(4000);
+    const struct Case {
+        const char* name;
+        QByteArray file;
+        std::optional<qint64> ms;
+    } cases[] = {
+        {"PCM", wave(1, 16000, 8000), 500},
+        {"a chunk of odd length before the data", wave(1, 16000, 8000, riffChunk("LIST", "abc")), 500},
+        {"MPEG in a wave file: its average rate", wave(85, 4000, 2000), 500},
+        {"data cut short counts the bytes there are", truncated, 250},
+        {"no byte rate", wave(1, 0, 100), std::nullopt},
+        {"not a wave file", QByteArray("ID3 not a wave file"), std::nullopt},
+        {"no chunks", QByteArray("RIFF\x04\0\0\0WAVE", 12), std::nullopt},
+    };
+    testsupport::TempWorkspace workspace;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::wavFileLengthMs(workspace.writeFile(QStringLiteral("s%1.wav").arg(n++), c.file)),
+                  c.ms);
+    }
+    EXPECT_EQ(platform::wavFileLengthMs(workspace.filePath(QStringLiteral("missing.wav"))), std::nullopt);
 }
 
 TEST(WavFormat, MillisecondsAndBytesConvertInWholeFrames) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/records/recordreader.h"
-#include "platform/records/recordwriter.h"
 #include "support/tempworkspace.h"
 #include "support/wavfixtures.h"
 
@@ -11,22 +10,9 @@ namespace {
 
 // A wave file as the recogniser writes it: an 18-byte format chunk, so a 46-byte header.
 QByteArray recogniserWav(const QByteArray& samples) {
-    platform::RecordWriter writer;
-    writer.writeBytes("RIFF");
-    writer.writeInt32(static_cast<qint32>(38 + samples.size()));
-    writer.writeBytes("WAVEfmt ");
-    writer.writeInt32(18);
-    writer.writeInt16(1);
-    writer.writeInt16(1);
-    writer.writeInt32(44100);
-    writer.writeInt32(88200);
-    writer.writeInt16(2);
-    writer.writeInt16(16);
-    writer.writeInt16(0);
-    writer.writeBytes("data");
-    writer.writeInt32(static_cast<qint32>(samples.size()));
-    writer.writeBytes(samples);
-    return writer.data();
+    const auto format = platform::WavFormat::pcm(44100, 1, 16);
+    return testsupport::riffWave(testsupport::riffChunk("fmt ", testsupport::formatChunkBody(format, 2)) +
+                                 testsupport::riffChunk("data", samples));
 }
 
 qint32 int32At(const QByteArray& bytes, qint64 offset) {

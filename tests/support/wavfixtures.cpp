@@ -6,6 +6,30 @@
 
 namespace testsupport {
 
+QByteArray riffChunk(const QByteArray& id, const QByteArray& body, qint64 declaredLength) {
+    platform::RecordWriter writer;
+    writer.writeBytes(id);
+    writer.writeInt32(static_cast<qint32>(declaredLength < 0 ? body.size() : declaredLength));
+    writer.writeBytes(body);
+    if (body.size() % 2)
+        writer.writeByte(0);
+    return writer.data();
+}
+
+QByteArray riffWave(const QByteArray& chunks) {
+    platform::RecordWriter writer;
+    writer.writeBytes("RIFF");
+    writer.writeInt32(static_cast<qint32>(chunks.size() + 4));
+    writer.writeBytes("WAVE");
+    writer.writeBytes(chunks);
+    return writer.data();
+}
+
+QByteArray formatChunkBody(const platform::WavFormat& format, int extraBytes) {
+    // The body is where the canonical header keeps it: 16 bytes from offset 20.
+    return platform::canonicalWavHeader(format, 0).mid(20, 16) + QByteArray(extraBytes, '\0');
+}
+
 QByteArray pcm16Wav(const QList<qint16>& samples, quint32 sampleRate) {
     platform::RecordWriter data;
     for (const qint16 sample : samples)

@@ -6,6 +6,17 @@
 
 namespace testsupport {
 
+// One RIFF chunk: its id, its length (the body's, or `declaredLength` when one is given) and
+// its body, with the pad byte that keeps an odd-sized body word-aligned.
+QByteArray riffChunk(const QByteArray& id, const QByteArray& body, qint64 declaredLength = -1);
+
+// A RIFF WAVE file of these chunks, in this order.
+QByteArray riffWave(const QByteArray& chunks);
+
+// The body of a "fmt " chunk with these fields, followed by `extraBytes` zero bytes (the
+// recogniser's files have an 18-byte format chunk).
+QByteArray formatChunkBody(const platform::WavFormat& format, int extraBytes = 0);
+
 // A PCM wave file (canonical 44-byte header) of 16-bit mono samples.
 QByteArray pcm16Wav(const QList<qint16>& samples, quint32 sampleRate = 44100);
 

@@ -14,12 +14,13 @@
 #include "coursedata/coursedatafixture.h"
 #include "coursedata/dictionaryfiles/wordindexfile.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
-#include "coursedata/workbenchfixtures.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakevolumes.h"
+#include "workbench/workbenchfixtures.h"
 #include "workbench/workbenchwindow.h"
 
 using namespace coursedata;
+using namespace workbench;
 using namespace workbenchfixtures;
 
 namespace {

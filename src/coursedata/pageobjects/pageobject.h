@@ -92,6 +92,12 @@ struct PageObject {
     bool operator==(const PageObject&) const = default;
 
     bool isType(PageObjectType t) const { return type == static_cast<quint8>(t); }
+
+    // Hidden from learners: `Invisible`, or `InvisibleErshad` while the content filter
+    // (`EditionSetup::filterContent`) is on.
+    bool isHiddenFromLearners(bool filterContent) const {
+        return invisible || (invisibleErshad && filterContent);
+    }
 };
 
 // A line of a page sound's script: a Sound HL object (type 12) with `Associate` 14.

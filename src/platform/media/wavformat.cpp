@@ -12,7 +12,9 @@ namespace {
 // A wave file with more chunks in front of its samples than this is taken for garbage.
 constexpr int MaxChunks = 64;
 
-std::optional<WavFormat> parseFormatChunk(const QByteArray& body) {
+}  // namespace
+
+std::optional<WavFormat> parseWavFormatChunk(const QByteArray& body) {
     RecordReader reader(body);
     WavFormat format;
     format.formatTag = static_cast<quint16>(reader.readInt16());
@@ -25,8 +27,6 @@ std::optional<WavFormat> parseFormatChunk(const QByteArray& body) {
         return std::nullopt;
     return format;
 }
-
-}  // namespace
 
 WavFormat WavFormat::pcm(quint32 sampleRate, quint16 channels, quint16 bitsPerSample) {
     WavFormat format;
@@ -76,7 +76,7 @@ std::optional<WavLayout> readWavLayout(QIODevice& file) {
             return std::nullopt;
         const qint64 body = position + 8;
         if (id == "fmt ") {
-            format = parseFormatChunk(file.read(qMin<qint64>(size, 40)));
+            format = parseWavFormatChunk(file.read(qMin<qint64>(size, 40)));
             if (!format)
                 return std::nullopt;
         } else if (id == "data") {
@@ -98,6 +98,13 @@ std::optional<WavLayout> readWavLayout(const QString& nativePath) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return readWavLayout(file);
+}
+
+std::optional<qint64> wavFileLengthMs(const QString& nativePath) {
+    const std::optional<WavLayout> layout = readWavLayout(nativePath);
+    if (!layout || layout->format.bytesPerSecond == 0)
+        return std::nullopt;
+    return wavBytesToMs(layout->format, layout->dataLength);
 }
 
 qint64 wavBytesToMs(const WavFormat& format, qint64 bytes) {

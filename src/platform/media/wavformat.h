@@ -36,12 +36,21 @@ constexpr qint64 CanonicalWavHeaderLength = 44;
 // program writes (RIFF length = data length + 36, data length at offset 40).
 QByteArray canonicalWavHeader(const WavFormat& format, quint32 dataLength);
 
+// The fields of a "fmt " chunk's body, from its first 16 bytes; nothing when it is shorter.
+std::optional<WavFormat> parseWavFormatChunk(const QByteArray& body);
+
 // Walks the chunk list of a RIFF wave file for its "fmt " and "data" chunks, reading chunk
 // headers only. Nothing when the bytes are no RIFF wave or either chunk is missing. A data
 // length past the end of the file (a recorder that never closed its file) is cut to what
 // the file holds.
 std::optional<WavLayout> readWavLayout(QIODevice& file);
 std::optional<WavLayout> readWavLayout(const QString& nativePath);
+
+// A wave file's length in whole milliseconds: the bytes of its "data" chunk (cut to what the
+// file holds) times 1000 divided by the average bytes per second of its "fmt " chunk, whatever
+// its format tag, as the wave device measured it. Nothing for a file that is no RIFF wave,
+// lacks either chunk or has no byte rate.
+std::optional<qint64> wavFileLengthMs(const QString& nativePath);
 
 // Milliseconds of `bytes` sample bytes in this format (0 for a format without a byte rate).
 qint64 wavBytesToMs(const WavFormat& format, qint64 bytes);

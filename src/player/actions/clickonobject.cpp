@@ -64,7 +64,7 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift, boo
         services_.windows.editor.copyandPasteControl();
         return ClickEndPress;
     }
-    if (!isShownToLearner(object, state().edition.filterContent))
+    if (object.isHiddenFromLearners(state().edition.filterContent))
         return ClickGoOn;
 
     const bool ctrl = shift == CtrlKey;

@@ -14,10 +14,6 @@ bool isWordLine(const coursedata::PageObject& object) {
     return isDialogueLine(object) && object.solid != 0;
 }
 
-bool isShownToLearner(const coursedata::PageObject& object, bool filterContent) {
-    return !object.invisible && !(object.invisibleErshad && filterContent);
-}
-
 QString meaningPartOf(const QString& text) {
     const qsizetype cut = text.indexOf(QStringLiteral("//"));
     return cut < 0 ? text : text.left(cut);

@@ -14,8 +14,6 @@ namespace player {
 bool isDialogueLine(const coursedata::PageObject& object);
 // A dialogue line whose Solid is set: its PicID holds words, not a sound.
 bool isWordLine(const coursedata::PageObject& object);
-// Not `Invisible`, nor `InvisibleErshad` while the content filter is on.
-bool isShownToLearner(const coursedata::PageObject& object, bool filterContent);
 
 // A dialogue line's text as it stands: the meaning before the first "//" (all of it without
 // one), the English line after it ("" without one).

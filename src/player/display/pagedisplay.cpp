@@ -77,7 +77,8 @@ void PageDisplay::showPage(const PageRequest& request) {
     else
         showLearnerContent(request);
     transitionBlt();
-    // Without a transition the surface shows what it showed; the repaint of step 14 follows.
+    // Without a transition the surface shows what it showed; the page's repaint in finishPage
+    // follows.
     if (lastEffect_ != 0)
         controls_.pictureMain->refreshNow();
 }

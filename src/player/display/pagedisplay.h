@@ -41,9 +41,11 @@ public:
     void setTransitionDelay(int delayMs) { transitionDelayMs_ = delayMs; }
     void setRandomSource(skins::RandomSource random) { random_ = std::move(random); }
 
-    // `FormMain.SetPagebutton` steps 2 to 9.
+    // The showing part of `FormMain.SetPagebutton`: the page's objects, its picture or HTML page
+    // and the transition onto the page surface.
     void showPage(const PageRequest& request);
-    // Steps 11 to 14.
+    // The end of `FormMain.SetPagebutton`: the scroll ranges, both scroll values 0, the translate
+    // button and the repaint of the page with its objects.
     void finishPage(const PageRequest& request);
     // The page's scroll values (each bar raises its change).
     void setScrollValues(int hScroll, int vScroll);

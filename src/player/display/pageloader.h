@@ -28,7 +28,7 @@ public:
     // "ujoined.dlx"), found by the path resolver with fromCourseData False.
     static QString updateName(const QString& archiveName);
 
-    // `FormMain.loadglobalindex` and step 12 of the window's load: the book's picture index
+    // `FormMain.loadglobalindex`, also run by the window's load: the book's picture index
     // (`ArchiveIndexName`) followed by its update index when that exists. False when the book's
     // own index could not be read (the index is then empty).
     bool loadPictureIndex(coursedata::PictureIndex& index) const;

@@ -20,11 +20,11 @@ public:
 
     // `Module1.EnsureCourseDisc`(1): the book's disc is in a drive (or the hard-disk copy chosen).
     virtual void ensureCourseDisc() {}
-    // `FormMain.SetPagebutton` steps 2 to 9: the page's objects, its picture or HTML page and the
-    // transition onto the page surface.
+    // The showing part of `FormMain.SetPagebutton`: the page's objects, its picture or HTML page
+    // and the transition onto the page surface.
     virtual void showPage(const PageRequest& /*request*/) {}
-    // Steps 11 to 14: the scroll ranges, both scroll values 0, the translate button and the
-    // repaint of the page with its objects.
+    // The end of `FormMain.SetPagebutton`: the scroll ranges, both scroll values 0, the translate
+    // button and the repaint of the page with its objects.
     virtual void finishPage(const PageRequest& /*request*/) {}
     // The scroll position the page is shown at.
     virtual void setScrollValues(int /*hScroll*/, int /*vScroll*/) {}

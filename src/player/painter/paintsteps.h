@@ -7,9 +7,6 @@
 // The painter's work for each group of object types. Internal to the painter.
 namespace player::painting {
 
-// Invisible, or InvisibleErshad while the content filter is on.
-bool isHidden(const coursedata::PageObject& object, const PaintContext& context);
-
 // Pictures: Sound, Movie, Picture, Record, Message, H L I, Role Play, Message Text, and Memo.
 void drawPictureObject(coursedata::PageObject& object, const Canvas& canvas);
 void drawMemo(coursedata::PageObject& object, const Canvas& canvas);

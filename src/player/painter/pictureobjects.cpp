@@ -31,10 +31,6 @@ void drawGraphMark(const PageObject& object, const Canvas& canvas) {
 
 }  // namespace
 
-bool isHidden(const PageObject& object, const PaintContext& context) {
-    return object.invisible || (object.invisibleErshad && context.filterContent);
-}
-
 void drawPictureObject(PageObject& object, const Canvas& canvas) {
     const PaintContext& context = canvas.context;
     if (object.isType(PageObjectType::Sound) && object.solid != 0 && context.designMode)
@@ -44,7 +40,7 @@ void drawPictureObject(PageObject& object, const Canvas& canvas) {
         drawFrame(object, canvas, FrameViolet, 0);
         return;
     }
-    if (isHidden(object, context)) {
+    if (object.isHiddenFromLearners(context.filterContent)) {
         if (!context.designMode)
             return;
         drawFrame(object, canvas, VbGreen, 2);

@@ -35,9 +35,9 @@ void hide(QWidget* control) {
         control->hide();
 }
 
-// Step 3: the two option buttons of the hover-help switch and their caption, from "Help.dll",
-// which is held only while they are dressed. Without it the switch stays without pictures
-// and is placed all the same.
+// The two option buttons of the hover-help switch and their caption, from "Help.dll", which is held
+// only while they are dressed. Without it the switch stays without pictures and is placed all the
+// same.
 void hoverHelpSwitch(const SkinContext& s, bool partnerBrand) {
     const core::EditionBehaviour& edition = core::currentEditionBehaviour();
     PageWindowControls& c = s.controls;
@@ -66,8 +66,8 @@ void hoverHelpSwitch(const SkinContext& s, bool partnerBrand) {
     d.setHelpLibrary(nullptr);
 }
 
-// Step 9 and 10: the tool row, each element its own width plus 5 right of the one before,
-// and the print button after it. The partner-brand style gives them no pictures.
+// The tool row, each element its own width plus 5 right of the one before, and the print button
+// after it. The partner-brand style gives them no pictures.
 void toolRowAndPrint(const SkinContext& s, bool partnerBrand) {
     PageWindowControls& c = s.controls;
     SkinDresser& d = s.dresser;
@@ -101,8 +101,8 @@ void toolRowAndPrint(const SkinContext& s, bool partnerBrand) {
     hideToolsForFlashButtons(c);
 }
 
-// Steps 12 and 13: the audio bar from (580, 538) in the order play, fast rewind, pause, fast
-// forward, stop, and its slider; the large layout takes them 155 pixels lower.
+// The audio bar from (580, 538) in the order play, fast rewind, pause, fast forward, stop, and its
+// slider; the large layout takes them 155 pixels lower.
 void audioBar(const SkinContext& s) {
     PageWindowControls& c = s.controls;
     SkinDresser& d = s.dresser;
@@ -136,7 +136,7 @@ void audioBar(const SkinContext& s) {
     }
 }
 
-// Step 14: the unit navigator from `UnitNavigatorPos`, each button right of the one before.
+// The unit navigator from `UnitNavigatorPos`, each button right of the one before.
 void unitNavigator(const SkinContext& s) {
     SkinDresser& d = s.dresser;
     skins::Button* first = d.apply(row(Control::ButtonUnitnavigator, 0));
@@ -153,8 +153,8 @@ void unitNavigator(const SkinContext& s) {
     }
 }
 
-// Step 15: the vertical volume bar, loud at the top (its value is 32767 less the volume), and
-// the level picture beside it (hidden in the partner-brand style).
+// The vertical volume bar, loud at the top (its value is 32767 less the volume), and the level
+// picture beside it (hidden in the partner-brand style).
 void volumeBar(const SkinContext& s, bool partnerBrand) {
     skins::NewVScrollBar* volume = s.controls.volume;
     const int layout = s.dresser.largeScreen();

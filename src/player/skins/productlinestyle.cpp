@@ -32,8 +32,8 @@ void show(QWidget* control) {
         control->show();
 }
 
-// Step 2. The surface is 10 pixels lower than the layout's page surface; taken from the
-// layout's size, so that a window dressed again does not shrink once more.
+// The page surface, 10 pixels lower than the layout's page surface; taken from the layout's
+// size, so that a window dressed again does not shrink once more.
 void pageSurface(const SkinContext& s) {
     PageWindowControls& c = s.controls;
     c.label1->hide();
@@ -41,7 +41,7 @@ void pageSurface(const SkinContext& s) {
     c.pictureMain->setGeometry(QRect(PageSurfacePlace, QSize(c.pictureMain->width(), page.height() - 10)));
 }
 
-// Steps 5 to 7: the window tool bar with erase, send info and progress report.
+// The window tool bar with erase, send info and progress report.
 void windowToolBar(const SkinContext& s) {
     const core::EditionSetup& e = core::appState().edition;
     PageWindowControls& c = s.controls;
@@ -74,8 +74,8 @@ void windowToolBar(const SkinContext& s) {
     d.place(c.buttonControl.at(2), row(Control::ButtonControl, 2));
 }
 
-// Step 9: the page's scroll bars; in the large layout the vertical one stands at the page
-// surface's right edge.
+// The page's scroll bars; in the large layout the vertical one stands at the page surface's right
+// edge.
 void pageScrollBars(const SkinContext& s) {
     PageWindowControls& c = s.controls;
     SkinDresser& d = s.dresser;
@@ -88,7 +88,7 @@ void pageScrollBars(const SkinContext& s) {
     moveForLayout(c.hScroll1, d.largeScreen(), {41, 518}, {0, 680});
 }
 
-// Steps 12 to 14: the tool column and the print button under it, each with its command word.
+// The tool column and the print button under it, each with its command word.
 void toolColumn(const SkinContext& s) {
     PageWindowControls& c = s.controls;
     SkinDresser& d = s.dresser;
@@ -114,7 +114,7 @@ void toolColumn(const SkinContext& s) {
     hideToolsForFlashButtons(c);
 }
 
-// Steps 15 and 16: the audio bar at the bottom, its fast buttons with the edition's pictures.
+// The audio bar at the bottom, its fast buttons with the edition's pictures.
 void audioBar(const SkinContext& s) {
     PageWindowControls& c = s.controls;
     SkinDresser& d = s.dresser;
@@ -139,7 +139,7 @@ void audioBar(const SkinContext& s) {
         c.hScrollAudio->move(542, 741);
 }
 
-// Step 17: the unit navigator at fixed places, whatever `UnitNavigatorPos` says.
+// The unit navigator at fixed places, whatever `UnitNavigatorPos` says.
 void unitNavigator(const SkinContext& s) {
     SkinDresser& d = s.dresser;
     d.apply(row(Control::ButtonUnitnavigator, 0));
@@ -151,7 +151,7 @@ void unitNavigator(const SkinContext& s) {
     }
 }
 
-// Step 18: the horizontal volume bar (loud at the right) in place of the vertical one.
+// The horizontal volume bar (loud at the right) in place of the vertical one.
 void volumeBar(const SkinContext& s) {
     PageWindowControls& c = s.controls;
     skins::NewHScrollBar* volume2 = c.volume2;

@@ -25,8 +25,8 @@ struct SkinContext {
     qint32 waveOutVolume;  // `Module1.GetWaveOutVolume`: 0 to 32767
 };
 
-// Step 1 of every style: the background on the window (when "OptionBlackBack" is True) or in
-// `PictureBackground`, which stays behind every other control.
+// What every style dresses first: the background on the window (when "OptionBlackBack" is True) or
+// in `PictureBackground`, which stays behind every other control.
 void dressBackground(const SkinContext& s);
 
 // The audio bar's slider `HScrollAudio`: its pictures, Left 585, the range 0 to 40, shown.

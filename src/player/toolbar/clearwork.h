@@ -13,8 +13,9 @@ struct ClearedWork {
     QStringList exerciseEntries;
 };
 
-// Steps 1 and 2 of clearing (`FormMain.ButtonControl_Click` 3): every learner's own object
-// (kind 2) is marked deleted (Lock), every TextBox answer emptied and every CheckBox unticked.
+// What clearing (`FormMain.ButtonControl_Click` 3) does to the page's objects: every learner's
+// own object (kind 2) is marked deleted (Lock), every TextBox answer emptied and every CheckBox
+// unticked.
 ClearedWork clearLearnerWork(coursedata::PageObjectList& objects);
 
 }  // namespace player

@@ -6,9 +6,9 @@ class QPrinter;
 
 namespace player {
 
-// Printing a picture page (`FormMain.ButtonPrint_Click`, steps 4 to 7): the back buffer, with
-// its objects drawn, is cut across into slices that each fill one printed page at full width;
-// each slice goes on its own page with the text "dorvan" and its number at the top left.
+// Printing a picture page (the print job of `FormMain.ButtonPrint_Click`): the back buffer,
+// with its objects drawn, is cut across into slices that each fill one printed page at full
+// width; each slice goes on its own page with the text "dorvan" and its number at the top left.
 
 // The height of one slice: the part of the buffer that fills a printed page at full width,
 // `bufferWidth` x page height / page width, rounded; 0 when there is nothing to scale by.

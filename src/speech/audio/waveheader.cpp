@@ -22,19 +22,22 @@ QByteArray uint32Bytes(quint32 value) {
 std::optional<WaveHeader> parseWaveHeader(const QByteArray& first44) {
     if (first44.size() < WaveHeaderLength)
         return std::nullopt;
+    // The format fields where the canonical header keeps its "fmt " chunk's body.
+    const std::optional<platform::WavFormat> format = platform::parseWavFormatChunk(first44.mid(20, 16));
+    if (!format)
+        return std::nullopt;
     platform::RecordReader reader(first44);
     WaveHeader header;
     reader.seek(4);
     header.riffLength = static_cast<quint32>(reader.readInt32());
-    reader.seek(20);
-    header.formatTag = static_cast<quint16>(reader.readInt16());
-    header.channels = static_cast<quint16>(reader.readInt16());
-    header.sampleRate = reader.readInt32();
-    header.bytesPerSecond = reader.readInt32();
-    header.blockAlign = static_cast<quint16>(reader.readInt16());
-    header.bitsPerSample = reader.readInt16();
     reader.seek(40);
     header.dataLength = static_cast<quint32>(reader.readInt32());
+    header.formatTag = format->formatTag;
+    header.channels = format->channels;
+    header.sampleRate = static_cast<qint32>(format->sampleRate);
+    header.bytesPerSecond = static_cast<qint32>(format->bytesPerSecond);
+    header.blockAlign = format->blockAlign;
+    header.bitsPerSample = static_cast<qint16>(format->bitsPerSample);
     return header;
 }
 

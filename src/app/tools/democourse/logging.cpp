@@ -1,3 +1,0 @@
-#include "app/tools/democourse/logging.h"
-
-Q_LOGGING_CATEGORY(lcDemoCourse, "courseplayer.democourse")

@@ -1,0 +1,277 @@
+#include "democourse/coursebuilder.h"
+
+#include <QDir>
+
+#include "core/state/appstate.h"
+#include "coursedata/archives/filelist.h"
+#include "coursedata/archives/packers.h"
+#include "coursedata/pageobjects/pageobjectcodec.h"
+#include "democourse/codepagetext.h"
+#include "democourse/coursetarget.h"
+#include "democourse/htmlpage.h"
+#include "democourse/pagerenderer.h"
+#include "democourse/progresstemplate.h"
+#include "democourse/speech.h"
+#include "platform/files/atomicsave.h"
+#include "platform/media/wavformat.h"
+#include "platform/text/codepages.h"
+
+namespace democourse {
+namespace {
+
+constexpr int kLeadMs = 300;
+constexpr int kDialogueGapMs = 450;
+constexpr int kWordGapMs = 700;
+constexpr int kJpegQuality = 90;
+// The lesson parts whose exercises the question count counts.
+const QString kCountedParts = QStringLiteral("LZFSPW");
+
+QByteArray encodeObjects(const std::vector<coursedata::PageObject>& objects) {
+    QByteArray bytes;
+    for (const coursedata::PageObject& o : objects)
+        bytes += coursedata::encodePageObject(o);
+    return bytes;
+}
+
+// The same split for every build, so that an unchanged course packs to the same bytes.
+coursedata::PackerOptions steadyPacking() {
+    coursedata::PackerOptions options;
+    options.splitPicker = [](qint32 low, qint32 high) { return low + (high - low) / 2; };
+    return options;
+}
+
+// What an element says, line by line, in whose voice.
+std::vector<LineToSpeak> spokenLines(const Element& e, const CourseSettings& settings) {
+    std::vector<LineToSpeak> lines;
+    if (e.kind == ElementKind::Sound)
+        lines.push_back({e.spoken, settings.defaultVoice});
+    for (const SpokenLine& line : e.lines)
+        lines.push_back({line.english, settings.voiceOf(line.speaker)});
+    return lines;
+}
+
+bool isNumberedUnit(const Unit& unit) {
+    bool number = false;
+    unit.code.mid(1).toInt(&number);
+    return number;
+}
+
+// The page's label in the progress windows: its heading.
+QString pageLabel(const Page& page, const CourseTarget& target) {
+    for (const Element& e : page.elements)
+        if (e.kind == ElementKind::Title)
+            return e.text;
+    const TargetLessonPart* part = target.lessonPart(page.letter);
+    return (part != nullptr ? part->caption : page.letter) + u' ' + QString::number(page.number);
+}
+
+class BookBuilder {
+public:
+    BookBuilder(const CourseSettings& settings, const Book& book, const CourseTarget& target,
+                const CourseFolders& folders, const QString& textFolder)
+        : settings_(settings),
+          book_(book),
+          target_(target),
+          folders_(folders),
+          textFolder_(textFolder),
+          pictureFolder_(folders.workFolder + QStringLiteral("/%1-pictures").arg(book.code)) {
+        progress_.bookCode = book.code;
+        progress_.rootTag = target.progressRootTag;
+        progress_.fileName = target.progressFile;
+    }
+
+    QString build() {
+        if (QString error = checkBookAgainstTarget(book_, target_); !error.isEmpty())
+            return QStringLiteral("book %1, %2").arg(book_.code, error);
+        if (!QDir().mkpath(pictureFolder_))
+            return QStringLiteral("cannot make %1").arg(pictureFolder_);
+        for (const Unit& unit : book_.units)
+            for (const Page& page : unit.pages)
+                for (const Element& e : page.elements)
+                    if (QString error = speak(unit, e); !error.isEmpty())
+                        return error;
+        for (const Unit& unit : book_.units)
+            for (const Page& page : unit.pages)
+                if (QString error = makePage(unit, page); !error.isEmpty())
+                    return error;
+        if (QString error = pack(); !error.isEmpty())
+            return error;
+        if (target_.progressFile.isEmpty())
+            return {};
+        return writeProgressTemplate(progress_, textFolder_, folders_.workFolder,
+                                     folders_.programFolder + QStringLiteral("/Res/Xml"));
+    }
+
+private:
+    QString speak(const Unit& unit, const Element& e) {
+        if (e.kind != ElementKind::Sound && e.kind != ElementKind::Dialogue && e.kind != ElementKind::Words)
+            return {};
+        const int gap = e.kind == ElementKind::Words ? kWordGapMs : kDialogueGapMs;
+        SpeechResult spoken = speakLines(spokenLines(e, settings_), kLeadMs, gap);
+        if (!spoken.sound)
+            return QStringLiteral("%1, sound %2: %3").arg(book_.code, e.name, spoken.error);
+        const QString file = archiveName(unit, e.name) + QStringLiteral(".wav");
+        if (!platform::saveFileAtomically(pictureFolder_ + u'/' + file, spoken.sound->wave))
+            return QStringLiteral("cannot write the sound %1").arg(file);
+        times_[e.name] = spoken.sound->lines;
+        return {};
+    }
+
+    QString makePage(const Unit& unit, const Page& page) {
+        const QString code = book_.pageCode(unit, page);
+        TemplatePage entry{
+            unit.code, page.letter + QString::number(page.number), pageLabel(page, target_), {}, {}};
+        if (target_.lessonPart(page.letter)->htmlPages) {
+            if (!platform::saveFileAtomically(pictureFolder_ + u'/' + code + QStringLiteral(".htm"),
+                                              renderHtmlPage(book_, unit, page)))
+                return QStringLiteral("cannot write the HTML page %1").arg(code);
+            hasHtmlPages_ = true;
+        } else if (QString error = draw(unit, page, entry); !error.isEmpty()) {
+            return error;
+        }
+        if (!entry.exercises.isEmpty() && !kCountedParts.contains(page.letter))
+            return QStringLiteral(
+                       "%1 (line %2): the question count counts only the exercises of the lesson "
+                       "parts %3")
+                .arg(code)
+                .arg(page.line)
+                .arg(kCountedParts);
+        if (isNumberedUnit(unit))
+            progress_.pages.push_back(std::move(entry));
+        return {};
+    }
+
+    QString draw(const Unit& unit, const Page& page, TemplatePage& entry) {
+        const RenderedPage rendered = renderPage(book_, unit, page, times_);
+        if (!rendered.error.isEmpty())
+            return rendered.error;
+        const QString code = book_.pageCode(unit, page);
+        if (!rendered.picture.save(pictureFolder_ + u'/' + code + QStringLiteral(".jpg"), "JPG",
+                                   kJpegQuality))
+            return QStringLiteral("cannot write the picture of %1").arg(code);
+        for (const MessagePicture& message : rendered.messages) {
+            if (!message.picture.save(pictureFolder_ + u'/' + message.name + QStringLiteral(".jpg"), "JPG",
+                                      kJpegQuality))
+                return QStringLiteral("cannot write the message picture %1").arg(message.name);
+        }
+        if (!platform::saveFileAtomically(textFolder_ + u'/' + code + QStringLiteral(".Con"),
+                                          encodeObjects(rendered.content)))
+            return QStringLiteral("cannot write the objects of %1").arg(code);
+        if (!rendered.answers.empty() &&
+            !platform::saveFileAtomically(textFolder_ + u'/' + code + QStringLiteral(".Can"),
+                                          encodeObjects(rendered.answers)))
+            return QStringLiteral("cannot write the answers of %1").arg(code);
+        for (const coursedata::PageObject& answer : rendered.answers)
+            if (!entry.exercises.contains(answer.picID))
+                entry.exercises << answer.picID;
+        for (const coursedata::PageObject& object : rendered.content) {
+            if (!object.isType(coursedata::PageObjectType::Sound))
+                continue;
+            const std::optional<qint64> length =
+                platform::wavFileLengthMs(pictureFolder_ + u'/' + object.text);
+            entry.sounds.push_back({object.text, length.value_or(0)});
+        }
+        return {};
+    }
+
+    // The book's picture and sound archives in its folder of the course data: one pair per
+    // unit group where the book buttons name one each, else the book's one pair.
+    QString pack() {
+        const QString output = folders_.courseRoot + QStringLiteral("/123.tzh/") + book_.code;
+        if (!QDir().mkpath(output))
+            return QStringLiteral("cannot make %1").arg(output);
+        const QStringList files = coursedata::listFiles(pictureFolder_, QStringLiteral("*"));
+        const coursedata::PackReport report =
+            target_.archivePerUnitGroup
+                ? coursedata::cmdJoinRelvano(pictureFolder_, files, output, steadyPacking())
+                : coursedata::cmdJoin(pictureFolder_, files, output, steadyPacking());
+        if (!report.ok || !report.errorList.isEmpty())
+            return QStringLiteral("%1: the archive was not packed: %2 %3")
+                .arg(book_.code, report.error, report.errorList.join(u' '));
+        if (hasHtmlPages_) {
+            const QString folder = folders_.courseRoot + QStringLiteral("/123.tzh/BMP");
+            if (!QDir().mkpath(folder) ||
+                !htmlBackground().save(folder + QStringLiteral("/file.jpg"), "JPG", kJpegQuality))
+                return QStringLiteral("cannot write the background of the HTML pages");
+        }
+        return {};
+    }
+
+    const CourseSettings& settings_;
+    const Book& book_;
+    const CourseTarget& target_;
+    const CourseFolders& folders_;
+    QString textFolder_;
+    QString pictureFolder_;
+    SoundTimes times_;
+    TemplateBook progress_;
+    bool hasHtmlPages_ = false;
+};
+
+// The course text archive: every page object file of every book, complemented where the
+// edition reads it so.
+QString packTexts(const QString& textFolder, const CourseFolders& folders, bool inverted) {
+    const QString output = folders.programFolder + QStringLiteral("/Res/UNI/") + folders.libraryName;
+    if (!QDir().mkpath(output))
+        return QStringLiteral("cannot make %1").arg(output);
+    // The text packer reads the switch as the workbench's selection set it, and clears it.
+    core::appState().edition.invertedArchive = inverted;
+    const coursedata::PackReport report = coursedata::cmdJoin2(
+        textFolder, coursedata::listFiles(textFolder, QStringLiteral("*")), output, steadyPacking());
+    if (!report.ok || !report.errorList.isEmpty())
+        return QStringLiteral("the text archive was not packed: %1 %2")
+            .arg(report.error, report.errorList.join(u' '));
+    return {};
+}
+
+// "msg.bin": one text a line, its number first, in the Persian code page.
+QString writeMessageTexts(const CourseSettings& settings, const CourseFolders& folders) {
+    const QString folder = folders.courseRoot + QStringLiteral("/123.tzh/bin");
+    QByteArray bytes;
+    for (const auto& [number, text] : settings.messageTexts) {
+        const std::optional<QString> stored = forPersianCodePage(text);
+        if (!stored)
+            return QStringLiteral("the text %1 holds characters that Windows-1256 lacks").arg(number);
+        bytes +=
+            platform::encodeText(QString::number(number) + *stored, platform::CodePage::Windows1256) + "\r\n";
+    }
+    if (!platform::saveFileAtomically(folder + QStringLiteral("/msg.bin"), bytes))
+        return QStringLiteral("cannot write msg.bin");
+    return {};
+}
+
+}  // namespace
+
+QString buildCourse(const CourseSettings& settings, const std::vector<Book>& books,
+                    const CourseFolders& folders) {
+    std::vector<CourseTarget> targets;
+    for (const Book& book : books) {
+        TargetLookup lookup = findCourseTarget(settings.editionId, settings.packNumber, book.code);
+        if (!lookup.target)
+            return QStringLiteral("book %1: %2").arg(book.code, lookup.error);
+        if (lookup.target->libraryStem().compare(folders.libraryName, Qt::CaseInsensitive) != 0)
+            return QStringLiteral("edition %1 pack %2 loads the resource library %3, not %4.dll")
+                .arg(settings.editionId)
+                .arg(settings.packNumber)
+                .arg(lookup.target->resourceLibrary, folders.libraryName);
+        targets.push_back(std::move(*lookup.target));
+    }
+    QDir work(folders.workFolder);
+    if (work.exists() && !work.removeRecursively())
+        return QStringLiteral("cannot empty %1").arg(folders.workFolder);
+    const QString textFolder = folders.workFolder + QStringLiteral("/texts");
+    if (!QDir().mkpath(textFolder))
+        return QStringLiteral("cannot make %1").arg(textFolder);
+    bool invertedTexts = false;
+    for (std::size_t i = 0; i < books.size(); ++i) {
+        if (QString error = BookBuilder(settings, books[i], targets[i], folders, textFolder).build();
+            !error.isEmpty())
+            return error;
+        invertedTexts = invertedTexts || targets[i].invertedTexts;
+    }
+    if (QString error = packTexts(textFolder, folders, invertedTexts); !error.isEmpty())
+        return error;
+    return writeMessageTexts(settings, folders);
+}
+
+}  // namespace democourse

@@ -1,0 +1,3 @@
+#include "democourse/logging.h"
+
+Q_LOGGING_CATEGORY(lcDemoCourse, "courseplayer.democourse")

@@ -1,0 +1,14 @@
+#pragma once
+#include "democourse/skin/faces.h"
+
+// The pictures of the demo edition's resource library, window by window, under the names
+// the windows load them by; and those of the hover-help library "Help.dll".
+namespace democourse::skin {
+
+SkinPictures startPagePictures();    // FormSelectBook, the product-line pack page
+SkinPictures pageWindowPictures();   // FormMain, the product-line style, large layout
+SkinPictures messageBoxPictures();   // FormMessage, the product-line look
+SkinPictures pageObjectPictures();   // the demo pages' object icons and the answer marks
+SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
+
+}  // namespace democourse::skin
