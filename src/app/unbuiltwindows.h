@@ -90,7 +90,13 @@ public:
     void stopAgent() override {}
     void speakPhrase(const QString&) override {}
 
-    // PageEditor: in design mode the author hears that the editor is not there.
+    // PageEditor: takes no gesture and draws nothing; in design mode the author hears that the
+    // editor is not there when an object's dialog or duplicate is asked for.
+    void attachPageWindow(contracts::PageEditorHost*) override {}
+    void designModeChanged(bool) override {}
+    bool pagePointerEvent(const contracts::PagePointerEvent&) override { return false; }
+    bool pageKeyEvent(const contracts::PageKeyEvent&) override { return false; }
+    void paintOverlay(QPainter&) override {}
     void copyandPasteControl() override;
     int editObject(int index, int x, int y, int shift) override;
 

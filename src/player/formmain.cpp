@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -32,10 +34,12 @@
 #include "player/painter/pageobjectpainter.h"
 #include "player/skins/editionskin.h"
 #include "player/toolbar/toolbar.h"
+#include "player/window/editorroom.h"
 #include "player/window/navigationbar.h"
 #include "player/window/pagewindowstartup.h"
 #include "player/window/windowframe.h"
 #include "skins/button/button.h"
+#include "skins/controls/vbkeycodes.h"
 #include "skins/wheel/mousewheel.h"
 #include "skins/windows/formroutines.h"
 
@@ -108,6 +112,8 @@ void FormMain::buildParts() {
     actions_ = services_.makeObjectActions ? services_.makeObjectActions(*this)
                                            : std::make_unique<PageWindowActions>(*this);
     display_->setObjectActions(actions_.get());
+    editorRoom_ =
+        std::make_unique<EditorRoom>(neighbours_.editor, context_, *controls_.pictureMain, *display_);
 }
 
 void FormMain::wireControls() {
@@ -138,15 +144,45 @@ void FormMain::wireControls() {
             [this](const QString& url, bool& cancel) { cancel = navigator_->webBrowserBeforeNavigate(url); });
     connect(c.mouseWheel1, &skins::MouseWheel::mouseWheel, this,
             [this](int distance) { display_->mouseWheel(distance); });
-    connect(c.pictureMain, &PageSurface::mouseMove, this, &FormMain::pictureMainMouseMove);
-    connect(c.pictureMain, &PageSurface::mouseLeft, this, &FormMain::pictureMainMouseLeft);
-    connect(c.pictureMain, &PageSurface::mouseDown, this, [this](int button, int shift, int x, int y) {
-        actions_->mouseDown(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
-    });
-    connect(c.pictureMain, &PageSurface::mouseUp, this, [this](int button, int shift, int x, int y) {
-        actions_->mouseUp(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
-    });
+    wirePageSurface();
     connect(c.timerWindowsMediaPlayer, &QTimer::timeout, this, [this] { audio_->mediaPlayerTick(); });
+}
+
+// The page surface's gestures go to the editor first in design mode (it may take them), then to
+// the actions on the page's objects, in page pixels.
+void FormMain::wirePageSurface() {
+    using Kind = contracts::PagePointerEvent::Kind;
+    PageSurface* surface = controls_.pictureMain;
+    const auto page = [this](int x, int y) {
+        return QPoint(x + display_->hScrollValue(), y + display_->vScrollValue());
+    };
+    connect(surface, &PageSurface::mouseMove, this, &FormMain::pictureMainMouseMove);
+    connect(surface, &PageSurface::mouseLeft, this, &FormMain::pictureMainMouseLeft);
+    connect(surface, &PageSurface::mouseDown, this, [this, page](int button, int shift, int x, int y) {
+        if (editorRoom_->offerPointer(Kind::Press, button, shift, QPoint(x, y)))
+            return;
+        const QPoint at = page(x, y);
+        actions_->mouseDown(button, shift, at.x(), at.y());
+    });
+    connect(surface, &PageSurface::mouseUp, this, [this, page](int button, int shift, int x, int y) {
+        if (editorRoom_->offerPointer(Kind::Release, button, shift, QPoint(x, y)))
+            return;
+        const QPoint at = page(x, y);
+        actions_->mouseUp(button, shift, at.x(), at.y());
+    });
+    connect(surface, &PageSurface::dblClick, this, [this](int button, int shift, int x, int y) {
+        if (!editorRoom_->offerPointer(Kind::DoubleClick, button, shift, QPoint(x, y)))
+            actions_->dblClick();
+    });
+    connect(surface, &PageSurface::contextMenu, this, [this](int shift, int x, int y) {
+        editorRoom_->offerPointer(Kind::ContextMenu, 2, shift, QPoint(x, y));
+    });
+    surface->setOverlayPainter([this](QPainter& painter) { editorRoom_->paintOverlay(painter); });
+}
+
+void FormMain::setDesignMode(bool on) {
+    core::appState().modes.designMode = on;
+    editorRoom_->designModeChanged(on);
 }
 
 // Elements 1 and 2 of the unit navigator and of the product-line history buttons, loaded as the
@@ -290,7 +326,21 @@ void FormMain::setOnlinePage() {
 
 void FormMain::pictureMainMouseMove(int button, int shift, int x, int y) {
     preview_->setPictureFarsi();
+    if (editorRoom_->offerPointer(contracts::PagePointerEvent::Kind::Move, button, shift, QPoint(x, y)))
+        return;
     actions_->mouseMove(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
+}
+
+void FormMain::keyPressEvent(QKeyEvent* event) {
+    if (!editorRoom_->offerKey(
+            {skins::vbKeyCode(event->key()), skins::vbShiftState(event->modifiers()), false}))
+        skins::PictureWidget::keyPressEvent(event);
+}
+
+void FormMain::keyReleaseEvent(QKeyEvent* event) {
+    if (!editorRoom_->offerKey(
+            {skins::vbKeyCode(event->key()), skins::vbShiftState(event->modifiers()), true}))
+        skins::PictureWidget::keyReleaseEvent(event);
 }
 
 // The pointer left the page surface: the hover feedback is taken back at once.

@@ -32,6 +32,7 @@ class WaveOutVolume;
 namespace player {
 
 class BookNavigator;
+class EditorRoom;
 class BookmarkListHost;
 class CavFileRules;
 class FormMain;
@@ -117,6 +118,10 @@ public:
     ToolBar& toolBar() { return *toolBar_; }
     PageAudio& audio() { return *audio_; }
     PageObjectActions& objectActions() { return *actions_; }
+
+    // Switches design mode while the window is open: from now on the page editor sees the page's
+    // gestures and keys first and draws its overlay, or no longer does.
+    void setDesignMode(bool on);
     // The page's objects, their files and their changes.
     coursedata::PageDocument& document() { return context_.document; }
     // Draws the page objects; the page object painter by default.
@@ -133,6 +138,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -153,6 +160,7 @@ private:
     void setOnlinePage() override;
 
     void wireControls();
+    void wirePageSurface();
     void buildParts();
     void ensureUnitNavigator();
     void imageTagClick();
@@ -175,6 +183,7 @@ private:
     std::unique_ptr<PageWindowSkin> skin_;
     std::unique_ptr<PageAudio> audio_;
     std::unique_ptr<PageObjectActions> actions_;
+    std::unique_ptr<EditorRoom> editorRoom_;  // the page editor's input chain and overlay
     std::function<int(QDialog&)> runDialog_;
     QString tabPageWords_;
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,6 +47,9 @@ struct RecordingAudio : player::PageAudio {
 
 struct RecordingActions : player::PageObjectActions {
     explicit RecordingActions(QStringList& log) : calls(log) {}
+    void mouseDown(int button, int, int x, int y) override {
+        calls << QStringLiteral("mouseDown %1 %2 %3").arg(button).arg(x).arg(y);
+    }
     void mouseOver(int index, int& oldIndex, int) override {
         calls << QStringLiteral("mouseOver %1 %2").arg(index).arg(oldIndex);
         oldIndex = index;
@@ -565,6 +569,77 @@ TEST_F(FormMainTest, TheSurfaceFollowsChangesOfThePagesObjects) {
     EXPECT_EQ(document.count(), 1);
     EXPECT_TRUE(near(surface(170, 120), colourOf(QStringLiteral("D0U01L02"))));
     EXPECT_TRUE(document.isModified());
+}
+
+}  // namespace
+
+namespace {
+
+// An editor that selects the object pressed and frames it in magenta, and takes Delete.
+struct FramingEditor : testsupport::FakeNeighbours {
+    bool pagePointerEvent(const contracts::PagePointerEvent& event) override {
+        if (event.kind != contracts::PagePointerEvent::Kind::Press)
+            return false;
+        selected = editorHost->objectAt(event.page);
+        editorHost->updateOverlay();
+        return true;
+    }
+    bool pageKeyEvent(const contracts::PageKeyEvent& event) override {
+        keys << event.keyCode;
+        return event.keyCode == 46;
+    }
+    void paintOverlay(QPainter& painter) override {
+        if (selected < 0)
+            return;
+        painter.setPen(QPen(Qt::magenta, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(editorHost->objectRect(selected));
+    }
+    int selected = -1;
+    QList<int> keys;
+};
+
+class EditorRoomTest : public FormMainTest {
+protected:
+    QColor shown(int x, int y) { return c().pictureMain->grab().toImage().pixelColor(x, y); }
+    FramingEditor editor;
+};
+
+// In design mode, switched on while the window is open, a press reaches the editor and not the
+// learner's actions, and the editor's frame is painted above the page without entering it;
+// switched off, the press is the learner's again and the frame is gone.
+TEST_F(EditorRoomTest, TheEditorTakesThePressAndFramesTheObjectInDesignMode) {
+    buildStandardBook();
+    player::FormMainServices services{*paths, *settings, messages, *clips};
+    quietparts::skin(services);
+    quietparts::audio(services);
+    services.makeObjectActions = [this](FormMain&) {
+        return std::make_unique<RecordingActions>(neighbours.calls);
+    };
+    form = std::make_unique<FormMain>(services, editor.neighbours());
+    form->showForCurrentBook();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+    ASSERT_EQ(editor.editorHost != nullptr, true);
+
+    form->setDesignMode(true);
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("designModeChanged 1")));
+    QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(editor.selected, 0);
+    EXPECT_TRUE(neighbours.calls.filter(QStringLiteral("mouseDown")).isEmpty());
+    EXPECT_TRUE(near(shown(20, 30), Qt::magenta));     // the frame's corner
+    EXPECT_TRUE(near(shown(20, 60), Qt::magenta));     // its left edge
+    EXPECT_TRUE(near(shown(70, 60), Qt::red));         // the object inside it
+    EXPECT_FALSE(near(surface(20, 60), Qt::magenta));  // the page itself holds no frame
+
+    QTest::keyClick(form.get(), Qt::Key_Delete);
+    EXPECT_EQ(editor.keys.value(0), 46);
+
+    form->setDesignMode(false);
+    EXPECT_FALSE(near(shown(20, 30), Qt::magenta));
+    QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(neighbours.calls.filter(QStringLiteral("mouseDown")), QStringList{"mouseDown 1 50 50"});
+    form.reset();
+    EXPECT_EQ(editor.editorHost, nullptr);  // the window took its leave of the editor
 }
 
 }  // namespace

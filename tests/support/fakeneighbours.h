@@ -88,6 +88,11 @@ public:
     void setLabelPhrase(const QString&) override {}
     void stopAgent() override {}
     void speakPhrase(const QString&) override {}
+    void attachPageWindow(contracts::PageEditorHost* host) override { editorHost = host; }
+    void designModeChanged(bool on) override { add(QStringLiteral("designModeChanged %1").arg(on)); }
+    bool pagePointerEvent(const contracts::PagePointerEvent&) override { return false; }
+    bool pageKeyEvent(const contracts::PageKeyEvent&) override { return false; }
+    void paintOverlay(QPainter&) override {}
     void copyandPasteControl() override { add("copyandPasteControl"); }
     int editObject(int index, int x, int y, int shift) override {
         add(QStringLiteral("editObject %1 %2 %3 %4").arg(index).arg(x).arg(y).arg(shift));
@@ -97,6 +102,7 @@ public:
     QStringList calls;
     QString wordWave;      // what playWordPronunciation answers
     QString chosenFolder;  // what chooseDir answers
+    contracts::PageEditorHost* editorHost = nullptr;  // the page window the editor was attached to
 
 protected:
     void add(const QString& call) { calls << call; }

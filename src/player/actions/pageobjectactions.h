@@ -10,6 +10,8 @@ public:
     virtual void mouseDown(int /*button*/, int /*shift*/, int /*pageX*/, int /*pageY*/) {}
     virtual void mouseMove(int /*button*/, int /*shift*/, int /*pageX*/, int /*pageY*/) {}
     virtual void mouseUp(int /*button*/, int /*shift*/, int /*pageX*/, int /*pageY*/) {}
+    // A double click on the page.
+    virtual void dblClick() {}
     // `FormMain.MouseOver`(index, old, shift): feedback for the object now under the pointer
     // (-1 none); sets `old` to `index` when it ends normally.
     virtual void mouseOver(int /*index*/, int& /*oldIndex*/, int /*shift*/) {}

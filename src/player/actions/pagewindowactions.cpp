@@ -116,11 +116,6 @@ void PageWindowActions::wireControls() {
     connect(c.checkCorrectAnswer, &skins::Button::click, answers_.get(),
             &PageAnswers::checkCorrectAnswerClick);
     connect(c.command2, &QPushButton::clicked, answers_.get(), &PageAnswers::command2Click);
-    // A double click on the page that no object took closes the message popups.
-    connect(c.pictureMain, &PageSurface::dblClick, this, [this] {
-        if (!press_->objectClickTaken)
-            popups_->unloadAll();
-    });
 }
 
 // The hover and the answers follow the page's objects: a page read anew, or objects that left
@@ -144,6 +139,12 @@ void PageWindowActions::mouseMove(int button, int shift, int pageX, int pageY) {
 
 void PageWindowActions::mouseUp(int, int, int, int) {
     pointer_->mouseUp();
+}
+
+// A double click on the page that no object took closes the message popups.
+void PageWindowActions::dblClick() {
+    if (!press_->objectClickTaken)
+        popups_->unloadAll();
 }
 
 void PageWindowActions::mouseOver(int index, int& oldIndex, int shift) {

@@ -37,6 +37,7 @@ public:
     void mouseDown(int button, int shift, int pageX, int pageY) override;
     void mouseMove(int button, int shift, int pageX, int pageY) override;
     void mouseUp(int button, int shift, int pageX, int pageY) override;
+    void dblClick() override;
     void mouseOver(int index, int& oldIndex, int shift) override;
     void storeOpenEditBox() override;
     void checkTextBoxAnswerCavFile() override;

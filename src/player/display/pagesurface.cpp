@@ -1,5 +1,6 @@
 #include "player/display/pagesurface.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,6 +30,8 @@ void PageSurface::showFrame(const QImage& frame) {
 void PageSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, image());
+    if (overlay_)
+        overlay_(painter);
 }
 
 void PageSurface::resizeEvent(QResizeEvent*) {
@@ -66,8 +69,14 @@ void PageSurface::mouseReleaseEvent(QMouseEvent* event) {
                  p.y());
 }
 
-void PageSurface::mouseDoubleClickEvent(QMouseEvent*) {
-    emit dblClick();
+void PageSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit dblClick(skins::vbMouseButtons(event->button()), skins::vbShiftState(event->modifiers()), p.x(),
+                  p.y());
+}
+
+void PageSurface::contextMenuEvent(QContextMenuEvent* event) {
+    emit contextMenu(skins::vbShiftState(event->modifiers()), event->pos().x(), event->pos().y());
 }
 
 void PageSurface::leaveEvent(QEvent*) {

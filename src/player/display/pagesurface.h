@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace player {
 
@@ -27,11 +28,17 @@ public:
     const QString& tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
 
+    // Paints above what the surface shows at every repaint (the page editor's marks); it is
+    // never part of image().
+    void setOverlayPainter(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
+
 signals:
     void mouseDown(int button, int shift, int x, int y);
     void mouseMove(int button, int shift, int x, int y);
     void mouseUp(int button, int shift, int x, int y);
-    void dblClick();
+    void dblClick(int button, int shift, int x, int y);
+    // The context-menu gesture (the right button, or the menu key) at a surface point.
+    void contextMenu(int shift, int x, int y);
     // The pointer left the surface.
     void mouseLeft();
 
@@ -42,6 +49,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -49,6 +57,7 @@ private:
 
     QImage image_;
     QString tag_;
+    std::function<void(QPainter&)> overlay_;
 };
 
 }  // namespace player
