@@ -142,5 +142,14 @@ inline qint32 scriptLineBackColour(const PageObject& o) {
 inline qint32 scriptLineTurnDegrees(const PageObject& o) {
     return o.pointX;
 }
+inline QString scriptLineSecondSound(const PageObject& o) {
+    return trimmedFieldText(o.font.fontName);
+}
+inline qint32 scriptLineSecondStartMs(const PageObject& o) {
+    return o.startPosition2;
+}
+inline qint32 scriptLineSecondEndMs(const PageObject& o) {
+    return o.endPosition2;
+}
 
 }  // namespace coursedata

@@ -8,6 +8,7 @@
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "platform/files/winpath.h"
 #include "platform/text/texttrim.h"
 #include "player/actions/clickwindow.h"
@@ -202,7 +203,7 @@ ClickResult ClickOnObject::movieClick(int index, int shift) {
     const PageObject& object = context_.document.objects()[index];
     context_.lastMouseButton = 1;
     audio_.stopPageAudio();
-    const QString subtitle = coursedata::trimmedFieldText(object.picmask);
+    const QString subtitle = coursedata::subtitleFileName(object);
     const std::optional<QString> movie = moviePath(services_.paths, coursedata::trimmedFieldText(object.text));
     if (!movie || (!subtitle.isEmpty() && !isPlainFileName(subtitle)))
         return ClickEndPress;
@@ -227,7 +228,8 @@ std::optional<ClickResult> ClickOnObject::linkClick(int index) {
         return std::nullopt;
     }
     window_.mouseDown(index);
-    window_.setCurrentUnitLessonPartAndPage(target, object.pointX, object.pointY, true);
+    const QPoint scroll = coursedata::linkTargetScroll(object);
+    window_.setCurrentUnitLessonPartAndPage(target, scroll.x(), scroll.y(), true);
     return ClickEndPress;
 }
 
@@ -258,7 +260,7 @@ ClickResult ClickOnObject::rolePlayClick(int index) {
     contracts::RolePlayRequest request;
     request.definition = object.text;
     request.selectedRole = object.backColor;
-    switch (object.endPosition) {
+    switch (coursedata::rolePlayType(object)) {
         case 0: request.rolePlayType = 0; break;
         case 1: {
             request.rolePlayType = 1;

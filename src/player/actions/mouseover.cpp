@@ -3,6 +3,7 @@
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "platform/text/texttrim.h"
 #include "player/actions/hoverwindow.h"
 #include "player/actions/meaningtexts.h"
@@ -36,7 +37,7 @@ bool hasHoverPicture(const PageObject& object) {
         case T::Message:
         case T::HLI:
         case T::RolePlay:
-        case T::MessageText: return !coursedata::trimmedFieldText(object.picMove).isEmpty();
+        case T::MessageText: return !coursedata::hoverPictureName(object).isEmpty();
         default: return false;
     }
 }
@@ -174,12 +175,13 @@ void MouseOver::enter(int index) {
 // Message object with "Active By Mouse move" opens its picture popup too.
 void MouseOver::enterHoverPicture(int index) {
     const PageObject& object = context_.document.objects()[index];
-    const QString hover = coursedata::trimmedFieldText(object.picMove);
+    const QString hover = coursedata::hoverPictureName(object);
     if (window_.frameCount(coursedata::trimmedFieldText(object.picID), hover) < 2)
         window_.drawOnSurface(withPicture(object, object.picMove));
     else
         window_.startFilmStrip(object);
-    if (object.isType(T::Message) && object.associate != 0 && services_.loadMessagePicture)
+    if (object.isType(T::Message) && coursedata::messageActiveByMouseMove(object) &&
+        services_.loadMessagePicture)
         window_.showMessagePicture(services_.loadMessagePicture(coursedata::trimmedFieldText(object.text)));
 }
 

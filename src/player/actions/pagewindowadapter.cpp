@@ -10,6 +10,7 @@
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "player/actions/messagepopups.h"
 #include "player/answers/pageanswers.h"
@@ -144,7 +145,7 @@ int PageWindowAdapter::frameCount(const QString& picID, const QString& picMove) 
 void PageWindowAdapter::startFilmStrip(const coursedata::PageObject& object) {
     window_.context().currentObject = object;
     filmStrip_.start(object, resourcePicture(coursedata::trimmedFieldText(object.picID)),
-                     resourcePicture(coursedata::trimmedFieldText(object.picMove)));
+                     resourcePicture(coursedata::hoverPictureName(object)));
     window_.controls().timerMoveAnimate->start();
 }
 

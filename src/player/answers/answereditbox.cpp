@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextOption>
 
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "player/painter/paintprimitives.h"
 
 namespace player {
@@ -40,7 +41,7 @@ void AnswerEditBox::open(const QRect& area, const QString& text, const coursedat
     }
     accepted_ = box_.toPlainText();
     QTextOption option = box_.document()->defaultTextOption();
-    option.setAlignment(alignmentOf(object.personajID));
+    option.setAlignment(alignmentOf(coursedata::answerAlignmentOrIndent(object)));
     option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     box_.document()->setDefaultTextOption(option);
     box_.show();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "player/audio/dialoguelines.h"
 #include "player/painter/objectgeometry.h"
 
@@ -24,7 +25,7 @@ QColor windowsColour(qint32 value) {
 QPolygon turnedBox(const coursedata::PageObject& line, QPoint scroll) {
     const qint32 cx = static_cast<qint32>(std::nearbyint((line.left + line.right) / 2.0));
     const qint32 cy = static_cast<qint32>(std::nearbyint((line.top + line.bottom) / 2.0));
-    const double radians = degreesToRadians(line.pointX);
+    const double radians = degreesToRadians(coursedata::scriptLineTurnDegrees(line));
     QPolygon polygon;
     for (const QPoint corner : {QPoint(line.left, line.top), QPoint(line.right, line.top),
                                 QPoint(line.right, line.bottom), QPoint(line.left, line.bottom)}) {
@@ -51,8 +52,9 @@ qint32 audioRectColour(const coursedata::PageObject& line, qint32 backColor,
                        const AudioRectContext& context) {
     if (backColor != 0)
         return backColor;
-    if (line.endPosition != 0 && line.endPosition != SystemWindowColour)
-        return line.endPosition;
+    const qint32 back = coursedata::scriptLineBackColour(line);
+    if (back != 0 && back != SystemWindowColour)
+        return back;
     return mergesColour(context) ? AudioRectMergeDefault : AudioRectMaskDefault;
 }
 
@@ -65,7 +67,7 @@ bool fillAudioRect(QImage& surface, const coursedata::PageObject& line, qint32 b
     if (surface.format() != QImage::Format_RGB32 && surface.format() != QImage::Format_ARGB32_Premultiplied)
         surface = surface.convertToFormat(QImage::Format_RGB32);
     const QColor colour = windowsColour(audioRectColour(line, backColor, context));
-    const bool turned = context.edition.objectsTurnByPointX && line.pointX != 0;
+    const bool turned = context.edition.objectsTurnByPointX && coursedata::scriptLineTurnDegrees(line) != 0;
     {
         QPainter painter(&surface);
         // Merge pen adds the colour to the page, mask pen filters the page through it.
@@ -84,8 +86,8 @@ bool fillAudioRect(QImage& surface, const coursedata::PageObject& line, qint32 b
     }
     // The turned box keeps the painter's violet edges.
     if (turned)
-        drawRotatedRectangle(surface, line.left, line.top, line.right, line.bottom, line.pointX, Qt::NoPen,
-                             Qt::NoBrush, context.scroll);
+        drawRotatedRectangle(surface, line.left, line.top, line.right, line.bottom,
+                             coursedata::scriptLineTurnDegrees(line), Qt::NoPen, Qt::NoBrush, context.scroll);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/state/appstate.h"
 #include "core/system/files.h"
 #include "coursedata/archives/extractors.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudio.h"
 #include "player/audio/dialoguelines.h"
@@ -58,21 +59,22 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
             platform::WaveAudio& control = core_.mmControl1();
             control.setFileName(file);
             control.open();
-            if (core::currentEditionBehaviour().soundObjectsPlayStoredRange && object.backColor > 0 &&
-                object.endPosition > 0) {
-                control.setFrom(object.backColor);
-                control.setTo(object.endPosition);
-                start = object.backColor;
-            } else if (object.backColor > 0) {
-                control.setTo(object.backColor);
+            const qint32 from = coursedata::soundStartMs(object);
+            const qint32 to = coursedata::soundEndMs(object);
+            if (core::currentEditionBehaviour().soundObjectsPlayStoredRange && from > 0 && to > 0) {
+                control.setFrom(from);
+                control.setTo(to);
+                start = from;
+            } else if (from > 0) {
+                control.setTo(from);
                 control.seek();
-                start = object.backColor;
+                start = from;
             }
         } else {
             platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
             player.setUrl(file);
-            if (object.backColor > 0) {
-                player.setCurrentPosition(object.backColor / 1000.0);
+            if (coursedata::soundStartMs(object) > 0) {
+                player.setCurrentPosition(coursedata::soundStartMs(object) / 1000.0);
                 start = object.backColor;
             }
             flagMediaPlayer = true;
@@ -90,8 +92,10 @@ void ScriptLinePlayer::playInDesignMode(int index, bool& flagMediaPlayer, int sh
         const bool secondSound = edition.shiftPlaysSecondSound && shift != 0;
         const QString file =
             core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp);
-        const qint32 from = secondSound ? object.startPosition2 : coursedata::scriptLineStartMs(object);
-        const qint32 to = secondSound ? object.endPosition2 : coursedata::scriptLineEndMs(object);
+        const qint32 from =
+            secondSound ? coursedata::scriptLineSecondStartMs(object) : coursedata::scriptLineStartMs(object);
+        const qint32 to =
+            secondSound ? coursedata::scriptLineSecondEndMs(object) : coursedata::scriptLineEndMs(object);
         const bool correct =
             edition.correctsCompressedLineTimes && state().edition.bookCode != edition.bookWithExactLineTimes;
         openLineOnMci(file, from, to, correct);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "player/audio/dialoguelines.h"
 
 namespace player {
@@ -20,8 +21,10 @@ std::vector<int> SpokenLineHighlighter::currentLines(const coursedata::PageObjec
             if (coursedata::scriptLineStartMs(line) < positionMs &&
                 positionMs < coursedata::scriptLineEndMs(line))
                 lines.push_back(i);
-        } else if (secondSounds && coursedata::trimmedFieldText(line.font.fontName).compare(wanted, Qt::CaseInsensitive) == 0) {
-            if (line.startPosition2 < positionMs && positionMs < line.endPosition2)
+        } else if (secondSounds &&
+                   coursedata::scriptLineSecondSound(line).compare(wanted, Qt::CaseInsensitive) == 0) {
+            if (coursedata::scriptLineSecondStartMs(line) < positionMs &&
+                positionMs < coursedata::scriptLineSecondEndMs(line))
                 lines.push_back(i);
         }
     }

@@ -9,6 +9,7 @@
 #include "core/messages/messageboxes.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "platform/browser/webbrowser.h"
 #include "platform/files/winpath.h"
@@ -237,7 +238,7 @@ void PageDisplay::bitbltPictureSomeParts(const std::vector<int>& objectNumbers) 
         if (index < 0 || index >= static_cast<int>(context_.document.objects().size()))
             continue;
         const coursedata::PageObject& object = context_.document.objects()[index];
-        if (!object.isType(coursedata::PageObjectType::SoundHL) || object.associate != 14)
+        if (!coursedata::isScriptLine(object))
             continue;
         ObjectBounds bounds{object.left, object.top, object.right, object.bottom};
         // A turned line covers its turned bounds.
@@ -293,7 +294,7 @@ bool PageDisplay::isThereisAnyTranslation() const {
     if (core::appState().edition.translateButtonPos.x == 0 || context_.document.objects().empty())
         return false;
     for (const coursedata::PageObject& object : context_.document.objects()) {
-        if (!object.isType(coursedata::PageObjectType::SoundHL) || object.associate != 14)
+        if (!coursedata::isScriptLine(object))
             continue;
         const qsizetype cut = object.text.indexOf(QStringLiteral("//"));
         const QString meaning = cut < 0 ? object.text : object.text.left(cut);

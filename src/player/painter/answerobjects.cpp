@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "player/painter/paintsteps.h"
 
 namespace player::painting {
@@ -36,11 +37,12 @@ void drawAnswerText(QPainter& painter, const QRect& box, const PageObject& objec
                     const QString& text, const QColor& colour) {
     if (object.solid != 0) {
         drawWrappedText(painter, box, font.shown(text), font.font, colour,
-                        wrappedAlignment(object.personajID));
+                        wrappedAlignment(coursedata::answerAlignmentOrIndent(object)));
         return;
     }
     const QString shown = font.shown(coursedata::trimmedFieldText(text));
-    const int x = alignedX(object.personajID, box.width(), textSize(shown, font.font).width());
+    const int x = alignedX(coursedata::answerAlignmentOrIndent(object), box.width(),
+                           textSize(shown, font.font).width());
     printText(painter, box.topLeft(), x, shown, font.font, colour);
 }
 
@@ -120,7 +122,7 @@ void drawCheckBox(const PageObject& object, const Canvas& canvas) {
         }
     }
     CanvasPainter painter(canvas);
-    if (context.edition.roundCheckBoxes && object.associate == CircleCheckBox) {
+    if (context.edition.roundCheckBoxes && coursedata::checkBoxType(object) == CircleCheckBox) {
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         if (!scratch.isNull())
             painter.drawImage(QPoint(object.left, object.top), scratch);

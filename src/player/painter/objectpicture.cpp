@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "player/painter/paintprimitives.h"
 
 namespace player {
@@ -43,7 +44,7 @@ void place(coursedata::PageObject& object, QImage& target, const QImage& picture
 void drawObjectPicture(coursedata::PageObject& object, QImage& target, const PictureLoader& loadPicture,
                        QPoint offset) {
     const QString picID = coursedata::trimmedFieldText(object.picID);
-    const QString picmask = coursedata::trimmedFieldText(object.picmask);
+    const QString picmask = coursedata::maskPictureName(object);
     if (usesMask(picID, picmask, loadPicture)) {
         place(object, target, load(loadPicture, picmask), QPainter::RasterOp_SourceAndDestination, offset);
         place(object, target, load(loadPicture, picID), QPainter::RasterOp_SourceOrDestination, offset);

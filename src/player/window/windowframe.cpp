@@ -8,6 +8,7 @@
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
 #include "platform/media/waveoutvolume.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
@@ -140,8 +141,7 @@ void WindowFrame::timerMoveAnimateTick() {
     // the copy (this runs every 50 ms while the pointer rests on the object).
     const QImage picture =
         skins::loadResourcePicture(editionLibrary(), coursedata::trimmedFieldText(object.picID));
-    const QImage strip =
-        skins::loadResourcePicture(editionLibrary(), coursedata::trimmedFieldText(object.picMove));
+    const QImage strip = skins::loadResourcePicture(editionLibrary(), coursedata::hoverPictureName(object));
     const int frames = stripFrames(picture, strip);
     if (!strip.isNull()) {
         PageSurface* surface = controls_.pictureMain;
