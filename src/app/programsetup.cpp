@@ -27,7 +27,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       disc_(volumes_, messages_, settings_, exit_),
       componentChecks_(messages_, exit_, componentProbe_),
       displayModes_(displaySettings_, messages_),
-      persianLoader_(persianTable_, paths_, messages_),
+      persianLoader_(persianTable_, paths_),
       persianShaper_(persianTable_),
       interimWindows_(messages_),
       pageWindow_(pageWindowServices()),
@@ -81,7 +81,10 @@ bool ProgramSetup::start() {
                                            QStringLiteral("courseplayer-edition-%1").arg(edition));
                                        return !instance_->isFirst();
                                    },
-                                   [this] { persianLoader_.loadPersianCharTable(); },
+                                   [this] {
+                                       core::showPlainMessages(
+                                           messages_, persianLoader_.loadPersianCharTable().messages);
+                                   },
                                    [this](const QString& entry, const QString& output) {
                                        return coursedata::extractContentFile(
                                            paths_, entry, output,

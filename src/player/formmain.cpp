@@ -64,7 +64,7 @@ FormMain::FormMain(FormMainServices services, QWidget* parent)
     controls_.build(*this);
 
     loader_ = std::make_unique<PageLoader>(services_.paths);
-    objectFiles_ = std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages);
+    objectFiles_ = std::make_unique<coursedata::PageObjectFiles>(services_.paths);
     navigator_ = std::make_unique<BookNavigator>(context_, static_cast<NavigatorHost&>(*this));
     display_ = std::make_unique<PageDisplay>(controls_, context_, *loader_, *objectFiles_, services_.settings,
                                              services_.messages);
@@ -211,7 +211,7 @@ void FormMain::setObjectActions(PageObjectActions* actions) {
 }
 
 void FormMain::setAnswerFileRules(coursedata::AnswerFileRules* rules) {
-    auto files = std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages, rules);
+    auto files = std::make_unique<coursedata::PageObjectFiles>(services_.paths, rules);
     display_->setObjectFiles(*files);
     objectFiles_ = std::move(files);
 }

@@ -99,7 +99,7 @@ void WorkbenchController::checkConFilesAndCalculateTotaWavetime() {
         const QString output = outputFolder(false);
         if (output.isEmpty())
             return;
-        const coursedata::ProgressFile progress(services_.paths, services_.boxes);
+        const coursedata::ProgressFile progress(services_.paths);
         const coursedata::WaveTimeReport report = coursedata::checkConFilesAndCalculateTotaWavetime(
             progress, services_.paths, folder_, listedFiles(),
             QDir(output).filePath(QStringLiteral("Errors.txt")), services_.mp3Length);

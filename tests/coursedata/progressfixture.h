@@ -5,7 +5,6 @@
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progressrecorder.h"
 #include "coursedata/progress/progresswalkers.h"
-#include "support/fakemessageboxes.h"
 
 // Unit01 has two L1 sections and the audio entry clip.wav; Unit02 holds myclip.wav (whose
 // name contains clip.wav) before its own clip.wav entry; Unit123 is a three-digit unit.
@@ -45,8 +44,8 @@ protected:
         s.edition.xmlFileName = QStringLiteral("Book1.xml");
         s.edition.xmlRootTag = QString::fromLatin1(kRoot);
         s.book.unitCode = QStringLiteral("U01");
-        file = std::make_unique<coursedata::ProgressFile>(*paths, messages);
-        recorder = std::make_unique<coursedata::ProgressRecorder>(*file, messages);
+        file = std::make_unique<coursedata::ProgressFile>(*paths);
+        recorder = std::make_unique<coursedata::ProgressRecorder>(*file);
     }
 
     void makeRelvano() {
@@ -65,7 +64,6 @@ protected:
         return value;
     }
 
-    testsupport::FakeMessageBoxes messages;
     std::unique_ptr<coursedata::ProgressFile> file;
     std::unique_ptr<coursedata::ProgressRecorder> recorder;
 };

@@ -10,7 +10,6 @@
 #include "coursedata/workbench/soundlength.h"
 #include "coursedata/workbench/wavetimes.h"
 #include "coursedatafixture.h"
-#include "support/fakemessageboxes.h"
 #include "workbenchfixtures.h"
 
 using namespace coursedata;
@@ -137,8 +136,7 @@ TEST_F(ReportTest, WaveTimesGoIntoTheAudioEntriesAndMissingOnesIntoTheErrorFile)
     write(QStringLiteral("ToU01Q01.con"), {soundObject(QStringLiteral("1ToU01L01.wav"))});  // not listed
     workspace.writeFile(QStringLiteral("uni/ToU01Z01.con"), QByteArray());                  // empty: skipped
 
-    testsupport::FakeMessageBoxes boxes;
-    const ProgressFile progress(*paths, boxes);
+    const ProgressFile progress(*paths);
     const QStringList files = listFiles(folder(), waveTimePattern(s.edition.bookCode));
     EXPECT_EQ(files, (QStringList{"ToU01L01.con", "ToU01Z01.con"}));
     const QString errors = workspace.filePath(QStringLiteral("Errors.txt"));

@@ -45,10 +45,9 @@ PageWindowActions::PageWindowActions(FormMain& window, PageActionServices servic
       services_(std::move(services)),
       neighbours_(std::make_unique<WindowNeighbours>(window)),
       cavRules_(std::make_unique<CavFileRules>()),
-      objectFiles_(std::make_unique<coursedata::PageObjectFiles>(services_.paths, services_.messages,
-                                                                 cavRules_.get())),
-      progressFile_(std::make_unique<coursedata::ProgressFile>(services_.paths, services_.messages)),
-      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, services_.messages)),
+      objectFiles_(std::make_unique<coursedata::PageObjectFiles>(services_.paths, cavRules_.get())),
+      progressFile_(std::make_unique<coursedata::ProgressFile>(services_.paths)),
+      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_)),
       press_(std::make_unique<PressState>()),
       popups_(std::make_unique<MessagePopups>(neighbours_.get())) {
     const core::PathManager& paths = services_.paths;
@@ -59,8 +58,9 @@ PageWindowActions::PageWindowActions(FormMain& window, PageActionServices servic
         return shortMeanings_ ? shortMeanings_->getShortMeaning(word, record) : QString();
     };
 
-    adapter_ = std::make_unique<PageWindowAdapter>(window_, *objectFiles_, *popups_);
-    AnswerServices answerServices{*objectFiles_, services_.settings, progress_.get(), {}};
+    adapter_ = std::make_unique<PageWindowAdapter>(window_, *objectFiles_, services_.messages, *popups_);
+    AnswerServices answerServices{
+        *objectFiles_, services_.settings, progress_.get(), {}, &services_.messages};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
     answers_ = std::make_unique<PageAnswers>(window_.controls(), window_.context(), *press_, *adapter_,
                                              answerServices);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
@@ -34,8 +35,8 @@ QImage resourcePicture(const QString& name) {
 }  // namespace
 
 PageWindowAdapter::PageWindowAdapter(FormMain& window, coursedata::PageObjectFiles& objectFiles,
-                                     MessagePopups& popups, QObject* parent)
-    : QObject(parent), window_(window), objectFiles_(objectFiles), popups_(popups) {
+                                     core::MessageBoxes& messages, MessagePopups& popups, QObject* parent)
+    : QObject(parent), window_(window), objectFiles_(objectFiles), messages_(messages), popups_(popups) {
     connect(window_.controls().timerMoveAnimate, &QTimer::timeout, this, &PageWindowAdapter::filmStripTick);
 }
 
@@ -271,8 +272,10 @@ void PageWindowAdapter::saveObjects2File() {
     const bool lessonPartShown =
         context.selectedTab >= 0 &&
         context.selectedTab < static_cast<int>(core::appState().book.lessonParts.size());
-    objectFiles_.saveObjects2File(pageCode(), context.pageFileKinds, context.pageObjects, lessonPartShown,
-                                  window_.controls().checkReadonly->isChecked());
+    const coursedata::Outcome saved =
+        objectFiles_.saveObjects2File(pageCode(), context.pageFileKinds, context.pageObjects, lessonPartShown,
+                                      window_.controls().checkReadonly->isChecked());
+    core::showPlainMessages(messages_, saved.messages);
 }
 
 void PageWindowAdapter::reloadPageObjects() {

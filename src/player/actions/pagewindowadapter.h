@@ -7,6 +7,9 @@
 #include "player/actions/pagepointer.h"
 #include "player/answers/answerwindow.h"
 
+namespace core {
+class MessageBoxes;
+}
 namespace coursedata {
 class PageObjectFiles;
 }
@@ -26,8 +29,8 @@ class PageWindowAdapter : public QObject,
                           public PagePointer::Host {
     Q_OBJECT
 public:
-    PageWindowAdapter(FormMain& window, coursedata::PageObjectFiles& objectFiles, MessagePopups& popups,
-                      QObject* parent = nullptr);
+    PageWindowAdapter(FormMain& window, coursedata::PageObjectFiles& objectFiles,
+                      core::MessageBoxes& messages, MessagePopups& popups, QObject* parent = nullptr);
 
     void setAnswers(PageAnswers* answers) { answers_ = answers; }
     const FilmStrip& filmStrip() const { return filmStrip_; }
@@ -93,6 +96,7 @@ private:
 
     FormMain& window_;
     coursedata::PageObjectFiles& objectFiles_;
+    core::MessageBoxes& messages_;  // shows what a save of the object files reports
     MessagePopups& popups_;
     PageAnswers* answers_ = nullptr;
     FilmStrip filmStrip_;

@@ -40,9 +40,9 @@ constexpr int ClearQuestionStyle = -3355;  // OK, Cancel and close
 ToolBar::ToolBar(FormMain& form, ToolBarServices services)
     : form_(form),
       services_(std::move(services)),
-      files_(services_.paths, services_.messages),
-      progressFile_(services_.paths, services_.messages),
-      progress_(progressFile_, services_.messages),
+      files_(services_.paths),
+      progressFile_(services_.paths),
+      progress_(progressFile_),
       hoverHelp_(form, form.controls(), form.context(), services_.settings, services_.paths, form.display()),
       wordSearch_(*form.controls().textwordSearch) {
 }
@@ -176,11 +176,14 @@ bool ToolBar::clearLearnerWork() {
         const QString answers = platform::resolvePath(files_.learnerAnswerFile(pageCode));
         if (!answers.isEmpty() && QFile::exists(answers) && !QFile::remove(answers))
             qCWarning(lcPlayer) << "cannot delete the learner's answers" << answers;
-        progress_.resetExerciseScores(cleared.exerciseEntries);
+        core::showPlainMessages(services_.messages,
+                                progress_.resetExerciseScores(cleared.exerciseEntries).messages);
     }
     form_.display().repaintPage();
-    files_.saveObjects2File(pageCode, context.pageFileKinds, context.pageObjects, true,
-                            form_.controls().checkReadonly->isChecked());
+    const bool checkReadonly = form_.controls().checkReadonly->isChecked();
+    const coursedata::Outcome saved =
+        files_.saveObjects2File(pageCode, context.pageFileKinds, context.pageObjects, true, checkReadonly);
+    core::showPlainMessages(services_.messages, saved.messages);
     return true;
 }
 
