@@ -9,15 +9,15 @@
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
 #include "core/checks/displaymodes.h"
-#include "core/dialogs/qtcommondialogs.h"
 #include "core/disc/coursedisc.h"
-#include "core/messages/interimmessageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
 #include "core/settings/settingsstores.h"
 #include "core/startup/programexit.h"
 #include "core/startup/startup.h"
 #include "app/pagewindowbridge.h"
+#include "desktop/dialogs/qtcommondialogs.h"
+#include "desktop/messages/systemmessageboxes.h"
 #include "launcher/services/interimwindows.h"
 #include "launcher/startpage/formselectbook.h"
 #include "platform/drives/mountedvolumes.h"
@@ -61,14 +61,14 @@ private:
     core::RegistryAccess registryAccess_;
     core::SettingsStores settings_;
     core::PathManager paths_;
-    core::InterimMessageBoxes plainBoxes_;  // the plain system box
+    desktop::SystemMessageBoxes plainBoxes_;  // the plain system box
     skins::ProgramMessageBoxes messages_;  // the program's own box over it
     platform::ProgramFonts fonts_;
     core::ProgramExit exit_;
     core::LearnerFolders learnerFolders_;
     platform::MountedVolumes volumes_;
     core::CourseDisc disc_;
-    core::QtCommonDialogs dialogs_;
+    desktop::QtCommonDialogs dialogs_;
     core::SystemComponentProbe componentProbe_;
     core::ComponentChecks componentChecks_;
     core::ScreenDisplaySettings displaySettings_;

@@ -17,7 +17,7 @@
 #include "coursedata/book/pagecode.h"
 #include "coursedata/bookmarks/bookmarks.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/bookmarks/forminputtext.h"
 #include "player/bookmarks/formtaglist.h"
@@ -107,7 +107,7 @@ void FormMain::wireControls() {
     c.textUnitNumber->installEventFilter(this);
     c.imageTag->installEventFilter(this);
     connect(c.cmdShowTags, &QPushButton::clicked, this, &FormMain::cmdShowTagsClick);
-    connect(c.webBrowser1, &platform::WebBrowser::beforeNavigate, this,
+    connect(c.webBrowser1, &desktop::WebBrowser::beforeNavigate, this,
             [this](const QString& url, bool& cancel) { cancel = navigator_->webBrowserBeforeNavigate(url); });
     connect(c.mouseWheel1, &skins::MouseWheel::mouseWheel, this,
             [this](int distance) { display_->mouseWheel(distance); });

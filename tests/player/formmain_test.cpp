@@ -10,7 +10,7 @@
 
 #include "bookfixture.h"
 #include "coursedata/bookmarks/bookmarks.h"
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"

@@ -10,7 +10,7 @@
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/display/pageloader.h"
 #include "player/display/pagesurface.h"
@@ -144,7 +144,7 @@ void PageDisplay::showPicture(const QImage& picture) {
 }
 
 void PageDisplay::placeBrowser() {
-    platform::WebBrowser* browser = controls_.webBrowser1;
+    desktop::WebBrowser* browser = controls_.webBrowser1;
     const QWidget* page = controls_.pictureMain;
     const bool large = core::appState().edition.largeScreen == 1;
     browser->setGeometry(QRect(page->pos(), large ? QSize(920, 580) : QSize(699, 432)));
@@ -319,7 +319,7 @@ QString PageDisplay::onlineTrainingAddress() {
 
 void PageDisplay::setOnlinePage() {
     controls_.pictureMain->setTag(QString());
-    platform::WebBrowser* online = controls_.webBrowser2;
+    desktop::WebBrowser* online = controls_.webBrowser2;
     if (online->tag().isEmpty()) {
         online->navigate(onlineTrainingAddress());
         online->setTag(QStringLiteral("Ok"));

@@ -12,7 +12,7 @@
 #include "core/editions/editionlookups.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagepreview.h"
@@ -197,7 +197,7 @@ void ToolBar::buttonPrintClick() {
     request.owner = &form_;
     if (!services_.dialogs->showPrintDialog(request) || !request.printer)
         return;
-    platform::WebBrowser* browser = form_.controls().webBrowser1;
+    desktop::WebBrowser* browser = form_.controls().webBrowser1;
     if (!browser->isHidden()) {
         browser->printPage(*request.printer);
         return;

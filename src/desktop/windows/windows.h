@@ -9,7 +9,7 @@ class QWidget;
 
 // Window services of the program's modules: topmost and modal showing, the process of a
 // window, text selection and the file nodes of a tree.
-namespace core {
+namespace desktop {
 
 // A window is loaded once it is constructed. With `onTop` it is also shown without being
 // activated and kept above other windows, at its current place and size.
@@ -38,4 +38,4 @@ void selectAllText(QPlainTextEdit* box);
 // the path text in its Qt::UserRole data of column 0.
 int countExistingFileNodes(const QTreeWidget& tree);
 
-}  // namespace core
+}  // namespace desktop

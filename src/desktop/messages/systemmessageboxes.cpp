@@ -1,12 +1,14 @@
-#include "core/messages/interimmessageboxes.h"
+#include "desktop/messages/systemmessageboxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
 
-namespace core {
+namespace desktop {
 namespace {
+
+namespace msgbox = core::msgbox;
 
 struct ButtonChoice {
     QMessageBox::StandardButton button;
@@ -44,7 +46,7 @@ QMessageBox::Icon iconOf(int buttons) {
 
 }  // namespace
 
-int InterimMessageBoxes::msgBox(const QString& text, int buttons, const QString& title) {
+int SystemMessageBoxes::msgBox(const QString& text, int buttons, const QString& title) {
     QMessageBox box(iconOf(buttons), title.isEmpty() ? QApplication::applicationDisplayName() : title, text);
     const auto choices = buttonsOf(buttons);
     QMessageBox::StandardButtons standard;
@@ -63,7 +65,7 @@ int InterimMessageBoxes::msgBox(const QString& text, int buttons, const QString&
     return choices.size() > 1 ? msgbox::Cancel : msgbox::Ok;
 }
 
-int InterimMessageBoxes::showMessageForm(const MessageFormRequest& request) {
+int SystemMessageBoxes::showMessageForm(const core::MessageFormRequest& request) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), request.text);
     if (request.rightToLeft)
         box.setLayoutDirection(Qt::RightToLeft);
@@ -80,4 +82,4 @@ int InterimMessageBoxes::showMessageForm(const MessageFormRequest& request) {
     return request.style == -3355 || request.style == -3356 ? msgbox::No : msgbox::Cancel;
 }
 
-}  // namespace core
+}  // namespace desktop

@@ -1,4 +1,4 @@
-#include "core/system/windows.h"
+#include "desktop/windows/windows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,7 +13,7 @@
 
 #include "platform/files/winpath.h"
 
-namespace core {
+namespace desktop {
 namespace {
 
 // Ends a local event loop when the watched window is hidden (not merely minimised).
@@ -134,4 +134,4 @@ int countExistingFileNodes(const QTreeWidget& tree) {
     return countExistingBelow(tree.invisibleRootItem());
 }
 
-}  // namespace core
+}  // namespace desktop
