@@ -12,9 +12,6 @@ struct Outcome {
     QStringList messages;
 
     explicit operator bool() const { return ok; }
-
-    // Takes over the messages of a step the operation made (in order after its own).
-    void addMessagesOf(const Outcome& step) { messages += step.messages; }
 };
 
 }  // namespace coursedata

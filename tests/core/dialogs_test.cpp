@@ -28,12 +28,6 @@ TEST(DialogRequests, FlagsHonourTheCallersOptions) {
     save.overwritePrompt = true;
     EXPECT_EQ(core::saveDialogFlags(save), core::ofn::OverwritePrompt | core::ofn::HideReadOnly);
 
-    core::ColorDialogRequest color;
-    EXPECT_EQ(core::colorDialogFlags(color), core::cc::SolidColor | core::cc::RgbInit);
-    color.anyColor = color.preventFullOpen = true;
-    EXPECT_EQ(core::colorDialogFlags(color),
-              core::cc::AnyColor | core::cc::RgbInit | core::cc::PreventFullOpen);
-
     core::FontDialogRequest font;
     font.color = 0xFF;
     font.largestSize = 20;

@@ -1,9 +1,8 @@
-// Topmost and modal showing, the process of a window and the file nodes of a tree.
+// Topmost and modal showing and the file nodes of a tree.
 #include "desktop/windows/windows.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 #include <QTreeWidget>
@@ -60,20 +59,6 @@ TEST(DesktopWindows, ShowFormOnTopWaitsUnlessVoiceCommandsAreLoaded) {
     EXPECT_FALSE(hub.isModal());
     EXPECT_TRUE(hub.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(owner.isEnabled());
-}
-
-TEST(DesktopWindows, ProcessOfAWindow) {
-    QWidget window;
-    QWidget child(&window);
-    const qint64 ours = QCoreApplication::applicationPid();
-    EXPECT_EQ(desktop::getWindowProcessId(&window), ours);
-    EXPECT_EQ(desktop::getWindowProcessId(&child), ours);
-    EXPECT_EQ(desktop::getWindowProcessId(nullptr), 0);
-
-    QWidget* found = desktop::findProcessWindow(ours);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->parentWidget(), nullptr);
-    EXPECT_EQ(desktop::findProcessWindow(ours + 1), nullptr);
 }
 
 TEST(DesktopWindows, CountExistingFileNodes) {

@@ -1,14 +1,10 @@
 #include "desktop/windows/windows.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "platform/files/winpath.h"
@@ -98,36 +94,6 @@ void showFormOnTop(QWidget* form, QWidget* owner, bool voiceCommandLoaded) {
     form->update();
     if (owner != nullptr)
         owner->setEnabled(false);
-}
-
-qint64 getWindowProcessId(const QWidget* window) {
-    return window != nullptr ? QCoreApplication::applicationPid() : 0;
-}
-
-QWidget* findProcessWindow(qint64 processId) {
-    if (processId != QCoreApplication::applicationPid())
-        return nullptr;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->parentWidget() == nullptr && window->windowType() != Qt::Desktop)
-            return window;
-    }
-    return nullptr;
-}
-
-void selectAllText(QLineEdit* box) {
-    if (box != nullptr)
-        box->selectAll();
-}
-
-void selectAllText(QTextEdit* box) {
-    if (box != nullptr)
-        box->selectAll();
-}
-
-void selectAllText(QPlainTextEdit* box) {
-    if (box != nullptr)
-        box->selectAll();
 }
 
 int countExistingFileNodes(const QTreeWidget& tree) {
