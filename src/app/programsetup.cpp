@@ -28,7 +28,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       disc_(volumes_, messages_, settings_, exit_),
       componentChecks_(messages_, exit_, componentProbe_),
       displayModes_(displaySettings_, messages_),
-      persianLoader_(persianTable_, paths_, messages_),
+      persianLoader_(persianTable_, paths_),
       persianShaper_(persianTable_),
       clips_(std::make_unique<platform::WaveAudioDevice>()),
       wordSounds_(paths_, clips_),
@@ -95,14 +95,24 @@ bool ProgramSetup::start() {
             qRound(screen->logicalDotsPerInchX()) == 96 && qRound(screen->logicalDotsPerInchY()) == 96;
     }
 
-    core::StartupServices services{messages_, settings_, paths_, exit_, learnerFolders_, fonts_,
-                                   startPage_, disc_, componentChecks_,
+    core::StartupServices services{messages_,
+                                   settings_,
+                                   paths_,
+                                   exit_,
+                                   learnerFolders_,
+                                   fonts_,
+                                   startPage_,
+                                   disc_,
+                                   componentChecks_,
                                    [this](qint32 edition) {
                                        instance_ = std::make_unique<platform::SingleInstance>(
                                            QStringLiteral("courseplayer-edition-%1").arg(edition));
                                        return !instance_->isFirst();
                                    },
-                                   [this] { persianLoader_.loadPersianCharTable(); },
+                                   [this] {
+                                       core::showPlainMessages(
+                                           messages_, persianLoader_.loadPersianCharTable().messages);
+                                   },
                                    [this](const QString& entry, const QString& output) {
                                        return coursedata::extractContentFile(
                                            paths_, entry, output,

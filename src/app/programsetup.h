@@ -5,10 +5,8 @@
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
 #include "core/checks/displaymodes.h"
-#include "core/dialogs/qtcommondialogs.h"
 #include "core/disc/coursedisc.h"
 #include "core/learners/learnerfolders.h"
-#include "core/messages/interimmessageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
 #include "core/settings/settingsstores.h"
@@ -17,6 +15,8 @@
 #include "coursedata/persian/persianchartable.h"
 #include "coursedata/persian/persianchartableloader.h"
 #include "coursedata/persian/persianshaper.h"
+#include "desktop/dialogs/qtcommondialogs.h"
+#include "desktop/messages/systemmessageboxes.h"
 #include "dictionary/wordsounds.h"
 #include "launcher/startpage/formselectbook.h"
 #include "platform/drives/mountedvolumes.h"
@@ -64,14 +64,14 @@ private:
     core::RegistryAccess registryAccess_;
     core::SettingsStores settings_;
     core::PathManager paths_;
-    core::InterimMessageBoxes plainBoxes_;  // the plain system box
+    desktop::SystemMessageBoxes plainBoxes_;  // the plain system box
     skins::ProgramMessageBoxes messages_;  // the program's own box over it
     platform::ProgramFonts fonts_;
     core::ProgramExit exit_;
     core::LearnerFolders learnerFolders_;
     platform::MountedVolumes volumes_;
     core::CourseDisc disc_;
-    core::QtCommonDialogs dialogs_;
+    desktop::QtCommonDialogs dialogs_;
     core::SystemComponentProbe componentProbe_;
     core::ComponentChecks componentChecks_;
     core::ScreenDisplaySettings displaySettings_;

@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "app/userfolders.h"
-#include "core/messages/interimmessageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
+#include "desktop/messages/systemmessageboxes.h"
 #include "platform/drives/mountedvolumes.h"
 #include "platform/files/winpath.h"
 #include "platform/registry/registry.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     core::RegistryAccess access(registry);
     core::SettingsStores settings(access);
     core::PathManager paths(settings);
-    core::InterimMessageBoxes boxes;
+    desktop::SystemMessageBoxes boxes;
     platform::MountedVolumes volumes;
 
     core::AppState& state = core::appState();

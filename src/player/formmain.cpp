@@ -19,7 +19,7 @@
 #include "coursedata/book/pagecode.h"
 #include "coursedata/bookmarks/bookmarks.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/actions/pagewindowactions.h"
 #include "player/answers/answerfiles.h"
@@ -64,7 +64,7 @@ FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neigh
       services_(std::move(services)),
       neighbours_(neighbours),
       cavRules_(std::make_unique<CavFileRules>()),
-      context_(services_.paths, services_.messages, cavRules_.get()) {
+      context_(services_.paths, cavRules_.get()) {
     setObjectName(QStringLiteral("FormMain"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
@@ -140,7 +140,7 @@ void FormMain::wireControls() {
     c.textUnitNumber->installEventFilter(this);
     c.imageTag->installEventFilter(this);
     connect(c.cmdShowTags, &QPushButton::clicked, this, &FormMain::cmdShowTagsClick);
-    connect(c.webBrowser1, &platform::WebBrowser::beforeNavigate, this,
+    connect(c.webBrowser1, &desktop::WebBrowser::beforeNavigate, this,
             [this](const QString& url, bool& cancel) { cancel = navigator_->webBrowserBeforeNavigate(url); });
     connect(c.mouseWheel1, &skins::MouseWheel::mouseWheel, this,
             [this](int distance) { display_->mouseWheel(distance); });

@@ -21,9 +21,8 @@ struct PageContext {
     // A page without files (tests of the parts that only read objects).
     PageContext() = default;
     // The page window's: its objects come from and go to the page's object files.
-    PageContext(const core::PathManager& paths, core::MessageBoxes& messages,
-                coursedata::AnswerFileRules* rules)
-        : document(paths, messages, rules) {}
+    PageContext(const core::PathManager& paths, coursedata::AnswerFileRules* rules)
+        : document(paths, rules) {}
 
     // The page's objects (`PageObjects`, with `PageFileKinds`), their files and their changes.
     coursedata::PageDocument document;

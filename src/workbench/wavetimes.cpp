@@ -31,7 +31,9 @@ WaveTimeReport checkConFilesAndCalculateTotaWavetime(
     const core::EditionSetup& edition = core::appState().edition;
     WaveTimeReport report;
     QDomDocument document;
-    if (!progress.loadXMLFile(document, edition.xmlFileName))
+    const coursedata::Outcome load = progress.loadXMLFile(document, edition.xmlFileName);
+    report.loadMessages = load.messages;
+    if (!load.ok)
         qCWarning(lcWorkbench) << "wave times: the progress template did not load:" << edition.xmlFileName;
 
     for (const QString& name : fileNames) {

@@ -23,6 +23,7 @@ struct WaveTimeReport {
     QStringList errorLines;  // the lines of the error file
     bool saved = false;      // the progress file was saved
     bool errorFileWritten = false;
+    QStringList loadMessages;  // what the progress template's load has to tell (design mode)
 };
 
 // For each listed file of length above 0, each Sound object whose upper-cased `Text` holds

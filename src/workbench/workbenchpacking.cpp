@@ -71,9 +71,13 @@ void WorkbenchController::cmdExport() {
             message(QStringLiteral("The output folder does not exist: ") + exportPath_);
             return;
         }
-        const coursedata::ExportReport report =
-            coursedata::cmdExport(folder_, exportPath_, services_.boxes, captionProgress());
-        errorList_ += report.refused;
+        coursedata::PackedDataExport packed(folder_, exportPath_, captionProgress());
+        packed.exportAllButLast();
+        if (packed.hasRecords()) {
+            services_.boxes.msgBox(QString());  // waits for OK before the last record
+            packed.exportLast();
+        }
+        errorList_ += packed.report().refused;
     });
 }
 
@@ -88,8 +92,17 @@ void WorkbenchController::cmdIndex() {
 
 void WorkbenchController::countExerciseQuestions() {
     run([this] {
-        const coursedata::ProgressFile progress(services_.paths, services_.boxes);
-        coursedata::countExerciseQuestions(progress, folder_, services_.boxes);
+        const coursedata::ProgressFile progress(services_.paths);
+        const coursedata::QuestionCount count = coursedata::countExerciseQuestions(progress, folder_);
+        for (const coursedata::QuestionCountMessage& message : count.messages) {
+            const int buttons = message.question ? core::msgbox::YesNo : core::msgbox::OkOnly;
+            const int answer = services_.boxes.msgBox(message.text, buttons);
+            if (message.question && answer == core::msgbox::No)
+                return;  // ends without saving
+        }
+        coursedata::saveExerciseQuestionCount(progress, count);
+        services_.boxes.msgBox(QString::number(count.grandTotal));
+        services_.boxes.msgBox(QStringLiteral("End"));
     });
 }
 

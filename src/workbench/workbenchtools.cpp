@@ -2,6 +2,7 @@
 // first) and tells the author what it did.
 #include <QDir>
 
+#include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressfile.h"
 #include "platform/files/winpath.h"
@@ -96,10 +97,11 @@ void WorkbenchController::checkConFilesAndCalculateTotaWavetime() {
         const QString output = outputFolder(false);
         if (output.isEmpty())
             return;
-        const coursedata::ProgressFile progress(services_.paths, services_.boxes);
+        const coursedata::ProgressFile progress(services_.paths);
         const WaveTimeReport report = workbench::checkConFilesAndCalculateTotaWavetime(
             progress, services_.paths, folder_, listedFiles(),
             QDir(output).filePath(QStringLiteral("Errors.txt")), services_.mp3Length);
+        core::showPlainMessages(services_.boxes, report.loadMessages);
         if (!report.saved)
             message(QStringLiteral("The progress file was not saved: ") + xmlFileName());
         message(QStringLiteral("End"));

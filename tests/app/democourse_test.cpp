@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "demorun.h"
+#include "desktop/browser/webbrowser.h"
 #include "launcher/startpage/formselectbook.h"
-#include "platform/browser/webbrowser.h"
 #include "player/navigation/booknavigator.h"
 #include "skins/button/button.h"
 #include "support/waiting.h"
@@ -94,7 +94,7 @@ TEST_F(DemoCourse, TheGrammarPartShowsItsHtmlPageWhoseLinkLeadsBackToAPicturePag
     ASSERT_NE(page, nullptr);
     page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U02G01"), 0, 0, true);
 
-    platform::WebBrowser* browser = page->controls().webBrowser1;
+    desktop::WebBrowser* browser = page->controls().webBrowser1;
     ASSERT_TRUE(testsupport::waitFor([&] { return browser->isVisible(); }));
     EXPECT_FALSE(page->controls().pictureMain->isVisible());
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Can I have the bill, please?")));

@@ -364,14 +364,20 @@ TEST_F(PackerTest, ExportGivesTheFilesBackWithTheirExtensions) {
     const QString packed = workspace.makeFolder(QStringLiteral("packed"));
     ASSERT_TRUE(cmdJoin(source(), listFiles(source(), QStringLiteral("*")), packed).ok);
     const QString exportFolder = workspace.makeFolder(QStringLiteral("export"));
-    testsupport::FakeMessageBoxes boxes;
-    const ExportReport report = cmdExport(packed, exportFolder, boxes);
-    EXPECT_TRUE(report.refused.isEmpty());
+    QStringList captions;
+    PackedDataExport exporter(packed, exportFolder,
+                              [&captions](const QString& caption) { captions << caption; });
+    ASSERT_TRUE(exporter.hasRecords());
+    // The last record waits for the second step (the workbench's box before it).
+    exporter.exportAllButLast();
+    EXPECT_EQ(captions, (QStringList{"1 from 3", "2 from 3"}));
+    EXPECT_EQ(exporter.report().written.size(), 2);
+    exporter.exportLast();
+    EXPECT_EQ(captions.size(), 3);
+    EXPECT_TRUE(exporter.report().refused.isEmpty());
     EXPECT_EQ(readAll(exportFolder + QStringLiteral("/PAGE.jpg")), jpeg);
     EXPECT_EQ(readAll(exportFolder + QStringLiteral("/SOUND.wav")), wave);
     EXPECT_EQ(readAll(exportFolder + QStringLiteral("/OTHER")), pattern(200, 1));
-    ASSERT_EQ(boxes.shown.size(), 1u);  // the empty box before the last record
-    EXPECT_EQ(boxes.shown.front().text, QString());
 }
 
 TEST_F(PackerTest, ExportNeverWritesOutsideItsFolder) {
@@ -384,8 +390,10 @@ TEST_F(PackerTest, ExportNeverWritesOutsideItsFolder) {
                                       {"fine", pattern(20), 3},
                                       {"sub/x", pattern(20), 3}});
     const QString exportFolder = workspace.makeFolder(QStringLiteral("box/export"));
-    testsupport::FakeMessageBoxes boxes;
-    const ExportReport report = cmdExport(packed, exportFolder, boxes);
+    PackedDataExport exporter(packed, exportFolder);
+    exporter.exportAllButLast();
+    exporter.exportLast();
+    const ExportReport& report = exporter.report();
     EXPECT_EQ(report.refused, (QStringList{"..", "../escape", "a\\b", "sub/x"}));
     EXPECT_EQ(QDir(exportFolder).entryList(QDir::Files), QStringList{"fine"});
     EXPECT_EQ(QDir(workspace.filePath(QStringLiteral("box"))).entryList(QDir::Files), QStringList());

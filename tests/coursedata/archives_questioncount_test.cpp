@@ -1,11 +1,11 @@
 // The workbench's count of exercise questions into the progress template.
 #include <QDir>
+#include <QFile>
 
 #include "coursedata/archives/questioncount.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "coursedata/progress/progressfile.h"
 #include "coursedatafixture.h"
-#include "support/fakemessageboxes.h"
 
 using namespace coursedata;
 
@@ -60,7 +60,6 @@ protected:
     }
 
     QString folder;
-    testsupport::FakeMessageBoxes boxes;
 };
 
 TEST(QuestionCount, CheckBoxesSharingATextAreOneQuestion) {
@@ -74,33 +73,39 @@ TEST(QuestionCount, CheckBoxesSharingATextAreOneQuestion) {
     EXPECT_EQ(totals, expected);
 }
 
-TEST_F(QuestionCountTest, TotalsGoIntoTheTemplate) {
-    boxes.answers = {1, 1, core::msgbox::Yes};  // the malformed box, "Entry doesn't found", go on
-    ProgressFile progress(*paths, boxes);
-    EXPECT_EQ(countExerciseQuestions(progress, folder, boxes), std::optional<int>(4));
+TEST_F(QuestionCountTest, TotalsGoIntoTheTemplateOnlyWhenSaved) {
+    ProgressFile progress(*paths);
+    const QuestionCount count = countExerciseQuestions(progress, folder);
+    EXPECT_EQ(count.grandTotal, 4);
+    // The count alone writes nothing: the author may still stop it at a question.
+    EXPECT_EQ(progressText().toUtf8(), Template);
+
+    // In the order the workbench shows them: the malformed object of the U01 L group as its
+    // files are read, then the entry the file lacks for the U02 Z group, with its question.
+    const std::vector<QuestionCountMessage> expected{
+        {QStringLiteral("invalid text box error: \n") + folder + QStringLiteral("/D0U01L02.can"), false},
+        {QStringLiteral("Entry doesn't found in XML File!"), false},
+        {QStringLiteral("Currentunit :U02\nCurrentLesson:Z\nGroupName :<Z1><Exercise1>\nTotalquestion:1"),
+         true},
+    };
+    EXPECT_EQ(count.messages, expected);
+
+    ASSERT_TRUE(saveExerciseQuestionCount(progress, count));
     const QString xml = progressText();
     EXPECT_TRUE(xml.contains(QStringLiteral("<ExerciseTotal1>2</ExerciseTotal1>"))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<Exercise1>0,0,2</Exercise1>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<ExerciseTotal2>2</ExerciseTotal2>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<Exercise2>0,0,2</Exercise2>")));
-    EXPECT_EQ(
-        boxes.count(QStringLiteral("invalid text box error: \n") + folder + QStringLiteral("/D0U01L02.can")),
-        1);
-    EXPECT_EQ(boxes.count(QStringLiteral("Entry doesn't found in XML File!")), 1);
-    EXPECT_EQ(boxes.count(QStringLiteral(
-                  "Currentunit :U02\nCurrentLesson:Z\nGroupName :<Z1><Exercise1>\nTotalquestion:1")),
-              1);
-    ASSERT_GE(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[boxes.shown.size() - 2].text, QStringLiteral("4"));
-    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("End"));
 }
 
-TEST_F(QuestionCountTest, NoAtAMissingEntryEndsWithoutSaving) {
-    boxes.answers = {1, 1, core::msgbox::No};
-    ProgressFile progress(*paths, boxes);
-    EXPECT_EQ(countExerciseQuestions(progress, folder, boxes), std::nullopt);
-    EXPECT_EQ(progressText().toUtf8(), Template);
-    EXPECT_EQ(boxes.count(QStringLiteral("End")), 0);
+TEST_F(QuestionCountTest, AMissingTemplateIsTheAuthorsMessageInDesignModeFirst) {
+    QFile::remove(workspace.filePath(QStringLiteral("program/Res/default/Book1.xml")));
+    core::appState().modes.designMode = true;
+    ProgressFile progress(*paths);
+    const QuestionCount count = countExerciseQuestions(progress, folder);
+    ASSERT_FALSE(count.messages.empty());
+    EXPECT_EQ(count.messages.front().text, QStringLiteral("error loading XML File,Please check Log file!"));
+    EXPECT_EQ(count.grandTotal, 0);  // no entry to write into
 }
 
 TEST_F(QuestionCountTest, ThreeDigitUnitsUseTheProgressUnitRule) {
@@ -113,8 +118,11 @@ TEST_F(QuestionCountTest, ThreeDigitUnitsUseTheProgressUnitRule) {
     const QString threeDigits = workspace.makeFolder(QStringLiteral("can3"));
     ASSERT_TRUE(writePageObjectFile(threeDigits + QStringLiteral("/D0U123L01.can"),
                                     {answer(PageObjectType::TextBox, "<L2><Exercise1>", "yes/")}, 3));
-    ProgressFile progress(*paths, boxes);
-    EXPECT_EQ(countExerciseQuestions(progress, threeDigits, boxes), std::optional<int>(1));
+    ProgressFile progress(*paths);
+    const QuestionCount count = countExerciseQuestions(progress, threeDigits);
+    EXPECT_EQ(count.grandTotal, 1);
+    EXPECT_TRUE(count.messages.empty());
+    ASSERT_TRUE(saveExerciseQuestionCount(progress, count));
     EXPECT_TRUE(progressText().contains(QStringLiteral("<ExerciseTotal1>1</ExerciseTotal1>"))) << progressText().toStdString();
 }
 

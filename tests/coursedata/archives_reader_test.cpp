@@ -27,6 +27,20 @@ protected:
     QString extract(const QString& name) {
         return extractArchiveEntryByPath(name, output(), indexPath(), dataPath());
     }
+    // The look-up of the same archive as the course text archive, for exactly the name.
+    std::optional<ArchiveEntryLocation> find(const QString& name) {
+        const auto place = [this](const char* name) {
+            return platform::resolvePath(paths->pathmanager(QLatin1String(name), false, 0));
+        };
+        const QString index = place("index.COX");
+        const QString data = place("Joined.COD");
+        QDir().mkpath(QFileInfo(index).absolutePath());
+        QFile::remove(index);
+        QFile::remove(data);
+        if (!QFile::copy(indexPath(), index) || !QFile::copy(dataPath(), data))
+            return std::nullopt;
+        return findContentEntry(*paths, name, QStringLiteral("index.COX"), QStringLiteral("Joined.COD"));
+    }
 };
 
 TEST_F(ArchiveReaderTest, IndexSearchFindsTheRecordTheReadersPromise) {
@@ -64,7 +78,7 @@ TEST_F(ArchiveReaderTest, IndexSearchFindsTheRecordTheReadersPromise) {
             EXPECT_EQ(got, output());
             EXPECT_EQ(readAll(output()), row.expected);
         }
-        const auto found = findArchiveEntryByPath(QString::fromLatin1(row.name), indexPath(), dataPath());
+        const auto found = find(QString::fromLatin1(row.name));
         if (row.record > 0 && QString::fromLatin1(row.name).trimmed().size() <= 12) {
             EXPECT_EQ(found ? found->recordNumber : -1, row.record);
         }
@@ -233,7 +247,7 @@ TEST_F(ArchiveReaderTest, OnlyPictureContentAndByPathKindsRetryTheFirst12Charact
               QString());
     write({{"ABCDEFGHIJKL", file, 5}});
     EXPECT_EQ(extract(QStringLiteral("ABCDEFGHIJKLM")), output());
-    EXPECT_FALSE(findArchiveEntryByPath(QStringLiteral("ABCDEFGHIJKLM"), indexPath(), dataPath()));
+    EXPECT_FALSE(find(QStringLiteral("ABCDEFGHIJKLM")));
 }
 
 TEST_F(ArchiveReaderTest, PictureIndexHoldsPageNamesAndSplitLengths) {

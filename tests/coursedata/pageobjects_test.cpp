@@ -10,7 +10,6 @@
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "coursedatafixture.h"
 #include "platform/records/recordreader.h"
-#include "support/fakemessageboxes.h"
 
 using namespace coursedata;
 
@@ -207,16 +206,14 @@ protected:
             seeds.append(o.picID.mid(3).toInt());
         return seeds;
     }
-
-    testsupport::FakeMessageBoxes boxes;
 };
 
 TEST_F(PageObjectFilesTest, APageWithoutFilesIsEmptyAndSavingLeavesEmptyLearnerFiles) {
-    PageObjectFiles files(*paths, boxes);
+    PageObjectFiles files(*paths);
     PageObjectList list;
     files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
     EXPECT_TRUE(list.empty());
-    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list));
+    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list).ok);
     EXPECT_TRUE(exists(learnerFile(QStringLiteral("AA1U01L01.var"))));
     EXPECT_EQ(QFileInfo(learnerFile(QStringLiteral("AA1U01L01.Cav"))).size(), 0);
     EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
@@ -242,7 +239,7 @@ TEST_F(PageObjectFilesTest, LearnersGetTheContentArchiveLessSelectAndHiddenFilmI
     for (const Row& row : rows) {
         SCOPED_TRACE(row.design);
         s.modes.designMode = row.design;
-        PageObjectFiles files(*paths, boxes);
+        PageObjectFiles files(*paths);
         PageObjectList list;
         files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
         QList<int> seeds = seedsOf(list);
@@ -257,13 +254,13 @@ TEST_F(PageObjectFilesTest, CheckAnswersDownShowsTheCorrectAnswersAndSavesOnlyTh
     writeObjects(learnerFile(QStringLiteral("AA1U01L01.Cav")), {object(4, 18, 3)});
     writeObjects(learnerFile(QStringLiteral("AA1U01L01.var")), {object(2, 2, 9)});
     const PageFileKinds checkAnswersDown{1, 3, 4};
-    PageObjectFiles files(*paths, boxes);
+    PageObjectFiles files(*paths);
     PageObjectList list;
     files.setObjectProperties(QStringLiteral("AA1U01L01"), checkAnswersDown, list);
     EXPECT_EQ(seedsOf(list), (QList<int>{1, 2, 3}));
 
     list.push_back(object(4, 18, 7));
-    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), checkAnswersDown, list));
+    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), checkAnswersDown, list).ok);
     EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.Cav")))), (QList<int>{3, 7}));
     EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.var")))), (QList<int>{9}));
     EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
@@ -273,15 +270,15 @@ TEST_F(PageObjectFilesTest, DeletedObjectsAreNotSavedAndTheOthersKeepTheirOrder)
     core::appState().modes.designMode = true;
     PageObjectList list{object(1, 2, 1), object(1, 3, 2), object(1, 5, 3), object(2, 4, 4)};
     list[1].lock = true;
-    PageObjectFiles files(*paths, boxes);
-    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list));
+    PageObjectFiles files(*paths);
+    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list).ok);
     EXPECT_EQ(seedsOf(*readPageObjectFile(authoredFile(QStringLiteral("AA1U01L01.Con")))),
               (QList<int>{1, 3}));
     EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.var")))), (QList<int>{4}));
 
     // A tab past the last one: nothing is written.
     list[0].color = 1;
-    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, false));
+    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, false).ok);
     EXPECT_NE(readPageObjectFile(authoredFile(QStringLiteral("AA1U01L01.Con")))->front().color, 1);
 }
 
@@ -290,17 +287,18 @@ TEST_F(PageObjectFilesTest, AReadOnlyAuthoredFileIsNeverOverwritten) {
     const QString con = authoredFile(QStringLiteral("AA1U01L01.Con"));
     writeObjects(con, {object(1, 2, 1)});
     QFile::setPermissions(con, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    PageObjectFiles files(*paths, boxes);
+    PageObjectFiles files(*paths);
     PageObjectList list;
     const auto state = files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
     EXPECT_EQ(state.checkReadonly, std::optional<bool>(true));
     list.push_back(object(1, 3, 2));
     for (const bool ticked : {false, true}) {
         SCOPED_TRACE(ticked);
-        boxes.shown.clear();
-        EXPECT_FALSE(
-            files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, true, ticked));
-        EXPECT_EQ(boxes.count(QStringLiteral("File Is Readonly and can't be save!")), ticked ? 0 : 1);
+        const Outcome saved =
+            files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, true, ticked);
+        EXPECT_FALSE(saved.ok);
+        const QStringList told{QStringLiteral("File Is Readonly and can't be save!")};
+        EXPECT_EQ(saved.messages, ticked ? QStringList() : told);
         EXPECT_EQ(seedsOf(*readPageObjectFile(con)), (QList<int>{1}));
     }
 }
@@ -327,7 +325,7 @@ TEST_F(PageObjectFilesTest, AnAnswerFileThatNoLongerMatchesIsMadeAgain) {
     const QString cav = learnerFile(QStringLiteral("AA1U01L01.Cav"));
     writeObjects(cav, {object(4, 18, 8)});
     ScriptedAnswers answers;
-    PageObjectFiles files(*paths, boxes, &answers);
+    PageObjectFiles files(*paths, &answers);
 
     PageObjectList list;
     files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
@@ -396,7 +394,7 @@ TEST_F(PageObjectFilesTest, DefaultsPersistInParam1Def) {
 TEST_F(PageObjectFilesTest, ThePageDocumentAnnouncesEachChangeAndSavesIt) {
     const QString page = QStringLiteral("AA1U01L01");
     writeObjects(learnerFile(page + QStringLiteral(".var")), {object(2, 2, 1), object(2, 2, 2)});
-    PageDocument document(*paths, boxes);
+    PageDocument document(*paths);
     QStringList heard;
     QObject::connect(&document, &PageDocument::loaded, [&] { heard << QStringLiteral("loaded"); });
     QObject::connect(&document, &PageDocument::objectChanged,
@@ -432,7 +430,7 @@ TEST_F(PageObjectFilesTest, ThePageDocumentAnnouncesEachChangeAndSavesIt) {
     }
     EXPECT_TRUE(document.isModified());
 
-    ASSERT_TRUE(document.save(page));
+    ASSERT_TRUE(document.save(page).ok);
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(seedsOf(readPageObjectFile(learnerFile(page + QStringLiteral(".var"))).value()),
               (QList<int>{7, 3}));
@@ -450,7 +448,7 @@ TEST_F(PageObjectFilesTest, APageDocumentWithoutFilesHoldsObjectsOnly) {
     PageDocument document;
     document.setObjects({object(2, 2, 1)});
     EXPECT_EQ(document.count(), 1);
-    EXPECT_FALSE(document.save(QStringLiteral("AA1U01L01")));
+    EXPECT_FALSE(document.save(QStringLiteral("AA1U01L01")).ok);
     EXPECT_FALSE(exists(learnerFile(QStringLiteral("AA1U01L01.var"))));
     document.load(QStringLiteral("AA1U01L01"));
     EXPECT_EQ(document.count(), 0);

@@ -5,7 +5,6 @@
 #include "coursedata/persian/persianshaper.h"
 #include "coursedatafixture.h"
 #include "persianfixture.h"
-#include "support/fakemessageboxes.h"
 
 using namespace persianfixture;
 
@@ -21,10 +20,12 @@ protected:
         t.kashida = kashida;
         workspace.writeFile(relative, coursedata::writePersianCharTable(t));
     }
-    void load() { coursedata::PersianCharTableLoader(table, *paths, messages).loadPersianCharTable(); }
+    // The loader's messages for the author.
+    QStringList load() {
+        return coursedata::PersianCharTableLoader(table, *paths).loadPersianCharTable().messages;
+    }
 
     coursedata::PersianCharTable table;
-    testsupport::FakeMessageBoxes messages;
 };
 
 TEST_F(PersianTableLoading, ProgramCopyFirst) {
@@ -46,9 +47,8 @@ TEST_F(PersianTableLoading, DesignModeReadsTheCourseCopy) {
     core::appState().modes.designMode = true;
     writeProgramCopy();
     writeCourseCopy();
-    load();
+    EXPECT_TRUE(load().isEmpty());
     EXPECT_EQ(table.kashida, '\x02');
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PersianTableLoading, LoadsOnce) {
@@ -62,10 +62,8 @@ TEST_F(PersianTableLoading, LoadsOnce) {
 TEST_F(PersianTableLoading, MissingOrShortTableLeavesTextUnconverted) {
     for (const bool design : {false, true}) {
         core::appState().modes.designMode = design;
-        messages.shown.clear();
-        load();
+        EXPECT_EQ(load().size(), design ? 1 : 0) << "design mode " << design;
         EXPECT_FALSE(table.isLoaded());
-        EXPECT_EQ(messages.shown.size(), design ? 1u : 0u) << "design mode " << design;
     }
     core::appState().modes.designMode = false;
     workspace.writeFile(QStringLiteral("program/Res/bin/CharMicrosoft.bin"),

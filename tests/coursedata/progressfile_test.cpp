@@ -48,21 +48,23 @@ TEST_F(ProgressFileTest, DamagedOrMissingFileIsRestoredFromBackup) {
         if (row.backup)
             workspace.writeFile(kBackup, *row.backup);
         QDomDocument document;
-        EXPECT_EQ(file->loadXMLFile(document, QStringLiteral("Book1.xml")), row.loaded);
+        const Outcome load = file->loadXMLFile(document, QStringLiteral("Book1.xml"));
+        EXPECT_EQ(load.ok, row.loaded);
+        EXPECT_TRUE(load.messages.isEmpty());  // the load failure is the author's message in design mode only
         EXPECT_EQ(document.documentElement().isNull(), !row.loaded);
         EXPECT_EQ(QFile::exists(workspace.filePath(kFile)), row.fileAfter.has_value());
         if (row.fileAfter) {
             EXPECT_EQ(workspace.readFile(kFile), *row.fileAfter);
         }
     }
-    EXPECT_TRUE(messages.shown.empty());  // the load failure is shown in design mode only
 }
 
 TEST_F(ProgressFileTest, FailedLoadIsShownInDesignMode) {
     core::appState().modes.designMode = true;
     QDomDocument document;
-    EXPECT_FALSE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
-    EXPECT_EQ(messages.count(QStringLiteral("error loading XML File,Please check Log file!")), 1);
+    const Outcome load = file->loadXMLFile(document, QStringLiteral("Book1.xml"));
+    EXPECT_FALSE(load.ok);
+    EXPECT_EQ(load.messages, QStringList{QStringLiteral("error loading XML File,Please check Log file!")});
 }
 
 TEST_F(ProgressFileTest, NoFileNameNoFile) {

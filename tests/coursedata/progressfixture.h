@@ -45,8 +45,8 @@ protected:
         s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
         testsupport::setProgressBook(QStringLiteral("Book1.xml"), QString::fromLatin1(kRoot));
         s.book.unitCode = QStringLiteral("U01");
-        file = std::make_unique<coursedata::ProgressFile>(*paths, messages);
-        recorder = std::make_unique<coursedata::ProgressRecorder>(*file, messages);
+        file = std::make_unique<coursedata::ProgressFile>(*paths);
+        recorder = std::make_unique<coursedata::ProgressRecorder>(*file);
     }
 
     void makeRelvano() { testsupport::setEdition(10, 7); }
@@ -62,7 +62,6 @@ protected:
         return value;
     }
 
-    testsupport::FakeMessageBoxes messages;
     std::unique_ptr<coursedata::ProgressFile> file;
     std::unique_ptr<coursedata::ProgressRecorder> recorder;
 };

@@ -29,31 +29,37 @@ TEST_F(ProgressRecorderTest, ScoresSavedAndReset) {
         SCOPED_TRACE(row.unitCode);
         core::appState().book.unitCode = QString::fromLatin1(row.unitCode);
         const QString path = QString::fromLatin1(row.unitTag) + row.entry;
-        ASSERT_TRUE(recorder->saveExerciseScores({{QStringLiteral(" ") + row.entry + " ", 3, 1, 2}}));
+        ASSERT_TRUE(recorder->saveExerciseScores({{QStringLiteral(" ") + row.entry + " ", 3, 1, 2}}).ok);
         EXPECT_EQ(savedEntry(path), QStringLiteral("3,1,2"));
 
-        recorder->resetExerciseScores({QString::fromLatin1(row.entry)});
+        EXPECT_TRUE(recorder->resetExerciseScores({QString::fromLatin1(row.entry)}).ok);
         EXPECT_EQ(savedEntry(path), QStringLiteral("0,0,0"));
     }
 }
 
 TEST_F(ProgressRecorderTest, MissingEntryLeavesTheOthersWritten) {
-    core::appState().modes.debugMode = true;
-    ASSERT_TRUE(recorder->saveExerciseScores({
+    const std::vector<ExerciseScore> scores{
         {QStringLiteral("<L1><Exercise1>"), 1, 0, 0},
         {QStringLiteral("<L7><Exercise1>"), 9, 9, 9},
         {QStringLiteral("<L2><Exercise2>"), 0, 1, 0},
-    }));
+    };
+    const Outcome quiet = recorder->saveExerciseScores(scores);
+    ASSERT_TRUE(quiet.ok);
+    EXPECT_TRUE(quiet.messages.isEmpty());  // the missing entry is a message in debug mode only
     EXPECT_EQ(savedEntry("<Unit01><L1><Exercise1>"), QStringLiteral("1,0,0"));
     EXPECT_EQ(savedEntry("<Unit01><L2><Exercise2>"), QStringLiteral("0,1,0"));
-    EXPECT_EQ(messages.count(QStringLiteral("Error writing XML File")), 1);
+
+    core::appState().modes.debugMode = true;
+    const Outcome debug = recorder->saveExerciseScores(scores);
+    ASSERT_TRUE(debug.ok);
+    EXPECT_EQ(debug.messages, QStringList{QStringLiteral("Error writing XML File")});
 }
 
 TEST_F(ProgressRecorderTest, NoProgressFileNothingCreated) {
     QFile::remove(workspace.filePath(kFile));
     recorder->resetExerciseScores({QStringLiteral("<L1><Exercise1>")});
     EXPECT_FALSE(QFile::exists(workspace.filePath(kFile)));
-    EXPECT_FALSE(recorder->saveExerciseScores({{QStringLiteral("<L1><Exercise1>"), 1, 1, 1}}));
+    EXPECT_FALSE(recorder->saveExerciseScores({{QStringLiteral("<L1><Exercise1>"), 1, 1, 1}}).ok);
     EXPECT_FALSE(QFile::exists(workspace.filePath(kFile)));
 }
 
@@ -83,18 +89,20 @@ TEST_F(ProgressRecorderTest, ListenedTimeAdded) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.media);
         core::appState().book.unitCode = QString::fromLatin1(row.unitCode);
-        recorder->addListenedTime(QString::fromLatin1(row.media), row.ms);
+        const Outcome added = recorder->addListenedTime(QString::fromLatin1(row.media), row.ms);
+        EXPECT_TRUE(added.ok);
+        EXPECT_TRUE(added.messages.isEmpty());
         EXPECT_EQ(savedEntry(row.path), QString::fromLatin1(row.after));
     }
     EXPECT_EQ(savedEntry("<Unit01><L1><Audio1>"), QStringLiteral("clip.wav,False,0,9000"));
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(ProgressRecorderTest, ListenedTimeOfUnknownMedia) {
     makeRelvano();
     core::appState().modes.debugMode = true;
-    recorder->addListenedTime(QStringLiteral("none.wav"), 500);
-    EXPECT_EQ(messages.count(QStringLiteral("Error Reading XML File")), 1);
+    const Outcome added = recorder->addListenedTime(QStringLiteral("none.wav"), 500);
+    EXPECT_FALSE(added.ok);
+    EXPECT_EQ(added.messages, QStringList{QStringLiteral("Error Reading XML File")});
     EXPECT_EQ(workspace.readFile(kFile), sampleBookXml());
 }
 

@@ -118,47 +118,54 @@ TEST_F(XmlTokenActions, SearchWaveFields) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.path) + " " + row.text);
         QString value = QString::fromLatin1(row.valueIn);
-        EXPECT_EQ(xmlTokenAction(tokens, QString::fromLatin1(row.path), QString::fromLatin1(row.text), value,
-                                 row.action, messages),
-                  row.result);
+        const QString path = QString::fromLatin1(row.path);
+        const Outcome done = xmlTokenAction(tokens, path, QString::fromLatin1(row.text), value, row.action);
+        EXPECT_EQ(done.ok, row.result);
+        EXPECT_TRUE(done.messages.isEmpty());
         EXPECT_EQ(value, QString::fromLatin1(row.valueOut));
     }
     QString value;
     ASSERT_TRUE(getXmlTokenValue(tokens, QStringLiteral("<Root><Unit01><L2><Audio2>"), value));
     EXPECT_EQ(value, QStringLiteral("clip.wav,True,0,750"));
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(XmlTokenActions, SearchSetsTheMatchingEntry) {
     QString value = QStringLiteral("True,1,500");
-    ASSERT_TRUE(xmlTokenAction(tokens, QStringLiteral("<Root><Unit01><L2><Search><Audio2>"), QStringLiteral("clip"),
-                               value, 0, messages));
+    const QString clipEntry = QStringLiteral("<Root><Unit01><L2><Search><Audio2>");
+    ASSERT_TRUE(xmlTokenAction(tokens, clipEntry, QStringLiteral("clip"), value, 0).ok);
     QString read;
     ASSERT_TRUE(getXmlTokenValue(tokens, QStringLiteral("<Root><Unit01><L2><Audio2>"), read));
     EXPECT_EQ(read, QStringLiteral("clip,True,1,500"));
 
     // The first child of the element counts too.
     value = QStringLiteral("9,9,9");
-    ASSERT_TRUE(xmlTokenAction(tokens, QStringLiteral("<Root><Unit01><L1><Search><Exercise1>"), QString(), value, 0,
-                               messages));
+    const QString firstChild = QStringLiteral("<Root><Unit01><L1><Search><Exercise1>");
+    ASSERT_TRUE(xmlTokenAction(tokens, firstChild, QString(), value, 0).ok);
     ASSERT_TRUE(getXmlTokenValue(tokens, QStringLiteral("<Root><Unit01><L1><Exercise1>"), read));
     EXPECT_EQ(read, QStringLiteral("9,9,9"));
 
     // Not beyond the element: Unit02's Exercise1 is not Unit01's L2.
-    EXPECT_FALSE(xmlTokenAction(tokens, QStringLiteral("<Root><Unit01><L2><Search><Exercise1>"), QString(), value, 0,
-                                messages));
+    const QString otherUnit = QStringLiteral("<Root><Unit01><L2><Search><Exercise1>");
+    EXPECT_FALSE(xmlTokenAction(tokens, otherUnit, QString(), value, 0).ok);
 }
 
 TEST_F(XmlTokenActions, MessagesOfThePlainWalk) {
-    QString value;
-    EXPECT_FALSE(xmlTokenAction(tokens, QStringLiteral("<Root><Unit02><L1><Exercise1>"), QString(), value, 0, messages));
-    EXPECT_EQ(messages.count(QStringLiteral("4,5,6")), 1);
-    EXPECT_FALSE(xmlTokenAction(tokens, QStringLiteral("<Root><Unit01><L2><Exercise9>"), QString(), value, 0, messages));
-    EXPECT_EQ(messages.count(QStringLiteral("Not Found")), 1);
-    EXPECT_FALSE(xmlTokenAction(tokens, QStringLiteral("<Root><Unit01><L2><AllSubkey><Audio1>"), QString(), value, 0,
-                                messages));
-    EXPECT_EQ(messages.count(QStringLiteral("talk.wav,True,100,800")), 1);
-    EXPECT_EQ(messages.shown.size(), 3u);
+    struct Row {
+        const char* path;
+        QStringList messages;
+    };
+    const Row rows[] = {
+        {"<Root><Unit02><L1><Exercise1>", {"4,5,6"}},
+        {"<Root><Unit01><L2><Exercise9>", {"Not Found"}},
+        {"<Root><Unit01><L2><AllSubkey><Audio1>", {"talk.wav,True,100,800"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        QString value;
+        const Outcome done = xmlTokenAction(tokens, QString::fromLatin1(row.path), QString(), value, 0);
+        EXPECT_FALSE(done.ok);
+        EXPECT_EQ(done.messages, row.messages);
+    }
 }
 
 TEST_F(XmlTokenActions, LoadCopiesTheTemplateAndWriteKeepsTheFile) {

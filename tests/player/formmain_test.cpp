@@ -11,7 +11,7 @@
 
 #include "bookfixture.h"
 #include "coursedata/bookmarks/bookmarks.h"
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/actions/pageobjectactions.h"
 #include "player/audio/pageaudio.h"

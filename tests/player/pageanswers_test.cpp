@@ -68,7 +68,7 @@ protected:
                 jpeg(plainPicture(QString::fromLatin1(name)));
         buildBook(pages, {}, {{QStringLiteral("D0U01L02.Can"), correct}});
 
-        coursedata::ProgressFile file(*paths, messages);
+        coursedata::ProgressFile file(*paths);
         progressPath = file.nativePath(s.edition.xmlFileName);
         ASSERT_TRUE(QDir().mkpath(QFileInfo(progressPath).absolutePath()));
         QFile xml(progressPath);

@@ -13,7 +13,7 @@
 #include "bookfixture.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/progress/progresswalkers.h"
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/formmain.h"

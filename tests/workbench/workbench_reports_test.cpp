@@ -124,8 +124,7 @@ TEST_F(ReportTest, WaveTimesGoIntoTheAudioEntriesAndMissingOnesIntoTheErrorFile)
     write(QStringLiteral("ToU01Q01.con"), {soundObject(QStringLiteral("1ToU01L01.wav"))});  // not listed
     workspace.writeFile(QStringLiteral("uni/ToU01Z01.con"), QByteArray());                  // empty: skipped
 
-    testsupport::FakeMessageBoxes boxes;
-    const ProgressFile progress(*paths, boxes);
+    const ProgressFile progress(*paths);
     const QStringList files = listFiles(folder(), waveTimePattern(s.edition.bookCode));
     EXPECT_EQ(files, (QStringList{"ToU01L01.con", "ToU01Z01.con"}));
     const QString errors = workspace.filePath(QStringLiteral("Errors.txt"));
@@ -145,6 +144,22 @@ TEST_F(ReportTest, WaveTimesGoIntoTheAudioEntriesAndMissingOnesIntoTheErrorFile)
         "ToU01L01.con File Not Found:" + QByteArray("1ToU01L09.wav").leftJustified(1020, ' ') +
         "\r\nToU01L01.con Sound Not Read:1ToU01L03.wav\r\n";
     EXPECT_EQ(workspace.readFile(QStringLiteral("Errors.txt")), expected);
+}
+
+// In design mode a progress template that does not load is reported for the author to see.
+TEST_F(ReportTest, WaveTimesReportATemplateThatDoesNotLoadInDesignMode) {
+    testsupport::setProgressBook(QStringLiteral("Missing.xml"), QStringLiteral("<Book1>"));
+    const ProgressFile progress(*paths);
+    const auto noMp3 = [](const QString&) -> std::optional<qint64> { return std::nullopt; };
+    for (const bool design : {false, true}) {
+        core::appState().modes.designMode = design;
+        const WaveTimeReport report = checkConFilesAndCalculateTotaWavetime(
+            progress, *paths, folder(), {}, workspace.filePath(QStringLiteral("Errors.txt")), noMp3);
+        EXPECT_EQ(
+            report.loadMessages.contains(QStringLiteral("error loading XML File,Please check Log file!")),
+            design);
+    }
+    core::appState().modes.designMode = false;
 }
 
 }  // namespace

@@ -173,7 +173,12 @@ TEST_F(WorkbenchWindowTest, PacksLocalAndGlobalExportsBackAndCountsQuestions) {
 
     // Export the local pair into a typed folder: names get their extensions by content.
     type("TextExportPath", exported);
+    const std::size_t boxesBefore = boxes.shown.size();
     click("CmdExport");
+    // One empty box, waiting for OK, before the last record.
+    ASSERT_EQ(boxes.shown.size(), boxesBefore + 1);
+    EXPECT_TRUE(boxes.shown.back().plain);
+    EXPECT_EQ(lastBox(), QString());
     EXPECT_EQ(workspace.readFile(QStringLiteral("exported/D0U01L01.jpg")), picture);
     EXPECT_EQ(workspace.readFile(QStringLiteral("exported/D0U01S01.wav")), sound);
     EXPECT_EQ(workspace.readFile(QStringLiteral("exported/D0U01L02")), "damaged picture bytes");
@@ -215,6 +220,60 @@ TEST_F(WorkbenchWindowTest, PacksLocalAndGlobalExportsBackAndCountsQuestions) {
     EXPECT_TRUE(xml.contains(QStringLiteral("<ExerciseTotal1>1</ExerciseTotal1>"))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<Exercise1>0,0,1</Exercise1>")));
     EXPECT_EQ(lastBox(), QStringLiteral("End"));
+}
+
+TEST_F(WorkbenchWindowTest, TheQuestionCountAsksAtAMissingEntryAndNoEndsWithoutSaving) {
+    const QByteArray progress =
+        "<?xml version=\"1.0\"?>\n<Book1><Unit01><L2><Exercise1>3,1,0</Exercise1>"
+        "<ExerciseTotal1>0</ExerciseTotal1></L2></Unit01></Book1>\n";
+    const auto answer = [](const char* exercise, const char* text) {
+        PageObject o;
+        o.fileType = 3;
+        o.type = static_cast<quint8>(PageObjectType::TextBox);
+        o.picID = QString::fromLatin1(exercise);
+        o.text = QString::fromLatin1(text);
+        return o;
+    };
+    writeObjects(QStringLiteral("program/Res/uni/D0U01L01.can"), {answer("<L2><Exercise1>", "yes/")}, 3);
+    writeObjects(QStringLiteral("program/Res/uni/D0U02Z01.can"), {answer("<Z1><Exercise1>", "")}, 3);
+    open();
+    type("TextBookCode", QStringLiteral("D0"));
+    type("TextXMLFileName", QStringLiteral("Book1.xml"));
+    type("TextXMLRootTag", QStringLiteral("<Book1>"));
+
+    const QString malformed =
+        QStringLiteral("invalid text box error: \n") + uni + QStringLiteral("/D0U02Z01.can");
+    const QString details =
+        QStringLiteral("Currentunit :U02\nCurrentLesson:Z\nGroupName :<Z1><Exercise1>\nTotalquestion:1");
+    struct Row {
+        int answer;  // to the question
+        QStringList shown;
+        const char* total;
+    };
+    const Row rows[] = {
+        {core::msgbox::No, {malformed, QStringLiteral("Entry doesn't found in XML File!"), details}, "0"},
+        {core::msgbox::Yes,
+         {malformed, QStringLiteral("Entry doesn't found in XML File!"), details, QStringLiteral("1"),
+          QStringLiteral("End")},
+         "1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer);
+        workspace.writeFile(QStringLiteral("program/Res/default/Book1.xml"), progress);
+        boxes.shown.clear();
+        boxes.answers = {core::msgbox::Ok, core::msgbox::Ok, row.answer};
+        click("CmdCheckCanFiles");
+        QStringList shown;
+        for (const auto& box : boxes.shown)
+            shown << box.text;
+        EXPECT_EQ(shown, row.shown);
+        ASSERT_GE(boxes.shown.size(), 3u);
+        EXPECT_EQ(boxes.shown[2].buttonsOrStyle, core::msgbox::YesNo);
+        const QString xml =
+            QString::fromUtf8(workspace.readFile(QStringLiteral("program/Res/default/Book1.xml")));
+        EXPECT_TRUE(xml.contains(QStringLiteral("<ExerciseTotal1>%1</ExerciseTotal1>").arg(row.total)))
+            << xml.toStdString();
+    }
 }
 
 TEST_F(WorkbenchWindowTest, AGlobalFolderThatIsNoFolderHereIsRefused) {

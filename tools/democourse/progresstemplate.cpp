@@ -4,7 +4,6 @@
 #include <QFile>
 #include <map>
 
-#include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
 #include "core/settings/settingsstores.h"
@@ -31,25 +30,6 @@ QString lastTag(const QString& path) {
     const qsizetype open = path.lastIndexOf(u'<');
     return path.mid(open + 1, path.size() - open - 2);
 }
-
-// The question count's boxes: the total and "End" are its report; anything else means the
-// correct answers or the template are at fault, and the count is stopped.
-class CountMessages : public core::MessageBoxes {
-public:
-    int msgBox(const QString& text, int buttons, const QString&) override {
-        bool total = false;
-        text.toInt(&total);
-        if (total || text == u"End")
-            return core::msgbox::Ok;
-        problems << text;
-        return buttons == core::msgbox::YesNo ? core::msgbox::No : core::msgbox::Ok;
-    }
-    int showMessageForm(const core::MessageFormRequest& request) override {
-        problems << request.text;
-        return core::msgbox::Ok;
-    }
-    QStringList problems;
-};
 
 // The program-wide values the count reads, for the length of the count.
 class CountState {
@@ -129,12 +109,24 @@ QString writeProgressTemplate(const TemplateBook& book, const QString& answerFol
         core::RegistryAccess access(registry);
         core::SettingsStores settings(access);
         core::PathManager paths(settings);
-        CountMessages messages;
-        const coursedata::ProgressFile progress(paths, messages);
-        const std::optional<int> total = coursedata::countExerciseQuestions(progress, answerFolder, messages);
-        if (!total || !messages.problems.isEmpty())
+        const coursedata::ProgressFile progress(paths);
+        const coursedata::QuestionCount count = coursedata::countExerciseQuestions(progress, answerFolder);
+        // Any message of the count means the correct answers or the template are at fault; the
+        // first question (an entry the template lacks) is answered No, which stops the count.
+        QStringList problems;
+        bool stopped = false;
+        for (const coursedata::QuestionCountMessage& message : count.messages) {
+            problems << message.text;
+            if (message.question) {
+                stopped = true;
+                break;
+            }
+        }
+        if (!stopped)
+            coursedata::saveExerciseQuestionCount(progress, count);
+        if (!problems.isEmpty())
             return QStringLiteral("the question count of %1 failed: %2")
-                .arg(book.fileName, messages.problems.join(QStringLiteral(" / ")));
+                .arg(book.fileName, problems.join(QStringLiteral(" / ")));
     }
     const QString target = templateFolder + u'/' + book.fileName;
     if (!QDir().mkpath(templateFolder) || (QFile::exists(target) && !QFile::remove(target)) ||

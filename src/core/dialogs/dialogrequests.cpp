@@ -34,15 +34,6 @@ quint32 saveDialogFlags(const FileDialogRequest& r) {
     return flags;
 }
 
-quint32 colorDialogFlags(const ColorDialogRequest& r) {
-    quint32 flags = (r.anyColor ? cc::AnyColor : cc::SolidColor) | cc::RgbInit;
-    if (r.fullOpen)
-        flags |= cc::FullOpen;
-    if (r.preventFullOpen)
-        flags |= cc::PreventFullOpen;
-    return flags;
-}
-
 quint32 fontDialogFlags(const FontDialogRequest& r) {
     quint32 flags = r.flags;
     if (r.printerFonts)

@@ -19,17 +19,6 @@ constexpr quint32 AllowMultiSelect = 0x200;
 constexpr quint32 FileMustExist = 0x1000;
 }  // namespace ofn
 
-// Flags of the colour dialog.
-namespace cc {
-constexpr quint32 RgbInit = 0x1;
-constexpr quint32 FullOpen = 0x2;
-constexpr quint32 PreventFullOpen = 0x4;
-constexpr quint32 EnableHook = 0x10;
-constexpr quint32 EnableTemplate = 0x20;
-constexpr quint32 SolidColor = 0x80;
-constexpr quint32 AnyColor = 0x100;
-}  // namespace cc
-
 // Flags of the font dialog.
 namespace cf {
 constexpr quint32 ScreenFonts = 0x1;
@@ -71,7 +60,6 @@ QList<FilterPair> splitFilter(const QString& filter);
 
 quint32 openDialogFlags(const FileDialogRequest& request);
 quint32 saveDialogFlags(const FileDialogRequest& request);
-quint32 colorDialogFlags(const ColorDialogRequest& request);
 quint32 fontDialogFlags(const FontDialogRequest& request);
 quint32 printDialogFlags(const PrintDialogRequest& request);
 

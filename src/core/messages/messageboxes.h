@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -46,5 +47,12 @@ public:
     // in the styles that give 7).
     virtual int showMessageForm(const MessageFormRequest& request) = 0;
 };
+
+// Shows each text in the plain system box with OK only, in order: the messages that a lower
+// layer (the course data) hands back with its result instead of showing them itself.
+inline void showPlainMessages(MessageBoxes& boxes, const QStringList& texts) {
+    for (const QString& text : texts)
+        boxes.msgBox(text);
+}
 
 }  // namespace core

@@ -1,7 +1,5 @@
 #include "core/startup/programcaption.h"
 
-#include <QWidget>
-
 #include "core/state/appstate.h"
 
 namespace core {
@@ -45,11 +43,6 @@ std::optional<QString> getProgramCaption() {
         case 24: return title("Zephiran");
         default: return std::nullopt;
     }
-}
-
-void setProgramCaption(QWidget& window) {
-    if (const auto caption = getProgramCaption())
-        window.setWindowTitle(*caption);
 }
 
 }  // namespace core

@@ -4,7 +4,6 @@
 #include <QStorageInfo>
 
 #include "core/logging.h"
-#include "core/messages/messageboxes.h"
 #include "platform/files/winpath.h"
 
 namespace core {
@@ -24,35 +23,6 @@ qint64 getFreeDiskSpaceMB(const QString& drivePath) {
     // The space this user may fill: on Windows without quotas the same as the free space;
     // here it leaves out the blocks kept for the administrator.
     return storage.bytesAvailable() / (1024 * 1024);
-}
-
-int getDriveTypeOfLetter(const QString&) {
-    return drivetype::NoRootDir;
-}
-
-int getDriveTypeOfNumber(int) {
-    return drivetype::NoRootDir;
-}
-
-bool isWindows9x() {
-    return false;
-}
-
-bool isWindowsNT() {
-    return true;
-}
-
-bool isWin32() {
-    return isWindows9x() || isWindowsNT();
-}
-
-bool isVersion4WithoutServicePack2() {
-    return false;
-}
-
-bool showServicePackText(MessageBoxes& boxes) {
-    boxes.msgBox(QString());
-    return isVersion4WithoutServicePack2();
 }
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #include "core/system/pathtext.h"
 
-#include <QDir>
+#include <algorithm>
 
 namespace core {
 namespace {
@@ -32,12 +32,6 @@ void addTrailingSeparator(QString& path) {
         path += u'\\';
 }
 
-void addTrailingSlash(QString& path) {
-    path = path.trimmed();
-    if (!endsWithSeparator(path))
-        path += u'/';
-}
-
 QString addBackslash(const QString& path) {
     return endsWithSeparator(path) ? path : path + u'\\';
 }
@@ -46,34 +40,10 @@ QString getFileName(const QString& path) {
     return path.mid(lastSeparator(path) + 1);
 }
 
-QString getFolderPath(const QString& path) {
-    if (path.isEmpty())
-        return QDir::currentPath() + u'/';
-    return path.left(lastSeparator(path) + 1);
-}
-
 QString getFileExtension(const QString& path) {
     const QString name = getFileName(path);
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? QString() : name.mid(dot + 1);
-}
-
-bool isUncPath(const QString& path) {
-    return path.size() > 1 && isSeparator(path[0]) && isSeparator(path[1]);
-}
-
-std::optional<QString> getUncShareName(const QString& path) {
-    if (!isUncPath(path))
-        return std::nullopt;
-    const qsizetype afterServer = path.indexOf(u'\\', 2);
-    if (afterServer < 0)
-        return path;
-    const qsizetype afterShare = path.indexOf(u'\\', afterServer + 1);
-    return afterShare < 0 ? path : path.left(afterShare);
-}
-
-bool isPathLengthValid(const QString& path) {
-    return path.size() < 260;
 }
 
 }  // namespace core

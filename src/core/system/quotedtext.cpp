@@ -15,48 +15,9 @@ QString stripQuotes(const QString& path) {
     return trimmed;
 }
 
-void trimQuotes(QString& text) {
-    text = text.trimmed();
-    if (text.startsWith(quote))
-        text.remove(0, 1);
-    if (text.endsWith(quote))
-        text.chop(1);
-}
-
-QString quoteText(const QString& text, bool always, bool trim) {
-    const QString body = trim ? text.trimmed() : text;
-    if (!always && body.startsWith(quote) && body.endsWith(quote))
-        return body;
-    return quote + body + quote;
-}
-
 QString cutAtNul(const QString& text) {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     return nul < 0 ? text : text.left(nul);
-}
-
-qsizetype findOutsideQuotes(qsizetype start, const QString& text, const QString& sought,
-                            Qt::CaseSensitivity compare) {
-    const qsizetype match = text.indexOf(sought, start, compare);
-    if (match < 0)
-        return -1;
-
-    // Pair the quotes from `start` on until the match: is it inside one of the sections?
-    qsizetype open = text.indexOf(quote, start);
-    while (open >= 0 && open < match) {
-        const qsizetype close = text.indexOf(quote, open + 1);
-        if (close < 0)
-            return -1;
-        if (close > match) {
-            const qsizetype next = text.indexOf(sought, close + 1, compare);
-            if (next < 0)
-                return -1;
-            const qsizetype nextOpen = text.indexOf(quote, close + 1);
-            return nextOpen >= 0 && nextOpen < next ? -1 : next;
-        }
-        open = text.indexOf(quote, close + 1);
-    }
-    return match;
 }
 
 QString nextCommaField(const QString& line, qsizetype& position, bool& error) {
@@ -88,10 +49,6 @@ QString nextCommaField(const QString& line, qsizetype& position, bool& error) {
     if (field.isEmpty())
         error = true;
     return field;
-}
-
-QVariant textAsValue(const QString& text) {
-    return QVariant(text);
 }
 
 }  // namespace core

@@ -1,12 +1,7 @@
 #include "core/system/waits.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <chrono>
 #include <thread>
-
-#include "core/logging.h"
-#include "platform/files/winpath.h"
 
 namespace core {
 namespace {
@@ -23,34 +18,8 @@ void waitFor(std::chrono::duration<double, std::milli> span) {
 
 }  // namespace
 
-void waitSeconds(float seconds) {
-    waitFor(std::chrono::duration<double, std::milli>(double(seconds) * 1000.0));
-}
-
 void waitMilliseconds(float milliseconds) {
     waitFor(std::chrono::duration<double, std::milli>(double(milliseconds)));
-}
-
-bool runAndWait(const QString& commandLine) {
-    QStringList arguments = QProcess::splitCommand(commandLine);
-    if (arguments.isEmpty())
-        return false;
-    QString program = arguments.takeFirst();
-    if (program.contains(u'\\') || program.contains(u'/'))
-        program = platform::resolvePath(program);
-
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted()) {
-        qCWarning(lcCore) << "Cannot start" << commandLine << process.errorString();
-        return false;
-    }
-    while (process.state() != QProcess::NotRunning) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        process.waitForFinished(20);
-    }
-    return true;
 }
 
 }  // namespace core

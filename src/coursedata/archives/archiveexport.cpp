@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "core/messages/messageboxes.h"
 #include "core/system/pathtext.h"
 #include "coursedata/archives/extractors.h"
 #include "coursedata/logging.h"
@@ -33,47 +32,53 @@ QString extensionByContent(const QString& nativePath) {
 
 }  // namespace
 
-ExportReport cmdExport(const QString& packedFolder, const QString& exportPath, core::MessageBoxes& boxes,
-                       const std::function<void(const QString& caption)>& showProgress) {
-    ExportReport report;
-    const QString folder = core::addBackslash(packedFolder);
-    const QString indexPath = folder + QStringLiteral("Index.IDX");
-    const QString dataPath = folder + QStringLiteral("Joined.DLX");
-    const auto records = readIndexRecords(platform::resolvePath(indexPath), ShortIndexLayout);
-    if (!records)
-        return report;
+PackedDataExport::PackedDataExport(const QString& packedFolder, const QString& exportPath,
+                                   Progress showProgress)
+    : indexPath_(core::addBackslash(packedFolder) + QStringLiteral("Index.IDX")),
+      dataPath_(core::addBackslash(packedFolder) + QStringLiteral("Joined.DLX")),
+      exportPath_(exportPath),
+      showProgress_(std::move(showProgress)),
+      records_(readIndexRecords(platform::resolvePath(indexPath_), ShortIndexLayout)
+                   .value_or(std::vector<ArchiveIndexEntry>())) {
+}
 
-    const qsizetype count = static_cast<qsizetype>(records->size());
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i == count - 1)
-            boxes.msgBox(QString());
-        const QString name = platform::trimSpaces((*records)[i].name);
-        if (!isSafeFileName(name)) {
-            qCWarning(lcCoursedata) << "export refuses the record name" << name;
-            report.refused.append(name);
-            continue;
-        }
-        const QString target = exportPath + u'\\' + name;
-        if (extractArchiveEntryByPath(name, target, indexPath, dataPath).isEmpty()) {
-            report.refused.append(name);
-            continue;
-        }
-        const QString native = platform::resolvePath(target);
-        const QString extension = extensionByContent(native);
-        if (extension.isEmpty()) {
-            report.written.append(target);
-        } else {
-            const QString renamed = native + extension;
-            QFile::remove(renamed);
-            if (QFile::rename(native, renamed))
-                report.written.append(target + extension);
-            else
-                report.written.append(target);
-        }
-        if (showProgress)
-            showProgress(QString::number(i + 1) + QStringLiteral(" from ") + QString::number(count));
+void PackedDataExport::exportAllButLast() {
+    for (qsizetype i = 0; i + 1 < static_cast<qsizetype>(records_.size()); ++i)
+        exportRecord(i);
+}
+
+void PackedDataExport::exportLast() {
+    if (hasRecords())
+        exportRecord(static_cast<qsizetype>(records_.size()) - 1);
+}
+
+void PackedDataExport::exportRecord(qsizetype index) {
+    const QString name = platform::trimSpaces(records_[index].name);
+    if (!isSafeFileName(name)) {
+        qCWarning(lcCoursedata) << "export refuses the record name" << name;
+        report_.refused.append(name);
+        return;
     }
-    return report;
+    const QString target = exportPath_ + u'\\' + name;
+    if (extractArchiveEntryByPath(name, target, indexPath_, dataPath_).isEmpty()) {
+        report_.refused.append(name);
+        return;
+    }
+    const QString native = platform::resolvePath(target);
+    const QString extension = extensionByContent(native);
+    if (extension.isEmpty()) {
+        report_.written.append(target);
+    } else {
+        const QString renamed = native + extension;
+        QFile::remove(renamed);
+        if (QFile::rename(native, renamed))
+            report_.written.append(target + extension);
+        else
+            report_.written.append(target);
+    }
+    if (showProgress_)
+        showProgress_(QString::number(index + 1) + QStringLiteral(" from ") +
+                      QString::number(records_.size()));
 }
 
 std::optional<std::vector<ArchiveIndexEntry>> cmdIndex(const QString& listedFolder) {

@@ -75,38 +75,11 @@ QString extractArchiveEntryByPath(const QString& entryName, const QString& outpu
     return extractEntry(byPathSource(indexPath, dataPath), entryName, outputPath);
 }
 
-// The find operations search exactly the given name; the 12-character retry belongs to the
-// extractors (and to callers that test presence, such as the page object reader).
-std::optional<ArchiveEntryLocation> findArchiveEntry(const core::PathManager& paths, const QString& name,
-                                                     const QString& indexName, const QString& dataName,
-                                                     bool fromCourseData) {
-    ArchiveSource source = pictureSource(paths, indexName, dataName, fromCourseData);
-    source.retryFirst12 = false;
-    return findEntry(source, name);
-}
-
 std::optional<ArchiveEntryLocation> findContentEntry(const core::PathManager& paths, const QString& name,
                                                      const QString& indexName, const QString& dataName) {
     ArchiveSource source = contentSource(paths, indexName, dataName);
     source.retryFirst12 = false;
     return findEntry(source, name);
-}
-
-std::optional<ArchiveEntryLocation> findArchiveEntryByPath(const QString& name, const QString& indexPath,
-                                                           const QString& dataPath) {
-    ArchiveSource source = byPathSource(indexPath, dataPath);
-    source.retryFirst12 = false;
-    return findEntry(source, name);
-}
-
-std::optional<ArchiveEntryLocation> findWordSoundEntry(const QString& word, const QString& indexName,
-                                                       const QString& dataName) {
-    return findEntry(wordSoundSource(indexName, dataName), word);
-}
-
-std::optional<ArchiveEntryLocation> findDictionaryWaveEntry(const QString& name, const QString& indexName,
-                                                            const QString& dataName) {
-    return findEntry(dictionaryWaveSource(indexName, dataName), name);
 }
 
 QString wordSoundKey(const QString& phrase) {

@@ -39,19 +39,11 @@ QString extractDictionaryWave(const QString& name, const QString& outputPath, co
 QString extractArchiveEntryByPath(const QString& entryName, const QString& outputPath,
                                   const QString& indexPath, const QString& dataPath);
 
-// The look-ups behind them, each over the same files and with the same key rules. The data
-// file gives the last record's length.
-std::optional<ArchiveEntryLocation> findArchiveEntry(const core::PathManager& paths, const QString& name,
-                                                     const QString& indexName, const QString& dataName,
-                                                     bool fromCourseData);
+// The look-up behind extractContentFile, over the same files and with the same key rules,
+// but for exactly the given name (the 12-character retry belongs to the extractors). The
+// data file gives the last record's length.
 std::optional<ArchiveEntryLocation> findContentEntry(const core::PathManager& paths, const QString& name,
                                                      const QString& indexName, const QString& dataName);
-std::optional<ArchiveEntryLocation> findArchiveEntryByPath(const QString& name, const QString& indexPath,
-                                                           const QString& dataPath);
-std::optional<ArchiveEntryLocation> findWordSoundEntry(const QString& word, const QString& indexName,
-                                                       const QString& dataName);
-std::optional<ArchiveEntryLocation> findDictionaryWaveEntry(const QString& name, const QString& indexName,
-                                                            const QString& dataName);
 
 // The key under which a phrase is packed in the word-sound archive: every "-" turned into a
 // space, then every space removed.

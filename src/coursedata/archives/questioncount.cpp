@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QSet>
 
-#include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveindex.h"
 #include "coursedata/archives/filelist.h"
@@ -25,12 +24,12 @@ bool isBlankOrNul(const QString& text) {
 }
 
 // The messages of the workbench about objects the player could not check.
-void reportMalformed(const PageObject& o, const QString& path, core::MessageBoxes& boxes) {
+void reportMalformed(const PageObject& o, const QString& path, QuestionCount& count) {
     if (o.isType(PageObjectType::TextBox) && (isBlankOrNul(o.picID) || platform::trimSpaces(o.text).isEmpty()))
-        boxes.msgBox(QStringLiteral("invalid text box error: ") + u'\n' + path);
+        count.messages.push_back({QStringLiteral("invalid text box error: ") + u'\n' + path});
     if (o.isType(PageObjectType::CheckBox) &&
         (platform::trimSpaces(o.text).isEmpty() || platform::trimSpaces(o.picID).isEmpty() || o.text.startsWith(QChar(0))))
-        boxes.msgBox(QStringLiteral("invalid Check box error: ") + u'\n' + path);
+        count.messages.push_back({QStringLiteral("invalid Check box error: ") + u'\n' + path});
 }
 
 struct Group {
@@ -39,29 +38,27 @@ struct Group {
     std::vector<PageObject> records;
 };
 
-// Writes one group's totals; false when the author chose to stop.
-bool writeGroup(const Group& group, QDomDocument& document, core::MessageBoxes& boxes, int& grandTotal) {
+// Writes one group's totals; an entry the file lacks gives its message and question.
+void writeGroup(const Group& group, QuestionCount& count) {
     const QString prefix =
         core::appState().edition.xmlRootTag + progressUnitTag(group.unitCode);
-    for (const auto& [key, count] : countGroupQuestions(group.records)) {
+    for (const auto& [key, questions] : countGroupQuestions(group.records)) {
         QString totalKey = key;
         totalKey.replace(QStringLiteral("Exercise"), QStringLiteral("ExerciseTotal"));
-        QString value = QString::number(count);
-        if (msXmlAction(document.childNodes(), prefix + totalKey, value, progressaction::SetText)) {
-            grandTotal += count;
-            QString score = QStringLiteral("0,0,") + QString::number(count);
-            msXmlAction(document.childNodes(), prefix + key, score, progressaction::SetText);
+        QString value = QString::number(questions);
+        if (msXmlAction(count.document.childNodes(), prefix + totalKey, value, progressaction::SetText)) {
+            count.grandTotal += questions;
+            QString score = QStringLiteral("0,0,") + QString::number(questions);
+            msXmlAction(count.document.childNodes(), prefix + key, score, progressaction::SetText);
             continue;
         }
-        boxes.msgBox(QStringLiteral("Entry doesn't found in XML File!"));
+        count.messages.push_back({QStringLiteral("Entry doesn't found in XML File!")});
         const QString details = QStringLiteral("Currentunit :") + group.unitCode + u'\n' +
                                 QStringLiteral("CurrentLesson:") + group.letter + u'\n' +
                                 QStringLiteral("GroupName :") + key + u'\n' +
-                                QStringLiteral("Totalquestion:") + QString::number(count);
-        if (boxes.msgBox(details, core::msgbox::YesNo) == core::msgbox::No)
-            return false;
+                                QStringLiteral("Totalquestion:") + QString::number(questions);
+        count.messages.push_back({details, true});
     }
-    return true;
 }
 
 }  // namespace
@@ -96,11 +93,13 @@ std::vector<std::pair<QString, int>> countGroupQuestions(const std::vector<PageO
     return totals;
 }
 
-std::optional<int> countExerciseQuestions(const ProgressFile& progress, const QString& nativeFolder,
-                                          core::MessageBoxes& boxes) {
+QuestionCount countExerciseQuestions(const ProgressFile& progress, const QString& nativeFolder) {
     const core::EditionSetup& edition = core::appState().edition;
-    QDomDocument document;
-    if (!progress.loadXMLFile(document, edition.xmlFileName))
+    QuestionCount count;
+    const Outcome load = progress.loadXMLFile(count.document, edition.xmlFileName);
+    for (const QString& text : load.messages)
+        count.messages.push_back({text});
+    if (!load)
         qCWarning(lcCoursedata) << "question count: the progress template did not load:"
                                 << edition.xmlFileName;
 
@@ -113,7 +112,6 @@ std::optional<int> countExerciseQuestions(const ProgressFile& progress, const QS
         patterns.append(book + u'U' + QString(unitWidth - 1, u'?') + QLatin1String(part) + QStringLiteral("*.can"));
     const QStringList files = listFiles(nativeFolder, patterns.join(u';'));
 
-    int grandTotal = 0;
     Group group;
     bool haveGroup = false;
     for (const QString& name : files) {
@@ -127,8 +125,7 @@ std::optional<int> countExerciseQuestions(const ProgressFile& progress, const QS
         const QString unitCode = name.mid(book.size(), unitWidth).toUpper();
         const QString letter = name.mid(book.size() + unitWidth, 1);
         if (haveGroup && (unitCode != group.unitCode || letter != group.letter)) {
-            if (!writeGroup(group, document, boxes, grandTotal))
-                return std::nullopt;
+            writeGroup(group, count);
             group.records.clear();
         }
         group.unitCode = unitCode;
@@ -140,18 +137,21 @@ std::optional<int> countExerciseQuestions(const ProgressFile& progress, const QS
             continue;
         }
         for (const PageObject& o : *records) {
-            reportMalformed(o, path, boxes);
+            reportMalformed(o, path, count);
             group.records.push_back(o);
         }
     }
-    if (haveGroup && !writeGroup(group, document, boxes, grandTotal))
-        return std::nullopt;
+    if (haveGroup)
+        writeGroup(group, count);
+    return count;
+}
 
-    if (!progress.saveXMLFile(document, edition.xmlFileName))
-        qCWarning(lcCoursedata) << "question count: the progress file was not saved:" << edition.xmlFileName;
-    boxes.msgBox(QString::number(grandTotal));
-    boxes.msgBox(QStringLiteral("End"));
-    return grandTotal;
+bool saveExerciseQuestionCount(const ProgressFile& progress, const QuestionCount& count) {
+    const QString& fileName = core::appState().edition.xmlFileName;
+    if (progress.saveXMLFile(count.document, fileName))
+        return true;
+    qCWarning(lcCoursedata) << "question count: the progress file was not saved:" << fileName;
+    return false;
 }
 
 }  // namespace coursedata

@@ -1,14 +1,10 @@
 #pragma once
+#include <QDomDocument>
 #include <QString>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "coursedata/pageobjects/pageobject.h"
-
-namespace core {
-class MessageBoxes;
-}
 
 // The workbench's count of a book's exercise questions (`w.CountExerciseQuestions`): from the
 // correct-answer files of the book into the progress template's "ExerciseTotal" entries.
@@ -21,13 +17,33 @@ class ProgressFile;
 // TextBox is one question; check boxes that share a trimmed Text are one question.
 std::vector<std::pair<QString, int>> countGroupQuestions(const std::vector<PageObject>& records);
 
-// Counts the questions of every "*.can" file of the lesson parts L, Z, F, S, P and W of book
-// BookCode in the folder, group by group (unit code and letter), and writes each exercise's
-// total and a reset score ("0,0," + total) into the progress file XMLFileName below XMLRootTag.
-// Malformed TextBox and CheckBox objects are reported one message box at a time. An entry
-// missing from the file asks whether to go on; No ends without saving (nothing returned).
-// Otherwise the file is saved and the grand total, then "End", are shown and returned.
-std::optional<int> countExerciseQuestions(const ProgressFile& progress, const QString& nativeFolder,
-                                          core::MessageBoxes& boxes);
+// One message of the count for the author, in the order the workbench shows them, each in
+// the plain message box. A question asks whether to go on (Yes and No): No ends the count
+// without saving.
+struct QuestionCountMessage {
+    QString text;
+    bool question = false;
+    bool operator==(const QuestionCountMessage&) const = default;
+};
+
+// A count made and not saved yet.
+struct QuestionCount {
+    // Those of loading the progress file, then group by group those of its malformed TextBox
+    // and CheckBox objects, and for each exercise the file has no entry for "Entry doesn't
+    // found in XML File!" followed by the question with the exercise's details.
+    std::vector<QuestionCountMessage> messages;
+    int grandTotal = 0;     // the questions of the exercises the file has entries for
+    QDomDocument document;  // the progress file with their totals written in
+};
+
+// The first step of `w.CountExerciseQuestions`: counts the questions of every "*.can" file of
+// the lesson parts L, Z, F, S, P and W of book BookCode in the folder, group by group (unit
+// code and letter), and writes each exercise's total and a reset score ("0,0," + total) into
+// the progress file XMLFileName below XMLRootTag, in memory. Nothing is saved.
+QuestionCount countExerciseQuestions(const ProgressFile& progress, const QString& nativeFolder);
+
+// The second step, once the author went on at every question: saves the progress file. After
+// it the workbench shows the grand total, then "End".
+bool saveExerciseQuestionCount(const ProgressFile& progress, const QuestionCount& count);
 
 }  // namespace coursedata

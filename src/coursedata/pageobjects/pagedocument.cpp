@@ -5,10 +5,9 @@ namespace coursedata {
 PageDocument::PageDocument(QObject* parent) : QObject(parent) {
 }
 
-PageDocument::PageDocument(const core::PathManager& paths, core::MessageBoxes& messages,
-                           AnswerFileRules* rules, QObject* parent)
+PageDocument::PageDocument(const core::PathManager& paths, AnswerFileRules* rules, QObject* parent)
     : QObject(parent) {
-    files_.emplace(paths, messages, rules);
+    files_.emplace(paths, rules);
 }
 
 PageDocument::~PageDocument() = default;
@@ -65,12 +64,11 @@ void PageDocument::deleteLockedObjects() {
     emit objectsChanged();
 }
 
-bool PageDocument::save(const QString& pageCode, bool lessonPartShown, bool checkReadonly) {
+Outcome PageDocument::save(const QString& pageCode, bool lessonPartShown, bool checkReadonly) {
     if (!files_)
-        return false;
-    const bool saved =
-        files_->saveObjects2File(pageCode, fileKinds_, objects_, lessonPartShown, checkReadonly);
-    if (saved)
+        return {false, {}};
+    Outcome saved = files_->saveObjects2File(pageCode, fileKinds_, objects_, lessonPartShown, checkReadonly);
+    if (saved.ok)
         setModified(false);
     return saved;
 }

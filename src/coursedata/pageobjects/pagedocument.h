@@ -22,8 +22,7 @@ public:
     // A document without files.
     explicit PageDocument(QObject* parent = nullptr);
     // A document over the page's object files, read and written with the answer-file rules.
-    PageDocument(const core::PathManager& paths, core::MessageBoxes& messages,
-                 AnswerFileRules* rules = nullptr, QObject* parent = nullptr);
+    PageDocument(const core::PathManager& paths, AnswerFileRules* rules = nullptr, QObject* parent = nullptr);
     ~PageDocument() override;
 
     // The objects in load order; an index names an object to the painter, the hit tests and the
@@ -65,9 +64,9 @@ public:
     bool isModified() const { return modified_; }
 
     // `FormMain.SaveObjects2File`: the objects written to the files of page `pageCode` (see
-    // PageObjectFiles::saveObjects2File). True when every file that should be written was; the
-    // page then counts as unchanged.
-    bool save(const QString& pageCode, bool lessonPartShown = true, bool checkReadonly = false);
+    // PageObjectFiles::saveObjects2File), with what the author is to be told. When every file
+    // that should be written was, the page counts as unchanged.
+    Outcome save(const QString& pageCode, bool lessonPartShown = true, bool checkReadonly = false);
 
     // The page's files: their names and the answer files.
     PageObjectFiles* files() { return files_ ? &*files_ : nullptr; }

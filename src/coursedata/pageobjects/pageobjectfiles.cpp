@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/editions/editionlookups.h"
-#include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
@@ -103,9 +102,8 @@ void deleteAnObject(PageObjectList& objects) {
                   objects.end());
 }
 
-PageObjectFiles::PageObjectFiles(const core::PathManager& paths, core::MessageBoxes& messages,
-                                 AnswerFileRules* answers)
-    : paths_(paths), messages_(messages), answers_(answers) {
+PageObjectFiles::PageObjectFiles(const core::PathManager& paths, AnswerFileRules* answers)
+    : paths_(paths), answers_(answers) {
 }
 
 QString PageObjectFiles::objectFileName(const QString& pageCode, quint8 kind) {
@@ -203,11 +201,11 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     return state;
 }
 
-bool PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
-                                       const PageObjectList& objects, bool lessonPartShown,
-                                       bool checkReadonly) {
+Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
+                                          const PageObjectList& objects, bool lessonPartShown,
+                                          bool checkReadonly) {
     const bool designMode = core::appState().modes.designMode;
-    bool allSaved = true;
+    Outcome saved;
     for (auto it = kinds.rbegin(); it != kinds.rend(); ++it) {
         const quint8 kind = *it;
         const bool mayWrite = isLearnerKind(kind) || (designMode && isAuthoredKind(kind));
@@ -216,15 +214,15 @@ bool PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFileKi
         const QString path = paths_.pathmanager(objectFileName(pageCode, kind), true);
         if (isReadOnly(path)) {
             if (designMode && !checkReadonly)
-                messages_.msgBox(QStringLiteral("File Is Readonly and can't be save!"));
-            allSaved = false;
+                saved.messages.append(QStringLiteral("File Is Readonly and can't be save!"));
+            saved.ok = false;
             continue;
         }
         const QString native = platform::resolvePath(path);
         if (native.isEmpty() || !writePageObjectFile(native, objects, kind))
-            allSaved = false;
+            saved.ok = false;
     }
-    return allSaved;
+    return saved;
 }
 
 }  // namespace coursedata

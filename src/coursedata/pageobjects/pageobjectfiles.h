@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "coursedata/outcome.h"
 #include "coursedata/pageobjects/pageobject.h"
 
 namespace core {
-class MessageBoxes;
 class PathManager;
 }  // namespace core
 
@@ -48,8 +48,7 @@ public:
 // CheckAnswerEnabled, TempFolder and the edition from the program-wide state.
 class PageObjectFiles {
 public:
-    PageObjectFiles(const core::PathManager& paths, core::MessageBoxes& messages,
-                    AnswerFileRules* answers = nullptr);
+    explicit PageObjectFiles(const core::PathManager& paths, AnswerFileRules* answers = nullptr);
 
     // What the reader tells the page window besides the objects.
     struct ReadState {
@@ -69,10 +68,11 @@ public:
     // `FormMain.SaveObjects2File`: writes the list to the page's files, one per kind of `kinds`
     // that may be written in this mode (2 and 4 always, 1 and 3 in design mode). Skips every
     // kind when `lessonPartShown` is False (the selected tab is past the last one). A read-only
-    // file is not written; in design mode the author is told unless `checkReadonly` is ticked.
-    // False when a file that should have been written was not.
-    bool saveObjects2File(const QString& pageCode, const PageFileKinds& kinds, const PageObjectList& objects,
-                          bool lessonPartShown = true, bool checkReadonly = false);
+    // file is not written; in design mode the author gets a message for each unless
+    // `checkReadonly` is ticked. Not ok when a file that should have been written was not.
+    Outcome saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
+                             const PageObjectList& objects, bool lessonPartShown = true,
+                             bool checkReadonly = false);
 
     // The page's file of one kind: page code + "." + extension.
     static QString objectFileName(const QString& pageCode, quint8 kind);
@@ -89,7 +89,6 @@ private:
     void createAnswerFile(const QString& pageCode, const QString& can, PageObjectList& objects);
 
     const core::PathManager& paths_;
-    core::MessageBoxes& messages_;
     AnswerFileRules* answers_;
 };
 

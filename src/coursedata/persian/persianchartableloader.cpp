@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "core/system/files.h"
@@ -12,14 +11,13 @@
 
 namespace coursedata {
 
-PersianCharTableLoader::PersianCharTableLoader(PersianCharTable& table, const core::PathManager& paths,
-                                               core::MessageBoxes& messages)
-    : table_(table), paths_(paths), messages_(messages) {
+PersianCharTableLoader::PersianCharTableLoader(PersianCharTable& table, const core::PathManager& paths)
+    : table_(table), paths_(paths) {
 }
 
-void PersianCharTableLoader::loadPersianCharTable() {
+Outcome PersianCharTableLoader::loadPersianCharTable() {
     if (table_.isLoaded())
-        return;
+        return {};
     const QString name = QString::fromLatin1(FileName);
     QString path;
     if (core::appState().modes.designMode) {
@@ -30,27 +28,26 @@ void PersianCharTableLoader::loadPersianCharTable() {
             path = paths_.pathmanager(name, true);
     }
     QFile file(platform::resolvePath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportFailure(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
     const QByteArray record = file.read(PersianCharTable::RecordSize);
     const std::optional<PersianCharTable> table = parsePersianCharTable(record);
     if (!table) {
-        reportFailure(QStringLiteral("%1: the Persian character table is incomplete (%2 bytes)")
-                          .arg(path)
-                          .arg(record.size()));
-        return;
+        return failure(QStringLiteral("%1: the Persian character table is incomplete (%2 bytes)")
+                           .arg(path)
+                           .arg(record.size()));
     }
     table_ = *table;
     if (!table_.isLoaded())
         qCWarning(lcCoursedata) << "Persian character table has no letters:" << path;
+    return {};
 }
 
-void PersianCharTableLoader::reportFailure(const QString& text) const {
+Outcome PersianCharTableLoader::failure(const QString& text) {
     qCWarning(lcCoursedata).noquote() << "Persian character table not loaded:" << text;
     if (core::appState().modes.designMode)
-        messages_.msgBox(text);
+        return {false, {text}};
+    return {false, {}};
 }
 
 }  // namespace coursedata

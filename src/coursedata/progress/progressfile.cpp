@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/logging.h"
@@ -45,8 +44,7 @@ bool copyBytesTo(const QByteArray& bytes, const QString& path) {
 
 }  // namespace
 
-ProgressFile::ProgressFile(const core::PathManager& paths, core::MessageBoxes& messages)
-    : paths_(paths), messages_(messages) {
+ProgressFile::ProgressFile(const core::PathManager& paths) : paths_(paths) {
 }
 
 QString ProgressFile::backupFileName(const QString& fileName) {
@@ -64,35 +62,36 @@ bool ProgressFile::exists(const QString& fileName) const {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-bool ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileName) const {
+Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileName) const {
     document = QDomDocument();
     const QString path = nativePath(fileName);
     if (path.isEmpty()) {
         qCWarning(lcCoursedata) << "no progress file is named";
-        return false;
+        return {false, {}};
     }
     const QString backupPath = nativePath(backupFileName(fileName));
     QByteArray bytes;
     const ReadResult result = readDocument(path, document, bytes);
     if (result == ReadResult::Parsed)
-        return copyBytesTo(bytes, backupPath);
+        return {copyBytesTo(bytes, backupPath), {}};
     // A file that exists but cannot be read is left alone: it may hold more than its backup.
     if (result == ReadResult::Unreadable)
-        return false;
+        return {false, {}};
 
+    Outcome outcome{false, {}};
     if (core::appState().modes.designMode)
-        messages_.msgBox(QStringLiteral("error loading XML File,Please check Log file!"));
+        outcome.messages.append(QStringLiteral("error loading XML File,Please check Log file!"));
     QFile backup(backupPath);
     if (!backup.exists())
-        return false;
+        return outcome;
     if (!backup.open(QIODevice::ReadOnly)) {
         qCWarning(lcCoursedata) << "backup of the progress file cannot be read:" << backupPath;
-        return false;
+        return outcome;
     }
     qCInfo(lcCoursedata) << "restoring the progress file from its backup:" << backupPath;
-    if (!copyBytesTo(backup.readAll(), path))
-        return false;
-    return readDocument(path, document, bytes) == ReadResult::Parsed;
+    outcome.ok =
+        copyBytesTo(backup.readAll(), path) && readDocument(path, document, bytes) == ReadResult::Parsed;
+    return outcome;
 }
 
 bool ProgressFile::saveXMLFile(const QDomDocument& document, const QString& fileName) const {

@@ -2,8 +2,9 @@
 #include <QDomDocument>
 #include <QString>
 
+#include "coursedata/outcome.h"
+
 namespace core {
-class MessageBoxes;
 class PathManager;
 }  // namespace core
 
@@ -14,13 +15,14 @@ namespace coursedata {
 // loads the file, changes it and saves it at once.
 class ProgressFile {
 public:
-    ProgressFile(const core::PathManager& paths, core::MessageBoxes& messages);
+    explicit ProgressFile(const core::PathManager& paths);
 
     // `ModuleXML.LoadXMLFile`. A good load refreshes the backup copy. A file that is missing or
     // does not parse is replaced by its backup copy, when there is one, and loaded again. False
     // when the document holds no loaded file, or when the backup copy could not be written;
-    // the document is empty unless a file was loaded.
-    bool loadXMLFile(QDomDocument& document, const QString& fileName) const;
+    // the document is empty unless a file was loaded. In design mode a missing or damaged file
+    // gives the author a message (before its backup copy is tried).
+    Outcome loadXMLFile(QDomDocument& document, const QString& fileName) const;
 
     // Writes the document over the file in one atomic step. A document without a root element
     // is never written.
@@ -37,7 +39,6 @@ public:
 
 private:
     const core::PathManager& paths_;
-    core::MessageBoxes& messages_;
 };
 
 }  // namespace coursedata

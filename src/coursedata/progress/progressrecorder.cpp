@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/editions/editionlookups.h"
-#include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/logging.h"
 #include "coursedata/progress/progressfile.h"
@@ -52,37 +51,40 @@ double leadingNumber(const QString& text) {
     return digits ? t.left(end).toDouble() : 0.0;
 }
 
-ProgressRecorder::ProgressRecorder(const ProgressFile& file, core::MessageBoxes& messages)
-    : file_(file), messages_(messages) {
+ProgressRecorder::ProgressRecorder(const ProgressFile& file) : file_(file) {
 }
 
-bool ProgressRecorder::saveExerciseScores(const std::vector<ExerciseScore>& scores) const {
+Outcome ProgressRecorder::saveExerciseScores(const std::vector<ExerciseScore>& scores) const {
     QDomDocument document;
-    if (!file_.loadXMLFile(document, xmlFileName()))
-        return false;
+    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
+    if (!outcome)
+        return outcome;
     const QString unitPath = currentUnitPath();
     for (const ExerciseScore& score : scores) {
         QString value = QString::number(score.correct) + u',' + QString::number(score.wrong) + u',' +
                         QString::number(score.unanswered);
         if (msXmlAction(document.childNodes(), unitPath + score.entryPath.trimmed(), value,
                         progressaction::SetText)) {
-            if (!file_.saveXMLFile(document, xmlFileName()))
-                return false;
+            if (!file_.saveXMLFile(document, xmlFileName())) {
+                outcome.ok = false;
+                return outcome;
+            }
         } else {
             qCWarning(lcCoursedata) << "no progress entry" << unitPath + score.entryPath.trimmed();
             if (core::appState().modes.debugMode)
-                messages_.msgBox(QStringLiteral("Error writing XML File"));
+                outcome.messages.append(QStringLiteral("Error writing XML File"));
         }
     }
-    return true;
+    return outcome;
 }
 
-void ProgressRecorder::resetExerciseScores(const QStringList& entryPaths) const {
+Outcome ProgressRecorder::resetExerciseScores(const QStringList& entryPaths) const {
     if (!file_.exists(xmlFileName()))
-        return;
+        return {};
     QDomDocument document;
-    if (!file_.loadXMLFile(document, xmlFileName()))
-        return;
+    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
+    if (!outcome)
+        return outcome;
     const QString unitPath = currentUnitPath();
     for (const QString& entryPath : entryPaths) {
         QString value = QStringLiteral("0,0,0");
@@ -90,39 +92,46 @@ void ProgressRecorder::resetExerciseScores(const QStringList& entryPaths) const 
                         progressaction::SetText))
             file_.saveXMLFile(document, xmlFileName());
     }
+    return outcome;
 }
 
-void ProgressRecorder::markSoundPlayed(const QString& soundName, qint16 /*number*/) const {
+Outcome ProgressRecorder::markSoundPlayed(const QString& soundName, qint16 /*number*/) const {
     if (!core::isRelvanoEdition())
-        return;
+        return {};
     QDomDocument document;
-    if (!file_.loadXMLFile(document, xmlFileName()))
-        return;
+    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
+    if (!outcome)
+        return outcome;
     QString value = QStringLiteral("True");
     if (msXmlActionByName(document.childNodes(), currentUnitPath(), soundName, value,
                           progressaction::SetField2))
-        file_.saveXMLFile(document, xmlFileName());
+        outcome.ok = file_.saveXMLFile(document, xmlFileName());
+    return outcome;
 }
 
-void ProgressRecorder::addListenedTime(const QString& mediaName, qint32 milliseconds) const {
+Outcome ProgressRecorder::addListenedTime(const QString& mediaName, qint32 milliseconds) const {
     if (!core::isRelvanoEdition())
-        return;
+        return {};
     QDomDocument document;
-    if (!file_.loadXMLFile(document, xmlFileName()))
-        return;
+    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
+    if (!outcome)
+        return outcome;
     const QString unitPath = currentUnitPath();
     QString listened;
     if (!msXmlActionByName(document.childNodes(), unitPath, mediaName, listened, progressaction::GetField3)) {
         if (core::appState().modes.debugMode)
-            messages_.msgBox(QStringLiteral("Error Reading XML File"));
-        return;
+            outcome.messages.append(QStringLiteral("Error Reading XML File"));
+        outcome.ok = false;
+        return outcome;
     }
     QString value = numberText(leadingNumber(listened) + milliseconds);
     if (!msXmlActionByName(document.childNodes(), unitPath, mediaName, value, progressaction::SetField3)) {
-        messages_.msgBox(QStringLiteral("Error writing XML File"));
-        return;
+        outcome.messages.append(QStringLiteral("Error writing XML File"));
+        outcome.ok = false;
+        return outcome;
     }
-    file_.saveXMLFile(document, xmlFileName());
+    outcome.ok = file_.saveXMLFile(document, xmlFileName());
+    return outcome;
 }
 
 }  // namespace coursedata

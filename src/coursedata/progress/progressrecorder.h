@@ -3,9 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace core {
-class MessageBoxes;
-}
+#include "coursedata/outcome.h"
 
 namespace coursedata {
 
@@ -21,31 +19,32 @@ struct ExerciseScore {
 
 // What the page window records in the current book's progress file (the program-wide
 // `XMLFileName`, `XMLRootTag` and `UnitCode`): exercise counts, played sounds and listened
-// time. Each call loads the file and saves it as soon as an entry was changed.
+// time. Each call loads the file and saves it as soon as an entry was changed. Each hands
+// back the messages of its load (ProgressFile::loadXMLFile) and its own, for its caller to show.
 class ProgressRecorder {
 public:
-    ProgressRecorder(const ProgressFile& file, core::MessageBoxes& messages);
+    explicit ProgressRecorder(const ProgressFile& file);
 
     // `ModuleXML.SaveExerciseScores`: writes "correct,wrong,unanswered" into each score's entry
-    // of the current unit, saving after each. A missing entry leaves the others written. False
-    // when the file could not be loaded or saved.
-    bool saveExerciseScores(const std::vector<ExerciseScore>& scores) const;
+    // of the current unit, saving after each. A missing entry leaves the others written (in
+    // debug mode with a message per entry). Not ok when the file could not be loaded or saved.
+    Outcome saveExerciseScores(const std::vector<ExerciseScore>& scores) const;
 
     // `ModuleXML.ResetExerciseScores`: sets each entry of the current unit to "0,0,0". Nothing
     // happens when the learner has no progress file yet.
-    void resetExerciseScores(const QStringList& entryPaths) const;
+    Outcome resetExerciseScores(const QStringList& entryPaths) const;
 
     // `ModuleXML.MarkSoundPlayed` (product-line packs only): sets the played field of the
     // sound's audio entry in the current unit to "True". `number` is not read.
-    void markSoundPlayed(const QString& soundName, qint16 number = 0) const;
+    Outcome markSoundPlayed(const QString& soundName, qint16 number = 0) const;
 
     // `ModuleXML.AddListenedTime` (product-line packs only): adds the milliseconds to the
-    // listened time of the media's audio entry in the current unit.
-    void addListenedTime(const QString& mediaName, qint32 milliseconds) const;
+    // listened time of the media's audio entry in the current unit. An entry that cannot be
+    // read (a message in debug mode) or written (a message) is left as it is.
+    Outcome addListenedTime(const QString& mediaName, qint32 milliseconds) const;
 
 private:
     const ProgressFile& file_;
-    core::MessageBoxes& messages_;
 };
 
 // The path of the current unit's element: `XMLRootTag` + "<Unit" + unit digits + ">".

@@ -1,7 +1,6 @@
 // The path walks of the token form.
 #include <QStringList>
 
-#include "core/messages/messageboxes.h"
 #include "coursedata/progress/progresspath.h"
 #include "coursedata/progress/progresswalkers.h"
 #include "coursedata/progress/xmltokens.h"
@@ -133,14 +132,14 @@ bool setXmlTokenValue(XmlTokens& tokens, const QString& path, const QString& val
     return true;
 }
 
-bool xmlTokenAction(XmlTokens& tokens, const QString& path, const QString& text, QString& value,
-                    qint16 action, core::MessageBoxes& messages) {
+Outcome xmlTokenAction(XmlTokens& tokens, const QString& path, const QString& text, QString& value,
+                       qint16 action) {
     const QStringList tags = pathTags(path);
     const Walk walk = walkTokens(tokens, tags, true);
     switch (walk.outcome) {
-        case Walk::NotFound: return false;
-        case Walk::ReachedClosing: messages.msgBox(QStringLiteral("Not Found")); return false;
-        case Walk::Found: messages.msgBox(elementText(tokens, walk.index)); return false;
+        case Walk::NotFound: return {false, {}};
+        case Walk::ReachedClosing: return {false, {QStringLiteral("Not Found")}};
+        case Walk::Found: return {false, {elementText(tokens, walk.index)}};
         case Walk::Special: break;
     }
 
@@ -162,15 +161,15 @@ bool xmlTokenAction(XmlTokens& tokens, const QString& path, const QString& text,
             if (isTag(tokens[j].text) || !plainText(tokens[j].text).toUpper().contains(sought))
                 continue;
             if (field == 0)
-                return false;
+                return {false, {}};
             const QString entry = plainText(tokens[j].text) + u',';
             if (write)
                 tokens[j].text = xmlText(withEntryField(entry, field, value));
             else
                 value = entryField(entry, field);
-            return true;
+            return {};
         }
-        return false;
+        return {false, {}};
     }
     if (special.compare(kSearch, Qt::CaseInsensitive) == 0) {
         for (int j = start; j + 1 < n && !isEnd(j); ++j) {
@@ -180,16 +179,17 @@ bool xmlTokenAction(XmlTokens& tokens, const QString& path, const QString& text,
             if (!sought.isEmpty() && !plainText(following.text).toUpper().contains(sought))
                 continue;
             following.text = xmlText(text.isEmpty() ? value : text + u',' + value);
-            return true;
+            return {};
         }
-        return false;
+        return {false, {}};
     }
     // "<AllSubkey>"
+    Outcome subkeys{false, {}};
     for (int j = start; j < n && !isEnd(j); ++j) {
         if (tokens[j].text == nextTag)
-            messages.msgBox(elementText(tokens, j));
+            subkeys.messages.append(elementText(tokens, j));
     }
-    return false;
+    return subkeys;
 }
 
 }  // namespace coursedata

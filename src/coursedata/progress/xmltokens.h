@@ -2,9 +2,7 @@
 #include <QString>
 #include <vector>
 
-namespace core {
-class MessageBoxes;
-}
+#include "coursedata/outcome.h"
 
 // The token form of a progress file: the file as a flat array of tags and texts that is read
 // and written line by line, keeping the rest of each line as it was.
@@ -53,10 +51,11 @@ bool setXmlTokenValue(XmlTokens& tokens, const QString& path, const QString& val
 // - "<Search>" + tag: the first token equal to the tag whose text token after it contains
 //   `text` (without regard to case; any when `text` is empty) gets that text set to
 //   `text` + "," + `value` (`value` alone when `text` is empty). True.
-// - "<AllSubkey>" + tag: shows the text after every token equal to the tag, one box each. False.
-// A plain path shows the element's text in a box and gives False; a walk that reaches a closing
-// tag shows "Not Found" and gives False.
-bool xmlTokenAction(XmlTokens& tokens, const QString& path, const QString& text, QString& value,
-                    qint16 action, core::MessageBoxes& messages);
+// - "<AllSubkey>" + tag: a message with the text after every token equal to the tag, one
+//   each. False.
+// A plain path gives the element's text as a message and False; a walk that reaches a closing
+// tag gives the message "Not Found" and False.
+Outcome xmlTokenAction(XmlTokens& tokens, const QString& path, const QString& text, QString& value,
+                       qint16 action);
 
 }  // namespace coursedata

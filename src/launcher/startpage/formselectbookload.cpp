@@ -1,9 +1,9 @@
 // FormSelectBook's load: the controls back to their design, then the skin and extras of
 // the dispatch row, the window mode and the caption.
 #include "core/settings/settingsstores.h"
-#include "core/startup/programcaption.h"
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
+#include "desktop/windows/programcaption.h"
 #include "launcher/logging.h"
 #include "launcher/startpage/designpictures.h"
 #include "launcher/startpage/formselectbook.h"
@@ -97,7 +97,7 @@ void FormSelectBook::formLoad() {
         skins::sizeFormToPicture(*this);
     else
         skins::fitFormToScreen(*this);
-    core::setProgramCaption(*this);
+    desktop::setProgramCaption(*this);
     timerInternet_->setEnabled(true);
     loaded_ = true;
 }

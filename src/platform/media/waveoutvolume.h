@@ -19,7 +19,6 @@ public:
     // both to full level. Values outside 0 to 32767 are brought into that range.
     void setWaveOutVolume(qint32 volume);
 
-    quint32 volumeWord() const { return word_; }
     void setVolumeWord(quint32 word);
 
     // The level for an audio output, 0.0 to 1.0: the mean of the two channels.

@@ -38,9 +38,8 @@ const QString FlashFont = QStringLiteral("Flash");
 
 PageWindowActions::PageWindowActions(FormMain& window)
     : window_(window),
-      progressFile_(
-          std::make_unique<coursedata::ProgressFile>(window.services().paths, window.services().messages)),
-      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, window.services().messages)),
+      progressFile_(std::make_unique<coursedata::ProgressFile>(window.services().paths)),
+      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_)),
       press_(std::make_unique<PressState>()),
       popups_(std::make_unique<MessagePopups>(window.neighbours().voiceCommands)) {
     const FormMainServices& services = window_.services();
@@ -53,7 +52,8 @@ PageWindowActions::PageWindowActions(FormMain& window)
     };
 
     adapter_ = std::make_unique<PageWindowAdapter>(window_, *popups_);
-    AnswerServices answerServices{*window_.document().files(), services.settings, progress_.get(), {}};
+    AnswerServices answerServices{
+        *window_.document().files(), services.settings, progress_.get(), {}, &services.messages};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
     answers_ = std::make_unique<PageAnswers>(window_.controls(), window_.context(), *press_, *adapter_,
                                              answerServices);

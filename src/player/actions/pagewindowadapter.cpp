@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/editions/editionbehaviour.h"
+#include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
@@ -272,7 +273,9 @@ void PageWindowAdapter::saveObjects2File() {
     const bool lessonPartShown =
         context.selectedTab >= 0 &&
         context.selectedTab < static_cast<int>(core::appState().book.lessonParts.size());
-    window_.document().save(pageCode(), lessonPartShown, window_.controls().checkReadonly->isChecked());
+    const coursedata::Outcome saved =
+        window_.document().save(pageCode(), lessonPartShown, window_.controls().checkReadonly->isChecked());
+    core::showPlainMessages(window_.services().messages, saved.messages);
 }
 
 void PageWindowAdapter::reloadPageObjects() {

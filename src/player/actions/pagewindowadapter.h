@@ -7,6 +7,9 @@
 #include "player/actions/pagepointer.h"
 #include "player/answers/answerwindow.h"
 
+namespace core {
+class MessageBoxes;
+}
 namespace coursedata {
 class PageObjectFiles;
 }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "core/editions/editionbehaviour.h"
+#include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
@@ -250,8 +251,11 @@ void PageAnswers::checkPage() {
                          QLatin1String(mark.right ? TickPictureName : CrossPictureName), mark.at.x(),
                          mark.at.y(), services_.loadPicture);
     window_.bitbltPicture();
-    if (services_.progress != nullptr && !state().edition.xmlRootTag.isEmpty() && !outcome.scores.empty())
-        services_.progress->saveExerciseScores(outcome.scores);
+    if (services_.progress == nullptr || state().edition.xmlRootTag.isEmpty() || outcome.scores.empty())
+        return;
+    const coursedata::Outcome saved = services_.progress->saveExerciseScores(outcome.scores);
+    if (services_.messages != nullptr)
+        core::showPlainMessages(*services_.messages, saved.messages);
 }
 
 }  // namespace player

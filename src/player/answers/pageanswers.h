@@ -6,8 +6,9 @@
 #include "player/painter/paintcontext.h"
 
 namespace core {
+class MessageBoxes;
 class SettingsStores;
-}
+}  // namespace core
 namespace coursedata {
 class PageObjectFiles;
 class ProgressRecorder;
@@ -27,6 +28,7 @@ struct AnswerServices {
     core::SettingsStores& settings;                          // "CheckCaseSensitive", "CheckAnswerWritingRule"
     const coursedata::ProgressRecorder* progress = nullptr;  // the learner's progress store
     PictureLoader loadPicture;  // the mark pictures (the edition resource library)
+    core::MessageBoxes* messages = nullptr;  // shows what the progress store reports
 };
 
 // The exercise answers of the page shown: the edit box over text boxes with its Tab order,

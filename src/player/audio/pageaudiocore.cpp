@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "contracts/recorder.h"
+#include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/extractors.h"
@@ -46,8 +47,8 @@ PageAudioCore::PageAudioCore(PageAudioParts parts, SoundDevices devices, QObject
     : QObject(parent),
       parts_(parts),
       devices_(std::move(devices)),
-      progressFile_(std::make_unique<coursedata::ProgressFile>(parts.paths, parts.messages)),
-      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, parts.messages)) {
+      progressFile_(std::make_unique<coursedata::ProgressFile>(parts.paths)),
+      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_)) {
     devices_.mmControl1->setDeviceType(QStringLiteral("WaveAudio"));
     devices_.mmControl1->setUpdateInterval(StatusUpdateMs);
     devices_.simpleSound->setDeviceType(QStringLiteral("WaveAudio"));
@@ -240,12 +241,13 @@ QString PageAudioCore::pageSoundPath(const QString& soundFile, const QString& te
 
 void PageAudioCore::markSoundPlayed(const QString& soundName) {
     if (!designMode())
-        progress_->markSoundPlayed(soundName, 0);
+        core::showPlainMessages(parts_.messages, progress_->markSoundPlayed(soundName, 0).messages);
 }
 
 void PageAudioCore::addListenedTime(const QString& soundName, qint32 milliseconds) {
     if (!designMode())
-        progress_->addListenedTime(soundName, milliseconds);
+        core::showPlainMessages(parts_.messages,
+                                progress_->addListenedTime(soundName, milliseconds).messages);
 }
 
 void PageAudioCore::doEvents() {

@@ -11,7 +11,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/actions/pageobjectactions.h"
 #include "player/audio/pageaudio.h"
@@ -137,7 +137,7 @@ void PageDisplay::showPicture(const QImage& picture) {
 }
 
 void PageDisplay::placeBrowser() {
-    platform::WebBrowser* browser = controls_.webBrowser1;
+    desktop::WebBrowser* browser = controls_.webBrowser1;
     const QWidget* page = controls_.pictureMain;
     const bool large = core::appState().edition.largeScreen == 1;
     browser->setGeometry(QRect(page->pos(), large ? QSize(920, 580) : QSize(699, 432)));
@@ -311,7 +311,7 @@ QString PageDisplay::onlineTrainingAddress() {
 
 void PageDisplay::setOnlinePage() {
     controls_.pictureMain->setTag(QString());
-    platform::WebBrowser* online = controls_.webBrowser2;
+    desktop::WebBrowser* online = controls_.webBrowser2;
     if (online->tag().isEmpty()) {
         online->navigate(onlineTrainingAddress());
         online->setTag(QStringLiteral("Ok"));

@@ -13,7 +13,7 @@
 #include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
@@ -40,8 +40,8 @@ constexpr int ClearQuestionStyle = -3355;  // OK, Cancel and close
 ToolBar::ToolBar(FormMain& form, ToolBarServices services)
     : form_(form),
       services_(std::move(services)),
-      progressFile_(services_.paths, services_.messages),
-      progress_(progressFile_, services_.messages),
+      progressFile_(services_.paths),
+      progress_(progressFile_),
       hoverHelp_(form, form.controls(), form.context(), services_.settings, services_.paths, form.display()),
       wordSearch_(*form.controls().textwordSearch, form.neighbours().dictionary) {
 }
@@ -173,9 +173,12 @@ bool ToolBar::clearLearnerWork() {
         const QString answers = platform::resolvePath(document.files()->learnerAnswerFile(pageCode));
         if (!answers.isEmpty() && QFile::exists(answers) && !QFile::remove(answers))
             qCWarning(lcPlayer) << "cannot delete the learner's answers" << answers;
-        progress_.resetExerciseScores(cleared.exerciseEntries);
+        core::showPlainMessages(services_.messages,
+                                progress_.resetExerciseScores(cleared.exerciseEntries).messages);
     }
-    document.save(pageCode, true, form_.controls().checkReadonly->isChecked());
+    const coursedata::Outcome saved =
+        document.save(pageCode, true, form_.controls().checkReadonly->isChecked());
+    core::showPlainMessages(services_.messages, saved.messages);
     return true;
 }
 
@@ -189,7 +192,7 @@ void ToolBar::buttonPrintClick() {
     request.owner = &form_;
     if (!services_.dialogs->showPrintDialog(request) || !request.printer)
         return;
-    platform::WebBrowser* browser = form_.controls().webBrowser1;
+    desktop::WebBrowser* browser = form_.controls().webBrowser1;
     if (!browser->isHidden()) {
         browser->printPage(*request.printer);
         return;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 #include "player/display/pagesurface.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
@@ -98,8 +98,8 @@ void PageWindowControls::build(QWidget& window) {
     pictureBackground->lower();
 
     pictureMain = make<PageSurface>(w, "PictureMain", QRect(QPoint(41, 104), SmallPage));
-    webBrowser1 = make<platform::WebBrowser>(w, "WebBrowser1", QRect(41, 104, 699, 432), false);
-    webBrowser2 = make<platform::WebBrowser>(w, "WebBrowser2", QRect(41, 104, 699, 432), false);
+    webBrowser1 = make<desktop::WebBrowser>(w, "WebBrowser1", QRect(41, 104, 699, 432), false);
+    webBrowser2 = make<desktop::WebBrowser>(w, "WebBrowser2", QRect(41, 104, 699, 432), false);
     hScroll1 = make<skins::NewHScrollBar>(w, "HScroll1", QRect(41, 518, 680, 17));
     vScroll1 = make<skins::NewVScrollBar>(w, "VScroll1", QRect(723, 104, 17, 412));
     vScroll1->setSmallChange(10);

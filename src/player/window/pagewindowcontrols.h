@@ -13,7 +13,7 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-namespace platform {
+namespace desktop {
 class WebBrowser;
 }
 namespace skins {
@@ -50,8 +50,8 @@ struct PageWindowControls {
     // Surfaces.
     skins::PictureWidget* pictureBackground = nullptr;  // `PictureBackground`
     PageSurface* pictureMain = nullptr;                 // `PictureMain`
-    platform::WebBrowser* webBrowser1 = nullptr;        // `WebBrowser1`: HTML pages
-    platform::WebBrowser* webBrowser2 = nullptr;        // `WebBrowser2`: the online page
+    desktop::WebBrowser* webBrowser1 = nullptr;         // `WebBrowser1`: HTML pages
+    desktop::WebBrowser* webBrowser2 = nullptr;         // `WebBrowser2`: the online page
     skins::NewHScrollBar* hScroll1 = nullptr;           // `HScroll1`
     skins::NewVScrollBar* vScroll1 = nullptr;           // `VScroll1` (small change 10)
     skins::MouseWheel* mouseWheel1 = nullptr;           // `MouseWheel1`

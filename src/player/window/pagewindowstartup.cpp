@@ -14,9 +14,9 @@
 #include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
-#include "core/startup/programcaption.h"
 #include "core/state/appstate.h"
 #include "core/system/pathtext.h"
+#include "desktop/windows/programcaption.h"
 #include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/audio/pageaudio.h"
@@ -105,7 +105,7 @@ void PageWindowStartup::formLoad() {
             0, 0, true);
     }
     hideByMode();
-    core::setProgramCaption(p_.window);
+    desktop::setProgramCaption(p_.window);
     // A missing "Help.dll" leaves the handle empty and the hover-help pictures blank.
     context.helpLibraryHandle = openHelpLibrary(p_.paths);
     if (!state().modes.useSoundControl1)

@@ -81,7 +81,6 @@ public:
 
     // The bar's state (positions, mouse state, repeat timer) for hosts and tests.
     const ScrollBarLogic& logic() const { return logic_; }
-    const QImage& surfaceImage() const { return surface_; }
     bool repeatTimerActive() const { return repeatTimer_.isTicking(); }
 
 signals:

@@ -1,4 +1,4 @@
-#include "core/dialogs/qtcommondialogs.h"
+#include "desktop/dialogs/qtcommondialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,12 +11,12 @@
 
 #include "core/dialogs/dialogrequests.h"
 
-namespace core {
+namespace desktop {
 namespace {
 
 // A Qt name filter for one pair: Qt reads the patterns from the last bracketed part, so a
 // description that already ends in its own patterns is kept as it is.
-QString nameFilter(const FilterPair& pair) {
+QString nameFilter(const core::FilterPair& pair) {
     const QString patterns = pair.pattern.trimmed().replace(u';', u' ');
     const QString description = pair.description.trimmed();
     if (description.endsWith(u'(' + patterns + u')'))
@@ -53,38 +53,38 @@ int QtCommonDialogs::run(QDialog& dialog) {
     return dialog.exec();
 }
 
-bool QtCommonDialogs::showOpenDialog(FileDialogRequest& request) {
+bool QtCommonDialogs::showOpenDialog(core::FileDialogRequest& request) {
     return showFileDialog(request, true);
 }
 
-bool QtCommonDialogs::showSaveDialog(FileDialogRequest& request) {
+bool QtCommonDialogs::showSaveDialog(core::FileDialogRequest& request) {
     return showFileDialog(request, false);
 }
 
-bool QtCommonDialogs::showFileDialog(FileDialogRequest& request, bool openDialog) {
-    const quint32 flags = openDialog ? openDialogFlags(request) : saveDialogFlags(request);
+bool QtCommonDialogs::showFileDialog(core::FileDialogRequest& request, bool openDialog) {
+    const quint32 flags = openDialog ? core::openDialogFlags(request) : core::saveDialogFlags(request);
     QFileDialog dialog(request.owner, request.title, request.initialFolder);
     if (hook_)
         dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (openDialog) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        if (flags & ofn::AllowMultiSelect)
+        if (flags & core::ofn::AllowMultiSelect)
             dialog.setFileMode(QFileDialog::ExistingFiles);
-        else if (flags & ofn::FileMustExist)
+        else if (flags & core::ofn::FileMustExist)
             dialog.setFileMode(QFileDialog::ExistingFile);
         else
             dialog.setFileMode(QFileDialog::AnyFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(flags & ofn::OverwritePrompt));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(flags & core::ofn::OverwritePrompt));
     }
     if (!request.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(request.defaultExtension);
 
-    const QList<FilterPair> pairs = splitFilter(request.filter);
+    const QList<core::FilterPair> pairs = core::splitFilter(request.filter);
     QStringList filters;
-    for (const FilterPair& pair : pairs)
+    for (const core::FilterPair& pair : pairs)
         filters.append(nameFilter(pair));
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -95,19 +95,19 @@ bool QtCommonDialogs::showFileDialog(FileDialogRequest& request, bool openDialog
         dialog.selectFile(initialName);
 
     if (run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        cancelFileChoice(request, openDialog);
+        core::cancelFileChoice(request, openDialog);
         return false;
     }
     const int chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    acceptFileChoice(request, dialog.selectedFiles(), chosenFilter > 0 ? chosenFilter : request.filterIndex,
-                     flags);
+    core::acceptFileChoice(request, dialog.selectedFiles(),
+                           chosenFilter > 0 ? chosenFilter : request.filterIndex, flags);
     return true;
 }
 
-bool QtCommonDialogs::showColorDialog(ColorDialogRequest& request) {
+bool QtCommonDialogs::showColorDialog(core::ColorDialogRequest& request) {
     fillCustomColorsOnce();
     quint8 red = 0, green = 0, blue = 0;
-    fromWindowsColor(request.color, red, green, blue);
+    core::fromWindowsColor(request.color, red, green, blue);
     QColorDialog dialog(QColor(red, green, blue), request.owner);
     if (hook_)
         dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -116,13 +116,14 @@ bool QtCommonDialogs::showColorDialog(ColorDialogRequest& request) {
         return false;
     }
     const QColor chosen = dialog.selectedColor();
-    request.color = toWindowsColor(static_cast<quint8>(chosen.red()), static_cast<quint8>(chosen.green()),
-                                   static_cast<quint8>(chosen.blue()));
+    request.color =
+        core::toWindowsColor(static_cast<quint8>(chosen.red()), static_cast<quint8>(chosen.green()),
+                             static_cast<quint8>(chosen.blue()));
     return true;
 }
 
-bool QtCommonDialogs::showFontDialog(FontDialogRequest& request) {
-    const quint32 flags = fontDialogFlags(request);
+bool QtCommonDialogs::showFontDialog(core::FontDialogRequest& request) {
+    const quint32 flags = core::fontDialogFlags(request);
     QFont initial(request.font.name);
     if (request.font.size > 0)
         initial.setPointSizeF(request.font.size);
@@ -141,7 +142,7 @@ bool QtCommonDialogs::showFontDialog(FontDialogRequest& request) {
 
     const QFont chosen = dialog.selectedFont();
     double size = chosen.pointSizeF();
-    if (flags & cf::LimitSize) {
+    if (flags & core::cf::LimitSize) {
         if (request.smallestSize > 0)
             size = std::max<double>(size, request.smallestSize);
         if (request.largestSize > 0)
@@ -158,25 +159,25 @@ bool QtCommonDialogs::showFontDialog(FontDialogRequest& request) {
     return true;
 }
 
-bool QtCommonDialogs::showPrintDialog(PrintDialogRequest& request) {
-    const quint32 flags = printDialogFlags(request);
+bool QtCommonDialogs::showPrintDialog(core::PrintDialogRequest& request) {
+    const quint32 flags = core::printDialogFlags(request);
     if (!request.printer)
         request.printer = std::make_shared<QPrinter>();
     QPrinter& printer = *request.printer;
-    printer.setCollateCopies(flags & pd::Collate);
+    printer.setCollateCopies(flags & core::pd::Collate);
     printer.setFromTo(request.fromPage, request.toPage);
-    printer.setPrintRange(flags & pd::Selection  ? QPrinter::Selection
-                          : flags & pd::PageNums ? QPrinter::PageRange
-                                                 : QPrinter::AllPages);
+    printer.setPrintRange(flags & core::pd::Selection  ? QPrinter::Selection
+                          : flags & core::pd::PageNums ? QPrinter::PageRange
+                                                       : QPrinter::AllPages);
 
     QPrintDialog dialog(&printer, request.owner);
     QAbstractPrintDialog::PrintDialogOptions options =
         QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
-    if (!(flags & pd::NoSelection))
+    if (!(flags & core::pd::NoSelection))
         options |= QAbstractPrintDialog::PrintSelection;
-    if (!(flags & pd::NoPageNums))
+    if (!(flags & core::pd::NoPageNums))
         options |= QAbstractPrintDialog::PrintPageRange;
-    if (!(flags & (pd::HidePrintToFile | pd::DisablePrintToFile)))
+    if (!(flags & (core::pd::HidePrintToFile | core::pd::DisablePrintToFile)))
         options |= QAbstractPrintDialog::PrintToFile;
     dialog.setOptions(options);
     dialog.setMinMax(1, 65535);
@@ -195,4 +196,4 @@ bool QtCommonDialogs::showPrintDialog(PrintDialogRequest& request) {
     return true;
 }
 
-}  // namespace core
+}  // namespace desktop

@@ -1,19 +1,15 @@
-#include "core/system/windows.h"
+#include "desktop/windows/windows.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "platform/files/winpath.h"
 
-namespace core {
+namespace desktop {
 namespace {
 
 // Ends a local event loop when the watched window is hidden (not merely minimised).
@@ -100,38 +96,8 @@ void showFormOnTop(QWidget* form, QWidget* owner, bool voiceCommandLoaded) {
         owner->setEnabled(false);
 }
 
-qint64 getWindowProcessId(const QWidget* window) {
-    return window != nullptr ? QCoreApplication::applicationPid() : 0;
-}
-
-QWidget* findProcessWindow(qint64 processId) {
-    if (processId != QCoreApplication::applicationPid())
-        return nullptr;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->parentWidget() == nullptr && window->windowType() != Qt::Desktop)
-            return window;
-    }
-    return nullptr;
-}
-
-void selectAllText(QLineEdit* box) {
-    if (box != nullptr)
-        box->selectAll();
-}
-
-void selectAllText(QTextEdit* box) {
-    if (box != nullptr)
-        box->selectAll();
-}
-
-void selectAllText(QPlainTextEdit* box) {
-    if (box != nullptr)
-        box->selectAll();
-}
-
 int countExistingFileNodes(const QTreeWidget& tree) {
     return countExistingBelow(tree.invisibleRootItem());
 }
 
-}  // namespace core
+}  // namespace desktop

@@ -1,12 +1,14 @@
-#include "core/messages/interimmessageboxes.h"
+#include "desktop/messages/systemmessageboxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
 
-namespace core {
+namespace desktop {
 namespace {
+
+namespace msgbox = core::msgbox;
 
 struct ButtonChoice {
     QMessageBox::StandardButton button;
@@ -15,43 +17,44 @@ struct ButtonChoice {
 
 std::vector<ButtonChoice> buttonsOf(int buttons) {
     switch (buttons & 7) {
-    case msgbox::OkCancel:
-        return {{QMessageBox::Ok, msgbox::Ok}, {QMessageBox::Cancel, msgbox::Cancel}};
-    case msgbox::AbortRetryIgnore:
-        return {{QMessageBox::Abort, msgbox::Abort}, {QMessageBox::Retry, msgbox::Retry},
-                {QMessageBox::Ignore, msgbox::Ignore}};
-    case msgbox::YesNoCancel:
-        return {{QMessageBox::Yes, msgbox::Yes}, {QMessageBox::No, msgbox::No},
-                {QMessageBox::Cancel, msgbox::Cancel}};
-    case msgbox::YesNo:
-        return {{QMessageBox::Yes, msgbox::Yes}, {QMessageBox::No, msgbox::No}};
-    case msgbox::RetryCancel:
-        return {{QMessageBox::Retry, msgbox::Retry}, {QMessageBox::Cancel, msgbox::Cancel}};
-    default:
-        return {{QMessageBox::Ok, msgbox::Ok}};
+        case msgbox::OkCancel: return {{QMessageBox::Ok, msgbox::Ok}, {QMessageBox::Cancel, msgbox::Cancel}};
+        case msgbox::AbortRetryIgnore:
+            return {{QMessageBox::Abort, msgbox::Abort},
+                    {QMessageBox::Retry, msgbox::Retry},
+                    {QMessageBox::Ignore, msgbox::Ignore}};
+        case msgbox::YesNoCancel:
+            return {{QMessageBox::Yes, msgbox::Yes},
+                    {QMessageBox::No, msgbox::No},
+                    {QMessageBox::Cancel, msgbox::Cancel}};
+        case msgbox::YesNo: return {{QMessageBox::Yes, msgbox::Yes}, {QMessageBox::No, msgbox::No}};
+        case msgbox::RetryCancel:
+            return {{QMessageBox::Retry, msgbox::Retry}, {QMessageBox::Cancel, msgbox::Cancel}};
+        default: return {{QMessageBox::Ok, msgbox::Ok}};
     }
 }
 
 QMessageBox::Icon iconOf(int buttons) {
     switch (buttons & 0x70) {
-    case msgbox::Critical: return QMessageBox::Critical;
-    case msgbox::Question: return QMessageBox::Question;
-    case msgbox::Exclamation: return QMessageBox::Warning;
-    case msgbox::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+        case msgbox::Critical: return QMessageBox::Critical;
+        case msgbox::Question: return QMessageBox::Question;
+        case msgbox::Exclamation: return QMessageBox::Warning;
+        case msgbox::Information: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
     }
 }
 
 }  // namespace
 
-int InterimMessageBoxes::msgBox(const QString& text, int buttons, const QString& title) {
+int SystemMessageBoxes::msgBox(const QString& text, int buttons, const QString& title) {
     QMessageBox box(iconOf(buttons), title.isEmpty() ? QApplication::applicationDisplayName() : title, text);
     const auto choices = buttonsOf(buttons);
     QMessageBox::StandardButtons standard;
     for (const ButtonChoice& c : choices)
         standard |= c.button;
     box.setStandardButtons(standard);
-    const size_t defaultIndex = (buttons & msgbox::DefaultButton3) ? 2 : (buttons & msgbox::DefaultButton2) ? 1 : 0;
+    const size_t defaultIndex = (buttons & msgbox::DefaultButton3)   ? 2
+                                : (buttons & msgbox::DefaultButton2) ? 1
+                                                                     : 0;
     if (defaultIndex < choices.size())
         box.setDefaultButton(choices[defaultIndex].button);
     const int pressed = box.exec();
@@ -63,7 +66,7 @@ int InterimMessageBoxes::msgBox(const QString& text, int buttons, const QString&
     return choices.size() > 1 ? msgbox::Cancel : msgbox::Ok;
 }
 
-int InterimMessageBoxes::showMessageForm(const MessageFormRequest& request) {
+int SystemMessageBoxes::showMessageForm(const core::MessageFormRequest& request) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), request.text);
     if (request.rightToLeft)
         box.setLayoutDirection(Qt::RightToLeft);
@@ -80,4 +83,4 @@ int InterimMessageBoxes::showMessageForm(const MessageFormRequest& request) {
     return request.style == -3355 || request.style == -3356 ? msgbox::No : msgbox::Cancel;
 }
 
-}  // namespace core
+}  // namespace desktop

@@ -4,7 +4,7 @@
 
 class QPagedPaintDevice;
 
-namespace platform {
+namespace desktop {
 
 // The web browser control of the page window: shows local HTML files (course pages in the
 // temp folder) and tells its host before it follows a link, so that the host can act on the
@@ -47,4 +47,4 @@ private:
     QString tag_;
 };
 
-}  // namespace platform
+}  // namespace desktop

@@ -1,4 +1,4 @@
-#include "core/startup/programcaption.h"
+#include "desktop/windows/programcaption.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(ProgramCaption, TitleByEditionAndPack) {
         testsupport::setEdition(c.edition, c.pack);
         QWidget window;
         window.setWindowTitle(QStringLiteral("before"));
-        core::setProgramCaption(window);
+        desktop::setProgramCaption(window);
         EXPECT_EQ(window.windowTitle(), c.title ? QString::fromLatin1(c.title) : QStringLiteral("before"))
             << c.edition << " pack " << c.pack;
     }

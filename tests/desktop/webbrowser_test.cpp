@@ -1,4 +1,4 @@
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::WebBrowser;
+using desktop::WebBrowser;
 
 TEST(WebBrowser, ShowsLocalPagesAndReadsARewrittenPageAgain) {
     testsupport::TempWorkspace workspace;

@@ -1,12 +1,12 @@
-#include "platform/browser/webbrowser.h"
+#include "desktop/browser/webbrowser.h"
 
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QTextDocument>
 
-#include "platform/logging.h"
+#include "desktop/logging.h"
 
-namespace platform {
+namespace desktop {
 namespace {
 
 bool isRemote(const QUrl& url) {
@@ -33,12 +33,12 @@ bool WebBrowser::navigate(const QString& address) {
     location_ = address;
     const QUrl url = toUrl(address);
     if (isRemote(url)) {
-        qCWarning(lcPlatform) << "The browser cannot show remote pages:" << address;
+        qCWarning(lcDesktop) << "The browser cannot show remote pages:" << address;
         setHtml(QStringLiteral("<p>This page cannot be shown here: %1</p>").arg(address.toHtmlEscaped()));
         return false;
     }
     if (!QFileInfo(url.toLocalFile()).isFile()) {
-        qCWarning(lcPlatform) << "No page to show at" << address;
+        qCWarning(lcDesktop) << "No page to show at" << address;
         clear();
         return false;
     }
@@ -79,4 +79,4 @@ void WebBrowser::onAnchorClicked(const QUrl& link) {
     navigate(target.toString());
 }
 
-}  // namespace platform
+}  // namespace desktop

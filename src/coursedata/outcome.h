@@ -1,0 +1,17 @@
+#pragma once
+#include <QStringList>
+
+namespace coursedata {
+
+// What an operation of the course data did: whether it got through, and the messages the
+// program shows the user about it. The course data never opens a message box: its caller
+// shows the messages, in order, in the plain system box (core::showPlainMessages), at the
+// moment the operation returns.
+struct Outcome {
+    bool ok = true;
+    QStringList messages;
+
+    explicit operator bool() const { return ok; }
+};
+
+}  // namespace coursedata
