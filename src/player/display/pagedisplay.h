@@ -88,7 +88,6 @@ private:
     void showDesignContent(const PageRequest& request);
     void showLearnerContent(const PageRequest& request);
     void showPicture(const QImage& picture);
-    void showHtmlPage(const QString& nativePath);
     void placeBrowser();
     void setScrollRanges();
     void onScrollChange(bool vertical);
