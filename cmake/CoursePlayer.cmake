@@ -8,6 +8,56 @@ function(cp_warnings target)
   endif()
 endfunction()
 
+# Precompiled headers. Most of our files include the same Qt and standard headers (QString
+# alone in nearly all of them), and parsing those took most of a library file's compile time.
+# One target per family of compile flags precompiles them once, and every target of that family
+# reuses its header (cp_use_precompiled_headers). The list holds what most files include, by a
+# count of the includes; a longer list costs every file the load of a larger header.
+# GCC uses a precompiled header only when the macros it saw are defined alike, so the owner
+# defines the fewest (Qt Core, Gui and Widgets): a target may add definitions that these headers
+# do not read. A header that cannot be used is an error (-Winvalid-pch with -Werror), never a
+# silently slower build. The headers stay system includes, outside our warnings.
+set(COURSEPLAYER_PRECOMPILED_HEADERS
+  <algorithm> <array> <cmath> <functional> <memory> <optional> <vector>
+  <QByteArray> <QList> <QString> <QStringList> <QHash> <QMap> <QObject> <QVariant>
+  <QLoggingCategory> <QFile> <QFileInfo> <QDir> <QDateTime> <QTimer> <QPointer> <QUrl>
+  <QColor> <QImage> <QPixmap> <QFont> <QFontMetrics> <QPainter>
+  <QWidget> <QLabel> <QApplication>)
+
+# cp_precompiled_header_target(<name> HEADERS ... LIBS ...): the target that precompiles
+# HEADERS with the compile flags that linking LIBS gives.
+function(cp_precompiled_header_target name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header of ${name} alone.\n")
+  add_library(${name} OBJECT ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  cp_warnings(${name})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+cp_precompiled_header_target(cp_precompiled_headers
+  HEADERS ${COURSEPLAYER_PRECOMPILED_HEADERS}
+  LIBS Qt6::Core Qt6::Gui Qt6::Widgets)
+
+# cp_use_precompiled_headers(<target> [FROM <owner>] [NO_QOBJECTS]): compiles <target> with the
+# precompiled header of <owner>, by default the one of the libraries and programs.
+# NO_QOBJECTS: the target declares no QObject class, so the file AUTOMOC makes for it is empty,
+# and loading the header for that file would cost more than compiling it. Should the target
+# gain a QObject class, that file still builds, only without the header.
+function(cp_use_precompiled_headers target)
+  cmake_parse_arguments(ARG "NO_QOBJECTS" "FROM" "" ${ARGN})
+  if(NOT ARG_FROM)
+    set(ARG_FROM cp_precompiled_headers)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
+  if(ARG_NO_QOBJECTS)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
 # cp_library(<folder> SOURCES ... DEPS ...)
 # One library per src/ folder, named cp_<folder>. Includes are written from src/,
 # e.g. #include "core/appstate.h". A folder with no sources yet is an interface library.
@@ -19,6 +69,7 @@ function(cp_library folder)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     cp_warnings(${target})
+    cp_use_precompiled_headers(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
