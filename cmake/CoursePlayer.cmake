@@ -8,6 +8,15 @@ function(cp_warnings target)
   endif()
 endfunction()
 
+# GNU gold links our programs in less than half the CPU time of the default linker (linking the
+# test programs with their debug information took a twelfth of the build). Where the toolchain
+# has no gold, the default linker serves.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold COURSEPLAYER_LINKER_GOLD)
+if(COURSEPLAYER_LINKER_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+
 # Precompiled headers. Most of our files include the same Qt and standard headers (QString
 # alone in nearly all of them), and parsing those took most of a library file's compile time.
 # One target per family of compile flags precompiles them once, and every target of that family
