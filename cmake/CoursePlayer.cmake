@@ -8,17 +8,91 @@ function(cp_warnings target)
   endif()
 endfunction()
 
-# cp_library(<folder> SOURCES ... DEPS ...)
+# GNU gold links our programs in less than half the CPU time of the default linker (linking the
+# test programs with their debug information took a twelfth of the build). Where the toolchain
+# has no gold, the default linker serves.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold COURSEPLAYER_LINKER_GOLD)
+if(COURSEPLAYER_LINKER_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+
+# Precompiled headers. Most of our files include the same Qt and standard headers (QString
+# alone in nearly all of them), and parsing those took most of a library file's compile time.
+# One target per family of compile flags precompiles them once, and every target of that family
+# reuses its header (cp_use_precompiled_headers). The list holds what most files include, by a
+# count of the includes; a longer list costs every file the load of a larger header.
+# GCC uses a precompiled header only when the macros it saw are defined alike, so the owner
+# defines the fewest (Qt Core, Gui and Widgets): a target may add definitions that these headers
+# do not read. The formats and stores (platform, core, coursedata) never link Qt Widgets, so
+# they have a header of their own without it. A header that cannot be used is an error
+# (-Winvalid-pch with -Werror), never a silently slower build. The headers stay system
+# includes, outside our warnings.
+set(COURSEPLAYER_NO_WIDGETS_PRECOMPILED_HEADERS
+  <algorithm> <array> <cmath> <functional> <memory> <optional> <vector>
+  <QByteArray> <QList> <QString> <QStringList> <QHash> <QMap> <QObject> <QVariant>
+  <QLoggingCategory> <QFile> <QFileInfo> <QDir> <QDateTime> <QTimer> <QPointer> <QUrl>
+  <QColor> <QImage> <QPixmap> <QFont> <QFontMetrics> <QPainter>)
+set(COURSEPLAYER_PRECOMPILED_HEADERS
+  ${COURSEPLAYER_NO_WIDGETS_PRECOMPILED_HEADERS} <QWidget> <QLabel> <QApplication>)
+
+# cp_precompiled_header_target(<name> HEADERS ... LIBS ...): the target that precompiles
+# HEADERS with the compile flags that linking LIBS gives.
+function(cp_precompiled_header_target name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header of ${name} alone.\n")
+  add_library(${name} OBJECT ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  cp_warnings(${name})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+cp_precompiled_header_target(cp_precompiled_headers
+  HEADERS ${COURSEPLAYER_PRECOMPILED_HEADERS}
+  LIBS Qt6::Core Qt6::Gui Qt6::Widgets)
+cp_precompiled_header_target(cp_precompiled_headers_no_widgets
+  HEADERS ${COURSEPLAYER_NO_WIDGETS_PRECOMPILED_HEADERS}
+  LIBS Qt6::Core Qt6::Gui)
+
+# cp_use_precompiled_headers(<target> [FROM <owner>] [NO_WIDGETS] [NO_QOBJECTS]): compiles
+# <target> with the precompiled header of <owner>, by default the one of the libraries and
+# programs. NO_WIDGETS: the target does not link Qt Widgets (the header without it).
+# NO_QOBJECTS: the target declares no QObject class, so the file AUTOMOC makes for it is empty,
+# and loading the header for that file would cost more than compiling it. Should the target
+# gain a QObject class, that file still builds, only without the header.
+function(cp_use_precompiled_headers target)
+  cmake_parse_arguments(ARG "NO_QOBJECTS;NO_WIDGETS" "FROM" "" ${ARGN})
+  if(NOT ARG_FROM AND ARG_NO_WIDGETS)
+    set(ARG_FROM cp_precompiled_headers_no_widgets)
+  elseif(NOT ARG_FROM)
+    set(ARG_FROM cp_precompiled_headers)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
+  if(ARG_NO_QOBJECTS)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
+# cp_library(<folder> [NO_WIDGETS] SOURCES ... DEPS ...)
 # One library per src/ folder, named cp_<folder>. Includes are written from src/,
 # e.g. #include "core/appstate.h". A folder with no sources yet is an interface library.
+# NO_WIDGETS: the library never links Qt Widgets (the formats and stores).
 function(cp_library folder)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_WIDGETS" "" "SOURCES;DEPS" ${ARGN})
   set(target cp_${folder})
   if(ARG_SOURCES)
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     cp_warnings(${target})
+    if(ARG_NO_WIDGETS)
+      cp_use_precompiled_headers(${target} NO_WIDGETS)
+    else()
+      cp_use_precompiled_headers(${target})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
