@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "bookfixture.h"
+#include "core/editions/makerwebsite.h"
 #include "coursedata/bookmarks/bookmarks.h"
 #include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
@@ -288,6 +289,32 @@ TEST_F(FormMainTest, AnHtmlLessonPartShowsItsPageAndFollowsItsLinks) {
     form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01G02"), 0, 0, true);
     EXPECT_TRUE(c().webBrowser1->toPlainText().contains(QStringLiteral("Grammar two")));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The online page: the second browser shows the maker's online training site in place of the
+// page, and only the first visit navigates it; a later visit finds the page where it was left.
+TEST_F(FormMainTest, TheOnlinePageIsNavigatedOnce) {
+    buildStandardBook();
+    open();
+    desktop::WebBrowser* online = c().webBrowser2;
+    form->display().setOnlinePage();
+    EXPECT_FALSE(online->isHidden());
+    EXPECT_TRUE(online->showsWebPage());
+    EXPECT_EQ(online->locationName(), core::makerWebSite());
+    EXPECT_EQ(online->tag(), QStringLiteral("Ok"));
+    EXPECT_EQ(online->geometry(), QRect(c().pictureMain->pos(), QSize(699, 432)));
+    EXPECT_TRUE(c().pictureMain->isHidden());
+    EXPECT_TRUE(c().pictureMain->tag().isEmpty());
+    EXPECT_TRUE(c().webBrowser1->isHidden());
+    EXPECT_TRUE(c().vScroll1->isHidden());
+
+    const QString elsewhere = workspace.writeFile(QStringLiteral("elsewhere.htm"), "<p>Elsewhere</p>");
+    online->navigate(elsewhere);
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    EXPECT_TRUE(online->isHidden());
+    form->display().setOnlinePage();
+    EXPECT_FALSE(online->isHidden());
+    EXPECT_EQ(online->locationName(), elsewhere);
 }
 
 TEST_F(FormMainTest, MissingPagesAreReportedOnce) {

@@ -1,8 +1,11 @@
 // The main of every test program: a QApplication on the offscreen platform, so widget tests
-// run without a display, then GoogleTest. The platform is set here as well as in the test
-// environment because test discovery runs the program at build time without that environment.
+// run without a display, with the browser engine allowed, then GoogleTest. The platform is set
+// here as well as in the test environment because test discovery runs the program at build
+// time without that environment.
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include "support/browserengine.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -10,6 +13,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
+    testsupport::allowBrowserEngine();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,11 @@
 #include "desktop/browser/webbrowser.h"
 
 #include <QFileInfo>
-#include <QPagedPaintDevice>
+#include <QPrinter>
 #include <QTextDocument>
 
+#include "desktop/browser/enginemoduleloader.h"
+#include "desktop/browser/engineview.h"
 #include "desktop/logging.h"
 
 namespace desktop {
@@ -29,17 +31,21 @@ WebBrowser::WebBrowser(QWidget* parent) : QTextBrowser(parent) {
     connect(this, &QTextBrowser::anchorClicked, this, &WebBrowser::onAnchorClicked);
 }
 
+WebBrowser::~WebBrowser() {
+    // The engine's view goes first, so that nothing it reports reaches a browser half gone.
+    if (engine_)
+        delete engine_->widget();
+}
+
 bool WebBrowser::navigate(const QString& address) {
     location_ = address;
     const QUrl url = toUrl(address);
-    if (isRemote(url)) {
-        qCWarning(lcDesktop) << "The browser cannot show remote pages:" << address;
-        setHtml(QStringLiteral("<p>This page cannot be shown here: %1</p>").arg(address.toHtmlEscaped()));
-        return false;
-    }
+    if (isRemote(url))
+        return showWebPage(url);
+    hideWebPage();
     if (!QFileInfo(url.toLocalFile()).isFile()) {
         qCWarning(lcDesktop) << "No page to show at" << address;
-        clear();
+        clearLocalPage();
         return false;
     }
     // The same file may have been rewritten since it was shown: read it again.
@@ -52,19 +58,41 @@ bool WebBrowser::navigate(const QString& address) {
 
 void WebBrowser::navigateBlank() {
     location_.clear();
-    setSource(QUrl());
-    clear();
+    hideWebPage();
+    clearLocalPage();
 }
 
-void WebBrowser::printPage(QPagedPaintDevice& device) const {
-    document()->print(&device);
+QString WebBrowser::title() const {
+    return showsWebPage() ? engine_->pageTitle() : documentTitle();
+}
+
+void WebBrowser::pageText(const std::function<void(const QString&)>& result) {
+    if (showsWebPage())
+        engine_->pageText(result);
+    else
+        result(toPlainText());
+}
+
+bool WebBrowser::showsWebPage() const {
+    return engine_ != nullptr && !engine_->widget()->isHidden();
+}
+
+void WebBrowser::printPage(const std::shared_ptr<QPrinter>& printer) {
+    if (showsWebPage())
+        engine_->printPage(printer);
+    else
+        document()->print(printer.get());
+}
+
+void WebBrowser::resizeEvent(QResizeEvent* event) {
+    QTextBrowser::resizeEvent(event);
+    if (engine_)
+        engine_->widget()->setGeometry(rect());
 }
 
 void WebBrowser::onAnchorClicked(const QUrl& link) {
     const QUrl target = source().isEmpty() ? link : source().resolved(link);
-    bool cancel = false;
-    emit beforeNavigate(target.toString(), cancel);
-    if (cancel)
+    if (!offerLink(target))
         return;
     if (link.toString().startsWith(u'#')) {
         scrollToAnchor(link.fragment());
@@ -77,6 +105,46 @@ void WebBrowser::onAnchorClicked(const QUrl& link) {
         return;
     }
     navigate(target.toString());
+}
+
+bool WebBrowser::offerLink(const QUrl& target) {
+    bool cancel = false;
+    emit beforeNavigate(target.toString(), cancel);
+    if (!cancel)
+        location_ = target.toString();
+    return !cancel;
+}
+
+bool WebBrowser::showWebPage(const QUrl& url) {
+    if (engine_ == nullptr) {
+        if (EngineModule* module = engineModule())
+            engine_ = module->createView(this, {[this](const QUrl& link) { return offerLink(link); }});
+    }
+    clearLocalPage();
+    if (engine_ == nullptr) {
+        setHtml(QStringLiteral("<p>This page cannot be shown here: %1</p>").arg(url.toString().toHtmlEscaped()));
+        return false;
+    }
+    QWidget* view = engine_->widget();
+    view->setGeometry(rect());
+    view->show();
+    view->raise();
+    setFocusProxy(view);  // the keys scroll and fill in the web page
+    engine_->loadAddress(url);
+    return true;
+}
+
+void WebBrowser::hideWebPage() {
+    if (!showsWebPage())
+        return;
+    engine_->widget()->hide();
+    setFocusProxy(nullptr);
+    engine_->loadAddress(QUrl(QStringLiteral("about:blank")));
+}
+
+void WebBrowser::clearLocalPage() {
+    setSource(QUrl());
+    clear();
 }
 
 }  // namespace desktop

@@ -194,7 +194,7 @@ void ToolBar::buttonPrintClick() {
         return;
     desktop::WebBrowser* browser = form_.controls().webBrowser1;
     if (!browser->isHidden()) {
-        browser->printPage(*request.printer);
+        browser->printPage(request.printer);
         return;
     }
     printPageInSlices(form_.display().canvas().pictureTemp(), *request.printer);
