@@ -32,6 +32,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       persianShaper_(persianTable_),
       clips_(std::make_unique<platform::WaveAudioDevice>()),
       wordSounds_(paths_, clips_),
+      bookmarks_(paths_),
       unbuilt_(messages_),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
@@ -61,6 +62,9 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
     services.waveOutVolume = &waveOutVolume_;
     services.dialogs = &dialogs_;
     services.shaper = &persianShaper_;
+    services.bookmarks = &bookmarks_;
+    // The bookmark list goes to its page through the page window's opener, built with these.
+    services.bookmarkListHost = &pageWindow_;
     return services;
 }
 

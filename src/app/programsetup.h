@@ -12,6 +12,7 @@
 #include "core/settings/settingsstores.h"
 #include "core/startup/programexit.h"
 #include "core/startup/startup.h"
+#include "coursedata/bookmarks/bookmarks.h"
 #include "coursedata/persian/persianchartable.h"
 #include "coursedata/persian/persianchartableloader.h"
 #include "coursedata/persian/persianshaper.h"
@@ -82,6 +83,7 @@ private:
     platform::WaveOutVolume waveOutVolume_;  // the program's output level
     platform::ClipPlayer clips_;             // the program's clip player
     dictionary::DictionaryWordSounds wordSounds_;
+    coursedata::Bookmarks bookmarks_;  // the learner's bookmark files
     UnbuiltWindows unbuilt_;  // the windows of later subsystems
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a

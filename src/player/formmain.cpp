@@ -79,7 +79,7 @@ FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neigh
     display_ =
         std::make_unique<PageDisplay>(controls_, context_, *loader_, services_.settings, services_.messages);
     display_->setObjectDrawer(painterDrawer(controls_));
-    navigationBar_ = std::make_unique<NavigationBar>(controls_, *navigator_, context_, services_.paths);
+    navigationBar_ = std::make_unique<NavigationBar>(controls_, *navigator_, context_);
     frame_ = std::make_unique<WindowFrame>(*this, controls_, context_);
     frame_->setWaveOutVolume(services_.waveOutVolume);
     preview_ = std::make_unique<PagePreview>(controls_, context_, *loader_, services_.settings);
@@ -212,7 +212,7 @@ void FormMain::showForCurrentBook() {
 void FormMain::formLoad() {
     ensureUnitNavigator();
     PageWindowStartup({*this, controls_, context_, *navigator_, *loader_, services_.settings, services_.paths,
-                       *skin_, *audio_, neighbours_.startPage})
+                       *skin_, *audio_, neighbours_.startPage, services_.bookmarks})
         .formLoad();
     toolBar_->connectControls();
 }

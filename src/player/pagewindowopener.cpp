@@ -14,4 +14,12 @@ void PageWindowOpener::showPageWindow() {
     window_->showForCurrentBook();
 }
 
+void PageWindowOpener::openBookmarkedPage(const coursedata::BookmarkLaunch& launch, const QString& pageFile) {
+    if (!window_)
+        return;
+    neighbours_.startPage.openBookmarkedBook(launch);
+    window_->formLoad();
+    window_->setCurrentUnitLessonPartAndPage(pageFile + QStringLiteral(".jpg"), 0, 0, true);
+}
+
 }  // namespace player

@@ -2,18 +2,24 @@
 #include <memory>
 
 #include "contracts/pagewindow.h"
+#include "player/bookmarks/bookmarklisthost.h"
 #include "player/formmain.h"
 
 namespace player {
 
 // The page window as the launch actions open it: made at the first book opened, with the
-// program's services and neighbours, and loaded anew for each book after that.
-class PageWindowOpener : public contracts::PageWindow {
+// program's services and neighbours, and loaded anew for each book after that. It also opens
+// the page the bookmark list goes to.
+class PageWindowOpener : public contracts::PageWindow, public BookmarkListHost {
 public:
     PageWindowOpener(FormMainServices services, const contracts::Neighbours& neighbours);
     ~PageWindowOpener() override;
 
     void showPageWindow() override;
+
+    // The bookmark list's go-to: the start page opens the bookmark's book, then the window is
+    // loaded again and opens the page (with the page history). Nothing before a book was opened.
+    void openBookmarkedPage(const coursedata::BookmarkLaunch& launch, const QString& pageFile) override;
 
     // The window, once a book has been opened; nullptr before.
     FormMain* pageWindow() const { return window_.get(); }

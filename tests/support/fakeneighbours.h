@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "contracts/neighbours.h"
+#include "coursedata/bookmarks/bookmarklist.h"
 
 namespace testsupport {
 
@@ -33,6 +34,9 @@ public:
     void loadFormPopUp() override { add("loadFormPopUp"); }
     void unloadFormSelectBook() override { add("unloadFormSelectBook"); }
     void pageWindowClosed() override { add("pageWindowClosed"); }
+    void openBookmarkedBook(const coursedata::BookmarkLaunch& launch) override {
+        add(QStringLiteral("openBookmarkedBook %1 %2").arg(launch.button).arg(launch.menuIndex));
+    }
     void showPageWindow() override { add("showPageWindow"); }
     void showFormAbout() override { add("showFormAbout"); }
     void showFormProducts() override { add("showFormProducts"); }

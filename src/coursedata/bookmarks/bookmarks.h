@@ -58,6 +58,10 @@ public:
     QString bookmarkFilePath() const;
     QString visitFilePath() const;
 
+    // Whether bookmarks are kept at all: the edition names a bookmark file and there is a
+    // learner to keep it for.
+    bool isKept() const { return !bookmarkFilePath().isEmpty(); }
+
 private:
     QDateTime now() const;
     QString resolve(const QString& fileName) const;

@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "core/state/appstate.h"
+#include "coursedata/bookmarks/bookmarklist.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/logging.h"
 #include "launcher/startpage/startpagedispatch.h"
@@ -105,6 +106,11 @@ void FormSelectBook::buttonPushClick(qint16 index) {
         return;
     }
     engine_.press(*action, index);
+}
+
+void FormSelectBook::openBookmarkedBook(const coursedata::BookmarkLaunch& launch) {
+    qCInfo(lcLauncher) << "The all-packs start page is not available: book button" << launch.button
+                       << "is not prepared for the bookmark";
 }
 
 void FormSelectBook::cmdSettingsClick() {

@@ -54,6 +54,9 @@ public:
     void loadFormPopUp() override {}
     void unloadFormSelectBook() override { unloadForm(); }
     void pageWindowClosed() override { showFormSelectBook(); }
+    // The all-packs start page's launch action and its popup menus are not built: nothing is
+    // prepared, and the bookmarked page opens in the book that is open.
+    void openBookmarkedBook(const coursedata::BookmarkLaunch& launch) override;
 
     // `ButtonPush_Click`: the launch action of the dispatch row with the element's index.
     void buttonPushClick(qint16 index);

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -14,6 +13,7 @@
 #include "coursedata/bookmarks/bookmarklist.h"
 #include "coursedata/bookmarks/bookmarks.h"
 #include "player/bookmarks/bookmarklisthost.h"
+#include "player/skins/programbitmaps.h"
 
 namespace player {
 
@@ -22,17 +22,9 @@ namespace {
 constexpr int kRecordNumberRole = Qt::UserRole;
 constexpr int kTwipsPerPixel = 15;
 
-// The icon of the first column: a small bookmark ribbon.
+// The icon of the first column: the mark of a bookmarked page.
 QIcon bookmarkIcon() {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(120, 20, 20));
-    painter.setBrush(QColor(200, 40, 40));
-    const QPointF ribbon[] = {{4, 1}, {12, 1}, {12, 15}, {8, 11}, {4, 15}};
-    painter.drawPolygon(ribbon, 5);
-    return QIcon(pixmap);
+    return QIcon(QPixmap::fromImage(programIcon(QStringLiteral("AttachOk.gif"))));
 }
 
 }  // namespace

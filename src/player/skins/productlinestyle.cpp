@@ -1,6 +1,7 @@
 // `FormMain.SetPicturesToControlsRelvano`: the product-line layout.
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
@@ -165,6 +166,22 @@ void volumeBar(const SkinContext& s) {
     c.volume->hide();
 }
 
+// The bookmark mark left of the page buttons, in the middle of their row; in the large layout
+// the "Show Tags" button in the bottom bar beside the dictionary button, as tall as it. (The
+// small layout keeps the design's place.) Whether they show is the window load's decision.
+void bookmarkControls(const SkinContext& s) {
+    PageWindowControls& c = s.controls;
+    if (const skins::Button* page = c.cmdPageNumber.at(0))
+        c.imageTag->move(c.pictureMain->x(), page->y() + (page->height() - c.imageTag->height()) / 2);
+    const skins::Button* dictionary = c.buttonControl.at(2);
+    if (s.dresser.large() && dictionary != nullptr) {
+        constexpr int Gap = 10;
+        constexpr int Width = 110;
+        c.cmdShowTags->setGeometry(dictionary->x() + dictionary->width() + Gap, dictionary->y(), Width,
+                                   dictionary->height());
+    }
+}
+
 }  // namespace
 
 void setPicturesToControlsRelvano(const SkinContext& s) {
@@ -207,6 +224,7 @@ void setPicturesToControlsRelvano(const SkinContext& s) {
     audioBar(s);
     unitNavigator(s);
     volumeBar(s);
+    bookmarkControls(s);
 
     if (hidesDictionaryButton(e.productId, false))
         hide(c.buttonControl.at(2));

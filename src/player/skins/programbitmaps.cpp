@@ -8,12 +8,22 @@ static void initPlayerBitmaps() {
 }
 
 namespace player {
+namespace {
 
-QImage programBitmap(int number) {
+QImage resourcePicture(const QString& path) {
     static const bool registered = (initPlayerBitmaps(), true);
     Q_UNUSED(registered);
-    const QString path = QStringLiteral(":/player/bitmaps/%1.bmp").arg(number);
     return QFile::exists(path) ? QImage(path) : QImage();
+}
+
+}  // namespace
+
+QImage programBitmap(int number) {
+    return resourcePicture(QStringLiteral(":/player/bitmaps/%1.bmp").arg(number));
+}
+
+QImage programIcon(const QString& name) {
+    return resourcePicture(QStringLiteral(":/player/icons/") + name);
 }
 
 }  // namespace player

@@ -5,11 +5,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
-#include "platform/files/winpath.h"
 #include "player/navigation/booknavigator.h"
 #include "player/pagecontext.h"
+#include "player/skins/programbitmaps.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/windows/picturewidget.h"
@@ -43,8 +42,8 @@ skins::PictureWidget* loadFlashElement(ControlArray<skins::PictureWidget>& array
 }  // namespace
 
 NavigationBar::NavigationBar(PageWindowControls& controls, const BookNavigator& navigator,
-                             const PageContext& context, const core::PathManager& paths, QObject* parent)
-    : QObject(parent), controls_(controls), navigator_(navigator), context_(context), paths_(paths) {
+                             const PageContext& context, QObject* parent)
+    : QObject(parent), controls_(controls), navigator_(navigator), context_(context) {
     if (skins::Button* tab = controls_.cmdTab.at(0))
         connect(tab, &skins::Button::click, this, [this] { emit tabClicked(0); });
     if (skins::Button* page = controls_.cmdPageNumber.at(0)) {
@@ -197,11 +196,11 @@ void NavigationBar::showBookmarkIcon() {
     controls_.imageTag->setProperty("bookmarked", marked);
     if (bookmarkShown_ == marked)
         return;
-    const QString name = marked ? QStringLiteral("AttachOk.gif") : QStringLiteral("Attach.gif");
-    const QPixmap icon(platform::resolvePath(paths_.pathmanager(name, false, 0)));
+    // The marks are the program's own icons.
+    const QImage icon = programIcon(marked ? QStringLiteral("AttachOk.gif") : QStringLiteral("Attach.gif"));
     // An icon that cannot be loaded leaves the one shown.
     if (!icon.isNull())
-        controls_.imageTag->setPixmap(icon);
+        controls_.imageTag->setPixmap(QPixmap::fromImage(icon));
     bookmarkShown_ = marked;
 }
 

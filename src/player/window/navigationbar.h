@@ -4,10 +4,6 @@
 #include <functional>
 #include <optional>
 
-namespace core {
-class PathManager;
-}
-
 namespace player {
 
 class BookNavigator;
@@ -22,7 +18,7 @@ class NavigationBar : public QObject {
     Q_OBJECT
 public:
     NavigationBar(PageWindowControls& controls, const BookNavigator& navigator, const PageContext& context,
-                  const core::PathManager& paths, QObject* parent = nullptr);
+                  QObject* parent = nullptr);
 
     // Brings the window in step with the model; rebuilds the arrays only when the model did.
     void sync();
@@ -45,7 +41,6 @@ private:
     PageWindowControls& controls_;
     const BookNavigator& navigator_;
     const PageContext& context_;
-    const core::PathManager& paths_;
     int tabsGeneration_ = -1;
     int pagesGeneration_ = -1;
     std::optional<QString> unitNumberShown_;

@@ -16,6 +16,7 @@
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
 #include "core/system/pathtext.h"
+#include "coursedata/bookmarks/bookmarks.h"
 #include "desktop/windows/programcaption.h"
 #include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
@@ -105,6 +106,7 @@ void PageWindowStartup::formLoad() {
             0, 0, true);
     }
     hideByMode();
+    showBookmarkControls();
     desktop::setProgramCaption(p_.window);
     // A missing "Help.dll" leaves the handle empty and the hover-help pictures blank.
     context.helpLibraryHandle = openHelpLibrary(p_.paths);
@@ -327,6 +329,14 @@ void PageWindowStartup::hideByMode() {
         for (int i = 0; i <= 2; ++i)
             hide(c.buttonUnitnavigator.at(i));
     }
+}
+
+// An edition that names no bookmark file keeps no bookmarks: there the mark would never show and
+// the name box would take a name and store nothing, so neither control is offered.
+void PageWindowStartup::showBookmarkControls() {
+    const bool kept = p_.bookmarks != nullptr && p_.bookmarks->isKept();
+    p_.controls.imageTag->setVisible(kept);
+    p_.controls.cmdShowTags->setVisible(kept);
 }
 
 void PageWindowStartup::placeWindow() {

@@ -7,6 +7,9 @@ class SettingsStores;
 namespace contracts {
 class StartPage;
 }
+namespace coursedata {
+class Bookmarks;
+}
 namespace skins {
 class PictureWidget;
 }
@@ -37,6 +40,7 @@ struct PageWindowParts {
     PageWindowSkin& skin;
     PageAudio& audio;
     contracts::StartPage& startPage;
+    const coursedata::Bookmarks* bookmarks;  // none: no bookmarks are kept
 };
 
 // `FormMain.Form_Load`: turns the window's design into the page window of the chosen book and
@@ -78,6 +82,8 @@ private:
     // What the mode hides: the authoring buttons outside design mode, the audio slider and
     // buttons, and the tabs and unit navigator of a book without units.
     void hideByMode();
+    // The bookmark mark and the "Show Tags" button, where the learner's bookmarks are kept.
+    void showBookmarkControls();
     // The window's size and place: fitted to its picture or to the screen.
     void placeWindow();
 
