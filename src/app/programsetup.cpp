@@ -69,7 +69,12 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
 }
 
 launcher::LaunchServices ProgramSetup::launchServices() {
-    return {messages_, disc_, displayModes_, exit_, neighbours_};
+    return {messages_, disc_, displayModes_, exit_, neighbours_, [this] { loadPersianCharTable(); },
+            &persianShaper_};
+}
+
+void ProgramSetup::loadPersianCharTable() {
+    core::showPlainMessages(messages_, persianLoader_.loadPersianCharTable().messages);
 }
 
 ProgramSetup::~ProgramSetup() = default;
@@ -113,10 +118,7 @@ bool ProgramSetup::start() {
                                            QStringLiteral("courseplayer-edition-%1").arg(edition));
                                        return !instance_->isFirst();
                                    },
-                                   [this] {
-                                       core::showPlainMessages(
-                                           messages_, persianLoader_.loadPersianCharTable().messages);
-                                   },
+                                   [this] { loadPersianCharTable(); },
                                    [this](const QString& entry, const QString& output) {
                                        return coursedata::extractContentFile(
                                            paths_, entry, output,

@@ -56,6 +56,8 @@ private:
     [[noreturn]] void terminate();
     player::FormMainServices pageWindowServices();
     launcher::LaunchServices launchServices();
+    // `Module3.LoadPersianCharTable`, with what it reports shown in the program's message box.
+    void loadPersianCharTable();
 
     int editionId_;
     QString programFolder_;

@@ -441,6 +441,12 @@ TEST(PageObjectPainter, SelectAreaIsDottedInDesign) {
     EXPECT_EQ(at(surface, 70, 40), PageColour);
 }
 
+// Where the answer's letters stand when it is drawn without an overlay.
+QRect answerInk(PageObject o, const PaintContext& context) {
+    const QImage surface = paint(o, context);
+    return inkBounds(surface, QRect(o.left, o.top, o.right - o.left, o.bottom - o.top), Red, 40);
+}
+
 // Exercise text boxes: the learner's answer record aligned and overlaid; the author's box in design.
 TEST(PageObjectPainter, TextBoxTable) {
     struct Case {
@@ -459,8 +465,10 @@ TEST(PageObjectPainter, TextBoxTable) {
         {"answer aligned right", 4, false, 1, false, "ABC", {}, true, right, {}},
         {"unknown alignment is left", 4, false, 7, false, "ABC", {}, true, left, {}},
         {"wrong answer, right aligned, agreeing start in green", 4, false, 1, false, "ABCDEFGH", "ABCD", true,
-         all, right},
+         right, all},
         {"wrong answer, left aligned", 4, false, 0, false, "ABCDEFGH", "ABCD", true, all, left},
+        {"wrong answer, centred", 4, false, 2, false, "ABCDEFGH", "ABCD", true, all, all},
+        {"wrong multi-line answer, right aligned", 4, false, 1, true, "ABCDEFGH", "ABCD", true, right, all},
         {"multi-line answer aligned right", 4, false, 1, true, "ABC", {}, true, right, {}},
         {"author's box for the learner", 1, false, 0, false, "ABC", {}, false, {}, {}},
         {"author's box in design shows the text before //", 1, true, 0, false, "//XYZXYZ", {}, true, {}, {}},
@@ -490,14 +498,39 @@ TEST(PageObjectPainter, TextBoxTable) {
         if (!c.greenInk.isEmpty()) {
             EXPECT_TRUE(c.greenInk.contains(green)) << green.x() << "," << green.right();
         }
-        if (!red.isEmpty() && !green.isEmpty() && c.align == 1) {
-            EXPECT_NEAR(green.right(), red.right(), 3);
-        }  // each flush right by its own width
+        if (!red.isEmpty() && !green.isEmpty()) {
+            // The agreeing beginning colours the answer's own first letters: the green ink
+            // starts where the answer starts and the red rest follows it, whatever the alignment.
+            EXPECT_NEAR(green.left(), answerInk(o, context).left(), 1);
+            EXPECT_GT(red.left(), green.right() - 3);
+        }
         const int frameY = c.fileKind == 4 ? 39 : 40;
         EXPECT_EQ(at(surface, 120, frameY), c.blackBox ? Black : PageColour);
         EXPECT_EQ(at(surface, 120, 70), c.blackBox ? Black : PageColour);
         EXPECT_EQ(at(surface, 239, 68), c.design || c.fileKind == 4 ? White : PageColour);
     }
+}
+
+// A Persian answer reads from the right: its agreeing beginning is green at the right end, the
+// rest red to its left, each letter where (and joined as) the whole answer puts it.
+TEST(PageObjectPainter, APersianWrongAnswerIsGreenFromItsRightEnd) {
+    auto o = object(PageObjectType::TextBox, 40, 40, 240, 70);
+    o.fileType = 4;
+    setFont(o, "DejaVu Sans", 14, true);
+    o.text = QStringLiteral("\u0633\u0644\u0627\u0645 \u062F\u0648\u0633\u062A");
+    o.color = VbRed;
+    o.backColor = VbWhite;
+    const QRect whole = answerInk(o, PaintContext{});
+    ASSERT_FALSE(whole.isEmpty());
+    const QImage surface = paint(o, PaintContext{}, QStringLiteral("\u0633\u0644\u0627\u0645"));
+    const QRect box(40, 40, 200, 30);
+    const QRect green = inkBounds(surface, box, Green, 40);
+    const QRect red = inkBounds(surface, box, Red, 40);
+    ASSERT_FALSE(green.isEmpty());
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_NEAR(green.right(), whole.right(), 1);
+    EXPECT_NEAR(red.left(), whole.left(), 1);
+    EXPECT_LT(red.right(), green.left() + 3);
 }
 
 TEST(PageObjectPainter, MultiLineTextBoxWrapsItsWords) {

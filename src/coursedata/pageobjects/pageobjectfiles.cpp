@@ -147,10 +147,13 @@ std::optional<QString> PageObjectFiles::sourceOf(const QString& pageCode, quint8
 }
 
 // A learner's answer file that no longer matches the page's correct answers (`can`) is dropped.
+// A page visited for the first time has none yet: nothing to compare, nothing to report.
 void PageObjectFiles::checkAnswerFile(const QString& pageCode, const QString& can) {
     if (can.isEmpty() || !answers_)
         return;
     const QString cav = learnerAnswerFile(pageCode);
+    if (!fileExists(cav))
+        return;
     if (!answers_->compareCavAndCanFile(can, cav))
         moveToBackup(cav);
 }

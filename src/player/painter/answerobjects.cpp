@@ -32,21 +32,35 @@ Qt::Alignment wrappedAlignment(qint16 code) {
 }
 
 // One text of an answer box: word-wrapped and aligned into the box when the box is
-// multi-line, else its trimmed text on one line, placed by the alignment code.
+// multi-line, else its trimmed text on one line, placed by the alignment code. `beginning`
+// colours its first letters.
 void drawAnswerText(QPainter& painter, const QRect& box, const PageObject& object, const PaintFont& font,
-                    const QString& text, const QColor& colour) {
+                    const QString& text, const QColor& colour, const ColouredBeginning& beginning = {}) {
     if (object.solid != 0) {
         drawWrappedText(painter, box, font.shown(text), font.font, colour,
-                        wrappedAlignment(coursedata::answerAlignmentOrIndent(object)));
+                        wrappedAlignment(coursedata::answerAlignmentOrIndent(object)), beginning);
         return;
     }
     const QString shown = font.shown(coursedata::trimmedFieldText(text));
     const int x = alignedX(coursedata::answerAlignmentOrIndent(object), box.width(),
                            textSize(shown, font.font).width());
-    printText(painter, box.topLeft(), x, shown, font.font, colour);
+    printText(painter, box.topLeft(), x, shown, font.font, colour, beginning);
 }
 
-// The box composed on its back colour: the text in its colour, then the overlay in green.
+// How many first letters of the answer the overlay covers: all of the overlay when the answer
+// (as its line shows it) begins with it, which is what answer checking hands in.
+qsizetype overlaidBeginning(const PageObject& object, const PaintFont& font, const QString& text,
+                            const QString& overlayText) {
+    const auto asShown = [&](const QString& t) {
+        return font.shown(object.solid != 0 ? t : coursedata::trimmedFieldText(t));
+    };
+    const QString overlay = asShown(overlayText);
+    return !overlay.isEmpty() && asShown(text).startsWith(overlay) ? overlay.size() : 0;
+}
+
+// The box composed on its back colour: the text in its colour, with the overlay in green. The
+// agreeing beginning of a wrong answer colours the answer's own first letters, so the answer
+// reads as one text whatever its alignment or script; any other overlay is written over it.
 void composeTextBox(QPainter& painter, const QRect& box, const PageObject& object, const QString& text,
                     const QString& overlayText) {
     if (box.isEmpty())
@@ -55,8 +69,9 @@ void composeTextBox(QPainter& painter, const QRect& box, const PageObject& objec
     painter.save();
     painter.setClipRect(box);
     painter.fillRect(box, vbColor(object.backColor, Qt::white));
-    drawAnswerText(painter, box, object, font, text, vbColor(object.color));
-    if (!overlayText.isEmpty())
+    const qsizetype beginning = overlaidBeginning(object, font, text, overlayText);
+    drawAnswerText(painter, box, object, font, text, vbColor(object.color), {beginning, vbColor(VbGreen)});
+    if (beginning == 0 && !overlayText.isEmpty())
         drawAnswerText(painter, box, object, font, overlayText, vbColor(VbGreen));
     painter.restore();
 }

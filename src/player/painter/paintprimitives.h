@@ -73,15 +73,22 @@ QStringList textLines(const QString& text);
 // font's height; an empty text is one line high and 0 wide.
 QSize textSize(const QString& text, const QFont& font);
 
+// The first `length` characters of a text drawn in another colour, in place: the letters keep
+// the places (and, in joined scripts, the forms) they have in the whole text.
+struct ColouredBeginning {
+    qsizetype length = 0;
+    QColor colour;
+};
+
 // Print at CurrentX `currentX`, CurrentY 0 of a scratch picture whose top left lies at
 // `origin`: the first line from `currentX`, further lines from the left edge; the text's
 // background is left as it is.
 void printText(QPainter& painter, QPoint origin, int currentX, const QString& text, const QFont& font,
-               const QColor& colour);
+               const QColor& colour, const ColouredBeginning& beginning = {});
 
 // DrawTextA with word wrapping into `box` and the given horizontal alignment.
 void drawWrappedText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
-                     const QColor& colour, Qt::Alignment alignment);
+                     const QColor& colour, Qt::Alignment alignment, const ColouredBeginning& beginning = {});
 
 // An information label: `text` in Arial at `points`, white on black, in its own size, its top
 // left at `at`.
