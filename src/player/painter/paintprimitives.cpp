@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "platform/text/textparagraphs.h"
 #include "skins/controls/olecolor.h"
 
 namespace player::painting {
@@ -103,7 +104,7 @@ void printText(QPainter& painter, QPoint origin, int currentX, const QString& te
     for (int i = 0; i < lines.size(); ++i) {
         const int x = origin.x() + (i == 0 ? currentX : 0);
         const int baseline = origin.y() + i * metrics.height() + metrics.ascent();
-        painter.drawText(QPoint(x, baseline), lines[i]);
+        platform::drawParagraph(painter, QPoint(x, baseline), lines[i]);
     }
 }
 
@@ -111,9 +112,7 @@ void drawWrappedText(QPainter& painter, const QRect& box, const QString& text, c
                      const QColor& colour, Qt::Alignment alignment) {
     painter.setFont(font);
     painter.setPen(colour);
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    painter.drawText(box, int(Qt::TextWordWrap | Qt::AlignTop | alignment), shown);
+    platform::drawParagraphs(painter, box, int(Qt::TextWordWrap | Qt::AlignTop | alignment), text);
 }
 
 void drawInfoLabel(QPainter& painter, QPoint at, const QString& text, int points, bool bold) {
