@@ -115,6 +115,47 @@ TEST_F(BookmarksTest, LongNameCut) {
     EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")), name.left(50));
 }
 
+// The name field is in the system code page, Windows-1256: a Persian name (with a French
+// one beside it) is stored as its bytes and read back whole; a name the code page cannot hold
+// is refused and nothing is written.
+TEST_F(BookmarksTest, NamesAreStoredInTheSystemCodePage) {
+    const QString persian = QStringLiteral("درس یک، کلاس");
+    const QByteArray persianBytes("\xCF\xD1\xD3 \xED\x98\xA1 \x98\xE1\xC7\xD3");
+    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), persian, false));
+    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("Leçon été"), false));
+    EXPECT_EQ(tagFile().mid(4, 50), persianBytes.leftJustified(50, ' '));
+    EXPECT_EQ(tagFile().mid(87 + 4, 9), QByteArray("Le\xE7on \xE9t\xE9"));
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")).trimmed(), persian);
+    EXPECT_EQ(bookmarks->readBookmarks()[1].record.name.trimmed(), QStringLiteral("Leçon été"));
+    // Renaming keeps the code page too.
+    EXPECT_TRUE(bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("کار"), true));
+    EXPECT_EQ(tagFile().mid(87 + 4, 4), QByteArray("\x98\xC7\xD1 "));
+
+    struct Row {
+        QString name;
+        QString refused;  // the characters named in the refusal; empty: stored
+    };
+    const Row rows[] = {
+        {QStringLiteral("Page \u4E2D\u6587"), QStringLiteral("\u4E2D\u6587")},
+        {QStringLiteral("\U0001F600 smile"), QStringLiteral("\U0001F600")},
+        {QStringLiteral("صفحه ۱۲"), QString()},                     // Persian digits: ASCII
+        {QString(50, u'n') + QStringLiteral("\u4E2D"), QString()},  // only 50 are stored
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        const QString refusal = Bookmarks::nameRefusal(row.name);
+        if (row.refused.isEmpty()) {
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(refusal.endsWith(row.refused)) << refusal.toStdString();
+        const QByteArray before = tagFile();
+        EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U03L01"), row.name, false));
+        EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), row.name, true));
+        EXPECT_EQ(tagFile(), before);
+    }
+}
+
 TEST_F(BookmarksTest, ShortTailRepairedNotCounted) {
     workspace.writeFile(kTagFile, recordBytes("a", "D0U01L01") + recordBytes("b", "D0U01L02") +
                                       QByteArray(50, 'x'));  // 224 bytes: 2.57 records

@@ -25,7 +25,7 @@ PageObject sampleObject(quint8 type, int seed = 0) {
     o.right = 300000 + seed;
     o.bottom = -2000000000 + seed;
     o.text = (QStringLiteral("%1 text of type %2 //")
-                  .arg(QString::fromUtf16(u"\u0645\u0639\u0646\u064A"))
+                  .arg(QString::fromUtf16(u"\u0645\u0639\u0646\u06CC"))
                   .arg(type) +
               QString(PageObjectTextWidth, u'x'))
                  .left(PageObjectTextWidth);
@@ -87,7 +87,7 @@ TEST(PageObjectCodec, FieldsSitAtTheirOffsets) {
         EXPECT_EQ(got, row.value);
     }
     r.seek(18);
-    EXPECT_TRUE(r.readText(1020).startsWith(u"\u0645\u0639\u0646\u064A text of type 12"));
+    EXPECT_TRUE(r.readText(1020).startsWith(u"\u0645\u0639\u0646\u06CC text of type 12"));
     r.seek(1038);
     EXPECT_EQ(r.readTrimmedText(25), QStringLiteral("Sound1_Up5"));
     r.seek(1113);

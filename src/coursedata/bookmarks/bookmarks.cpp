@@ -10,6 +10,7 @@
 #include "coursedata/text/timetext.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
+#include "platform/text/codepages.h"
 
 namespace coursedata {
 
@@ -75,10 +76,24 @@ QString Bookmarks::visitFilePath() const {
     return resolve(core::appState().edition.tagDatesFileName);
 }
 
+QString Bookmarks::nameRefusal(const QString& name) {
+    const QString lacking = platform::charactersNotHeld(name.left(kBookmarkNameWidth), kBookmarkCodePage);
+    if (lacking.isEmpty())
+        return {};
+    return QStringLiteral(
+               "The bookmark cannot be saved under this name: the bookmark file cannot hold "
+               "the characters %1")
+        .arg(lacking);
+}
+
 bool Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool edit) const {
     const QString path = bookmarkFilePath();
     if (path.isEmpty())
         return false;
+    if (const QString refusal = nameRefusal(name); !refusal.isEmpty()) {
+        qCWarning(lcCoursedata).noquote() << "bookmark not stored:" << refusal;
+        return false;
+    }
     std::optional<QByteArray> bytes = readForChange(path);
     if (!bytes)
         return false;

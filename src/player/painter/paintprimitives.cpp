@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "platform/text/textparagraphs.h"
 #include "skins/controls/olecolor.h"
 
 namespace player::painting {
@@ -197,10 +198,15 @@ void printText(QPainter& painter, QPoint origin, int currentX, const QString& te
         const int x = origin.x() + (line.number == 0 ? currentX : 0);
         const int top = origin.y() + line.number * metrics.height();
         const qsizetype coloured = std::clamp<qsizetype>(beginning.length - line.start, 0, line.text.size());
-        if (coloured == 0)
-            painter.drawText(QPoint(x, top + metrics.ascent()), line.text);
-        else
-            printLineWithBeginning(painter, QPoint(x, top), line.text, font, {coloured, beginning.colour});
+        if (coloured == 0) {
+            platform::drawParagraph(painter, QPoint(x, top + metrics.ascent()), line.text);
+            continue;
+        }
+        // Each line is a paragraph of its own, laid out in the direction of its first letter.
+        const Qt::LayoutDirection before = painter.layoutDirection();
+        painter.setLayoutDirection(platform::paragraphDirection(line.text));
+        printLineWithBeginning(painter, QPoint(x, top), line.text, font, {coloured, beginning.colour});
+        painter.setLayoutDirection(before);
     }
 }
 
@@ -208,14 +214,18 @@ void drawWrappedText(QPainter& painter, const QRect& box, const QString& text, c
                      const QColor& colour, Qt::Alignment alignment, const ColouredBeginning& beginning) {
     painter.setFont(font);
     painter.setPen(colour);
-    const QString shown = withLineFeeds(text);
     if (beginning.length <= 0) {
-        painter.drawText(box, int(Qt::TextWordWrap | Qt::AlignTop | alignment), shown);
+        platform::drawParagraphs(painter, box, int(Qt::TextWordWrap | Qt::AlignTop | alignment), text);
         return;
     }
-    // The beginning counted again in the text as shown, its line breaks one character each.
+    // The beginning counted again in the text as shown, its line breaks one character each; the
+    // text laid out in the direction of its first letter.
+    const QString shown = withLineFeeds(text);
     const qsizetype shownLength = withLineFeeds(text.left(beginning.length)).size();
+    const Qt::LayoutDirection before = painter.layoutDirection();
+    painter.setLayoutDirection(platform::paragraphDirection(shown));
     drawWrappedWithBeginning(painter, box, shown, font, alignment, {shownLength, beginning.colour});
+    painter.setLayoutDirection(before);
 }
 
 void drawInfoLabel(QPainter& painter, QPoint at, const QString& text, int points, bool bold) {

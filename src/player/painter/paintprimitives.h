@@ -82,11 +82,13 @@ struct ColouredBeginning {
 
 // Print at CurrentX `currentX`, CurrentY 0 of a scratch picture whose top left lies at
 // `origin`: the first line from `currentX`, further lines from the left edge; the text's
-// background is left as it is.
+// background is left as it is. Each line is a paragraph of its own (a Persian line runs right
+// to left, platform/text/textparagraphs.h).
 void printText(QPainter& painter, QPoint origin, int currentX, const QString& text, const QFont& font,
                const QColor& colour, const ColouredBeginning& beginning = {});
 
-// DrawTextA with word wrapping into `box` and the given horizontal alignment.
+// DrawTextA with word wrapping into `box` and the given horizontal alignment; each line a
+// paragraph of its own.
 void drawWrappedText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
                      const QColor& colour, Qt::Alignment alignment, const ColouredBeginning& beginning = {});
 
