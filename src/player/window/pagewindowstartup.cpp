@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "contracts/startpage.h"
@@ -340,10 +341,16 @@ void PageWindowStartup::placeWindow() {
         tab->move(blackBackOff ? 0 : c.pictureBackground->x(), tab->y());
         return;
     }
+    // The window keeps the size of its layout: the window manager cannot shrink it until its
+    // close button, tools or bottom bar are out of reach (on a smaller screen, what the screen
+    // holds).
+    window.setMinimumSize(0, 0);
     if (blackBackOff)
         skins::sizeFormToPicture(window);
     else
         skins::fitFormToScreen(window);
+    if (const QScreen* screen = window.screen())
+        window.setMinimumSize(window.size().boundedTo(screen->availableGeometry().size()));
     p_.context.pageWindowPrepared = true;
 }
 
