@@ -8,6 +8,7 @@
 
 #include "skins/button/button.h"
 #include "skins/messageform/formmessage.h"
+#include "skins/messageform/messagetextfit.h"
 #include "skins/messageform/programmessageboxes.h"
 #include "support/fakemessageboxes.h"
 #include "support/fixturelibrary.h"
@@ -235,8 +236,9 @@ TEST_F(FormMessageTest, ALongTextMakesTheBoxGrowAboveItsButtons) {
         ASSERT_FALSE(buttonPlaces.empty());
         EXPECT_EQ(buttonPlaces[0].y(), okTop + grow);
         EXPECT_EQ(tick.y(), 108 + grow);
-        // The whole text fits in the label, which ends where the band begins.
-        EXPECT_GE(labelGeometry.height(), textHeight);
+        // The whole text fits in the label, clear of the band, and the label ends where the
+        // band begins.
+        EXPECT_EQ(labelGeometry.height(), textHeight + skins::MessageTextClearance);
         EXPECT_EQ(labelGeometry.bottom() + 1, okTop - 6 + grow);
         // The text area is drawn longer; the band moved down with the buttons.
         EXPECT_EQ(image.pixel(10, okTop - 7 + grow), kBackground);

@@ -69,6 +69,12 @@ void placeUnitNumberBox(QLineEdit* box) {
     font.setPointSize(7);
     box->setFont(font);
     box->setGeometry(940, 97, 34, 14);
+    // The box is only 14 pixels high: a thin border in place of the toolkit's frame and its
+    // margins leaves the small digits their whole height, centred.
+    box->setFrame(false);
+    box->setTextMargins(0, 0, 0, 0);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #767676; padding: 0px; background: white; }"));
     box->show();
 }
 

@@ -8,7 +8,7 @@ namespace skins {
 MessageTextFit fitMessageText(const QRect& label, int textHeight, int buttonRowTop, int maxGrow) {
     MessageTextFit fit;
     fit.bandTop = buttonRowTop - MessageButtonBandGap;
-    const int room = fit.bandTop - label.top();
+    const int room = fit.bandTop - MessageTextClearance - label.top();
     fit.grow = std::clamp(textHeight - room, 0, std::max(0, maxGrow));
     return fit;
 }

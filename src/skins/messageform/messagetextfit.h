@@ -18,6 +18,8 @@ struct MessageTextFit {
 
 // The gap the designed boxes leave between the text area and the top of their buttons.
 inline constexpr int MessageButtonBandGap = 6;
+// The room a text keeps clear above the band's line, so that no letter touches it.
+inline constexpr int MessageTextClearance = 4;
 
 // `label`: the text's place in the box; `textHeight`: the height the text needs at the
 // label's width; `buttonRowTop`: the top of the row of buttons; `maxGrow`: what the screen
