@@ -53,9 +53,8 @@ public:
     void formPaint();
 
     // `Form_Activate`: a minimised window comes back maximised (full screen where it was fitted
-    // to the screen); in the product-line packs the
-    // window's own voice words (`VoiceWords`) are gathered. The words to register, when voice
-    // commands are on; nothing otherwise.
+    // to the screen); in the product-line packs the window's own voice words (`VoiceWords`) are
+    // gathered. The words to register, when voice commands are on; nothing otherwise.
     std::optional<QString> formActivate(const QString& tabPageWords);
     const QString& voiceWords() const { return voiceWords_; }
 
