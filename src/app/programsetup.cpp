@@ -21,6 +21,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       registryAccess_(registry_),
       settings_(registryAccess_),
       paths_(settings_),
+      plainBoxes_(QString::fromUtf16(ProgramTitle)),
       messages_(plainBoxes_, settings_),
       exit_(messages_, paths_, fonts_,
             onTerminate ? std::move(onTerminate) : Terminate([this] { terminate(); })),

@@ -61,6 +61,11 @@ public:
     // `RolePlayStopRequest`: Esc, the home button and the speech windows ask a running role
     // play to stop; it ends at its next step.
     virtual void requestRolePlayStop() {}
+    // The window's keys on the page audio's MCI control: Space sends "pause" to a playing
+    // sound and "Play" to any other; an arrow moves a playing sound half a second ("Seek" to
+    // `Position` +/- 500 ms, then "Play").
+    virtual void pauseOrPlayKey() {}
+    virtual void stepKey(bool /*forward*/) {}
     // `FormMain.SetPopupMenuItems` and the "Sound Scripts" menu of the script line at `index`,
     // opened at a point of the page window (`PictureMain`.Left + X, `PictureMain`.Top + Y).
     virtual void showScriptLineMenu(int /*index*/, const QPoint& /*windowPoint*/) {}

@@ -49,6 +49,8 @@ public:
     void playSoundAsync(const QString& path) override;
     void stopForRolePlay() override;
     void requestRolePlayStop() override;
+    void pauseOrPlayKey() override;
+    void stepKey(bool forward) override;
     void showScriptLineMenu(int index, const QPoint& windowPoint) override;
 
     // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
