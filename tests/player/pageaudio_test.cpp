@@ -347,6 +347,70 @@ TEST_F(PageAudioTest, TheAudioBarsButtonsFollowTheStateTable) {
     EXPECT_FALSE(c().buttonAudioF.at(1)->isVisible());
 }
 
+// In a product-line pack the end of an MCI play stops the bar, and the learner's click on the
+// sound leaves the last press the left button's: a play cut short by the bar's own seeks must
+// not read as the end of the sound.
+class ProductLineBarTest : public PageAudioTest {
+protected:
+    void SetUp() override {
+        PageAudioTest::SetUp();
+        testsupport::setEdition(10, 6);
+        buildDialoguePage();
+        open(true);
+        QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(210, 30));  // "Long.wav"
+        ASSERT_EQ(mmControl1().mode(), mci::ModePlaying);
+        ASSERT_EQ(form->context().lastMouseButton, 1);
+        ASSERT_TRUE(waitFor([&] { return mmControl1().position() >= 300; }));
+    }
+    // Holds a fast button until the timer has ticked `ticks` times, then lets go; the position
+    // as it was let go.
+    qint64 holdFastButton(int index, int ticks) {
+        QSignalSpy steps(audio->bar().timerFastNavigate(), &QTimer::timeout);
+        QTest::mousePress(c().buttonAudioF.at(index), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(waitFor([&] { return steps.count() >= ticks; }));
+        QTest::mouseRelease(c().buttonAudioF.at(index), Qt::LeftButton, {}, QPoint(2, 2));
+        return mmControl1().position();
+    }
+    // The sound plays on: its position passes `ms` while the bar shows play.
+    bool playsOnPast(qint64 ms) {
+        return waitFor([&] { return mmControl1().position() > ms; }) &&
+               mmControl1().mode() == mci::ModePlaying && buttonValues() == std::vector<qint16>{1, 0, 0};
+    }
+};
+
+TEST_F(ProductLineBarTest, HoldingTheSliderPausesAtTheThumbAndLettingGoPlaysOnFromThere) {
+    c().hScrollAudio->setValue(5);
+    audio->bar().hScrollAudioMouseDown();
+    testsupport::runEventsFor(300);  // the cut-short play reports its end meanwhile
+    EXPECT_NE(mmControl1().mode(), mci::ModePlaying);
+    EXPECT_EQ(mmControl1().position(), 5000);
+    EXPECT_EQ(c().hScrollAudio->value(), 5);
+    EXPECT_EQ(buttonValues(), (std::vector<qint16>{1, 0, 0}));  // not stopped
+
+    c().hScrollAudio->setValue(3);  // dragged back
+    audio->bar().hScrollAudioMouseMove();
+    testsupport::runEventsFor(200);
+    EXPECT_EQ(mmControl1().position(), 3000);
+    EXPECT_EQ(c().hScrollAudio->value(), 3);
+
+    audio->bar().hScrollAudioMouseUp();
+    EXPECT_TRUE(playsOnPast(3200));
+    EXPECT_EQ(c().hScrollAudio->value(), 3);
+}
+
+TEST_F(ProductLineBarTest, HeldFastButtonsMoveTheSoundAndItPlaysOnWhenLetGo) {
+    // Forward: half a second a tick, the sound going on from there.
+    const qint64 before = mmControl1().position();
+    const qint64 forward = holdFastButton(1, 8);
+    EXPECT_GE(forward, before + 8 * 500);
+    EXPECT_TRUE(playsOnPast(forward + 300));
+
+    // Backward past the start (ten seconds back): the sound stays at its start while held, then
+    // plays on.
+    EXPECT_LT(holdFastButton(0, 20), 500);
+    EXPECT_TRUE(playsOnPast(1500));
+}
+
 TEST_F(PageAudioTest, ARolePlayInPlayModeWalksTheLinesAndPlaysTheLearnersRecordings) {
     buildDialoguePage();
     workspace.writeFile(QStringLiteral("program/Res/default/Dialog1_0.wav"),
