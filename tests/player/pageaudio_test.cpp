@@ -512,8 +512,12 @@ TEST_F(PageAudioTest, TheScriptLineMenu) {
     open();
     player::ScriptLineMenu& menu = audio->menu();
 
-    audio->showScriptLineMenu(0, QPoint(60, 130));
+    audio->showScriptLineMenu(0, QPoint(400, 130));
     EXPECT_TRUE(menu.mnuSoundScript().isVisible());
+    // Centred on the point of the window, hanging from it.
+    const QPoint at = form->mapToGlobal(QPoint(400, 130));
+    EXPECT_NEAR(menu.mnuSoundScript().geometry().center().x(), at.x(), 1);
+    EXPECT_EQ(menu.mnuSoundScript().geometry().top(), at.y());
     EXPECT_FALSE(menu.item(2)->isEnabled());  // no recording of line 1
     EXPECT_FALSE(menu.item(5)->isVisible());
     EXPECT_FALSE(menu.item(6)->isVisible());
@@ -570,6 +574,14 @@ TEST_F(PageAudioTest, TheScriptLineMenu) {
     menu.item(1)->trigger();
     EXPECT_TRUE(windows.calls.contains(QStringLiteral("dictionary khoobamFine, thanks.")));
     EXPECT_TRUE(windows.calls.contains(QStringLiteral("word khoobamFine, thanks. 1")));
+
+    // A line without a meaning part opens the voice comparison window for its sound instead.
+    form->context().document.changeObject(
+        0, [&](coursedata::PageObject& o) { o.text = QStringLiteral("Hello."); });
+    audio->showScriptLineMenu(0, QPoint(60, 130));
+    EXPECT_FALSE(menu.mnuSoundScript().isVisible());
+    EXPECT_EQ(windows.calls.last(), QStringLiteral("showCompareVoice Dialog1.wav"));
+    EXPECT_EQ(state().currentSoundFile, kDialog);
 }
 
 TEST_F(PageAudioTest, WithTheMediaPlayerALineStopsAtItsEndLitAndStopEndsARolePlay) {

@@ -50,6 +50,7 @@ public:
     void stopForRolePlay() override;
     void requestRolePlayStop() override;
     void showScriptLineMenu(int index, const QPoint& windowPoint) override;
+    void showCompareVoice(int index) override;
 
     // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
     void buttonAudioClick(int index);
