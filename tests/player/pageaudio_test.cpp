@@ -20,6 +20,7 @@
 #include "player/audio/pageaudiocontroller.h"
 #include "player/audio/pageroleplay.h"
 #include "player/audio/rolelinerecording.h"
+#include "player/display/outlineshape.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
@@ -254,19 +255,28 @@ TEST_F(PageAudioTest, AClickedLinePlaysItsRangeLitAndPlayOnLightsTheNextLines) {
     EXPECT_TRUE(lineLit(1));
     EXPECT_FALSE(lineLit(0));
     EXPECT_FALSE(lineLit(2));
+    // The outline `Shape1` stands round the lit line's box, a dark frame over the page.
+    EXPECT_TRUE(c().shape1->isVisible());
+    EXPECT_EQ(c().shape1->geometry(), QRect(20, 60, 100, 20));
+    const QImage shown = c().pictureMain->grab().toImage();
+    EXPECT_TRUE(near(shown.pixelColor(20, 70), Qt::black));
+    EXPECT_TRUE(near(shown.pixelColor(70, 79), Qt::black));
+    EXPECT_TRUE(near(shown.pixelColor(70, 70), kGreen));  // the mark inside it
     EXPECT_TRUE(c().hScrollAudio->isVisible());
     EXPECT_EQ(c().hScrollAudio->max(), 3);
     ASSERT_TRUE(waitFor([&] { return mmControl1().mode() == mci::ModeStopped; }));
     EXPECT_GE(clock.elapsed(), 800);  // the line's 900 ms, not the whole sound
     EXPECT_EQ(mmControl1().position(), 1900);
-    // The end of the play repaints the page: the mark is gone.
+    // The end of the play repaints the page: the mark and its outline are gone.
     ASSERT_TRUE(waitFor([&] { return !lineLit(1); }));
+    EXPECT_FALSE(c().shape1->isVisible());
 
     // Play on from there: the next line lights as the position reaches it.
     press(c().buttonAudio.at(0));
     EXPECT_EQ(mmControl1().mode(), mci::ModePlaying);
     EXPECT_EQ(buttonValues(), (std::vector<qint16>{1, 0, 0}));
     ASSERT_TRUE(waitFor([&] { return lineLit(2); }));
+    EXPECT_EQ(c().shape1->geometry(), QRect(20, 100, 100, 20));
     EXPECT_GE(mmControl1().position(), 2000);
     EXPECT_FALSE(lineLit(1));
     EXPECT_FALSE(lineLit(0));
