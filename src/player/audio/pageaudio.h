@@ -17,7 +17,8 @@ namespace player {
 // - Record (10): playRecording(path of the learner's recording).
 // - Movie (1): stopPageAudio(). Role Play (15): stopForRolePlay().
 // - Word-line words: playWordSound() one after the other; edition 14: playSoundAsync().
-// - A learner's right press on a script line (`FormMain.EditObject`): showScriptLineMenu().
+// - A learner's right press on a script line (`FormMain.EditObject`): showScriptLineMenu() in
+//   the editions that offer the learner a choice, showCompareVoice() in those that compare.
 class PageAudio {
 public:
     virtual ~PageAudio() = default;
@@ -66,9 +67,12 @@ public:
     // `Position` +/- 500 ms, then "Play").
     virtual void pauseOrPlayKey() {}
     virtual void stepKey(bool /*forward*/) {}
-    // `FormMain.SetPopupMenuItems` and the "Sound Scripts" menu of the script line at `index`,
-    // opened at a point of the page window (`PictureMain`.Left + X, `PictureMain`.Top + Y).
+    // The learner's choice for the script line at `index`: `FormMain.SetPopupMenuItems` and the
+    // "Sound Scripts" menu opened at a point of the page window (`PictureMain`.Left + X,
+    // `PictureMain`.Top + Y); for a line without a meaning part the voice comparison instead.
     virtual void showScriptLineMenu(int /*index*/, const QPoint& /*windowPoint*/) {}
+    // The voice comparison window for the script line at `index`.
+    virtual void showCompareVoice(int /*index*/) {}
 };
 
 }  // namespace player

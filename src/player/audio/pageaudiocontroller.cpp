@@ -130,6 +130,10 @@ void PageAudioController::showScriptLineMenu(int index, const QPoint& windowPoin
     menu_->showFor(index, windowPoint);
 }
 
+void PageAudioController::showCompareVoice(int index) {
+    menu_->compareVoice(index);
+}
+
 void PageAudioController::buttonAudioClick(int index) {
     core_->buttonAudioClick(index);
 }

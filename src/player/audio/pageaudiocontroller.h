@@ -52,6 +52,7 @@ public:
     void pauseOrPlayKey() override;
     void stepKey(bool forward) override;
     void showScriptLineMenu(int index, const QPoint& windowPoint) override;
+    void showCompareVoice(int index) override;
 
     // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
     void buttonAudioClick(int index);
