@@ -284,7 +284,8 @@ TEST_F(PageAudioTest, AClickedLinePlaysItsRangeLitAndPlayOnLightsTheNextLines) {
     ASSERT_TRUE(
         waitFor([&] { return mmControl1().position() == 0 && mmControl1().mode() == mci::ModeStopped; }));
     EXPECT_EQ(buttonValues(), (std::vector<qint16>{0, 0, 1}));
-    EXPECT_FALSE(lineLit(2));
+    // The end's repaint follows the device's stop as an event of its own.
+    EXPECT_TRUE(waitFor([&] { return !lineLit(2); }));
     EXPECT_EQ(state().currentSoundFile, kDialog);
 }
 
