@@ -114,3 +114,13 @@ TEST(WinPath, FolderTextEndsInOneSeparator) {
     EXPECT_EQ(platform::folderText(QStringLiteral("/a/b//")), QStringLiteral("/a/b/"));
     EXPECT_EQ(platform::folderText(QStringLiteral("/")), QStringLiteral("/"));
 }
+
+TEST(WinPath, PlainFileNamesStayInTheirFolder) {
+    const std::pair<const char*, bool> cases[] = {
+        {"card.jpg", true},      {"AA1U01L01.Cav", true}, {"clip_1500.wav", true}, {"a.b.c", true},
+        {"", false},             {"..", false},           {"..\\x.var", false},    {"../x.var", false},
+        {"sub\\x.var", false},   {"sub/x.var", false},    {"C:x.var", false},      {"x..var", false},
+    };
+    for (const auto& [name, plain] : cases)
+        EXPECT_EQ(platform::isPlainFileName(QString::fromLatin1(name)), plain) << name;
+}

@@ -1,10 +1,21 @@
 #include "platform/files/atomicsave.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// A leftover is older than any save in progress can be.
+constexpr qint64 LeftoverAgeSeconds = 60;
+
+}  // namespace
 
 bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, FileAccess access,
                         QString* error) {
@@ -29,6 +40,31 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
     if (!file.commit())
         return fail(file.errorString());
     return true;
+}
+
+int removeAtomicSaveLeftovers(const QString& nativeFolder, const QStringList& storeNamePatterns) {
+    if (nativeFolder.isEmpty() || storeNamePatterns.isEmpty())
+        return 0;
+    static const QRegularExpression leftoverName(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    std::vector<QRegularExpression> stores;
+    for (const QString& pattern : storeNamePatterns)
+        stores.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern),
+                            QRegularExpression::CaseInsensitiveOption);
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-LeftoverAgeSeconds);
+    int removed = 0;
+    const QFileInfoList files = QDir(nativeFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch match = leftoverName.match(file.fileName());
+        if (!match.hasMatch() || file.lastModified() > settled)
+            continue;
+        const QString store = match.captured(1);
+        const bool ofAStore = std::any_of(stores.begin(), stores.end(), [&store](const QRegularExpression& s) {
+            return s.match(store).hasMatch();
+        });
+        if (ofAStore && QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 std::optional<QByteArray> readFileForChange(const QString& nativePath) {

@@ -78,4 +78,9 @@ QString folderText(const QString& nativeFolder) {
     return text;
 }
 
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':') &&
+           !name.contains(QStringLiteral(".."));
+}
+
 }  // namespace platform

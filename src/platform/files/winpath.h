@@ -20,4 +20,9 @@ bool startsWithDriveLetter(const QString& pathText);
 // A folder of this machine as a folder text of the program: the path with one trailing "/".
 QString folderText(const QString& nativeFolder);
 
+// A bare file name: not empty, no folder separator ("\" or "/"), no drive colon and no "..".
+// A name taken from data (a page file's text, a page code, a bookmark) must be one before it is
+// joined to a folder, so that what is read or written by it stays in that folder.
+bool isPlainFileName(const QString& name);
+
 }  // namespace platform
