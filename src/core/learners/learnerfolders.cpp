@@ -1,6 +1,5 @@
 #include "core/learners/learnerfolders.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -13,6 +12,7 @@
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
 #include "core/system/files.h"
+#include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 
 namespace core {
@@ -35,7 +35,7 @@ QString LearnerFolders::perUserDefaultFolder() const {
 
 bool LearnerFolders::canWriteIn(const QString& folderPathText) {
     const QString folder = platform::resolvePath(folderPathText);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !platform::makeFolders(folder))
         return false;
     const QString probe =
         folder + QStringLiteral("/.write-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -43,7 +43,7 @@ bool LearnerFolders::canWriteIn(const QString& folderPathText) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     file.close();
-    return file.remove();
+    return platform::removeFile(probe);
 }
 
 void LearnerFolders::setUserFolderOption() {
@@ -73,7 +73,7 @@ void LearnerFolders::setUserFolderOption() {
 
     settings_.setEditionSetting(id, QStringLiteral("Limited"), QStringLiteral("True"));
     for (const QString& folder : {perUserEditionFolder(), perUserResFolder(), perUserDefaultFolder()}) {
-        if (!QDir().mkpath(platform::resolvePath(folder)))
+        if (!platform::makeFolders(platform::resolvePath(folder)))
             qCWarning(lcCore) << "cannot create the learner folder" << folder;
     }
     if (isRelvanoEdition() && !progressFile.isEmpty() && !progressSeeded) {

@@ -1,8 +1,10 @@
 #include "platform/files/atomicsave.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include "platform/files/filechanges.h"
+#include "platform/files/folderlistings.h"
 
 namespace platform {
 
@@ -14,7 +16,7 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
         return false;
     };
     const QFileInfo info(nativePath);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!makeFolders(info.absolutePath()))
         return fail(QStringLiteral("cannot create the folder %1").arg(info.absolutePath()));
 
     QSaveFile file(nativePath);
@@ -26,7 +28,9 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
         file.cancelWriting();
         return fail(file.errorString());
     }
-    if (!file.commit())
+    const bool committed = file.commit();
+    forgetFolderListings(nativePath);
+    if (!committed)
         return fail(file.errorString());
     return true;
 }
