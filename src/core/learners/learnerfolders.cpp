@@ -1,6 +1,5 @@
 #include "core/learners/learnerfolders.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -14,6 +13,7 @@
 #include "core/state/appstate.h"
 #include "core/system/files.h"
 #include "platform/files/atomicsave.h"
+#include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 
 namespace core {
@@ -72,7 +72,7 @@ void LearnerFolders::removeSaveLeftovers() const {
 
 bool LearnerFolders::canWriteIn(const QString& folderPathText) {
     const QString folder = platform::resolvePath(folderPathText);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !platform::makeFolders(folder))
         return false;
     const QString probe =
         folder + QStringLiteral("/.write-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -80,7 +80,7 @@ bool LearnerFolders::canWriteIn(const QString& folderPathText) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     file.close();
-    return file.remove();
+    return platform::removeFile(probe);
 }
 
 void LearnerFolders::setUserFolderOption() {
@@ -110,7 +110,7 @@ void LearnerFolders::setUserFolderOption() {
 
     settings_.setEditionSetting(id, QStringLiteral("Limited"), QStringLiteral("True"));
     for (const QString& folder : {perUserEditionFolder(), perUserResFolder(), perUserDefaultFolder()}) {
-        if (!QDir().mkpath(platform::resolvePath(folder)))
+        if (!platform::makeFolders(platform::resolvePath(folder)))
             qCWarning(lcCore) << "cannot create the learner folder" << folder;
     }
     if (isRelvanoEdition() && !progressFile.isEmpty() && !progressSeeded) {

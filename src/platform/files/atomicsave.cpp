@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/files/filechanges.h"
+#include "platform/files/folderlistings.h"
+
 namespace platform {
 
 namespace {
@@ -25,7 +28,7 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
         return false;
     };
     const QFileInfo info(nativePath);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!makeFolders(info.absolutePath()))
         return fail(QStringLiteral("cannot create the folder %1").arg(info.absolutePath()));
 
     QSaveFile file(nativePath);
@@ -37,7 +40,9 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
         file.cancelWriting();
         return fail(file.errorString());
     }
-    if (!file.commit())
+    const bool committed = file.commit();
+    forgetFolderListings(nativePath);
+    if (!committed)
         return fail(file.errorString());
     return true;
 }
@@ -61,7 +66,7 @@ int removeAtomicSaveLeftovers(const QString& nativeFolder, const QStringList& st
         const bool ofAStore = std::any_of(stores.begin(), stores.end(), [&store](const QRegularExpression& s) {
             return s.match(store).hasMatch();
         });
-        if (ofAStore && QFile::remove(file.absoluteFilePath()))
+        if (ofAStore && platform::removeFile(file.absoluteFilePath()))
             ++removed;
     }
     return removed;
