@@ -144,3 +144,12 @@ TEST_F(PathManagerTest, UnsafeLearnerNameGivesNoPath) {
 }
 
 }  // namespace
+
+TEST_F(PathManagerTest, ANamedLearnersFolderLiesBesideTheLearnerList) {
+    setLimited(false);
+    EXPECT_EQ(paths->learnerFolder(QStringLiteral(" Bob ")), QStringLiteral("/prog/Res\\Bob\\"));
+    EXPECT_EQ(paths->learnerFolder(QStringLiteral("..")), QString());
+    setLimited(true);
+    EXPECT_EQ(paths->learnerFolder(QStringLiteral("Bob")), QStringLiteral("/appdata/1\\Res\\Bob\\"));
+    EXPECT_EQ(paths->learnerResFolder(), QStringLiteral("/appdata/1\\Res\\"));
+}

@@ -40,9 +40,19 @@ QString PathManager::learnerPath(const QString& name) const {
     const QString& user = appState().currentUser;
     if (!isUsableLearnerName(user))
         return {};
+    return learnerResFolder() + user + u'\\' + name;
+}
+
+QString PathManager::learnerResFolder() const {
     if (isLimited())
-        return perUserBase() + user + u'\\' + name;
-    return appState().paths.programFolder + QStringLiteral("Res\\") + user + u'\\' + name;
+        return perUserBase();
+    return appState().paths.programFolder + QStringLiteral("Res\\");
+}
+
+QString PathManager::learnerFolder(const QString& learnerName) const {
+    if (!isUsableLearnerName(learnerName))
+        return {};
+    return learnerResFolder() + learnerName.trimmed() + u'\\';
 }
 
 QString PathManager::pathmanager(const QString& name, bool fromCourseData, qint16 mode) const {
@@ -107,11 +117,8 @@ QString PathManager::pathmanager(const QString& name, bool fromCourseData, qint1
         return s.paths.dataRoot + area + book + u'\\' + name;
     if (keyIs(key, {u"DXU", u"LXU"}))
         return root + QStringLiteral("123.tzh\\") + book + u'\\' + name;
-    if (key == u"INF") {
-        if (isLimited())
-            return perUserBase() + name;
-        return s.paths.programFolder + QStringLiteral("Res\\") + name;
-    }
+    if (key == u"INF")
+        return learnerResFolder() + name;
     if (key == u"FAR")
         return base + QStringLiteral("Far\\") + name;
     if (keyIs(key, {u"FON", u"TTF"}))

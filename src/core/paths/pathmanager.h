@@ -32,6 +32,13 @@ public:
     // "Limited": learner data lives under the application-data folder (read on every call).
     bool isLimited() const;
 
+    // The "Res" folder that holds the learner list and the learners' folders: the program
+    // folder's, or the per-user base under "Limited". Ends with "\".
+    QString learnerResFolder() const;
+    // The folder of the learner of that name (taken trimmed) in learnerResFolder(), with a
+    // trailing "\"; empty for a name that cannot be a folder name.
+    QString learnerFolder(const QString& learnerName) const;
+
 private:
     QString learnerPath(const QString& name) const;
 

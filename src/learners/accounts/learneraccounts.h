@@ -1,0 +1,90 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace core {
+class PathManager;
+class SettingsStores;
+}  // namespace core
+
+namespace learners {
+
+class LearnerStore;
+
+// What the learner windows tell the learner after a button: nothing, one of the numbered texts
+// (taken with the language offset from "msg.bin" or the string resources), or a text of its own.
+struct LearnerMessage {
+    int number = 0;  // a numbered text; 0 when `text` is the message
+    QString text;
+    bool isEmpty() const { return number == 0 && text.isEmpty(); }
+    bool operator==(const LearnerMessage&) const = default;
+};
+
+// The learner list as the learner windows show it and what their buttons decide, without a
+// window: entry 0 is "default", then the stored learners in file order. A method that returns an
+// empty message did what was asked.
+class LearnerAccounts {
+public:
+    static constexpr int CannotDeleteDefault = 150;  // "You can't delete default user!"
+    static constexpr int SelectALearner = 151;       // "Please select a user"
+    static constexpr int DeleteThisLearner = 152;    // "Delete this user?"
+    static constexpr int NameExists = 153;           // "This user name exist!"
+    static constexpr int EnterAName = 154;           // "Please enter a user name to add"
+    static inline const QString WrongPassword = QStringLiteral("invalid password, Try again!");
+    static inline const QString PasswordsDiffer = QStringLiteral("Password and Confirmation must be equal.");
+    static inline const QString ChooseAnotherName =
+        QStringLiteral("Please choose another Username and try again");
+    // The list style's name box before a name is typed.
+    static inline const QString Placeholder = QStringLiteral("<Type a User Name and press Enter>");
+
+    LearnerAccounts(LearnerStore& store, core::SettingsStores& settings, core::PathManager& paths);
+
+    // Reads the list anew: "default" and the stored learners.
+    void load();
+    const QStringList& entries() const { return entries_; }
+    // The entry of the current learner (appState().currentUser), or -1.
+    int currentIndex() const;
+    // Every learner but "default" is asked for a password on selection.
+    bool needsPassword(int index) const { return index > 0 && index < entries_.size(); }
+
+    // Select (combo style): the entry becomes the current learner when the password is its
+    // own; "default" needs none.
+    LearnerMessage select(int index, const QString& password);
+    // Ok (list style): writes the list, then the selected entry becomes the current learner.
+    LearnerMessage confirm(int index);
+    // Add (list style): the typed name joins the list and gets its folder; the list file
+    // follows at the next Ok.
+    LearnerMessage add(const QString& typed);
+
+    // Delete (list style): what to do with the selected entry before anything is removed.
+    enum class DeleteStep { Nothing, RefuseDefault, AskFirst };
+    DeleteStep deleteStep(int index) const;
+    // After the learner said OK: the files in the learner's folder are removed, then the folder
+    // when it is empty, and the entry leaves the list (the list file follows at the next Ok).
+    LearnerMessage remove(int index);
+
+    // New account: the name with its password joins the list, which is written at once, and a
+    // new learner's folder gets the progress templates. On success `createdIndex()` is the
+    // new entry.
+    LearnerMessage createAccount(const QString& name, const QString& password, const QString& confirmation);
+    int createdIndex() const { return createdIndex_; }
+
+    // The progress templates a new learner's folder gets, as (template, copy) names: the four
+    // files of edition 10's pack 11 (unless "Limited"), else the edition's progress file.
+    QList<std::pair<QString, QString>> progressTemplates() const;
+
+private:
+    // The message for a name that cannot be a new learner, or none.
+    LearnerMessage newNameProblem(const QString& name, const LearnerMessage& whenListed) const;
+    void makeCurrent(int index);
+
+    LearnerStore& store_;
+    core::SettingsStores& settings_;
+    core::PathManager& paths_;
+    QStringList entries_;
+    int createdIndex_ = -1;
+};
+
+}  // namespace learners

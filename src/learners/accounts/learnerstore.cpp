@@ -1,0 +1,200 @@
+#include "learners/accounts/learnerstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/learners/learnername.h"
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "learners/logging.h"
+#include "platform/files/atomicsave.h"
+#include "platform/files/winpath.h"
+#include "platform/text/codepages.h"
+
+namespace learners {
+
+namespace {
+
+constexpr platform::CodePage kListCodePage = platform::CodePage::Windows1256;
+const QString kListFileName = QStringLiteral("Users.inf");
+
+QString withoutTrailingSeparator(QString path) {
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+}  // namespace
+
+bool sameLearner(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+int indexOfLearner(const QStringList& entries, const QString& name) {
+    for (int i = 0; i < entries.size(); ++i) {
+        if (sameLearner(entries.at(i), name))
+            return i;
+    }
+    return -1;
+}
+
+LearnerStore::LearnerStore(core::PathManager& paths) : paths_(paths) {
+}
+
+QString LearnerStore::listFilePath() const {
+    return platform::resolvePath(paths_.pathmanager(kListFileName, false));
+}
+
+QString LearnerStore::resFolderPath() const {
+    return withoutTrailingSeparator(platform::resolvePath(paths_.learnerResFolder()));
+}
+
+QString LearnerStore::learnerFolderPath(const QString& name) const {
+    const QString folder = paths_.learnerFolder(name);
+    return folder.isEmpty() ? QString() : withoutTrailingSeparator(platform::resolvePath(folder));
+}
+
+QString LearnerStore::nameProblem(const QString& name) {
+    const QString problem = core::learnerNameProblem(name);
+    if (!problem.isEmpty())
+        return problem;
+    const QString lost = platform::charactersNotHeld(name.trimmed(), kListCodePage);
+    if (!lost.isEmpty())
+        return QStringLiteral("A user name cannot hold the characters %1").arg(lost);
+    return {};
+}
+
+QStringList LearnerStore::readList() const {
+    QFile file(listFilePath());
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcLearners) << "The learner list cannot be read:" << file.errorString();
+        return {};
+    }
+    QStringList names;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QString name = platform::decodeText(line, kListCodePage).trimmed();
+        if (name.isEmpty() || sameLearner(name, DefaultLearner))
+            continue;
+        if (const QString problem = nameProblem(name); !problem.isEmpty()) {
+            qCWarning(lcLearners) << "A name in the learner list is left out:" << name << problem;
+            continue;
+        }
+        if (indexOfLearner(names, name) >= 0) {
+            qCWarning(lcLearners) << "A learner is listed twice; the second is left out:" << name;
+            continue;
+        }
+        names.append(name);
+    }
+    return names;
+}
+
+bool LearnerStore::writeList(const QStringList& names, QString* error) const {
+    QByteArray bytes;
+    for (const QString& name : names) {
+        if (sameLearner(name, DefaultLearner))
+            continue;
+        bytes += platform::encodeText(name.trimmed(), kListCodePage);
+        bytes += "\r\n";
+    }
+    return platform::saveFileAtomically(listFilePath(), bytes, platform::FileAccess::Shared, error);
+}
+
+std::optional<QString> LearnerStore::checkedLearnerFolder(const QString& name) const {
+    if (!nameProblem(name).isEmpty())
+        return std::nullopt;
+    const QString folder = learnerFolderPath(name);
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QString res = QFileInfo(resFolderPath()).canonicalFilePath();
+    const QFileInfo info(folder);
+    // A folder that exists must really lie in "Res" (no link leads elsewhere); one that does
+    // not yet exist will be made in the folder its path names.
+    const QString real = info.exists()
+                             ? info.canonicalFilePath()
+                             : QFileInfo(info.absolutePath()).canonicalFilePath() + u'/' + info.fileName();
+    if (res.isEmpty() || QFileInfo(real).absolutePath() != res) {
+        qCWarning(lcLearners) << "A learner folder outside the learner list's folder is refused:" << folder;
+        return std::nullopt;
+    }
+    return real;
+}
+
+bool LearnerStore::learnerFolderExists(const QString& name) const {
+    const std::optional<QString> folder = checkedLearnerFolder(name);
+    return folder && QFileInfo(*folder).isDir();
+}
+
+bool LearnerStore::createLearnerFolder(const QString& name, QString* error) const {
+    if (!QDir().mkpath(resFolderPath())) {
+        if (error)
+            *error = QStringLiteral("The folder %1 cannot be made.").arg(resFolderPath());
+        return false;
+    }
+    const std::optional<QString> folder = checkedLearnerFolder(name);
+    if (!folder) {
+        if (error)
+            *error = QStringLiteral("The learner's folder is not where learners are kept.");
+        return false;
+    }
+    if (QFileInfo(*folder).isDir())
+        return true;
+    if (!QDir().mkdir(*folder)) {
+        if (error)
+            *error = QStringLiteral("The folder %1 cannot be made.").arg(*folder);
+        return false;
+    }
+    return true;
+}
+
+LearnerStore::Removal LearnerStore::removeLearnerFiles(const QString& name) const {
+    Removal removal;
+    const std::optional<QString> folder = checkedLearnerFolder(name);
+    if (!folder || sameLearner(name, DefaultLearner)) {
+        removal.refused = true;
+        return removal;
+    }
+    QDir dir(*folder);
+    if (!dir.exists())
+        return removal;
+    const QFileInfoList files =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& file : files) {
+        // A link is removed as the entry it is; what it points at is left alone.
+        if (!QFile::remove(file.absoluteFilePath()))
+            removal.notRemoved.append(file.fileName());
+    }
+    removal.folderRemoved =
+        dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) &&
+        QDir().rmdir(*folder);
+    return removal;
+}
+
+QStringList LearnerStore::copyProgressTemplates(
+    const QString& name, const QList<std::pair<QString, QString>>& templateNames) const {
+    QStringList failed;
+    const std::optional<QString> folder = checkedLearnerFolder(name);
+    const QString templates = core::appState().paths.programFolder + QStringLiteral("Res\\Xml\\");
+    for (const auto& [templateName, copyName] : templateNames) {
+        if (!folder || !platform::isPlainFileName(templateName) || !platform::isPlainFileName(copyName)) {
+            failed.append(templateName);
+            continue;
+        }
+        const QString target = *folder + u'/' + copyName;
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(platform::resolvePath(templates + templateName), target)) {
+            qCWarning(lcLearners) << "A progress template cannot be copied:" << templateName << "to"
+                                  << target;
+            failed.append(templateName);
+        }
+    }
+    return failed;
+}
+
+}  // namespace learners

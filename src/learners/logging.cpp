@@ -1,0 +1,3 @@
+#include "learners/logging.h"
+
+Q_LOGGING_CATEGORY(lcLearners, "courseplayer.learners")

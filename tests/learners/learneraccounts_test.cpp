@@ -1,0 +1,137 @@
+#include <QFileInfo>
+
+#include "learnersfixture.h"
+
+using learners::LearnerAccounts;
+using learners::LearnerMessage;
+
+namespace {
+
+class LearnerAccountsTest : public LearnersFixture {
+protected:
+    LearnerMessage numbered(int number) const { return {number, {}}; }
+    LearnerMessage text(const QString& t) const { return {0, t}; }
+};
+
+TEST_F(LearnerAccountsTest, TheCurrentLearnerIsFoundWithoutRegardToCaseOrSpaces) {
+    writeList("Sara\r\nBob\r\n");
+    accounts->load();
+    EXPECT_EQ(accounts->entries(), (QStringList{"default", "Sara", "Bob"}));
+    core::appState().currentUser = QStringLiteral(" bob ");
+    EXPECT_EQ(accounts->currentIndex(), 2);
+    core::appState().currentUser = QStringLiteral("Nobody");
+    EXPECT_EQ(accounts->currentIndex(), -1);
+}
+
+TEST_F(LearnerAccountsTest, HostileNamesAreRefusedAndNothingIsMadeOrRemoved) {
+    writeList("Sara\r\n");
+    workspace.writeFile(QStringLiteral("prog/Res/Sara/Book1.xml"), "x");
+    accounts->load();
+    const QStringList before = everythingAround();
+    const QString hostile[] = {
+        "",
+        " ",
+        ".",
+        "..",
+        "a/b",
+        "a\\b",
+        "..\\x",
+        "../x",
+        "../../x",
+        QStringLiteral("a\tb"),
+        QStringLiteral("a") + QChar(0x07),
+        QString::fromUtf8("Søren"),
+        "SARA",
+        "Default",
+    };
+    for (const QString& name : hostile) {
+        EXPECT_FALSE(accounts->add(name).isEmpty()) << name.toStdString();
+        EXPECT_FALSE(accounts->createAccount(name, "pw", "pw").isEmpty()) << name.toStdString();
+    }
+    EXPECT_EQ(everythingAround().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    EXPECT_EQ(accounts->entries(), (QStringList{"default", "Sara"}));
+}
+
+TEST_F(LearnerAccountsTest, AddingSaysWhatIsWrongWithTheName) {
+    writeList("Sara\r\n");
+    accounts->load();
+    EXPECT_EQ(accounts->add(""), numbered(LearnerAccounts::EnterAName));
+    EXPECT_EQ(accounts->add("<type a user name and PRESS ENTER>"), numbered(LearnerAccounts::EnterAName));
+    EXPECT_EQ(accounts->add(" sara"), numbered(LearnerAccounts::NameExists));
+    EXPECT_EQ(accounts->add(" Bob "), LearnerMessage());
+    EXPECT_EQ(accounts->entries(), (QStringList{"default", "Sara", "Bob"}));
+    EXPECT_TRUE(QFileInfo(res("Bob")).isDir());
+    // The list file follows only at Ok.
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\n"));
+    EXPECT_EQ(accounts->confirm(2), LearnerMessage());
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\nBob\r\n"));
+    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Bob"));
+    EXPECT_TRUE(core::appState().userFormShown);
+}
+
+TEST_F(LearnerAccountsTest, OkWithoutASelectionOrWithAListThatCannotBeSavedKeepsTheLearner) {
+    accounts->load();
+    EXPECT_EQ(accounts->confirm(-1), numbered(LearnerAccounts::SelectALearner));
+    core::appState().paths.programFolder = workspace.folderText() + QStringLiteral("prog/Res/default/x/");
+    workspace.writeFile(QStringLiteral("prog/Res/default/x"), "a file where a folder should be");
+    EXPECT_EQ(accounts->confirm(0).number, 0);
+    EXPECT_FALSE(accounts->confirm(0).text.isEmpty());
+    EXPECT_FALSE(core::appState().userFormShown);
+}
+
+TEST_F(LearnerAccountsTest, DeletingAsksFirstAndNeverTakesDefault) {
+    writeList("Sara\r\n");
+    workspace.writeFile(QStringLiteral("prog/Res/Sara/Book1.xml"), "x");
+    accounts->load();
+    EXPECT_EQ(accounts->deleteStep(-1), LearnerAccounts::DeleteStep::Nothing);
+    EXPECT_EQ(accounts->deleteStep(0), LearnerAccounts::DeleteStep::RefuseDefault);
+    EXPECT_EQ(accounts->deleteStep(1), LearnerAccounts::DeleteStep::AskFirst);
+    EXPECT_EQ(accounts->remove(1), LearnerMessage());
+    EXPECT_EQ(accounts->entries(), QStringList{"default"});
+    EXPECT_FALSE(QFileInfo::exists(res("Sara")));
+    EXPECT_TRUE(QFileInfo(res("default")).isDir());
+}
+
+TEST_F(LearnerAccountsTest, ANewAccountIsListedAtOnceWithItsPasswordAndProgressFile) {
+    workspace.writeFile(QStringLiteral("prog/Res/Xml/Book1.xml"), "<template/>");
+    writeList("Sara\r\n");
+    accounts->load();
+    EXPECT_EQ(accounts->createAccount("Bob", "secret", "secreT"), text(LearnerAccounts::PasswordsDiffer));
+    EXPECT_EQ(accounts->createAccount("sara", "secret", "secret"), text(LearnerAccounts::ChooseAnotherName));
+    EXPECT_EQ(accounts->createdIndex(), -1);
+
+    EXPECT_EQ(accounts->createAccount(" Bob", "secret", "secret"), LearnerMessage());
+    EXPECT_EQ(accounts->createdIndex(), 2);
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\nBob\r\n"));
+    EXPECT_EQ(workspace.readFile(QStringLiteral("prog/Res/Bob/Book1.xml")), QByteArray("<template/>"));
+
+    EXPECT_EQ(accounts->select(2, "wrong"), text(LearnerAccounts::WrongPassword));
+    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
+    EXPECT_EQ(accounts->select(2, "secret"), LearnerMessage());
+    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Bob"));
+    EXPECT_EQ(accounts->select(0, ""), LearnerMessage()) << "default needs no password";
+    EXPECT_EQ(accounts->select(-1, ""), numbered(LearnerAccounts::SelectALearner));
+}
+
+TEST_F(LearnerAccountsTest, AnExistingFolderIsKeptAsItIs) {
+    workspace.writeFile(QStringLiteral("prog/Res/Xml/Book1.xml"), "<template/>");
+    workspace.writeFile(QStringLiteral("prog/Res/Bob/Book1.xml"), "<scores/>");
+    accounts->load();
+    EXPECT_EQ(accounts->createAccount("Bob", "", ""), LearnerMessage());
+    EXPECT_EQ(workspace.readFile(QStringLiteral("prog/Res/Bob/Book1.xml")), QByteArray("<scores/>"));
+}
+
+TEST_F(LearnerAccountsTest, TheTemplatesOfANewLearner) {
+    using Names = QList<std::pair<QString, QString>>;
+    EXPECT_EQ(accounts->progressTemplates(), (Names{{"Book1.xml", "Book1.xml"}}));
+    core::appState().edition.editionId = 10;
+    core::appState().edition.packNumber = 11;
+    EXPECT_EQ(accounts->progressTemplates(), (Names{{"intro.xml", "Intro.xml"},
+                                                    {"Book1.xml", "Book1.xml"},
+                                                    {"Book2.xml", "Book2.xml"},
+                                                    {"Book3.xml", "Book3.xml"}}));
+    settings->setEditionSetting(10, QStringLiteral("Limited"), QStringLiteral("True"));
+    EXPECT_EQ(accounts->progressTemplates(), (Names{{"Book1.xml", "Book1.xml"}}));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include "learnersfixture.h"
+
+using learners::LearnerStore;
+
+namespace {
+
+using LearnerStoreTest = LearnersFixture;
+
+TEST_F(LearnerStoreTest, ReadsTheListInFileOrderLeavingOutWhatCannotBeALearner) {
+    struct Row {
+        const char* what;
+        QByteArray file;
+        QStringList names;
+    };
+    const Row rows[] = {
+        {"two lines", "Sara\r\nBob\r\n", {"Sara", "Bob"}},
+        {"no line end at the end", "Sara\r\nBob", {"Sara", "Bob"}},
+        {"names are trimmed", "  Sara \r\nBob \r\n", {"Sara", "Bob"}},
+        {"empty lines", "\r\nSara\r\n\r\n", {"Sara"}},
+        {"default is never a stored learner", "default\r\nDefault \r\nSara\r\n", {"Sara"}},
+        {"a case-only duplicate", "Sara\r\nSARA\r\nBob\r\n", {"Sara", "Bob"}},
+        {"names that would leave the folder", "..\r\na/b\r\na\\b\r\n..\\x\r\n.\r\nSara\r\n", {"Sara"}},
+        {"Persian in Windows-1256", "\xD3\xC7\xD1\xC7\r\n", {QString::fromUtf8("سارا")}},
+    };
+    for (const Row& r : rows) {
+        writeList(r.file);
+        EXPECT_EQ(store->readList(), r.names) << r.what;
+    }
+    QFile::remove(res(QStringLiteral("Users.inf")));
+    EXPECT_EQ(store->readList(), QStringList()) << "a missing list";
+}
+
+TEST_F(LearnerStoreTest, WritesOneNamePerLineAndNeverDefault) {
+    ASSERT_TRUE(
+        store->writeList({QStringLiteral("default"), QStringLiteral("Sara"), QString::fromUtf8("سارا")}));
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\n\xD3\xC7\xD1\xC7\r\n"));
+    ASSERT_TRUE(store->writeList({QStringLiteral("default")}));
+    EXPECT_EQ(listBytes(), QByteArray());
+    EXPECT_TRUE(QFileInfo::exists(res(QStringLiteral("Users.inf"))));
+}
+
+TEST_F(LearnerStoreTest, AListThatCannotBeWrittenSaysWhyAndStaysAsItWas) {
+    writeList("Sara\r\n");
+    // The file's folder cannot take a new file: a file stands where the folder should be.
+    core::appState().paths.programFolder = workspace.folderText() + QStringLiteral("prog/Res/Users.inf/");
+    QString error;
+    EXPECT_FALSE(store->writeList({QStringLiteral("Bob")}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\n"));
+}
+
+TEST_F(LearnerStoreTest, NamesACodePageCannotHoldAreRefused) {
+    EXPECT_EQ(LearnerStore::nameProblem(QStringLiteral("Sara")), QString());
+    EXPECT_EQ(LearnerStore::nameProblem(QString::fromUtf8("سارا")), QString());
+    EXPECT_FALSE(LearnerStore::nameProblem(QString::fromUtf8("Søren")).isEmpty());
+    EXPECT_FALSE(LearnerStore::nameProblem(QString::fromUtf8("李")).isEmpty());
+}
+
+TEST_F(LearnerStoreTest, RemovingALearnerTakesOnlyTheFilesDirectlyInItsFolder) {
+    workspace.writeFile(QStringLiteral("prog/Res/Sara/Book1.xml"), "x");
+    workspace.writeFile(QStringLiteral("prog/Res/Sara/D0U01W01.Cav"), "x");
+    workspace.writeFile(QStringLiteral("prog/Res/Sara/old/keep.txt"), "x");
+    const LearnerStore::Removal removal = store->removeLearnerFiles(QStringLiteral("Sara"));
+    EXPECT_FALSE(removal.refused);
+    EXPECT_TRUE(removal.notRemoved.isEmpty());
+    EXPECT_FALSE(removal.folderRemoved);
+    EXPECT_FALSE(QFileInfo::exists(res(QStringLiteral("Sara/Book1.xml"))));
+    EXPECT_TRUE(QFileInfo::exists(res(QStringLiteral("Sara/old/keep.txt"))));
+
+    workspace.writeFile(QStringLiteral("prog/Res/Bob/Book1.xml"), "x");
+    EXPECT_TRUE(store->removeLearnerFiles(QStringLiteral("bob ")).folderRemoved);
+    EXPECT_FALSE(QFileInfo::exists(res(QStringLiteral("Bob"))));
+}
+
+TEST_F(LearnerStoreTest, AFolderThatLeadsOutOfResIsNeitherEmptiedNorUsed) {
+    workspace.writeFile(QStringLiteral("elsewhere/precious.txt"), "x");
+    ASSERT_TRUE(QFile::link(workspace.filePath(QStringLiteral("elsewhere")), res(QStringLiteral("Eve"))));
+    EXPECT_TRUE(store->removeLearnerFiles(QStringLiteral("Eve")).refused);
+    EXPECT_FALSE(store->createLearnerFolder(QStringLiteral("Eve")));
+    EXPECT_FALSE(store->learnerFolderExists(QStringLiteral("Eve")));
+    EXPECT_TRUE(QFileInfo::exists(workspace.filePath(QStringLiteral("elsewhere/precious.txt"))));
+}
+
+TEST_F(LearnerStoreTest, ANewLearnerGetsTheTemplatesFoundWithoutRegardToCase) {
+    workspace.writeFile(QStringLiteral("prog/Res/XML/book1.XML"), "<template/>");
+    ASSERT_TRUE(store->createLearnerFolder(QStringLiteral("Sara")));
+    EXPECT_EQ(store->copyProgressTemplates(QStringLiteral("Sara"),
+                                           {{"Book1.xml", "Book1.xml"}, {"Book2.xml", "Book2.xml"}}),
+              QStringList{QStringLiteral("Book2.xml")});
+    EXPECT_EQ(workspace.readFile(QStringLiteral("prog/Res/Sara/Book1.xml")), QByteArray("<template/>"));
+}
+
+}  // namespace
