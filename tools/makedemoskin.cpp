@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     democourse::loadFaces();
     using namespace democourse::skin;
     SkinPictures edition;
-    for (SkinPictures part :
-         {startPagePictures(), pageWindowPictures(), messageBoxPictures(), pageObjectPictures()})
+    for (SkinPictures part : {startPagePictures(), pageWindowPictures(), messageBoxPictures(),
+                              learnerWindowPictures(), pageObjectPictures()})
         edition.insert(edition.end(), std::make_move_iterator(part.begin()),
                        std::make_move_iterator(part.end()));
     const SkinPictures help = helpLibraryPictures();

@@ -7,6 +7,7 @@
 #include "core/checks/displaymodes.h"
 #include "core/disc/coursedisc.h"
 #include "core/learners/learnerfolders.h"
+#include "core/messages/messagetexts.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
 #include "core/settings/settingsstores.h"
@@ -20,6 +21,7 @@
 #include "desktop/messages/systemmessageboxes.h"
 #include "dictionary/wordsounds.h"
 #include "launcher/startpage/formselectbook.h"
+#include "learners/window/learnerwindows.h"
 #include "platform/drives/mountedvolumes.h"
 #include "platform/fonts/programfonts.h"
 #include "platform/media/clipplayer.h"
@@ -54,6 +56,8 @@ public:
 
     // The program's message boxes, for scripted runs that answer them (setAnswerHook).
     skins::ProgramMessageBoxes& messageBoxes() { return messages_; }
+    // The learner windows, for scripted runs that answer them (setShownHook).
+    learners::LearnerWindows& learnerWindows() { return learnerWindows_; }
 
 private:
     [[noreturn]] void terminate();
@@ -90,6 +94,8 @@ private:
     dictionary::DictionaryWordSounds wordSounds_;
     coursedata::Bookmarks bookmarks_;  // the learner's bookmark files
     UnbuiltWindows unbuilt_;  // the windows of later subsystems
+    core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
+    learners::LearnerWindows learnerWindows_;
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
     // neighbour while the program is being set up.

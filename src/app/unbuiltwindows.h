@@ -15,7 +15,8 @@ namespace app {
 // or answer that they are not there. The folder chooser is the system's folder dialog
 // meanwhile. Each window leaves this class as its subsystem implements its interface:
 //   launcher windows (about, products, media path, announcement)  - the edition launcher
-//   learner window, settings, progress reports, contact details     - the learners
+//   settings, progress reports, contact details (the learner window is built: the learners'
+//   LearnerWindows hands these three here)                          - the learners
 //   dictionary windows                                              - the dictionary
 //   movie players, Flash viewer, help viewers, web links, role play - movies and media viewers
 //   sentence, pronunciation and recorder windows, voice commands    - sound and speech

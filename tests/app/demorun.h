@@ -13,6 +13,7 @@
 #include "app/programsetup.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "learners/window/formuser.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
@@ -25,7 +26,8 @@ namespace demotest {
 constexpr int kEdition = 10;
 // What the start page asks once a run before anything else.
 inline const QString kTutorialQuestion = QStringLiteral("Do you want to watch the Tutorial Help?");
-inline const QString kLearnerWindow = QStringLiteral("The learner window is not available yet.");
+// What BoxAnswers notes when the learner window is shown (and closed with its Exit button).
+inline const QString kLearnerWindow = QStringLiteral("[the learner window]");
 
 // A program folder of the test's own with the demo's generated "Res" folders in it (the
 // libraries, the text archive, the progress template) and the built-in learner's progress
@@ -66,8 +68,8 @@ public:
     }
     QString programFolder() const { return workspace.filePath(QStringLiteral("program")); }
     // The built-in learner's progress file.
-    QByteArray progressFile() const {
-        return workspace.readFile(QStringLiteral("program/Res/default/Intro.xml"));
+    QByteArray progressFile(const QString& learner = QStringLiteral("default")) const {
+        return workspace.readFile(QStringLiteral("program/Res/%1/Intro.xml").arg(learner));
     }
 
     testsupport::TempWorkspace workspace;
@@ -81,6 +83,7 @@ private:
 
 // Answers the program's message boxes as they are shown and notes their texts: the tutorial
 // question with its close button (no tutorial), every other box with its first button (OK).
+// The learner window is closed with its Exit button, the learner staying "default".
 class BoxAnswers {
 public:
     explicit BoxAnswers(app::ProgramSetup& program) {
@@ -88,6 +91,12 @@ public:
             const QString text = box.label1()->text();
             shown << text;
             box.myButtonsClick(text == kTutorialQuestion ? 2 : 0);
+        });
+        program.learnerWindows().setShownHook([this](QWidget& window) {
+            if (auto* learners = qobject_cast<learners::FormUser*>(&window)) {
+                shown << kLearnerWindow;
+                learners->myButtonsClick(2);
+            }
         });
     }
     QStringList shown;

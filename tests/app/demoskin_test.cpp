@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "launcher/startpage/startpagedispatch.h"
+#include "learners/window/learnerwindowskins.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/answers/answermarks.h"
 #include "player/skins/skintables.h"
@@ -77,6 +78,14 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
     names << QStringLiteral("MessageBox_Background") << QStringLiteral("Messagebox_Ok_Up")
           << QStringLiteral("Messagebox_Ok_Down") << QStringLiteral("Messagebox_Cancel_Up")
           << QStringLiteral("Messagebox_Cancel_Down");
+    // The learner window in the pack's (product-line) style and the new-account window.
+    for (const learners::LearnerWindowSkin& skin :
+         {learners::formUserComboSkin(10), learners::formUserAddSkin(10)}) {
+        names << QString::fromLatin1(skin.background);
+        for (const learners::ButtonSkin& button : skin.buttons)
+            for (const char* picture : {button.up, button.down, button.move})
+                names << QString::fromLatin1(picture);
+    }
     for (const char* mark : {player::TickPictureName, player::CrossPictureName})
         names << QString::fromLatin1(mark) << QString::fromLatin1(mark) + QStringLiteral("Mask");
     QStringList missing;

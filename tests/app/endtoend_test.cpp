@@ -5,13 +5,17 @@
 // exit.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDir>
 #include <QDomDocument>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "democourse/demoobjects.h"
 #include "demorun.h"
 #include "launcher/startpage/formselectbook.h"
+#include "learners/window/formuseradd.h"
 #include "player/navigation/booknavigator.h"
 #include "skins/button/button.h"
 #include "support/waiting.h"
@@ -68,6 +72,12 @@ int tabIndex(player::FormMain& page, const QString& caption) {
     return -1;
 }
 
+// The answer files ("*.Cav") in a learner's folder.
+QStringList answerFiles(const DemoRun& run, const QString& learner) {
+    return QDir(run.workspace.filePath(QStringLiteral("program/Res/") + learner))
+        .entryList({QStringLiteral("*.cav")}, QDir::Files);
+}
+
 void clickButton(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
 }
@@ -105,6 +115,29 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
     bool ended = false;
     app::ProgramSetup program(kEdition, run.programFolder(), [&] { ended = true; });
     BoxAnswers boxes(program);
+    // The learner window, before Part One opens: a new account with a password; a wrong
+    // password is refused, the right one makes the new learner the current one.
+    bool learnerChosen = false;
+    program.learnerWindows().setShownHook([&](QWidget& window) {
+        if (auto* add = qobject_cast<learners::FormUserAdd*>(&window)) {
+            add->textName()->setText(QStringLiteral("Sara"));
+            add->textPass1()->setText(QStringLiteral("tulip"));
+            add->textPass2()->setText(QStringLiteral("tulip"));
+            clickButton(add->myButtons().at(0));  // create
+            return;
+        }
+        auto* learners = qobject_cast<learners::FormUser*>(&window);
+        ASSERT_NE(learners, nullptr);
+        ASSERT_TRUE(learners->comboStyle());
+        clickButton(learners->myButtons().at(1));  // New account, shown modally until created
+        ASSERT_EQ(learners->comboUser()->currentText(), QStringLiteral("Sara"));
+        learners->textUser()->setText(QStringLiteral("rose"));
+        clickButton(learners->myButtons().at(0));  // Select
+        EXPECT_TRUE(learners->isVisible());
+        learners->textUser()->setText(QStringLiteral("tulip"));
+        clickButton(learners->myButtons().at(0));
+        learnerChosen = !learners->isVisible();
+    });
     ASSERT_TRUE(program.start());
 
     // Start: the pack's start page, and its question about the tutorial (declined).
@@ -116,6 +149,8 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
     clickButton(startPage->buttonPush(0));
     player::FormMain* page = waitForPageWindow();
     ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(learnerChosen);
+    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Sara"));
     ASSERT_EQ(page->context().currentPageCode, QStringLiteral("D0UAAq01"));
     EXPECT_TRUE(near(page->controls().pictureMain->image().pixel(10, 10), kNavy));
 
@@ -172,7 +207,7 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
         << markAt(*page, QPoint(textBoxes[0].left, textBoxes[0].top));
     EXPECT_TRUE(near(markAt(*page, QPoint(textBoxes[1].left, textBoxes[1].top)), red, 30));
     EXPECT_TRUE(near(markAt(*page, QPoint(textBoxes[2].left, textBoxes[2].top)), red, 30));
-    const QByteArray progress = run.progressFile();
+    const QByteArray progress = run.progressFile(QStringLiteral("Sara"));
     EXPECT_EQ(progressEntry(progress, "Unit01", "W1", "Exercise1"), QStringLiteral("1,1,1"));
     EXPECT_EQ(progressEntry(progress, "Unit01", "W1", "Exercise2"), QStringLiteral("1,1,0"));
     EXPECT_EQ(progressEntry(progress, "Unit01", "W1", "ExerciseTotal1"), QStringLiteral("3"));
@@ -188,7 +223,11 @@ TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
     EXPECT_FALSE(ended);
     clickButton(startPage->buttonPush(9));
     EXPECT_TRUE(testsupport::waitFor([&] { return ended; }));
-    EXPECT_EQ(boxes.shown, (QStringList{kTutorialQuestion, kLearnerWindow, kExitQuestion}))
+    // The learner's answers went to her own folder, none to the built-in learner's.
+    EXPECT_FALSE(answerFiles(run, QStringLiteral("Sara")).isEmpty());
+    EXPECT_TRUE(answerFiles(run, QStringLiteral("default")).isEmpty());
+    EXPECT_EQ(boxes.shown,
+              (QStringList{kTutorialQuestion, QStringLiteral("invalid password, Try again!"), kExitQuestion}))
         << boxes.shown.join(QStringLiteral(" | ")).toStdString();
 }
 

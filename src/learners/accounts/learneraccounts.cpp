@@ -117,13 +117,12 @@ LearnerMessage LearnerAccounts::createAccount(const QString& typedName, const QS
     if (!store_.writeList(entries_, &error))
         problems.append(listNotSaved(error));
     if (!store_.learnerFolderExists(name)) {
-        if (!store_.createLearnerFolder(name, &error)) {
+        // A template that cannot be copied is only logged: the progress store copies it again
+        // when it first reads the learner's progress.
+        if (!store_.createLearnerFolder(name, &error))
             problems.append(error);
-        } else if (const QStringList failed = store_.copyProgressTemplates(name, progressTemplates());
-                   !failed.isEmpty()) {
-            problems.append(QStringLiteral("These progress files could not be given to the new learner: %1")
-                                .arg(failed.join(QStringLiteral(", "))));
-        }
+        else
+            store_.copyProgressTemplates(name, progressTemplates());
     }
     return problems.isEmpty() ? LearnerMessage{} : LearnerMessage{0, problems.join(u'\n')};
 }

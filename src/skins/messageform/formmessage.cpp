@@ -16,6 +16,7 @@
 #include "core/settings/settingsstores.h"
 #include "desktop/windows/programcaption.h"
 #include "skins/button/button.h"
+#include "skins/button/plainbuttonpicture.h"
 #include "skins/logging.h"
 #include "skins/messageform/messagetextfit.h"
 #include "skins/pictures/resourcepicture.h"
@@ -35,17 +36,11 @@ const QColor kCheckBackColor(207, 223, 200);
 // A library without the background leaves the window the size that holds its controls.
 const QSize kDesignedSize(400, 145);
 
-// A plain picture with the button's text, for a button whose picture the library lacks:
-// without one the button would have no size and the box could not be answered.
+// The plain picture of a button the library lacks: the close button a small "x".
 QImage textPicture(const QString& text, bool pressed, bool small) {
-    QImage picture(small ? QSize(20, 20) : QSize(72, 24), QImage::Format_RGB32);
-    picture.fill(pressed ? QColor(190, 190, 190) : QColor(225, 225, 225));
-    QPainter painter(&picture);
-    painter.setPen(QColor(90, 90, 90));
-    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::black);
-    painter.drawText(picture.rect(), Qt::AlignCenter, small ? QStringLiteral("x") : text);
-    return picture;
+    if (small)
+        return plainButtonPicture(QStringLiteral("x"), pressed, QSize(20, 20));
+    return plainButtonPicture(text, pressed);
 }
 
 }  // namespace

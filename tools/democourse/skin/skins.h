@@ -8,6 +8,7 @@ namespace democourse::skin {
 SkinPictures startPagePictures();    // FormSelectBook, the product-line pack page
 SkinPictures pageWindowPictures();   // FormMain, the product-line style, large layout
 SkinPictures messageBoxPictures();   // FormMessage, the product-line look
+SkinPictures learnerWindowPictures();  // FormUser (the product-line style) and FormUserAdd
 SkinPictures pageObjectPictures();   // the demo pages' object icons and the answer marks
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 

@@ -1,0 +1,80 @@
+#pragma once
+#include <QEventLoop>
+#include <QPoint>
+#include <functional>
+#include <vector>
+
+#include "skins/windows/picturewidget.h"
+#include "skins/windows/windowdrag.h"
+
+class QLineEdit;
+class QTimer;
+
+namespace platform {
+class ResourceLibrary;
+}
+
+namespace skins {
+class Button;
+}
+
+namespace learners {
+
+// The pictures and place of one button of a learner window's control array `MyButtons`.
+struct ButtonSkin {
+    QPoint place;
+    const char* up;
+    const char* down;
+    const char* move;     // none: no picture under the pointer
+    const char* toolTip;  // none: no tool tip
+};
+
+// What the learner windows share: a borderless window dressed from the edition resource
+// library, its buttons in one array, dragged by its background (a 5 ms timer follows the
+// pointer while the left button is down), closed by F4, shown modally until it unloads.
+class LearnerDialog : public skins::PictureWidget {
+    Q_OBJECT
+public:
+    explicit LearnerDialog(const platform::ResourceLibrary* library, QWidget* parent = nullptr);
+    ~LearnerDialog() override;
+
+    // Shows the window modally and returns when it is unloaded; `shown` gets the window as soon
+    // as it is up.
+    void showModal(const std::function<void(QWidget&)>& shown = {});
+    bool isUnloaded() const { return unloaded_; }
+
+    const std::vector<skins::Button*>& myButtons() const { return buttons_; }
+    // A box whose text shows as "*" characters, as the learner windows' password boxes do; its
+    // back colour is the one its palette has now.
+    static void makePasswordBox(QLineEdit& box);
+
+    // `MyButtons_Click`: the handler of the button array, also pressed by spoken words.
+    virtual void myButtonsClick(int index) = 0;
+
+protected:
+    // The background picture of that name (the window takes its size), and the buttons of the
+    // table, made visible, index by index. A picture the library lacks is drawn plain.
+    void dressBackground(const char* pictureName, QSize plainSize);
+    void dressButtons(const std::vector<ButtonSkin>& skins, const QStringList& plainCaptions);
+    // `Form_Activate` shared part: sized to its picture and centred again.
+    void activateWindowGeometry();
+    // Releases the pictures and ends the modal loop.
+    void unload();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void onTimerMove();
+
+    const platform::ResourceLibrary* library_;
+    std::vector<skins::Button*> buttons_;
+    QTimer* timerMove_;
+    skins::WindowDrag drag_;
+    QEventLoop loop_;
+    bool unloaded_ = false;
+};
+
+}  // namespace learners

@@ -1,0 +1,21 @@
+#include "learners/window/learnerwindowservices.h"
+
+#include "contracts/voicecommandhub.h"
+#include "core/messages/messageboxes.h"
+#include "core/state/appstate.h"
+#include "learners/accounts/learneraccounts.h"
+
+namespace learners {
+
+int showLearnerMessage(LearnerWindowServices& services, const LearnerMessage& message, int style) {
+    const QString text = message.number != 0 ? services.messageText(message.number) : message.text;
+    return services.messages.showMessageForm({text, style, false, 0, QString()});
+}
+
+void registerVoiceWords(LearnerWindowServices& services, const QString& words, int formId) {
+    const core::ModeSwitches& modes = core::appState().modes;
+    if (modes.voiceCommandAvailable && modes.voiceCommandOn)
+        services.voiceCommands.setVoiceCommand(words, formId, true);
+}
+
+}  // namespace learners

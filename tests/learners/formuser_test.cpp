@@ -1,0 +1,192 @@
+#include "learners/window/formuser.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "core/messages/stringresources.h"
+#include "learners/window/formuseradd.h"
+#include "learners/window/learnerwindowservices.h"
+#include "learnersfixture.h"
+#include "skins/button/button.h"
+#include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
+
+using learners::FormUser;
+using learners::FormUserAdd;
+
+namespace {
+
+// The learner window offscreen, without the edition's pictures (its buttons are drawn plain),
+// its message boxes answered by a script.
+class FormUserTest : public LearnersFixture {
+protected:
+    void SetUp() override {
+        LearnersFixture::SetUp();
+        writeList("Sara\r\nBob\r\n");
+        services = std::make_unique<learners::LearnerWindowServices>(learners::LearnerWindowServices{
+            *settings, *paths, boxes, [](int n) { return core::loadResString(n); }, neighbours, {}});
+    }
+
+    std::unique_ptr<FormUser> openWindow(qint16 skinStyle) {
+        core::appState().edition.skinStyle = skinStyle;
+        auto window = std::make_unique<FormUser>(*services);
+        window->load();
+        window->activate();
+        return window;
+    }
+    static void click(FormUser& window, int index) {
+        QTest::mouseClick(window.myButtons().at(static_cast<std::size_t>(index)), Qt::LeftButton);
+    }
+    QStringList messages() const {
+        QStringList texts;
+        for (const auto& s : boxes.shown)
+            texts << s.text;
+        return texts;
+    }
+
+    testsupport::FakeMessageBoxes boxes;
+    testsupport::FakeNeighbours neighbours;
+    // Made in SetUp, once the stores it refers to exist.
+    std::unique_ptr<learners::LearnerWindowServices> services;
+};
+
+TEST_F(FormUserTest, ComboStyleOffersTheListWithTheCurrentLearnerChosen) {
+    core::appState().currentUser = QStringLiteral(" bob");
+    auto window = openWindow(1);
+    EXPECT_TRUE(window->comboStyle());
+    EXPECT_FALSE(window->listUsers()->isVisibleTo(window.get()));
+    QStringList items;
+    for (int i = 0; i < window->comboUser()->count(); ++i)
+        items << window->comboUser()->itemText(i);
+    EXPECT_EQ(items, (QStringList{"default", "Sara", "Bob"}));
+    EXPECT_EQ(window->comboUser()->currentIndex(), 2);
+    EXPECT_TRUE(window->textUser()->isEnabled());
+    EXPECT_EQ(window->textUser()->echoMode(), QLineEdit::Password);
+
+    // "default" needs no password: the box is emptied and disabled, also when chosen by code.
+    window->textUser()->setText(QStringLiteral("typed"));
+    window->comboUser()->setCurrentIndex(0);
+    EXPECT_FALSE(window->textUser()->isEnabled());
+    EXPECT_EQ(window->textUser()->text(), QString());
+    core::appState().currentUser = learners::DefaultLearner;
+    EXPECT_FALSE(openWindow(1)->textUser()->isEnabled());
+}
+
+TEST_F(FormUserTest, ANewAccountIsSelectedAndThenAskedForItsPassword) {
+    services->shown = [](QWidget& shown) {
+        auto* add = qobject_cast<FormUserAdd*>(&shown);
+        ASSERT_NE(add, nullptr);
+        QTest::keyClicks(add->textName(), QStringLiteral("Nora"));
+        QTest::keyClicks(add->textPass1(), QStringLiteral("s3cret"));
+        QTest::keyClicks(add->textPass2(), QStringLiteral("s3cret"));
+        QTest::mouseClick(add->myButtons().at(0), Qt::LeftButton);
+    };
+    auto window = openWindow(1);
+    click(*window, 1);  // New account
+    EXPECT_EQ(window->comboUser()->currentText(), QStringLiteral("Nora"));
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\nBob\r\nNora\r\n"));
+    EXPECT_TRUE(QFileInfo(res("Nora")).isDir());
+
+    QTest::keyClicks(window->textUser(), QStringLiteral("wrong"));
+    click(*window, 0);  // Select
+    EXPECT_EQ(messages(), QStringList{"invalid password, Try again!"});
+    EXPECT_FALSE(window->isUnloaded());
+    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
+
+    window->textUser()->setText(QStringLiteral("s3cret"));
+    click(*window, 0);
+    EXPECT_TRUE(window->isUnloaded());
+    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Nora"));
+    EXPECT_TRUE(core::appState().userFormShown);
+}
+
+TEST_F(FormUserTest, TheNewAccountWindowKeepsAMismatchOpen) {
+    bool stayedOpen = false;
+    services->shown = [&](QWidget& shown) {
+        auto* add = qobject_cast<FormUserAdd*>(&shown);
+        ASSERT_NE(add, nullptr);
+        add->textName()->setText(QStringLiteral("Nora"));
+        add->textPass1()->setText(QStringLiteral("a"));
+        add->textPass2()->setText(QStringLiteral("b"));
+        QTest::keyClick(add->textPass2(), Qt::Key_Return);
+        stayedOpen = !add->isUnloaded();
+        QTest::mouseClick(add->myButtons().at(1), Qt::LeftButton);  // Cancel
+    };
+    auto window = openWindow(1);
+    click(*window, 1);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(messages(), QStringList{"Password and Confirmation must be equal."});
+    EXPECT_EQ(window->comboUser()->count(), 3);
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\nBob\r\n"));
+}
+
+TEST_F(FormUserTest, VoiceWordsAreHandedOnOnlyWhileVoiceCommandsAreOn) {
+    openWindow(1);
+    EXPECT_TRUE(neighbours.calls.isEmpty());
+    core::appState().modes.voiceCommandAvailable = true;
+    core::appState().modes.voiceCommandOn = true;
+    openWindow(1);
+    EXPECT_EQ(neighbours.calls,
+              QStringList{"setVoiceCommand Set Current User/Ceate a New Account/Close Windows/Exit/ 5 1"});
+}
+
+TEST_F(FormUserTest, F4ClosesTheWindowAndKeepsTheLearner) {
+    auto window = openWindow(1);
+    QTest::keyClick(window.get(), Qt::Key_F4);
+    EXPECT_TRUE(window->isUnloaded());
+    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
+}
+
+TEST_F(FormUserTest, ListStyleAddsDeletesAndConfirms) {
+    auto window = openWindow(0);
+    EXPECT_FALSE(window->comboUser()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Users"));
+    EXPECT_EQ(window->textUser()->placeholderText(), QStringLiteral("<Type a User Name and press Enter>"));
+    EXPECT_EQ(window->textUser()->maxLength(), 25);
+
+    QTest::keyClick(window->textUser(), Qt::Key_Return);  // nothing typed
+    window->textUser()->setText(QStringLiteral("sara"));
+    QTest::keyClick(window->textUser(), Qt::Key_Return);
+    window->textUser()->setText(QStringLiteral("Nora"));
+    QTest::keyClick(window->textUser(), Qt::Key_Return);
+    EXPECT_EQ(messages(), (QStringList{"Please enter a user name to add", "This user name exist!"}));
+    EXPECT_EQ(window->listUsers()->count(), 4);
+    EXPECT_EQ(window->textUser()->text(), QString());
+
+    window->listUsers()->setCurrentRow(0);
+    click(*window, 1);
+    EXPECT_EQ(messages().last(), QStringLiteral("You can't delete default user!"));
+    window->listUsers()->setCurrentRow(1);
+    boxes.answers = {2};  // Cancel
+    click(*window, 1);
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Delete this user?"));
+    EXPECT_EQ(boxes.shown.back().buttonsOrStyle, -3355);
+    EXPECT_EQ(window->listUsers()->count(), 4);
+    window->listUsers()->setCurrentRow(1);
+    click(*window, 1);  // OK this time
+    EXPECT_EQ(window->listUsers()->count(), 3);
+
+    // A double click is Ok: the list is written and the learner chosen.
+    QListWidgetItem* nora = window->listUsers()->item(2);
+    ASSERT_EQ(nora->text(), QStringLiteral("Nora"));
+    window->listUsers()->setCurrentItem(nora);
+    emit window->listUsers()->itemDoubleClicked(nora);
+    EXPECT_TRUE(window->isUnloaded());
+    EXPECT_EQ(listBytes(), QByteArray("Bob\r\nNora\r\n"));
+    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Nora"));
+}
+
+TEST_F(FormUserTest, ListStyleExitDropsTheListChanges) {
+    auto window = openWindow(0);
+    window->textUser()->setText(QStringLiteral("Nora"));
+    click(*window, 3);
+    click(*window, 2);
+    EXPECT_TRUE(window->isUnloaded());
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\nBob\r\n"));
+}
+
+}  // namespace
