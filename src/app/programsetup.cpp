@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
+#include "platform/files/atomicsave.h"
 #include "platform/media/waveaudiodevice.h"
 
 namespace app {
@@ -94,6 +96,10 @@ bool ProgramSetup::start() {
         std::fprintf(stderr, "courseplayer: cannot create a private temp folder\n");
         return false;
     }
+    // A save of the settings store killed half-way can leave a full copy beside it, password
+    // hashes included.
+    const QFileInfo settingsStore(registryFile());
+    platform::removeAtomicSaveLeftovers(settingsStore.absolutePath(), {settingsStore.fileName()});
     core::StartupEnvironment environment;
     environment.programFolder = programFolder_;
     environment.tempFolder = temp_.path();

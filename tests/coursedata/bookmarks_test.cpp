@@ -109,6 +109,22 @@ TEST_F(BookmarksTest, EditRenamesTheRecordInUse) {
     EXPECT_EQ(tagFile().size(), 4 * 87);
 }
 
+// A page code becomes the name of the page's files: one that would lead out of their folder is
+// neither stored nor handed back from a file that holds it; the other records stay usable.
+TEST_F(BookmarksTest, PagesLeadingOutOfTheirFolderAreRefused) {
+    const char* escaping[] = {"..\\..\\D0U01", "../../D0U01", "sub\\D0U01", "C:D0U01", ".."};
+    for (const char* page : escaping) {
+        SCOPED_TRACE(page);
+        EXPECT_FALSE(bookmarks->addBookmark(QString::fromLatin1(page), QStringLiteral("mark"), false));
+        EXPECT_FALSE(QFile::exists(workspace.filePath(kTagFile)));
+    }
+    workspace.writeFile(kTagFile, recordBytes("good", "D0U01L01") + recordBytes("bad", "..\\..\\x") +
+                                      recordBytes("bad too", "D0/../U01"));
+    EXPECT_EQ(bookmarks->getBookmarkPageFile(1), QStringLiteral("D0U01L01    "));
+    EXPECT_EQ(bookmarks->getBookmarkPageFile(2), QString());
+    EXPECT_EQ(bookmarks->getBookmarkPageFile(3), QString());
+}
+
 TEST_F(BookmarksTest, LongNameCut) {
     const QString name = QString(60, u'n');
     bookmarks->addBookmark(QStringLiteral("D0U01L01"), name, false);

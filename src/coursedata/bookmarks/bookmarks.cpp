@@ -24,6 +24,16 @@ QByteArrayView recordAt(const QByteArray& bytes, qsizetype number) {
     return QByteArrayView(bytes).sliced((number - 1) * kBookmarkRecordSize, kBookmarkRecordSize);
 }
 
+// A bookmark's page code becomes the page code of files the page window reads and writes: one
+// that is no bare file name (holding "..\" or a folder) is neither stored nor handed back.
+bool isUsablePageFile(const QString& pageFile) {
+    const QString trimmed = pageFile.trimmed();
+    if (trimmed.isEmpty() || platform::isPlainFileName(trimmed))
+        return true;
+    qCWarning(lcCoursedata) << "refused a bookmark page that would lead out of its folder:" << trimmed;
+    return false;
+}
+
 bool samePage(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
@@ -94,6 +104,8 @@ bool Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool e
         qCWarning(lcCoursedata).noquote() << "bookmark not stored:" << refusal;
         return false;
     }
+    if (!isUsablePageFile(pageFile))
+        return false;
     std::optional<QByteArray> bytes = readForChange(path);
     if (!bytes)
         return false;
@@ -146,7 +158,8 @@ QString Bookmarks::getBookmarkPageFile(qint32 recordNumber) const {
     const QByteArray bytes = readWhole(bookmarkFilePath());
     if (recordNumber < 1 || recordNumber > wholeRecords(bytes))
         return {};
-    return readBookmarkRecord(recordAt(bytes, recordNumber)).pageFile;
+    const QString pageFile = readBookmarkRecord(recordAt(bytes, recordNumber)).pageFile;
+    return isUsablePageFile(pageFile) ? pageFile : QString();
 }
 
 QString Bookmarks::getBookmarkName(const QString& pageFile) const {

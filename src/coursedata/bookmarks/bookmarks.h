@@ -40,14 +40,15 @@ public:
     // name (its other fields unchanged); without, the first deleted record is taken. True when
     // a record was rewritten so; False when the bookmark was appended (also for an edit of a
     // page without a bookmark) or nothing could be stored. A name that `nameRefusal` refuses
-    // is not stored (the caller shows the refusal first).
+    // is not stored (the caller shows the refusal first), nor a page code that is no bare file
+    // name (one holding "..\" or a folder).
     bool addBookmark(const QString& pageFile, const QString& name, bool edit) const;
 
     // `Module1.DeleteBookmark`: marks the record deleted. A number outside the file does nothing.
     void deleteBookmark(qint32 recordNumber) const;
 
     // `Module1.GetBookmarkPageFile`: the record's page code, 12 characters as stored; "" when
-    // there is no such record.
+    // there is no such record, or when its page code is no bare file name.
     QString getBookmarkPageFile(qint32 recordNumber) const;
 
     // `Module1.GetBookmarkName`: the name (50 characters as stored) of the first record in use

@@ -120,27 +120,28 @@ void drawTextBox(const PageObject& object, const Canvas& canvas, const QString& 
 
 void drawCheckBox(const PageObject& object, const Canvas& canvas) {
     const PaintContext& context = canvas.context;
-    const int width = object.right - object.left;
-    const int height = object.bottom - object.top;
+    const QRect box(object.left, object.top, object.right - object.left, object.bottom - object.top);
     // The tick is the Wingdings tick at the box width taken as points, bold.
-    const PaintFont font = makeFont(QStringLiteral("Wingdings"), std::abs(width), true);
+    const PaintFont font = makeFont(QStringLiteral("Wingdings"), std::abs(box.width()), true);
     const bool redOnYellow = context.edition.checkBoxesRedOnYellow;
     const QColor fore = redOnYellow ? vbColor(VbRed) : vbColor(object.color);
     const QColor back = redOnYellow ? vbColor(VbYellow) : vbColor(object.backColor, Qt::white);
+    // Only the part of the box on the page is composed, the tick placed as in the whole box.
     QImage scratch;
-    const QSize visible = visibleScratchSize(canvas, QPoint(object.left, object.top), QSize(width, height));
+    const QRect visible = visibleScratchRect(canvas, box);
     if (!visible.isEmpty()) {
-        scratch = scratchPicture(visible, back);
+        scratch = scratchPicture(visible.size(), back);
         if (object.solid != 0) {
             QPainter scratchPainter(&scratch);
-            printText(scratchPainter, QPoint(0, 0), 0, font.shown(QString(WingdingsTick)), font.font, fore);
+            printText(scratchPainter, box.topLeft() - visible.topLeft(), 0, font.shown(QString(WingdingsTick)),
+                      font.font, fore);
         }
     }
     CanvasPainter painter(canvas);
     if (context.edition.roundCheckBoxes && coursedata::checkBoxType(object) == CircleCheckBox) {
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         if (!scratch.isNull())
-            painter.drawImage(QPoint(object.left, object.top), scratch);
+            painter.drawImage(visible.topLeft(), scratch);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setPen(makePen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
@@ -148,7 +149,7 @@ void drawCheckBox(const PageObject& object, const Canvas& canvas) {
                      std::abs(object.bottom - object.top) / 2);
     } else {
         if (!scratch.isNull())
-            painter.drawImage(QPoint(object.left, object.top), scratch);
+            painter.drawImage(visible.topLeft(), scratch);
         drawBlackBox(painter, object.left, object.top, object.right, object.bottom);
     }
     if (context.designMode && context.checkInfo && context.checkAnswersDown)

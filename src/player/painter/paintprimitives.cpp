@@ -23,6 +23,7 @@ constexpr qreal UnboundedLineWidth = 1.0e6;
 int pointsToPixels(int points) {
     if (points <= 0)
         points = DefaultPoints;
+    points = std::min(points, MaxFontPoints);
     return qMax(1, qRound(points * 96.0 / 72.0));
 }
 
@@ -241,11 +242,10 @@ QImage scratchPicture(QSize size, const QColor& back) {
     return scratch;
 }
 
-QSize visibleScratchSize(const Canvas& canvas, QPoint topLeft, QSize size) {
-    const QPoint onCanvas = topLeft - canvas.context.scrollOffset;
-    const qint64 widthLeft = qMax<qint64>(0, qint64(canvas.image.width()) - onCanvas.x());
-    const qint64 heightLeft = qMax<qint64>(0, qint64(canvas.image.height()) - onCanvas.y());
-    return QSize(int(qMin<qint64>(size.width(), widthLeft)), int(qMin<qint64>(size.height(), heightLeft)));
+QRect visibleScratchRect(const Canvas& canvas, const QRect& box) {
+    if (box.width() <= 0 || box.height() <= 0)
+        return {};
+    return box.intersected(QRect(canvas.context.scrollOffset, canvas.image.size()));
 }
 
 }  // namespace player::painting

@@ -56,8 +56,12 @@ void drawVbBox(QPainter& painter, qint32 x1, qint32 y1, qint32 x2, qint32 y2);
 void drawVbCircle(QPainter& painter, double cx, double cy, double radius);
 
 
-// A font as a picture box took it (size in points at 96 dots per inch); Wingdings and Webdings
-// become their Unicode symbols in a font Debian ships.
+// The largest font a picture box takes, in points; a larger size (a record's font size, or a
+// tick sized from a damaged check box's width) is taken as this.
+inline constexpr int MaxFontPoints = 2160;
+
+// A font as a picture box took it (size in points at 96 dots per inch, at most MaxFontPoints);
+// Wingdings and Webdings become their Unicode symbols in a font Debian ships.
 struct PaintFont {
     QFont font;
     SymbolFont symbols = SymbolFont::None;
@@ -99,9 +103,10 @@ void drawInfoLabel(QPainter& painter, QPoint at, const QString& text, int points
 // A scratch picture of the given size cleared to `back`.
 QImage scratchPicture(QSize size, const QColor& back);
 
-// The part of a scratch picture of `size`, to be copied at the page position `topLeft`, that
-// can reach the canvas: a box far larger than the page (from a damaged file) costs no more
-// than the page.
-QSize visibleScratchSize(const Canvas& canvas, QPoint topLeft, QSize size);
+// The part of `box` (page positions) that lies on the canvas, clipped on all four sides: the
+// only part of a scratch picture for the box that is ever composed, so that a box far larger
+// than the page, or far outside it (from a damaged file), costs no more than the page. Empty
+// for a box without width or height, and for one wholly off the canvas.
+QRect visibleScratchRect(const Canvas& canvas, const QRect& box);
 
 }  // namespace player::painting
