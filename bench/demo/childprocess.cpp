@@ -4,13 +4,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,6 +35,22 @@ std::vector<std::string> environmentWith(const QStringList& added) {
     for (const QString& a : added)
         all.push_back(a.toStdString());
     return all;
+}
+
+// The peak resident memory of this process so far, as the kernel keeps it (VmHWM). Not the
+// rusage of the child's end: a process started by posix_spawn shares the parent's memory until
+// it runs the program, and its rusage keeps the parent's peak.
+long long peakResidentKiB() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0;
+    char line[128];
+    long long kiB = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmHWM: %lld kB", &kiB) == 1)
+            break;
+    std::fclose(status);
+    return kiB;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
@@ -90,12 +106,15 @@ std::optional<ChildRun> runChild(const QString& program, const QStringList& argu
     if (!reported)
         ::kill(pid, SIGKILL);
     int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid || !reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (::waitpid(pid, &status, 0) != pid || !reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-    if (report.front() != '-')
-        run.reportedSeconds = std::stod(report);
+    char seconds[32] = "";
+    long long peakKiB = 0;
+    if (std::sscanf(report.c_str(), "%31s %lld", seconds, &peakKiB) != 2)
+        return std::nullopt;
+    run.peakMiB = static_cast<double>(peakKiB) / 1024.0;
+    if (seconds[0] != '-')
+        run.reportedSeconds = std::strtod(seconds, nullptr);
     return run;
 }
 
@@ -105,8 +124,9 @@ void reportToParent(std::optional<double> seconds) {
         return;
     sent = true;
     char line[64];
-    const int length = seconds ? std::snprintf(line, sizeof line, "%.9f\n", *seconds)
-                               : std::snprintf(line, sizeof line, "-\n");
+    const long long peakKiB = peakResidentKiB();
+    const int length = seconds ? std::snprintf(line, sizeof line, "%.9f %lld\n", *seconds, peakKiB)
+                               : std::snprintf(line, sizeof line, "- %lld\n", peakKiB);
     if (::write(ReportFd, line, static_cast<size_t>(length)) != length)
         std::perror("report to the benchmark");
 }

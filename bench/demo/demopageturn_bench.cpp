@@ -72,6 +72,17 @@ void BM_DemoPageTurn(benchmark::State& state) {
         [surface = static_cast<const QWidget*>(page.controls().pictureMain)](const QWidget& widget) {
             return &widget == surface;
         });
+    // Another benchmark may have left the window on the cycle's first page, where its press
+    // would show nothing new: the cycle starts from its last page, as it does when it repeats.
+    const QString lastPage = turns().back().pageCode;
+    if (page.context().currentPageCode != lastPage) {
+        const Clock::time_point asked = Clock::now();
+        page.setCurrentUnitLessonPartAndPage(lastPage, 0, 0, false);
+        if (!surfacePaints.waitForPaintAfter(asked) || page.context().currentPageCode != lastPage) {
+            state.SkipWithError("the page window did not go to the cycle's last page");
+            return;
+        }
+    }
     for (auto _ : state) {
         double seconds = 0;
         for (const Turn& turn : turns()) {

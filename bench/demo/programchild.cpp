@@ -9,6 +9,7 @@
 #include "core/state/appstate.h"
 #include "demo/childprocess.h"
 #include "demo/demoprogram.h"
+#include "demo/demoworld.h"
 #include "demo/paintwatch.h"
 #include "launcher/startpage/formselectbook.h"
 #include "skins/button/button.h"
@@ -18,13 +19,6 @@ namespace benchdemo {
 namespace {
 
 constexpr int GiveUpMs = 30000;
-
-QWidget* visibleWindow(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 
 }  // namespace
 
