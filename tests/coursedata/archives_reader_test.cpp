@@ -281,6 +281,26 @@ TEST_F(ArchiveReaderTest, OnlyPictureContentAndByPathKindsRetryTheFirst12Charact
     EXPECT_FALSE(find(QStringLiteral("ABCDEFGHIJKLM")));
 }
 
+// Entries far larger than the copy's buffer come back byte for byte, split anywhere,
+// complemented or not.
+TEST_F(ArchiveReaderTest, LargeEntriesComeBackWhole) {
+    const int size = 300 * 1024 + 5;
+    const std::vector<RawEntry> entries{{"FIRST", pattern(size, 1), 1},
+                                        {"SECOND", pattern(size, 2), 70000},
+                                        {"THIRD", pattern(size, 3), size - 1}};
+    workspace.makeFolder(QStringLiteral("a"));
+    for (const bool complement : {false, true}) {
+        SCOPED_TRACE(complement ? "complemented" : "plain");
+        writeRawArchive(indexPath(), dataPath(), entries, ShortIndexLayout, complement);
+        const ArchiveSource source{indexPath(), dataPath(), ShortIndexLayout, complement, true};
+        for (const RawEntry& entry : entries) {
+            SCOPED_TRACE(entry.name.toStdString());
+            ASSERT_EQ(extractEntry(source, entry.name, output()), output());
+            EXPECT_TRUE(readAll(output()) == entry.file);
+        }
+    }
+}
+
 TEST_F(ArchiveReaderTest, PictureIndexHoldsPageNamesAndSplitLengths) {
     write({{"D0U01L01", pattern(20), 3}, {"D0U01L02", pattern(30), 17}, {"D0UAAQ01", pattern(10), 9}});
     QFile index(indexPath());
