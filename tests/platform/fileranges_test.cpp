@@ -30,9 +30,9 @@ QByteArray inverted(QByteArray bytes) {
 
 }  // namespace
 
-// Ranges copied one after the other land back to back in the output, by the kernel or
-// through the buffer with a transform, across the buffer's 64 KiB chunks; a source that ends
-// early says so, and nothing is invented for the missing part.
+// Ranges land where they are sent in the output, whatever the order they are copied in, by
+// the kernel or through the buffer with a transform, across the buffer's 64 KiB chunks; a
+// source that ends early says so, and nothing is invented for the missing part.
 TEST(FileRanges, CopiesRangesBackToBack) {
     testsupport::TempWorkspace ws;
     const QByteArray source = pattern(300 * 1024 + 17);
@@ -40,6 +40,7 @@ TEST(FileRanges, CopiesRangesBackToBack) {
     struct Range {
         qint64 position;
         qint64 length;
+        qint64 toPosition;
     };
     const struct {
         const char* why;
@@ -48,21 +49,23 @@ TEST(FileRanges, CopiesRangesBackToBack) {
         RangeCopy result;
         QByteArray expected;
     } rows[] = {
-        {"two parts swapped",
-         {{1000, 200000}, {3, 997}},
+        {"two parts swapped, the second sent first",
+         {{3, 997, 200000}, {1000, 200000, 0}},
          false,
          RangeCopy::Copied,
          source.mid(1000, 200000) + source.mid(3, 997)},
         {"two parts swapped and transformed",
-         {{1000, 200000}, {3, 997}},
+         {{3, 997, 200000}, {1000, 200000, 0}},
          true,
          RangeCopy::Copied,
          inverted(source.mid(1000, 200000) + source.mid(3, 997))},
-        {"a range of exactly one chunk", {{0, 65536}}, true, RangeCopy::Copied, inverted(source.left(65536))},
-        {"nothing at all", {{5, 0}}, false, RangeCopy::Copied, QByteArray()},
-        {"past the end", {{source.size() - 10, 11}}, false, RangeCopy::SourceEnded, QByteArray()},
+        {"two parts in order", {{7, 30, 0}, {500, 70000, 30}}, false, RangeCopy::Copied,
+         source.mid(7, 30) + source.mid(500, 70000)},
+        {"a range of exactly one chunk", {{0, 65536, 0}}, true, RangeCopy::Copied, inverted(source.left(65536))},
+        {"nothing at all", {{5, 0, 0}}, false, RangeCopy::Copied, QByteArray()},
+        {"past the end", {{source.size() - 10, 11, 0}}, false, RangeCopy::SourceEnded, QByteArray()},
         {"past the end, transformed",
-         {{source.size() - 70000, 70001}},
+         {{source.size() - 70000, 70001, 0}},
          true,
          RangeCopy::SourceEnded,
          QByteArray()},
@@ -78,7 +81,7 @@ TEST(FileRanges, CopiesRangesBackToBack) {
         RangeCopy result = RangeCopy::Copied;
         for (const Range& range : row.ranges) {
             if (result == RangeCopy::Copied)
-                result = platform::copyFileRange(from, range.position, range.length, to,
+                result = platform::copyFileRange(from, range.position, range.length, to, range.toPosition,
                                                  row.transform ? &invert : nullptr);
         }
         to.close();

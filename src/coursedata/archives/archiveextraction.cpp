@@ -48,8 +48,10 @@ EntryLookup indexFileLookup(const ArchiveSource& source) {
     };
 }
 
-// The stored entry is the file's tail (splitLength bytes) then its head: the head is copied
-// first, then the tail, each straight from the data file.
+// The stored entry is the file's tail (splitLength bytes) then its head. The two parts are
+// copied in the order they are stored, each to its place in the output (the tail after the
+// head), so that the data file is read straight through: on a cold cache one read-ahead
+// serves both.
 bool copyEntry(const platform::RawFile& data, const ArchiveEntryLocation& at, qint64 splitLength,
                const ArchiveSource& source, const QString& entryName, const platform::RawFile& out,
                const QString& output) {
@@ -59,10 +61,9 @@ bool copyEntry(const platform::RawFile& data, const ArchiveEntryLocation& at, qi
     if (source.complement)
         transform = &complementBytes;
     QString error;
-    platform::RangeCopy copied =
-        platform::copyFileRange(data, stored + splitLength, head, out, transform, &error);
+    platform::RangeCopy copied = platform::copyFileRange(data, stored, splitLength, out, head, transform, &error);
     if (copied == platform::RangeCopy::Copied)
-        copied = platform::copyFileRange(data, stored, splitLength, out, transform, &error);
+        copied = platform::copyFileRange(data, stored + splitLength, head, out, 0, transform, &error);
     switch (copied) {
         case platform::RangeCopy::Copied: return true;
         case platform::RangeCopy::SourceEnded:

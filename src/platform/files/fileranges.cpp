@@ -32,13 +32,17 @@ qint64 preadFully(int fd, char* into, qint64 count, qint64 position) {
     return done;
 }
 
-bool writeFully(int fd, const char* from, qint64 count) {
+bool writeFully(int fd, const char* from, qint64 count, qint64 position) {
     while (count > 0) {
-        const ssize_t n = ::write(fd, from, static_cast<size_t>(count));
+        const ssize_t n = ::pwrite(fd, from, static_cast<size_t>(count), position);
         if (n > 0) {
             from += n;
             count -= n;
-        } else if (n < 0 && errno != EINTR) {
+            position += n;
+        } else if (n == 0) {
+            errno = EIO;  // a write that takes nothing would never end
+            return false;
+        } else if (errno != EINTR) {
             return false;
         }
     }
@@ -47,12 +51,13 @@ bool writeFully(int fd, const char* from, qint64 count) {
 
 // The kernel's copy, for as long as it takes it: the bytes copied. It stops at the first
 // refusal and leaves the rest to the buffered copy, which reports a lasting failure.
-qint64 kernelCopy(int in, qint64 position, qint64 length, int out) {
+qint64 kernelCopy(int in, qint64 position, qint64 length, int out, qint64 toPosition) {
     loff_t inPosition = position;
+    loff_t outPosition = toPosition;
     qint64 done = 0;
     while (done < length) {
         const ssize_t n =
-            ::copy_file_range(in, &inPosition, out, nullptr, static_cast<size_t>(length - done), 0);
+            ::copy_file_range(in, &inPosition, out, &outPosition, static_cast<size_t>(length - done), 0);
         if (n > 0)
             done += n;
         else if (n == 0 || errno != EINTR)
@@ -140,10 +145,10 @@ std::optional<QByteArray> readFileRange(QFile& file, qint64 position, qint64 cou
 }
 
 RangeCopy copyFileRange(const RawFile& from, qint64 position, qint64 length, const RawFile& to,
-                        ChunkTransform transform, QString* error) {
+                        qint64 toPosition, ChunkTransform transform, QString* error) {
     const int in = from.handle();
     const int out = to.handle();
-    qint64 done = transform == nullptr ? kernelCopy(in, position, length, out) : 0;
+    qint64 done = transform == nullptr ? kernelCopy(in, position, length, out, toPosition) : 0;
     if (done == length)
         return RangeCopy::Copied;
     const auto buffer = std::make_unique<char[]>(static_cast<size_t>(std::min(ChunkSize, length - done)));
@@ -158,7 +163,7 @@ RangeCopy copyFileRange(const RawFile& from, qint64 position, qint64 length, con
             return RangeCopy::SourceEnded;
         if (transform != nullptr)
             transform(buffer.get(), got);
-        if (!writeFully(out, buffer.get(), got)) {
+        if (!writeFully(out, buffer.get(), got, toPosition + done)) {
             setError(error);
             return RangeCopy::WriteFailed;
         }

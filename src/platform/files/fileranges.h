@@ -58,11 +58,12 @@ enum class RangeCopy {
 // Changes a chunk of bytes in place on its way from one file to the other.
 using ChunkTransform = void (*)(char* bytes, qsizetype count);
 
-// Appends `length` bytes of `from`, starting at `position`, to `to` at its current offset.
-// Without a transform the kernel copies the bytes (copy_file_range), falling back to a
-// buffered copy where it cannot (another file system, an older kernel); with one, the bytes
-// pass through a 64 KiB buffer. On failure `error`, when given, gets the system's reason.
+// Writes `length` bytes of `from`, starting at `position`, to `to` at `toPosition`, leaving
+// both files' offsets alone. Without a transform the kernel copies the bytes
+// (copy_file_range), falling back to a buffered copy where it cannot (another file system, an
+// older kernel); with one, the bytes pass through a 64 KiB buffer. On failure `error`, when
+// given, gets the system's reason.
 RangeCopy copyFileRange(const RawFile& from, qint64 position, qint64 length, const RawFile& to,
-                        ChunkTransform transform = nullptr, QString* error = nullptr);
+                        qint64 toPosition, ChunkTransform transform = nullptr, QString* error = nullptr);
 
 }  // namespace platform
