@@ -281,6 +281,64 @@ TEST_F(ArchiveReaderTest, OnlyPictureContentAndByPathKindsRetryTheFirst12Charact
     EXPECT_FALSE(find(QStringLiteral("ABCDEFGHIJKLM")));
 }
 
+// Entries far larger than the copy's buffer come back byte for byte, split anywhere,
+// complemented or not.
+TEST_F(ArchiveReaderTest, LargeEntriesComeBackWhole) {
+    const int size = 300 * 1024 + 5;
+    const std::vector<RawEntry> entries{{"FIRST", pattern(size, 1), 1},
+                                        {"SECOND", pattern(size, 2), 70000},
+                                        {"THIRD", pattern(size, 3), size - 1}};
+    workspace.makeFolder(QStringLiteral("a"));
+    for (const bool complement : {false, true}) {
+        SCOPED_TRACE(complement ? "complemented" : "plain");
+        writeRawArchive(indexPath(), dataPath(), entries, ShortIndexLayout, complement);
+        const ArchiveSource source{indexPath(), dataPath(), ShortIndexLayout, complement, true};
+        for (const RawEntry& entry : entries) {
+            SCOPED_TRACE(entry.name.toStdString());
+            ASSERT_EQ(extractEntry(source, entry.name, output()), output());
+            EXPECT_TRUE(readAll(output()) == entry.file);
+        }
+    }
+}
+
+// The page window's picture index finds a page picture in memory as the search of the index
+// file finds it (any case, the lowest of equal names, the 12-character retry, the last entry
+// running to the data's end), and once read it no longer needs the index file. An index that
+// never read the book's index sends the look-up to the file.
+TEST_F(ArchiveReaderTest, ThePictureIndexInMemoryFindsWhatTheIndexFileFinds) {
+    const QByteArray a = pattern(50, 1), b1 = pattern(40, 2), b2 = pattern(41, 3), last = pattern(77, 6);
+    const QString book = workspace.filePath(QStringLiteral("disc/123.tzh/D0"));
+    QDir().mkpath(book);
+    writeRawArchive(book + QStringLiteral("/Index.idx"), book + QStringLiteral("/joined.dlx"),
+                    {{"A1", a, 1}, {"BBBBBBBBBBBB", b1, 39}, {"BBBBBBBBBBBB", b2, 20}, {"ZLAST", last, 76}});
+    const QString indexName = QStringLiteral("Index.idx");
+    const QString dataName = QStringLiteral("joined.dlx");
+    PictureIndex pictures;
+    const PictureIndex neverRead;
+    ASSERT_TRUE(pictures.load(book + QStringLiteral("/Index.idx")));
+    const QString out = core::appState().paths.tempFolder + QStringLiteral("Temp134~2.tmp");
+    const struct {
+        const char* name;
+        QByteArray expected;  // empty: not found
+    } rows[] = {{"a1", a},       {"  A1 ", a}, {"BBBBBBBBBBBB", b1}, {"BBBBBBBBBBBBX", b1},
+                {"ZLAST", last}, {"B", {}},    {"ZZZZ", {}},         {"", {}}};
+    for (const bool indexFileGone : {false, true}) {
+        if (indexFileGone) {
+            ASSERT_TRUE(QFile::remove(book + QStringLiteral("/Index.idx")));
+        }
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.name << (indexFileGone ? " without the index file" : ""));
+            const QString name = QString::fromLatin1(row.name);
+            const QString got = extractIndexedPicture(*paths, pictures, name, out, indexName, dataName);
+            EXPECT_EQ(got, row.expected.isEmpty() ? QString() : out);
+            EXPECT_EQ(readAll(platform::resolvePath(out)), row.expected);
+            const bool fromFile =
+                !extractIndexedPicture(*paths, neverRead, name, out, indexName, dataName).isEmpty();
+            EXPECT_EQ(fromFile, !row.expected.isEmpty() && !indexFileGone);
+        }
+    }
+}
+
 TEST_F(ArchiveReaderTest, PictureIndexHoldsPageNamesAndSplitLengths) {
     write({{"D0U01L01", pattern(20), 3}, {"D0U01L02", pattern(30), 17}, {"D0UAAQ01", pattern(10), 9}});
     QFile index(indexPath());

@@ -106,6 +106,24 @@ TEST_F(ShortMeaningLookups, MeaningsStopAt32767Bytes) {
     EXPECT_EQ(meanings->getShortMeaning(QStringLiteral("LONG"), record).size(), 32767);
 }
 
+// A damaged index whose next position lies past the meanings file's end: the meaning is what
+// the file holds of it; one that starts past the end is empty.
+TEST_F(ShortMeaningLookups, MeaningsRunningPastTheFileEndGiveWhatItHolds) {
+    QByteArray index;
+    for (const auto& [word, position] : {std::pair{"APPLE", 1}, {"BOOK", 500}, {"CAT", 900}})
+        index += coursedata::encodeDictionaryIndexEntry({QString::fromLatin1(word), position});
+    workspace.writeFile(QStringLiteral("program/Res/Far/DataIdx.Far"), index);
+    workspace.writeFile(QStringLiteral("program/Res/Far/datadic.far"), QByteArray("sib and more"));
+    const struct {
+        const char* word;
+        QString meaning;
+    } rows[] = {{"APPLE", QStringLiteral("sib and more")}, {"BOOK", QString()}, {"CAT", QString()}};
+    for (const auto& row : rows) {
+        qint32 record = 0;
+        EXPECT_EQ(meanings->getShortMeaning(QString::fromLatin1(row.word), record), row.meaning) << row.word;
+    }
+}
+
 class PronunciationLookups : public CoursedataFixture {
 protected:
     void SetUp() override {

@@ -232,6 +232,21 @@ TEST_F(FormMainTest, PagesThroughTheBook) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Picture pages are found through the picture index the window read when it opened: a page
+// turn does not read the index file again.
+TEST_F(FormMainTest, PicturePagesAreFoundThroughTheIndexInMemory) {
+    buildStandardBook();
+    open();
+    ASSERT_TRUE(QFile::remove(workspace.filePath(QStringLiteral("disc/123.tzh/D0/Index.IDX"))));
+    click(c().buttonUnitnavigator.at(2));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L01"));
+    EXPECT_TRUE(near(surface(150, 150), blockColour(1, 1)));
+    click(c().cmdPageNumber.at(1));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L02"));
+    EXPECT_TRUE(near(surface(200, 150), colourOf(QStringLiteral("D0U01L02"))));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(FormMainTest, ScrollBarsAndWheelMoveTheVisiblePart) {
     buildStandardBook();
     open();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/winlib/resourcelibrary.h"
 #include "support/fixturelibrary.h"
 #include "support/tempworkspace.h"
@@ -70,4 +72,72 @@ TEST(LoadResourcePicture, EmptyPictureWhenNothingCanBeRead) {
     const auto library = fixture.open(workspace.filePath(QStringLiteral("Skin.dll")));
     ASSERT_NE(library, nullptr);
     EXPECT_TRUE(loadResourcePicture(library.get(), QStringLiteral("Broken_Up")).isNull());
+}
+
+// Each load gives a picture of its own: what one window paints on its picture does not reach
+// the next window that loads it, whether the library kept the picture or not (one larger
+// than the library keeps is given whole all the same).
+TEST(LoadResourcePicture, EachLoadGivesAPictureOfItsOwn) {
+    testsupport::TempWorkspace workspace;
+    FixtureLibrary fixture;
+    fixture.addPicture(QStringLiteral("Messagebox_Ok_Up"), okUpPicture())
+        .addPicture(QStringLiteral("Huge_Background"), testsupport::solidImage(1600, 1400, Yellow));
+    const auto library = fixture.open(workspace.filePath(QStringLiteral("Skin.dll")));
+    ASSERT_NE(library, nullptr);
+    ASSERT_GT(1600 * 1400 * 4 / 1024, platform::ResourceLibrary::LargestKeptPictureKiB);
+    const struct {
+        const char* name;
+        const char* again;
+        QRgb colour;
+    } rows[] = {
+        {"Messagebox_Ok_Up", "MESSAGEBOX_OK_UP", Red},
+        {"Huge_Background", "huge_background", Yellow},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage first = loadResourcePicture(library.get(), QString::fromLatin1(row.name));
+        ASSERT_FALSE(first.isNull());
+        first.fill(Qt::black);
+        const QImage second = loadResourcePicture(library.get(), QString::fromLatin1(row.again));
+        ASSERT_FALSE(second.isNull());
+        EXPECT_EQ(second.pixel(0, 0), row.colour);
+        EXPECT_EQ(first.pixel(0, 0), 0xFF000000u);
+    }
+}
+
+// The library's bitmaps are read from its file when they are asked for: a file cut short
+// after the library opened gives empty pictures for what it lost, never a read past its end.
+TEST(LoadResourcePicture, ALibraryFileCutShortGivesEmptyPictures) {
+    testsupport::TempWorkspace workspace;
+    FixtureLibrary fixture;
+    fixture.addPicture(QStringLiteral("Messagebox_Ok_Up"), okUpPicture());
+    const QString path = workspace.filePath(QStringLiteral("Skin.dll"));
+    const auto library = fixture.open(path);
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(QFile::resize(path, 600));
+    EXPECT_TRUE(loadResourcePicture(library.get(), QStringLiteral("Messagebox_Ok_Up")).isNull());
+    EXPECT_FALSE(library->bitmap(QStringLiteral("Messagebox_Ok_Up")));
+}
+
+// A picture decoded once is kept under its name in any case and given again without a read
+// of the file; a window background is too large to keep and is read again.
+TEST(LoadResourcePicture, SmallPicturesAreKeptAndLargeOnesReadAgain) {
+    testsupport::TempWorkspace workspace;
+    FixtureLibrary fixture;
+    fixture.addPicture(QStringLiteral("Messagebox_Ok_Up"), okUpPicture())
+        .addPicture(QStringLiteral("Huge_Background"), testsupport::solidImage(1600, 1400, Yellow));
+    const QString path = workspace.filePath(QStringLiteral("Skin.dll"));
+    const auto library = fixture.open(path);
+    ASSERT_NE(library, nullptr);
+    for (const char* name : {"Messagebox_Ok_Up", "Huge_Background"})
+        ASSERT_FALSE(loadResourcePicture(library.get(), QString::fromLatin1(name)).isNull());
+    ASSERT_TRUE(QFile::resize(path, 600));
+    const struct {
+        const char* name;
+        bool kept;
+    } rows[] = {{"messagebox_ok_up", true}, {"MESSAGEBOX_OK_UP", true}, {"Huge_Background", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(loadResourcePicture(library.get(), QString::fromLatin1(row.name)).isNull(), !row.kept);
+    }
 }

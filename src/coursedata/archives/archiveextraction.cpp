@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 #include "coursedata/logging.h"
+#include "platform/files/fileranges.h"
 #include "platform/files/winpath.h"
 #include "platform/text/texttrim.h"
 
@@ -33,20 +35,67 @@ bool isUsableLocation(const ArchiveEntryLocation& at, qint64 dataLength, qint64 
 }
 
 std::optional<ArchiveEntryLocation> findEntryIn(const ArchiveSource& source, const QString& entryName,
-                                                qint64 dataLength) {
-    auto found = searchIndex(source.indexPath, entryName, source.layout, dataLength);
+                                                qint64 dataLength, const EntryLookup& lookup) {
+    auto found = lookup(entryName, dataLength);
     if (!found && source.retryFirst12 && entryName.size() > 12)
-        found = searchIndex(source.indexPath, entryName.left(12), source.layout, dataLength);
+        found = lookup(entryName.left(12), dataLength);
     return found;
+}
+
+EntryLookup indexFileLookup(const ArchiveSource& source) {
+    return [&source](const QString& name, qint64 dataLength) {
+        return searchIndex(source.indexPath, name, source.layout, dataLength);
+    };
+}
+
+// The stored entry is the file's tail (splitLength bytes) then its head. The two parts are
+// copied in the order they are stored, each to its place in the output (the tail after the
+// head), so that the data file is read straight through: on a cold cache one read-ahead
+// serves both.
+bool copyEntry(const platform::RawFile& data, const ArchiveEntryLocation& at, qint64 splitLength,
+               const ArchiveSource& source, const QString& entryName, const platform::RawFile& out,
+               const QString& output) {
+    const qint64 stored = at.offset - qint64{1};
+    const qint64 head = at.entryLength - splitLength;
+    platform::ChunkTransform transform = nullptr;
+    if (source.complement)
+        transform = &complementBytes;
+    QString error;
+    platform::RangeCopy copied = platform::copyFileRange(data, stored, splitLength, out, head, transform, &error);
+    if (copied == platform::RangeCopy::Copied)
+        copied = platform::copyFileRange(data, stored + splitLength, head, out, 0, transform, &error);
+    switch (copied) {
+        case platform::RangeCopy::Copied: return true;
+        case platform::RangeCopy::SourceEnded:
+            qCWarning(lcCoursedata) << "data file ended early:" << source.dataPath << entryName;
+            return false;
+        case platform::RangeCopy::ReadFailed:
+            qCWarning(lcCoursedata) << "data file not readable:" << source.dataPath << error;
+            return false;
+        case platform::RangeCopy::WriteFailed:
+            qCWarning(lcCoursedata) << "cannot write" << output << error;
+            return false;
+    }
+    return false;
 }
 
 }  // namespace
 
+void complementBytes(char* bytes, qsizetype count) {
+    // Eight bytes at a time: every byte of a complemented archive's entries passes here.
+    qsizetype i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        word = ~word;
+        std::memcpy(bytes + i, &word, sizeof word);
+    }
+    for (; i < count; ++i)
+        bytes[i] = static_cast<char>(~static_cast<unsigned char>(bytes[i]));
+}
+
 void complementBytes(QByteArray& bytes) {
-    char* p = bytes.data();
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i)
-        p[i] = static_cast<char>(~static_cast<unsigned char>(p[i]));
+    complementBytes(bytes.data(), bytes.size());
 }
 
 QByteArray storeEntry(const QByteArray& file, qint32 splitLength, bool complement) {
@@ -62,45 +111,36 @@ QByteArray storeEntry(const QByteArray& file, qint32 splitLength, bool complemen
 
 std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const QString& entryName) {
     const QFileInfo data(source.dataPath);
-    return findEntryIn(source, entryName, data.isFile() ? data.size() : -1);
+    return findEntryIn(source, entryName, data.isFile() ? data.size() : -1, indexFileLookup(source));
 }
 
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath) {
+    return extractEntry(source, entryName, outputPath, indexFileLookup(source));
+}
+
+QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath,
+                     const EntryLookup& lookup) {
     const QString output = platform::resolvePath(outputPath);
     if (!output.isEmpty())
         QFile::remove(output);  // a leftover that cannot be deleted is overwritten below
     if (output.isEmpty() || platform::trimSpaces(entryName).isEmpty())
         return {};
 
-    QFile data(source.dataPath);
-    const qint64 dataLength = data.open(QIODevice::ReadOnly) ? data.size() : -1;
-    const auto at = findEntryIn(source, entryName, dataLength);
+    const platform::RawFile data = platform::RawFile::openForReading(source.dataPath);
+    const qint64 dataLength = data.isOpen() ? data.size() : -1;
+    const auto at = findEntryIn(source, entryName, dataLength, lookup);
     if (!at)
         return {};
     const qint64 splitLength = decodeSplitLength(at->splitCode);
     if (!isUsableLocation(*at, dataLength, splitLength, entryName, source))
         return {};
-    if (!data.seek(at->offset - 1)) {
-        qCWarning(lcCoursedata) << "data file not readable:" << source.dataPath << data.errorString();
-        return {};
-    }
-    QByteArray stored = data.read(at->entryLength);
-    if (stored.size() != at->entryLength) {
-        qCWarning(lcCoursedata) << "data file ended early:" << source.dataPath << entryName;
-        return {};
-    }
-    data.close();
-    if (source.complement)
-        complementBytes(stored);
 
-    // The stored entry is the file's tail (splitLength bytes) then its head: write head, tail.
-    QFile out(output);
-    const qint64 head = at->entryLength - splitLength;
-    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         out.write(stored.constData() + splitLength, head) == head &&
-                         out.write(stored.constData(), splitLength) == splitLength && out.flush();
-    if (!written) {
+    platform::RawFile out = platform::RawFile::createForWriting(output);
+    if (!out.isOpen()) {
         qCWarning(lcCoursedata) << "cannot write" << output << out.errorString();
+        return {};
+    }
+    if (!copyEntry(data, *at, splitLength, source, entryName, out, output)) {
         out.close();
         QFile::remove(output);
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "coursedata/archives/archiveindex.h"
@@ -19,6 +20,7 @@ struct ArchiveSource {
 
 // Replaces every byte b by 255 - b.
 void complementBytes(QByteArray& bytes);
+void complementBytes(char* bytes, qsizetype count);
 
 // The stored form of a file: its last `splitLength` bytes, then the rest, complemented when
 // asked. The caller keeps 0 < splitLength < length.
@@ -30,7 +32,19 @@ std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const
 // Writes the entry, whole again, to the output path text and returns that text; "" when it is
 // not in the index or cannot be taken out (data file missing or too short, damaged record),
 // with the reason logged. Any old file at the output path is deleted first, and a failed
-// extraction leaves no output file.
+// extraction leaves no output file. The entry's two stored parts are copied from the data
+// file to the output file in turn, by the kernel or through a small buffer (complemented on
+// the way), never read whole into memory.
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath);
+
+// A look-up of a name given the data file's length (-1 when it is missing), which the last
+// record's entry runs up to.
+using EntryLookup =
+    std::function<std::optional<ArchiveEntryLocation>(const QString& name, qint64 dataLength)>;
+
+// The same with the look-up done by the caller in place of the search of `source.indexPath`
+// (the page window's picture index in memory); the source's 12-character retry still applies.
+QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath,
+                     const EntryLookup& lookup);
 
 }  // namespace coursedata

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "coursedata/logging.h"
+#include "platform/files/fileranges.h"
 #include "platform/records/recordreader.h"
 #include "platform/records/recordwriter.h"
 #include "platform/text/texttrim.h"
@@ -10,30 +11,48 @@
 namespace coursedata {
 namespace {
 
-// The index file read record by record: a look-up touches only the records it probes.
-class IndexRecords {
-public:
-    IndexRecords(QFile& file, IndexLayout layout)
-        : file_(file), layout_(layout), count_(file.size() / layout.recordSize) {}
-
-    qint64 count() const { return count_; }
-
-    // Record `index` (0-based); false when it cannot be read.
-    bool read(qint64 index, ArchiveIndexEntry& entry) {
-        if (!file_.seek(index * layout_.recordSize))
-            return false;
-        const QByteArray bytes = file_.read(layout_.recordSize);
-        if (bytes.size() != layout_.recordSize)
-            return false;
-        entry = decodeIndexRecord(bytes, layout_);
-        return true;
+// A lower-bound bisection over records 0..count-1, each read by `recordAt` (false when it
+// cannot be read): it finds the lowest-numbered record with the key in about log2(N) probes
+// and keeps the last probed record, so the found record is never read twice.
+template <class RecordAt>
+std::optional<ArchiveEntryLocation> bisect(const QString& key, qint64 count, qint64 dataLength,
+                                           RecordAt recordAt) {
+    ArchiveEntryLocation found;
+    qint64 low = 0;
+    qint64 high = count;
+    ArchiveIndexEntry candidate;
+    bool haveCandidate = false;
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        ArchiveIndexEntry probe;
+        ++found.recordsRead;
+        if (!recordAt(middle, probe))
+            return std::nullopt;
+        if (QString::compare(indexKey(probe.name), key, Qt::CaseSensitive) < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+            candidate = probe;
+            haveCandidate = true;
+        }
     }
+    if (low >= count || !haveCandidate || indexKey(candidate.name) != key)
+        return std::nullopt;
 
-private:
-    QFile& file_;
-    IndexLayout layout_;
-    qint64 count_;
-};
+    found.recordNumber = static_cast<qint32>(low + 1);
+    found.offset = candidate.offset;
+    found.splitCode = candidate.splitCode;
+    if (low + 1 < count) {
+        ArchiveIndexEntry next;
+        ++found.recordsRead;
+        if (!recordAt(low + 1, next))
+            return std::nullopt;
+        found.entryLength = qint64{next.offset} - candidate.offset;
+    } else {
+        found.entryLength = dataLength + 1 - candidate.offset;
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -83,59 +102,40 @@ std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& na
     return entries;
 }
 
-// A lower-bound bisection: it finds the lowest-numbered record with the key in about log2(N)
-// probes and keeps the last probed record, so the found record is never read twice.
 std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, const QString& name,
                                                 IndexLayout layout, qint64 dataLength) {
     const QString key = indexKey(name);
     if (key.isEmpty())
         return std::nullopt;
 
-    QFile file(nativeIndexPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    const platform::RawFile file = platform::RawFile::openForReading(nativeIndexPath);
+    if (!file.isOpen()) {
         qCDebug(lcCoursedata) << "index not readable:" << nativeIndexPath << file.errorString();
         return std::nullopt;
     }
-    IndexRecords records(file, layout);
-    const qint64 count = records.count();
+    // Each probe is one positioned read of its record.
+    const auto recordAt = [&](qint64 index, ArchiveIndexEntry& entry) {
+        const auto bytes = platform::readFileRange(file, index * layout.recordSize, layout.recordSize);
+        if (!bytes) {
+            qCWarning(lcCoursedata) << "index record not readable:" << nativeIndexPath << index + 1;
+            return false;
+        }
+        entry = decodeIndexRecord(*bytes, layout);
+        return true;
+    };
+    return bisect(key, file.size() / layout.recordSize, dataLength, recordAt);
+}
 
-    ArchiveEntryLocation found;
-    qint64 low = 0;
-    qint64 high = count;
-    ArchiveIndexEntry candidate;
-    bool haveCandidate = false;
-    while (low < high) {
-        const qint64 middle = low + (high - low) / 2;
-        ArchiveIndexEntry probe;
-        ++found.recordsRead;
-        if (!records.read(middle, probe)) {
-            qCWarning(lcCoursedata) << "index record not readable:" << nativeIndexPath << middle + 1;
-            return std::nullopt;
-        }
-        if (QString::compare(indexKey(probe.name), key, Qt::CaseSensitive) < 0) {
-            low = middle + 1;
-        } else {
-            high = middle;
-            candidate = probe;
-            haveCandidate = true;
-        }
-    }
-    if (low >= count || !haveCandidate || indexKey(candidate.name) != key)
+std::optional<ArchiveEntryLocation> searchRecords(const std::vector<ArchiveIndexEntry>& records,
+                                                  const QString& name, qint64 dataLength) {
+    const QString key = indexKey(name);
+    if (key.isEmpty())
         return std::nullopt;
-
-    found.recordNumber = static_cast<qint32>(low + 1);
-    found.offset = candidate.offset;
-    found.splitCode = candidate.splitCode;
-    if (low + 1 < count) {
-        ArchiveIndexEntry next;
-        ++found.recordsRead;
-        if (!records.read(low + 1, next))
-            return std::nullopt;
-        found.entryLength = qint64{next.offset} - candidate.offset;
-    } else {
-        found.entryLength = dataLength + 1 - candidate.offset;
-    }
-    return found;
+    const auto recordAt = [&](qint64 index, ArchiveIndexEntry& entry) {
+        entry = records[static_cast<size_t>(index)];
+        return true;
+    };
+    return bisect(key, static_cast<qint64>(records.size()), dataLength, recordAt);
 }
 
 }  // namespace coursedata

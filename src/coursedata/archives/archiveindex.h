@@ -8,7 +8,7 @@
 #include "coursedata/archives/archiveformat.h"
 
 // The index file of a joined archive: fixed-length records sorted by their key, searched by
-// bisection straight from the file.
+// bisection straight from the file, one positioned read per probe.
 namespace coursedata {
 
 // One index record (ArchiveIndexEntry, or LongArchiveIndexEntry in the long layout).
@@ -45,5 +45,9 @@ std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& na
 // missing or empty index, or a name that is not in it.
 std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, const QString& name,
                                                 IndexLayout layout, qint64 dataLength);
+
+// The same search over the records of an index already in memory, in file order.
+std::optional<ArchiveEntryLocation> searchRecords(const std::vector<ArchiveIndexEntry>& records,
+                                                  const QString& name, qint64 dataLength);
 
 }  // namespace coursedata

@@ -3,6 +3,7 @@
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveextraction.h"
+#include "coursedata/archives/pictureindex.h"
 #include "platform/files/winpath.h"
 
 namespace coursedata {
@@ -53,6 +54,20 @@ QString extractArchiveEntry(const core::PathManager& paths, const QString& entry
                             const QString& outputPath, const QString& indexName, const QString& dataName,
                             bool fromCourseData) {
     return extractEntry(pictureSource(paths, indexName, dataName, fromCourseData), entryName, outputPath);
+}
+
+QString extractIndexedPicture(const core::PathManager& paths, const PictureIndex& index,
+                              const QString& entryName, const QString& outputPath, const QString& indexName,
+                              const QString& dataName) {
+    if (!index.holdsBookIndex())
+        return extractArchiveEntry(paths, entryName, outputPath, indexName, dataName, true);
+    // The index file was found when the window read it: only the data file is looked for.
+    const ArchiveSource source{index.bookIndexPath(),
+                               platform::resolvePath(paths.pathmanager(dataName, true, 0)), ShortIndexLayout,
+                               editionId() == 7, true};
+    return extractEntry(source, entryName, outputPath, [&index](const QString& name, qint64 dataLength) {
+        return index.findBookEntry(name, dataLength);
+    });
 }
 
 QString extractContentFile(const core::PathManager& paths, const QString& entryName,

@@ -14,12 +14,22 @@ class PathManager;
 // the output after use.
 namespace coursedata {
 
+class PictureIndex;
+
 // The book's picture and sound archive (ArchiveIndexName + ArchiveDataName, or the update pair,
 // those names with "u" appended, with fromCourseData False). Entry name without extension.
 // Complemented in edition 7.
 QString extractArchiveEntry(const core::PathManager& paths, const QString& entryName,
                             const QString& outputPath, const QString& indexName, const QString& dataName,
                             bool fromCourseData);
+
+// `FormMain.LoadData`: a page picture of the book's own archive, as extractArchiveEntry with
+// fromCourseData True, but looked up in the picture index the page window holds in memory
+// rather than in the index file. An index that never read the book's index (a window opened
+// in design mode) sends the look-up to the file.
+QString extractIndexedPicture(const core::PathManager& paths, const PictureIndex& index,
+                              const QString& entryName, const QString& outputPath, const QString& indexName,
+                              const QString& dataName);
 
 // The course text archive ("index.COX" + "Joined.COD"). Entry name with extension.
 // Complemented while InvertedArchive is on.

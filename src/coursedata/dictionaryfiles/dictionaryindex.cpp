@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "coursedata/dictionaryfiles/dictionarytext.h"
+#include "platform/files/fileranges.h"
 #include "platform/files/winpath.h"
 #include "platform/records/recordreader.h"
 #include "platform/records/recordwriter.h"
@@ -26,12 +27,13 @@ QByteArray encodeDictionaryIndexEntry(const DictionaryIndexEntry& entry) {
 }
 
 std::optional<DictionaryIndexEntry> readDictionaryIndexEntry(QFile& index, qint64 record) {
-    if (record < 1 || !index.seek((record - 1) * DictionaryIndexEntry::RecordSize))
+    if (record < 1)
         return std::nullopt;
-    const QByteArray bytes = index.read(DictionaryIndexEntry::RecordSize);
-    if (bytes.size() != DictionaryIndexEntry::RecordSize)
+    const std::optional<QByteArray> bytes = platform::readFileRange(
+        index, (record - 1) * DictionaryIndexEntry::RecordSize, DictionaryIndexEntry::RecordSize);
+    if (!bytes)
         return std::nullopt;
-    return decodeDictionaryIndexEntry(bytes);
+    return decodeDictionaryIndexEntry(*bytes);
 }
 
 qint32 findDictionaryEntry(const QString& word, QFile& index) {

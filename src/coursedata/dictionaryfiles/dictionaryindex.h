@@ -28,7 +28,8 @@ qint32 findDictionaryEntry(const QString& word, const QString& indexPathText);
 // The same over an index the caller has open; -1 when it is not open.
 qint32 findDictionaryEntry(const QString& word, QFile& index);
 
-// Record `record` (1-based) of an open index; nothing when it cannot be read.
+// Record `record` (1-based) of an open index, in one positioned read; nothing when it cannot
+// be read.
 std::optional<DictionaryIndexEntry> readDictionaryIndexEntry(QFile& index, qint64 record);
 
 }  // namespace coursedata

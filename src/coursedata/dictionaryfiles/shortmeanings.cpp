@@ -1,12 +1,14 @@
 #include "coursedata/dictionaryfiles/shortmeanings.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "core/paths/pathmanager.h"
 #include "coursedata/dictionaryfiles/dictionaryindex.h"
 #include "coursedata/dictionaryfiles/dictionarytext.h"
 #include "coursedata/logging.h"
 #include "coursedata/persian/persianshaper.h"
+#include "platform/files/fileranges.h"
 #include "platform/files/winpath.h"
 
 namespace coursedata {
@@ -43,7 +45,7 @@ QString ShortMeanings::getShortMeaning(const QString& word, qint32& record) cons
 // not including, the last byte of "DataDic.Far".
 QString ShortMeanings::readMeaning(QFile& index, qint32 record) const {
     QFile meanings(filePath(MeaningFileName));
-    if (!meanings.open(QIODevice::ReadOnly)) {
+    if (!meanings.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCWarning(lcCoursedata) << "short dictionary not readable:" << meanings.fileName();
         return {};
     }
@@ -58,10 +60,14 @@ QString ShortMeanings::readMeaning(QFile& index, qint32 record) const {
             return {};
         end = next->position;
     }
-    const qint64 length = std::min<qint64>(end - entry->position, MaxMeaningBytes);
-    if (entry->position < 1 || length <= 0 || !meanings.seek(entry->position - 1))
+    // One positioned read; a meaning that runs past the file's end gives what the file holds.
+    const qint64 start = qint64{entry->position} - 1;
+    const qint64 length =
+        std::min({end - entry->position, qint64{MaxMeaningBytes}, meanings.size() - start});
+    if (start < 0 || length <= 0)
         return {};
-    return bytesToText(meanings.read(length));
+    const std::optional<QByteArray> bytes = platform::readFileRange(meanings, start, length);
+    return bytes ? bytesToText(*bytes) : QString();
 }
 
 }  // namespace coursedata

@@ -4,6 +4,7 @@
 
 #include "coursedata/dictionaryfiles/dictionarytext.h"
 #include "coursedata/logging.h"
+#include "platform/files/fileranges.h"
 #include "platform/files/winpath.h"
 #include "platform/records/recordreader.h"
 #include "platform/records/recordwriter.h"
@@ -11,7 +12,7 @@
 namespace coursedata {
 
 WordIndexFile::WordIndexFile(const QString& pathText) : file_(platform::resolvePath(pathText)) {
-    // Unbuffered: every probe reads only the bytes it needs.
+    // Unbuffered: every probe reads only the bytes it needs, in one positioned read.
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCDebug(lcCoursedata) << "word file not readable:" << pathText << file_.errorString();
         return;
@@ -21,12 +22,11 @@ WordIndexFile::WordIndexFile(const QString& pathText) : file_(platform::resolveP
 }
 
 std::optional<QByteArray> WordIndexFile::readAt(qint64 position, qint64 count) {
-    if (position < 0 || count < 0 || position + count > size_ || !file_.seek(position))
+    if (position < 0 || count < 0 || position + count > size_)
         return std::nullopt;
-    QByteArray bytes = file_.read(count);
-    bytesRead_ += bytes.size();
-    if (bytes.size() != count)
-        return std::nullopt;
+    std::optional<QByteArray> bytes = platform::readFileRange(file_, position, count);
+    if (bytes)
+        bytesRead_ += bytes->size();
     return bytes;
 }
 

@@ -8,6 +8,7 @@
 #include "coursedata/dictionaryfiles/dictionarytext.h"
 #include "coursedata/dictionaryfiles/indexedwordsearch.h"
 #include "coursedata/logging.h"
+#include "platform/files/fileranges.h"
 #include "platform/files/winpath.h"
 #include "platform/text/texttrim.h"
 
@@ -20,12 +21,11 @@ constexpr int WaveNameSize = 8;
 
 QString readWaveNameRecord(const QString& pathText, qint64 n) {
     QFile file(platform::resolvePath(pathText));
-    if (n < 1 || !file.open(QIODevice::ReadOnly) || !file.seek((n - 1) * WaveNameSize))
+    if (n < 1 || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    const QByteArray bytes = file.read(WaveNameSize);
-    if (bytes.size() != WaveNameSize)
-        return {};
-    return bytesToText(bytes);
+    const std::optional<QByteArray> bytes =
+        platform::readFileRange(file, (n - 1) * WaveNameSize, WaveNameSize);
+    return bytes ? bytesToText(*bytes) : QString();
 }
 
 WordPronunciations::WordPronunciations(const core::PathManager& paths, JoinedFileExtractor extract,

@@ -41,10 +41,11 @@ std::optional<quint16> resourceIdOfName(const QString& name) {
     return static_cast<quint16>(id);
 }
 
-// Walks the headers and the resource tree of an image once and fills a PeResources.
+// Walks the headers and the resource tree of an image once and fills a directory.
 class PeImageParser {
 public:
-    explicit PeImageParser(PeResources& out) : out_(out), size_(static_cast<quint64>(out.image_.size())) {}
+    PeImageParser(QByteArrayView image, PeResourceDirectory& out)
+        : image_(image), out_(out), size_(static_cast<quint64>(image.size())) {}
 
     void run() {
         std::optional<quint32> rsrcRva = readHeaders();
@@ -72,7 +73,7 @@ private:
     bool inRsrc(quint64 offset, quint64 length) const {
         return offset <= rsrcLimit_ && length <= rsrcLimit_ - offset;
     }
-    const char* at(quint64 offset) const { return out_.image_.constData() + offset; }
+    const char* at(quint64 offset) const { return image_.data() + offset; }
     quint16 u16(quint64 offset) const { return qFromLittleEndian<quint16>(at(offset)); }
     quint32 u32(quint64 offset) const { return qFromLittleEndian<quint32>(at(offset)); }
 
@@ -149,7 +150,7 @@ private:
         for (const DirectoryEntry& e : directory(offset)) {
             if (!(e.target & HighBit))
                 continue;  // a name must lead to its languages
-            PeResources::Entry entry;
+            PeResourceDirectory::Entry entry;
             entry.type = type;
             if (e.name & HighBit) {
                 std::optional<QString> name = nameString(e.name & ~HighBit);
@@ -168,7 +169,7 @@ private:
                 continue;
             if (!readData(languages.first().target, entry))
                 continue;
-            out_.entries_.append(entry);
+            out_.add(entry);
         }
     }
 
@@ -185,7 +186,7 @@ private:
         return name;
     }
 
-    bool readData(quint32 offset, PeResources::Entry& entry) const {
+    bool readData(quint32 offset, PeResourceDirectory::Entry& entry) const {
         if (!inRsrc(offset, DataEntrySize))
             return false;
         const quint32 rva = u32(rsrcBase_ + offset);
@@ -197,14 +198,14 @@ private:
             const quint64 start = quint64(s.rawOffset) + delta;
             if (size > s.rawSize - delta || !inImage(start, size))
                 return false;
-            entry.offset = static_cast<qsizetype>(start);
-            entry.size = static_cast<qsizetype>(size);
+            entry.data = {static_cast<qsizetype>(start), static_cast<qsizetype>(size)};
             return true;
         }
         return false;
     }
 
-    PeResources& out_;
+    QByteArrayView image_;
+    PeResourceDirectory& out_;
     const quint64 size_;
     QList<Section> sections_;
     quint64 rsrcBase_ = 0;  // file offset of the resource directory
@@ -212,11 +213,27 @@ private:
     QSet<quint32> visited_;
 };
 
-PeResources::PeResources(const QByteArray& image) : image_(image) {
-    PeImageParser(*this).run();
+PeResourceDirectory::PeResourceDirectory(QByteArrayView image) {
+    PeImageParser(image, *this).run();
 }
 
-QStringList PeResources::names(quint16 type) const {
+void PeResourceDirectory::add(const Entry& entry) {
+    const qsizetype index = entries_.size();
+    entries_.append(entry);
+    // The first of two names that match alike keeps its place, as a walk of the directory
+    // would find it first.
+    if (entry.hasId) {
+        const quint32 key = quint32{entry.type} << 16 | entry.id;
+        if (!byId_.contains(key))
+            byId_.insert(key, index);
+    } else {
+        const QPair<quint16, QString> key(entry.type, entry.name.toCaseFolded());
+        if (!byName_.contains(key))
+            byName_.insert(key, index);
+    }
+}
+
+QStringList PeResourceDirectory::names(quint16 type) const {
     QStringList result;
     for (const Entry& e : entries_) {
         if (e.type == type)
@@ -225,17 +242,23 @@ QStringList PeResources::names(quint16 type) const {
     return result;
 }
 
-std::optional<QByteArray> PeResources::resource(quint16 type, const QString& name) const {
+std::optional<ResourceSpan> PeResourceDirectory::find(quint16 type, const QString& name) const {
     const std::optional<quint16> id = resourceIdOfName(name);
-    for (const Entry& e : entries_) {
-        if (e.type != type)
-            continue;
-        const bool match = id ? (e.hasId && e.id == *id)
-                              : (!e.hasId && e.name.compare(name, Qt::CaseInsensitive) == 0);
-        if (match)
-            return image_.mid(e.offset, e.size);
-    }
-    return std::nullopt;
+    const qsizetype index = id ? byId_.value(quint32{type} << 16 | *id, -1)
+                               : byName_.value(qMakePair(type, name.toCaseFolded()), -1);
+    if (index < 0)
+        return std::nullopt;
+    return entries_[index].data;
+}
+
+PeResources::PeResources(const QByteArray& image) : image_(image), directory_(image) {
+}
+
+std::optional<QByteArray> PeResources::resource(quint16 type, const QString& name) const {
+    const std::optional<ResourceSpan> span = directory_.find(type, name);
+    if (!span)
+        return std::nullopt;
+    return image_.mid(span->offset, span->size);
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,15 +20,22 @@ constexpr quint16 Version = 16;  // RT_VERSION
 // nothing for other names.
 std::optional<quint16> resourceIdOfName(const QString& name);
 
-// The resources of a Windows library (a PE32 or PE32+ image) held in memory. The file
-// comes from outside: every offset and count is checked against the image, each directory
-// table is read at most once (so a looped or shared tree ends), and a damaged part gives
-// no entry rather than a failure. Only resources whose data lies inside the image are
-// listed.
-class PeResources {
+// Where the data of one resource lies in its image (the library file).
+struct ResourceSpan {
+    qsizetype offset = 0;
+    qsizetype size = 0;
+};
+
+// The resource directory of a Windows library (a PE32 or PE32+ image): the resources it
+// holds and where their data lies, read once from the image, which need not be kept. The
+// file comes from outside: every offset and count is checked against the image, each
+// directory table is read at most once (so a looped or shared tree ends), and a damaged part
+// gives no entry rather than a failure. Only resources whose data lies inside the image are
+// listed. A name is found through a hash index, not by a walk of the directory.
+class PeResourceDirectory {
 public:
-    PeResources() = default;
-    explicit PeResources(const QByteArray& image);
+    PeResourceDirectory() = default;
+    explicit PeResourceDirectory(QByteArrayView image);
 
     // True when the headers are those of a PE image.
     bool isPeImage() const { return peImage_; }
@@ -35,9 +45,10 @@ public:
 
     // Names of the resources of a type in directory order; ids are written "#123".
     QStringList names(quint16 type) const;
-    // The data of the named resource in its first language. Names match without regard to
-    // case; "#123" matches the id 123.
-    std::optional<QByteArray> resource(quint16 type, const QString& name) const;
+    // Where the data of the named resource in its first language lies. Names match without
+    // regard to case; "#123" matches the id 123. Of two names that differ only in case, the
+    // first in directory order is found.
+    std::optional<ResourceSpan> find(quint16 type, const QString& name) const;
 
 private:
     struct Entry {
@@ -45,16 +56,34 @@ private:
         bool hasId = false;
         quint16 id = 0;
         QString name;  // when it has no id
-        qsizetype offset = 0;  // of the data in the image
-        qsizetype size = 0;
+        ResourceSpan data;
     };
+    void add(const Entry& entry);
 
-    QByteArray image_;
     QList<Entry> entries_;
+    QHash<QPair<quint16, QString>, qsizetype> byName_;  // (type, name case-folded) -> entry
+    QHash<quint32, qsizetype> byId_;                    // type << 16 | id -> entry
     bool peImage_ = false;
     bool resourceSection_ = false;
 
     friend class PeImageParser;
+};
+
+// The resources of a Windows library held in memory, image and directory.
+class PeResources {
+public:
+    PeResources() = default;
+    explicit PeResources(const QByteArray& image);
+
+    bool isPeImage() const { return directory_.isPeImage(); }
+    bool hasResourceSection() const { return directory_.hasResourceSection(); }
+    QStringList names(quint16 type) const { return directory_.names(type); }
+    // The data of the named resource in its first language (PeResourceDirectory::find).
+    std::optional<QByteArray> resource(quint16 type, const QString& name) const;
+
+private:
+    QByteArray image_;
+    PeResourceDirectory directory_;
 };
 
 }  // namespace platform

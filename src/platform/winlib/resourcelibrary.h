@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QCache>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,11 @@ namespace platform {
 
 // An edition resource library: the Windows library whose bitmaps dress the program's
 // windows, read here without loading it. Opened once at start-up and shared until exit.
+//
+// Only its resource directory is held in memory, read once when it opens; each bitmap is
+// read from the file when it is asked for, and decoded pictures are kept in a small cache,
+// so that the windows that dress themselves again and again find their pictures decoded.
+// Used from the program's one thread.
 class ResourceLibrary {
 public:
     // The library at a path of this machine; nullptr when the file is missing or is not a
@@ -23,17 +30,30 @@ public:
     QStringList bitmapNames() const;
     // The bitmap resource as stored: a device-independent bitmap (header, colour table and
     // pixels) without the 14-byte file header of a ".bmp" file. Names match without regard
-    // to case; "#123" names the id 123.
+    // to case; "#123" names the id 123. Nothing when the file no longer holds it.
     std::optional<QByteArray> bitmap(const QString& name) const;
     // The named bitmap as a picture with its colours and size as stored; a null image when
-    // the library has no bitmap of that name or its bytes are not a bitmap.
+    // the library has no bitmap of that name or its bytes are not a bitmap. Each call gives
+    // a picture of its own (it shares its pixels with the cache until either is changed).
     QImage picture(const QString& name) const;
 
+    // The bound of the decoded pictures kept, in KiB of pixels: 8 MiB, about what the whole
+    // library took in memory when it was read whole, so the cache never costs more than that
+    // saved. It holds the pictures of the windows dressed most often (the message box on every
+    // showing, the page window's buttons in all their states) many times over; the least
+    // recently used go first.
+    static constexpr qsizetype PictureCacheKiB = 8 * 1024;
+    // The largest picture kept, in KiB: a window background (3 MiB at 1024 x 768) is loaded
+    // once for each opening of its window, and kept it would push out dozens of buttons.
+    static constexpr qsizetype LargestKeptPictureKiB = 1024;
+
 private:
-    ResourceLibrary(QString path, PeResources resources);
+    ResourceLibrary(QString path, std::unique_ptr<QFile> file, PeResourceDirectory directory);
 
     QString path_;
-    PeResources resources_;
+    std::unique_ptr<QFile> file_;  // kept open: a bitmap is one positioned read
+    PeResourceDirectory directory_;
+    mutable QCache<QString, QImage> pictures_;  // by name, case-folded
 };
 
 }  // namespace platform

@@ -6,15 +6,24 @@
 namespace player {
 
 void PageCanvas::setPagePicture(const QImage& picture, QSize emptySize) {
+    QImage shared = picture;
+    swapPagePicture(shared, emptySize);
+}
+
+void PageCanvas::swapPagePicture(QImage& picture, QSize emptySize) {
     // The back buffer's own pixels are kept for the next repaint, which copies the new page
     // over them; until then the back buffer is the bare page itself.
     if (pictureTemp_.constBits() != pagePicture_.constBits())
         spare_ = std::move(pictureTemp_);
+    pictureTemp_ = QImage();
     if (picture.isNull()) {
+        picture = std::move(pagePicture_);
         pagePicture_ = QImage(emptySize.isValid() ? emptySize : QSize(1, 1), QImage::Format_RGB32);
         pagePicture_.fill(Qt::white);
     } else {
-        pagePicture_ = picture.convertToFormat(QImage::Format_RGB32);
+        if (picture.format() != QImage::Format_RGB32)
+            picture.convertTo(QImage::Format_RGB32);
+        std::swap(pagePicture_, picture);
     }
     pictureTemp_ = pagePicture_;
 }

@@ -19,6 +19,9 @@ public:
     // The page picture becomes the back buffer's background (RGB32); a null picture leaves an
     // empty (white) page of `emptySize`.
     void setPagePicture(const QImage& picture, QSize emptySize = {});
+    // The same taking the picture's pixels rather than sharing them: `picture` gets the former
+    // page picture back, whose pixels the next page can be decoded into.
+    void swapPagePicture(QImage& picture, QSize emptySize = {});
     const QImage& pagePicture() const { return pagePicture_; }
 
     // `PictureTemp`.

@@ -120,16 +120,24 @@ void PageDisplay::showLearnerContent(const PageRequest& request) {
         placeBrowser();
         return;
     }
-    const std::optional<QImage> picture = loader_.loadPagePicture(request.pageCode);
+    // The page is decoded into the pixels of the page before it, which the canvas hands back.
+    const bool loaded = loader_.loadPagePicture(request.pageCode, context_.pictureIndex, decodedPage_);
     controls_.pictureMain->setTag(request.pageCode);
     context_.currentPageCode = request.pageCode;
-    if (!picture)
+    if (!loaded) {
         messages_.showMessageForm({notFound, 1, false, 0, QString()});
-    showPicture(picture.value_or(QImage()));
+        decodedPage_ = QImage();
+    }
+    canvas_.swapPagePicture(decodedPage_, controls_.pictureMain->size());
+    showPictureControls();
 }
 
 void PageDisplay::showPicture(const QImage& picture) {
     canvas_.setPagePicture(picture, controls_.pictureMain->size());
+    showPictureControls();
+}
+
+void PageDisplay::showPictureControls() {
     controls_.pictureMain->show();
     controls_.webBrowser1->hide();
     controls_.webBrowser2->hide();

@@ -88,6 +88,7 @@ private:
     void showDesignContent(const PageRequest& request);
     void showLearnerContent(const PageRequest& request);
     void showPicture(const QImage& picture);
+    void showPictureControls();
     void placeBrowser();
     void setScrollRanges();
     void onScrollChange(bool vertical);
@@ -101,6 +102,7 @@ private:
     PageAudio* audio_ = nullptr;
     PageObjectActions* actions_ = nullptr;
     PageCanvas canvas_;
+    QImage decodedPage_;  // the decode target of the next page: the pixels of the page before
     PageCanvas::ObjectDrawer drawer_;
     int transitionDelayMs_ = 50;
     skins::RandomSource random_;

@@ -18,13 +18,20 @@ const core::ProgramPaths& programPaths() {
     return core::appState().paths;
 }
 
-QImage decode(const QString& nativePath) {
+// Decodes into `picture`: a reader writes into the pixels it already has when the size and
+// format agree, so a page turn needs no new picture memory.
+bool decodeInto(const QString& nativePath, QImage& picture) {
     QImageReader reader(nativePath);
     reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        qCWarning(lcPlayer) << "Not a picture:" << nativePath << reader.errorString();
-    return picture;
+    if (reader.read(&picture) && !picture.isNull())
+        return true;
+    qCWarning(lcPlayer) << "Not a picture:" << nativePath << reader.errorString();
+    return false;
+}
+
+QImage decode(const QString& nativePath) {
+    QImage picture;
+    return decodeInto(nativePath, picture) ? picture : QImage();
 }
 
 }  // namespace
@@ -55,19 +62,15 @@ bool PageLoader::loadPictureIndex(coursedata::PictureIndex& index) const {
     return loaded;
 }
 
-std::optional<QImage> PageLoader::loadPagePicture(const QString& pageCode) const {
+bool PageLoader::loadPagePicture(const QString& pageCode, const coursedata::PictureIndex& index,
+                                 QImage& picture) const {
     const core::ProgramPaths& p = programPaths();
-    const QString extracted = coursedata::extractArchiveEntry(paths_, pageCode, tempPictureFile(),
-                                                              p.archiveIndexName, p.archiveDataName, true);
+    const QString extracted = coursedata::extractIndexedPicture(paths_, index, pageCode, tempPictureFile(),
+                                                                p.archiveIndexName, p.archiveDataName);
     const QString nativeTemp = platform::resolvePath(tempPictureFile());
-    std::optional<QImage> picture;
-    if (!extracted.isEmpty()) {
-        QImage decoded = decode(nativeTemp);
-        if (!decoded.isNull())
-            picture = std::move(decoded);
-    }
+    const bool loaded = !extracted.isEmpty() && decodeInto(nativeTemp, picture);
     QFile::remove(nativeTemp);
-    return picture;
+    return loaded;
 }
 
 std::optional<QString> PageLoader::loadHtmlPage(const QString& pageCode) const {

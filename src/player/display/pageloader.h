@@ -34,10 +34,12 @@ public:
     // own index could not be read (the index is then empty).
     bool loadPictureIndex(coursedata::PictureIndex& index) const;
 
-    // A page picture out of the book's picture archive (the update pair is not searched),
-    // decoded; nothing when the archive lacks it or it is no picture. The temp file is gone
-    // afterwards.
-    std::optional<QImage> loadPagePicture(const QString& pageCode) const;
+    // A page picture out of the book's picture archive (the update pair is not searched), found
+    // through the picture index in memory and decoded into `picture`, whose pixels are reused
+    // when the page has the size and format of what it held; false when the archive lacks it
+    // or it is no picture (`picture` is then undefined). The temp file is gone afterwards.
+    bool loadPagePicture(const QString& pageCode, const coursedata::PictureIndex& index,
+                         QImage& picture) const;
 
     // An HTML page out of the picture archive, or else out of its update pair, into
     // "Temp134~2.htm" with the course's background put in; its native path, or nothing when

@@ -36,8 +36,8 @@ void PagePreview::cmdPageNumberHover(int index, const QString& pageCode) {
     QImage picture;
     if (core::appState().modes.designMode)
         picture = loader_.loadDesignPicture(pageCode);
-    else
-        picture = loader_.loadPagePicture(pageCode).value_or(QImage());
+    else if (!loader_.loadPagePicture(pageCode, context_.pictureIndex, picture))
+        picture = QImage();
     controls_.image1->setPixmap(QPixmap::fromImage(picture));
     controls_.image1->move(0, 0);
 

@@ -12,7 +12,8 @@ namespace skins {
 // library (core::appState().edition.resourceDllHandle), as a picture of its own that the
 // caller keeps. The caller passes the whole name; it matches without regard to case. A name
 // the library lacks, or no library at all, gives an empty (null) picture and no message.
-// Nothing is cached: a window that dresses itself again loads every picture again.
+// The library keeps recently decoded pictures (platform::ResourceLibrary), so a window that
+// dresses itself again mostly gets pictures already decoded.
 QImage loadResourcePicture(const platform::ResourceLibrary* library, const QString& name);
 
 }  // namespace skins

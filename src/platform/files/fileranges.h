@@ -1,0 +1,69 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class QFile;
+
+// Parts of files by position, as the archive and dictionary readers take them: a probe is
+// one positioned read that leaves the file's offset alone, and a copy streams through the
+// kernel or a small buffer, never through the whole range in memory.
+namespace platform {
+
+// A file of this machine held by its descriptor alone. An index look-up opens, probes and
+// closes its file on every call; without the toolkit's file object that costs no more system
+// calls than the look-up needs (open, one fstat, the probes, close).
+class RawFile {
+public:
+    // For reading; not open when the file is missing, unreadable or a folder.
+    static RawFile openForReading(const QString& nativePath);
+    // For writing, created or emptied (permissions as the umask gives them).
+    static RawFile createForWriting(const QString& nativePath);
+
+    RawFile(RawFile&& other) noexcept;
+    RawFile& operator=(RawFile&& other) noexcept;
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+    ~RawFile();
+
+    bool isOpen() const { return fd_ >= 0; }
+    int handle() const { return fd_; }
+    // The length when it was opened for reading.
+    qint64 size() const { return size_; }
+    // Why it could not be opened.
+    const QString& errorString() const { return error_; }
+    void close();
+
+private:
+    RawFile() = default;
+
+    int fd_ = -1;
+    qint64 size_ = 0;
+    QString error_;
+};
+
+// Exactly `count` bytes at `position`; nothing when the file ends before them or cannot be
+// read. One pread; for a QFile that Qt serves itself (a resource), a seek and a read.
+std::optional<QByteArray> readFileRange(const RawFile& file, qint64 position, qint64 count);
+std::optional<QByteArray> readFileRange(QFile& file, qint64 position, qint64 count);
+
+enum class RangeCopy {
+    Copied,
+    SourceEnded,  // the source file ended before `length` bytes
+    ReadFailed,
+    WriteFailed,
+};
+
+// Changes a chunk of bytes in place on its way from one file to the other.
+using ChunkTransform = void (*)(char* bytes, qsizetype count);
+
+// Writes `length` bytes of `from`, starting at `position`, to `to` at `toPosition`, leaving
+// both files' offsets alone. Without a transform the kernel copies the bytes
+// (copy_file_range), falling back to a buffered copy where it cannot (another file system, an
+// older kernel); with one, the bytes pass through a 64 KiB buffer. On failure `error`, when
+// given, gets the system's reason.
+RangeCopy copyFileRange(const RawFile& from, qint64 position, qint64 length, const RawFile& to,
+                        qint64 toPosition, ChunkTransform transform = nullptr, QString* error = nullptr);
+
+}  // namespace platform

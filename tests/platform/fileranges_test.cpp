@@ -1,0 +1,129 @@
+#include "platform/files/fileranges.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "support/tempworkspace.h"
+
+using platform::RangeCopy;
+using platform::RawFile;
+
+namespace {
+
+QByteArray pattern(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+
+void invert(char* bytes, qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i)
+        bytes[i] = static_cast<char>(~bytes[i]);
+}
+
+QByteArray inverted(QByteArray bytes) {
+    invert(bytes.data(), bytes.size());
+    return bytes;
+}
+
+}  // namespace
+
+// Ranges land where they are sent in the output, whatever the order they are copied in, by
+// the kernel or through the buffer with a transform, across the buffer's 64 KiB chunks; a
+// source that ends early says so, and nothing is invented for the missing part.
+TEST(FileRanges, CopiesRangesBackToBack) {
+    testsupport::TempWorkspace ws;
+    const QByteArray source = pattern(300 * 1024 + 17);
+    const QString sourcePath = ws.writeFile(QStringLiteral("source.bin"), source);
+    struct Range {
+        qint64 position;
+        qint64 length;
+        qint64 toPosition;
+    };
+    const struct {
+        const char* why;
+        std::vector<Range> ranges;
+        bool transform;
+        RangeCopy result;
+        QByteArray expected;
+    } rows[] = {
+        {"two parts swapped, the second sent first",
+         {{3, 997, 200000}, {1000, 200000, 0}},
+         false,
+         RangeCopy::Copied,
+         source.mid(1000, 200000) + source.mid(3, 997)},
+        {"two parts swapped and transformed",
+         {{3, 997, 200000}, {1000, 200000, 0}},
+         true,
+         RangeCopy::Copied,
+         inverted(source.mid(1000, 200000) + source.mid(3, 997))},
+        {"two parts in order", {{7, 30, 0}, {500, 70000, 30}}, false, RangeCopy::Copied,
+         source.mid(7, 30) + source.mid(500, 70000)},
+        {"a range of exactly one chunk", {{0, 65536, 0}}, true, RangeCopy::Copied, inverted(source.left(65536))},
+        {"nothing at all", {{5, 0, 0}}, false, RangeCopy::Copied, QByteArray()},
+        {"past the end", {{source.size() - 10, 11, 0}}, false, RangeCopy::SourceEnded, QByteArray()},
+        {"past the end, transformed",
+         {{source.size() - 70000, 70001, 0}},
+         true,
+         RangeCopy::SourceEnded,
+         QByteArray()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        const RawFile from = RawFile::openForReading(sourcePath);
+        ASSERT_TRUE(from.isOpen());
+        EXPECT_EQ(from.size(), source.size());
+        const QString outPath = ws.filePath(QStringLiteral("out.bin"));
+        RawFile to = RawFile::createForWriting(outPath);
+        ASSERT_TRUE(to.isOpen());
+        RangeCopy result = RangeCopy::Copied;
+        for (const Range& range : row.ranges) {
+            if (result == RangeCopy::Copied)
+                result = platform::copyFileRange(from, range.position, range.length, to, range.toPosition,
+                                                 row.transform ? &invert : nullptr);
+        }
+        to.close();
+        EXPECT_EQ(result, row.result);
+        if (row.result == RangeCopy::Copied) {
+            EXPECT_TRUE(ws.readFile(QStringLiteral("out.bin")) == row.expected);
+        }
+    }
+}
+
+// A probe reads exactly the bytes asked for, or nothing; through a descriptor or a QFile.
+TEST(FileRanges, ReadsExactRangesOrNothing) {
+    testsupport::TempWorkspace ws;
+    const QByteArray source = pattern(100);
+    const QString path = ws.writeFile(QStringLiteral("index.bin"), source);
+    const RawFile raw = RawFile::openForReading(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    const struct {
+        qint64 position;
+        qint64 count;
+        std::optional<QByteArray> expected;
+    } rows[] = {
+        {0, 20, source.left(20)}, {80, 20, source.mid(80)}, {40, 0, QByteArray()},
+        {81, 20, std::nullopt},   {-1, 5, std::nullopt},    {200, 1, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.position << " " << row.count);
+        EXPECT_EQ(platform::readFileRange(raw, row.position, row.count), row.expected);
+        EXPECT_EQ(platform::readFileRange(file, row.position, row.count), row.expected);
+    }
+}
+
+// A missing file and a folder are not open for reading, and say why.
+TEST(FileRanges, MissingFilesAndFoldersDoNotOpen) {
+    testsupport::TempWorkspace ws;
+    for (const QString& path : {ws.filePath(QStringLiteral("missing.bin")), ws.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        const RawFile file = RawFile::openForReading(path);
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_FALSE(file.errorString().isEmpty());
+        EXPECT_FALSE(platform::readFileRange(file, 0, 1));
+    }
+    EXPECT_FALSE(RawFile::createForWriting(ws.filePath(QStringLiteral("no/such/folder/out.bin"))).isOpen());
+}
