@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "coursedata/logging.h"
 #include "platform/files/winpath.h"
@@ -34,9 +35,10 @@ bool isUsableLocation(const ArchiveEntryLocation& at, qint64 dataLength, qint64 
 
 std::optional<ArchiveEntryLocation> findEntryIn(const ArchiveSource& source, const QString& entryName,
                                                 qint64 dataLength) {
-    auto found = searchIndex(source.indexPath, entryName, source.layout, dataLength);
+    auto found = searchIndex(source.indexPath, entryName, source.layout, dataLength, source.lastRecord);
     if (!found && source.retryFirst12 && entryName.size() > 12)
-        found = searchIndex(source.indexPath, entryName.left(12), source.layout, dataLength);
+        found =
+            searchIndex(source.indexPath, entryName.left(12), source.layout, dataLength, source.lastRecord);
     return found;
 }
 
@@ -65,40 +67,45 @@ std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const
     return findEntryIn(source, entryName, data.isFile() ? data.size() : -1);
 }
 
-QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath) {
-    const QString output = platform::resolvePath(outputPath);
-    if (!output.isEmpty())
-        QFile::remove(output);  // a leftover that cannot be deleted is overwritten below
-    if (output.isEmpty() || platform::trimSpaces(entryName).isEmpty())
-        return {};
-
+std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName) {
+    if (platform::trimSpaces(entryName).isEmpty())
+        return std::nullopt;
     QFile data(source.dataPath);
     const qint64 dataLength = data.open(QIODevice::ReadOnly) ? data.size() : -1;
     const auto at = findEntryIn(source, entryName, dataLength);
     if (!at)
-        return {};
+        return std::nullopt;
     const qint64 splitLength = decodeSplitLength(at->splitCode);
     if (!isUsableLocation(*at, dataLength, splitLength, entryName, source))
-        return {};
+        return std::nullopt;
     if (!data.seek(at->offset - 1)) {
         qCWarning(lcCoursedata) << "data file not readable:" << source.dataPath << data.errorString();
-        return {};
+        return std::nullopt;
     }
-    QByteArray stored = data.read(at->entryLength);
-    if (stored.size() != at->entryLength) {
+    QByteArray bytes = data.read(at->entryLength);
+    if (bytes.size() != at->entryLength) {
         qCWarning(lcCoursedata) << "data file ended early:" << source.dataPath << entryName;
-        return {};
+        return std::nullopt;
     }
-    data.close();
     if (source.complement)
-        complementBytes(stored);
+        complementBytes(bytes);
+    // The stored entry is the file's tail (splitLength bytes) then its head: turn it round.
+    std::rotate(bytes.begin(), bytes.begin() + splitLength, bytes.end());
+    return bytes;
+}
 
-    // The stored entry is the file's tail (splitLength bytes) then its head: write head, tail.
+QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath) {
+    const QString output = platform::resolvePath(outputPath);
+    if (!output.isEmpty())
+        QFile::remove(output);  // a leftover that cannot be deleted is overwritten below
+    if (output.isEmpty())
+        return {};
+    const std::optional<QByteArray> bytes = extractEntryBytes(source, entryName);
+    if (!bytes)
+        return {};
     QFile out(output);
-    const qint64 head = at->entryLength - splitLength;
     const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         out.write(stored.constData() + splitLength, head) == head &&
-                         out.write(stored.constData(), splitLength) == splitLength && out.flush();
+                         out.write(*bytes) == bytes->size() && out.flush();
     if (!written) {
         qCWarning(lcCoursedata) << "cannot write" << output << out.errorString();
         out.close();

@@ -15,6 +15,7 @@ struct ArchiveSource {
     IndexLayout layout = ShortIndexLayout;
     bool complement = false;    // every stored byte b was written as 255 - b
     bool retryFirst12 = false;  // a name longer than 12 characters is looked up again cut to 12
+    LastIndexRecord lastRecord = LastIndexRecord::Entry;
 };
 
 // Replaces every byte b by 255 - b.
@@ -27,10 +28,14 @@ QByteArray storeEntry(const QByteArray& file, qint32 splitLength, bool complemen
 // Looks the entry up, with the 12-character retry where the source asks for it.
 std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const QString& entryName);
 
+// The entry, whole again, in memory; nothing when it is not in the index or cannot be taken out
+// (data file missing or too short, damaged record), with the reason logged. Reads exactly the
+// entry's bytes.
+std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName);
+
 // Writes the entry, whole again, to the output path text and returns that text; "" when it is
-// not in the index or cannot be taken out (data file missing or too short, damaged record),
-// with the reason logged. Any old file at the output path is deleted first, and a failed
-// extraction leaves no output file.
+// not in the index or cannot be taken out (as extractEntryBytes), or cannot be written. Any
+// old file at the output path is deleted first, and a failed extraction leaves no output file.
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath);
 
 }  // namespace coursedata

@@ -86,7 +86,8 @@ std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& na
 // A lower-bound bisection: it finds the lowest-numbered record with the key in about log2(N)
 // probes and keeps the last probed record, so the found record is never read twice.
 std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, const QString& name,
-                                                IndexLayout layout, qint64 dataLength) {
+                                                IndexLayout layout, qint64 dataLength,
+                                                LastIndexRecord lastRecord) {
     const QString key = indexKey(name);
     if (key.isEmpty())
         return std::nullopt;
@@ -97,7 +98,10 @@ std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, 
         return std::nullopt;
     }
     IndexRecords records(file, layout);
-    const qint64 count = records.count();
+    // Where the last record only closes the index, the search stops before it: an index of
+    // one record holds no entry.
+    const qint64 count = lastRecord == LastIndexRecord::ClosesIndex ? std::max<qint64>(0, records.count() - 1)
+                                                                    : records.count();
 
     ArchiveEntryLocation found;
     qint64 low = 0;
@@ -126,7 +130,7 @@ std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, 
     found.recordNumber = static_cast<qint32>(low + 1);
     found.offset = candidate.offset;
     found.splitCode = candidate.splitCode;
-    if (low + 1 < count) {
+    if (low + 1 < records.count()) {
         ArchiveIndexEntry next;
         ++found.recordsRead;
         if (!records.read(low + 1, next))
