@@ -37,12 +37,9 @@ constexpr int WordCount = 200000;
 constexpr int QueryCount = 20000;
 constexpr int ArticlesPerPage = 1000;
 
-// Four letters that number the word, then a few more so lengths vary.
+// The word's number in base 26, then a few more letters so lengths vary.
 QString wordOf(int i) {
-    QString word;
-    for (int n = i, k = 0; k < 4; ++k, n /= 26)
-        word.prepend(QChar(u'A' + n % 26));
-    return word + QString(i % 6, u'E');
+    return QString::number(i, 26).toUpper().rightJustified(4, u'0') + QString(i % 6, u'E');
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -132,10 +129,7 @@ struct SearchWorld {
             std::abort();
 
         lookup.emplace(files, pageLoader(), false);
-        list.emplace(*lookup, [this](const QString& word) {
-            qint32 record = 0;
-            return meanings.getShortMeaning(word, record);
-        });
+        list.emplace(*lookup, dictionary::shortMeaningSource(meanings));
         list->setIndexFile(files.englishEntryWords);
 
         std::mt19937 random(24);

@@ -125,14 +125,19 @@ TEST_F(JoinedFiles, DamagedArchivesGiveNothing) {
     }
 }
 
+// A word file with the count and offsets as given, then the texts.
+QByteArray rawWordFile(const std::vector<qint32>& countAndOffsets, const QByteArray& texts) {
+    platform::RecordWriter out;
+    for (const qint32 value : countAndOffsets)
+        out.writeInt32(value);
+    out.writeBytes(texts);
+    return out.data();
+}
+
 TEST_F(JoinedFiles, DamagedWordFilesReadNothingAndLog) {
     // The count claims more entries than the file has offsets for.
-    platform::RecordWriter out;
-    out.writeInt32(1000);
-    out.writeInt32(12);
-    out.writeInt32(15);
-    out.writeBytes(QByteArray("AB\0", 3));
-    const QString path = workspace.writeFile(QStringLiteral("big.ind"), out.data());
+    const QString path =
+        workspace.writeFile(QStringLiteral("big.ind"), rawWordFile({1000, 12, 15}, {"AB\0", 3}));
     {
         testsupport::LogCapture log;
         coursedata::WordIndexFile file(path);
@@ -142,16 +147,11 @@ TEST_F(JoinedFiles, DamagedWordFilesReadNothingAndLog) {
     }
 
     // An entry whose end lies before its start is empty, and says so.
-    platform::RecordWriter backwards;
-    backwards.writeInt32(2);
-    backwards.writeInt32(20);
-    backwards.writeInt32(16);
-    backwards.writeInt32(23);
-    backwards.writeBytes(QByteArray("ABCDEFG", 7));
-    const QString backwardsPath = workspace.writeFile(QStringLiteral("back.ind"), backwards.data());
-    testsupport::LogCapture backwardsLog;
-    EXPECT_EQ(coursedata::readIndexedEntry(1, backwardsPath), QString());
-    EXPECT_TRUE(backwardsLog.lines().join(u'\n').contains(QStringLiteral("backwards")));
+    const QString backwards =
+        workspace.writeFile(QStringLiteral("back.ind"), rawWordFile({2, 20, 16, 23}, "ABCDEFG"));
+    testsupport::LogCapture log;
+    EXPECT_EQ(coursedata::readIndexedEntry(1, backwards), QString());
+    EXPECT_TRUE(log.lines().join(u'\n').contains(QStringLiteral("backwards")));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ QString ShortMeanings::getShortMeaning(const QString& word, qint32& record) cons
 // not including, the last byte of "DataDic.Far".
 QString ShortMeanings::readMeaning(QFile& index, qint32 record) const {
     QFile meanings(filePath(MeaningFileName));
-    if (!meanings.open(QIODevice::ReadOnly)) {
+    if (!meanings.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCWarning(lcCoursedata) << "short dictionary not readable:" << meanings.fileName();
         return {};
     }

@@ -3,12 +3,20 @@
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/dictionaryfiles/indexedwordsearch.h"
+#include "coursedata/dictionaryfiles/shortmeanings.h"
 #include "coursedata/dictionaryfiles/wordindexfile.h"
 #include "dictionary/articles/articlepage.h"
 #include "dictionary/lookup/contentfilter.h"
 #include "dictionary/lookup/wordlookup.h"
 
 namespace dictionary {
+
+ShortMeaningSource shortMeaningSource(const coursedata::ShortMeanings& meanings) {
+    return [&meanings](const QString& word) {
+        qint32 record = 0;
+        return meanings.getShortMeaning(word, record);
+    };
+}
 
 EntryListController::EntryListController(WordLookup& lookup, ShortMeaningSource shortMeaning, QObject* parent)
     : QObject(parent),

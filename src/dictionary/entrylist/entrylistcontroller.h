@@ -7,6 +7,10 @@
 
 #include "dictionary/entrylist/entrylistmodel.h"
 
+namespace coursedata {
+class ShortMeanings;
+}
+
 namespace dictionary {
 
 class WordLookup;
@@ -29,6 +33,8 @@ struct OpenedRow {
 
 // The short Persian meaning of a typed word, shaped for the label (Module1.GetShortMeaning).
 using ShortMeaningSource = std::function<QString(const QString& word)>;
+// The program's short meanings as that source.
+ShortMeaningSource shortMeaningSource(const coursedata::ShortMeanings& meanings);
 
 // The entry list of the dictionary window without the window: twelve rows over the whole
 // entry-word file, moved by a scroll value from 0 to N - 12 (0 for files of fewer than twelve
