@@ -1,59 +1,88 @@
 // Taking entries out of joined archives: every page picture, sound and object file of a book
-// goes through the extractor, so it must stay close to a plain copy of the same bytes; and
-// each look-up bisects the index straight from the file.
+// goes through the extractor. Over entries of 16 KB to 32 MB it is set against a kernel copy
+// (copy_file_range) of the same bytes into a new file, with the data file in the page cache
+// (warm) and dropped from it before each extraction (cold). Index look-ups over indexes of 16
+// to 32,767 records are set against the floor of their probes: the same bisection reading
+// each probed record with one pread from a file kept open. The reads a look-up makes are
+// counted by the kernel (/proc/self/io), beside log2(N).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <map>
 
 #include "coursedata/archives/archiveextraction.h"
 #include "coursedata/archives/archivewriter.h"
+#include "common/ratiotable.h"
+#include "common/kernelio.h"
 
 namespace {
 
-constexpr int LargeEntry = 2 * 1024 * 1024;
-constexpr int SmallEntry = 100 * 1024;
-constexpr int IndexRecords = 32767;
+using benchsupport::Goal;
+using Clock = std::chrono::steady_clock;
+
+constexpr int EntrySizes[] = {16 << 10, 64 << 10, 256 << 10, 1 << 20, 4 << 20, 32 << 20};
+constexpr int IndexSizes[] = {16, 256, 4096, coursedata::MaxIndexRecords};
 
 QByteArray patternBytes(int size, int seed) {
     QByteArray bytes(size, Qt::Uninitialized);
+    char* p = bytes.data();
     for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 131 + seed + i / 4099) & 0xFF);
+        p[i] = static_cast<char>((i * 131 + seed + i / 4099) & 0xFF);
     return bytes;
+}
+
+QString sizeName(int size) {
+    return QStringLiteral("E%1").arg(size);
 }
 
 QString recordName(int i) {
     return QStringLiteral("P%1").arg(i, 6, 10, QChar(u'0'));
 }
 
-// One archive with a 2 MB and a 100 KB entry, packed by the workbench's writer, and one index
-// of 32,767 records with a small entry each.
+// One archive with an entry of each size, packed by the workbench's writer, and one index of
+// each size with a 16-byte entry per record. Both are on disk (the temp folder), synced, so
+// that the cold runs can drop them from the page cache.
 struct ArchiveWorld {
     QTemporaryDir dir;
-    coursedata::ArchiveSource pictures;
-    coursedata::ArchiveSource many;
+    coursedata::ArchiveSource sweep;
+    std::map<int, coursedata::ArchiveSource> indexes;  // by record count
+    std::map<int, qint64> entryOffsets;                // 0-based, by entry size
     QString output;
 
     ArchiveWorld() {
         const QString base = dir.path() + u'/';
-        pictures = {base + QStringLiteral("Index.IDX"), base + QStringLiteral("Joined.DLX"),
-                    coursedata::ShortIndexLayout, false, true};
+        sweep = {base + QStringLiteral("Index.IDX"), base + QStringLiteral("Joined.DLX"),
+                 coursedata::ShortIndexLayout, false, true};
         coursedata::JoinedArchiveWriter writer(coursedata::ShortIndexLayout, coursedata::SplitRule::Picture);
-        writer.add({QString(), patternBytes(LargeEntry, 1), QStringLiteral("LARGE"), false, false});
-        writer.add({QString(), patternBytes(SmallEntry, 2), QStringLiteral("SMALL"), false, false});
-        if (!writer.write(pictures.indexPath, pictures.dataPath).ok)
+        for (const int size : EntrySizes)
+            writer.add({QString(), patternBytes(size, size & 0xFF), sizeName(size), false, false});
+        if (!writer.write(sweep.indexPath, sweep.dataPath).ok)
             std::abort();
-
-        many = {base + QStringLiteral("Many.IDX"), base + QStringLiteral("Many.DLX"),
-                coursedata::ShortIndexLayout, false, true};
-        coursedata::JoinedArchiveWriter manyWriter(coursedata::ShortIndexLayout,
-                                                   coursedata::SplitRule::Picture);
-        for (int i = 0; i < IndexRecords; ++i)
-            manyWriter.add({QString(), patternBytes(16, i), recordName(i), false, false});
-        if (!manyWriter.write(many.indexPath, many.dataPath).ok)
-            std::abort();
+        for (const int size : EntrySizes) {
+            const auto at = coursedata::findEntry(sweep, sizeName(size));
+            if (!at || at->entryLength != size)
+                std::abort();
+            entryOffsets[size] = at->offset - 1;
+        }
+        for (const int count : IndexSizes) {
+            coursedata::ArchiveSource& source = indexes[count];
+            source = {base + QStringLiteral("Many%1.IDX").arg(count), base + QStringLiteral("Many%1.DLX").arg(count),
+                      coursedata::ShortIndexLayout, false, true};
+            coursedata::JoinedArchiveWriter many(coursedata::ShortIndexLayout, coursedata::SplitRule::Picture);
+            for (int i = 0; i < count; ++i)
+                many.add({QString(), patternBytes(16, i), recordName(i), false, false});
+            if (!many.write(source.indexPath, source.dataPath).ok)
+                std::abort();
+        }
+        for (const QString& file : QDir(base).entryList(QDir::Files))
+            benchsupport::syncFile(base + file);
         output = base + QStringLiteral("Temp134~2.tmp");
     }
 };
@@ -63,77 +92,185 @@ ArchiveWorld& world() {
     return w;
 }
 
-void extractEntry(benchmark::State& state, const QString& name, int size) {
+// Times one call; a cold run first drops the archive's files from the page cache.
+template <typename Work>
+void timeEach(benchmark::State& state, bool cold, int bytes, Work&& work) {
     ArchiveWorld& w = world();
     for (auto _ : state) {
-        const QString got = coursedata::extractEntry(w.pictures, name, w.output);
-        if (got.isEmpty())
-            state.SkipWithError("extraction failed");
+        if (cold) {
+            benchsupport::dropFromPageCache(w.sweep.indexPath);
+            benchsupport::dropFromPageCache(w.sweep.dataPath);
+        }
+        const auto start = Clock::now();
+        if (!work()) {
+            state.SkipWithError("failed");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    state.SetBytesProcessed(state.iterations() * size);
+    state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-// The same bytes read from the data file and written to a new output file (an old one deleted
-// first, as the extractor does), without the index.
-void plainCopy(benchmark::State& state, qint64 offset, int size) {
+void BM_Extract(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
     ArchiveWorld& w = world();
-    for (auto _ : state) {
-        QFile::remove(w.output);
-        QFile in(w.pictures.dataPath);
-        QFile out(w.output);
-        if (!in.open(QIODevice::ReadOnly) || !in.seek(offset) ||
-            !out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(in.read(size)) != size)
-            state.SkipWithError("copy failed");
-    }
-    state.SetBytesProcessed(state.iterations() * size);
+    timeEach(state, state.range(1) != 0, size, [&] {
+        return !coursedata::extractEntry(w.sweep, sizeName(size), w.output).isEmpty();
+    });
 }
 
-void BM_Extract2MB(benchmark::State& state) {
-    extractEntry(state, QStringLiteral("LARGE"), LargeEntry);
-}
-BENCHMARK(BM_Extract2MB)->UseRealTime();
-
-void BM_PlainCopy2MB(benchmark::State& state) {
-    plainCopy(state, 0, LargeEntry);
-}
-BENCHMARK(BM_PlainCopy2MB)->UseRealTime();
-
-void BM_Extract100KB(benchmark::State& state) {
-    extractEntry(state, QStringLiteral("SMALL"), SmallEntry);
-}
-BENCHMARK(BM_Extract100KB)->UseRealTime();
-
-void BM_PlainCopy100KB(benchmark::State& state) {
-    plainCopy(state, LargeEntry, SmallEntry);
-}
-BENCHMARK(BM_PlainCopy100KB)->UseRealTime();
-
-// 10,000 look-ups of names spread over a 32,767-record index; reports the most records one
-// look-up read against log2(N) + 2.
-void BM_10000LookupsIn32767Records(benchmark::State& state) {
+// The same bytes copied by the kernel into a new output file (an old one deleted first, as
+// the extractor does), without the index.
+void BM_KernelCopy(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
     ArchiveWorld& w = world();
-    const qint64 dataLength = QFile(w.many.dataPath).size();
-    QStringList names;
-    QRandomGenerator random(7);
-    for (int i = 0; i < 10000; ++i)
-        names.append(recordName(static_cast<int>(random.bounded(IndexRecords))));
-    int mostRead = 0;
-    for (auto _ : state) {
-        for (const QString& name : names) {
-            const auto found = coursedata::searchIndex(w.many.indexPath, name, w.many.layout, dataLength);
-            if (!found) {
-                state.SkipWithError("look-up failed");
-                break;
+    const QByteArray data = QFile::encodeName(w.sweep.dataPath);
+    const QByteArray output = QFile::encodeName(w.output);
+    timeEach(state, state.range(1) != 0, size, [&] {
+        return benchsupport::kernelCopy(data.constData(), w.entryOffsets[size], size, output.constData());
+    });
+}
+
+void entrySweep(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"bytes", "cold"});
+    for (const int cold : {0, 1})
+        for (const int size : EntrySizes)
+            b->Args({size, cold});
+    b->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_Extract)->Apply(entrySweep);
+BENCHMARK(BM_KernelCopy)->Apply(entrySweep);
+
+std::string sizeText(int bytes) {
+    return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes >> 10) + " KB";
+}
+
+const bool extractionRows = [] {
+    for (const int cold : {0, 1}) {
+        for (const int size : EntrySizes) {
+            const std::string args = "/bytes:" + std::to_string(size) + "/cold:" + std::to_string(cold);
+            benchsupport::Ratio row{"Extraction " + sizeText(size) + (cold ? ", cold" : ", warm") +
+                                        ": speed vs kernel copy",
+                                    {"BM_Extract" + args, ""},
+                                    {"BM_KernelCopy" + args, ""},
+                                    true};
+            if (size == EntrySizes[0]) {
+                row.goal = Goal::AtLeast;
+                row.goalValue = 0.5;
+            } else if (size >= (1 << 20)) {
+                row.goal = Goal::AtLeast;
+                row.goalValue = 0.8;
             }
-            mostRead = std::max(mostRead, found->recordsRead);
+            benchsupport::addRatio(row);
         }
     }
-    state.counters["most_records_read"] = mostRead;
-    state.counters["limit_log2N_plus_2"] = std::log2(double(IndexRecords)) + 2;
-    state.SetItemsProcessed(state.iterations() * names.size());
+    return true;
+}();
+
+// Names spread over an index of `count` records, present ones.
+QStringList queriesFor(int count) {
+    QStringList names;
+    QRandomGenerator random(7);
+    for (int i = 0; i < 1024; ++i)
+        names.append(recordName(static_cast<int>(random.bounded(count))));
+    return names;
 }
-BENCHMARK(BM_10000LookupsIn32767Records)->Unit(benchmark::kMillisecond);
+
+void BM_IndexLookup(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const coursedata::ArchiveSource& source = world().indexes.at(count);
+    const qint64 dataLength = QFile(source.dataPath).size();
+    const QStringList names = queriesFor(count);
+    qint64 probes = 0;
+    qsizetype next = 0;
+    const benchsupport::ReadCounter reads;
+    for (auto _ : state) {
+        const auto found =
+            coursedata::searchIndex(source.indexPath, names[next++ % names.size()], source.layout, dataLength);
+        if (!found) {
+            state.SkipWithError("look-up failed");
+            break;
+        }
+        probes += found->recordsRead;
+    }
+    const double lookups = static_cast<double>(state.iterations());
+    state.counters["read_calls"] = static_cast<double>(reads.readCalls()) / lookups;
+    state.counters["records_read"] = static_cast<double>(probes) / lookups;
+    state.counters["log2_N"] = std::log2(double(count));
+}
+
+// The floor: the same lower-bound bisection on the raw records (names are ASCII, already in
+// key form), each probe one pread of one record from the open index, then the next record
+// for the entry's length, as the look-up reads it.
+void BM_IndexPreadFloor(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const coursedata::ArchiveSource& source = world().indexes.at(count);
+    const int recordSize = source.layout.recordSize;
+    std::vector<QByteArray> keys;
+    for (const QString& name : queriesFor(count))
+        keys.push_back(name.toLatin1().leftJustified(source.layout.nameWidth, ' '));
+    const int fd = ::open(QFile::encodeName(source.indexPath).constData(), O_RDONLY | O_CLOEXEC);
+    const qint64 records = ::lseek(fd, 0, SEEK_END) / recordSize;
+    qint64 probes = 0;
+    size_t next = 0;
+    char record[128];
+    const benchsupport::ReadCounter reads;
+    for (auto _ : state) {
+        const QByteArray& key = keys[next++ % keys.size()];
+        qint64 low = 0;
+        qint64 high = records;
+        while (low < high) {
+            const qint64 middle = low + (high - low) / 2;
+            ++probes;
+            if (::pread(fd, record, recordSize, middle * recordSize) != recordSize) {
+                state.SkipWithError("pread failed");
+                break;
+            }
+            if (std::memcmp(record, key.constData(), key.size()) < 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low + 1 < records) {
+            ++probes;
+            benchmark::DoNotOptimize(::pread(fd, record, recordSize, (low + 1) * recordSize));
+        }
+        benchmark::DoNotOptimize(record);
+    }
+    ::close(fd);
+    const double lookups = static_cast<double>(state.iterations());
+    state.counters["read_calls"] = static_cast<double>(reads.readCalls()) / lookups;
+    state.counters["records_read"] = static_cast<double>(probes) / lookups;
+}
+
+void indexSweep(benchmark::internal::Benchmark* b) {
+    b->ArgName("records");
+    for (const int count : IndexSizes)
+        b->Arg(count);
+    b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_IndexLookup)->Apply(indexSweep);
+BENCHMARK(BM_IndexPreadFloor)->Apply(indexSweep);
+
+const bool indexRows = [] {
+    for (const int count : IndexSizes) {
+        const std::string args = "/records:" + std::to_string(count);
+        benchsupport::addRatio({"Index look-up, " + std::to_string(count) + " records: vs pread floor",
+                                {"BM_IndexLookup" + args, ""},
+                                {"BM_IndexPreadFloor" + args, ""},
+                                false,
+                                Goal::AtMost,
+                                1.3,
+                                {{"BM_IndexLookup" + args, "records_read", "records read"},
+                                 {"BM_IndexLookup" + args, "read_calls", "read calls"},
+                                 {"BM_IndexPreadFloor" + args, "read_calls", "floor read calls"},
+                                 {"BM_IndexLookup" + args, "log2_N", "log2 N"}}});
+    }
+    return true;
+}();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchsupport::runBenchmarks(argc, argv);
+}

@@ -1,21 +1,30 @@
 // The page window looks words up while the learner hovers over script words, and every look-up
-// opens the word file and bisects it straight from disk. 100,000 look-ups in a 200,000-word
-// file: each must read about log2(N) entries, whatever the file's size.
+// opens the word file and bisects it straight from disk. Over word files of 1,024 to 262,144
+// words a look-up is set against the floor of its probes: the same bisection on a file kept
+// open, each probe the pread of its two offsets and the pread of its text. The reads a look-up
+// makes are counted by the kernel (/proc/self/io), beside log2(N).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <random>
+#include <string>
 
 #include "coursedata/dictionaryfiles/indexedwordsearch.h"
 #include "coursedata/dictionaryfiles/wordindexfile.h"
+#include "common/kernelio.h"
+#include "common/ratiotable.h"
 
 namespace {
 
-constexpr int WordCount = 200000;
-constexpr int LookupCount = 100000;
+constexpr int WordCounts[] = {1024, 16384, 262144};
+constexpr int QueryCount = 4096;
 
 // Four letters that number the word, then a few more so lengths vary; sorted by code.
 QString wordOf(int i) {
@@ -25,26 +34,35 @@ QString wordOf(int i) {
     return word + QString(i % 6, u'E');
 }
 
+// A word file and its queries: half present words, half near misses.
+struct WordFile {
+    QString path;
+    QStringList queries;
+};
+
 struct DictionaryWorld {
     QTemporaryDir dir;
-    QString path = dir.path() + QStringLiteral("/ahd4c.ind");
     QString fallback = dir.path() + QStringLiteral("/ahd4.ind");
-    QStringList queries;  // half present words, half near misses
+    std::map<int, WordFile> files;
 
     DictionaryWorld() {
-        QStringList words;
-        words.reserve(WordCount);
-        for (int i = 0; i < WordCount; ++i)
-            words << wordOf(i);
-        words.sort(Qt::CaseSensitive);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(coursedata::buildWordIndexFile(words));
-        std::mt19937 random(8);
-        std::uniform_int_distribution<int> pick(0, WordCount - 1);
-        for (int i = 0; i < LookupCount; ++i) {
-            const QString& word = words[pick(random)];
-            queries << (i % 2 ? word : word + u'Q');
+        for (const int count : WordCounts) {
+            WordFile& file = files[count];
+            file.path = dir.path() + QStringLiteral("/words%1.ind").arg(count);
+            QStringList words;
+            words.reserve(count);
+            for (int i = 0; i < count; ++i)
+                words << wordOf(i);
+            words.sort(Qt::CaseSensitive);
+            QFile out(file.path);
+            if (!out.open(QIODevice::WriteOnly) || out.write(coursedata::buildWordIndexFile(words)) <= 0)
+                std::abort();
+            std::mt19937 random(8);
+            std::uniform_int_distribution<int> pick(0, count - 1);
+            for (int i = 0; i < QueryCount; ++i) {
+                const QString& word = words[pick(random)];
+                file.queries << (i % 2 ? word : word + u'Q');
+            }
         }
     }
 };
@@ -54,36 +72,125 @@ DictionaryWorld& world() {
     return w;
 }
 
-void lookUp(benchmark::State& state, coursedata::CompareMode mode) {
+void BM_WordLookup(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     DictionaryWorld& w = world();
-    qint64 index = 0;
+    const WordFile& file = w.files.at(count);
+    qint64 next = 0;
     qint64 entriesRead = 0;
-    qint64 found = 0;
+    const benchsupport::ReadCounter reads;
     for (auto _ : state) {
-        const auto r =
-            coursedata::findIndexedWord(w.queries[index++ % LookupCount], w.path, false, mode, w.fallback);
+        const auto r = coursedata::findIndexedWord(file.queries[next++ % QueryCount], file.path, false,
+                                                   coursedata::CompareMode::Binary, w.fallback);
         entriesRead += r.entriesRead;
-        found += r.found ? 1 : 0;
         benchmark::DoNotOptimize(r);
     }
-    state.counters["entries_read"] =
-        benchmark::Counter(static_cast<double>(entriesRead) / state.iterations());
-    state.counters["log2_N"] = std::log2(static_cast<double>(WordCount));
-    state.counters["found"] = benchmark::Counter(static_cast<double>(found) / state.iterations());
-    state.counters["lookups_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const double lookups = static_cast<double>(state.iterations());
+    state.counters["entries_read"] = static_cast<double>(entriesRead) / lookups;
+    state.counters["read_calls"] = static_cast<double>(reads.readCalls()) / lookups;
+    state.counters["log2_N"] = std::log2(static_cast<double>(count));
 }
 
-void BM_FindIndexedWordBinary(benchmark::State& state) {
-    lookUp(state, coursedata::CompareMode::Binary);
-}
-BENCHMARK(BM_FindIndexedWordBinary)->Iterations(LookupCount)->Unit(benchmark::kMicrosecond);
+// The floor: the look-up's own bisection (the same probes in the same order) on the raw
+// entries of a file kept open; each probe reads its two offsets, then its text.
+class WordFloor {
+public:
+    explicit WordFloor(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {
+        std::int32_t n = 0;
+        if (fd_ >= 0 && ::pread(fd_, &n, 4, 0) == 4)
+            count_ = n;
+    }
+    ~WordFloor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    WordFloor(const WordFloor&) = delete;
+    WordFloor& operator=(const WordFloor&) = delete;
 
-void BM_FindIndexedWordText(benchmark::State& state) {
-    lookUp(state, coursedata::CompareMode::Text);
+    bool lookUp(const std::string& word) {
+        std::int64_t hi = count_;
+        std::int64_t lo = 2;
+        std::int64_t mid = std::max<std::int64_t>(1, count_ / 2);
+        if (!read(mid))
+            return false;
+        while (text_ != word && hi >= lo) {
+            if (word >= text_)
+                lo = mid + 1;
+            else
+                hi = mid - 1;
+            mid = (hi + lo) / 2;
+            if (!read(mid))
+                return false;
+        }
+        return true;
+    }
+    std::int64_t probes = 0;
+
+private:
+    bool read(std::int64_t n) {
+        if (n < 1 || n > count_)
+            return true;  // the look-up keeps its last text too
+        ++probes;
+        std::int32_t offsets[2];
+        if (::pread(fd_, offsets, 8, n * 4) != 8 || offsets[1] <= offsets[0])
+            return false;
+        text_.resize(static_cast<size_t>(offsets[1] - offsets[0] - 1));
+        return ::pread(fd_, text_.data(), text_.size(), offsets[0]) == static_cast<ssize_t>(text_.size());
+    }
+
+    int fd_;
+    std::int64_t count_ = 0;
+    std::string text_;
+};
+
+void BM_WordPreadFloor(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const WordFile& file = world().files.at(count);
+    std::vector<std::string> queries;
+    for (const QString& query : file.queries)
+        queries.push_back(query.toStdString());
+    WordFloor floor(file.path);
+    qint64 next = 0;
+    const benchsupport::ReadCounter reads;
+    for (auto _ : state) {
+        if (!floor.lookUp(queries[next++ % QueryCount])) {
+            state.SkipWithError("pread failed");
+            break;
+        }
+    }
+    const double lookups = static_cast<double>(state.iterations());
+    state.counters["entries_read"] = static_cast<double>(floor.probes) / lookups;
+    state.counters["read_calls"] = static_cast<double>(reads.readCalls()) / lookups;
 }
-BENCHMARK(BM_FindIndexedWordText)->Iterations(LookupCount)->Unit(benchmark::kMicrosecond);
+
+void wordSweep(benchmark::internal::Benchmark* b) {
+    b->ArgName("words");
+    for (const int count : WordCounts)
+        b->Arg(count);
+    b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_WordLookup)->Apply(wordSweep);
+BENCHMARK(BM_WordPreadFloor)->Apply(wordSweep);
+
+const bool rows = [] {
+    for (const int count : WordCounts) {
+        const std::string args = "/words:" + std::to_string(count);
+        benchsupport::addRatio({"Dictionary look-up, " + std::to_string(count) + " words: vs pread floor",
+                                {"BM_WordLookup" + args},
+                                {"BM_WordPreadFloor" + args},
+                                false,
+                                benchsupport::Goal::None,
+                                0,
+                                {{"BM_WordLookup" + args, "entries_read", "entries read"},
+                                 {"BM_WordLookup" + args, "read_calls", "read calls"},
+                                 {"BM_WordPreadFloor" + args, "read_calls", "floor read calls"},
+                                 {"BM_WordLookup" + args, "log2_N", "log2 N"}}});
+    }
+    return true;
+}();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchsupport::runBenchmarks(argc, argv);
+}

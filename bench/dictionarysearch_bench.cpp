@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <random>
 
+#include "common/ratiotable.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/registryaccess.h"
 #include "core/settings/settingsstores.h"
@@ -182,12 +184,15 @@ BENCHMARK(BM_BareLookupAndTwelveRows)->Iterations(QueryCount)->Unit(benchmark::k
 void BM_TypedWord(benchmark::State& state) {
     SearchWorld& w = world();
     qint64 i = 0;
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
         const QString& word = w.queries[i++ % QueryCount];
         benchmark::DoNotOptimize(w.list->searchTextChanged(word));
         benchmark::DoNotOptimize(w.list->rows());
         benchmark::DoNotOptimize(dictionary::findaword(word, w.files, false));
     }
+    state.counters["ms_per_word"] = double(clock.nsecsElapsed()) / 1e6 / double(state.iterations());
     counters(state);
 }
 BENCHMARK(BM_TypedWord)->Iterations(QueryCount)->Unit(benchmark::kMicrosecond);
@@ -217,6 +222,28 @@ void BM_BuildArticlePage(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildArticlePage)->Unit(benchmark::kMicrosecond);
 
+const bool rows = [] {
+    benchsupport::addRatio(
+        {"Dictionary search box, 200000 words: vs bare look-up and twelve rows",
+         {"BM_TypedWord/iterations:20000"},
+         {"BM_BareLookupAndTwelveRows/iterations:20000"},
+         false,
+         benchsupport::Goal::AtMost,
+         3,
+         {{"BM_TypedWord/iterations:20000", "ms_per_word", "ms per word (goal < 100)"},
+          {"BM_BareLookupAndTwelveRows/iterations:20000", "entries_read", "bare entries read"},
+          {"BM_TypedWord/iterations:20000", "log2_N", "log2 N"}}});
+    benchsupport::addRatio({"Dictionary article page of three references: vs extracting its pages",
+                            {"BM_BuildArticlePage"},
+                            {"BM_ExtractThreePages"},
+                            false,
+                            benchsupport::Goal::AtMost,
+                            2});
+    return true;
+}();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchsupport::runBenchmarks(argc, argv);
+}

@@ -1,6 +1,7 @@
 // Turning a page: from a page-number press to the page's back buffer being complete (the
-// picture taken out of the archive, a 1024 x 768 JPEG decoded, 50 objects drawn over it),
-// beside decoding the same JPEG alone. The page turn should stay within 1.3 times the decode.
+// picture taken out of the archive, decoded, 50 objects drawn over it), beside decoding the
+// same JPEG alone, on a 1024 x 768 page with detail everywhere and on a large 2400 x 1800 one.
+// The page turn should stay within 1.3 times the decode.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,11 +29,14 @@
 #include "player/navigation/booknavigator.h"
 #include "player/skins/pagewindowskin.h"
 #include "support/fakeneighbours.h"
+#include "common/ratiotable.h"
 #include "support/silentwaveaudio.h"
 
 namespace {
 
 constexpr int ObjectCount = 50;
+// The book's two pages: their sizes, in page-button order.
+constexpr QSize PageSizes[] = {{1024, 768}, {2400, 1800}};
 
 struct SilentBoxes : core::MessageBoxes {
     int msgBox(const QString&, int, const QString&) override { return 1; }
@@ -40,8 +44,8 @@ struct SilentBoxes : core::MessageBoxes {
 };
 
 // A page picture with detail everywhere, so the decoder has real work.
-QByteArray pagePicture() {
-    QImage picture(1024, 768, QImage::Format_RGB32);
+QByteArray pagePicture(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -89,10 +93,10 @@ coursedata::PageObjectList pageObjects() {
     return objects;
 }
 
-// A book of one unit with one page, packed as the workbench packs it, open in the page window.
+// A book of one unit with two pages, packed as the workbench packs it, open in the page window.
 struct PageWorld {
     QTemporaryDir dir;
-    QString jpegPath;
+    QStringList jpegPaths;
     std::unique_ptr<platform::Registry> registry;
     std::unique_ptr<core::RegistryAccess> access;
     std::unique_ptr<core::SettingsStores> settings;
@@ -137,19 +141,21 @@ struct PageWorld {
         QDir().mkpath(bookFolder);
         QDir().mkpath(uni);
 
-        jpegPath = base + QStringLiteral("source/D0U01L01.jpg");
-        QFile jpeg(jpegPath);
-        if (!jpeg.open(QIODevice::WriteOnly) || jpeg.write(pagePicture()) <= 0)
-            std::abort();
-        jpeg.close();
-        if (!coursedata::cmdJoin(base + QStringLiteral("source"), {QStringLiteral("D0U01L01.jpg")},
-                                 bookFolder)
-                 .ok)
-            std::abort();
-        if (!coursedata::writePageObjectFile(base + QStringLiteral("source/uni/D0U01L01.Con"), pageObjects(),
-                                             1) ||
-            !coursedata::cmdJoin2(base + QStringLiteral("source/uni"), {QStringLiteral("D0U01L01.Con")}, uni)
-                 .ok)
+        QStringList pictures;
+        QStringList objectFiles;
+        for (const QSize size : PageSizes) {
+            const QString page = QStringLiteral("D0U01L%1").arg(pictures.size() + 1, 2, 10, QChar(u'0'));
+            pictures << page + QStringLiteral(".jpg");
+            objectFiles << page + QStringLiteral(".Con");
+            jpegPaths << base + QStringLiteral("source/") + pictures.last();
+            QFile jpeg(jpegPaths.last());
+            if (!jpeg.open(QIODevice::WriteOnly) || jpeg.write(pagePicture(size)) <= 0 ||
+                !coursedata::writePageObjectFile(base + QStringLiteral("source/uni/") + objectFiles.last(),
+                                                 pageObjects(), 1))
+                std::abort();
+        }
+        if (!coursedata::cmdJoin(base + QStringLiteral("source"), pictures, bookFolder).ok ||
+            !coursedata::cmdJoin2(base + QStringLiteral("source/uni"), objectFiles, uni).ok)
             std::abort();
 
         registry = std::make_unique<platform::Registry>(base + QStringLiteral("user.reg"),
@@ -179,52 +185,41 @@ PageWorld& world() {
 }
 
 void BM_DecodePageJpeg(benchmark::State& state) {
-    const QString path = world().jpegPath;
+    const QString path = world().jpegPaths.at(state.range(0));
     for (auto _ : state) {
         QImageReader reader(path);
         QImage picture = reader.read();
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
-BENCHMARK(BM_DecodePageJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodePageJpeg)->ArgName("page")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // A press of the page button: the page is taken out of the archive, decoded, its 50 objects
 // read and drawn, and the visible part copied to the page surface.
 void BM_PageButtonToBackBuffer(benchmark::State& state) {
     player::FormMain& form = *world().form;
+    const int page = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        form.navigator().cmdPageNumberClick(0);
+        form.navigator().cmdPageNumberClick(page);
         benchmark::DoNotOptimize(form.display().canvas().pictureTemp().constBits());
     }
+    if (form.display().canvas().size() != PageSizes[page])
+        state.SkipWithError("the page button showed another page");
 }
-BENCHMARK(BM_PageButtonToBackBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageButtonToBackBuffer)->ArgName("page")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// The console report, followed by the page turn's time as a multiple of the bare decode.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const double perIteration = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("DecodePageJpeg") != std::string::npos)
-                decode_ = perIteration;
-            else if (run.benchmark_name().find("PageButtonToBackBuffer") != std::string::npos)
-                pageTurn_ = perIteration;
-        }
+const bool rows = [] {
+    for (const int page : {0, 1}) {
+        const std::string args = "/page:" + std::to_string(page);
+        const QSize size = PageSizes[page];
+        benchsupport::addRatio(
+            {"Page turn, " + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                 " noise picture: vs its decode",
+             {"BM_PageButtonToBackBuffer" + args},
+             {"BM_DecodePageJpeg" + args}});
     }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (decode_ > 0 && pageTurn_ > 0)
-            GetOutputStream() << "Page turn / bare decode: " << pageTurn_ / decode_
-                              << " (target 1.3 or less)\n";
-    }
-
-private:
-    double decode_ = 0;
-    double pageTurn_ = 0;
-};
+    return true;
+}();
 
 }  // namespace
 
@@ -232,10 +227,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int result = benchsupport::runBenchmarks(argc, argv);
     world().form.reset();
-    return 0;
+    return result;
 }

@@ -1,0 +1,130 @@
+// A page turn on the demo course's own pages, in the program: from the press on a tab or a
+// page button until the page is on the screen, against decoding the same pictures (taken out
+// of the course's archive beforehand). Transitions are off: they are a pause of their own.
+#include <benchmark/benchmark.h>
+
+#include <QImageReader>
+
+#include "common/ratiotable.h"
+#include "demo/demoworld.h"
+#include "demo/paintwatch.h"
+#include "player/formmain.h"
+#include "player/navigation/booknavigator.h"
+#include "player/display/pagesurface.h"
+#include "player/window/pagewindowcontrols.h"
+
+namespace benchdemo {
+namespace {
+
+// One turn of the cycle: the press, and the page it shows.
+struct Turn {
+    std::function<void()> press;
+    QString pageCode;
+    QString picture;
+};
+
+// Every page of the book's first unit: each of its tabs in turn, and every further page
+// button of the tab. Empty when a page's picture is not in the archive.
+std::vector<Turn> pageTurnCycle(player::FormMain& page) {
+    player::BookNavigator& navigator = page.navigator();
+    std::vector<Turn> cycle;
+    const auto add = [&](std::function<void()> press) {
+        press();
+        const QString code = page.context().currentPageCode;
+        const QString picture = takeOutOfCourse(code, code + QStringLiteral(".jpg"));
+        if (!picture.isEmpty())
+            cycle.push_back({std::move(press), code, picture});
+        return !picture.isEmpty();
+    };
+    for (int tab = 0; tab < static_cast<int>(navigator.tabs().size()); ++tab) {
+        if (!add([&navigator, tab] { navigator.cmdTabClick(tab); }))
+            return {};
+        for (int button = 1; button < static_cast<int>(navigator.pageButtons().size()); ++button)
+            if (!add([&navigator, button] { navigator.cmdPageNumberClick(button); }))
+                return {};
+    }
+    return cycle;
+}
+
+const std::vector<Turn>& turns() {
+    static const std::vector<Turn> cycle =
+        demoWorld().page != nullptr ? pageTurnCycle(*demoWorld().page) : std::vector<Turn>();
+    return cycle;
+}
+
+bool ready(benchmark::State& state) {
+    if (!demoWorld().error.isEmpty())
+        state.SkipWithError(demoWorld().error.toUtf8().constData());
+    else if (turns().empty())
+        state.SkipWithError("the demo book's pages could not be taken out of its archive");
+    else
+        return true;
+    return false;
+}
+
+// One iteration turns every page of the cycle once; a turn counts from its press until the
+// page surface has been painted after the press was handled.
+void BM_DemoPageTurn(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    player::FormMain& page = *demoWorld().page;
+    PaintWatch surfacePaints(
+        [surface = static_cast<const QWidget*>(page.controls().pictureMain)](const QWidget& widget) {
+            return &widget == surface;
+        });
+    // Another benchmark may have left the window on the cycle's first page, where its press
+    // would show nothing new: the cycle starts from its last page, as it does when it repeats.
+    const QString lastPage = turns().back().pageCode;
+    if (page.context().currentPageCode != lastPage) {
+        const Clock::time_point asked = Clock::now();
+        page.setCurrentUnitLessonPartAndPage(lastPage, 0, 0, false);
+        if (!surfacePaints.waitForPaintAfter(asked) || page.context().currentPageCode != lastPage) {
+            state.SkipWithError("the page window did not go to the cycle's last page");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        double seconds = 0;
+        for (const Turn& turn : turns()) {
+            const Clock::time_point pressed = Clock::now();
+            turn.press();
+            const std::optional<Clock::time_point> shown = surfacePaints.waitForPaintAfter(Clock::now());
+            if (!shown || page.context().currentPageCode != turn.pageCode) {
+                state.SkipWithError("a page was not shown");
+                return;
+            }
+            seconds += std::chrono::duration<double>(*shown - pressed).count();
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["pages"] = static_cast<double>(turns().size());
+    QStringList codes;
+    for (const Turn& turn : turns())
+        codes << turn.pageCode;
+    state.SetLabel(codes.join(u' ').toStdString());
+}
+BENCHMARK(BM_DemoPageTurn)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DemoPageDecode(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    for (auto _ : state) {
+        for (const Turn& turn : turns()) {
+            QImageReader reader(turn.picture);
+            const QImage picture = reader.read();
+            benchmark::DoNotOptimize(picture.constBits());
+        }
+    }
+}
+BENCHMARK(BM_DemoPageDecode)->Unit(benchmark::kMillisecond);
+
+const bool rows = benchsupport::addRatio({"Page turn on the demo course's pages: vs their decode",
+                                          {"BM_DemoPageTurn"},
+                                          {"BM_DemoPageDecode"},
+                                          false,
+                                          benchsupport::Goal::AtMost,
+                                          1.3,
+                                          {{"BM_DemoPageTurn", "pages"}}});
+
+}  // namespace
+}  // namespace benchdemo

@@ -1,0 +1,43 @@
+#pragma once
+// The real program on the demo course the build made (edition 10, pack 6, read as a hard-disk
+// copy), run as a new user would run it: a program folder of its own with the demo's "Res"
+// folders, and user folders whose settings store points the pack at the course and says no
+// more than scripts/run does (the tutorial question answered "don't show").
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace benchdemo {
+
+inline constexpr int Edition = 10;
+inline const QString StartPageName = QStringLiteral("FormSelectBook");
+inline const QString PageWindowName = QStringLiteral("FormMain");
+
+class DemoProgram {
+public:
+    DemoProgram();
+
+    bool isValid() const { return valid_; }
+    QString programFolder() const;
+
+    // Writes the settings store afresh: the state of a user who has not run the program yet.
+    // `transitions`: the page window's transitions as the program has them by default, or
+    // turned off (the setting "Transition" True).
+    void resetSettings(bool transitions) const;
+
+    // The variables that point a process at these folders and at the offscreen screen of
+    // 1024 x 768 pixels the pack's windows are made for ("NAME=value").
+    QStringList environment() const;
+    // Sets them in this process.
+    void applyToThisProcess() const;
+
+private:
+    QTemporaryDir dir_;
+    bool valid_ = false;
+};
+
+// The demo course's book archive: the page pictures and the sounds.
+QString courseArchiveIndex();
+QString courseArchiveData();
+
+}  // namespace benchdemo

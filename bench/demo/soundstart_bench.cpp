@@ -1,0 +1,124 @@
+// A press on the sound object of a demo page until the sound is heard (the playing device's
+// position has moved on from where it started), against a bare media player of Qt Multimedia
+// opening the same sound file and playing it until its position moves. The sound goes to a
+// private sound server's null sink, as in the page audio tests.
+#include <benchmark/benchmark.h>
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QTest>
+#include <QUrl>
+
+#include "common/ratiotable.h"
+#include "coursedata/pageobjects/pageobject.h"
+#include "demo/demoworld.h"
+#include "demo/paintwatch.h"
+#include "platform/media/mediaplayercontrol.h"
+#include "platform/media/waveaudio.h"
+#include "player/audio/pageaudio.h"
+#include "player/audio/pageaudiocontroller.h"
+#include "player/display/pagedisplay.h"
+#include "player/display/pagesurface.h"
+#include "player/formmain.h"
+#include "player/window/pagewindowcontrols.h"
+
+namespace benchdemo {
+
+QString soundServerError;
+
+namespace {
+
+const QString SoundPage = QStringLiteral("D0U01L01");
+
+// The page's sound object, on show; nullptr when the page or its object is missing.
+const coursedata::PageObject* soundObject(player::FormMain& page) {
+    page.setCurrentUnitLessonPartAndPage(SoundPage, 0, 0, false);
+    if (page.context().currentPageCode != SoundPage)
+        return nullptr;
+    for (const coursedata::PageObject& o : page.context().document.objects())
+        if (o.isType(coursedata::PageObjectType::Sound))
+            return &o;
+    return nullptr;
+}
+
+// Where the sound plays: the wave device or the media player, whichever the edition uses.
+qint64 playedMs(player::PageAudioCore& audio) {
+    platform::WaveAudio& wave = audio.mmControl1();
+    if (wave.mode() == platform::mci::ModePlaying)
+        return wave.position();
+    const platform::MediaPlayerControl& player = audio.windowsMediaPlayer1();
+    return player.playState() == 3 ? static_cast<qint64>(player.currentPosition() * 1000) : 0;
+}
+
+bool soundReady(benchmark::State& state) {
+    if (!soundServerError.isEmpty())
+        state.SkipWithError(("no sound server: " + soundServerError).toUtf8().constData());
+    else if (!demoWorld().error.isEmpty())
+        state.SkipWithError(demoWorld().error.toUtf8().constData());
+    else
+        return true;
+    return false;
+}
+
+void BM_PressToSoundStart(benchmark::State& state) {
+    if (!soundReady(state))
+        return;
+    player::FormMain& page = *demoWorld().page;
+    auto* audio = dynamic_cast<player::PageAudioController*>(&page.audio());
+    const coursedata::PageObject* sound = soundObject(page);
+    if (audio == nullptr || sound == nullptr) {
+        state.SkipWithError("the demo page has no sound object");
+        return;
+    }
+    const QPoint at = QPoint((sound->left + sound->right) / 2, (sound->top + sound->bottom) / 2) -
+                      QPoint(page.display().hScrollValue(), page.display().vScrollValue());
+    for (auto _ : state) {
+        const Clock::time_point pressed = Clock::now();
+        QTest::mouseClick(page.controls().pictureMain, Qt::LeftButton, {}, at);
+        if (!waitUntil([&] { return playedMs(audio->core()) > 0; })) {
+            state.SkipWithError("the sound did not start");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - pressed).count());
+        page.audio().stopPageAudio();
+        if (!waitUntil([&] { return playedMs(audio->core()) == 0; })) {
+            state.SkipWithError("the sound did not stop");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PressToSoundStart)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BarePlayerStart(benchmark::State& state) {
+    if (!soundReady(state))
+        return;
+    const QString file = takeOutOfCourse(QStringLiteral("U01hello"), QStringLiteral("U01hello.wav"));
+    if (file.isEmpty()) {
+        state.SkipWithError("the sound is not in the demo course");
+        return;
+    }
+    QMediaPlayer player;
+    QAudioOutput output;
+    player.setAudioOutput(&output);
+    for (auto _ : state) {
+        const Clock::time_point started = Clock::now();
+        player.setSource(QUrl::fromLocalFile(file));
+        const bool loaded = waitUntil([&] { return player.mediaStatus() == QMediaPlayer::LoadedMedia; });
+        player.play();
+        if (!loaded || !waitUntil([&] { return player.position() > 0; })) {
+            state.SkipWithError("the bare player did not play");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
+        player.stop();
+        player.setSource(QUrl());
+    }
+}
+BENCHMARK(BM_BarePlayerStart)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const bool rows = benchsupport::addRatio({"Press to sound start: vs bare media player",
+                                          {"BM_PressToSoundStart"},
+                                          {"BM_BarePlayerStart"}});
+
+}  // namespace
+}  // namespace benchdemo

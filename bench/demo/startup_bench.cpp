@@ -1,0 +1,132 @@
+// The program's start and a book's opening, each in a process of its own started as the
+// learner starts the program, against a bare Qt Widgets window started the same way (both
+// offscreen): from the start of the process until the start page is on the screen, with the
+// peak memory of both; and from the press on the first book until its first page is on the
+// screen (transitions off; the learner's wait with the default transitions beside it), against
+// the bare program opening a second window that decodes and shows the same page's picture.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "common/ratiotable.h"
+#include "coursedata/archives/archiveextraction.h"
+#include "demo/childprocess.h"
+#include "demo/demoprogram.h"
+
+namespace benchdemo {
+namespace {
+
+// The window sizes of the pack's start page and page window.
+const QString WindowWidth = QStringLiteral("1024");
+const QString WindowHeight = QStringLiteral("768");
+// The page a book opens on.
+const QString FirstPage = QStringLiteral("D0UAAq01");
+
+struct StartWorld {
+    DemoProgram demo;
+    QTemporaryDir dir;
+    QString firstPagePicture = dir.filePath(FirstPage + QStringLiteral(".jpg"));
+    QString error;
+
+    StartWorld() {
+        const coursedata::ArchiveSource archive{courseArchiveIndex(), courseArchiveData(),
+                                                coursedata::ShortIndexLayout, false, true};
+        if (!demo.isValid())
+            error = "the demo program folder could not be made";
+        else if (coursedata::extractEntry(archive, FirstPage, firstPagePicture).isEmpty())
+            error = "the first page is not in the demo course";
+    }
+};
+
+StartWorld& world() {
+    static StartWorld w;
+    return w;
+}
+
+// One child per iteration: the time it took (until its report, or the time it measured and
+// reported) and its peak memory.
+void runChildren(benchmark::State& state, const QString& program, const QStringList& arguments,
+                 bool transitions, bool reportedTime) {
+    StartWorld& w = world();
+    if (!w.error.isEmpty()) {
+        state.SkipWithError(w.error.toUtf8().constData());
+        return;
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        w.demo.resetSettings(transitions);
+        const std::optional<ChildRun> run = runChild(program, arguments, w.demo.environment());
+        if (!run || (reportedTime && !run->reportedSeconds)) {
+            state.SkipWithError("the child did not report (see its output)");
+            break;
+        }
+        state.SetIterationTime(reportedTime ? *run->reportedSeconds : run->secondsToReport);
+        peak += run->peakMiB;
+    }
+    state.counters["peak_MiB"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
+}
+
+QString self() {
+    return QCoreApplication::applicationFilePath();
+}
+
+void BM_StartBareWindow(benchmark::State& state) {
+    runChildren(state, QStringLiteral(BARE_WINDOW_PROGRAM), {QStringLiteral("window"), WindowWidth, WindowHeight},
+                false, false);
+}
+
+void BM_StartProgram(benchmark::State& state) {
+    runChildren(state, self(), {QStringLiteral("--child"), QStringLiteral("startpage"), world().demo.programFolder()},
+                false, false);
+}
+
+void BM_OpenPageBare(benchmark::State& state) {
+    runChildren(state, QStringLiteral(BARE_WINDOW_PROGRAM),
+                {QStringLiteral("page"), WindowWidth, WindowHeight, world().firstPagePicture}, false, true);
+}
+
+void BM_OpenBook(benchmark::State& state) {
+    runChildren(state, self(), {QStringLiteral("--child"), QStringLiteral("book"), world().demo.programFolder()},
+                state.range(0) != 0, true);
+}
+
+// Every iteration is a process start: a few make a repetition.
+void children(benchmark::internal::Benchmark* b) {
+    b->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_StartBareWindow)->Apply(children);
+BENCHMARK(BM_StartProgram)->Apply(children);
+BENCHMARK(BM_OpenPageBare)->Apply(children);
+BENCHMARK(BM_OpenBook)->ArgName("transitions")->DenseRange(0, 1)->Apply(children);
+
+const bool rows = [] {
+    using benchsupport::Goal;
+    benchsupport::addRatio({"Start-up to start page: vs bare window",
+                            {"BM_StartProgram"},
+                            {"BM_StartBareWindow"},
+                            false,
+                            Goal::AtMost,
+                            2.0});
+    benchsupport::addRatio({"Peak memory at start page: vs bare window",
+                            {"BM_StartProgram", "peak_MiB", "MiB"},
+                            {"BM_StartBareWindow", "peak_MiB", "MiB"},
+                            false,
+                            Goal::AtMost,
+                            1.6});
+    benchsupport::addRatio({"Book press to first page, transitions off: vs bare page window",
+                            {"BM_OpenBook/transitions:0"},
+                            {"BM_OpenPageBare"},
+                            false,
+                            Goal::None,
+                            0,
+                            {{"BM_OpenBook/transitions:1", "", "with default transitions"}}});
+    benchsupport::addRatio({"Book press to first page, default transitions: vs bare page window",
+                            {"BM_OpenBook/transitions:1"},
+                            {"BM_OpenPageBare"}});
+    return true;
+}();
+
+}  // namespace
+}  // namespace benchdemo
