@@ -6,8 +6,14 @@
 namespace dictionary {
 
 DictionaryWordSounds::DictionaryWordSounds(const core::PathManager& paths, platform::ClipPlayer& clips)
-    : pronunciations_(paths, coursedata::extractJoinedFile,
-                      [&clips](const QString& wave) { return clips.playaFile(wave, 0, 0, false); }) {
+    : pronunciations_(
+          paths,
+          [](const QString& entry, const QString& output, const QString& index, const QString& data,
+             bool complement) {
+              return coursedata::extractJoinedFile(entry, output, index, data, complement,
+                                                   coursedata::JoinedLookup::ByName);
+          },
+          [&clips](const QString& wave) { return clips.playaFile(wave, 0, 0, false); }) {
 }
 
 QString DictionaryWordSounds::playWordPronunciation(const QString& word, bool play) {

@@ -131,6 +131,7 @@ TEST(EditionBehaviourTable, SwitchColumns) {
         {"dictionaryButtonSearchesTypedWord", &EditionBehaviour::dictionaryButtonSearchesTypedWord,
          productLine()},
         {"productLineProgressReport", &EditionBehaviour::productLineProgressReport, productLine()},
+        {"dictionaryWithoutShortMeaning", &EditionBehaviour::dictionaryWithoutShortMeaning, {{7, 20}}},
         {"numberedStartPageHoverPictures", &EditionBehaviour::numberedStartPageHoverPictures, {{2, 100}}},
         {"offersTutorialMovie", &EditionBehaviour::offersTutorialMovie, productLine()},
         {"startPageLogoAndInternet", &EditionBehaviour::startPageLogoAndInternet, productLine()},

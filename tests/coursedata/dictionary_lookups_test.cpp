@@ -18,6 +18,12 @@ using coursedata::WordPronunciations;
 
 namespace {
 
+QString extractByName(const QString& entryName, const QString& outputPath, const QString& indexPathText,
+                      const QString& dataPathText, bool complement) {
+    return coursedata::extractJoinedFile(entryName, outputPath, indexPathText, dataPathText, complement,
+                                         coursedata::JoinedLookup::ByName);
+}
+
 QByteArray persianBytes(const QString& text) {
     return platform::encodeText(text, platform::CodePage::Windows1256);
 }
@@ -137,7 +143,7 @@ protected:
                             QByteArray("APPLE001BOOK_002CAT00003ICE00004ZEB00005"));
         workspace.makeFolder(QStringLiteral("disc/123.tzh/D"));
         // The waves, every byte complemented; "BOOK_002" is stored under "BOOK-002". ZEBRA's
-        // wave is not in the archive.
+        // wave is not in the archive, and the last record only closes the index.
         archivefixtures::writeRawArchive(workspace.filePath(QStringLiteral("disc/123.tzh/D/index.idx")),
                                          workspace.filePath(QStringLiteral("disc/123.tzh/D/joined.dlx")),
                                          {{QStringLiteral("APPLE001"), appleWave, 17},
@@ -146,8 +152,8 @@ protected:
                                           {QStringLiteral("ICE00004"), pattern(50, 4), 10}},
                                          coursedata::ShortIndexLayout, true);
         // Built here: the path manager they keep a reference to is made by the fixture's SetUp.
-        pronunciations.emplace(*paths, coursedata::extractJoinedFile);
-        withPlayer.emplace(*paths, coursedata::extractJoinedFile, [this](const QString& path) {
+        pronunciations.emplace(*paths, extractByName);
+        withPlayer.emplace(*paths, extractByName, [this](const QString& path) {
             played.push_back(path);
             return true;
         });

@@ -125,6 +125,9 @@ struct EditionBehaviour {
     bool dictionaryButtonSearchesTypedWord = false;
     bool productLineProgressReport = false;  // the progress report is the product line's
 
+    // --- Dictionary
+    bool dictionaryWithoutShortMeaning = false;  // the dictionary shows no short meaning of the typed word
+
     // --- Start page
     bool numberedStartPageHoverPictures = false;  // its buttons take hover and pressed pictures by number
     bool offersTutorialMovie = false;             // its first activation offers the tutorial movie

@@ -220,6 +220,7 @@ const std::vector<EditionBehaviourRow>& behaviours1to9() {
                                 b.linkFramesShown = true;
                                 b.dreskHelpSwitch = true;
                                 b.keepsDictionaryButton = true;
+                                b.dictionaryWithoutShortMeaning = true;
                             })}}},
         {.editionId = 9,
          .behaviour = {.linkFramesShown = true, .pageAudioPlaysAcrossPages = true, .tabCaptionOffsetY = 0}},

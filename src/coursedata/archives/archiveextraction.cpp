@@ -44,7 +44,7 @@ std::optional<ArchiveEntryLocation> findEntryIn(const ArchiveSource& source, con
 
 EntryLookup indexFileLookup(const ArchiveSource& source) {
     return [&source](const QString& name, qint64 dataLength) {
-        return searchIndex(source.indexPath, name, source.layout, dataLength);
+        return searchIndex(source.indexPath, name, source.layout, dataLength, source.lastRecord);
     };
 }
 
@@ -116,6 +116,32 @@ std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const
 
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath) {
     return extractEntry(source, entryName, outputPath, indexFileLookup(source));
+}
+
+std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName) {
+    if (platform::trimSpaces(entryName).isEmpty())
+        return std::nullopt;
+    const platform::RawFile data = platform::RawFile::openForReading(source.dataPath);
+    const qint64 dataLength = data.isOpen() ? data.size() : -1;
+    const auto at = findEntryIn(source, entryName, dataLength, indexFileLookup(source));
+    if (!at)
+        return std::nullopt;
+    const qint64 splitLength = decodeSplitLength(at->splitCode);
+    if (!isUsableLocation(*at, dataLength, splitLength, entryName, source))
+        return std::nullopt;
+    // The stored entry is the file's tail (splitLength bytes) then its head: read head, tail.
+    const qint64 stored = at->offset - qint64{1};
+    const std::optional<QByteArray> head =
+        platform::readFileRange(data, stored + splitLength, at->entryLength - splitLength);
+    const std::optional<QByteArray> tail = platform::readFileRange(data, stored, splitLength);
+    if (!head || !tail) {
+        qCWarning(lcCoursedata) << "data file ended early or not readable:" << source.dataPath << entryName;
+        return std::nullopt;
+    }
+    QByteArray bytes = *head + *tail;
+    if (source.complement)
+        complementBytes(bytes);
+    return bytes;
 }
 
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath,

@@ -16,6 +16,7 @@ struct ArchiveSource {
     IndexLayout layout = ShortIndexLayout;
     bool complement = false;    // every stored byte b was written as 255 - b
     bool retryFirst12 = false;  // a name longer than 12 characters is looked up again cut to 12
+    LastIndexRecord lastRecord = LastIndexRecord::Entry;
 };
 
 // Replaces every byte b by 255 - b.
@@ -36,6 +37,11 @@ std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const
 // file to the output file in turn, by the kernel or through a small buffer (complemented on
 // the way), never read whole into memory.
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath);
+
+// The entry, whole again, in memory; nothing when it is not in the index or cannot be taken out
+// (data file missing or too short, damaged record), with the reason logged. Reads exactly the
+// entry's bytes, each part with one positioned read.
+std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName);
 
 // A look-up of a name given the data file's length (-1 when it is missing), which the last
 // record's entry runs up to.

@@ -1,5 +1,7 @@
 #include "coursedata/archives/archiveindex.h"
 
+#include <algorithm>
+
 #include <QFile>
 
 #include "coursedata/logging.h"
@@ -11,15 +13,17 @@
 namespace coursedata {
 namespace {
 
-// A lower-bound bisection over records 0..count-1, each read by `recordAt` (false when it
-// cannot be read): it finds the lowest-numbered record with the key in about log2(N) probes
-// and keeps the last probed record, so the found record is never read twice.
+// A lower-bound bisection over records 0..searched-1 of `count`, each read by `recordAt` (false
+// when it cannot be read): it finds the lowest-numbered record with the key in about log2(N)
+// probes and keeps the last probed record, so the found record is never read twice. Where the
+// last record only closes the index, it is left out of the search (`searched` is count - 1)
+// and only ends the entry before it.
 template <class RecordAt>
-std::optional<ArchiveEntryLocation> bisect(const QString& key, qint64 count, qint64 dataLength,
+std::optional<ArchiveEntryLocation> bisect(const QString& key, qint64 searched, qint64 count, qint64 dataLength,
                                            RecordAt recordAt) {
     ArchiveEntryLocation found;
     qint64 low = 0;
-    qint64 high = count;
+    qint64 high = searched;
     ArchiveIndexEntry candidate;
     bool haveCandidate = false;
     while (low < high) {
@@ -36,7 +40,7 @@ std::optional<ArchiveEntryLocation> bisect(const QString& key, qint64 count, qin
             haveCandidate = true;
         }
     }
-    if (low >= count || !haveCandidate || indexKey(candidate.name) != key)
+    if (low >= searched || !haveCandidate || indexKey(candidate.name) != key)
         return std::nullopt;
 
     found.recordNumber = static_cast<qint32>(low + 1);
@@ -103,7 +107,8 @@ std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& na
 }
 
 std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, const QString& name,
-                                                IndexLayout layout, qint64 dataLength) {
+                                                IndexLayout layout, qint64 dataLength,
+                                                LastIndexRecord lastRecord) {
     const QString key = indexKey(name);
     if (key.isEmpty())
         return std::nullopt;
@@ -123,7 +128,10 @@ std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, 
         entry = decodeIndexRecord(*bytes, layout);
         return true;
     };
-    return bisect(key, file.size() / layout.recordSize, dataLength, recordAt);
+    const qint64 count = file.size() / layout.recordSize;
+    // An index of one record that only closes the index holds no entry.
+    const qint64 searched = lastRecord == LastIndexRecord::ClosesIndex ? std::max<qint64>(0, count - 1) : count;
+    return bisect(key, searched, count, dataLength, recordAt);
 }
 
 std::optional<ArchiveEntryLocation> searchRecords(const std::vector<ArchiveIndexEntry>& records,
@@ -135,7 +143,8 @@ std::optional<ArchiveEntryLocation> searchRecords(const std::vector<ArchiveIndex
         entry = records[static_cast<size_t>(index)];
         return true;
     };
-    return bisect(key, static_cast<qint64>(records.size()), dataLength, recordAt);
+    const auto count = static_cast<qint64>(records.size());
+    return bisect(key, count, count, dataLength, recordAt);
 }
 
 }  // namespace coursedata

@@ -19,6 +19,12 @@ struct ArchiveIndexEntry {
     bool operator==(const ArchiveIndexEntry&) const = default;
 };
 
+// What an index's last record stands for.
+enum class LastIndexRecord {
+    Entry,        // an entry of its own, running to the end of the data file
+    ClosesIndex,  // only the end of the entry before it; it is never found (the dictionary's archives)
+};
+
 // A found entry.
 struct ArchiveEntryLocation {
     qint32 recordNumber = 0;  // 1-based
@@ -41,10 +47,11 @@ std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& na
                                                                IndexLayout layout);
 
 // Finds the first record whose key equals the name's key. `dataLength` (the data file's length)
-// gives the last record's entry length. Nothing for a blank name (the index is not opened), a
-// missing or empty index, or a name that is not in it.
+// gives the last record's entry length where that record is an entry. Nothing for a blank name
+// (the index is not opened), a missing or empty index, or a name that is not in it.
 std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, const QString& name,
-                                                IndexLayout layout, qint64 dataLength);
+                                                IndexLayout layout, qint64 dataLength,
+                                                LastIndexRecord lastRecord = LastIndexRecord::Entry);
 
 // The same search over the records of an index already in memory, in file order.
 std::optional<ArchiveEntryLocation> searchRecords(const std::vector<ArchiveIndexEntry>& records,

@@ -1,5 +1,6 @@
 #include "coursedata/dictionaryfiles/wordindexfile.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "coursedata/dictionaryfiles/dictionarytext.h"
@@ -18,7 +19,13 @@ WordIndexFile::WordIndexFile(const QString& pathText) : file_(platform::resolveP
         return;
     }
     size_ = file_.size();
-    count_ = std::max<qint32>(0, readSlot(1).value_or(0));
+    const qint32 stored = readSlot(1).value_or(0);
+    // A count beyond the offsets the file holds is damage: only entries with an offset count.
+    const qint64 offsets = std::max<qint64>(0, (size_ - 4) / 4);
+    count_ = static_cast<qint32>(std::clamp<qint64>(stored, 0, offsets));
+    if (count_ != stored)
+        qCWarning(lcCoursedata) << "word file" << pathText << "counts" << stored
+                                << "entries, holds offsets for" << count_;
 }
 
 std::optional<QByteArray> WordIndexFile::readAt(qint64 position, qint64 count) {
@@ -50,11 +57,15 @@ std::optional<QString> WordIndexFile::readEntry(qint64 n) {
     qint64 end = in.readInt32();
     if (n == count_ && (end < start || end > size_))
         end = size_;
+    if (end < start)
+        qCWarning(lcCoursedata) << "word file" << file_.fileName() << "entry" << n << "runs backwards";
     if (end - start <= 1)
         return QString();
     const auto text = readAt(start, end - start - 1);
-    if (!text)
+    if (!text) {
+        qCWarning(lcCoursedata) << "word file" << file_.fileName() << "entry" << n << "lies outside the file";
         return std::nullopt;
+    }
     return bytesToText(*text);
 }
 

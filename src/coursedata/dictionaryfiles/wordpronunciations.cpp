@@ -19,6 +19,12 @@ constexpr int WaveNameSize = 8;
 
 }  // namespace
 
+DictionaryArchivePaths dictionaryBookArchive(const QString& bookFolder) {
+    const QString folder = core::appState().paths.dataRoot + QStringLiteral("123.tzh\\") + bookFolder + u'\\';
+    return {folder + QString::fromLatin1(WordPronunciations::ArchiveIndexName),
+            folder + QString::fromLatin1(WordPronunciations::ArchiveDataName)};
+}
+
 QString readWaveNameRecord(const QString& pathText, qint64 n) {
     QFile file(platform::resolvePath(pathText));
     if (n < 1 || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -57,15 +63,10 @@ PronunciationResult WordPronunciations::playWordPronunciation(const QString& wor
         qCWarning(lcCoursedata) << "no wave name for" << word << "entry" << entry;
         return result;
     }
-    // The archive pair of the dictionary's book folder, where the path manager would send
-    // archive names with that folder as the book.
-    const core::AppState& s = core::appState();
-    const QString folder = s.paths.dataRoot + QStringLiteral("123.tzh\\") + bookFolder + u'\\';
-    const QString output = s.paths.tempFolder + QString::fromLatin1(PronunciationTempName);
-    if (extract_) {
-        result.wavePath = extract_(waveName, output, folder + QString::fromLatin1(ArchiveIndexName),
-                                   folder + QString::fromLatin1(ArchiveDataName), true);
-    }
+    const DictionaryArchivePaths archive = dictionaryBookArchive(bookFolder);
+    const QString output = core::appState().paths.tempFolder + QString::fromLatin1(PronunciationTempName);
+    if (extract_)
+        result.wavePath = extract_(waveName, output, archive.indexPathText, archive.dataPathText, true);
     if (result.wavePath.isEmpty() || !play)
         return result;
     if (!play_) {

@@ -55,6 +55,14 @@ private:
     SoundStarter play_;
 };
 
+// The dictionary's archive pair in a book folder of the course data ("D"), as path texts:
+// where the path manager would send the archive names with that folder as the book.
+struct DictionaryArchivePaths {
+    QString indexPathText;
+    QString dataPathText;
+};
+DictionaryArchivePaths dictionaryBookArchive(const QString& bookFolder);
+
 // The 8-character wave name of record n (1-based) of a wave-name file ("ahd4cwav.ind",
 // "WaveIdx.far"); "" when the record cannot be read.
 QString readWaveNameRecord(const QString& pathText, qint64 n);

@@ -1,0 +1,3 @@
+#include "dictionary/logging.h"
+
+Q_LOGGING_CATEGORY(lcDictionary, "courseplayer.dictionary")

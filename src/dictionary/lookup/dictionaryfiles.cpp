@@ -1,0 +1,15 @@
+#include "dictionary/lookup/dictionaryfiles.h"
+
+#include "core/paths/pathmanager.h"
+
+namespace dictionary {
+
+DictionaryFiles DictionaryFiles::fromCourseData(const core::PathManager& paths) {
+    const auto path = [&paths](const char* name) {
+        return paths.pathmanager(QString::fromLatin1(name), true);
+    };
+    return {path(EnglishEntryWordsName), path(FrenchEntryWordsName), path(FrenchMeaningsName),
+            path(SearchIndexName), path(ReferencesName)};
+}
+
+}  // namespace dictionary
