@@ -194,6 +194,27 @@ TEST_F(FormProgressCheckTest, AnImportShowsTheExportedProgress) {
     EXPECT_EQ(workspace.readFile("prog/Res/default/Book1.xml"), kProgress.toUtf8());
 }
 
+// The first window hands its words (form 15) to the hub only while voice commands are
+// available and on; the second window never does.
+TEST_F(FormProgressCheckTest, VoiceWordsGoToTheHubOnlyWhenBothSwitchesAreOn) {
+    struct Case {
+        bool productLine, available, on;
+        bool handed;
+    };
+    for (const Case& c : {Case{true, true, true, true}, Case{true, true, false, false},
+                          Case{true, false, true, false}, Case{false, true, true, false}}) {
+        neighbours.calls.clear();
+        core::appState().modes.voiceCommandAvailable = c.available;
+        core::appState().modes.voiceCommandOn = c.on;
+        auto window = openWindow(c.productLine);
+        QTest::mouseClick(window->mainTabs()[1], Qt::LeftButton);
+        const QString expected = QStringLiteral("setVoiceCommand ") + FormProgressCheck::FixedPhrases +
+                                 QStringLiteral("Listen/Sounds/ 15 1");
+        EXPECT_EQ(neighbours.calls.contains(expected), c.handed) << neighbours.calls.join('|').toStdString();
+        EXPECT_EQ(neighbours.calls.isEmpty(), !c.handed);
+    }
+}
+
 // The program's learner windows open the report over the learner's progress file.
 TEST_F(FormProgressCheckTest, TheLearnerWindowsOpenTheReport) {
     learners::LearnerWindows windows(*services, neighbours);

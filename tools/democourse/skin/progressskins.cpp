@@ -1,6 +1,6 @@
-// The progress report windows and the contact details window: the report's background with
-// room for its tabs, charts, info panel and legend box; the tab faces (the windows write their
-// captions on them); the close button; and the picture behind the contact details' fields.
+// The progress report windows: the background with room for the tabs, charts, info panel and
+// legend box; the tab faces (the windows write their captions on them); the close button. (The
+// contact details window shows the page window's large background behind its fields.)
 #include <QPainter>
 
 #include "democourse/skin/skins.h"
@@ -43,17 +43,6 @@ void addTab(SkinPictures& pictures, const QString& stem, const QString& up, cons
     pictures.push_back({stem + move, face(size, Tone::Tab, State::Move, noContent(), palette::Strip)});
 }
 
-QImage detailsBackground() {
-    QImage image(QSize(364, 200), QImage::Format_RGB32);
-    image.fill(QColor(226, 236, 220));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(160, 186, 150));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 363, 199), 6, 6);
-    drawIcon(p, Icon::User, QRectF(318, 8, 36, 36), QColor(160, 186, 150));
-    return image;
-}
-
 }  // namespace
 
 SkinPictures progressWindowPictures() {
@@ -69,7 +58,6 @@ SkinPictures progressWindowPictures() {
            QStringLiteral("Move"), {120, 30});
     addButton(pictures, QStringLiteral("GraphClose"), {QStringLiteral("Up"), {}, QStringLiteral("Down"), {}},
               {34, 28}, Tone::Danger, iconContent(Icon::Close, 14), palette::Navy);
-    pictures.push_back({QStringLiteral("Mainform_BackGroundBig"), detailsBackground()});
     return pictures;
 }
 
