@@ -35,18 +35,21 @@ public:
             withoutExercise += coursedata::encodePageObject(plain);
         const QByteArray withExercise = withoutExercise + coursedata::encodePageObject(box);
 
-        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Book1>\n<Info><UserName>sara"
-                                     "</UserName><Name>Sara</Name></Info>\n");
+        QString xml = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Book1>\n<Info><UserName>sara"
+            "</UserName><Name>Sara</Name></Info>\n");
         for (int unit = 1; unit <= kUnits; ++unit) {
             xml += QStringLiteral("<Unit%1>\n").arg(unit, 2, 10, QLatin1Char('0'));
             for (const QString& letter : kLetters)
                 for (int page = 1; page <= kPagesPerPart; ++page) {
-                    QFile file(dir_.filePath(learners::ExerciseScan::correctAnswerFileName("D0", unit, letter, page)));
+                    QFile file(dir_.filePath(
+                        learners::ExerciseScan::correctAnswerFileName("D0", unit, letter, page)));
                     file.open(QIODevice::WriteOnly);
                     file.write(page == kPagesPerPart ? withExercise : withoutExercise);
                     xml += QStringLiteral("<%1%2><P>Page %2</P>").arg(letter).arg(page);
                     for (int e = 1; e <= 3; ++e)
-                        xml += QStringLiteral("<Exercise%1>%2,1,1</Exercise%1><ExerciseTotal%1>6</ExerciseTotal%1>")
+                        xml += QStringLiteral(
+                                   "<Exercise%1>%2,1,1</Exercise%1><ExerciseTotal%1>6</ExerciseTotal%1>")
                                    .arg(e)
                                    .arg(page);
                     for (int a = 1; a <= 3; ++a)

@@ -31,9 +31,12 @@ std::array<qint64, 3> entryCounts(const QByteArray& progress, const QString& uni
                                   const QString& entry) {
     QDomDocument document;
     EXPECT_TRUE(document.setContent(progress));
-    const QStringList fields =
-        document.documentElement().firstChildElement(unit).firstChildElement(page).firstChildElement(entry).text().split(
-            u',');
+    const QStringList fields = document.documentElement()
+                                   .firstChildElement(unit)
+                                   .firstChildElement(page)
+                                   .firstChildElement(entry)
+                                   .text()
+                                   .split(u',');
     return {fields.value(0).toLongLong(), fields.value(1).toLongLong(), fields.value(2).toLongLong()};
 }
 

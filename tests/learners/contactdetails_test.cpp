@@ -44,7 +44,7 @@ TEST(ContactDetailsRules, CheckInfoNamesTheFirstFaultyField) {
 TEST(ContactDetailsRules, KeyFilters) {
     EXPECT_TRUE(learners::filterLetter(u'a'));
     EXPECT_TRUE(learners::filterLetter(u'@'));
-    EXPECT_TRUE(learners::filterLetter(QChar(8)));  // Backspace
+    EXPECT_TRUE(learners::filterLetter(QChar(8)));        // Backspace
     EXPECT_FALSE(learners::filterLetter(QChar(0x0633)));  // a Persian letter
     EXPECT_FALSE(learners::filterLetter(QChar(0x00E9)));
     EXPECT_TRUE(learners::filterPhoneKey(u'0'));
@@ -70,7 +70,9 @@ protected:
         file = std::make_unique<coursedata::ProgressFile>(*paths);
         details = std::make_unique<ContactDetails>(*file);
     }
-    void writeProgress(const QByteArray& xml) const { workspace.writeFile("prog/Res/default/Book1.xml", xml); }
+    void writeProgress(const QByteArray& xml) const {
+        workspace.writeFile("prog/Res/default/Book1.xml", xml);
+    }
     QByteArray progress() const { return workspace.readFile("prog/Res/default/Book1.xml"); }
 
     std::unique_ptr<coursedata::ProgressFile> file;
@@ -83,7 +85,8 @@ TEST_F(ContactDetailsTest, TheFirstOpeningCreatesInfoWithTheLearnersName) {
     EXPECT_EQ(loaded.userName, "default");
     EXPECT_EQ(loaded.fields, ContactFields());
     const QString xml = QString::fromUtf8(progress());
-    EXPECT_TRUE(xml.contains("<Info><UserName>default</UserName><Name/><Family/><Telephone/><Mobile/><email/></Info>"))
+    EXPECT_TRUE(xml.contains(
+        "<Info><UserName>default</UserName><Name/><Family/><Telephone/><Mobile/><email/></Info>"))
         << xml.toStdString();
     // A second opening finds them all and changes nothing.
     const QByteArray before = progress();
@@ -92,12 +95,14 @@ TEST_F(ContactDetailsTest, TheFirstOpeningCreatesInfoWithTheLearnersName) {
 }
 
 TEST_F(ContactDetailsTest, MissingChildrenAreCompletedAndStoredTextsKept) {
-    writeProgress("<?xml version=\"1.0\"?><Book1><info><UserName>sara</UserName><email>s@x.ir</email></info></Book1>");
+    writeProgress(
+        "<?xml version=\"1.0\"?><Book1><info><UserName>sara</UserName><email>s@x.ir</email></info></Book1>");
     const ContactDetails::Loaded loaded = details->load("default");
     EXPECT_EQ(loaded.userName, "sara");
     EXPECT_EQ(loaded.fields.email, "s@x.ir");
     EXPECT_EQ(loaded.fields.name, "");
-    EXPECT_TRUE(QString::fromUtf8(progress()).contains("<email>s@x.ir</email><Name/><Family/><Telephone/><Mobile/>"));
+    EXPECT_TRUE(
+        QString::fromUtf8(progress()).contains("<email>s@x.ir</email><Name/><Family/><Telephone/><Mobile/>"));
 }
 
 TEST_F(ContactDetailsTest, SaveStoresTheTrimmedTexts) {
@@ -110,7 +115,8 @@ TEST_F(ContactDetailsTest, SaveStoresTheTrimmedTexts) {
 // The export is the progress file with every byte complemented: complementing it gives the
 // file back byte for byte, and two exports are alike.
 TEST_F(ContactDetailsTest, TheExportIsTheComplementOfTheProgressFile) {
-    QByteArray xml("<?xml version=\"1.0\" encoding=\"windows-1256\"?>\r\n<Book1><P>\xe3\xd1\xcf</P></Book1>\r\n");
+    QByteArray xml(
+        "<?xml version=\"1.0\" encoding=\"windows-1256\"?>\r\n<Book1><P>\xe3\xd1\xcf</P></Book1>\r\n");
     xml.append('\0').append('\xff');
     writeProgress(xml);
     const std::optional<QByteArray> exported = details->exportBytes();

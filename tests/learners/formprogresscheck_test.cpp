@@ -9,15 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/messages/stringresources.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "learners/window/learnerwindows.h"
-#include "learners/window/learnerwindowservices.h"
-#include "learnersfixture.h"
+#include "learnerwindowfixture.h"
 #include "skins/button/button.h"
-#include "support/fakecommondialogs.h"
-#include "support/fakemessageboxes.h"
-#include "support/fakeneighbours.h"
 
 using learners::FormProgressCheck;
 
@@ -27,12 +22,6 @@ const QString kProgress = QStringLiteral(
     "<?xml version=\"1.0\"?><Book1><Info><UserName>sara</UserName><Name>Sara</Name></Info>"
     "<Unit01><L1><P>Page one</P><Exercise1>3,1,0</Exercise1><ExerciseTotal1>5</ExerciseTotal1>"
     "<Audio1>a.mp3,True,2500,4000</Audio1></L1></Unit01></Book1>");
-
-QByteArray complement(QByteArray bytes) {
-    for (char& b : bytes)
-        b = static_cast<char>(255 - static_cast<quint8>(b));
-    return bytes;
-}
 
 // The values of the large chart's bar series, set by set.
 QList<QList<qreal>> barValues(QChart& chart) {
@@ -50,12 +39,11 @@ QList<QList<qreal>> barValues(QChart& chart) {
 
 // The progress window offscreen over a book of units 1 to 4 whose unit 1 has exercises in
 // lesson part L, without the edition's pictures; its boxes and dialogs answered by a script.
-class FormProgressCheckTest : public LearnersFixture {
+class FormProgressCheckTest : public LearnerWindowFixture {
 protected:
     void SetUp() override {
-        LearnersFixture::SetUp();
+        LearnerWindowFixture::SetUp();
         auto& s = core::appState();
-        s.edition.xmlRootTag = QStringLiteral("<Book1>");
         s.edition.bookCode = QStringLiteral("D0");
         s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
         s.book.firstUnit = QStringLiteral("01");
@@ -64,8 +52,6 @@ protected:
         s.book.lessonParts = {{QStringLiteral("Listening"), QStringLiteral("L"), QStringLiteral("Listen")},
                               {QStringLiteral("Sounds"), QStringLiteral("S"), QStringLiteral("Speak")}};
         workspace.writeFile("prog/Res/default/Book1.xml", kProgress.toUtf8());
-        services = std::make_unique<learners::LearnerWindowServices>(learners::LearnerWindowServices{
-            *settings, *paths, boxes, [](int n) { return core::loadResString(n); }, neighbours, {}, &dialogs});
     }
 
     std::unique_ptr<FormProgressCheck> openWindow(bool productLine) {
@@ -75,7 +61,9 @@ protected:
         setup.firstUnitText = "01";
         setup.unitCode = "U01";
         setup.pressedLessonPart = "L";
-        setup.caption = [](const QString& letter) { return letter == "L" ? QString("Listen") : QString("Speak"); };
+        setup.caption = [](const QString& letter) {
+            return letter == "L" ? QString("Listen") : QString("Speak");
+        };
         coursedata::PageObject textBox;
         textBox.type = static_cast<quint8>(coursedata::PageObjectType::TextBox);
         const QByteArray exercise = coursedata::encodePageObject(textBox);
@@ -95,17 +83,6 @@ protected:
     QString writeExport(const QString& name, const QByteArray& xml) const {
         return workspace.writeFile("exports/" + name, complement(xml));
     }
-    QStringList messages() const {
-        QStringList texts;
-        for (const auto& s : boxes.shown)
-            texts << s.text;
-        return texts;
-    }
-
-    testsupport::FakeMessageBoxes boxes;
-    testsupport::FakeCommonDialogs dialogs;
-    testsupport::FakeNeighbours neighbours;
-    std::unique_ptr<learners::LearnerWindowServices> services;
 };
 
 TEST_F(FormProgressCheckTest, OpensOnThePageWindowsUnitAndSection) {

@@ -6,12 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/messages/stringresources.h"
-#include "learners/window/learnerwindowservices.h"
-#include "learnersfixture.h"
-#include "support/fakecommondialogs.h"
-#include "support/fakemessageboxes.h"
-#include "support/fakeneighbours.h"
+#include "learnerwindowfixture.h"
 
 using learners::FormSendInfo;
 
@@ -21,38 +16,20 @@ const QByteArray kProgress = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Book1
 
 // The contact details window offscreen over the learner "default", its boxes and dialogs
 // answered by a script.
-class FormSendInfoTest : public LearnersFixture {
+class FormSendInfoTest : public LearnerWindowFixture {
 protected:
     void SetUp() override {
-        LearnersFixture::SetUp();
-        core::appState().edition.xmlRootTag = QStringLiteral("<Book1>");
+        LearnerWindowFixture::SetUp();
         workspace.writeFile("prog/Res/default/Book1.xml", kProgress);
-        services = std::make_unique<learners::LearnerWindowServices>(learners::LearnerWindowServices{
-            *settings, *paths, boxes, [](int n) { return core::loadResString(n); }, neighbours, {}, &dialogs});
         window = std::make_unique<FormSendInfo>(*services);
         window->load();
     }
     QByteArray progress() const { return workspace.readFile("prog/Res/default/Book1.xml"); }
-    QStringList messages() const {
-        QStringList texts;
-        for (const auto& s : boxes.shown)
-            texts << s.text;
-        return texts;
-    }
     // A key of a Persian keyboard: a character QTest's key table does not hold.
     static void typePersian(QWidget* box, QChar character) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
-    static QByteArray complement(QByteArray bytes) {
-        for (char& b : bytes)
-            b = static_cast<char>(255 - static_cast<quint8>(b));
-        return bytes;
-    }
 
-    testsupport::FakeMessageBoxes boxes;
-    testsupport::FakeCommonDialogs dialogs;
-    testsupport::FakeNeighbours neighbours;
-    std::unique_ptr<learners::LearnerWindowServices> services;
     std::unique_ptr<FormSendInfo> window;
 };
 

@@ -14,8 +14,9 @@ namespace {
 // A progress document of the book "Book1" from the units' inner XML.
 QDomDocument progressDocument(const QString& units) {
     QDomDocument document;
-    const QString xml = QStringLiteral("<?xml version=\"1.0\"?><Book1><Info><UserName>sara</UserName></Info>") +
-                        units + QStringLiteral("</Book1>");
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\"?><Book1><Info><UserName>sara</UserName></Info>") + units +
+        QStringLiteral("</Book1>");
     EXPECT_TRUE(document.setContent(xml));
     return document;
 }
@@ -34,7 +35,8 @@ const QString kResetAndAnswered = QStringLiteral(
     "<Exercise2>2,1,0</Exercise2><ExerciseTotal2>3</ExerciseTotal2></L1></Unit01>");
 // A page whose only exercise was reset.
 const QString kOnlyReset = QStringLiteral(
-    "<Unit01><L1><P>Page one</P><Exercise1>0,0,0</Exercise1><ExerciseTotal1>5</ExerciseTotal1></L1></Unit01>");
+    "<Unit01><L1><P>Page "
+    "one</P><Exercise1>0,0,0</Exercise1><ExerciseTotal1>5</ExerciseTotal1></L1></Unit01>");
 
 // The "0,0,0" with a total of 5 rule, builder by builder: only the first window's unit chart
 // counts a reset exercise's questions as unanswered; the others show the questions of a row
@@ -80,10 +82,10 @@ TEST(ProgressModel, TheSmallChartShowsTheSharesOfTheQuestions) {
 }
 
 TEST(ProgressModel, AnEmptyPEndsThePageListExceptInTheUnitElementReader) {
-    const QDomDocument document = progressDocument(QStringLiteral(
-        "<Unit01><L1><P>One</P><Exercise1>1,0,0</Exercise1></L1>"
-        "<L2><P></P><Exercise1>2,0,0</Exercise1></L2>"
-        "<L3><P>Three</P><Exercise1>3,0,0</Exercise1></L3></Unit01>"));
+    const QDomDocument document =
+        progressDocument(QStringLiteral("<Unit01><L1><P>One</P><Exercise1>1,0,0</Exercise1></L1>"
+                                        "<L2><P></P><Exercise1>2,0,0</Exercise1></L2>"
+                                        "<L3><P>Three</P><Exercise1>3,0,0</Exercise1></L3></Unit01>"));
     const ProgressModel model = modelOf(document);
     EXPECT_EQ(model.drawUnitSectionChart(1, "L").bars.size(), 1u);
     EXPECT_EQ(model.drawSectionChart4Units("L").legendValues[learners::CorrectAnswer], "1");
@@ -104,7 +106,8 @@ TEST(ProgressModel, TheUnitElementReaderCountsEveryExerciseWhateverTheCase) {
     page += QStringLiteral("</l1></unit01>");
     const QDomDocument document = progressDocument(page);
     const ProgressModel model = modelOf(document);
-    for (const ProgressChart& chart : {model.drawUnitSectionChartXPath(1, "L"), model.drawUnitSectionChart(1, "L")}) {
+    for (const ProgressChart& chart :
+         {model.drawUnitSectionChartXPath(1, "L"), model.drawUnitSectionChart(1, "L")}) {
         ASSERT_EQ(chart.bars.size(), 1u);
         EXPECT_EQ(valuesOf(chart, 0), (std::vector<qint64>{12, 0, 0}));
         EXPECT_EQ(chart.legendValues[learners::TotalQuestion], "12");
@@ -119,7 +122,8 @@ TEST(ProgressModel, ListeningCountsWholeSecondsPerSoundCappedAtItsLength) {
     };
     const Case cases[] = {
         {"listened longer than the sound", "<Audio1>a.mp3,True,9000,5000</Audio1>", {5, 0}},
-        {"two sounds of 1,500 ms", "<Audio1>a.mp3,True,1500,1500</Audio1><Audio2>b.mp3,True,1500,1500</Audio2>",
+        {"two sounds of 1,500 ms",
+         "<Audio1>a.mp3,True,1500,1500</Audio1><Audio2>b.mp3,True,1500,1500</Audio2>",
          {2, 0}},
         {"half heard", "<Audio1>a.mp3,True,4999,10000</Audio1>", {4, 6}},
         {"never heard, no listened field", "<Audio1>a.mp3,False</Audio1>", {0, 0}},
@@ -134,8 +138,9 @@ TEST(ProgressModel, ListeningCountsWholeSecondsPerSoundCappedAtItsLength) {
         ASSERT_EQ(unit.bars.size(), 1u);
         EXPECT_EQ(valuesOf(unit, 0), c.row);
         const qint64 total = c.row[0] + c.row[1];
-        EXPECT_EQ(unit.legendValues, (std::array<QString, 4>{QString::number(total), QString::number(c.row[0]),
-                                                             QString::number(c.row[1]), "0"}));
+        EXPECT_EQ(unit.legendValues,
+                  (std::array<QString, 4>{QString::number(total), QString::number(c.row[0]),
+                                          QString::number(c.row[1]), "0"}));
         // The all-units chart: one row per unit, unit 2 the second.
         const ProgressChart all = model.drawChart4UnitsDetailWave();
         ASSERT_EQ(all.bars.size(), 4u);
@@ -174,8 +179,9 @@ TEST(ProgressModel, AQuestionSumOfZeroWritesNoShare) {
 TEST(ProgressModel, EveryUnitOfASixteenUnitBookHasItsRow) {
     QString units;
     for (int unit = 1; unit <= 16; ++unit)
-        units += QStringLiteral("<Unit%1><L1><P>p</P><Exercise1>%2,1,0</Exercise1><ExerciseTotal1>%3</ExerciseTotal1>"
-                                "</L1></Unit%1>")
+        units += QStringLiteral(
+                     "<Unit%1><L1><P>p</P><Exercise1>%2,1,0</Exercise1><ExerciseTotal1>%3</ExerciseTotal1>"
+                     "</L1></Unit%1>")
                      .arg(unit, 2, 10, QLatin1Char('0'))
                      .arg(unit)
                      .arg(unit + 1);
@@ -193,9 +199,10 @@ TEST(ProgressModel, EveryUnitOfASixteenUnitBookHasItsRow) {
 TEST(ProgressModel, ASectionWithoutEntriesGivesAnEmptyChart) {
     const QDomDocument document = progressDocument(kResetAndAnswered);
     const ProgressModel model = modelOf(document);
-    for (const ProgressChart& chart : {model.drawUnitSectionChart(1, "S"), model.drawUnitSectionChartXPath(1, "S"),
-                                       model.drawSectionChart4Units("S"), model.drawUnitSoundChart(1),
-                                       model.drawProgressBarChart({"S"})}) {
+    for (const ProgressChart& chart :
+         {model.drawUnitSectionChart(1, "S"), model.drawUnitSectionChartXPath(1, "S"),
+          model.drawSectionChart4Units("S"), model.drawUnitSoundChart(1),
+          model.drawProgressBarChart({"S"})}) {
         EXPECT_TRUE(chart.bars.empty());
         EXPECT_TRUE(chart.smallChart.empty());
         EXPECT_EQ(chart.legendValues, (std::array<QString, 4>{}));
@@ -207,8 +214,9 @@ TEST(ProgressModel, CountsAreTakenByTheirLeadingNumbers) {
     EXPECT_EQ(learners::exerciseCounts("a,,"), (std::array<qint64, 3>{0, 0, 0}));
     EXPECT_EQ(learners::exerciseCounts("40000,1"), (std::array<qint64, 3>{40000, 1, 0}));
     // Sums beyond 16 bits stay right.
-    const QDomDocument document = progressDocument(QStringLiteral(
-        "<Unit01><L1><P>a</P><Exercise1>30000,0,0</Exercise1><Exercise2>30000,0,0</Exercise2></L1></Unit01>"));
+    const QDomDocument document =
+        progressDocument(QStringLiteral("<Unit01><L1><P>a</P><Exercise1>30000,0,0</"
+                                        "Exercise1><Exercise2>30000,0,0</Exercise2></L1></Unit01>"));
     EXPECT_EQ(modelOf(document).drawUnitSectionChart(1, "L").legendValues[learners::CorrectAnswer], "60000");
 }
 

@@ -68,8 +68,8 @@ QStringList tagsOf(const ProgressReport& report) {
 
 TEST(ProgressReport, MainTabCaptionsOfBothWindows) {
     const learners::ProgressWindowStyle first{true};
-    EXPECT_EQ(first.mainTabCaptions(5, 8),
-              QStringList({"Unit 5", "Unit 6", "Unit 7", "Unit 8", "Unit 5 To 8", "Unit 5 To 8 Progress bar"}));
+    EXPECT_EQ(first.mainTabCaptions(5, 8), QStringList({"Unit 5", "Unit 6", "Unit 7", "Unit 8", "Unit 5 To 8",
+                                                        "Unit 5 To 8 Progress bar"}));
     EXPECT_EQ(first.unitTabCount(5, 8), 4);
 
     const learners::ProgressWindowStyle second{false};
@@ -150,8 +150,10 @@ TEST(ProgressReport, TabClicksFollowTheWindowsRules) {
     book.exerciseOn(1, "L", 1);
     book.exerciseOn(2, "F", 1);
     const QString xml = QStringLiteral(
-        "<Book1><Unit01><L1><P>a</P><Exercise1>1,1,1</Exercise1><ExerciseTotal1>3</ExerciseTotal1></L1></Unit01>"
-        "<Unit02><F1><P>b</P><Exercise1>2,0,0</Exercise1><ExerciseTotal1>2</ExerciseTotal1></F1></Unit02></Book1>");
+        "<Book1><Unit01><L1><P>a</P><Exercise1>1,1,1</Exercise1><ExerciseTotal1>3</ExerciseTotal1></L1></"
+        "Unit01>"
+        "<Unit02><F1><P>b</P><Exercise1>2,0,0</Exercise1><ExerciseTotal1>2</ExerciseTotal1></F1></Unit02></"
+        "Book1>");
     auto report = book.report(false, "U01", "L", xml);
     report->setControls();
     ASSERT_EQ(report->chart().bars.size(), 1u);
@@ -256,7 +258,8 @@ TEST(ProgressReport, AnImportedDocumentIsReadUnderItsOwnRoot) {
     EXPECT_TRUE(report->chart().bars.empty());
     QDomDocument imported;
     ASSERT_TRUE(imported.setContent(QStringLiteral(
-        "<?xml version=\"1.0\"?><Other><Unit01><L1><P>a</P><Exercise1>4,0,0</Exercise1></L1></Unit01></Other>")));
+        "<?xml "
+        "version=\"1.0\"?><Other><Unit01><L1><P>a</P><Exercise1>4,0,0</Exercise1></L1></Unit01></Other>")));
     report->replaceDocument(imported);
     EXPECT_EQ(report->rootTag(), "<Other>");
     ASSERT_EQ(report->chart().bars.size(), 1u);

@@ -64,9 +64,9 @@ public:
     explicit ContactDetails(const coursedata::ProgressFile& file);
 
     struct Loaded {
-        QString userName;       // the stored "UserName", else the learner's name
-        ContactFields fields;   // empty for missing elements
-        QStringList messages;   // the progress store's messages, for the plain message box
+        QString userName;      // the stored "UserName", else the learner's name
+        ContactFields fields;  // empty for missing elements
+        QStringList messages;  // the progress store's messages, for the plain message box
     };
 
     // `Form_Load`: reads the details, creating "Info" and any missing child ("UserName" with

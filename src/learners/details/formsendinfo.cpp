@@ -125,7 +125,8 @@ void FormSendInfo::load() {
 }
 
 ContactFields FormSendInfo::fields() const {
-    return {textName_->text(), textFamily_->text(), textTelephone_->text(), textMobile_->text(), textEmail_->text()};
+    return {textName_->text(), textFamily_->text(), textTelephone_->text(), textMobile_->text(),
+            textEmail_->text()};
 }
 
 void FormSendInfo::showMessage(const QString& text, int style) {
@@ -156,8 +157,8 @@ void FormSendInfo::cmdCancelClick() {
 }
 
 void FormSendInfo::cmdExportClick() {
-    if (fields() != loaded_ && services_.messages.showMessageForm(
-                                   {kSaveQuestion, kSaveQuestionStyle, false, 0, QString()}) == 1) {
+    if (fields() != loaded_ &&
+        services_.messages.showMessageForm({kSaveQuestion, kSaveQuestionStyle, false, 0, QString()}) == 1) {
         if (!saveinformation())
             return;
     }

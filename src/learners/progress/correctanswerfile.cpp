@@ -16,7 +16,8 @@ std::optional<QByteArray> readCorrectAnswerFile(const core::PathManager& paths, 
     const QString path =
         design ? paths.pathmanager(fileName, false, 0)
                : coursedata::extractContentFile(
-                     paths, fileName, state.paths.tempFolder + QLatin1String(coursedata::ObjectFileTempStem) + "can",
+                     paths, fileName,
+                     state.paths.tempFolder + QLatin1String(coursedata::ObjectFileTempStem) + "can",
                      QLatin1String(coursedata::ContentIndexName), QLatin1String(coursedata::ContentDataName));
     if (path.isEmpty())
         return std::nullopt;

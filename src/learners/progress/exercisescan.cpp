@@ -11,7 +11,8 @@ ExerciseScan::ExerciseScan(QString bookCode, QStringList letters, PageCount page
       readFile_(std::move(readFile)) {
 }
 
-QString ExerciseScan::correctAnswerFileName(const QString& bookCode, int unit, const QString& letter, int page) {
+QString ExerciseScan::correctAnswerFileName(const QString& bookCode, int unit, const QString& letter,
+                                            int page) {
     return QStringLiteral("%1U%2%3%4.can")
         .arg(bookCode)
         .arg(unit, 2, 10, QLatin1Char('0'))

@@ -31,7 +31,6 @@ constexpr int kSoundsRowGap = 10;
 const QString kSounds = QStringLiteral("Sounds");
 const QString kImportFilter = QStringLiteral("All (*.apc)| *.apc");
 
-
 QFont arialBold(double pointSize) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(pointSize);
@@ -39,7 +38,8 @@ QFont arialBold(double pointSize) {
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& colour, double size) {
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& colour,
+                  double size) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
     label->setFont(arialBold(size));
@@ -80,9 +80,9 @@ FormProgressCheck::FormProgressCheck(LearnerWindowServices& services, std::uniqu
       services_(services),
       report_(std::move(report)),
       chart1_(makeChartView(this, QStringLiteral("MSChart1"), QRect(0, 167, 789, 597))),
-      chart2_(makeChartView(this, QStringLiteral("MSChart2"),
-                            report_->setup().style.productLine ? QRect(793, 305, 218, 297)
-                                                               : QRect(792, 306, 218, 297))),
+      chart2_(makeChartView(
+          this, QStringLiteral("MSChart2"),
+          report_->setup().style.productLine ? QRect(793, 305, 218, 297) : QRect(792, 306, 218, 297))),
       pictureInfo_(makePanel(this, QStringLiteral("PictureInfo"), QRect(792, 124, 217, 177), kPanelColour)),
       picture4_(makePanel(this, QStringLiteral("Picture4"), QRect(792, 607, 220, 133), kLegendColour)),
       cmdLoadXMLDateFile_(new QPushButton(QStringLiteral("Load Data File"), this)) {
@@ -112,11 +112,12 @@ void FormProgressCheck::buildInfoPanel() {
                                QStringLiteral("E-mail:"), QStringLiteral("Tel:"),  QStringLiteral("Mobile:")};
     // The value labels in the order `FillInfo` fills them; their rows follow the captions.
     constexpr int kRowOf[] = {0, 1, 2, 4, 5, 3};
-    const QStringList names{QStringLiteral("textUserName"),  QStringLiteral("textName"),
-                            QStringLiteral("textFamily"),    QStringLiteral("texttelephone"),
-                            QStringLiteral("textmobile"),    QStringLiteral("textemail")};
+    const QStringList names{QStringLiteral("textUserName"), QStringLiteral("textName"),
+                            QStringLiteral("textFamily"),   QStringLiteral("texttelephone"),
+                            QStringLiteral("textmobile"),   QStringLiteral("textemail")};
     for (int row = 0; row < captions.size(); ++row)
-        makeLabel(pictureInfo_, captions[row], QRect(4, 4 + row * 28, 52, 25), QColor(0xE0, 0xE0, 0xE0), 9.75);
+        makeLabel(pictureInfo_, captions[row], QRect(4, 4 + row * 28, 52, 25), QColor(0xE0, 0xE0, 0xE0),
+                  9.75);
     for (std::size_t i = 0; i < infoLabels_.size(); ++i) {
         infoLabels_[i] =
             makeLabel(pictureInfo_, QString(), QRect(56, 4 + kRowOf[i] * 28, 156, 25), Qt::white, 9.75);
@@ -128,8 +129,8 @@ void FormProgressCheck::buildLegendBox() {
     const QColor colours[] = {seriesColour(0), seriesColour(1), seriesColour(2)};
     const QPoint squares[] = {{13, 49}, {13, 73}, {12, 97}};
     for (std::size_t i = 0; i < squares_.size(); ++i)
-        squares_[i] = makePanel(picture4_, QStringLiteral("Picture%1").arg(i + 1), QRect(squares[i], QSize(20, 20)),
-                                colours[i]);
+        squares_[i] = makePanel(picture4_, QStringLiteral("Picture%1").arg(i + 1),
+                                QRect(squares[i], QSize(20, 20)), colours[i]);
     // `Label1` to `Label3` beside the squares, `Label4` above them; the form's own captions.
     const int labelTops[] = {49, 73, 99, 15};
     const QStringList captions{QStringLiteral("Correct Answers:"), QStringLiteral("Wrong Answers:"),
@@ -154,7 +155,8 @@ void FormProgressCheck::buildLegendBox() {
 
 void FormProgressCheck::setPicturesToControls() {
     dressBackground(ReportBackgroundPicture, QSize(1024, 768));
-    dressButtons({{QPoint(0, 0), ReportCloseUpPicture, ReportCloseDownPicture, nullptr, nullptr}}, {QStringLiteral("x")});
+    dressButtons({{QPoint(0, 0), ReportCloseUpPicture, ReportCloseDownPicture, nullptr, nullptr}},
+                 {QStringLiteral("x")});
     skins::Button* close = myButtons().front();
     close->move(width() - close->width(), 0);
     buildMainTabs();
@@ -186,7 +188,8 @@ skins::Button* makeTab(QWidget* parent, const platform::ResourceLibrary* library
 void FormProgressCheck::buildMainTabs() {
     const platform::ResourceLibrary* library = core::appState().edition.resourceDllHandle.get();
     const QStringList& captions = report_->mainTabs();
-    const TabPictures& first = report_->setup().style.productLine ? FirstMainTabPictures : FirstMainTabPictures2;
+    const TabPictures& first =
+        report_->setup().style.productLine ? FirstMainTabPictures : FirstMainTabPictures2;
     QPoint place = kFirstMainTab;
     for (int index = 0; index < captions.size(); ++index) {
         // The tabs between the first and the last are copies of the first.
@@ -215,8 +218,8 @@ void FormProgressCheck::rebuildSectionTabs() {
     QPoint place = kFirstSectionTab;
     for (std::size_t index = 0; index < tabs.size(); ++index) {
         const bool sounds = index + 1 == tabs.size();
-        skins::Button* tab = makeTab(this, library, sounds ? SoundsTabPictures : SectionTabPictures,
-                                     tabs[index].caption);
+        skins::Button* tab =
+            makeTab(this, library, sounds ? SoundsTabPictures : SectionTabPictures, tabs[index].caption);
         tab->setObjectName(QStringLiteral("CmdTab"));
         tab->setArrayIndex(static_cast<int>(index));
         tab->setCaptionOffsetY(0);

@@ -76,7 +76,8 @@ void presentProgress(QChart& chart, const ProgressChart& data) {
     values->setTickCount(5);  // 4 major divisions
     chart.addAxis(categories, Qt::AlignBottom);
     chart.addAxis(values, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(area), static_cast<QAbstractSeries*>(labelled)}) {
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(area), static_cast<QAbstractSeries*>(labelled)}) {
         series->attachAxis(categories);
         series->attachAxis(values);
     }

@@ -125,7 +125,8 @@ QDomElement ProgressModel::unitElement(int unit) const {
     return root_.isNull() ? QDomElement() : childNamed(root_, progressUnitElementName(unit));
 }
 
-std::vector<ProgressModel::AnswerRow> ProgressModel::answerRows(const QDomElement& unit, const QString& letter,
+std::vector<ProgressModel::AnswerRow> ProgressModel::answerRows(const QDomElement& unit,
+                                                                const QString& letter,
                                                                 bool resetCountsTotal) const {
     std::vector<AnswerRow> rows;
     if (unit.isNull())
@@ -145,7 +146,8 @@ std::vector<ProgressModel::AnswerRow> ProgressModel::answerRows(const QDomElemen
                 break;
             std::array<qint64, 3> counts = exerciseCounts(*text);
             if (resetCountsTotal && counts[0] == 0 && counts[1] == 0 && counts[2] == 0)
-                counts[2] = countOf(childText(entry, kExerciseTotal + QString::number(e)).value_or(QString()));
+                counts[2] =
+                    countOf(childText(entry, kExerciseTotal + QString::number(e)).value_or(QString()));
             row.correct += counts[0];
             row.wrong += counts[1];
             row.unanswered += counts[2];
@@ -199,10 +201,12 @@ ProgressChart ProgressModel::drawUnitSectionChartXPath(int unit, const QString& 
     std::vector<AnswerRow> rows;
     const QDomElement unitNode = unitElement(unit);
     for (QDomNode node = unitNode.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (!node.isElement() || !node.hasChildNodes() || !node.nodeName().startsWith(letter, Qt::CaseInsensitive))
+        if (!node.isElement() || !node.hasChildNodes() ||
+            !node.nodeName().startsWith(letter, Qt::CaseInsensitive))
             continue;
         bool holdsExercise = false;
-        for (QDomNode child = node.firstChild(); !child.isNull() && !holdsExercise; child = child.nextSibling())
+        for (QDomNode child = node.firstChild(); !child.isNull() && !holdsExercise;
+             child = child.nextSibling())
             holdsExercise = child.isElement() && child.nodeName().startsWith(kExercise, Qt::CaseInsensitive);
         if (!holdsExercise)
             continue;

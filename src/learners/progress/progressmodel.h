@@ -86,7 +86,9 @@ public:
         qint64 unanswered = 0;
         qint64 questions = 0;
         // The third value shown: the unanswered count, or the questions of a row never answered.
-        qint64 third() const { return correct == 0 && wrong == 0 && unanswered == 0 ? questions : unanswered; }
+        qint64 third() const {
+            return correct == 0 && wrong == 0 && unanswered == 0 ? questions : unanswered;
+        }
     };
     struct SoundRow {
         QString label;
@@ -96,7 +98,8 @@ public:
 
 private:
     QDomElement unitElement(int unit) const;
-    std::vector<AnswerRow> answerRows(const QDomElement& unit, const QString& letter, bool resetCountsTotal) const;
+    std::vector<AnswerRow> answerRows(const QDomElement& unit, const QString& letter,
+                                      bool resetCountsTotal) const;
     std::vector<SoundRow> soundRows(const QDomElement& unit) const;
 
     QDomElement root_;

@@ -101,7 +101,8 @@ void ProgressReport::cmdTabMainClick(int index) {
 }
 
 void ProgressReport::cmdTabClick(int index) {
-    if (index == selectedSectionTab_ || view_ == ProgressViewKind::Progress || view_ == ProgressViewKind::None)
+    if (index == selectedSectionTab_ || view_ == ProgressViewKind::Progress ||
+        view_ == ProgressViewKind::None)
         return;
     selectedSectionTab_ = index;
     const int sounds = static_cast<int>(sectionTabs_.size()) - 1;
@@ -116,7 +117,7 @@ void ProgressReport::cmdTabClick(int index) {
         legend_ = LegendKind::Answers;
     } else {
         chart_ = view_ == ProgressViewKind::AllUnits ? model_.drawChart4UnitsDetailWave()
-                                                      : model_.drawUnitSoundChart(viewUnit_);
+                                                     : model_.drawUnitSoundChart(viewUnit_);
         legend_ = LegendKind::Listening;
     }
 }

@@ -30,8 +30,8 @@ inline constexpr char SendInfoPicture[] = "Mainform_BackGroundBig";
 inline QStringList progressWindowPictureNames(bool productLine) {
     QStringList names{QLatin1String(ReportBackgroundPicture), QLatin1String(ReportCloseUpPicture),
                       QLatin1String(ReportCloseDownPicture)};
-    for (const TabPictures& tab : {productLine ? FirstMainTabPictures : FirstMainTabPictures2, ProgressTabPictures,
-                                   SectionTabPictures, SoundsTabPictures})
+    for (const TabPictures& tab : {productLine ? FirstMainTabPictures : FirstMainTabPictures2,
+                                   ProgressTabPictures, SectionTabPictures, SoundsTabPictures})
         names << QLatin1String(tab.up) << QLatin1String(tab.down) << QLatin1String(tab.move);
     return names;
 }

@@ -19,8 +19,8 @@ struct LearnerMessage;
 
 // What the learner windows use of the program: the settings stores (passwords), the path
 // manager (the list and the folders), the program's message box with its numbered texts, and
-// the voice-command hub, the common dialogs (the export's and the import's file choices). `shown` gets each learner window as soon as it is shown modally
-// (scripted runs and tests answer it from there).
+// the voice-command hub, the common dialogs (the export's and the import's file choices). `shown` gets each
+// learner window as soon as it is shown modally (scripted runs and tests answer it from there).
 struct LearnerWindowServices {
     core::SettingsStores& settings;
     core::PathManager& paths;

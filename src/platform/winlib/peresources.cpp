@@ -230,8 +230,8 @@ std::optional<QByteArray> PeResources::resource(quint16 type, const QString& nam
     for (const Entry& e : entries_) {
         if (e.type != type)
             continue;
-        const bool match = id ? (e.hasId && e.id == *id)
-                              : (!e.hasId && e.name.compare(name, Qt::CaseInsensitive) == 0);
+        const bool match =
+            id ? (e.hasId && e.id == *id) : (!e.hasId && e.name.compare(name, Qt::CaseInsensitive) == 0);
         if (match)
             return image_.mid(e.offset, e.size);
     }

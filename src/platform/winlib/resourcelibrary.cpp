@@ -8,7 +8,8 @@
 namespace platform {
 
 ResourceLibrary::ResourceLibrary(QString path, PeResources resources)
-    : path_(std::move(path)), resources_(std::move(resources)) {}
+    : path_(std::move(path)), resources_(std::move(resources)) {
+}
 
 std::shared_ptr<ResourceLibrary> ResourceLibrary::open(const QString& nativePath) {
     QFile file(nativePath);

@@ -22,7 +22,8 @@ QImage reportBackground() {
     drawIcon(p, Icon::Units, QRectF(8, 5, 18, 18), palette::Amber);
     p.setPen(palette::Paper);
     p.setFont(latinFont(14, true));
-    p.drawText(QRect(34, 0, 400, kTitleBar), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Your progress"));
+    p.drawText(QRect(34, 0, 400, kTitleBar), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Your progress"));
     // The tab strip under the title and the panel of the right column.
     p.fillRect(QRect(0, kTitleBar, kReport.width(), 38), palette::Strip);
     p.fillRect(QRect(0, 66, kReport.width(), 1), palette::Line);
@@ -49,9 +50,12 @@ SkinPictures progressWindowPictures() {
     SkinPictures pictures;
     pictures.push_back({QStringLiteral("GraphGraphbackground"), reportBackground()});
     const QString up = QStringLiteral("Up");
-    addTab(pictures, QStringLiteral("TabButton1"), up, QStringLiteral("Down"), QStringLiteral("Move"), {150, 32});
-    addTab(pictures, QStringLiteral("TabButton1s"), up, QStringLiteral("Down"), QStringLiteral("Move"), {64, 32});
-    addTab(pictures, QStringLiteral("TabButton1L"), up, QStringLiteral("Down"), QStringLiteral("Move"), {200, 32});
+    addTab(pictures, QStringLiteral("TabButton1"), up, QStringLiteral("Down"), QStringLiteral("Move"),
+           {150, 32});
+    addTab(pictures, QStringLiteral("TabButton1s"), up, QStringLiteral("Down"), QStringLiteral("Move"),
+           {64, 32});
+    addTab(pictures, QStringLiteral("TabButton1L"), up, QStringLiteral("Down"), QStringLiteral("Move"),
+           {200, 32});
     addTab(pictures, QStringLiteral("TabButton2"), QStringLiteral("up"), QStringLiteral("Down"),
            QStringLiteral("Move"), {120, 30});
     addTab(pictures, QStringLiteral("TabButton3"), QStringLiteral("up"), QStringLiteral("Down"),
