@@ -43,7 +43,7 @@ void UnbuiltWindows::showFormSettings() {
     notAvailable(QStringLiteral("The settings window"));
 }
 
-void UnbuiltWindows::showProgressReport(bool) {
+void UnbuiltWindows::showProgressReport(const contracts::ProgressReportRequest&) {
     notAvailable(QStringLiteral("The progress report"));
 }
 

@@ -15,8 +15,8 @@ namespace app {
 // or answer that they are not there. The folder chooser is the system's folder dialog
 // meanwhile. Each window leaves this class as its subsystem implements its interface:
 //   launcher windows (about, products, media path, announcement)  - the edition launcher
-//   settings, progress reports, contact details (the learner window is built: the learners'
-//   LearnerWindows hands these three here)                          - the learners
+//   settings (the learner windows, the progress reports and the contact details are built:
+//   the learners' LearnerWindows hands the settings here)           - the learners
 //   dictionary windows                                              - the dictionary
 //   movie players, Flash viewer, help viewers, web links, role play - movies and media viewers
 //   sentence, pronunciation and recorder windows, voice commands    - sound and speech
@@ -46,7 +46,7 @@ public:
     // LearnerWindow
     void showFormUser() override;
     void showFormSettings() override;
-    void showProgressReport(bool productLine) override;
+    void showProgressReport(const contracts::ProgressReportRequest& request) override;
     void showSendInfo() override;
 
     // Dictionary

@@ -1,6 +1,19 @@
 #pragma once
+#include <QString>
+#include <QStringList>
 
 namespace contracts {
+
+// What the progress report reads of the page window that opens it.
+struct ProgressReportRequest {
+    // `FormProgressCheck` (the product-line packs), else `FormProgressCheck2`.
+    bool productLine = false;
+    // The letter (`Tag`) of the page window's pressed lesson-part tab.
+    QString pressedLessonPart;
+    // The book's page names, by which the page window counts a lesson part's pages
+    // (`FormMain.GetTotalofPageNumbersByLessonLetter`).
+    QStringList pageNames;
+};
 
 // The learner windows: the learner list, the settings dialog, the progress reports and the
 // learner's contact details. Each is shown modally.
@@ -12,7 +25,7 @@ public:
     // `FormSettings`.
     virtual void showFormSettings() = 0;
     // `FormProgressCheck` (product-line packs) or `FormProgressCheck2`.
-    virtual void showProgressReport(bool productLine) = 0;
+    virtual void showProgressReport(const ProgressReportRequest& request) = 0;
     // `FormSendInfo`.
     virtual void showSendInfo() = 0;
 };

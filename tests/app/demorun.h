@@ -13,6 +13,7 @@
 #include "app/programsetup.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "learners/details/formsendinfo.h"
 #include "learners/window/formuser.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
@@ -28,6 +29,8 @@ constexpr int kEdition = 10;
 inline const QString kTutorialQuestion = QStringLiteral("Do you want to watch the Tutorial Help?");
 // What BoxAnswers notes when the learner window is shown (and closed with its Exit button).
 inline const QString kLearnerWindow = QStringLiteral("[the learner window]");
+// What BoxAnswers notes when the learner details window is shown (and cancelled).
+inline const QString kDetailsWindow = QStringLiteral("[the learner details window]");
 
 // A program folder of the test's own with the demo's generated "Res" folders in it (the
 // libraries, the text archive, the progress template) and the built-in learner's progress
@@ -83,7 +86,8 @@ private:
 
 // Answers the program's message boxes as they are shown and notes their texts: the tutorial
 // question with its close button (no tutorial), every other box with its first button (OK).
-// The learner window is closed with its Exit button, the learner staying "default".
+// The learner window is closed with its Exit button, the learner staying "default"; the
+// learner details window is cancelled.
 class BoxAnswers {
 public:
     explicit BoxAnswers(app::ProgramSetup& program) {
@@ -96,6 +100,9 @@ public:
             if (auto* learners = qobject_cast<learners::FormUser*>(&window)) {
                 shown << kLearnerWindow;
                 learners->myButtonsClick(2);
+            } else if (auto* details = qobject_cast<learners::FormSendInfo*>(&window)) {
+                shown << kDetailsWindow;
+                details->cmdCancelClick();
             }
         });
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "launcher/startpage/startpagedispatch.h"
+#include "learners/progress/progresswindowskin.h"
 #include "learners/window/learnerwindowskins.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/answers/answermarks.h"
@@ -86,6 +87,9 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
             for (const char* picture : {button.up, button.down, button.move})
                 names << QString::fromLatin1(picture);
     }
+    // The progress report windows and the contact details window.
+    names << learners::progressWindowPictureNames(true) << learners::progressWindowPictureNames(false)
+          << QLatin1String(learners::SendInfoPicture);
     for (const char* mark : {player::TickPictureName, player::CrossPictureName})
         names << QString::fromLatin1(mark) << QString::fromLatin1(mark) + QStringLiteral("Mask");
     QStringList missing;

@@ -78,7 +78,7 @@ TEST_F(DemoPageWindow, ClosingAfterMinimiseAndAMessageBoxShowsTheStartPage) {
             ASSERT_TRUE(testsupport::waitFor([&] { return !page_->isMinimized(); }));
         }
         const qsizetype before = boxes_->shown.size();
-        clickButton(c.buttonControl.at(4));  // learner details: a box says it is not built
+        clickButton(c.buttonControl.at(4));  // learner details: a window, cancelled
         clickButton(c.buttonControl.at(3));  // erase: a box asks first
         ASSERT_TRUE(testsupport::waitFor([&] { return boxes_->shown.size() == before + 2; }));
 

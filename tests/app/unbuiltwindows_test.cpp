@@ -23,7 +23,10 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
         {"", [](auto& w) { w.loadFormInternet(); }},
         {"The learner window", [](auto& w) { w.showFormUser(); }},
         {"The settings window", [](auto& w) { w.showFormSettings(); }},
-        {"The progress report", [](auto& w) { w.showProgressReport(true); }},
+        {"The progress report",
+         [](auto& w) {
+             w.showProgressReport({true, {}, {}});
+         }},
         {"The learner details window", [](auto& w) { w.showSendInfo(); }},
         {"The dictionary window", [](auto& w) { w.showDictionary(QStringLiteral("house")); }},
         {"The word dictionary", [](auto& w) { w.showWordDictionary(); }},

@@ -28,7 +28,7 @@ protected:
         LearnersFixture::SetUp();
         writeList("Sara\r\nBob\r\n");
         services = std::make_unique<learners::LearnerWindowServices>(learners::LearnerWindowServices{
-            *settings, *paths, boxes, [](int n) { return core::loadResString(n); }, neighbours, {}});
+            *settings, *paths, boxes, [](int n) { return core::loadResString(n); }, neighbours, {}, nullptr});
     }
 
     std::unique_ptr<FormUser> openWindow(qint16 skinStyle) {

@@ -44,8 +44,9 @@ public:
     void loadFormInternet() override { add("loadFormInternet"); }
     void showFormUser() override { add("showFormUser"); }
     void showFormSettings() override { add("showFormSettings"); }
-    void showProgressReport(bool productLine) override {
-        add(QStringLiteral("showProgressReport %1").arg(productLine));
+    void showProgressReport(const contracts::ProgressReportRequest& request) override {
+        progressRequest = request;
+        add(QStringLiteral("showProgressReport %1").arg(request.productLine));
     }
     void showSendInfo() override { add("showSendInfo"); }
     void showDictionary(const QString& word) override { add("showDictionary " + word); }
@@ -105,6 +106,7 @@ public:
     }
 
     QStringList calls;
+    contracts::ProgressReportRequest progressRequest;  // the last one
     QString wordWave;      // what playWordPronunciation answers
     QString chosenFolder;  // what chooseDir answers
     contracts::PageEditorHost* editorHost = nullptr;  // the page window the editor was attached to

@@ -7,6 +7,7 @@ namespace contracts {
 class VoiceCommandHub;
 }
 namespace core {
+class CommonDialogs;
 class MessageBoxes;
 class PathManager;
 class SettingsStores;
@@ -18,8 +19,8 @@ struct LearnerMessage;
 
 // What the learner windows use of the program: the settings stores (passwords), the path
 // manager (the list and the folders), the program's message box with its numbered texts, and
-// the voice-command hub. `shown` gets each learner window as soon as it is shown modally
-// (scripted runs and tests answer it from there).
+// the voice-command hub, the common dialogs (the export's and the import's file choices). `shown` gets each
+// learner window as soon as it is shown modally (scripted runs and tests answer it from there).
 struct LearnerWindowServices {
     core::SettingsStores& settings;
     core::PathManager& paths;
@@ -28,6 +29,7 @@ struct LearnerWindowServices {
     std::function<QString(int number)> messageText;
     contracts::VoiceCommandHub& voiceCommands;
     std::function<void(QWidget& window)> shown;
+    core::CommonDialogs* dialogs = nullptr;
 };
 
 // Shows the message in the program's box in the given style; returns the box's answer.

@@ -148,14 +148,19 @@ void ToolBar::buttonControlClick(int index) {
         case 2: wordSearch_.dictionaryButton(); break;
         case 3: clearLearnerWork(); break;
         case 4: form_.neighbours().learners.showSendInfo(); break;
-        case 5:
-            form_.neighbours().learners.showProgressReport(
-                core::currentEditionBehaviour().productLineProgressReport);
-            break;
+        case 5: showProgressReport(); break;
         default: return;
     }
     if (services_.storeOpenEditBox)
         services_.storeOpenEditBox();
+}
+
+void ToolBar::showProgressReport() {
+    contracts::ProgressReportRequest request;
+    request.productLine = core::currentEditionBehaviour().productLineProgressReport;
+    request.pressedLessonPart = form_.navigator().tabTag(core::appState().book.currentLessonPart).trimmed();
+    request.pageNames = form_.navigator().pageNames();
+    form_.neighbours().learners.showProgressReport(request);
 }
 
 bool ToolBar::clearLearnerWork() {

@@ -70,6 +70,8 @@ private:
     bool firstTime(QObject* control);
     void stopPageAudio();
     QString currentPageCode() const;
+    // Index 5: the progress report, told the pressed lesson part and the book's pages.
+    void showProgressReport();
 
     FormMain& form_;
     ToolBarServices services_;

@@ -9,6 +9,8 @@ SkinPictures startPagePictures();    // FormSelectBook, the product-line pack pa
 SkinPictures pageWindowPictures();   // FormMain, the product-line style, large layout
 SkinPictures messageBoxPictures();   // FormMessage, the product-line look
 SkinPictures learnerWindowPictures();  // FormUser (the product-line style) and FormUserAdd
+// FormProgressCheck and FormProgressCheck2
+SkinPictures progressWindowPictures();
 SkinPictures pageObjectPictures();   // the demo pages' object icons and the answer marks
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 

@@ -1,0 +1,172 @@
+#include "learners/progress/progresschartview.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+namespace learners {
+namespace {
+
+const QColor kBackdrop(32, 69, 110);
+constexpr int kLabelPointSize = 20;
+
+QFont dataLabelFont() {
+    QFont font;
+    font.setPointSize(kLabelPointSize);
+    font.setBold(true);
+    return font;
+}
+
+void clearChart(QChart& chart) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+}
+
+void useBackdrop(QChart& chart, bool on) {
+    chart.setBackgroundBrush(on ? QBrush(kBackdrop) : QBrush(Qt::white));
+    const QColor text = on ? QColor(Qt::white) : QColor(Qt::black);
+    chart.legend()->setLabelColor(text);
+}
+
+QBarCategoryAxis* categoryAxis(const std::vector<ChartBar>& bars, bool light) {
+    auto* axis = new QBarCategoryAxis;
+    for (const ChartBar& bar : bars)
+        axis->append(bar.label);
+    if (light)
+        axis->setLabelsColor(Qt::white);
+    return axis;
+}
+
+void presentProgress(QChart& chart, const ProgressChart& data) {
+    useBackdrop(chart, false);
+    auto* upper = new QLineSeries;
+    // Only units with questions get a percentage label.
+    auto* labelled = new QScatterSeries;
+    for (std::size_t row = 0; row < data.bars.size(); ++row) {
+        const ChartBar& bar = data.bars[row];
+        const double value = bar.hasValue ? static_cast<double>(bar.values.at(0)) : 0.0;
+        upper->append(static_cast<double>(row), value);
+        if (bar.hasValue)
+            labelled->append(static_cast<double>(row), value);
+    }
+    auto* area = new QAreaSeries(upper);
+    area->setName(QStringLiteral("Progress"));
+    labelled->setMarkerSize(1);
+    labelled->setColor(Qt::transparent);
+    labelled->setBorderColor(Qt::transparent);
+    labelled->setPointLabelsVisible(true);
+    labelled->setPointLabelsFormat(QStringLiteral("@yPoint%"));
+    labelled->setPointLabelsColor(Qt::white);
+    labelled->setPointLabelsFont(dataLabelFont());
+    chart.addSeries(area);
+    chart.addSeries(labelled);
+    chart.legend()->hide();
+
+    QBarCategoryAxis* categories = categoryAxis(data.bars, false);
+    auto* values = new QValueAxis;
+    values->setRange(0, 100);
+    values->setTickCount(5);  // 4 major divisions
+    chart.addAxis(categories, Qt::AlignBottom);
+    chart.addAxis(values, Qt::AlignLeft);
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(area), static_cast<QAbstractSeries*>(labelled)}) {
+        series->attachAxis(categories);
+        series->attachAxis(values);
+    }
+}
+
+}  // namespace
+
+QStringList seriesNames(ChartKind kind) {
+    switch (kind) {
+        case ChartKind::Answers:
+            return {QStringLiteral("Correct Answers"), QStringLiteral("Wrong Answers"),
+                    QStringLiteral("Not Answered")};
+        case ChartKind::Listening: return {QStringLiteral("Listened"), QStringLiteral("Not Listened")};
+        case ChartKind::Progress: break;
+    }
+    return {};
+}
+
+QColor seriesColour(int series) {
+    switch (series) {
+        case 0: return QColor(0, 255, 0);
+        case 1: return QColor(255, 0, 0);
+        default: return QColor(255, 255, 0);
+    }
+}
+
+void presentLargeChart(QChart& chart, const ProgressChart& data) {
+    clearChart(chart);
+    if (data.kind == ChartKind::Progress) {
+        presentProgress(chart, data);
+        return;
+    }
+    useBackdrop(chart, true);
+    chart.legend()->show();
+    auto* series = new QBarSeries;
+    const QStringList names = seriesNames(data.kind);
+    qint64 highest = 0;
+    for (int s = 0; s < data.seriesCount(); ++s) {
+        auto* set = new QBarSet(names.value(s));
+        set->setColor(seriesColour(s));
+        set->setBorderColor(seriesColour(s));
+        set->setLabelColor(Qt::white);
+        set->setLabelFont(dataLabelFont());
+        for (const ChartBar& bar : data.bars) {
+            const qint64 value = bar.values.at(static_cast<std::size_t>(s));
+            set->append(static_cast<double>(value));
+            highest = std::max(highest, value);
+        }
+        series->append(set);
+    }
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    chart.addSeries(series);
+
+    QBarCategoryAxis* categories = categoryAxis(data.bars, true);
+    auto* values = new QValueAxis;
+    values->setRange(0, std::max<qint64>(highest, 1));
+    values->applyNiceNumbers();
+    values->setLabelsColor(Qt::white);
+    chart.addAxis(categories, Qt::AlignBottom);
+    chart.addAxis(values, Qt::AlignLeft);
+    series->attachAxis(categories);
+    series->attachAxis(values);
+}
+
+void presentSmallChart(QChart& chart, const ProgressChart& data) {
+    clearChart(chart);
+    chart.setBackgroundBrush(QBrush(kBackdrop));
+    chart.legend()->hide();
+    if (data.smallChart.empty())
+        return;
+    auto* series = new QBarSeries;
+    double highest = 0;
+    double lowest = 0;
+    for (std::size_t s = 0; s < data.smallChart.size(); ++s) {
+        auto* set = new QBarSet(QString());
+        set->setColor(seriesColour(static_cast<int>(s)));
+        set->setBorderColor(seriesColour(static_cast<int>(s)));
+        set->append(data.smallChart[s]);
+        highest = std::max(highest, data.smallChart[s]);
+        lowest = std::min(lowest, data.smallChart[s]);
+        series->append(set);
+    }
+    chart.addSeries(series);
+    auto* values = new QValueAxis;
+    values->setRange(lowest, highest > lowest ? highest : lowest + 1);
+    values->setLabelsColor(Qt::white);
+    chart.addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+}
+
+}  // namespace learners

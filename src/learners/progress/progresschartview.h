@@ -1,0 +1,31 @@
+#pragma once
+#include <QStringList>
+
+#include "learners/progress/progressmodel.h"
+
+QT_BEGIN_NAMESPACE
+class QChart;
+QT_END_NAMESPACE
+
+// Draws the progress charts on Qt Charts (the platform's chart control): bars for the answer
+// and listening charts, an area for the progress chart.
+namespace learners {
+
+// The series names of a chart of that kind: "Correct Answers", "Wrong Answers", "Not Answered";
+// "Listened", "Not Listened"; none for the progress chart.
+QStringList seriesNames(ChartKind kind);
+
+// The series colours (`SetColumnColor`): green, red, yellow.
+QColor seriesColour(int series);
+
+// The large chart `MSChart1`: one bar group per row with the values as white bold data labels
+// on the backdrop colour, the value axis scaled to the values (`SetBarTexts`); the progress
+// chart as an area over its rows with the percentages as labels and the value axis fixed at 0
+// to 100 in 4 divisions. Whatever the chart showed before is removed.
+void presentLargeChart(QChart& chart, const ProgressChart& data);
+
+// The small chart `MSChart2`: its one row of two or three values as bars in the series
+// colours; nothing when the row is empty.
+void presentSmallChart(QChart& chart, const ProgressChart& data);
+
+}  // namespace learners

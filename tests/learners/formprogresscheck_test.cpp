@@ -1,0 +1,212 @@
+#include "learners/progress/formprogresscheck.h"
+
+#include <gtest/gtest.h>
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "coursedata/pageobjects/pageobjectcodec.h"
+#include "learners/window/learnerwindows.h"
+#include "learnerwindowfixture.h"
+#include "skins/button/button.h"
+
+using learners::FormProgressCheck;
+
+namespace {
+
+const QString kProgress = QStringLiteral(
+    "<?xml version=\"1.0\"?><Book1><Info><UserName>sara</UserName><Name>Sara</Name></Info>"
+    "<Unit01><L1><P>Page one</P><Exercise1>3,1,0</Exercise1><ExerciseTotal1>5</ExerciseTotal1>"
+    "<Audio1>a.mp3,True,2500,4000</Audio1></L1></Unit01></Book1>");
+
+// The values of the large chart's bar series, set by set.
+QList<QList<qreal>> barValues(QChart& chart) {
+    QList<QList<qreal>> values;
+    for (QAbstractSeries* series : chart.series())
+        if (auto* bars = qobject_cast<QBarSeries*>(series))
+            for (QBarSet* set : bars->barSets()) {
+                QList<qreal> row;
+                for (int i = 0; i < set->count(); ++i)
+                    row << set->at(i);
+                values << row;
+            }
+    return values;
+}
+
+// The progress window offscreen over a book of units 1 to 4 whose unit 1 has exercises in
+// lesson part L, without the edition's pictures; its boxes and dialogs answered by a script.
+class FormProgressCheckTest : public LearnerWindowFixture {
+protected:
+    void SetUp() override {
+        LearnerWindowFixture::SetUp();
+        auto& s = core::appState();
+        s.edition.bookCode = QStringLiteral("D0");
+        s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
+        s.book.firstUnit = QStringLiteral("01");
+        s.book.unitCount = 4;
+        s.book.unitCode = QStringLiteral("U01");
+        s.book.lessonParts = {{QStringLiteral("Listening"), QStringLiteral("L"), QStringLiteral("Listen")},
+                              {QStringLiteral("Sounds"), QStringLiteral("S"), QStringLiteral("Speak")}};
+        workspace.writeFile("prog/Res/default/Book1.xml", kProgress.toUtf8());
+    }
+
+    std::unique_ptr<FormProgressCheck> openWindow(bool productLine) {
+        learners::ProgressReportSetup setup;
+        setup.style.productLine = productLine;
+        setup.book = {"<Book1>", 1, 4, {"L", "S"}};
+        setup.firstUnitText = "01";
+        setup.unitCode = "U01";
+        setup.pressedLessonPart = "L";
+        setup.caption = [](const QString& letter) {
+            return letter == "L" ? QString("Listen") : QString("Speak");
+        };
+        coursedata::PageObject textBox;
+        textBox.type = static_cast<quint8>(coursedata::PageObjectType::TextBox);
+        const QByteArray exercise = coursedata::encodePageObject(textBox);
+        learners::ExerciseScan scan(
+            "D0", {"L", "S"}, [](const QString&, const QString&) { return 1; },
+            [exercise](const QString& name) -> std::optional<QByteArray> {
+                return name == "D0U01L01.can" ? std::optional<QByteArray>(exercise) : std::nullopt;
+            });
+        QDomDocument document;
+        EXPECT_TRUE(document.setContent(kProgress));
+        auto window = std::make_unique<FormProgressCheck>(
+            *services, std::make_unique<learners::ProgressReport>(setup, document, std::move(scan)));
+        window->load();
+        window->activate();
+        return window;
+    }
+    QString writeExport(const QString& name, const QByteArray& xml) const {
+        return workspace.writeFile("exports/" + name, complement(xml));
+    }
+};
+
+TEST_F(FormProgressCheckTest, OpensOnThePageWindowsUnitAndSection) {
+    auto window = openWindow(true);
+    EXPECT_EQ(window->objectName(), "FormProgressCheck");
+    ASSERT_EQ(window->mainTabs().size(), 6u);
+    EXPECT_EQ(window->mainTabs()[0]->caption(), "Unit 1");
+    EXPECT_EQ(window->mainTabs()[0]->value(), 1);
+    ASSERT_EQ(window->sectionTabs().size(), 2u);
+    EXPECT_EQ(window->sectionTabs()[0]->caption(), "Listen");
+    EXPECT_EQ(window->sectionTabs()[1]->caption(), "Sounds");
+    EXPECT_EQ(window->sectionTabs()[0]->value(), 1);
+    // Correct, wrong and unanswered of the page, as the progress file holds them.
+    EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
+    EXPECT_EQ(window->valueLabels()[0]->text(), "5");
+    EXPECT_EQ(window->valueLabels()[1]->text(), "3");
+    EXPECT_EQ(window->legendLabels()[0]->text(), "Correct Answers");
+    EXPECT_EQ(window->infoLabels()[0]->text(), "sara");
+    EXPECT_EQ(window->infoLabels()[1]->text(), "Sara");
+    EXPECT_FALSE(window->pictureInfo()->isHidden());
+    EXPECT_TRUE(window->loadDataFileButton()->isHidden());
+}
+
+TEST_F(FormProgressCheckTest, TheListeningAndProgressViews) {
+    auto window = openWindow(false);
+    EXPECT_EQ(window->objectName(), "FormProgressCheck2");
+    QTest::mouseClick(window->sectionTabs()[1], Qt::LeftButton);
+    EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{2}, {2}}));
+    EXPECT_EQ(window->legendLabels()[0]->text(), "Listened (Sec):");
+    EXPECT_TRUE(window->valueLabels()[3]->isHidden());
+
+    QTest::mouseClick(window->mainTabs()[5], Qt::LeftButton);
+    EXPECT_TRUE(window->legendBox()->isHidden());
+    EXPECT_TRUE(window->sectionTabs().empty());
+    ASSERT_EQ(window->report().chart().bars.size(), 4u);
+    EXPECT_EQ(window->report().chart().bars[0].values[0], 60);
+}
+
+TEST_F(FormProgressCheckTest, ABadImportChangesNothingAndSaysSo) {
+    struct Case {
+        const char* name;
+        QByteArray xml;
+    };
+    const Case cases[] = {
+        {"a document type declaration",
+         "<?xml version=\"1.0\"?><!DOCTYPE Other [<!ENTITY e \"x\">]><Other><Unit01/></Other>"},
+        {"a broken document", "<?xml version=\"1.0\"?><Other><Unit01>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        auto window = openWindow(true);
+        dialogs.files.push_back({{writeExport("bad.apc", c.xml)}, 1});
+        window->cmdLoadXMLDateFileClick();
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(window->report().rootTag(), "<Book1>");
+        EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
+        EXPECT_EQ(window->infoLabels()[1]->text(), "Sara");
+    }
+}
+
+TEST_F(FormProgressCheckTest, ACancelledImportChangesNothing) {
+    auto window = openWindow(true);
+    window->cmdLoadXMLDateFileClick();
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_EQ(dialogs.opened[0].filter, "All (*.apc)| *.apc");
+    EXPECT_TRUE(dialogs.opened[0].fileMustExist);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
+}
+
+// An import is read under its own root; the program's root tag and the learner's file stay.
+TEST_F(FormProgressCheckTest, AnImportShowsTheExportedProgress) {
+    auto window = openWindow(true);
+    dialogs.files.push_back({{writeExport("other.apc",
+                                          "<?xml version=\"1.0\"?><Other><Info><UserName>bob</UserName>"
+                                          "<Name>Bob</Name></Info><Unit01><L1><P>x</P><Exercise1>1,2,2"
+                                          "</Exercise1></L1></Unit01></Other>")},
+                             1});
+    window->cmdLoadXMLDateFileClick();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(window->report().rootTag(), "<Other>");
+    EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{1}, {2}, {2}}));
+    EXPECT_EQ(window->infoLabels()[1]->text(), "Bob");
+    EXPECT_EQ(core::appState().edition.xmlRootTag, "<Book1>");
+    EXPECT_EQ(workspace.readFile("prog/Res/default/Book1.xml"), kProgress.toUtf8());
+}
+
+// The first window hands its words (form 15) to the hub only while voice commands are
+// available and on; the second window never does.
+TEST_F(FormProgressCheckTest, VoiceWordsGoToTheHubOnlyWhenBothSwitchesAreOn) {
+    struct Case {
+        bool productLine, available, on;
+        bool handed;
+    };
+    for (const Case& c : {Case{true, true, true, true}, Case{true, true, false, false},
+                          Case{true, false, true, false}, Case{false, true, true, false}}) {
+        neighbours.calls.clear();
+        core::appState().modes.voiceCommandAvailable = c.available;
+        core::appState().modes.voiceCommandOn = c.on;
+        auto window = openWindow(c.productLine);
+        QTest::mouseClick(window->mainTabs()[1], Qt::LeftButton);
+        const QString expected = QStringLiteral("setVoiceCommand ") + FormProgressCheck::FixedPhrases +
+                                 QStringLiteral("Listen/Sounds/ 15 1");
+        EXPECT_EQ(neighbours.calls.contains(expected), c.handed) << neighbours.calls.join('|').toStdString();
+        EXPECT_EQ(neighbours.calls.isEmpty(), !c.handed);
+    }
+}
+
+// The program's learner windows open the report over the learner's progress file.
+TEST_F(FormProgressCheckTest, TheLearnerWindowsOpenTheReport) {
+    learners::LearnerWindows windows(*services, neighbours);
+    QString shownName;
+    QList<QList<qreal>> shownValues;
+    windows.setShownHook([&](QWidget& shown) {
+        auto& window = static_cast<FormProgressCheck&>(shown);
+        shownName = window.objectName();
+        // No correct-answer files: the unit has only its "Sounds" tab.
+        shownValues = barValues(*window.largeChart());
+        window.myButtonsClick(0);
+    });
+    windows.showProgressReport({false, "L", {}});
+    EXPECT_EQ(shownName, "FormProgressCheck2");
+    EXPECT_EQ(shownValues, (QList<QList<qreal>>{{2}, {2}}));
+}
+
+}  // namespace
