@@ -8,8 +8,6 @@
 // disk; the model cut removes its files first. Beside: 30 seconds of a 44.1 kHz take resampled
 // to 16 kHz at once and in the 100 ms pieces a recorder hands over.
 #include <benchmark/benchmark.h>
-
-#include "common/ratiotable.h"
 #include <mpg123.h>
 
 #include <QCoreApplication>
@@ -20,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "common/ratiotable.h"
 #include "platform/media/resampler.h"
 #include "speech/audio/oggclass.h"
 
@@ -100,7 +99,8 @@ void BM_ConvertMp3ToWav(benchmark::State& state) {
             state.SkipWithError("the conversion failed");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 BENCHMARK(BM_ConvertMp3ToWav)
@@ -146,9 +146,10 @@ const bool conversionRows = [] {
         row.beside = {{"BM_Resample30sTake/pieces:0", "", "resampling a 30 s take to 16 kHz"},
                       {"BM_Resample30sTake/pieces:1", "", "in 100 ms pieces"}};
         benchsupport::addRatio(row);
-        benchsupport::addRatio({"Converting a " + sound + " over an existing wave file: vs bare libmpg123 decode",
-                                {convert + "/replace:1"},
-                                {bare}});
+        benchsupport::addRatio(
+            {"Converting a " + sound + " over an existing wave file: vs bare libmpg123 decode",
+             {convert + "/replace:1"},
+             {bare}});
     }
     return true;
 }();
