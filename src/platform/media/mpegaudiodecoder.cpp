@@ -171,12 +171,6 @@ quint32 MpegAudioDecoder::sampleRate() const {
     return stream_ ? static_cast<quint32>(stream_->rate) : 0;
 }
 
-qint64 MpegAudioDecoder::length() const {
-    if (!stream_ || !stream_->handle)
-        return 0;
-    return qMax<qint64>(mpg123_length(stream_->handle), 0);
-}
-
 bool MpegAudioDecoder::decode(QByteArray& pcm) {
     pcm.clear();
     if (!stream_ || !stream_->handle || stream_->ended || stream_->error != MpegDecodeError::None)

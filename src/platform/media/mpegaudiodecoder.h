@@ -33,9 +33,6 @@ public:
     bool open(const QString& nativePath);
 
     quint32 sampleRate() const;
-    // The sound's length in samples as the decoder knows it now: exact when the stream declares
-    // it, estimated from the file's length otherwise (mpg123_length).
-    qint64 length() const;
 
     // Decodes the next samples into `pcm` (replacing what it held). False at the end of the
     // sound, and on an error, which error() then names.

@@ -34,7 +34,6 @@ public:
     // Sets the header's lengths and puts the file in the target's place.
     Status commit();
 
-    qint64 dataLength() const { return dataLength_; }
     QString errorText() const { return error_; }
 
 private:
