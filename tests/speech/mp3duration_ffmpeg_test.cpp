@@ -5,6 +5,7 @@
 
 #include "speech/audio/mp3duration.h"
 #include "speech/audio/mp3info.h"
+#include "support/ffmpegsounds.h"
 #include "support/tempworkspace.h"
 
 // Durations of MP3 files that ffmpeg encodes at test time, checked against the frame count and
@@ -29,16 +30,8 @@ protected:
     // A 3-second sine tone encoded with the given ffmpeg output options.
     QString encode(const QString& name, const QStringList& options) {
         const QString path = ws.filePath(name);
-        QStringList args{QStringLiteral("-hide_banner"),
-                         QStringLiteral("-loglevel"),
-                         QStringLiteral("error"),
-                         QStringLiteral("-y"),
-                         QStringLiteral("-f"),
-                         QStringLiteral("lavfi"),
-                         QStringLiteral("-i"),
-                         QStringLiteral("sine=frequency=440:duration=3:sample_rate=44100")};
-        args << options << QStringLiteral("-c:a") << QStringLiteral("libmp3lame") << path;
-        const QString error = run(ffmpeg, args).second;
+        const QString error = testsupport::encodeTone(
+            path, QStringList(options) << QStringLiteral("-c:a") << QStringLiteral("libmp3lame"));
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         return path;
     }

@@ -30,6 +30,10 @@ QByteArray formatChunkBody(const platform::WavFormat& format, int extraBytes) {
     return platform::canonicalWavHeader(format, 0).mid(20, 16) + QByteArray(extraBytes, '\0');
 }
 
+QByteArray formatAndDataWave(const platform::WavFormat& format, const QByteArray& data) {
+    return riffWave(riffChunk("fmt ", formatChunkBody(format)) + riffChunk("data", data));
+}
+
 QByteArray pcm16Wav(const QList<qint16>& samples, quint32 sampleRate) {
     platform::RecordWriter data;
     for (const qint16 sample : samples)

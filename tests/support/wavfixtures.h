@@ -17,6 +17,9 @@ QByteArray riffWave(const QByteArray& chunks);
 // recogniser's files have an 18-byte format chunk).
 QByteArray formatChunkBody(const platform::WavFormat& format, int extraBytes = 0);
 
+// A wave file of a "fmt " chunk with this format and a "data" chunk of these bytes.
+QByteArray formatAndDataWave(const platform::WavFormat& format, const QByteArray& data);
+
 // A PCM wave file (canonical 44-byte header) of 16-bit mono samples.
 QByteArray pcm16Wav(const QList<qint16>& samples, quint32 sampleRate = 44100);
 
