@@ -1,0 +1,164 @@
+// Progress files from outside: a learner's progress file (or an exported one) is loaded, its
+// entries read and changed by the walkers and the recorder as the page window records scores
+// and sounds, and saved; the token form of the file is read and written too.
+//
+// Input: a flags byte (bit 0 the product-line pack, whose recorder marks sounds; bits 1-2 the
+// walkers' field), then the progress file whole.
+//
+// Properties: what the store saves loads again, and saving that gives the same bytes; an
+// exported file imports exactly when the file parses; the token form written and read again
+// stands for the same text.
+#include <QDomDocument>
+#include <QFile>
+
+#include "core/state/appstate.h"
+#include "coursedata/archives/archiveextraction.h"
+#include "coursedata/progress/progressdocument.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedata/progress/progressimport.h"
+#include "coursedata/progress/progressrecorder.h"
+#include "coursedata/progress/progresswalkers.h"
+#include "coursedata/progress/xmlencoding.h"
+#include "coursedata/progress/xmltokens.h"
+#include "fuzz/support/fuzzinput.h"
+#include "fuzz/support/fuzzprogramstate.h"
+
+namespace {
+
+using namespace coursedata;
+
+const QString FileName = QStringLiteral("Book1.xml");
+// Levels of the walkers' path below the root.
+constexpr int MaxPathDepth = 6;
+
+// The path of the first element at each level: "<Root><Unit01><L1><Exercise1>".
+QString firstPath(const QDomDocument& document) {
+    QString path;
+    int depth = 0;
+    for (QDomElement element = document.documentElement(); !element.isNull() && depth <= MaxPathDepth;
+         element = element.firstChildElement(), ++depth)
+        path += u'<' + element.tagName() + u'>';
+    return path;
+}
+
+void walk(QDomDocument& document, quint8 flags) {
+    const QString path = firstPath(document);
+    const qint16 field =
+        std::array<qint16, 4>{progressaction::GetText, progressaction::SetField2, progressaction::SetField3,
+                              progressaction::SetField4}[(flags >> 1) & 3];
+    QString value = QStringLiteral("7");
+    msXmlAction(document.childNodes(), path, value, progressaction::GetText);
+    value = QStringLiteral("1,2,3");
+    msXmlAction(document.childNodes(), path, value, field);
+    msXmlActionNew(document.childNodes(), path, value, progressaction::SetText);
+    QString find = QStringLiteral("clip");
+    QString newValue = QStringLiteral("True");
+    msXmlActionWave(document.childNodes(), path.section(u'>', 0, 1) + u'>', find, newValue, field);
+    msXmlActionByName(document.childNodes(), path.section(u'>', 0, 0) + u'>', QStringLiteral("clip.wav"),
+                      value, progressaction::GetText);
+}
+
+void record(const ProgressFile& file, const QDomDocument& document) {
+    QDomElement unit = document.documentElement().firstChildElement();
+    while (!unit.isNull() && !unit.tagName().startsWith(QStringLiteral("Unit")))
+        unit = unit.nextSiblingElement();
+    core::appState().book.unitCode = u'U' + unit.tagName().mid(4);
+    const ProgressRecorder recorder(file);
+    QString entry;
+    for (QDomElement e = unit.firstChildElement(); !e.isNull() && entry.count(u'<') < 2;
+         e = e.firstChildElement())
+        entry += u'<' + e.tagName() + u'>';
+    recorder.saveExerciseScores({{entry, 1, 2, 3}});
+    recorder.markSoundPlayed(QStringLiteral("clip.wav"));
+    recorder.addListenedTime(QStringLiteral("clip.wav"), 1500);
+}
+
+// The store: load, change through the walkers and the recorder, save, load again.
+void storeRoundTrip(const QByteArray& bytes, quint8 flags) {
+    const QString learnerFolder = fuzzing::ProgramState::instance().learnerFolder();
+    QFile::remove(learnerFolder + QStringLiteral("/Book1_Back.xml"));
+    fuzzing::writeFile(QStringLiteral("program/Res/default/") + FileName, bytes);
+
+    const ProgressFile file(fuzzing::ProgramState::instance().paths());
+    QDomDocument document;
+    if (!file.loadXMLFile(document, FileName).ok)
+        return;
+    core::appState().edition.xmlRootTag = u'<' + document.documentElement().tagName() + u'>';
+    walk(document, flags);
+    if (!file.saveXMLFile(document, FileName))
+        return;
+    QDomDocument saved;
+    FUZZ_CHECK(file.loadXMLFile(saved, FileName).ok);
+    FUZZ_CHECK(saved.toString() == document.toString());
+    const QByteArray first = fuzzing::readFile(file.nativePath(FileName));
+    FUZZ_CHECK(file.saveXMLFile(saved, FileName));
+    FUZZ_CHECK(fuzzing::readFile(file.nativePath(FileName)) == first);
+
+    record(file, saved);
+    QDomDocument recorded;
+    FUZZ_CHECK(file.loadXMLFile(recorded, FileName).ok);
+}
+
+void importExported(const QByteArray& bytes) {
+    QByteArray exported = bytes;
+    complementBytes(exported);
+    const QString path = fuzzing::writeFile(QStringLiteral("exported.xml"), exported);
+    QDomDocument imported;
+    QDomDocument parsed;
+    FUZZ_CHECK(importProgressFile(imported, path) == parseProgressXml(bytes, parsed));
+}
+
+// A UTF-16 code unit that is half of a pair without its other half: no encoding can write it.
+bool hasLoneSurrogate(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+void tokens(const QByteArray& bytes) {
+    XmlTokens tokens = tokenizeXmlText(decodeXmlBytes(bytes));
+    const QString text = xmlTokensText(tokens);
+    FUZZ_CHECK(xmlTokensText(tokenizeXmlText(text)) == text);
+    if (tokens.empty())
+        return;
+    QString path;
+    for (const XmlToken& token : tokens) {
+        if (token.text.startsWith(u'<') && !token.text.startsWith(QStringLiteral("<?")) &&
+            !token.text.startsWith(QStringLiteral("</")) && path.count(u'<') < MaxPathDepth)
+            path += token.text;
+    }
+    QString value;
+    getXmlTokenValue(tokens, path, value);
+    setXmlTokenValue(tokens, path, QStringLiteral("1,2,3"));
+    xmlTokenAction(tokens, path.section(u'>', 0, 0) + QStringLiteral("><SearchWave>"), QStringLiteral("clip"),
+                   value, 2);
+    const QString tokenFile = fuzzing::privateFolder() + QStringLiteral("/tokens.xml");
+    FUZZ_CHECK(writeXmlTokens(tokenFile, tokens));
+    XmlTokens again;
+    FUZZ_CHECK(loadXmlTokens(tokenFile, again));
+    if (!hasLoneSurrogate(text))
+        FUZZ_CHECK(xmlTokensText(again) == xmlTokensText(tokens));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::startApplication();
+    fuzzing::ProgramState::instance();
+    fuzzing::InputParts parts(data, size);
+    const quint8 flags = parts.byte();
+    const QByteArray bytes = parts.rest();
+
+    auto& state = core::appState();
+    state.edition.editionId = (flags & 1) ? 10 : 1;
+    state.edition.packNumber = (flags & 1) ? 7 : 0;
+    state.edition.xmlFileName = FileName;
+    storeRoundTrip(bytes, flags);
+    importExported(bytes);
+    tokens(bytes);
+    return 0;
+}
