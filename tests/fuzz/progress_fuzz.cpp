@@ -3,11 +3,12 @@
 // and sounds, and saved; the token form of the file is read and written too.
 //
 // Input: a flags byte (bit 0 the product-line pack, whose recorder marks sounds; bits 1-2 the
-// walkers' field), then the progress file whole.
+// walkers' field), the text the walkers write (Windows-1256, as the pages' texts are) as a
+// length-prefixed part, then the progress file whole.
 //
-// Properties: what the store saves loads again, and saving that gives the same bytes; an
-// exported file imports exactly when the file parses; the token form written and read again
-// stands for the same text.
+// Properties: what the store saves parses and loads as the document saved, and saving that
+// gives the same bytes; an exported file imports exactly when the file parses; the token form
+// written and read again stands for the same text.
 #include <QDomDocument>
 #include <QFile>
 
@@ -41,21 +42,22 @@ QString firstPath(const QDomDocument& document) {
     return path;
 }
 
-void walk(QDomDocument& document, quint8 flags) {
+void walk(QDomDocument& document, quint8 flags, const QString& written) {
     const QString path = firstPath(document);
-    const qint16 field =
+    const qint16 fieldAction =
         std::array<qint16, 4>{progressaction::GetText, progressaction::SetField2, progressaction::SetField3,
                               progressaction::SetField4}[(flags >> 1) & 3];
-    QString value = QStringLiteral("7");
-    msXmlAction(document.childNodes(), path, value, progressaction::GetText);
-    value = QStringLiteral("1,2,3");
-    msXmlAction(document.childNodes(), path, value, field);
-    msXmlActionNew(document.childNodes(), path, value, progressaction::SetText);
+    QString text;
+    msXmlAction(document.childNodes(), path, text, progressaction::GetText);
+    QString field = written;
+    msXmlAction(document.childNodes(), path, field, fieldAction);
+    QString whole = written;
+    msXmlActionNew(document.childNodes(), path, whole, progressaction::SetText);
     QString find = QStringLiteral("clip");
-    QString newValue = QStringLiteral("True");
-    msXmlActionWave(document.childNodes(), path.section(u'>', 0, 1) + u'>', find, newValue, field);
+    QString newValue = written;
+    msXmlActionWave(document.childNodes(), path.section(u'>', 0, 1) + u'>', find, newValue, fieldAction);
     msXmlActionByName(document.childNodes(), path.section(u'>', 0, 0) + u'>', QStringLiteral("clip.wav"),
-                      value, progressaction::GetText);
+                      text, progressaction::GetText);
 }
 
 void record(const ProgressFile& file, const QDomDocument& document) {
@@ -74,7 +76,7 @@ void record(const ProgressFile& file, const QDomDocument& document) {
 }
 
 // The store: load, change through the walkers and the recorder, save, load again.
-void storeRoundTrip(const QByteArray& bytes, quint8 flags) {
+void storeRoundTrip(const QByteArray& bytes, quint8 flags, const QString& written) {
     const QString learnerFolder = fuzzing::ProgramState::instance().learnerFolder();
     QFile::remove(learnerFolder + QStringLiteral("/Book1_Back.xml"));
     fuzzing::writeFile(QStringLiteral("program/Res/default/") + FileName, bytes);
@@ -84,9 +86,12 @@ void storeRoundTrip(const QByteArray& bytes, quint8 flags) {
     if (!file.loadXMLFile(document, FileName).ok)
         return;
     core::appState().edition.xmlRootTag = u'<' + document.documentElement().tagName() + u'>';
-    walk(document, flags);
+    walk(document, flags, written);
     if (!file.saveXMLFile(document, FileName))
         return;
+    // The saved file itself parses: a load would otherwise go back to the backup in silence.
+    QDomDocument parsed;
+    FUZZ_CHECK(parseProgressXml(fuzzing::readFile(file.nativePath(FileName)), parsed));
     QDomDocument saved;
     FUZZ_CHECK(file.loadXMLFile(saved, FileName).ok);
     FUZZ_CHECK(saved.toString() == document.toString());
@@ -119,7 +124,7 @@ bool hasLoneSurrogate(const QString& text) {
     return false;
 }
 
-void tokens(const QByteArray& bytes) {
+void tokens(const QByteArray& bytes, const QString& written) {
     XmlTokens tokens = tokenizeXmlText(decodeXmlBytes(bytes));
     const QString text = xmlTokensText(tokens);
     FUZZ_CHECK(xmlTokensText(tokenizeXmlText(text)) == text);
@@ -133,7 +138,7 @@ void tokens(const QByteArray& bytes) {
     }
     QString value;
     getXmlTokenValue(tokens, path, value);
-    setXmlTokenValue(tokens, path, QStringLiteral("1,2,3"));
+    setXmlTokenValue(tokens, path, written);
     xmlTokenAction(tokens, path.section(u'>', 0, 0) + QStringLiteral("><SearchWave>"), QStringLiteral("clip"),
                    value, 2);
     const QString tokenFile = fuzzing::privateFolder() + QStringLiteral("/tokens.xml");
@@ -151,14 +156,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::ProgramState::instance();
     fuzzing::InputParts parts(data, size);
     const quint8 flags = parts.byte();
+    const QString written = fuzzing::decoded(parts.next(), platform::CodePage::Windows1256);
     const QByteArray bytes = parts.rest();
 
     auto& state = core::appState();
     state.edition.editionId = (flags & 1) ? 10 : 1;
     state.edition.packNumber = (flags & 1) ? 7 : 0;
     state.edition.xmlFileName = FileName;
-    storeRoundTrip(bytes, flags);
+    storeRoundTrip(bytes, flags, written);
     importExported(bytes);
-    tokens(bytes);
+    tokens(bytes, written);
     return 0;
 }

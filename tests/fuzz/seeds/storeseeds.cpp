@@ -111,12 +111,15 @@ Seeds progressSeeds() {
     const QString text = QString::fromUtf8(bookXml("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"));
     utf16.append("\xFF\xFE", 2);
     utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const QByteArray persianScore =
+        platform::encodeText(QString::fromUtf16(u"\u06F1,\u06F2"), platform::CodePage::Windows1256);
     return {
         {QStringLiteral("utf8"),
-         QByteArray(1, '\0') + bookXml("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")},
+         QByteArray(1, '\0') + joinParts({"1,2,3", bookXml("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")})},
         {QStringLiteral("windows-1256-product-line"),
-         QByteArray(1, '\x03') + bookXml("<?xml version=\"1.0\" encoding=\"windows-1256\"?>\n")},
-        {QStringLiteral("utf16"), QByteArray(1, '\x04') + utf16},
+         QByteArray(1, '\x03') +
+             joinParts({persianScore, bookXml("<?xml version=\"1.0\" encoding=\"windows-1256\"?>\n")})},
+        {QStringLiteral("utf16"), QByteArray(1, '\x04') + joinParts({"True", utf16})},
     };
 }
 
