@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("courseplayer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Course Player"));
+    // No display name: the window system would append it to every window's title, and the
+    // task bar must read as the window's own caption.
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
+#include "platform/files/atomicsave.h"
 #include "platform/media/waveaudiodevice.h"
 
 namespace app {
@@ -21,6 +23,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       registryAccess_(registry_),
       settings_(registryAccess_),
       paths_(settings_),
+      plainBoxes_(QString::fromUtf16(ProgramTitle)),
       messages_(plainBoxes_, settings_),
       exit_(messages_, paths_, fonts_,
             onTerminate ? std::move(onTerminate) : Terminate([this] { terminate(); })),
@@ -69,7 +72,12 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
 }
 
 launcher::LaunchServices ProgramSetup::launchServices() {
-    return {messages_, disc_, displayModes_, exit_, neighbours_};
+    return {messages_, disc_, displayModes_, exit_, neighbours_, [this] { loadPersianCharTable(); },
+            &persianShaper_};
+}
+
+void ProgramSetup::loadPersianCharTable() {
+    core::showPlainMessages(messages_, persianLoader_.loadPersianCharTable().messages);
 }
 
 ProgramSetup::~ProgramSetup() = default;
@@ -88,6 +96,10 @@ bool ProgramSetup::start() {
         std::fprintf(stderr, "courseplayer: cannot create a private temp folder\n");
         return false;
     }
+    // A save of the settings store killed half-way can leave a full copy beside it, password
+    // hashes included.
+    const QFileInfo settingsStore(registryFile());
+    platform::removeAtomicSaveLeftovers(settingsStore.absolutePath(), {settingsStore.fileName()});
     core::StartupEnvironment environment;
     environment.programFolder = programFolder_;
     environment.tempFolder = temp_.path();
@@ -113,10 +125,7 @@ bool ProgramSetup::start() {
                                            QStringLiteral("courseplayer-edition-%1").arg(edition));
                                        return !instance_->isFirst();
                                    },
-                                   [this] {
-                                       core::showPlainMessages(
-                                           messages_, persianLoader_.loadPersianCharTable().messages);
-                                   },
+                                   [this] { loadPersianCharTable(); },
                                    [this](const QString& entry, const QString& output) {
                                        return coursedata::extractContentFile(
                                            paths_, entry, output,

@@ -37,6 +37,9 @@ namespace app {
 // folder, a private temp folder for the run, the single-instance lock of the edition.
 class ProgramSetup {
 public:
+    // The title of a plain message box that names none.
+    static constexpr const char16_t* ProgramTitle = u"Course Player";
+
     // How the program ends once its exit has freed what it holds. The program's own ends the
     // process at once; a test passes one that records the end and returns.
     using Terminate = core::ProgramExit::Terminate;
@@ -56,6 +59,8 @@ private:
     [[noreturn]] void terminate();
     player::FormMainServices pageWindowServices();
     launcher::LaunchServices launchServices();
+    // `Module3.LoadPersianCharTable`, with what it reports shown in the program's message box.
+    void loadPersianCharTable();
 
     int editionId_;
     QString programFolder_;

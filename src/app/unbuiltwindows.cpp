@@ -92,6 +92,10 @@ void UnbuiltWindows::showSentencePronounce(const contracts::PronounceRequest&) {
     notAvailable(QStringLiteral("The pronunciation window"));
 }
 
+void UnbuiltWindows::showCompareVoice(const QString&) {
+    notAvailable(QStringLiteral("The voice comparison window"));
+}
+
 QString UnbuiltWindows::chooseDir(const QString& caption) {
     const QString folder = QFileDialog::getExistingDirectory(nullptr, caption);
     return folder.isEmpty() ? QString() : folder + u'/';

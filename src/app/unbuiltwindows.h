@@ -69,6 +69,7 @@ public:
     // SentenceWindow, PronunciationWindow
     bool showSentenceWindow(const contracts::SentenceRequest& request) override;
     void showSentencePronounce(const contracts::PronounceRequest& request) override;
+    void showCompareVoice(const QString& soundFile) override;
 
     // Recorder: the recorder window is never open.
     bool recordFormActive() const override { return false; }

@@ -13,11 +13,15 @@ struct PronounceRequest {
     QString soundFile;  // `CurrentSoundFile` ("temp1298.wav" for a word line)
 };
 
-// The pronunciation window `FormSentencePronounce3`, shown modally.
+// The pronunciation windows: `FormSentencePronounce3` and the voice comparison window
+// `FormCompareVoice`, shown modally.
 class PronunciationWindow {
 public:
     virtual ~PronunciationWindow() = default;
     virtual void showSentencePronounce(const PronounceRequest& request) = 0;
+    // The learner compares their voice with a script line's sound (`CurrentSoundFile`, the line's
+    // sound file name as it is stored).
+    virtual void showCompareVoice(const QString& soundFile) = 0;
 };
 
 }  // namespace contracts

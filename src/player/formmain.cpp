@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "core/messages/messageboxes.h"
@@ -36,6 +38,7 @@
 #include "player/toolbar/toolbar.h"
 #include "player/window/editorroom.h"
 #include "player/window/navigationbar.h"
+#include "player/window/pagewindowkeys.h"
 #include "player/window/pagewindowstartup.h"
 #include "player/window/windowframe.h"
 #include "skins/button/button.h"
@@ -90,6 +93,7 @@ FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neigh
                                [this] { storeOpenEditBox(); }});
     toolBar_->connectControls();
     buildParts();
+    wireKeys();
 }
 
 FormMain::~FormMain() = default;
@@ -180,6 +184,32 @@ void FormMain::wirePageSurface() {
     surface->setOverlayPainter([this](QPainter& painter) { editorRoom_->paintOverlay(painter); });
 }
 
+// The window sees its keys before its controls (a picture button with the focus would swallow
+// them); a text box that types a key keeps it. In design mode the editor sees them first.
+void FormMain::wireKeys() {
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Escape, Qt::Key_F4}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setAutoRepeat(key == Qt::Key_Left || key == Qt::Key_Right);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { formKeyDown(skins::vbKeyCode(key)); });
+    }
+}
+
+void FormMain::formKeyDown(int keyCode) {
+    if (editorRoom_->offerKey({keyCode, 0, false}))
+        return;
+    const core::AppState& state = core::appState();
+    const PageKeyState keyState{!controls_.textBox->isHidden(), state.modes.useSoundControl1,
+                                state.edition.speechRecoEnabled};
+    switch (pageWindowKey(keyCode, keyState)) {
+        case PageWindowKey::PauseOrPlay: audio_->pauseOrPlayKey(); break;
+        case PageWindowKey::StepBack: audio_->stepKey(false); break;
+        case PageWindowKey::StepForward: audio_->stepKey(true); break;
+        case PageWindowKey::StopRolePlay: audio_->requestRolePlayStop(); break;
+        case PageWindowKey::BackToStartPage: close(); break;
+        case PageWindowKey::None: break;
+    }
+}
+
 void FormMain::setDesignMode(bool on) {
     core::appState().modes.designMode = on;
     editorRoom_->designModeChanged(on);
@@ -226,6 +256,8 @@ void FormMain::formUnload() {
     if (core::appState().modes.useSoundControl1)
         audio_->closePageAudio();
     skins::releaseFormPictures(*this);
+    // A window closed while minimised opens minimised no more.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     navigationBar_->forgetElements();
     controls_.restoreDesign(*this);
     actions_->unloadMessagePopups();
@@ -276,6 +308,7 @@ void FormMain::ensureCourseDisc() {
 }
 
 void FormMain::showPage(const PageRequest& request) {
+    preview_->hideForPage(request.pageIndex);
     display_->showPage(request);
 }
 
@@ -394,7 +427,10 @@ void FormMain::mouseDoubleClickEvent(QMouseEvent*) {
 
 void FormMain::changeEvent(QEvent* event) {
     skins::PictureWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // Only a loaded window on screen: an activation that reaches the window after it was
+    // unloaded must not bring it back without its skin.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
+        context_.pageWindowPrepared) {
         const std::optional<QString> words = frame_->formActivate(tabPageWords_);
         if (words)
             neighbours_.voiceCommands.setVoiceCommand(*words, 7, true);

@@ -160,6 +160,9 @@ private:
     void setOnlinePage() override;
 
     void wireControls();
+    void wireKeys();
+    // `FormMain.Form_KeyDown`: the learner's keys of the window.
+    void formKeyDown(int keyCode);
     void wirePageSurface();
     void buildParts();
     void ensureUnitNavigator();

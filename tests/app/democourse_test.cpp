@@ -3,6 +3,7 @@
 // and the Grammar part's HTML pages.
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTest>
 #include <memory>
 
@@ -53,6 +54,12 @@ TEST_F(DemoCourse, TheStartPageAsksForTheTutorialOnceAndItsFirstPartOpensTheUnit
     EXPECT_EQ(startPage_->pictureBackground().picture().size(), QSize(1024, 768));
     ASSERT_NE(startPage_->buttonPush(0), nullptr);
     EXPECT_EQ(startPage_->buttonPush(0)->picture().size(), QSize(250, 118));
+    // The calendar element, which does nothing when pressed, has no picture in the demo: it
+    // takes no room, so no learner sees or presses it.
+    skins::Button* calendar = startPage_->buttonPush(11);
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->picture().isNull());
+    EXPECT_TRUE(calendar->size().isEmpty());
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes_->shown.isEmpty(); }));
     EXPECT_EQ(boxes_->shown, QStringList{kTutorialQuestion});
 
@@ -106,6 +113,37 @@ TEST_F(DemoCourse, TheGrammarPartShowsItsHtmlPageWhoseLinkLeadsBackToAPicturePag
     emit browser->anchorClicked(QUrl(QStringLiteral("D0U02L01_GO")));
     EXPECT_EQ(page->context().currentPageCode, QStringLiteral("D0U02L01"));
     EXPECT_TRUE(page->controls().pictureMain->isVisible());
+}
+
+// A learner's right press on a dialogue line opens the pack's "Sound Scripts" menu for that line
+// at the press point; every item acts on the line.
+TEST_F(DemoCourse, ARightPressOnADialogueLineOpensTheSoundScriptsMenu) {
+    player::FormMain* page = openPartOne();
+    ASSERT_NE(page, nullptr);
+    page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    const PageObject* line = nullptr;
+    for (const PageObject& o : page->context().document.objects())
+        if (o.isType(PageObjectType::SoundHL) && o.associate == 14 && line == nullptr)
+            line = &o;
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text.contains(QStringLiteral("//")));
+
+    const QPoint at =
+        onSurface(*page, QPoint((line->left + line->right) / 2, (line->top + line->bottom) / 2));
+    QTest::mousePress(page->controls().pictureMain, Qt::RightButton, {}, at);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("mnuSoundScript"));
+    QStringList shown;
+    for (const QAction* item : menu->actions())
+        if (item->isVisible())
+            shown << item->text();
+    EXPECT_EQ(shown, (QStringList{"Play Main Voice", "Play My Voice", "Role Play This Item",
+                                  "Pronounce Check", "Save My Voice "}));
+    const QPoint global = page->controls().pictureMain->mapToGlobal(at);
+    EXPECT_EQ(menu->geometry().top(), global.y());
+    menu->close();
+    QTest::mouseRelease(page->controls().pictureMain, Qt::RightButton, {}, at);
 }
 
 }  // namespace

@@ -208,9 +208,11 @@ TEST_F(ProgressTemplate, AnExerciseTheTemplateLacksStopsTheBuild) {
 }
 
 TEST(DemoCourseSource, PersianTextIsStoredAsWindowsWritesIt) {
-    // Farsi yeh and Persian digits are not in Windows-1256: Windows puts the Arabic yeh and
-    // ASCII digits in their place. A character with no stand-in is refused, not turned into "?".
-    EXPECT_EQ(forPersianCodePage(QStringLiteral("خیلی ۱۲")), QStringLiteral("خيلي 12"));
+    // Persian digits are not in Windows-1256: Windows puts ASCII digits in their place; the
+    // Arabic yeh is stored as the page's yeh, which reads back as the Persian yeh. A character
+    // with no stand-in is refused, not turned into "?".
+    EXPECT_EQ(forPersianCodePage(QStringLiteral("خیلی ۱۲")), QStringLiteral("خیلی 12"));
+    EXPECT_EQ(forPersianCodePage(QStringLiteral("خيلي")), QStringLiteral("خیلی"));
     EXPECT_EQ(forPersianCodePage(QStringLiteral("ok \u4E2D")), std::nullopt);
 }
 

@@ -1,9 +1,11 @@
 // The demo course's skin against the program's own tables: every bitmap the windows of the
 // demo's pack load is in the library the build drew, so that no control of the start page,
-// the page window or the message box goes without its picture.
+// the page window or the message box goes without its picture; the one element that does
+// nothing, the start page's calendar, is left out on purpose.
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 
 #include "launcher/startpage/startpagedispatch.h"
 #include "platform/winlib/resourcelibrary.h"
@@ -12,6 +14,9 @@
 #include "startpages/startpageskin.h"
 
 namespace {
+
+constexpr int kCalendarElement = 11;
+const QString kCalendarStem = QStringLiteral("FirstPage_calendar");
 
 QStringList startPageNames() {
     const launcher::StartPageRow* row = launcher::findStartPageRow(10, 6);
@@ -24,6 +29,8 @@ QStringList startPageNames() {
     if (skin->settingsButton)
         elements.push_back(*skin->settingsButton);
     for (const startpages::SkinElement& element : elements) {
+        if (element.stem == kCalendarStem)
+            continue;
         const startpages::Suffixes& s = element.suffixes;
         for (const std::optional<QString>& suffix :
              {s.picture, s.pictureMove, s.pictureDown, s.pictureDisable})
@@ -77,6 +84,25 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
         if (library->picture(name).isNull())
             missing << name;
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+}
+
+TEST(DemoSkin, TheStartPagesCalendarIsLeftOut) {
+    const launcher::StartPageRow* row = launcher::findStartPageRow(10, 6);
+    ASSERT_NE(row, nullptr);
+    const startpages::StartPageSkin* skin = startpages::findStartPageSkin(row->skin);
+    ASSERT_NE(skin, nullptr);
+    // The pack's skin names the calendar as element 11 ...
+    const auto calendar =
+        std::find_if(skin->elements.begin(), skin->elements.end(),
+                     [](const startpages::SkinElement& e) { return e.index == kCalendarElement; });
+    ASSERT_NE(calendar, skin->elements.end());
+    EXPECT_EQ(calendar->stem, kCalendarStem);
+    // ... and the demo's library has none of its pictures.
+    const auto library =
+        platform::ResourceLibrary::open(QStringLiteral(DEMO_PROGRAM_FOLDER "/Res/dll/Relvano1.dll"));
+    ASSERT_NE(library, nullptr);
+    for (const char* suffix : {"_up", "_Move", "_Down"})
+        EXPECT_TRUE(library->picture(kCalendarStem + QLatin1String(suffix)).isNull()) << suffix;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
         {"The Flash player", [](auto& w) { w.showFlashPlayer(QStringLiteral("a.swf")); }},
         {"The help window", [](auto& w) { w.showFormHelp(QStringLiteral("Documnet")); }},
         {"The help movie window", [](auto& w) { w.showFormHelpMovie(); }},
+        {"The voice comparison window", [](auto& w) { w.showCompareVoice(QStringLiteral("Dialog1.wav")); }},
         {"Opening the web site http://a.example",
          [](auto& w) { w.navigateToUrl(QStringLiteral("http://a.example")); }},
         {"The role-play window", [](auto& w) { w.startRolePlay({}); }},

@@ -169,6 +169,12 @@ TEST(EditionBehaviourTable, ValueColumns) {
         clicks.push_back({key, WordLineClick::WordPronunciation});
     expectColumn("wordLineClick", &EditionBehaviour::wordLineClick, clicks);
 
+    using core::ScriptLineRightPress;
+    std::vector<std::pair<Key, ScriptLineRightPress>> presses = {{{14}, ScriptLineRightPress::CompareVoice}};
+    for (const Key key : productLine({{22}, {24}, {29}, {30}}))
+        presses.push_back({key, ScriptLineRightPress::LearnerChoice});
+    expectColumn("scriptLineRightPress", &EditionBehaviour::scriptLineRightPress, presses);
+
     std::vector<std::pair<Key, PageWindowStyle>> styles;
     for (const Key key : productLine({{22}, {23}, {24}, {25}, {26}, {27}, {29}, {30}}))
         styles.push_back({key, PageWindowStyle::ProductLine});

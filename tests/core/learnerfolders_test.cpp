@@ -1,4 +1,6 @@
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/learners/learnerfolders.h"
@@ -98,6 +100,40 @@ TEST_F(LearnerFoldersTest, RelvanoPackSeedsTheDefaultLearnersProgressOnce) {
     settings->setEditionSetting(10, QStringLiteral("Limited"), QStringLiteral("False"));
     folders->setUserFolderOption();
     EXPECT_EQ(workspace.readFile(QStringLiteral("appdata/106/Res/default/Intro.xml")), QByteArray("<progress/>"));
+}
+
+// What saves killed half-way left beside the learner stores goes at start-up: in the learner
+// folders under both "Res" folders, beside the learner list and beside the portable INI file.
+// Other files stay.
+TEST_F(LearnerFoldersTest, LeftoversOfKilledSavesAreRemoved) {
+    appState().modes.iniMode = true;
+    appState().modes.iniFileName = appState().paths.programFolder + QStringLiteral("Res\\INI\\Relvano.ini");
+    const struct {
+        const char* path;
+        bool removed;
+    } files[] = {
+        {"program/Res/default/Book1.xml.aBcDeF", true},
+        {"program/Res/default/Book1_Back.xml.GhIjKl", true},
+        {"program/Res/default/RelvanoAll.tag.MnOpQr", true},
+        {"program/Res/default/AA1U01L01.Cav.StUvWx", true},
+        {"program/Res/default/Dialog1_2000.wav.YzAbCd", true},
+        {"program/Res/Users.inf.EfGhIj", true},
+        {"program/Res/INI/Relvano.ini.KlMnOp", true},
+        {"appdata/1/Res/sara/Book1.xml.QrStUv", true},
+        {"program/Res/default/Book1.xml", false},
+        {"program/Res/default/notes.txt.aBcDeF", false},
+        {"program/Res/Book1.xml.aBcDeF", false},  // the Res folder holds no progress file
+        {"program/Res/INI/Other.ini.aBcDeF", false},
+    };
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-600);
+    for (const auto& f : files) {
+        QFile file(workspace.writeFile(QString::fromLatin1(f.path), "copy"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    folders->removeSaveLeftovers();
+    for (const auto& f : files)
+        EXPECT_EQ(exists(QString::fromLatin1(f.path)), !f.removed) << f.path;
 }
 
 }  // namespace

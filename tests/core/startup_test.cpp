@@ -78,9 +78,13 @@ TEST_F(StartupTest, MissingResourceLibraryEndsTheProgram) {
     useHardDiskCopy();
     QFile::remove(workspace.filePath(QStringLiteral("program/Res/dll/CorvelleV2.dll")));
     runMain();
+    // The box names the file and where it was looked for, under the program's title.
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].plain);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("File Not Found:CorvelleV2.dll"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("File Not Found:CorvelleV2.dll\n\nIt was looked for at:\n") +
+                  workspace.filePath(QStringLiteral("program/Res/dll/CorvelleV2.dll")));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Learning Corvelle"));
     EXPECT_TRUE(exit->hasEnded());
     EXPECT_EQ(launcher.shown, 0);
 }

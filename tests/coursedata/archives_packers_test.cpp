@@ -157,6 +157,73 @@ TEST_F(PackerTest, CollidingKeysAreRefused) {
     }
 }
 
+// Index names are in the system code page, Windows-1256: Persian names of equal length (which
+// a Windows-1252 index would all store as "????") each come back by their own name, in the
+// picture and the text archive alike.
+TEST_F(PackerTest, PersianNamesAreStoredInTheSystemCodePage) {
+    const QStringList names{QStringLiteral("کتاب.jpg"), QStringLiteral("دفتر.jpg"),
+                            QStringLiteral("قلم1.jpg"), QStringLiteral("میز1.jpg"),
+                            QStringLiteral("café.wav")};
+    for (int i = 0; i < names.size(); ++i)
+        put(names[i], pattern(100 + i, i));
+    const QString out = workspace.makeFolder(QStringLiteral("out"));
+    ASSERT_TRUE(cmdJoin(source(), names, out).ok);
+    ASSERT_TRUE(cmdJoin2(source(), names, out).ok);
+    const QByteArray index = readAll(out + QStringLiteral("/Index.IDX"));
+    EXPECT_TRUE(index.contains(QByteArray("\x98\xCA\xC7\xC8        ")));  // کتاب
+    EXPECT_TRUE(index.contains(QByteArray("\xE3\xED\xD2\x31        ")));  // میز1
+    EXPECT_TRUE(index.contains(QByteArray("caf\xE9        ")));
+    EXPECT_TRUE(readAll(out + QStringLiteral("/index.COX")).contains(QByteArray("\x98\xCA\xC7\xC8.jpg    ")));
+
+    const QString target = workspace.filePath(QStringLiteral("x.out"));
+    for (int i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        ASSERT_EQ(extractArchiveEntryByPath(names[i].chopped(4), target, out + QStringLiteral("/Index.IDX"),
+                                            out + QStringLiteral("/Joined.DLX")),
+                  target);
+        EXPECT_EQ(readAll(target), pattern(100 + i, i));
+        ASSERT_EQ(extractArchiveEntryByPath(names[i], target, out + QStringLiteral("/index.COX"),
+                                            out + QStringLiteral("/Joined.COD")),
+                  target);
+        EXPECT_EQ(readAll(target), pattern(100 + i, i));
+    }
+    // The Arabic yeh finds the name stored with the page's yeh.
+    EXPECT_EQ(extractArchiveEntryByPath(QStringLiteral("ميز1"), target, out + QStringLiteral("/Index.IDX"),
+                                        out + QStringLiteral("/Joined.DLX")),
+              target);
+    EXPECT_EQ(readAll(target), pattern(103, 3));
+}
+
+// A name the code page cannot hold would be stored as something else: the pack is refused
+// with the file and the characters named, and no archive is written. Two names the code page
+// writes alike collide.
+TEST_F(PackerTest, NamesTheCodePageCannotHoldAreRefused) {
+    struct Row {
+        QStringList names;
+        const char* error;
+    };
+    const Row rows[] = {
+        {{QStringLiteral("D0U01L01.jpg"), QStringLiteral("\u4E2D\u6587.jpg")},
+         "\u4E2D\u6587.jpg holds characters that index names (Windows-1256) cannot hold: \u4E2D\u6587"},
+        {{QStringLiteral("\U0001F600.jpg")}, "cannot hold: \U0001F600"},
+        {{QStringLiteral("ميز.jpg"), QStringLiteral("میز.jpg")}, "share the key"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.error);
+        QDir(source()).removeRecursively();
+        for (const QString& name : row.names)
+            put(name, pattern(50, 1));
+        const QString out = workspace.makeFolder(QStringLiteral("refused"));
+        for (const bool text : {false, true}) {
+            const PackReport report =
+                text ? cmdJoin2(source(), row.names, out) : cmdJoin(source(), row.names, out);
+            EXPECT_FALSE(report.ok);
+            EXPECT_TRUE(report.error.contains(QString::fromUtf8(row.error))) << report.error.toStdString();
+            EXPECT_TRUE(QDir(out).isEmpty());
+        }
+    }
+}
+
 // Files too short for the split range get split 1; 0 and 1 byte files cannot be stored.
 TEST_F(PackerTest, ShortFilesGetTheSmallestValidSplit) {
     put(QStringLiteral("two.jpg"), "ab");

@@ -85,6 +85,37 @@ TEST_F(ArchiveReaderTest, IndexSearchFindsTheRecordTheReadersPromise) {
     }
 }
 
+// Index names are Windows-1256, in the order Windows sorted them: it read byte 0xED as the
+// Arabic yeh (U+064A), before the Persian kaf and gaf (U+06A9, U+06AF), while we show that
+// byte as the Persian yeh (U+06CC), which comes after them. Every record is found, by a name
+// with either yeh.
+TEST_F(ArchiveReaderTest, PersianNamesAreFoundInTheOrderWindowsWroteThem) {
+    const QByteArray yeh = pattern(30, 1), kaf = pattern(31, 2), gaf = pattern(32, 3), last = pattern(33, 4);
+    // "B", then the names with 0xED, 0x98 and 0x90 in Windows' order.
+    write({{QStringLiteral("B"), pattern(29, 0), 1},
+           {QStringLiteral("\u06CC1"), yeh, 1},
+           {QStringLiteral("\u06A91"), kaf, 1},
+           {QStringLiteral("\u06AF1"), gaf, 1},
+           {QStringLiteral("\u06AF2"), last, 1}});
+    EXPECT_EQ(readAll(indexPath()).mid(20, 2), QByteArray("\xED\x31"));
+    struct Row {
+        QString name;
+        QByteArray expected;
+    };
+    const Row rows[] = {
+        {QStringLiteral("\u06CC1"), yeh},   // Persian yeh
+        {QStringLiteral("\u064A1"), yeh},   // Arabic yeh
+        {QStringLiteral("\u06A91"), kaf},   // Persian kaf
+        {QStringLiteral("\u06AF1"), gaf},   // gaf
+        {QStringLiteral("\u06AF2"), last},  // the last record
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        ASSERT_EQ(extract(row.name), output());
+        EXPECT_EQ(readAll(output()), row.expected);
+    }
+}
+
 TEST_F(ArchiveReaderTest, AnIndexOfOneRecord) {
     const QByteArray only = pattern(2, 9);
     write({{"ONE", only, 1}});

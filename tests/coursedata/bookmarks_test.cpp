@@ -109,10 +109,67 @@ TEST_F(BookmarksTest, EditRenamesTheRecordInUse) {
     EXPECT_EQ(tagFile().size(), 4 * 87);
 }
 
+// A page code becomes the name of the page's files: one that would lead out of their folder is
+// neither stored nor handed back from a file that holds it; the other records stay usable.
+TEST_F(BookmarksTest, PagesLeadingOutOfTheirFolderAreRefused) {
+    const char* escaping[] = {"..\\..\\D0U01", "../../D0U01", "sub\\D0U01", "C:D0U01", ".."};
+    for (const char* page : escaping) {
+        SCOPED_TRACE(page);
+        EXPECT_FALSE(bookmarks->addBookmark(QString::fromLatin1(page), QStringLiteral("mark"), false));
+        EXPECT_FALSE(QFile::exists(workspace.filePath(kTagFile)));
+    }
+    workspace.writeFile(kTagFile, recordBytes("good", "D0U01L01") + recordBytes("bad", "..\\..\\x") +
+                                      recordBytes("bad too", "D0/../U01"));
+    EXPECT_EQ(bookmarks->getBookmarkPageFile(1), QStringLiteral("D0U01L01    "));
+    EXPECT_EQ(bookmarks->getBookmarkPageFile(2), QString());
+    EXPECT_EQ(bookmarks->getBookmarkPageFile(3), QString());
+}
+
 TEST_F(BookmarksTest, LongNameCut) {
     const QString name = QString(60, u'n');
     bookmarks->addBookmark(QStringLiteral("D0U01L01"), name, false);
     EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")), name.left(50));
+}
+
+// The name field is in the system code page, Windows-1256: a Persian name (with a French
+// one beside it) is stored as its bytes and read back whole; a name the code page cannot hold
+// is refused and nothing is written.
+TEST_F(BookmarksTest, NamesAreStoredInTheSystemCodePage) {
+    const QString persian = QStringLiteral("درس یک، کلاس");
+    const QByteArray persianBytes("\xCF\xD1\xD3 \xED\x98\xA1 \x98\xE1\xC7\xD3");
+    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), persian, false));
+    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("Leçon été"), false));
+    EXPECT_EQ(tagFile().mid(4, 50), persianBytes.leftJustified(50, ' '));
+    EXPECT_EQ(tagFile().mid(87 + 4, 9), QByteArray("Le\xE7on \xE9t\xE9"));
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")).trimmed(), persian);
+    EXPECT_EQ(bookmarks->readBookmarks()[1].record.name.trimmed(), QStringLiteral("Leçon été"));
+    // Renaming keeps the code page too.
+    EXPECT_TRUE(bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("کار"), true));
+    EXPECT_EQ(tagFile().mid(87 + 4, 4), QByteArray("\x98\xC7\xD1 "));
+
+    struct Row {
+        QString name;
+        QString refused;  // the characters named in the refusal; empty: stored
+    };
+    const Row rows[] = {
+        {QStringLiteral("Page \u4E2D\u6587"), QStringLiteral("\u4E2D\u6587")},
+        {QStringLiteral("\U0001F600 smile"), QStringLiteral("\U0001F600")},
+        {QStringLiteral("صفحه ۱۲"), QString()},                     // Persian digits: ASCII
+        {QString(50, u'n') + QStringLiteral("\u4E2D"), QString()},  // only 50 are stored
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        const QString refusal = Bookmarks::nameRefusal(row.name);
+        if (row.refused.isEmpty()) {
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(refusal.endsWith(row.refused)) << refusal.toStdString();
+        const QByteArray before = tagFile();
+        EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U03L01"), row.name, false));
+        EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), row.name, true));
+        EXPECT_EQ(tagFile(), before);
+    }
 }
 
 TEST_F(BookmarksTest, ShortTailRepairedNotCounted) {

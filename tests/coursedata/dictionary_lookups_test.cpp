@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "archivefixtures.h"
 #include "coursedata/dictionaryfiles/dictionaryindex.h"
 #include "coursedata/dictionaryfiles/joinedfile.h"
@@ -36,9 +38,15 @@ protected:
         workspace.writeFile(QStringLiteral("program/Res/Far/datadic.far"), meanings);
     }
 
+    // Built in SetUp: the path manager they keep a reference to is made by the fixture's SetUp.
+    void SetUp() override {
+        CoursedataFixture::SetUp();
+        meanings.emplace(*paths, shaper);
+    }
+
     coursedata::PersianCharTable table = persianfixture::makeTable();
     coursedata::PersianShaper shaper{table};
-    ShortMeanings meanings{*paths, shaper};
+    std::optional<ShortMeanings> meanings;
     const QString book = QString::fromUtf16(u"\u06A9\u062A\u0627\u0628");  // "book"
 };
 
@@ -58,7 +66,7 @@ TEST_F(ShortMeaningLookups, MeaningsComeBackWhole) {
     };
     for (const auto& c : cases) {
         qint32 record = 0;
-        EXPECT_EQ(meanings.getShortMeaning(c.word, record), c.meaning) << c.word.toStdString();
+        EXPECT_EQ(meanings->getShortMeaning(c.word, record), c.meaning) << c.word.toStdString();
         EXPECT_EQ(record, c.record) << c.word.toStdString();
     }
 }
@@ -71,12 +79,12 @@ TEST_F(ShortMeaningLookups, MissingWordsGiveTheShapedNotFoundMessage) {
     ASSERT_NE(notFound, ShortMeanings::notFoundText());
     for (const QString& word : {QStringLiteral("BOOK"), QStringLiteral("ZEBRA"), QStringLiteral("  ")}) {
         qint32 record = 0;
-        EXPECT_EQ(meanings.getShortMeaning(word, record), notFound) << word.toStdString();
+        EXPECT_EQ(meanings->getShortMeaning(word, record), notFound) << word.toStdString();
         EXPECT_EQ(record, -1);
     }
     QFile::remove(platform::resolvePath(paths->pathmanager(QStringLiteral("DataIdx.Far"), false)));
     qint32 record = 0;
-    EXPECT_EQ(meanings.getShortMeaning(QStringLiteral("APPLE"), record), notFound);
+    EXPECT_EQ(meanings->getShortMeaning(QStringLiteral("APPLE"), record), notFound);
     EXPECT_EQ(record, -1);
 }
 
@@ -87,7 +95,7 @@ TEST_F(ShortMeaningLookups, EveryRecordIsReachable) {
     writeDictionary(words);
     for (int i = 0; i < 37; ++i) {
         qint32 record = 0;
-        EXPECT_EQ(meanings.getShortMeaning(words[i].first, record), QString::number(i));
+        EXPECT_EQ(meanings->getShortMeaning(words[i].first, record), QString::number(i));
         EXPECT_EQ(record, i + 1);
     }
 }
@@ -95,7 +103,7 @@ TEST_F(ShortMeaningLookups, EveryRecordIsReachable) {
 TEST_F(ShortMeaningLookups, MeaningsStopAt32767Bytes) {
     writeDictionary({{QStringLiteral("LONG"), QByteArray(40000, 'x')}});
     qint32 record = 0;
-    EXPECT_EQ(meanings.getShortMeaning(QStringLiteral("LONG"), record).size(), 32767);
+    EXPECT_EQ(meanings->getShortMeaning(QStringLiteral("LONG"), record).size(), 32767);
 }
 
 class PronunciationLookups : public CoursedataFixture {
@@ -119,17 +127,20 @@ protected:
                                           {QStringLiteral("CAT00003"), pattern(90, 3), 89},
                                           {QStringLiteral("ICE00004"), pattern(50, 4), 10}},
                                          coursedata::ShortIndexLayout, true);
+        // Built here: the path manager they keep a reference to is made by the fixture's SetUp.
+        pronunciations.emplace(*paths, coursedata::extractJoinedFile);
+        withPlayer.emplace(*paths, coursedata::extractJoinedFile, [this](const QString& path) {
+            played.push_back(path);
+            return true;
+        });
     }
 
     QString tempWave() const { return workspace.filePath(QStringLiteral("temp/Temp1297.wav")); }
 
     const QByteArray appleWave = pattern(1000, 1);
     std::vector<QString> played;
-    WordPronunciations pronunciations{*paths, coursedata::extractJoinedFile};
-    WordPronunciations withPlayer{*paths, coursedata::extractJoinedFile, [this](const QString& path) {
-                                      played.push_back(path);
-                                      return true;
-                                  }};
+    std::optional<WordPronunciations> pronunciations;
+    std::optional<WordPronunciations> withPlayer;
 };
 
 TEST_F(PronunciationLookups, HasWordPronunciation) {
@@ -139,43 +150,43 @@ TEST_F(PronunciationLookups, HasWordPronunciation) {
         {QStringLiteral("DOG"), false},    {QStringLiteral("   "), false},
     };
     for (const auto& [word, has] : cases)
-        EXPECT_EQ(pronunciations.hasWordPronunciation(word), has) << word.toStdString();
+        EXPECT_EQ(pronunciations->hasWordPronunciation(word), has) << word.toStdString();
 }
 
 TEST_F(PronunciationLookups, ExtractsTheWaveIntoTheTempFolder) {
     const auto result =
-        pronunciations.playWordPronunciation(QStringLiteral("apple"), false, QStringLiteral("D"));
+        pronunciations->playWordPronunciation(QStringLiteral("apple"), false, QStringLiteral("D"));
     EXPECT_EQ(platform::resolvePath(result.wavePath), tempWave());
     EXPECT_EQ(readAll(tempWave()), appleWave);
     EXPECT_FALSE(result.played);
 
     // The wave name's "_" is looked up as "-".
     EXPECT_EQ(readAll(platform::resolvePath(
-                  pronunciations.playWordPronunciation(QStringLiteral("book"), false, QStringLiteral("D"))
+                  pronunciations->playWordPronunciation(QStringLiteral("book"), false, QStringLiteral("D"))
                       .wavePath)),
               pattern(300, 2));
     // Each call replaces the file; a word without a wave leaves none.
     EXPECT_EQ(
-        pronunciations.playWordPronunciation(QStringLiteral("zebra"), false, QStringLiteral("D")).wavePath,
+        pronunciations->playWordPronunciation(QStringLiteral("zebra"), false, QStringLiteral("D")).wavePath,
         QString());
     EXPECT_FALSE(exists(tempWave()));
     EXPECT_EQ(
-        pronunciations.playWordPronunciation(QStringLiteral("dog"), false, QStringLiteral("D")).wavePath,
+        pronunciations->playWordPronunciation(QStringLiteral("dog"), false, QStringLiteral("D")).wavePath,
         QString());
 }
 
 TEST_F(PronunciationLookups, PlaysOnlyWhereThereIsAPlayer) {
     // No playback yet: the wave is extracted and the caller is told it did not play.
     const auto silent =
-        pronunciations.playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D"));
+        pronunciations->playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D"));
     EXPECT_FALSE(silent.wavePath.isEmpty());
     EXPECT_FALSE(silent.played);
 
-    const auto heard = withPlayer.playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D"));
+    const auto heard = withPlayer->playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D"));
     EXPECT_TRUE(heard.played);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], heard.wavePath);
-    withPlayer.playWordPronunciation(QStringLiteral("CAT"), false, QStringLiteral("D"));
+    withPlayer->playWordPronunciation(QStringLiteral("CAT"), false, QStringLiteral("D"));
     EXPECT_EQ(played.size(), 1u);
 }
 
@@ -199,8 +210,8 @@ TEST_F(PronunciationLookups, TheBookFolderNamesTheArchive) {
 
 TEST_F(PronunciationLookups, MissingWaveNamesGiveNothing) {
     QFile::remove(workspace.filePath(QStringLiteral("disc/123.tzh/DATA/Index/v/ahd4cwav.ind")));
-    EXPECT_TRUE(pronunciations.hasWordPronunciation(QStringLiteral("CAT")));
-    EXPECT_EQ(pronunciations.playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D")).wavePath,
+    EXPECT_TRUE(pronunciations->hasWordPronunciation(QStringLiteral("CAT")));
+    EXPECT_EQ(pronunciations->playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D")).wavePath,
               QString());
 }
 

@@ -177,4 +177,19 @@ TEST_F(WordFiles, EmptyEntriesBorrowAnEarlierTextOfTheFallbackFile) {
     EXPECT_TRUE(find(QStringLiteral("FF"), path).found);
 }
 
+// Word files whose entries are all empty (the fallback's first entry aside): one look-up reads
+// a bounded share of the fallback file instead of walking back through all of it, and an
+// empty entry whose earlier text lies beyond that share stays empty.
+TEST_F(WordFiles, EmptyEntriesBorrowWithinABoundedRead) {
+    QStringList empties(100'000, QString());
+    const QString path = write(QStringLiteral("empty.ind"), empties);
+    empties[0] = QStringLiteral("DD");
+    write(QStringLiteral("ahd4.ind"), empties);
+    const auto r = find(QStringLiteral("CC"), path);
+    EXPECT_FALSE(r.found);
+    EXPECT_FALSE(r.wentLeft);  // "CC" went right of the empty texts, never left of "DD"
+    EXPECT_GT(r.fallbackBytesRead, 0);
+    EXPECT_LT(r.fallbackBytesRead, 65 * 1024);
+}
+
 }  // namespace

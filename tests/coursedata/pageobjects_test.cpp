@@ -25,7 +25,7 @@ PageObject sampleObject(quint8 type, int seed = 0) {
     o.right = 300000 + seed;
     o.bottom = -2000000000 + seed;
     o.text = (QStringLiteral("%1 text of type %2 //")
-                  .arg(QString::fromUtf16(u"\u0645\u0639\u0646\u064A"))
+                  .arg(QString::fromUtf16(u"\u0645\u0639\u0646\u06CC"))
                   .arg(type) +
               QString(PageObjectTextWidth, u'x'))
                  .left(PageObjectTextWidth);
@@ -87,7 +87,7 @@ TEST(PageObjectCodec, FieldsSitAtTheirOffsets) {
         EXPECT_EQ(got, row.value);
     }
     r.seek(18);
-    EXPECT_TRUE(r.readText(1020).startsWith(u"\u0645\u0639\u0646\u064A text of type 12"));
+    EXPECT_TRUE(r.readText(1020).startsWith(u"\u0645\u0639\u0646\u06CC text of type 12"));
     r.seek(1038);
     EXPECT_EQ(r.readTrimmedText(25), QStringLiteral("Sound1_Up5"));
     r.seek(1113);
@@ -217,6 +217,37 @@ TEST_F(PageObjectFilesTest, APageWithoutFilesIsEmptyAndSavingLeavesEmptyLearnerF
     EXPECT_TRUE(exists(learnerFile(QStringLiteral("AA1U01L01.var"))));
     EXPECT_EQ(QFileInfo(learnerFile(QStringLiteral("AA1U01L01.Cav"))).size(), 0);
     EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
+}
+
+// A page code that would lead out of the page files' folders (from a damaged link or bookmark):
+// nothing is read from there, written there or deleted there, in either mode.
+TEST_F(PageObjectFilesTest, PageCodesLeadingOutOfTheirFolderAreRefused) {
+    const QString outside = workspace.filePath(QStringLiteral("AA1U01L01.var"));
+    writeObjects(outside, {object(2, 3, 5)});
+    const QByteArray before = readAll(outside);
+    const char* escaping[] = {"..\\..\\..\\AA1U01L01", "../../../AA1U01L01", "sub\\AA1U01L01", "C:AA1U01L01"};
+    for (const bool design : {false, true}) {
+        core::appState().modes.designMode = design;
+        core::appState().edition.checkAnswerEnabled = true;
+        for (const char* code : escaping) {
+            SCOPED_TRACE(testing::Message() << code << (design ? " in design mode" : ""));
+            const QString pageCode = QString::fromLatin1(code);
+            PageObjectFiles files(*paths);
+            PageObjectList list;
+            files.setObjectProperties(pageCode, DefaultPageFileKinds, list);
+            EXPECT_TRUE(list.empty());
+            list.push_back(object(2, 3, 7));
+            list.push_back(object(4, 18, 8));
+            list.push_back(object(1, 2, 9));
+            EXPECT_FALSE(files.saveObjects2File(pageCode, DefaultPageFileKinds, list).ok);
+            EXPECT_EQ(files.learnerAnswerFile(pageCode), QString());
+            EXPECT_EQ(files.locateCorrectAnswerFile(pageCode), QString());
+        }
+    }
+    EXPECT_EQ(readAll(outside), before);
+    const QStringList written = QDir(workspace.filePath(QString())).entryList(QDir::Files);
+    EXPECT_EQ(written.filter(QStringLiteral("AA1U01L01")), QStringList{QStringLiteral("AA1U01L01.var")});
+    EXPECT_FALSE(exists(learnerFile(QStringLiteral("sub"))));
 }
 
 TEST_F(PageObjectFilesTest, LearnersGetTheContentArchiveLessSelectAndHiddenFilmIcons) {

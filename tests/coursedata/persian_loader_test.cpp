@@ -62,8 +62,15 @@ TEST_F(PersianTableLoading, LoadsOnce) {
 TEST_F(PersianTableLoading, MissingOrShortTableLeavesTextUnconverted) {
     for (const bool design : {false, true}) {
         core::appState().modes.designMode = design;
-        EXPECT_EQ(load().size(), design ? 1 : 0) << "design mode " << design;
+        const QStringList messages = load();
+        EXPECT_EQ(messages.size(), design ? 1 : 0) << "design mode " << design;
         EXPECT_FALSE(table.isLoaded());
+        // The author's message names the file where this machine looked for it.
+        if (design) {
+            EXPECT_TRUE(messages.front().startsWith(
+                workspace.filePath(QStringLiteral("disc/123.tzh/bin/CharMicrosoft.bin: "))))
+                << messages.front().toStdString();
+        }
     }
     core::appState().modes.designMode = false;
     workspace.writeFile(QStringLiteral("program/Res/bin/CharMicrosoft.bin"),

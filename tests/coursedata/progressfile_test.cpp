@@ -59,6 +59,121 @@ TEST_F(ProgressFileTest, DamagedOrMissingFileIsRestoredFromBackup) {
     }
 }
 
+// A file `depth` elements deep: the root, then `depth` - 1 nested elements, the innermost
+// holding a text.
+QByteArray nestedXml(int depth) {
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<Root>";
+    for (int i = 1; i < depth; ++i)
+        xml += "<a>";
+    xml += "1,2,3";
+    for (int i = 1; i < depth; ++i)
+        xml += "</a>";
+    return xml + "</Root>\n";
+}
+
+// No template nests deeper than four elements; a file nested deeper than eight is damaged: its
+// backup is restored, and the author is told as of any damaged file. An exported file is
+// refused the same way.
+TEST_F(ProgressFileTest, NestingDeeperThanAnyTemplateIsDamage) {
+    const QByteArray good = sampleBookXml();
+    const struct {
+        int depth;
+        bool loads;
+    } rows[] = {{4, true}, {8, true}, {9, false}, {3000, false}};
+    core::appState().modes.designMode = true;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.depth);
+        const QByteArray nested = nestedXml(row.depth);
+        workspace.writeFile(kFile, nested);
+        workspace.writeFile(kBackup, good);
+        QDomDocument document;
+        const Outcome load = file->loadXMLFile(document, QStringLiteral("Book1.xml"));
+        EXPECT_TRUE(load.ok);
+        if (row.loads) {
+            EXPECT_TRUE(load.messages.isEmpty());
+            EXPECT_EQ(workspace.readFile(kBackup), nested);
+        } else {
+            EXPECT_EQ(load.messages, QStringList{QStringLiteral("error loading XML File,Please check Log file!")});
+            EXPECT_EQ(workspace.readFile(kFile), good);  // the backup took its place
+        }
+
+        QByteArray exported = nested;
+        for (char& b : exported)
+            b = static_cast<char>(255 - static_cast<unsigned char>(b));
+        EXPECT_EQ(importProgressFile(document, workspace.writeFile(QStringLiteral("sara.apc"), exported)),
+                  row.loads);
+    }
+}
+
+// Saving writes no indentation: what was loaded saves to the same bytes every time, a text
+// beside an element gathers no spaces, and a file as deep as allowed saves at about its size.
+TEST_F(ProgressFileTest, SavesDoNotGrow) {
+    const QByteArray mixed =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n  <Unit01>\n    <L1>note<P>Intro</P>more\n"
+        "      <Exercise1>1,2,3</Exercise1></L1>\n  </Unit01>\n</Root>\n";
+    for (const QByteArray& original : {mixed, sampleBookXml(), nestedXml(8)}) {
+        workspace.writeFile(kFile, original);
+        QList<QByteArray> saves;
+        for (int i = 0; i < 3; ++i) {
+            QDomDocument document;
+            ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+            ASSERT_TRUE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
+            saves.append(workspace.readFile(kFile));
+        }
+        EXPECT_EQ(saves[1], saves[0]);
+        EXPECT_EQ(saves[2], saves[0]);
+        EXPECT_LE(saves[0].size(), original.size());
+    }
+    QDomDocument document;
+    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+    EXPECT_EQ(workspace.readFile(kFile), nestedXml(8).replace('"', '\''));
+}
+
+// Whatever the store saves loads again. Characters XML cannot hold are dropped on the way in,
+// from a file as from a value; a document whose file would not load is not saved, and the file
+// keeps what it held.
+TEST_F(ProgressFileTest, WhateverIsSavedLoadsAgain) {
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString value;     // set as the entry's text, when not null
+        QString expected;  // the entry's text after a save and a load
+    } rows[] = {
+        {"control characters in a value", sampleBookXml(), QStringLiteral("4\x01,\x1f" "5,6\t\uFFFE\uFFFF\xd800"),
+         QStringLiteral("4,5,6")},
+        {"control characters in the file", QByteArray(sampleBookXml()).replace("1,2,3", QByteArray("1,\x02\0" "2,3\x1b", 7)),
+         QString(), QStringLiteral("1,2,3")},
+        {"a NUL in the declaration", QByteArray(sampleBookXml()).replace("1.0\"", QByteArray("1.0\"\0", 5)),
+         QString(), QStringLiteral("1,2,3")},
+        {"a value of markup", sampleBookXml(), QStringLiteral("<a>&amp;</a>]]>"),
+         QStringLiteral("<a>&amp;</a>]]>")},
+    };
+    const QString entry = QString::fromLatin1(kRoot) + QStringLiteral("<Unit01><L1><Exercise1>");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        workspace.writeFile(kFile, row.file);
+        QDomDocument document;
+        ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+        QString value = row.value;
+        if (!row.value.isNull()) {
+            ASSERT_TRUE(msXmlAction(document.childNodes(), entry, value, progressaction::SetText));
+        }
+        ASSERT_TRUE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
+        ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+        QString read;
+        ASSERT_TRUE(msXmlAction(document.childNodes(), entry, read, progressaction::GetText));
+        EXPECT_EQ(read, row.expected);
+    }
+
+    // A comment holding "--" is written as it stands and would not load: nothing is saved.
+    workspace.writeFile(kFile, sampleBookXml());
+    QDomDocument document;
+    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+    document.documentElement().appendChild(document.createComment(QStringLiteral("a -- b")));
+    EXPECT_FALSE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
+    EXPECT_EQ(workspace.readFile(kFile), sampleBookXml());
+}
+
 TEST_F(ProgressFileTest, FailedLoadIsShownInDesignMode) {
     core::appState().modes.designMode = true;
     QDomDocument document;

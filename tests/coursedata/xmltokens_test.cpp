@@ -182,6 +182,20 @@ TEST_F(XmlTokenActions, LoadCopiesTheTemplateAndWriteKeepsTheFile) {
 
     EXPECT_FALSE(writeXmlTokens(learnerFile, {}));  // nothing loaded, nothing written
     EXPECT_EQ(workspace.readFile(kFile), expected.toUtf8());
+
+    // A value loses the characters XML cannot hold and keeps its markup as text: the file loads.
+    const QString entry = QStringLiteral("<Root><Unit02><L1><Exercise1>");
+    ASSERT_TRUE(setXmlTokenValue(loaded, entry, QStringLiteral("1\x01<2>&\x1f" "3\uFFFE")));
+    ASSERT_TRUE(writeXmlTokens(learnerFile, loaded));
+    QDomDocument document;
+    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+    QString read;
+    ASSERT_TRUE(msXmlAction(document.childNodes(), entry, read, action::GetText));
+    EXPECT_EQ(read, QStringLiteral("1<2>&3"));
+    // Tokens whose text would not load (an element left open) are not written.
+    const QByteArray before = workspace.readFile(kFile);
+    EXPECT_FALSE(writeXmlTokens(learnerFile, tokenizeXmlText(QStringLiteral("<Root><Unit01>"))));
+    EXPECT_EQ(workspace.readFile(kFile), before);
     QFile::remove(workspace.filePath(QStringLiteral("Res/Xml/Book1.xml")));
     EXPECT_FALSE(loadXmlTokens(workspace.filePath(QStringLiteral("Res/default/Other.xml")), loaded));
 }

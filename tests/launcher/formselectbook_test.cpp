@@ -4,12 +4,17 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/editions/makerwebsite.h"
 #include "core/startup/programcaption.h"
+#include "coursedata/persian/persianshaper.h"
+#include "coursedata/persianfixture.h"
+#include "launcher/startpage/persiantypingbox.h"
 #include "launcherfixture.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "skins/button/button.h"
@@ -411,6 +416,66 @@ TEST_F(FormSelectBookTest, MissingBitmapsLeaveEmptyElements) {
     form->buttonPushClick(1);
     ASSERT_EQ(windows.books.size(), 1u);
     EXPECT_EQ(windows.books[0].bookCode, QStringLiteral("I1"));
+}
+
+// Edition 22 in design mode: the Persian typing test and its shaping button, with the shaping
+// table loaded; keys become Persian letters shown shaped, a key the test does not map is
+// reported and typed as it is. Hidden outside design mode and in other editions.
+TEST_F(FormSelectBookTest, EditionTwentyTwoOffersThePersianTypingTestInDesignMode) {
+    const coursedata::PersianCharTable table = persianfixture::makeTable();
+    const coursedata::PersianShaper shaper(table);
+    int tableLoads = 0;
+    launcher::LaunchServices typingServices = services();
+    typingServices.loadPersianCharTable = [&tableLoads] { ++tableLoads; };
+    typingServices.shaper = &shaper;
+    form = std::make_unique<launcher::FormSelectBook>(*settings, typingServices);
+    launcher::PersianTypingBox& box = form->persianTypingBox();
+    QLineEdit& text1 = box.text1();
+    const auto shown = [&shaper](const QString& logical) {
+        return shaper.convertPersianText(logical, QStringLiteral("Flash"), true);
+    };
+
+    start(22, 0, true, {1024, 768});
+    EXPECT_FALSE(text1.isVisibleTo(form.get()));
+    EXPECT_FALSE(box.command1().isVisibleTo(form.get()));
+    EXPECT_EQ(tableLoads, 0);
+
+    appState().modes.designMode = true;
+    start(22, 0, true, {1024, 768});
+    EXPECT_TRUE(text1.isVisibleTo(form.get()));
+    EXPECT_TRUE(box.command1().isVisibleTo(form.get()));
+    EXPECT_EQ(tableLoads, 1);
+
+    // "s" then "a": two seens, shown joined for the font.
+    QTest::keyClicks(&text1, QStringLiteral("sa"));
+    const QString twoSeens(2, QChar(0x0633));
+    EXPECT_EQ(box.typingTest().logicalText(), twoSeens);
+    EXPECT_EQ(text1.text(), shown(twoSeens));
+    EXPECT_NE(text1.text(), twoSeens);
+    // Backspace takes out the letter before the caret.
+    QTest::keyClick(&text1, Qt::Key_Backspace);
+    EXPECT_EQ(box.typingTest().logicalText(), QString(QChar(0x0633)));
+    EXPECT_TRUE(messages.shown.empty());
+    // A key the test does not map: the plain box says "error", and the key reaches the box.
+    const QString before = text1.text();
+    QTest::keyClicks(&text1, QStringLiteral("1"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].plain);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("error"));
+    EXPECT_EQ(box.typingTest().logicalText(), QString(QChar(0x0633)));
+    EXPECT_EQ(text1.text().size(), before.size() + 1);
+    EXPECT_TRUE(text1.text().contains(u'1'));
+    // The shaping button shows a fixed word shaped.
+    QTest::mouseClick(&box.command1(), Qt::LeftButton);
+    EXPECT_EQ(text1.text(), shown(QStringLiteral("\u062D\u0644\u0627\u0644")));
+
+    // A new load starts the test afresh; another edition never shows it.
+    start(22, 0, true, {1024, 768});
+    EXPECT_TRUE(text1.text().isEmpty());
+    EXPECT_TRUE(box.typingTest().logicalText().isEmpty());
+    start(24, 0, true, {1024, 768});
+    EXPECT_FALSE(text1.isVisibleTo(form.get()));
+    EXPECT_EQ(tableLoads, 2);
 }
 
 }  // namespace

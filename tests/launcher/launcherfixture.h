@@ -92,7 +92,7 @@ protected:
     }
 
     launcher::LaunchServices services() {
-        return {messages, *disc, *displayModes, *exit, windows.neighbours()};
+        return {messages, *disc, *displayModes, *exit, windows.neighbours(), {}, nullptr};
     }
 
     testsupport::FakeMessageBoxes messages;

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <sys/stat.h>
 
 #include "platform/files/atomicsave.h"
@@ -29,6 +31,13 @@ public:
 private:
     mode_t old_;
 };
+
+// Dates the file's last change `seconds` ago.
+void age(const QString& path, int seconds) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
 
 }  // namespace
 
@@ -103,4 +112,48 @@ TEST(AtomicSave, ReadForChangeTellsAMissingFileFromAnUnreadableOne) {
     // Something that exists but reads as no file: a store must not save over it.
     EXPECT_EQ(platform::readFileForChange(ws.filePath(QStringLiteral("folder"))), std::nullopt);
     EXPECT_EQ(platform::readFileForChange(QString()), std::nullopt);
+}
+
+// The copies that saves killed before their rename left beside the stores are removed, named as
+// the atomic save's fallback names them; anything else in the folder, and a copy a save may
+// still be writing, stays.
+TEST(AtomicSave, LeftoversOfKilledSavesAreRemoved) {
+    testsupport::TempWorkspace ws;
+    ws.writeFile(QStringLiteral("registry.ini"), "[keys]");
+    // A copy named by Qt's own temporary-file naming, which the save falls back on.
+    QTemporaryFile fallback(ws.filePath(QStringLiteral("registry.ini")));
+    fallback.setAutoRemove(false);
+    ASSERT_TRUE(fallback.open());
+    fallback.write("[keys] and a password hash");
+    fallback.close();
+    const QString fallbackName = QFileInfo(fallback.fileName()).fileName();
+    ASSERT_TRUE(fallbackName.startsWith(QStringLiteral("registry.ini.")));
+    age(fallback.fileName(), 120);
+
+    const struct {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    } files[] = {
+        {"REGISTRY.INI.xYz123", 120, true},  // names match without regard to case
+        {"Book.tag.QwErTy", 3600, true},
+        {"registry.ini.FrEsH1", 5, false},  // a save may still be writing it
+        {"registry.ini.bak", 3600, false},
+        {"registry.ini.AbCdEfG", 3600, false},
+        {"registry.ini.Ab-dEf", 3600, false},
+        {"notes.txt.AbCdEf", 3600, false},  // no store's copy
+        {"Book.tag", 3600, false},
+    };
+    for (const auto& f : files)
+        age(ws.writeFile(QString::fromLatin1(f.name), "copy"), f.ageSeconds);
+    ws.makeFolder(QStringLiteral("Book.tag.FoLdEr"));
+
+    EXPECT_EQ(platform::removeAtomicSaveLeftovers(ws.path(), {QStringLiteral("registry.ini"), QStringLiteral("*.tag")}),
+              3);
+    EXPECT_FALSE(QFile::exists(fallback.fileName()));
+    for (const auto& f : files)
+        EXPECT_EQ(QFile::exists(ws.filePath(QString::fromLatin1(f.name))), !f.removed) << f.name;
+    EXPECT_TRUE(QFile::exists(ws.filePath(QStringLiteral("registry.ini"))));
+    EXPECT_TRUE(QFileInfo(ws.filePath(QStringLiteral("Book.tag.FoLdEr"))).isDir());
+    EXPECT_EQ(platform::removeAtomicSaveLeftovers(ws.filePath(QStringLiteral("missing")), {QStringLiteral("*")}), 0);
 }

@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     Known, CodePageMapping,
     ::testing::Values(KnownMapping{CodePage::Windows1256, 0xC7, 0x0627},  // alef
                       KnownMapping{CodePage::Windows1256, 0x81, 0x067E},  // peh
+                      KnownMapping{CodePage::Windows1256, 0xED, 0x06CC},  // Persian yeh: no dots
+                      KnownMapping{CodePage::Windows1256, 0x98, 0x06A9},  // Persian kaf (keheh)
                       KnownMapping{CodePage::Windows1252, 0x80, 0x20AC},  // euro sign
                       KnownMapping{CodePage::Windows1252, 0x81, 0x0081},  // undefined: kept as is
                       KnownMapping{CodePage::Windows1252, 0xE9, 0x00E9},
@@ -48,12 +50,36 @@ TEST(CodePages, CharactersThePageLacksBecomeTheReplacement) {
 }
 
 TEST(CodePages, PersianLettersAndDigitsTheWindows1256PageLacksGetWindowsBestFit) {
-    // Farsi yeh is written as Arabic yeh (0xED); Persian and Arabic-Indic digits as ASCII digits.
-    EXPECT_EQ(platform::encodeText(QStringLiteral("\u0645\u06CC \u06F1\u06F4\u06F0\u06F3 \u0661\u0669"),
+    // The Arabic yeh is written as the page's yeh (0xED); Persian and Arabic-Indic digits as
+    // ASCII digits.
+    EXPECT_EQ(platform::encodeText(QStringLiteral("\u0645\u064A \u06F1\u06F4\u06F0\u06F3 \u0661\u0669"),
                                    CodePage::Windows1256),
               QByteArray("\xE3\xED 1403 19"));
-    // Keheh is in the page itself (0x98).
-    EXPECT_EQ(platform::encodeText(QStringLiteral("\u06A9"), CodePage::Windows1256), QByteArray("\x98"));
     // The Windows-1252 page gets no Persian best fit.
     EXPECT_EQ(platform::encodeText(QStringLiteral("\u06F1"), CodePage::Windows1252), "?");
+}
+
+// Fields whose text must never be replaced: a text is held whole, or the characters it loses
+// are named.
+TEST(CodePages, ExactEncodingNamesWhatThePageCannotHold) {
+    struct Row {
+        QString text;
+        CodePage codePage;
+        std::optional<QByteArray> bytes;
+        QString notHeld;
+    };
+    const Row rows[] = {
+        {QStringLiteral("\u06A9\u062A\u0627\u0628 \u06CC\u06F2"), CodePage::Windows1256,
+         QByteArray("\x98\xCA\xC7\xC8 \xED\x32"), QString()},
+        {QStringLiteral("caf\u00E9"), CodePage::Windows1256, QByteArray("caf\xE9"), QString()},
+        {QStringLiteral("?"), CodePage::Windows1256, QByteArray("?"), QString()},
+        {QStringLiteral("a\u4E2Db\u4E2D\U0001F600"), CodePage::Windows1256, std::nullopt,
+         QStringLiteral("\u4E2D\U0001F600")},
+        {QStringLiteral("\u0627"), CodePage::Windows1252, std::nullopt, QStringLiteral("\u0627")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(platform::encodeTextExactly(row.text, row.codePage), row.bytes);
+        EXPECT_EQ(platform::charactersNotHeld(row.text, row.codePage), row.notHeld);
+    }
 }

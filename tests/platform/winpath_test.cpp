@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 
+#include "filetimes.h"
+#include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
 #include "support/tempworkspace.h"
 
@@ -113,4 +117,80 @@ TEST(WinPath, FolderTextEndsInOneSeparator) {
     EXPECT_EQ(platform::folderText(QStringLiteral("/a/b")), QStringLiteral("/a/b/"));
     EXPECT_EQ(platform::folderText(QStringLiteral("/a/b//")), QStringLiteral("/a/b/"));
     EXPECT_EQ(platform::folderText(QStringLiteral("/")), QStringLiteral("/"));
+}
+
+TEST(WinPath, PlainFileNamesStayInTheirFolder) {
+    const std::pair<const char*, bool> cases[] = {
+        {"card.jpg", true},      {"AA1U01L01.Cav", true}, {"clip_1500.wav", true}, {"a.b.c", true},
+        {"", false},             {"..", false},           {"..\\x.var", false},    {"../x.var", false},
+        {"sub\\x.var", false},   {"sub/x.var", false},    {"C:x.var", false},      {"x..var", false},
+    };
+    for (const auto& [name, plain] : cases)
+        EXPECT_EQ(platform::isPlainFileName(QString::fromLatin1(name)), plain) << name;
+}
+
+// The resolver keeps the listings of folders where it had to match without regard to case. A
+// folder changed after such a match, by anyone and however quietly, is listed again.
+TEST(WinPathListings, AFolderChangedAfterAMatchIsListedAgain) {
+    testsupport::TempWorkspace ws;
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& folder)> change;
+        const char* written;  // after the case's folder
+        const char* before;   // what it resolves to before the change, and after it
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a file written by another program", [](const QString& folder) {
+             QFile file(folder + QStringLiteral("/New.txt"));
+             return file.open(QIODevice::WriteOnly);
+         }, "\\NEW.TXT", "/NEW.TXT", "/New.txt"},
+        {"a file written with the folder's modification time put back", [](const QString& folder) {
+             const auto before = platform::stampOf(folder);
+             QFile file(folder + QStringLiteral("/New.txt"));
+             return before && file.open(QIODevice::WriteOnly) && filetimes::putModifiedTimeBack(folder, *before);
+         }, "\\NEW.TXT", "/NEW.TXT", "/New.txt"},
+        {"a file renamed from another name", [](const QString& folder) {
+             return QFile::rename(folder + QStringLiteral("/Old.txt"), folder + QStringLiteral("/New.txt"));
+         }, "\\NEW.TXT", "/NEW.TXT", "/New.txt"},
+        {"a file saved atomically", [](const QString& folder) {
+             return platform::saveFileAtomically(folder + QStringLiteral("/New.txt"), "n");
+         }, "\\NEW.TXT", "/NEW.TXT", "/New.txt"},
+        {"a folder renamed to another case", [](const QString& folder) {
+             return QDir(folder).rename(QStringLiteral("Unit1"), QStringLiteral("x")) &&
+                    QDir(folder).rename(QStringLiteral("x"), QStringLiteral("unit1"));
+         }, "\\UNIT1\\page.DAT", "/Unit1/Page.dat", "/unit1/Page.dat"},
+    };
+    std::vector<QString> folders;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QString folder = QStringLiteral("Folder%1").arg(i);
+        ws.writeFile(folder + QStringLiteral("/Old.txt"), "o");
+        ws.writeFile(folder + QStringLiteral("/Unit1/Page.dat"), "p");
+        folders.push_back(ws.filePath(folder));
+    }
+    for (const QString& folder : folders) {
+        ASSERT_TRUE(filetimes::waitUntilSettled(folder));
+        ASSERT_TRUE(filetimes::waitUntilSettled(folder + QStringLiteral("/Unit1")));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const QString written = folders[i] + QString::fromUtf8(c.written);
+        EXPECT_EQ(resolvePath(written), folders[i] + QString::fromUtf8(c.before));
+        ASSERT_TRUE(c.change(folders[i]));
+        EXPECT_EQ(resolvePath(written), folders[i] + QString::fromUtf8(c.after));
+    }
+}
+
+// A folder changed within the same clock tick as the listing keeps its times; the listing
+// taken then is not kept.
+TEST(WinPathListings, AnEntryAddedRightAfterAMissIsFound) {
+    testsupport::TempWorkspace ws;
+    const QString folder = ws.makeFolder(QStringLiteral("Folder"));
+    const auto before = platform::stampOf(folder);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(resolvePath(folder + QStringLiteral("/new.txt")), folder + QStringLiteral("/new.txt"));
+    ws.writeFile(QStringLiteral("Folder/New.txt"), "n");
+    ASSERT_TRUE(filetimes::putModifiedTimeBack(folder, *before));
+    EXPECT_EQ(resolvePath(folder + QStringLiteral("/new.txt")), folder + QStringLiteral("/New.txt"));
 }

@@ -73,6 +73,37 @@ TEST(AnswerCheckerTest, TextBoxesAreMarkedColouredAndCounted) {
     EXPECT_EQ(counts(outcome.scores[0]), std::make_tuple(2, 1, 2));
 }
 
+// A wrong answer is red with its agreeing beginning in green; an answer that agrees all the way
+// and only stops short has no wrong letter to show and stays red, never all green by a cross.
+TEST(AnswerCheckerTest, AWrongAnswerShowsItsAgreeingBeginningUpToWhereItGoesWrong) {
+    struct Row {
+        const char* answer;
+        const char* correct;
+        const char* green;
+    };
+    const Row rows[] = {
+        {"going", "went/gone/", "go"},
+        {"form", "from", "f"},
+        {"names", "name", "name"},
+        {"NAMEs", "name", "NAME"},
+        {"nam", "name", ""},
+        {"nam  ", "name", ""},
+        {"I am go", "I was going/I am gone/", ""},
+        {"xyz", "name", ""},
+        {"", "name", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer);
+        const player::CheckOutcome outcome =
+            player::checkAnswers({textBox(3, 10, 10, QString::fromLatin1(row.correct))},
+                                 {textBox(4, 10, 10, QString::fromLatin1(row.answer))}, {}, MarkWidth);
+        ASSERT_EQ(outcome.textBoxes.size(), 1u);
+        EXPECT_EQ(outcome.textBoxes[0].record.color, player::WrongAnswerColor);
+        EXPECT_EQ(outcome.marks[0].right, false);
+        EXPECT_EQ(outcome.textBoxes[0].overlayText, QString::fromLatin1(row.green));
+    }
+}
+
 TEST(AnswerCheckerTest, CheckBoxGroupsAreRightOnlyWithTheCorrectTicks) {
     struct Row {
         const char* name;

@@ -117,12 +117,11 @@ protected:
         if (!updatePages.empty()) {
             const QString out = workspace.makeFolder(QStringLiteral("update"));
             pack(QStringLiteral("source/update"), updatePages, out);
-            // Where the path resolver puts the update pair: "u" + the archive's names.
-            const QString index =
-                platform::resolvePath(paths->pathmanager(QStringLiteral("uIndex.idx"), false));
-            const QString data =
-                platform::resolvePath(paths->pathmanager(QStringLiteral("ujoined.dlx"), false));
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(index).absolutePath()));
+            // The update pair: the archive's names with "u" appended, in the book's folder
+            // under the program folder.
+            workspace.makeFolder(QStringLiteral("program/123.tzh/D0"));
+            const QString index = workspace.filePath(QStringLiteral("program/123.tzh/D0/Index.idxu"));
+            const QString data = workspace.filePath(QStringLiteral("program/123.tzh/D0/joined.dlxu"));
             ASSERT_TRUE(QFile::rename(out + QStringLiteral("/Index.IDX"), index));
             ASSERT_TRUE(QFile::rename(out + QStringLiteral("/Joined.DLX"), data));
         }

@@ -67,6 +67,27 @@ TEST_F(BookmarkWindows, NameBoxStoresOrAsks) {
     EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")).trimmed(), QStringLiteral("My page"));
 }
 
+// A name the bookmark file cannot hold is refused with its reason and the box stays open, so
+// the learner can change it; a Persian name is stored.
+TEST_F(BookmarkWindows, NameBoxRefusesANameTheFileCannotHold) {
+    player::FormInputText box(*bookmarks, messages);
+    box.setPageCode(QStringLiteral("D0U01L01"));
+    auto* textName = child<QLineEdit>(box, "TextName");
+    auto* ok = child<QPushButton>(box, "CmdOk");
+
+    textName->setText(QStringLiteral("Page \u4E2D"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, coursedata::Bookmarks::nameRefusal(textName->text()));
+    EXPECT_NE(box.result(), QDialog::Accepted);
+    EXPECT_TRUE(bookmarks->readBookmarks().empty());
+
+    textName->setText(QStringLiteral("درس اول"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")).trimmed(), QStringLiteral("درس اول"));
+}
+
 TEST_F(BookmarkWindows, NameBoxRenamesAnExistingBookmark) {
     bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("Old"), false);
     player::FormInputText box(*bookmarks, messages);

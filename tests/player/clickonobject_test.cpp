@@ -5,6 +5,7 @@
 
 #include "actionsfakes.h"
 #include "bookfixture.h"
+#include "core/editions/editionbehaviour.h"
 #include "player/actions/clickmodifiers.h"
 #include "player/actions/mouseover.h"
 #include "player/actions/objectfilenames.h"
@@ -549,6 +550,9 @@ protected:
         bool editBoxOpen() const override { return open; }
         void setTextBoxToObject() override { log.add(QStringLiteral("commit")); }
         void setLinkCursor(bool) override {}
+        void scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) override {
+            log.add(QStringLiteral("scriptLine %1 %2 %3 %4").arg(index).arg(int(offer)).arg(x).arg(y));
+        }
         Log& log;
         bool open = false;
     };
@@ -597,6 +601,66 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     log.calls.clear();
     pointer->mouseDown(1, 0, 300, 300);
     EXPECT_EQ(log.calls, (QStringList{"bitblt", "commit"}));
+}
+
+// A press with the right button: outside design mode a sound link or script line is the page
+// window's (what the edition offers the learner for it, nothing included, and the search ends
+// there); every other object the other buttons reach, and every object in design mode, goes to
+// the page editor.
+TEST_F(PointerFixture, TheRightButtonOnAScriptLineIsTheLearnersChoice) {
+    using Offer = core::ScriptLineRightPress;
+    const auto scriptLine = [](int index, Offer offer) {
+        return QStringLiteral("scriptLine %1 %2 -80 20").arg(index).arg(static_cast<int>(offer));
+    };
+    const auto edit = [](int index) { return QStringLiteral("editObject %1 -80 20 0").arg(index); };
+    PageObject line = object(T::SoundHL);
+    line.associate = 14;
+    line.picID = QStringLiteral("Dialog1.wav");
+    line.text = QStringLiteral("salam//Hello.");
+    PageObject memo = object(T::Memo);
+    memo.fileType = 2;  // the learner's own
+    struct Case {
+        const char* name;
+        qint32 edition;
+        qint16 pack;
+        const char* book;
+        bool design;
+        quint8 lineFileType;
+        bool memoFirst;
+        QStringList pointer;  // what the page window was asked, after the repaint
+        QStringList editor;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"edition 1, an authored line", 1, 0, "D0", false, 1, false, {}, {edit(1)}},
+        {"edition 1, the learner's own line", 1, 0, "D0", false, 2, false, {scriptLine(0, Offer::Nothing)}, {}},
+        {"a product-line pack", 10, 6, "D0", false, 1, false, {scriptLine(0, Offer::LearnerChoice)}, {}},
+        {"edition 22", 22, 0, "D0", false, 1, false, {scriptLine(0, Offer::LearnerChoice)}, {}},
+        {"edition 14", 14, 0, "D0", false, 1, false, {scriptLine(0, Offer::CompareVoice)}, {}},
+        {"the all-in-one pack, a book of edition 19", 10, 11, "V1", false, 1, false,
+            {scriptLine(0, Offer::Nothing)}, {}},
+        {"the all-in-one pack, a book of edition 28", 10, 11, "AA1", false, 1, false,
+            {scriptLine(0, Offer::LearnerChoice)}, {}},
+        {"a product-line pack, the learner's memo over the line", 10, 6, "D0", false, 1, true,
+            {scriptLine(1, Offer::LearnerChoice)}, {edit(0)}},
+        {"design mode", 22, 0, "D0", true, 1, false, {}, {edit(0), edit(1)}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::setEdition(c.edition, c.pack);
+        core::appState().edition.bookCode = QString::fromLatin1(c.book);
+        core::appState().modes.designMode = c.design;
+        line.fileType = c.lineFileType;
+        context.document.setObjects(c.memoFirst ? coursedata::PageObjectList{memo, line}
+                                                : coursedata::PageObjectList{line, memo});
+        log.calls.clear();
+        links.calls.clear();
+        pointer->mouseDown(2, 0, 20, 20);
+        EXPECT_EQ(log.calls, QStringList{"bitblt"} + c.pointer);
+        EXPECT_EQ(links.calls, c.editor);
+    }
+    core::appState().modes.designMode = false;
 }
 
 TEST_F(PointerFixture, TheHoverScanTakesTheFirstObjectTouched) {

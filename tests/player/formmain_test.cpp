@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -32,6 +33,7 @@
 #include "support/fakeneighbours.h"
 #include "support/fixturelibrary.h"
 #include "support/silentwaveaudio.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -45,6 +47,9 @@ struct RecordingAudio : player::PageAudio {
     void stopPageAudio() override { calls << "stopPageAudio"; }
     void closePageAudio() override { calls << "closePageAudio"; }
     void unloadSupportWindows() override { calls << "unloadSupportWindows"; }
+    void requestRolePlayStop() override { calls << "requestRolePlayStop"; }
+    void pauseOrPlayKey() override { calls << "pauseOrPlayKey"; }
+    void stepKey(bool forward) override { calls << (forward ? "stepKey forward" : "stepKey back"); }
     QStringList& calls;
 };
 
@@ -372,9 +377,64 @@ TEST_F(FormMainTest, PagePreviewOnAPageButton) {
     c().pictureMain->mouseMove(0, 0, 10, 10);
     EXPECT_TRUE(c().pictureFarsi->isHidden());
     EXPECT_EQ(form->context().previewedPage, -1);
+
+    // Pressing the button shows its page: the preview goes, and the pointer still resting on the
+    // button does not bring it back over the page it showed.
+    c().cmdPageNumber.at(1)->mouseMove(0, 0, 3, 3);
+    ASSERT_FALSE(c().pictureFarsi->isHidden());
+    click(c().cmdPageNumber.at(1));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L02"));
+    EXPECT_TRUE(c().pictureFarsi->isHidden());
+    c().cmdPageNumber.at(1)->mouseMove(0, 0, 4, 4);
+    EXPECT_TRUE(c().pictureFarsi->isHidden());
+    // Another button's preview shows as before.
+    c().cmdPageNumber.at(0)->mouseMove(0, 0, 3, 3);
+    EXPECT_FALSE(c().pictureFarsi->isHidden());
+
     settings->setProgramFlag(QStringLiteral("OptionPagePreview"), true);
+    c().pictureMain->mouseMove(0, 0, 10, 10);
     c().cmdPageNumber.at(1)->mouseMove(0, 0, 3, 3);
     EXPECT_TRUE(c().pictureFarsi->isHidden());
+}
+
+// The window sees its keys before its controls: a page button with the focus does not swallow
+// them, a text box that types them keeps them, and F4 goes back to the start page.
+TEST_F(FormMainTest, TheWindowsKeysReachItBeforeItsControls) {
+    core::appState().modes.useSoundControl1 = true;
+    core::appState().edition.speechRecoEnabled = true;
+    buildStandardBook();
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(testsupport::waitFor([&] { return form->isActiveWindow(); }));
+    const auto press = [this](QWidget* focus, Qt::Key key) {
+        focus->setFocus();
+        neighbours.calls.clear();
+        QTest::keyClick(focus, key);
+        return neighbours.calls;
+    };
+    QWidget* pageButton = c().cmdPageNumber.at(0);
+    EXPECT_EQ(press(pageButton, Qt::Key_Space), QStringList{"pauseOrPlayKey"});
+    EXPECT_EQ(press(pageButton, Qt::Key_Left), QStringList{"stepKey back"});
+    EXPECT_EQ(press(pageButton, Qt::Key_Right), QStringList{"stepKey forward"});
+    EXPECT_EQ(press(pageButton, Qt::Key_Escape), QStringList{"requestRolePlayStop"});
+    EXPECT_EQ(press(pageButton, Qt::Key_Return), QStringList{});
+
+    // The unit number box types a space; the open edit box keeps the audio keys from acting.
+    c().textUnitNumber->show();
+    EXPECT_EQ(press(c().textUnitNumber, Qt::Key_Space), QStringList{});
+    EXPECT_EQ(c().textUnitNumber->text(), QStringLiteral(" "));
+    c().textBox->show();
+    EXPECT_EQ(press(pageButton, Qt::Key_Space), QStringList{});
+    c().textBox->hide();
+    // Without the MCI control, and without speech recognition, those keys do nothing.
+    core::appState().modes.useSoundControl1 = false;
+    core::appState().edition.speechRecoEnabled = false;
+    EXPECT_EQ(press(pageButton, Qt::Key_Space), QStringList{});
+    EXPECT_EQ(press(pageButton, Qt::Key_Escape), QStringList{});
+
+    // F4: the start page comes back and the window unloads.
+    EXPECT_TRUE(press(pageButton, Qt::Key_F4).contains(QStringLiteral("pageWindowClosed")));
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(FormMainTest, TheFrameDragsAndAnimates) {

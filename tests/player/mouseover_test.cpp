@@ -276,8 +276,8 @@ TEST(MeaningTextsTest, MeaningCleanUp) {
     EXPECT_EQ(player::cleanMeaning(QStringLiteral(" a\r\nb "), behaviourOf(1)), QStringLiteral("ab"));
     EXPECT_EQ(player::cleanMeaning(QStringLiteral(" a\r\nb "), behaviourOf(7)), QStringLiteral(" a\r\nb "));
     EXPECT_EQ(player::cleanMeaning(QStringLiteral("it's"), behaviourOf(10)), QStringLiteral("its"));
-    EXPECT_EQ(player::cleanMeaning(QString(QChar(0x06A9)), behaviourOf(1)),
-              QString(QChar(0x0643)));  // keheh as kaf
+    // The Persian kaf is shown as itself, not as the Arabic kaf.
+    EXPECT_EQ(player::cleanMeaning(QString(QChar(0x06A9)), behaviourOf(1)), QString(QChar(0x06A9)));
     EXPECT_EQ(player::meaningPartOf(QStringLiteral("m//e")), QStringLiteral("m"));
     EXPECT_EQ(player::englishPartOf(QStringLiteral("m")), QString());
 }

@@ -46,14 +46,20 @@ TEST(PageHistory, WorksLikeABrowsersHistory) {
     EXPECT_EQ(history.position(), 0);
 }
 
-TEST(PageHistory, KeepsTheNewestThousandEntries) {
+TEST(PageHistory, HasNoSizeLimit) {
+    // Far more pages than a bound of a thousand or so would keep: back still walks to the first.
+    constexpr int Pages = 5000;
     PageHistory history;
-    for (int i = 0; i < PageHistory::MaxEntries + 5; ++i)
+    for (int i = 0; i < Pages; ++i)
         history.record(QString::number(i));
-    EXPECT_EQ(history.entries().size(), PageHistory::MaxEntries);
-    EXPECT_EQ(history.entries().front(), QStringLiteral("5"));
-    EXPECT_EQ(history.position(), PageHistory::MaxEntries - 1);
-    EXPECT_EQ(history.back(), QString::number(PageHistory::MaxEntries + 3));
+    EXPECT_EQ(history.entries().size(), Pages);
+    EXPECT_EQ(history.position(), Pages - 1);
+    int steps = 0;
+    while (history.back())
+        ++steps;
+    EXPECT_EQ(steps, Pages - 1);
+    EXPECT_EQ(history.position(), 0);
+    EXPECT_EQ(history.entries().front(), QStringLiteral("0"));
 }
 
 // --- Unit arithmetic and codes

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "painterfixture.h"
 #include "player/painter/objectpicture.h"
 
@@ -87,6 +89,32 @@ TEST(ObjectRotation, PointsAndBounds) {
             player::getRotatedBounds(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom, c.degrees);
         EXPECT_EQ(b, c.expected) << b.left << "," << b.top << "," << b.right << "," << b.bottom;
     }
+}
+
+// Records of damaged files can hold any 32-bit edge: what is computed from them saturates at
+// the ends of the 32-bit range instead of overflowing.
+TEST(ObjectRotation, WildEdgesSaturate) {
+    constexpr qint32 Min = std::numeric_limits<qint32>::min();
+    constexpr qint32 Max = std::numeric_limits<qint32>::max();
+    const double half = player::degreesToRadians(180);
+    EXPECT_EQ(player::rotatePointX(Max, 0, Min, 0, half), Min);
+    EXPECT_EQ(player::rotatePointY(0, Max, 0, Min, half), Min);
+    EXPECT_EQ(player::rotatePointX(Min, 0, Max, 0, half), Max);
+    EXPECT_EQ(player::getRotatedBounds(Min, Min, Max, Max, 0), (ObjectBounds{Min, Min, Max, Max}));
+    EXPECT_EQ(player::getRotatedBounds(0, 0, 100, 50, 0), (ObjectBounds{-1, -1, 101, 51}));
+
+    // Lines along the ends of the range: a point on the page is far from each.
+    const ObjectBounds lines[] = {
+        {Min, Min, Max, Min},
+        {Min, Max, Max, Max},
+        {Min, Min, Min, Max},
+        {Max, Min, Max, Max},
+    };
+    for (const ObjectBounds& line : lines)
+        EXPECT_FALSE(player::isPointInObject(50, 50, line, LineType)) << line.left << "," << line.top;
+    QImage surface = page();
+    EXPECT_TRUE(player::drawRotatedRectangle(surface, Min, Min, Max, Max, 30, QPen(Qt::black), Qt::NoBrush,
+                                             {Max, Max}));
 }
 
 TEST(GetLineWidth, Codes) {

@@ -3,6 +3,8 @@
 #include <QDomDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 #include "bookfixture.h"
@@ -18,7 +20,9 @@
 #include "skins/button/button.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
+#include "support/logcapture.h"
 #include "support/silentwaveaudio.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -203,6 +207,106 @@ TEST_F(PageAnswersTest, AnAnswerTooLongForItsRecordIsRefusedAsItIsTyped) {
     EXPECT_EQ(c().textBox->toPlainText(), full);
     QTest::keyClick(c().textBox, Qt::Key_Return);
     EXPECT_EQ(cavRecords()[0].text, full);
+}
+
+// The letters of a text on a plain back colour: every pixel of `area` that differs clearly from
+// the area's bottom-right pixel (the back colour), as a rectangle relative to the area.
+QRect letters(const QImage& image, const QRect& area) {
+    const QColor back = image.pixelColor(area.bottomRight());
+    QRect found;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            const int distance = std::abs(p.red() - back.red()) + std::abs(p.green() - back.green()) +
+                                 std::abs(p.blue() - back.blue());
+            if (distance > 160)
+                found |= QRect(x - area.left(), y - area.top(), 1, 1);
+        }
+    return found;
+}
+
+// The typed answer stands where the page draws it once it is stored: at the box's top, placed
+// by the box's alignment, from its left edge, inside its frame; the edit box has no scroll
+// bars, however much is typed.
+TEST_F(PageAnswersTest, TheTypedAnswerStandsWhereThePageDrawsIt) {
+    struct Case {
+        const char* name;
+        qint16 alignment;
+        qint16 multiLine;
+    };
+    const Case cases[] = {{"left", 0, 0}, {"right", 1, 0}, {"centre", 2, 0}, {"multi-line, right", 1, -1}};
+    openExercisePage();
+    int index = -1;
+    for (int i = 0; i < static_cast<int>(objects().size()) && index < 0; ++i)
+        if (objects()[i].isType(T::TextBox) && objects()[i].fileType == 4)
+            index = i;
+    ASSERT_GE(index, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->context().document.changeObject(index, [&c](PageObject& box) {
+            box.personajID = c.alignment;
+            box.solid = c.multiLine;
+            box.backColor = 0xFFFFFF;
+            box.text.clear();
+            box.bottom = box.top + 26;  // room for one line and a little more
+        });
+        const PageObject box = objects()[index];
+        const QRect area(box.left, box.top, box.right - box.left, box.bottom - box.top);
+        clickPage(area.topLeft() + QPoint(10, 5));
+        ASSERT_TRUE(actions->answers().textBoxOpen());
+        QPlainTextEdit* edit = this->c().textBox;
+        // Within the frame the page draws round the box (one pixel outside it).
+        EXPECT_EQ(edit->geometry(), area);
+        QTest::keyClicks(edit, QStringLiteral("Hello"));
+        edit->setCursorWidth(0);  // the caret is no letter
+        const QRect typed = letters(edit->grab().toImage(), QRect(QPoint(0, 0), area.size()));
+        edit->setCursorWidth(1);
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_FALSE(actions->answers().textBoxOpen());
+        const QRect drawn = letters(form->display().canvas().pictureTemp(), area);
+        ASSERT_FALSE(typed.isEmpty());
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_NEAR(typed.left(), drawn.left(), 1);
+        EXPECT_NEAR(typed.right(), drawn.right(), 1);
+        EXPECT_NEAR(typed.top(), drawn.top(), 1);
+        EXPECT_NEAR(typed.bottom(), drawn.bottom(), 1);
+        // The alignment field places it: at the left edge, flush right, or in the middle.
+        const int leftRoom = drawn.left();
+        const int rightRoom = area.width() - 1 - drawn.right();
+        if (c.alignment == 0)
+            EXPECT_LE(leftRoom, 2);
+        else if (c.alignment == 1)
+            EXPECT_LE(rightRoom, 2);
+        else
+            EXPECT_NEAR(leftRoom, rightRoom, 2);
+        EXPECT_LE(drawn.top(), 4);  // the first line from the box's top
+
+        // Far more than the box holds: still no scroll bar, and the frame stays where it was.
+        clickPage(area.topLeft() + QPoint(10, 5));
+        QTest::keyClicks(edit, QString(60, u'W'));
+        testsupport::runEventsFor(50);  // the scroll area lays its bars out after the events
+        EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(edit->geometry(), area);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+}
+
+// A page visited for the first time has no answer file yet: the page window makes it, and
+// neither the page's files nor its answers have anything to report.
+TEST_F(PageAnswersTest, TheFirstVisitOfAnExercisePageLogsNothing) {
+    player::FormMainServices services{*paths, *settings, messages, *clips};
+    quietparts::skin(services);
+    quietparts::audio(services);
+    form = std::make_unique<player::FormMain>(services, neighbours.neighbours());
+    form->showForCurrentBook();
+    ASSERT_FALSE(QFileInfo::exists(cavPath()));
+    testsupport::LogCapture log;
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+    EXPECT_EQ(cavRecords().size(), 6u);
+    const QStringList reported =
+        log.lines().filter(QRegularExpression(QStringLiteral("^courseplayer\\.(coursedata|player):")));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u'\n').toStdString();
 }
 
 TEST_F(PageAnswersTest, LeavingThePageStoresTheOpenBox) {

@@ -20,6 +20,7 @@
 #include "player/audio/pageaudiocontroller.h"
 #include "player/audio/pageroleplay.h"
 #include "player/audio/rolelinerecording.h"
+#include "player/display/outlineshape.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
@@ -254,19 +255,28 @@ TEST_F(PageAudioTest, AClickedLinePlaysItsRangeLitAndPlayOnLightsTheNextLines) {
     EXPECT_TRUE(lineLit(1));
     EXPECT_FALSE(lineLit(0));
     EXPECT_FALSE(lineLit(2));
+    // The outline `Shape1` stands round the lit line's box, a dark frame over the page.
+    EXPECT_TRUE(c().shape1->isVisible());
+    EXPECT_EQ(c().shape1->geometry(), QRect(20, 60, 100, 20));
+    const QImage shown = c().pictureMain->grab().toImage();
+    EXPECT_TRUE(near(shown.pixelColor(20, 70), Qt::black));
+    EXPECT_TRUE(near(shown.pixelColor(70, 79), Qt::black));
+    EXPECT_TRUE(near(shown.pixelColor(70, 70), kGreen));  // the mark inside it
     EXPECT_TRUE(c().hScrollAudio->isVisible());
     EXPECT_EQ(c().hScrollAudio->max(), 3);
     ASSERT_TRUE(waitFor([&] { return mmControl1().mode() == mci::ModeStopped; }));
     EXPECT_GE(clock.elapsed(), 800);  // the line's 900 ms, not the whole sound
     EXPECT_EQ(mmControl1().position(), 1900);
-    // The end of the play repaints the page: the mark is gone.
+    // The end of the play repaints the page: the mark and its outline are gone.
     ASSERT_TRUE(waitFor([&] { return !lineLit(1); }));
+    EXPECT_FALSE(c().shape1->isVisible());
 
     // Play on from there: the next line lights as the position reaches it.
     press(c().buttonAudio.at(0));
     EXPECT_EQ(mmControl1().mode(), mci::ModePlaying);
     EXPECT_EQ(buttonValues(), (std::vector<qint16>{1, 0, 0}));
     ASSERT_TRUE(waitFor([&] { return lineLit(2); }));
+    EXPECT_EQ(c().shape1->geometry(), QRect(20, 100, 100, 20));
     EXPECT_GE(mmControl1().position(), 2000);
     EXPECT_FALSE(lineLit(1));
     EXPECT_FALSE(lineLit(0));
@@ -274,7 +284,8 @@ TEST_F(PageAudioTest, AClickedLinePlaysItsRangeLitAndPlayOnLightsTheNextLines) {
     ASSERT_TRUE(
         waitFor([&] { return mmControl1().position() == 0 && mmControl1().mode() == mci::ModeStopped; }));
     EXPECT_EQ(buttonValues(), (std::vector<qint16>{0, 0, 1}));
-    EXPECT_FALSE(lineLit(2));
+    // The end's repaint follows the device's stop as an event of its own.
+    EXPECT_TRUE(waitFor([&] { return !lineLit(2); }));
     EXPECT_EQ(state().currentSoundFile, kDialog);
 }
 
@@ -345,6 +356,70 @@ TEST_F(PageAudioTest, TheAudioBarsButtonsFollowTheStateTable) {
     EXPECT_FALSE(c().hScrollAudio->isEnabled());
     EXPECT_FALSE(c().buttonAudio.at(0)->isVisible());
     EXPECT_FALSE(c().buttonAudioF.at(1)->isVisible());
+}
+
+// In a product-line pack the end of an MCI play stops the bar, and the learner's click on the
+// sound leaves the last press the left button's: a play cut short by the bar's own seeks must
+// not read as the end of the sound.
+class ProductLineBarTest : public PageAudioTest {
+protected:
+    void SetUp() override {
+        PageAudioTest::SetUp();
+        testsupport::setEdition(10, 6);
+        buildDialoguePage();
+        open(true);
+        QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(210, 30));  // "Long.wav"
+        ASSERT_EQ(mmControl1().mode(), mci::ModePlaying);
+        ASSERT_EQ(form->context().lastMouseButton, 1);
+        ASSERT_TRUE(waitFor([&] { return mmControl1().position() >= 300; }));
+    }
+    // Holds a fast button until the timer has ticked `ticks` times, then lets go; the position
+    // as it was let go.
+    qint64 holdFastButton(int index, int ticks) {
+        QSignalSpy steps(audio->bar().timerFastNavigate(), &QTimer::timeout);
+        QTest::mousePress(c().buttonAudioF.at(index), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(waitFor([&] { return steps.count() >= ticks; }));
+        QTest::mouseRelease(c().buttonAudioF.at(index), Qt::LeftButton, {}, QPoint(2, 2));
+        return mmControl1().position();
+    }
+    // The sound plays on: its position passes `ms` while the bar shows play.
+    bool playsOnPast(qint64 ms) {
+        return waitFor([&] { return mmControl1().position() > ms; }) &&
+               mmControl1().mode() == mci::ModePlaying && buttonValues() == std::vector<qint16>{1, 0, 0};
+    }
+};
+
+TEST_F(ProductLineBarTest, HoldingTheSliderPausesAtTheThumbAndLettingGoPlaysOnFromThere) {
+    c().hScrollAudio->setValue(5);
+    audio->bar().hScrollAudioMouseDown();
+    testsupport::runEventsFor(300);  // the cut-short play reports its end meanwhile
+    EXPECT_NE(mmControl1().mode(), mci::ModePlaying);
+    EXPECT_EQ(mmControl1().position(), 5000);
+    EXPECT_EQ(c().hScrollAudio->value(), 5);
+    EXPECT_EQ(buttonValues(), (std::vector<qint16>{1, 0, 0}));  // not stopped
+
+    c().hScrollAudio->setValue(3);  // dragged back
+    audio->bar().hScrollAudioMouseMove();
+    testsupport::runEventsFor(200);
+    EXPECT_EQ(mmControl1().position(), 3000);
+    EXPECT_EQ(c().hScrollAudio->value(), 3);
+
+    audio->bar().hScrollAudioMouseUp();
+    EXPECT_TRUE(playsOnPast(3200));
+    EXPECT_EQ(c().hScrollAudio->value(), 3);
+}
+
+TEST_F(ProductLineBarTest, HeldFastButtonsMoveTheSoundAndItPlaysOnWhenLetGo) {
+    // Forward: half a second a tick, the sound going on from there.
+    const qint64 before = mmControl1().position();
+    const qint64 forward = holdFastButton(1, 8);
+    EXPECT_GE(forward, before + 8 * 500);
+    EXPECT_TRUE(playsOnPast(forward + 300));
+
+    // Backward past the start (ten seconds back): the sound stays at its start while held, then
+    // plays on.
+    EXPECT_LT(holdFastButton(0, 20), 500);
+    EXPECT_TRUE(playsOnPast(1500));
 }
 
 TEST_F(PageAudioTest, ARolePlayInPlayModeWalksTheLinesAndPlaysTheLearnersRecordings) {
@@ -448,8 +523,12 @@ TEST_F(PageAudioTest, TheScriptLineMenu) {
     open();
     player::ScriptLineMenu& menu = audio->menu();
 
-    audio->showScriptLineMenu(0, QPoint(60, 130));
+    audio->showScriptLineMenu(0, QPoint(400, 130));
     EXPECT_TRUE(menu.mnuSoundScript().isVisible());
+    // Centred on the point of the window, hanging from it.
+    const QPoint at = form->mapToGlobal(QPoint(400, 130));
+    EXPECT_NEAR(menu.mnuSoundScript().geometry().center().x(), at.x(), 1);
+    EXPECT_EQ(menu.mnuSoundScript().geometry().top(), at.y());
     EXPECT_FALSE(menu.item(2)->isEnabled());  // no recording of line 1
     EXPECT_FALSE(menu.item(5)->isVisible());
     EXPECT_FALSE(menu.item(6)->isVisible());
@@ -506,6 +585,14 @@ TEST_F(PageAudioTest, TheScriptLineMenu) {
     menu.item(1)->trigger();
     EXPECT_TRUE(windows.calls.contains(QStringLiteral("dictionary khoobamFine, thanks.")));
     EXPECT_TRUE(windows.calls.contains(QStringLiteral("word khoobamFine, thanks. 1")));
+
+    // A line without a meaning part opens the voice comparison window for its sound instead.
+    form->context().document.changeObject(
+        0, [&](coursedata::PageObject& o) { o.text = QStringLiteral("Hello."); });
+    audio->showScriptLineMenu(0, QPoint(60, 130));
+    EXPECT_FALSE(menu.mnuSoundScript().isVisible());
+    EXPECT_EQ(windows.calls.last(), QStringLiteral("showCompareVoice Dialog1.wav"));
+    EXPECT_EQ(state().currentSoundFile, kDialog);
 }
 
 TEST_F(PageAudioTest, WithTheMediaPlayerALineStopsAtItsEndLitAndStopEndsARolePlay) {

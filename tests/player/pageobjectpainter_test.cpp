@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <functional>
+#include <limits>
 
 #include "painterfixture.h"
 #include "player/painter/objectgeometry.h"
+#include "player/painter/paintprimitives.h"
 #include "support/editionbehaviours.h"
 
 namespace {
@@ -441,6 +444,12 @@ TEST(PageObjectPainter, SelectAreaIsDottedInDesign) {
     EXPECT_EQ(at(surface, 70, 40), PageColour);
 }
 
+// Where the answer's letters stand when it is drawn without an overlay.
+QRect answerInk(PageObject o, const PaintContext& context) {
+    const QImage surface = paint(o, context);
+    return inkBounds(surface, QRect(o.left, o.top, o.right - o.left, o.bottom - o.top), Red, 40);
+}
+
 // Exercise text boxes: the learner's answer record aligned and overlaid; the author's box in design.
 TEST(PageObjectPainter, TextBoxTable) {
     struct Case {
@@ -459,8 +468,10 @@ TEST(PageObjectPainter, TextBoxTable) {
         {"answer aligned right", 4, false, 1, false, "ABC", {}, true, right, {}},
         {"unknown alignment is left", 4, false, 7, false, "ABC", {}, true, left, {}},
         {"wrong answer, right aligned, agreeing start in green", 4, false, 1, false, "ABCDEFGH", "ABCD", true,
-         all, right},
+         right, all},
         {"wrong answer, left aligned", 4, false, 0, false, "ABCDEFGH", "ABCD", true, all, left},
+        {"wrong answer, centred", 4, false, 2, false, "ABCDEFGH", "ABCD", true, all, all},
+        {"wrong multi-line answer, right aligned", 4, false, 1, true, "ABCDEFGH", "ABCD", true, right, all},
         {"multi-line answer aligned right", 4, false, 1, true, "ABC", {}, true, right, {}},
         {"author's box for the learner", 1, false, 0, false, "ABC", {}, false, {}, {}},
         {"author's box in design shows the text before //", 1, true, 0, false, "//XYZXYZ", {}, true, {}, {}},
@@ -490,14 +501,39 @@ TEST(PageObjectPainter, TextBoxTable) {
         if (!c.greenInk.isEmpty()) {
             EXPECT_TRUE(c.greenInk.contains(green)) << green.x() << "," << green.right();
         }
-        if (!red.isEmpty() && !green.isEmpty() && c.align == 1) {
-            EXPECT_NEAR(green.right(), red.right(), 3);
-        }  // each flush right by its own width
+        if (!red.isEmpty() && !green.isEmpty()) {
+            // The agreeing beginning colours the answer's own first letters: the green ink
+            // starts where the answer starts and the red rest follows it, whatever the alignment.
+            EXPECT_NEAR(green.left(), answerInk(o, context).left(), 1);
+            EXPECT_GT(red.left(), green.right() - 3);
+        }
         const int frameY = c.fileKind == 4 ? 39 : 40;
         EXPECT_EQ(at(surface, 120, frameY), c.blackBox ? Black : PageColour);
         EXPECT_EQ(at(surface, 120, 70), c.blackBox ? Black : PageColour);
         EXPECT_EQ(at(surface, 239, 68), c.design || c.fileKind == 4 ? White : PageColour);
     }
+}
+
+// A Persian answer reads from the right: its agreeing beginning is green at the right end, the
+// rest red to its left, each letter where (and joined as) the whole answer puts it.
+TEST(PageObjectPainter, APersianWrongAnswerIsGreenFromItsRightEnd) {
+    auto o = object(PageObjectType::TextBox, 40, 40, 240, 70);
+    o.fileType = 4;
+    setFont(o, "DejaVu Sans", 14, true);
+    o.text = QStringLiteral("\u0633\u0644\u0627\u0645 \u062F\u0648\u0633\u062A");
+    o.color = VbRed;
+    o.backColor = VbWhite;
+    const QRect whole = answerInk(o, PaintContext{});
+    ASSERT_FALSE(whole.isEmpty());
+    const QImage surface = paint(o, PaintContext{}, QStringLiteral("\u0633\u0644\u0627\u0645"));
+    const QRect box(40, 40, 200, 30);
+    const QRect green = inkBounds(surface, box, Green, 40);
+    const QRect red = inkBounds(surface, box, Red, 40);
+    ASSERT_FALSE(green.isEmpty());
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_NEAR(green.right(), whole.right(), 1);
+    EXPECT_NEAR(red.left(), whole.left(), 1);
+    EXPECT_LT(red.right(), green.left() + 3);
 }
 
 TEST(PageObjectPainter, MultiLineTextBoxWrapsItsWords) {
@@ -583,6 +619,133 @@ TEST(PageObjectPainter, CheckBoxTickGrowsWithTheBox) {
     ASSERT_FALSE(small.isEmpty());
     EXPECT_GT(large.width(), 2 * small.width());
     EXPECT_GT(small.width(), 16 / 3);
+}
+
+// A scratch picture is composed only for the part of its box on the canvas, clipped on all four
+// sides; a box far above, left of or around the page costs no more than the page.
+TEST(PageObjectPainter, ScratchPicturesAreClippedOnAllFourSides) {
+    QImage surface = page();
+    PaintContext context;
+    context.scrollOffset = QPoint(30, 20);
+    const player::painting::Canvas canvas{surface, context};
+    const struct {
+        const char* name;
+        QRect box;
+        QRect visible;
+    } cases[] = {
+        {"inside", QRect(60, 40, 24, 24), QRect(60, 40, 24, 24)},
+        {"reaching down from far above", QRect(50, -10'000'000, 32, 10'000'060), QRect(50, 20, 32, 40)},
+        {"reaching right from far left", QRect(-10'000'000, 50, 10'000'060, 32), QRect(30, 50, 30, 32)},
+        {"around the whole page", QRect(-10'000'000, -10'000'000, 20'000'000, 20'000'000),
+         QRect(30, 20, 240, 160)},
+        {"past the right and bottom edges", QRect(250, 170, 1'000'000, 1'000'000), QRect(250, 170, 20, 10)},
+        {"wholly above the page", QRect(50, -10'000'000, 32, 32), QRect()},
+        {"wholly right of the page", QRect(270, 40, 32, 32), QRect()},
+        {"no width", QRect(60, 40, 0, 24), QRect()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(player::painting::visibleScratchRect(canvas, c.box), c.visible);
+    }
+}
+
+// The visible part of a box that starts off the page looks as that part of the whole box does:
+// the same box drawn where it lies wholly on the page, shifted.
+TEST(PageObjectPainter, ClippedScratchKeepsItsPlaceOnThePage) {
+    const auto tickedBox = [](qint32 left, qint32 top) {
+        auto o = object(PageObjectType::CheckBox, left, top, left + 40, top + 40);
+        o.solid = 1;
+        o.color = VbBlue;
+        o.backColor = VbWhite;
+        return o;
+    };
+    const auto transparentMark = [](qint32 left, qint32 top) {
+        auto o = object(PageObjectType::CheckMark, left, top, 0, 0);
+        setFont(o, "Webdings", 30);
+        o.text = QStringLiteral("aa");
+        o.color = VbBlue;
+        o.backColor = -1;
+        return o;
+    };
+    const struct {
+        const char* name;
+        std::function<PageObject(qint32, qint32)> make;
+        QPoint shift;  // how far the clipped one lies up and left of the whole one
+    } cases[] = {
+        {"check box above the page", tickedBox, QPoint(0, 50)},
+        {"check box left of the page", tickedBox, QPoint(100, 0)},
+        {"transparent check mark left of and above the page", transparentMark, QPoint(95, 55)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageObject whole = c.make(80, 40);
+        PageObject clipped = c.make(80 - c.shift.x(), 40 - c.shift.y());
+        const QImage wholeSurface = paint(whole, PaintContext{});
+        const QImage clippedSurface = paint(clipped, PaintContext{});
+        // The part of the whole object that the clipped one shows on the page.
+        const QRect shown = QRect(80, 40, 40, 40).intersected(wholeSurface.rect().translated(c.shift));
+        ASSERT_GT(countNear(wholeSurface, shown, Blue, 60), 10);
+        int differing = 0;
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x)
+                if (at(clippedSurface, x - c.shift.x(), y - c.shift.y()) != at(wholeSurface, x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// Records whose edges lie near the ends of their 32-bit range (damaged files): nothing is drawn
+// for an object beyond 2^24 pixels from the page, no size or font is taken from a wild number,
+// and an object within that range but mostly off the page draws its visible part.
+TEST(PageObjectPainter, WildGeometryDrawsOnlyWhatLiesOnThePage) {
+    constexpr qint32 Min = std::numeric_limits<qint32>::min();
+    constexpr qint32 Max = std::numeric_limits<qint32>::max();
+    const struct {
+        const char* name;
+        ObjectBounds bounds;
+        bool drawsOnThePage;
+    } placements[] = {
+        {"the whole 32-bit range", {Min, Min, Max, Max}, false},
+        {"turned around", {Max, Max, Min, Min}, false},
+        {"32 wide at top -20,000,000", {60, -20'000'000, 92, -19'999'968}, false},
+        {"from far above into the page", {60, -10'000'000, 92, 60}, true},
+        {"2^24 either side of the page", {-(1 << 24), -(1 << 24), 1 << 24, 1 << 24}, true},
+    };
+    const quint8 drawnTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19, 20, 21};
+    PictureLibrary library;
+    library.add("Icon", filled(8, 8, Blue));
+    for (const auto& p : placements) {
+        for (const quint8 type : drawnTypes) {
+            SCOPED_TRACE(testing::Message() << p.name << ", type " << int(type));
+            PageObject o = object(PageObjectType::Box, p.bounds.left, p.bounds.top, p.bounds.right,
+                                  p.bounds.bottom);
+            o.type = type;
+            o.fileType = static_cast<quint8>(coursedata::PageObjectFileKind::LearnerAnswers);
+            o.text = QStringLiteral("answer");
+            o.picID = QStringLiteral("Icon");
+            o.solid = -1;
+            o.color = VbBlue;
+            o.backColor = VbWhite;
+            o.pointX = 30;
+            o.font.fontSize = 32767;
+            PaintContext context = designContext();
+            context.checkInfo = true;
+            context.checkAnswersDown = true;
+            context.loadPicture = library.loader();
+            context.edition = testsupport::behaviourOf(24, 0, core::PackCode::Dresk);
+            const QImage surface = paint(o, context);
+            if (!p.drawsOnThePage) {
+                EXPECT_EQ(surface, page());
+            }
+        }
+    }
+    // A check box reaching into the page from far above shows its back colour there.
+    auto box = object(PageObjectType::CheckBox, 60, -10'000'000, 92, 60);
+    box.backColor = VbWhite;
+    const QImage surface = paint(box, PaintContext{});
+    EXPECT_EQ(at(surface, 75, 10), White);
+    EXPECT_EQ(at(surface, 75, 58), White);
+    EXPECT_EQ(at(surface, 75, 70), PageColour);
 }
 
 TEST(PageObjectPainter, CheckBoxNameLabelOnlyWithCheckAnswersDown) {

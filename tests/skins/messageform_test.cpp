@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QLabel>
@@ -7,6 +8,7 @@
 
 #include "skins/button/button.h"
 #include "skins/messageform/formmessage.h"
+#include "skins/messageform/messagetextfit.h"
 #include "skins/messageform/programmessageboxes.h"
 #include "support/fakemessageboxes.h"
 #include "support/fixturelibrary.h"
@@ -16,6 +18,8 @@
 namespace {
 
 const QRgb kBackground = qRgb(200, 220, 240);
+const QRgb kBand = qRgb(230, 230, 200);
+constexpr int kBandTop = 104;
 
 class FormMessageTest : public testsupport::ProgramStateFixture {
 protected:
@@ -27,9 +31,14 @@ protected:
 
     void useLibrary(bool withBackground) {
         testsupport::FixtureLibrary library;
-        if (withBackground)
-            library.addPicture(QStringLiteral("MessageBox_Background"),
-                               testsupport::solidImage(400, 150, kBackground));
+        if (withBackground) {
+            // The text area over a band of the buttons' colour, 6 pixels above the OK button.
+            QImage background = testsupport::solidImage(400, 150, kBackground);
+            for (int y = kBandTop; y < background.height(); ++y)
+                for (int x = 0; x < background.width(); ++x)
+                    background.setPixel(x, y, kBand);
+            library.addPicture(QStringLiteral("MessageBox_Background"), background);
+        }
         for (const char* name : {"Messagebox_Ok", "Messagebox_Cancel"}) {
             library.addPicture(QString::fromLatin1(name) + QStringLiteral("_Up"),
                                testsupport::solidImage(60, 20, qRgb(0, 128, 0)));
@@ -63,6 +72,13 @@ protected:
         });
         return boxes->showMessageForm(request);
     }
+    // Where a key typed now goes: the box's focus widget, once the box is the active window.
+    static QWidget* keyTarget(skins::FormMessage& form) {
+        EXPECT_TRUE(testsupport::waitFor([&] { return form.isActiveWindow(); }));
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == &form || form.isAncestorOf(focus));
+        return focus != nullptr ? focus : &form;
+    }
     static void click(skins::FormMessage& form, int index) {
         QTest::mouseClick(form.myButtons()[static_cast<size_t>(index)], Qt::LeftButton, {}, QPoint(3, 3));
     }
@@ -86,11 +102,12 @@ TEST_F(FormMessageTest, EachStyleShowsItsButtonsAndAnswersByIndex) {
         int pressed;
         int result;
         int closeResult;
+        int escResult;  // Cancel where the style has it, else the close button
     };
     const Case cases[] = {
-        {1, 1, 0, 1, 1},     {4, 2, 0, 1, 2},     {4, 2, 1, 2, 2},     {123, 2, 1, 2, 2},
-        {-3355, 3, 0, 1, 7}, {-3355, 3, 1, 2, 7}, {-3355, 3, 2, 7, 7}, {-3356, 3, 2, 7, 7},
-        {-3354, 4, 1, 2, 2}, {-3354, 4, 2, 7, 2}, {-3354, 4, 3, 2, 2},
+        {1, 1, 0, 1, 1, 1},     {4, 2, 0, 1, 2, 2},     {4, 2, 1, 2, 2, 2},     {123, 2, 1, 2, 2, 2},
+        {-3355, 3, 0, 1, 7, 2}, {-3355, 3, 1, 2, 7, 2}, {-3355, 3, 2, 7, 7, 2}, {-3356, 3, 2, 7, 7, 2},
+        {-3354, 4, 1, 2, 2, 2}, {-3354, 4, 2, 7, 2, 2}, {-3354, 4, 3, 2, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("style " + std::to_string(c.style) + " button " + std::to_string(c.pressed));
@@ -112,10 +129,15 @@ TEST_F(FormMessageTest, EachStyleShowsItsButtonsAndAnswersByIndex) {
             EXPECT_EQ(buttonPlaces[2].topLeft(), QPoint(200, 77));
         }
 
-        // Esc and the window manager's close give the style's close answer, never the last one.
-        EXPECT_EQ(show({QStringLiteral("Again"), c.style, false, 0, QString()},
-                       [](skins::FormMessage& f) { QTest::keyClick(&f, Qt::Key_Escape); }),
-                  c.closeResult);
+        // The keys reach the box wherever its focus is, never a picture button. Enter presses
+        // OK; Esc presses Cancel or the close button.
+        for (const auto& [key, expected] : {std::pair{Qt::Key_Escape, c.escResult}, std::pair{Qt::Key_Return, 1},
+                                            std::pair{Qt::Key_Enter, 1}}) {
+            EXPECT_EQ(show({QStringLiteral("Again"), c.style, false, 0, QString()},
+                           [key](skins::FormMessage& f) { QTest::keyClick(keyTarget(f), key); }),
+                      expected);
+        }
+        // The window manager's close gives the style's close answer, never the last one.
         EXPECT_EQ(show({QStringLiteral("Again"), c.style, false, 0, QString()},
                        [](skins::FormMessage& f) { f.close(); }),
                   c.closeResult);
@@ -189,8 +211,44 @@ TEST_F(FormMessageTest, DrawsItsSkinAndIsDraggedByItsBackground) {
     });
     EXPECT_TRUE(dragging);
     EXPECT_EQ(movedBy, QPoint(100, 40));
-    EXPECT_EQ(image.pixel(10, 140), kBackground);
+    EXPECT_EQ(image.pixel(10, 60), kBackground);
+    EXPECT_EQ(image.pixel(10, 140), kBand);
     EXPECT_EQ(image.pixel(130, 112), qRgb(0, 128, 0));  // the OK picture
+}
+
+// A text taller than the room above the buttons makes the box grow: no line is cut, none is
+// drawn over the button band, and the band with its buttons and tick box moves down.
+TEST_F(FormMessageTest, ALongTextMakesTheBoxGrowAboveItsButtons) {
+    const QString line = QStringLiteral("A line of the message that fills the width of the box. ");
+    for (const qint16 skinStyle : {qint16(0), qint16(1)}) {
+        SCOPED_TRACE("skin style " + std::to_string(skinStyle));
+        core::appState().edition.skinStyle = skinStyle;
+        const int okTop = skinStyle == 1 ? 100 : 110;
+        int textHeight = 0;
+        QRect tick;
+        show({line.repeated(8), -3355, false, 0, QStringLiteral("Key")}, [&](skins::FormMessage& f) {
+            textHeight = f.label1()->heightForWidth(f.label1()->width());
+            tick = f.checkShowNextTime()->geometry();
+            click(f, 0);
+        });
+        const int grow = windowSize.height() - 150;
+        EXPECT_GT(grow, 0);
+        ASSERT_FALSE(buttonPlaces.empty());
+        EXPECT_EQ(buttonPlaces[0].y(), okTop + grow);
+        EXPECT_EQ(tick.y(), 108 + grow);
+        // The whole text fits in the label, clear of the band, and the label ends where the
+        // band begins.
+        EXPECT_EQ(labelGeometry.height(), textHeight + skins::MessageTextClearance);
+        EXPECT_EQ(labelGeometry.bottom() + 1, okTop - 6 + grow);
+        // The text area is drawn longer; the band moved down with the buttons.
+        EXPECT_EQ(image.pixel(10, okTop - 7 + grow), kBackground);
+        EXPECT_EQ(image.pixel(10, 145 + grow), kBand);
+
+        // A short text keeps the designed box.
+        show({QStringLiteral("Short"), -3355, false, 0, QString()}, [](skins::FormMessage& f) { click(f, 0); });
+        EXPECT_EQ(windowSize, QSize(400, 150));
+        EXPECT_EQ(buttonPlaces[0].y(), okTop);
+    }
 }
 
 TEST_F(FormMessageTest, WithoutSkinPicturesTheBoxCanStillBeAnswered) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtEndian>
+#include <limits>
 
 #include "speech/audio/bitstream.h"
 #include "speech/audio/mp3duration.h"
@@ -224,6 +225,31 @@ TEST_F(Mp3Files, ScanStopsAfter14336Bytes) {
     EXPECT_EQ(info.frames(), 0);
     EXPECT_EQ(info.firstFrame(), 0);
     EXPECT_EQ(info.bitRate(), 0);
+}
+
+// Each tag restarts the scan's limit of 10,240 bytes; the bytes the scan reads bound it all the
+// same. Two tags before the audio are passed as always.
+TEST_F(Mp3Files, ScanIsBoundedByTheBytesItReads) {
+    QByteArray emptyTags;
+    for (int i = 0; i < 2000; ++i)
+        emptyTags += id3Header(3, 0, 0);
+    EXPECT_FALSE(info.readMP3Info(file(emptyTags + frames(Mpeg1Layer3, 417, 3))));
+
+    const QByteArray twoTags = id3Header(3, 0, 300) + QByteArray(301, '\0') + id3Header(4, 0, 300'000) +
+                               QByteArray(300'000, '\0') + QByteArray(9000, '\x11');
+    ASSERT_TRUE(info.readMP3Info(file(twoTags + frames(Mpeg1Layer3, 417, 3))));
+    EXPECT_EQ(info.firstFrame(), twoTags.size());
+}
+
+// A header whose counts claim more bits a second than 32 bits hold (4 GB in one frame).
+TEST_F(Mp3Files, VbrBitRateBeyond32BitsIsHeldAtTheTop) {
+    QByteArray first = frames(Mpeg1Layer3, 417, 1);
+    const QByteArray xing = QByteArray("Xing") + bigEndian32(3) + bigEndian32(1) + bigEndian32(0xFFFFFFFF);
+    first.replace(36, xing.size(), xing);
+    ASSERT_TRUE(info.readMP3Info(file(first + frames(Mpeg1Layer3, 417, 3))));
+    EXPECT_EQ(info.frames(), 1);
+    EXPECT_EQ(info.mpegBytes(), 0xFFFFFFFFLL);
+    EXPECT_EQ(info.bitRate(), std::numeric_limits<qint32>::max());
 }
 
 TEST_F(Mp3Files, UnreadableFiles) {

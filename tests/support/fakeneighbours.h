@@ -73,6 +73,7 @@ public:
     void showSentencePronounce(const contracts::PronounceRequest& request) override {
         add("showSentencePronounce " + request.srSentence + " | " + request.pronounceSentence);
     }
+    void showCompareVoice(const QString& soundFile) override { add("showCompareVoice " + soundFile); }
     bool recordFormActive() const override { return false; }
     void setSliderValue(int, bool) override {}
     void setSliderMax(int) override {}

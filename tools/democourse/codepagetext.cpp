@@ -5,13 +5,11 @@
 namespace democourse {
 
 std::optional<QString> forPersianCodePage(const QString& text) {
-    // The encoder writes the letters the page lacks as Windows does; a NUL marks anything
-    // that would still be lost.
     const platform::CodePage page = platform::CodePage::Windows1256;
-    const QByteArray bytes = platform::encodeText(text, page, '\0');
-    if (bytes.count('\0') != text.count(QChar(0)))
+    const std::optional<QByteArray> bytes = platform::encodeTextExactly(text, page);
+    if (!bytes)
         return std::nullopt;
-    return platform::decodeText(bytes, page);
+    return platform::decodeText(*bytes, page);
 }
 
 }  // namespace democourse

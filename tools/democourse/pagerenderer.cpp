@@ -21,6 +21,11 @@ constexpr int kGap = 12;     // between elements
 constexpr int kCanvasHeight = 4000;
 constexpr int kBottomMargin = 24;
 constexpr int kMarkRoom = 24;  // the answer mark's width and a little air
+// An answer box as an author sizes it to its font: the player writes the answer from the box's
+// top, and a line of the answer font (11 points, bold) is 17 or 18 pixels high. The box sits in
+// the middle of its 30-pixel row.
+constexpr int kAnswerBoxHeight = 20;
+constexpr int kAnswerBoxTop = (30 - kAnswerBoxHeight) / 2;
 
 const QColor kSpeakerColours[] = {palette::Navy, palette::Berry, palette::Teal, QColor(0xB0, 0x6A, 0x10)};
 
@@ -260,7 +265,7 @@ private:
         }
         // The check puts its mark just left of the box: room is left for it.
         x += kMarkRoom;
-        const QRect box(x, y_ + 2, std::max(110, widest + 36), 26);
+        const QRect box(x, y_ + kAnswerBoxTop, std::max(110, widest + 36), kAnswerBoxHeight);
         p_->fillRect(box, palette::Mist);
         p_->fillRect(QRect(box.left(), box.bottom() - 1, box.width(), 2), palette::Navy);
         // Punctuation keeps close to the box.

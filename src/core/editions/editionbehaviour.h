@@ -20,6 +20,14 @@ enum class WordLineClick {
     WordPronunciation,      // the dictionary's recorded pronunciation of the line's English
 };
 
+// What a learner's press with another button than the left does on a sound-link or script
+// line (its dialog is the author's).
+enum class ScriptLineRightPress {
+    Nothing,
+    LearnerChoice,  // the "Sound Scripts" menu, or the voice comparison for a line without meaning
+    CompareVoice,   // the voice comparison window, for every line
+};
+
 // The dress of the page window.
 enum class PageWindowStyle { Default, ProductLine };
 
@@ -40,6 +48,7 @@ struct EditionBehaviour {
     bool soundlessDialogueLinesClickable = false;
     // Outside design mode the other buttons open every object's dialog, not only the learner's own.
     bool otherButtonEditsEveryObject = false;
+    ScriptLineRightPress scriptLineRightPress = ScriptLineRightPress::Nothing;
     WordLineClick wordLineClick = WordLineClick::MeaningAndWordSounds;
     // A word line opens the dictionary at its words. Read by the edition whose content the
     // current book is (bookEditionBehaviour): the all-in-one pack's books of edition 19 do it.

@@ -224,6 +224,7 @@ const std::vector<EditionBehaviourRow>& behaviours11to20() {
         {.editionId = 13, .behaviour = {.tabFontSize = 9}},
         {.editionId = 14,
          .behaviour = {.otherButtonEditsEveryObject = true,
+                       .scriptLineRightPress = ScriptLineRightPress::CompareVoice,
                        .wordLineClick = WordLineClick::WordSoundInDesignMode,
                        .textMeaningOnlyForKnownWords = true,
                        .linkFramesShown = true,

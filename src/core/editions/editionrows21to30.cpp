@@ -240,6 +240,7 @@ const std::vector<EditionBehaviourRow>& behaviours21to30() {
         // The Persian edition.
         {.editionId = 22,
          .behaviour = {.otherButtonEditsEveryObject = true,
+                       .scriptLineRightPress = ScriptLineRightPress::LearnerChoice,
                        .hoverLabelFont = "B Zar",
                        .roundCheckBoxes = true,
                        .dialogueMarksMerge = true,
@@ -263,6 +264,7 @@ const std::vector<EditionBehaviourRow>& behaviours21to30() {
         // Its objects may stand turned.
         {.editionId = 24,
          .behaviour = {.otherButtonEditsEveryObject = true,
+                       .scriptLineRightPress = ScriptLineRightPress::LearnerChoice,
                        .linkFramesShown = true,
                        .objectsTurnByPointX = true,
                        .mciHighlightErasesParts = true,
@@ -289,6 +291,7 @@ const std::vector<EditionBehaviourRow>& behaviours21to30() {
                        .hidesSendInfoAndProgress = true}},
         {.editionId = 29,
          .behaviour = {.otherButtonEditsEveryObject = true,
+                       .scriptLineRightPress = ScriptLineRightPress::LearnerChoice,
                        .wordLineClick = WordLineClick::WordPronunciation,
                        .linkFramesShown = true,
                        .mciHighlightErasesParts = true,
@@ -296,6 +299,7 @@ const std::vector<EditionBehaviourRow>& behaviours21to30() {
                        .hidesSendInfoAndProgress = true}},
         {.editionId = 30,
          .behaviour = {.otherButtonEditsEveryObject = true,
+                       .scriptLineRightPress = ScriptLineRightPress::LearnerChoice,
                        .wordLineClick = WordLineClick::WordPronunciation,
                        .linkFramesShown = true,
                        .pageButtonGap = PageButtonGap{1, false, false},

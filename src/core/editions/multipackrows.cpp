@@ -132,6 +132,7 @@ EditionBehaviour productLineBehaviour() {
     return changed(corvelle3Behaviour(), [](EditionBehaviour& b) {
         b.soundlessDialogueLinesClickable = true;
         b.otherButtonEditsEveryObject = true;
+        b.scriptLineRightPress = ScriptLineRightPress::LearnerChoice;
         b.wordLineClick = WordLineClick::WordPronunciation;
         b.meaningMarkerHidesLabel = true;
         b.linkFramesShown = true;

@@ -1,6 +1,5 @@
 #include "core/learners/learnerfolders.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -13,9 +12,34 @@
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
 #include "core/system/files.h"
+#include "platform/files/atomicsave.h"
+#include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 
 namespace core {
+namespace {
+
+// The files a learner's folder holds, each written by an atomic save: progress files and their
+// backups, answers, own objects, default objects, recordings and bookmark files.
+const QStringList& learnerStoreNames() {
+    static const QStringList names{QStringLiteral("*.xml"), QStringLiteral("*.cav"), QStringLiteral("*.var"),
+                                   QStringLiteral("*.def"), QStringLiteral("*.wav"), QStringLiteral("*.mp3"),
+                                   QStringLiteral("*.tag")};
+    return names;
+}
+
+// A "Res" folder holds the learner list ("Users.inf") and, in its sub-folders, the learners.
+int removeLeftoversUnder(const QString& resFolderText) {
+    const QString res = platform::resolvePath(resFolderText);
+    if (res.isEmpty() || !QFileInfo(res).isDir())
+        return 0;
+    int removed = platform::removeAtomicSaveLeftovers(res, {QStringLiteral("*.inf")});
+    for (const QFileInfo& learner : QDir(res).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        removed += platform::removeAtomicSaveLeftovers(learner.absoluteFilePath(), learnerStoreNames());
+    return removed;
+}
+
+}  // namespace
 
 LearnerFolders::LearnerFolders(SettingsStores& settings, MessageBoxes& messages, ProgramExit& exit)
     : settings_(settings), messages_(messages), exit_(exit) {}
@@ -33,9 +57,22 @@ QString LearnerFolders::perUserDefaultFolder() const {
     return perUserResFolder() + QStringLiteral("\\default");
 }
 
+void LearnerFolders::removeSaveLeftovers() const {
+    const AppState& s = appState();
+    int removed = removeLeftoversUnder(s.paths.programFolder + QStringLiteral("Res"));
+    if (!s.paths.appDataFolder.isEmpty())
+        removed += removeLeftoversUnder(perUserResFolder());
+    if (s.modes.iniMode && !s.modes.iniFileName.isEmpty()) {
+        const QFileInfo ini(platform::resolvePath(s.modes.iniFileName));
+        removed += platform::removeAtomicSaveLeftovers(ini.absolutePath(), {ini.fileName()});
+    }
+    if (removed > 0)
+        qCInfo(lcCore) << "removed" << removed << "copies left by saves that did not finish";
+}
+
 bool LearnerFolders::canWriteIn(const QString& folderPathText) {
     const QString folder = platform::resolvePath(folderPathText);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !platform::makeFolders(folder))
         return false;
     const QString probe =
         folder + QStringLiteral("/.write-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -43,7 +80,7 @@ bool LearnerFolders::canWriteIn(const QString& folderPathText) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     file.close();
-    return file.remove();
+    return platform::removeFile(probe);
 }
 
 void LearnerFolders::setUserFolderOption() {
@@ -73,7 +110,7 @@ void LearnerFolders::setUserFolderOption() {
 
     settings_.setEditionSetting(id, QStringLiteral("Limited"), QStringLiteral("True"));
     for (const QString& folder : {perUserEditionFolder(), perUserResFolder(), perUserDefaultFolder()}) {
-        if (!QDir().mkpath(platform::resolvePath(folder)))
+        if (!platform::makeFolders(platform::resolvePath(folder)))
             qCWarning(lcCore) << "cannot create the learner folder" << folder;
     }
     if (isRelvanoEdition() && !progressFile.isEmpty() && !progressSeeded) {

@@ -19,6 +19,13 @@ public:
     // place can be written.
     void setUserFolderOption();
 
+    // Run once at start-up after setUserFolderOption: removes what saves killed half-way left of
+    // the learner stores (the full copies the atomic save writes beside a file where it cannot
+    // write a nameless one): in the learner folders under both "Res" folders (progress, answers,
+    // own objects, defaults, recordings, bookmarks), in those "Res" folders (the learner list)
+    // and beside the portable INI file.
+    void removeSaveLeftovers() const;
+
     // The per-user folders of the current edition: application-data folder + id + pack
     // suffix, its "Res" folder, and the built-in learner's folder "default" inside that.
     QString perUserEditionFolder() const;

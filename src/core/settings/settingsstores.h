@@ -12,9 +12,10 @@ namespace core {
 //  - EditionSettings, per edition id and pack, under HKEY_CURRENT_USER
 //    "SoftWare\VelmoraLanguageProps\" + id + pack suffix + "\", with one sub-key per learner
 //    holding that learner's password.
-// In portable mode (IniMode) both live as sections of one INI file instead. There is no
-// cache: every read goes to the store, every write is immediate. Flags are the texts "True"
-// and "False" and read True exactly when the text, upper-cased, is "TRUE".
+// In portable mode (IniMode) both live as sections of one INI file instead. Every read asks
+// the store, which answers from its parsed file while the file is unchanged on disk (so a
+// value another program wrote is read at once); every write is immediate. Flags are the
+// texts "True" and "False" and read True exactly when the text, upper-cased, is "TRUE".
 class SettingsStores {
 public:
     using Handle = RegistryAccess::Handle;

@@ -197,7 +197,7 @@ bool StartRoutine::loadResourceLibrary() {
     EditionSetup& edition = appState().edition;
     const QString library = s_.paths.pathmanager(edition.resourceDllName, false, 0);
     if (!fileExists(library)) {
-        reportStartupError(s_.messages, startuperror::LibraryMissing, edition.resourceDllName);
+        reportMissingResourceLibrary(s_.messages, edition.resourceDllName, platform::resolvePath(library));
         s_.exit.exitProgram();
         return false;
     }

@@ -53,7 +53,8 @@ struct StartupEnvironment {
 
 // Start-up: Main prepares the values that do not depend on the edition, runs the edition's
 // start routine (which ends with the start page open) and finishes with the sound-control
-// choice, the learner folders and the Persian shaping table.
+// choice, the learner folders (and the leftovers of saves killed in them) and the Persian
+// shaping table.
 class Startup {
 public:
     explicit Startup(StartupServices services);

@@ -4,6 +4,7 @@
 
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
+#include "core/startup/programcaption.h"
 #include "core/state/appstate.h"
 #include "core/system/files.h"
 #include "core/system/pathtext.h"
@@ -15,7 +16,8 @@ namespace core {
 bool reportStartupError(MessageBoxes& messages, qint16 code, const QString& text) {
     switch (code) {
     case startuperror::LibraryMissing:
-        messages.msgBox(QStringLiteral("File Not Found:") + text);
+        messages.msgBox(QStringLiteral("File Not Found:") + text, msgbox::OkOnly | msgbox::Critical,
+                        getProgramCaption().value_or(QString()));
         break;
     case startuperror::FileMissing:
         messages.showMessageForm({QStringLiteral("File Not Found:") + text, 1, false, 0, QString()});
@@ -27,6 +29,11 @@ bool reportStartupError(MessageBoxes& messages, qint16 code, const QString& text
         break;
     }
     return false;
+}
+
+void reportMissingResourceLibrary(MessageBoxes& messages, const QString& fileName, const QString& lookedFor) {
+    reportStartupError(messages, startuperror::LibraryMissing,
+                       fileName + QStringLiteral("\n\nIt was looked for at:\n") + lookedFor);
 }
 
 void traceMessage(MessageBoxes& messages, const QString& text) {

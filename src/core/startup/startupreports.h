@@ -16,8 +16,13 @@ constexpr qint16 FileMissing = -1002;  // program box "File Not Found:" + text
 constexpr qint16 FontsNotLoaded = -1003;  // program box "Can't Load Font Files"
 }  // namespace startuperror
 
-// Shows the report of a start-up error code; always false. Other codes show nothing.
+// Shows the report of a start-up error code; always false. Other codes show nothing. The plain
+// box of -1001 carries the program's title, as the system box of the Windows program did.
 bool reportStartupError(MessageBoxes& messages, qint16 code, const QString& text);
+
+// The report of a missing edition resource library (-1001): its file name, then where on this
+// machine it was looked for, so that whoever installs the course knows where to put it.
+void reportMissingResourceLibrary(MessageBoxes& messages, const QString& fileName, const QString& lookedFor);
 
 // Shows a trace text, only when both the debug and the trace switch are on.
 void traceMessage(MessageBoxes& messages, const QString& text);

@@ -2,6 +2,8 @@
 #include <QtGlobal>
 #include <limits>
 
+#include "platform/text/codepages.h"
+
 // The one set of constants of joined archives. Every reader and writer takes them from here,
 // so an archive packed by the workbench is read back by every extractor.
 namespace coursedata {
@@ -28,6 +30,10 @@ constexpr qint64 decodeSplitLength(qint32 splitCode) {
 inline constexpr qint32 MinSplitLength = 8;
 inline constexpr qint32 SplitBackOff = 1;     // picture packers: a draw equal to the length
 inline constexpr qint32 SplitTailMargin = 2;  // text packers: the draw stays this far below the length
+
+// Index names are in the system's ANSI code page: Windows-1256, the code page of the Persian
+// systems the courses come from. A name it cannot hold is never packed.
+inline constexpr platform::CodePage ArchiveNameCodePage = platform::CodePage::Windows1256;
 
 // Index records: a name padded with spaces, then Offset and SplitCode (32-bit little-endian).
 struct IndexLayout {

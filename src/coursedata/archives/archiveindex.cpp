@@ -10,9 +10,6 @@
 namespace coursedata {
 namespace {
 
-// Index names are in the Windows ANSI code page.
-constexpr auto IndexCodePage = platform::CodePage::Windows1252;
-
 // The index file read record by record: a look-up touches only the records it probes.
 class IndexRecords {
 public:
@@ -41,7 +38,7 @@ private:
 }  // namespace
 
 QByteArray encodeIndexRecord(const ArchiveIndexEntry& entry, IndexLayout layout) {
-    platform::RecordWriter writer(IndexCodePage);
+    platform::RecordWriter writer(ArchiveNameCodePage);
     writer.writeText(entry.name, layout.nameWidth);
     writer.writeInt32(entry.offset);
     writer.writeInt32(entry.splitCode);
@@ -49,7 +46,7 @@ QByteArray encodeIndexRecord(const ArchiveIndexEntry& entry, IndexLayout layout)
 }
 
 ArchiveIndexEntry decodeIndexRecord(QByteArrayView record, IndexLayout layout) {
-    platform::RecordReader reader(record, IndexCodePage);
+    platform::RecordReader reader(record, ArchiveNameCodePage);
     ArchiveIndexEntry entry;
     entry.name = reader.readTrimmedText(layout.nameWidth);
     entry.offset = reader.readInt32();
@@ -58,7 +55,13 @@ ArchiveIndexEntry decodeIndexRecord(QByteArrayView record, IndexLayout layout) {
 }
 
 QString indexKey(const QString& name) {
-    return platform::trimSpaces(name).toUpper();
+    // Windows compared the names as its code page decodes them, where byte 0xED is the Arabic
+    // yeh; we read that byte as the Persian yeh, which sorts after letters that the Arabic
+    // one sorts before. Keys take the Arabic yeh so that indexes written on Windows and here
+    // keep one order, and a name typed with either yeh finds its entry.
+    QString key = platform::trimSpaces(name).toUpper();
+    key.replace(QChar(0x06CC), QChar(0x064A));
+    return key;
 }
 
 std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& nativeIndexPath,

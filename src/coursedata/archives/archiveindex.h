@@ -31,7 +31,8 @@ struct ArchiveEntryLocation {
 QByteArray encodeIndexRecord(const ArchiveIndexEntry& entry, IndexLayout layout);
 ArchiveIndexEntry decodeIndexRecord(QByteArrayView record, IndexLayout layout);
 
-// The key by which records are sorted and searched: the name trimmed of spaces, upper-cased.
+// The key by which records are sorted and searched: the name trimmed of spaces, upper-cased,
+// in the order Windows gave its code page's letters (the Persian yeh as the Arabic yeh).
 QString indexKey(const QString& name);
 
 // Every whole record of the index file, in file order; a trailing partial record is ignored.

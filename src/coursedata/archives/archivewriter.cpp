@@ -65,7 +65,16 @@ PackReport JoinedArchiveWriter::write(const QString& nativeIndexPath, const QStr
     std::vector<std::pair<QString, const PackItem*>> order;
     order.reserve(items_.size());
     for (const PackItem& item : items_) {
-        const QString key = indexKey(item.storedName.left(layout_.nameWidth));
+        const QString stored = item.storedName.left(layout_.nameWidth);
+        const std::optional<QByteArray> bytes = platform::encodeTextExactly(stored, ArchiveNameCodePage);
+        if (!bytes)
+            return failed(
+                report, QStringLiteral("the name of %1 holds characters that index names "
+                                       "(Windows-1256) cannot hold: %2")
+                            .arg(item.sourcePath, platform::charactersNotHeld(stored, ArchiveNameCodePage)));
+        // The key of the name as the index stores it, so that two names that are written alike
+        // (an Arabic and a Persian yeh, say) are seen to collide.
+        const QString key = indexKey(platform::decodeText(*bytes, ArchiveNameCodePage));
         if (key.isEmpty())
             return failed(report, QStringLiteral("%1 gives a blank key").arg(item.sourcePath));
         order.emplace_back(key, &item);

@@ -39,7 +39,8 @@ public:
 
     // Writes both files in the readers' order (keys upper-cased and trimmed, code unit by code
     // unit), each through a temporary file and a rename. Refuses, before writing anything, two
-    // files whose keys are equal (only the first could be found) and a blank key (none could);
+    // files whose keys are equal (only the first could be found), a blank key (none could) and
+    // a name that the index's code page cannot hold (it would be stored as something else);
     // and stops when a source cannot be read or the data file would pass 2 GB. Files of 0 or 1
     // byte have no valid split: they are left out and listed in `errorList`.
     PackReport write(const QString& nativeIndexPath, const QString& nativeDataPath,

@@ -14,9 +14,9 @@ class PathManager;
 // the output after use.
 namespace coursedata {
 
-// The book's picture and sound archive (ArchiveIndexName + ArchiveDataName, or the update pair
-// "u" + those names with fromCourseData False). Entry name without extension. Complemented in
-// edition 7.
+// The book's picture and sound archive (ArchiveIndexName + ArchiveDataName, or the update pair,
+// those names with "u" appended, with fromCourseData False). Entry name without extension.
+// Complemented in edition 7.
 QString extractArchiveEntry(const core::PathManager& paths, const QString& entryName,
                             const QString& outputPath, const QString& indexName, const QString& dataName,
                             bool fromCourseData);

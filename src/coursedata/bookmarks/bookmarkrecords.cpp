@@ -12,7 +12,7 @@ constexpr int kTimeWidth = 11;
 }  // namespace
 
 QByteArray bookmarkRecordBytes(const BookmarkRecord& record) {
-    platform::RecordWriter writer;
+    platform::RecordWriter writer(kBookmarkCodePage);
     writer.writeInt32(record.index);
     writer.writeText(record.name, kBookmarkNameWidth);
     writer.writeText(record.pageFile, kPageFileWidth);
@@ -23,7 +23,7 @@ QByteArray bookmarkRecordBytes(const BookmarkRecord& record) {
 }
 
 QByteArray deletedBookmarkRecordBytes() {
-    platform::RecordWriter writer;
+    platform::RecordWriter writer(kBookmarkCodePage);
     writer.writeInt32(0);
     writer.writeBytes(QByteArray(kBookmarkNameWidth + kPageFileWidth + kDateWidth + kTimeWidth, '\0'));
     writer.writeBool16(true);
@@ -31,13 +31,13 @@ QByteArray deletedBookmarkRecordBytes() {
 }
 
 QByteArray bookmarkNameBytes(const QString& name) {
-    platform::RecordWriter writer;
+    platform::RecordWriter writer(kBookmarkCodePage);
     writer.writeText(name, kBookmarkNameWidth);
     return writer.data();
 }
 
 BookmarkRecord readBookmarkRecord(QByteArrayView bytes) {
-    platform::RecordReader reader(bytes);
+    platform::RecordReader reader(bytes, kBookmarkCodePage);
     BookmarkRecord record;
     record.index = reader.readInt32();
     record.name = reader.readText(kBookmarkNameWidth);
@@ -49,7 +49,7 @@ BookmarkRecord readBookmarkRecord(QByteArrayView bytes) {
 }
 
 QByteArray bookmarkVisitBytes(const BookmarkVisitRecord& visit) {
-    platform::RecordWriter writer;
+    platform::RecordWriter writer(kBookmarkCodePage);
     writer.writeInt32(visit.bookmarkNumber);
     writer.writeText(visit.date, kDateWidth);
     writer.writeText(visit.time, kTimeWidth);
@@ -58,7 +58,7 @@ QByteArray bookmarkVisitBytes(const BookmarkVisitRecord& visit) {
 }
 
 BookmarkVisitRecord readBookmarkVisit(QByteArrayView bytes) {
-    platform::RecordReader reader(bytes);
+    platform::RecordReader reader(bytes, kBookmarkCodePage);
     BookmarkVisitRecord visit;
     visit.bookmarkNumber = reader.readInt32();
     visit.date = reader.readText(kDateWidth);

@@ -3,9 +3,15 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "platform/text/codepages.h"
+
 // The records of the bookmark file (87 bytes each) and of the bookmark visit file (25-byte
 // slots). Text fields are one byte per character, padded with spaces.
 namespace coursedata {
+
+// The text fields are in the system code page: Windows-1256, the code page of the Persian
+// systems the learners' files come from, so a Persian bookmark name is kept.
+constexpr platform::CodePage kBookmarkCodePage = platform::CodePage::Windows1256;
 
 constexpr int kBookmarkRecordSize = 87;
 constexpr int kBookmarkVisitSlotSize = 25;

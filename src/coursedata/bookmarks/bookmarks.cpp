@@ -10,6 +10,7 @@
 #include "coursedata/text/timetext.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
+#include "platform/text/codepages.h"
 
 namespace coursedata {
 
@@ -21,6 +22,16 @@ qsizetype wholeRecords(const QByteArray& bytes) {
 
 QByteArrayView recordAt(const QByteArray& bytes, qsizetype number) {
     return QByteArrayView(bytes).sliced((number - 1) * kBookmarkRecordSize, kBookmarkRecordSize);
+}
+
+// A bookmark's page code becomes the page code of files the page window reads and writes: one
+// that is no bare file name (holding "..\" or a folder) is neither stored nor handed back.
+bool isUsablePageFile(const QString& pageFile) {
+    const QString trimmed = pageFile.trimmed();
+    if (trimmed.isEmpty() || platform::isPlainFileName(trimmed))
+        return true;
+    qCWarning(lcCoursedata) << "refused a bookmark page that would lead out of its folder:" << trimmed;
+    return false;
 }
 
 bool samePage(const QString& a, const QString& b) {
@@ -75,9 +86,25 @@ QString Bookmarks::visitFilePath() const {
     return resolve(core::appState().edition.tagDatesFileName);
 }
 
+QString Bookmarks::nameRefusal(const QString& name) {
+    const QString lacking = platform::charactersNotHeld(name.left(kBookmarkNameWidth), kBookmarkCodePage);
+    if (lacking.isEmpty())
+        return {};
+    return QStringLiteral(
+               "The bookmark cannot be saved under this name: the bookmark file cannot hold "
+               "the characters %1")
+        .arg(lacking);
+}
+
 bool Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool edit) const {
     const QString path = bookmarkFilePath();
     if (path.isEmpty())
+        return false;
+    if (const QString refusal = nameRefusal(name); !refusal.isEmpty()) {
+        qCWarning(lcCoursedata).noquote() << "bookmark not stored:" << refusal;
+        return false;
+    }
+    if (!isUsablePageFile(pageFile))
         return false;
     std::optional<QByteArray> bytes = readForChange(path);
     if (!bytes)
@@ -131,7 +158,8 @@ QString Bookmarks::getBookmarkPageFile(qint32 recordNumber) const {
     const QByteArray bytes = readWhole(bookmarkFilePath());
     if (recordNumber < 1 || recordNumber > wholeRecords(bytes))
         return {};
-    return readBookmarkRecord(recordAt(bytes, recordNumber)).pageFile;
+    const QString pageFile = readBookmarkRecord(recordAt(bytes, recordNumber)).pageFile;
+    return isUsablePageFile(pageFile) ? pageFile : QString();
 }
 
 QString Bookmarks::getBookmarkName(const QString& pageFile) const {

@@ -31,17 +31,24 @@ public:
     // `clock` gives the time stamped on new bookmarks and visits; empty: the system clock.
     explicit Bookmarks(const core::PathManager& paths, Clock clock = {});
 
+    // Why a name cannot be stored, for the learner: the file holds one Windows-1256 byte a
+    // character, and a name with characters outside it would come back as something else.
+    // Empty when the part of the name that is stored (its first 50 characters) can be.
+    static QString nameRefusal(const QString& name);
+
     // `Module1.AddBookmark`. With `edit`, the first record in use for the page gets the new
     // name (its other fields unchanged); without, the first deleted record is taken. True when
     // a record was rewritten so; False when the bookmark was appended (also for an edit of a
-    // page without a bookmark) or nothing could be stored.
+    // page without a bookmark) or nothing could be stored. A name that `nameRefusal` refuses
+    // is not stored (the caller shows the refusal first), nor a page code that is no bare file
+    // name (one holding "..\" or a folder).
     bool addBookmark(const QString& pageFile, const QString& name, bool edit) const;
 
     // `Module1.DeleteBookmark`: marks the record deleted. A number outside the file does nothing.
     void deleteBookmark(qint32 recordNumber) const;
 
     // `Module1.GetBookmarkPageFile`: the record's page code, 12 characters as stored; "" when
-    // there is no such record.
+    // there is no such record, or when its page code is no bare file name.
     QString getBookmarkPageFile(qint32 recordNumber) const;
 
     // `Module1.GetBookmarkName`: the name (50 characters as stored) of the first record in use

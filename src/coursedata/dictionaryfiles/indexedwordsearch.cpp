@@ -5,6 +5,11 @@
 namespace coursedata {
 namespace {
 
+// The bytes one search may read from the fallback file: enough to step back over thousands of
+// empty entries, while a file whose entries are all empty cannot make one look-up walk back
+// through all of it.
+constexpr qint64 FallbackByteLimit = 64 * 1024;
+
 // The entries of one search: an empty entry borrows the text of an earlier entry of the
 // fallback file, walking back one more entry each time it is needed during the search.
 class ProbeReader {
@@ -14,6 +19,7 @@ public:
 
     qint32 entryCount() const { return file_.entryCount(); }
     int entriesRead() const { return file_.entriesRead(); }
+    qint64 fallbackBytesRead() const { return fallbackBytes_; }
 
     // Updates `text` with entry m; an unreadable entry leaves it as it was.
     void read(qint64 m, QString& text) {
@@ -26,21 +32,27 @@ public:
     }
 
 private:
+    // The nearest earlier non-empty text within the search's share of fallback bytes; "" when
+    // there is none (or the share is spent).
     QString fallback(qint64 m) {
+        if (fallbackBytes_ >= FallbackByteLimit)
+            return {};
         WordIndexFile fallbackFile(fallbackPathText_);
-        while (fallbackFile.isOpen() && m + step_ - 1 >= 1) {
+        QString text;
+        while (text.isEmpty() && fallbackFile.isOpen() && m + step_ - 1 >= 1 &&
+               fallbackBytes_ + fallbackFile.bytesRead() < FallbackByteLimit) {
             --step_;
-            const QString text = fallbackFile.readEntry(m + step_).value_or(QString());
-            if (!text.isEmpty())
-                return text;
+            text = fallbackFile.readEntry(m + step_).value_or(QString());
         }
-        return {};
+        fallbackBytes_ += fallbackFile.bytesRead();
+        return text;
     }
 
     WordIndexFile file_;
     bool upperCase_;
     QString fallbackPathText_;
     qint64 step_ = 0;  // never reset during a search
+    qint64 fallbackBytes_ = 0;
 };
 
 }  // namespace
@@ -73,6 +85,7 @@ IndexedWordResult findIndexedWord(const QString& word, const QString& pathText, 
     result.found = text == word;
     result.entry = static_cast<qint32>(mid);
     result.entriesRead = entries.entriesRead();
+    result.fallbackBytesRead = entries.fallbackBytesRead();
     return result;
 }
 

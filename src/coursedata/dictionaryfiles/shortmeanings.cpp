@@ -13,7 +13,7 @@ namespace coursedata {
 
 QString ShortMeanings::notFoundText() {
     // "meaning not found"
-    return QStringLiteral(u"\u0645\u0639\u0646\u064A \u064A\u0627\u0641\u062A \u0646\u0634\u062F");
+    return QStringLiteral(u"\u0645\u0639\u0646\u06CC \u06CC\u0627\u0641\u062A \u0646\u0634\u062F");
 }
 
 ShortMeanings::ShortMeanings(const core::PathManager& paths, const PersianShaper& shaper)

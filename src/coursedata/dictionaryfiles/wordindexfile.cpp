@@ -24,6 +24,7 @@ std::optional<QByteArray> WordIndexFile::readAt(qint64 position, qint64 count) {
     if (position < 0 || count < 0 || position + count > size_ || !file_.seek(position))
         return std::nullopt;
     QByteArray bytes = file_.read(count);
+    bytesRead_ += bytes.size();
     if (bytes.size() != count)
         return std::nullopt;
     return bytes;

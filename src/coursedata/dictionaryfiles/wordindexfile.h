@@ -26,8 +26,9 @@ public:
     // points outside the file (lists written with N offsets only) runs to the file's end.
     std::optional<QString> readEntry(qint64 n);
 
-    // Entries read so far through this object.
+    // Entries read so far through this object, and the bytes read for them.
     int entriesRead() const { return entriesRead_; }
+    qint64 bytesRead() const { return bytesRead_; }
 
 private:
     std::optional<qint32> readSlot(qint64 slot);
@@ -37,6 +38,7 @@ private:
     qint64 size_ = 0;
     qint32 count_ = 0;
     int entriesRead_ = 0;
+    qint64 bytesRead_ = 0;
 };
 
 // The text of entry n, or "" when it is empty or cannot be read; opens and closes the file

@@ -69,6 +69,16 @@ bool hiddenFromLearners(const PageObject& object) {
            platform::trimSpaces(object.picID) == u"MovieI2";
 }
 
+// A page code names files in the learner's and the course's folders: one that is no bare file
+// name (a damaged link or bookmark holding "..\") is refused, so nothing outside them is read,
+// written or deleted.
+bool isUsablePageCode(const QString& pageCode) {
+    if (platform::isPlainFileName(pageCode))
+        return true;
+    qCWarning(lcCoursedata) << "refused a page code that would lead out of its folder:" << pageCode;
+    return false;
+}
+
 QString contentTempPath(const QString& extension) {
     return core::appState().paths.tempFolder + QLatin1String(ObjectFileTempStem) + extension;
 }
@@ -111,6 +121,8 @@ QString PageObjectFiles::objectFileName(const QString& pageCode, quint8 kind) {
 }
 
 QString PageObjectFiles::locateCorrectAnswerFile(const QString& pageCode) const {
+    if (!isUsablePageCode(pageCode))
+        return {};
     const QString name = objectFileName(pageCode, 3);
     if (core::appState().modes.designMode) {
         const QString path = paths_.pathmanager(name, true);
@@ -121,6 +133,8 @@ QString PageObjectFiles::locateCorrectAnswerFile(const QString& pageCode) const 
 }
 
 QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
+    if (!isUsablePageCode(pageCode))
+        return {};
     return paths_.pathmanager(objectFileName(pageCode, 4), true);
 }
 
@@ -147,10 +161,13 @@ std::optional<QString> PageObjectFiles::sourceOf(const QString& pageCode, quint8
 }
 
 // A learner's answer file that no longer matches the page's correct answers (`can`) is dropped.
+// A page visited for the first time has none yet: nothing to compare, nothing to report.
 void PageObjectFiles::checkAnswerFile(const QString& pageCode, const QString& can) {
     if (can.isEmpty() || !answers_)
         return;
     const QString cav = learnerAnswerFile(pageCode);
+    if (!fileExists(cav))
+        return;
     if (!answers_->compareCavAndCanFile(can, cav))
         moveToBackup(cav);
 }
@@ -170,6 +187,8 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
                                                                 const PageFileKinds& kinds,
                                                                 PageObjectList& objects) {
     ReadState state;
+    if (!isUsablePageCode(pageCode))
+        return state;
     const bool designMode = core::appState().modes.designMode;
     const bool checkAnswers = core::appState().edition.checkAnswerEnabled;
     // The correct answers are taken out once per page, for the check before reading and the
@@ -206,6 +225,8 @@ Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFil
                                           bool checkReadonly) {
     const bool designMode = core::appState().modes.designMode;
     Outcome saved;
+    if (!isUsablePageCode(pageCode))
+        return {false, {}};
     for (auto it = kinds.rbegin(); it != kinds.rend(); ++it) {
         const quint8 kind = *it;
         const bool mayWrite = isLearnerKind(kind) || (designMode && isAuthoredKind(kind));

@@ -61,7 +61,8 @@ public:
     // the order of `kinds`, and keeps the learner's answer file in step with the correct
     // answers. Outside design mode Select objects, and the film icons "MovieI2" in the
     // product-line packs, are left out; the "Con" and "Can" files come out of the content
-    // archive into the temp folder and are deleted after reading.
+    // archive into the temp folder and are deleted after reading. A page code that is no bare
+    // file name (one holding "..\" or a folder) reads nothing.
     ReadState setObjectProperties(const QString& pageCode, const PageFileKinds& kinds,
                                   PageObjectList& objects);
 
@@ -69,7 +70,8 @@ public:
     // that may be written in this mode (2 and 4 always, 1 and 3 in design mode). Skips every
     // kind when `lessonPartShown` is False (the selected tab is past the last one). A read-only
     // file is not written; in design mode the author gets a message for each unless
-    // `checkReadonly` is ticked. Not ok when a file that should have been written was not.
+    // `checkReadonly` is ticked. Not ok when a file that should have been written was not; a
+    // page code that is no bare file name writes nothing.
     Outcome saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
                              const PageObjectList& objects, bool lessonPartShown = true,
                              bool checkReadonly = false);
@@ -78,9 +80,11 @@ public:
     static QString objectFileName(const QString& pageCode, quint8 kind);
 
     // The page's correct-answer file: in design mode its path when it exists, otherwise the
-    // entry copied out of the content archive into the temp folder; "" when there is none.
+    // entry copied out of the content archive into the temp folder; "" when there is none (or
+    // the page code is no bare file name).
     QString locateCorrectAnswerFile(const QString& pageCode) const;
-    // The learner's answer file (a path text; it need not exist).
+    // The learner's answer file (a path text; it need not exist); "" for a page code that is
+    // no bare file name.
     QString learnerAnswerFile(const QString& pageCode) const;
 
 private:

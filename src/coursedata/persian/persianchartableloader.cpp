@@ -27,19 +27,21 @@ Outcome PersianCharTableLoader::loadPersianCharTable() {
         if (!core::fileExists(path))
             path = paths_.pathmanager(name, true);
     }
-    QFile file(platform::resolvePath(path));
+    // The messages name the file on this machine, where whoever installs the course can look.
+    const QString nativePath = platform::resolvePath(path);
+    QFile file(nativePath);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return failure(QStringLiteral("%1: %2").arg(nativePath, file.errorString()));
     const QByteArray record = file.read(PersianCharTable::RecordSize);
     const std::optional<PersianCharTable> table = parsePersianCharTable(record);
     if (!table) {
         return failure(QStringLiteral("%1: the Persian character table is incomplete (%2 bytes)")
-                           .arg(path)
+                           .arg(nativePath)
                            .arg(record.size()));
     }
     table_ = *table;
     if (!table_.isLoaded())
-        qCWarning(lcCoursedata) << "Persian character table has no letters:" << path;
+        qCWarning(lcCoursedata) << "Persian character table has no letters:" << nativePath;
     return {};
 }
 

@@ -6,13 +6,16 @@
 // Turning progress-file bytes into a DOM document and back.
 namespace coursedata {
 
-// Parses the bytes into the document. A document with a document type declaration is refused
-// before anything of it is expanded: progress files have none, and a DTD could make the
-// parser expand entities. False (with the reason in `error`) leaves the document empty.
+// Parses the bytes into the document. Characters XML cannot hold are dropped first. A document
+// with a document type declaration, or with elements nested deeper than any template nests
+// them (eight levels), is refused before the DOM parser sees it: progress files have no DTD
+// (which could make the parser expand entities), and deep nesting costs time with the square
+// of its depth. False (with the reason in `error`) leaves the document empty.
 bool parseProgressXml(const QByteArray& bytes, QDomDocument& document, QString* error = nullptr);
 
-// The document as file bytes, in the encoding its XML declaration names; elements that hold
-// elements are indented, an entry's text stays on its element's line.
+// The document as file bytes, in the encoding its XML declaration names: each top-level node
+// on a line of its own, nothing indented, so that saving what was loaded gives the same bytes
+// save after save.
 QByteArray serializeProgressXml(const QDomDocument& document);
 
 }  // namespace coursedata

@@ -102,7 +102,15 @@ bool ProgressFile::saveXMLFile(const QDomDocument& document, const QString& file
     const QString path = nativePath(fileName);
     if (path.isEmpty())
         return false;
-    return copyBytesTo(serializeProgressXml(document), path);
+    // What is saved must load again: a file that would not would lose every score in it.
+    const QByteArray bytes = serializeProgressXml(document);
+    QDomDocument check;
+    QString error;
+    if (!parseProgressXml(bytes, check, &error)) {
+        qCWarning(lcCoursedata) << "the progress file is not saved: it would not load again:" << path << error;
+        return false;
+    }
+    return copyBytesTo(bytes, path);
 }
 
 }  // namespace coursedata

@@ -24,8 +24,8 @@ public:
     // gives the author a message (before its backup copy is tried).
     Outcome loadXMLFile(QDomDocument& document, const QString& fileName) const;
 
-    // Writes the document over the file in one atomic step. A document without a root element
-    // is never written.
+    // Writes the document over the file in one atomic step. A document without a root element,
+    // or one whose file would not load again, is never written.
     bool saveXMLFile(const QDomDocument& document, const QString& fileName) const;
 
     // True when the file exists.

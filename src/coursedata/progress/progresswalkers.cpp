@@ -3,6 +3,7 @@
 #include <QDomDocument>
 
 #include "coursedata/progress/progresspath.h"
+#include "coursedata/progress/xmlencoding.h"
 
 namespace coursedata {
 
@@ -20,7 +21,8 @@ bool isEntryText(const QDomNode& node) {
 }
 
 // Applies the action to an entry whose text is `text`; `write` stores a new text. The whole
-// text goes through `whole`, a field through `field`. False for a code not in the table.
+// text goes through `whole`, a field through `field`. False for a code not in the table. A text
+// is stored without the characters XML cannot hold, so that its file loads again.
 template <typename Write>
 bool applyAction(const QString& text, qint16 action, QString& whole, QString& field, Write write) {
     if (action == progressaction::GetText) {
@@ -28,14 +30,14 @@ bool applyAction(const QString& text, qint16 action, QString& whole, QString& fi
         return true;
     }
     if (action == progressaction::SetText) {
-        write(whole.trimmed());
+        write(withoutNonXmlCharacters(whole).trimmed());
         return true;
     }
     const int n = progressaction::fieldOf(action);
     if (n == 0)
         return false;
     if (progressaction::writesField(action))
-        write(withEntryField(text, n, field));
+        write(withoutNonXmlCharacters(withEntryField(text, n, field)));
     else
         field = entryField(text, n);
     return true;

@@ -34,6 +34,11 @@ XmlEncoding encodingByName(const QString& name) {
     return XmlEncoding::Utf8;
 }
 
+// XML 1.0's Char production, one UTF-16 unit at a time (surrogates are judged in pairs).
+bool isXmlCharacter(char16_t c) {
+    return c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+}
+
 }  // namespace
 
 QString decodeXmlBytes(const QByteArray& bytes) {
@@ -63,6 +68,21 @@ QByteArray encodeXmlText(const QString& text) {
         case XmlEncoding::Utf8: break;
     }
     return text.toUtf8();
+}
+
+QString withoutNonXmlCharacters(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += text.at(++i);
+        } else if (!c.isSurrogate() && isXmlCharacter(c.unicode())) {
+            kept += c;
+        }
+    }
+    return kept;
 }
 
 }  // namespace coursedata

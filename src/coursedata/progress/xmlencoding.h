@@ -15,4 +15,10 @@ QString decodeXmlBytes(const QByteArray& bytes);
 // byte-order mark; UTF-8 when it names none or one not listed above).
 QByteArray encodeXmlText(const QString& text);
 
+// The text without the characters an XML document cannot hold (control characters other than
+// tab, line feed and carriage return; U+FFFE and U+FFFF; halves of surrogate pairs standing
+// alone). Whatever enters a progress document goes through it, so that the file it is saved to
+// reads back.
+QString withoutNonXmlCharacters(const QString& text);
+
 }  // namespace coursedata

@@ -3,6 +3,7 @@
 
 #include "coursedata/progress/progresspath.h"
 #include "coursedata/progress/progresswalkers.h"
+#include "coursedata/progress/xmlencoding.h"
 #include "coursedata/progress/xmltokens.h"
 
 namespace coursedata {
@@ -27,7 +28,8 @@ bool isSpecialTag(const QString& tag) {
 }
 
 // Token texts are XML text: the character references of the five predefined entities are
-// resolved on reading and "&", "<" and ">" escaped on writing.
+// resolved on reading; on writing, characters XML cannot hold are dropped and "&", "<" and ">"
+// escaped.
 QString plainText(QString text) {
     text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
@@ -38,6 +40,7 @@ QString plainText(QString text) {
 }
 
 QString xmlText(QString text) {
+    text = withoutNonXmlCharacters(text);
     text.replace(u'&', QStringLiteral("&amp;"));
     text.replace(u'<', QStringLiteral("&lt;"));
     text.replace(u'>', QStringLiteral("&gt;"));

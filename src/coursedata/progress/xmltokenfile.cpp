@@ -3,6 +3,7 @@
 
 #include "core/state/appstate.h"
 #include "coursedata/logging.h"
+#include "coursedata/progress/progressdocument.h"
 #include "coursedata/progress/xmlencoding.h"
 #include "coursedata/progress/xmltokens.h"
 #include "platform/files/atomicsave.h"
@@ -138,9 +139,15 @@ bool writeXmlTokens(const QString& filePath, const XmlTokens& tokens) {
     // No tokens means nothing was loaded: writing would empty the learner's file.
     if (path.isEmpty() || tokens.empty())
         return false;
+    // What is written must load again as a progress file, or its scores would be lost.
+    const QByteArray bytes = encodeXmlText(xmlTokensText(tokens));
+    QDomDocument check;
     QString error;
-    if (platform::saveFileAtomically(path, encodeXmlText(xmlTokensText(tokens)), platform::FileAccess::Shared,
-                                     &error))
+    if (!parseProgressXml(bytes, check, &error)) {
+        qCWarning(lcCoursedata) << "the progress file is not written: it would not load again:" << path << error;
+        return false;
+    }
+    if (platform::saveFileAtomically(path, bytes, platform::FileAccess::Shared, &error))
         return true;
     qCWarning(lcCoursedata) << "cannot write" << path << error;
     return false;

@@ -30,7 +30,8 @@ bool loadXmlTokens(const QString& filePath, XmlTokens& tokens);
 XmlTokens tokenizeXmlText(const QString& text);
 
 // `ModuleXML.WriteXmlTokens`: writes the file anew (atomically): per token its lead, its text
-// without line breaks and its trail.
+// without line breaks and its trail. Text that would not load as a progress file is not
+// written (false).
 bool writeXmlTokens(const QString& filePath, const XmlTokens& tokens);
 
 // The file text the tokens stand for.
@@ -41,7 +42,8 @@ QString xmlTokensText(const XmlTokens& tokens);
 bool getXmlTokenValue(const XmlTokens& tokens, const QString& path, QString& value);
 
 // `ModuleXML.SetXmlTokenValue`: sets the element's text when it has one (a token holding none
-// of "<", ">" and "/"); the value is written with "&", "<" and ">" escaped.
+// of "<", ">" and "/"); the value is written without the characters XML cannot hold and with
+// "&", "<" and ">" escaped.
 bool setXmlTokenValue(XmlTokens& tokens, const QString& path, const QString& value);
 
 // `ModuleXML.XmlTokenAction`: the walk of getXmlTokenValue with three special tags that search

@@ -45,8 +45,12 @@ QMessageBox::Icon iconOf(int buttons) {
 
 }  // namespace
 
+QString SystemMessageBoxes::defaultTitle() const {
+    return defaultTitle_.isEmpty() ? QApplication::applicationDisplayName() : defaultTitle_;
+}
+
 int SystemMessageBoxes::msgBox(const QString& text, int buttons, const QString& title) {
-    QMessageBox box(iconOf(buttons), title.isEmpty() ? QApplication::applicationDisplayName() : title, text);
+    QMessageBox box(iconOf(buttons), title.isEmpty() ? defaultTitle() : title, text);
     const auto choices = buttonsOf(buttons);
     QMessageBox::StandardButtons standard;
     for (const ButtonChoice& c : choices)
@@ -67,7 +71,7 @@ int SystemMessageBoxes::msgBox(const QString& text, int buttons, const QString& 
 }
 
 int SystemMessageBoxes::showMessageForm(const core::MessageFormRequest& request) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), request.text);
+    QMessageBox box(QMessageBox::NoIcon, defaultTitle(), request.text);
     if (request.rightToLeft)
         box.setLayoutDirection(Qt::RightToLeft);
     const bool withCancel = request.style != 1;

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include "core/messages/messageboxes.h"
 
 namespace desktop {
@@ -9,8 +11,16 @@ namespace desktop {
 // box, for the programs that do without it.
 class SystemMessageBoxes : public core::MessageBoxes {
 public:
+    // `defaultTitle`: the title of a box given none (empty: the application's display name).
+    explicit SystemMessageBoxes(QString defaultTitle = QString()) : defaultTitle_(std::move(defaultTitle)) {}
+
     int msgBox(const QString& text, int buttons, const QString& title) override;
     int showMessageForm(const core::MessageFormRequest& request) override;
+
+private:
+    QString defaultTitle() const;
+
+    QString defaultTitle_;
 };
 
 }  // namespace desktop

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "contracts/neighbours.h"
 #include "launcher/launch/launchaction.h"
 
@@ -8,6 +10,10 @@ class DisplayModes;
 class MessageBoxes;
 class ProgramExit;
 }  // namespace core
+
+namespace coursedata {
+class PersianShaper;
+}
 
 namespace launcher {
 
@@ -22,6 +28,10 @@ struct LaunchServices {
     // The windows of the other subsystems (the page window, the learner windows, the help
     // viewers, the launcher's own windows).
     contracts::Neighbours neighbours;
+    // The Persian shaping of the start page's typing test (edition 22, design mode): the
+    // table's load, which shows what it reports, and the shaper. Either may be missing.
+    std::function<void()> loadPersianCharTable;
+    const coursedata::PersianShaper* shaper = nullptr;
 };
 
 // Runs a launch action's table for a pressed start-page element: a book element fills the

@@ -10,6 +10,7 @@
 #include "coursedata/bookmarks/bookmarklist.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/logging.h"
+#include "launcher/startpage/persiantypingbox.h"
 #include "launcher/startpage/startpagedispatch.h"
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
@@ -44,6 +45,7 @@ FormSelectBook::FormSelectBook(core::SettingsStores& settings, const LaunchServi
     cmdSettings_ = new skins::Button(this);
     cmdSettings_->setObjectName(QStringLiteral("CmdSettings"));
     connect(cmdSettings_, &skins::Button::click, this, [this] { cmdSettingsClick(); });
+    persianTyping_ = new PersianTypingBox(*this, services_.messages, services_.shaper);
 
     auto makeTimer = [this](const char* name, int interval, void (FormSelectBook::*tick)()) {
         auto* timer = new skins::ControlTimer(interval, this);

@@ -21,6 +21,7 @@ class ControlTimer;
 
 namespace launcher {
 
+class PersianTypingBox;
 struct StartPageRow;
 
 // `FormSelectBook`, the edition start page: the first window of the program. Its load
@@ -71,6 +72,8 @@ public:
     skins::PictureWidget& logoFrame() const { return *logoFrame_; }
     skins::Button& cmdEnglish() const { return *cmdEnglish_; }
     skins::Button& cmdSettings() const { return *cmdSettings_; }
+    // `Text1` and `Command1`: the Persian typing test of edition 22's design mode.
+    PersianTypingBox& persianTypingBox() const { return *persianTyping_; }
     // The pointer position of the last mouse move over an element (the all-packs popups).
     QPoint buttonPushMouse() const { return buttonPushMouse_; }
 
@@ -119,6 +122,7 @@ private:
     std::map<int, skins::Button*> buttonPush_;
     skins::Button* cmdEnglish_;
     skins::Button* cmdSettings_;
+    PersianTypingBox* persianTyping_;
     skins::ControlTimer* timerMove_;
     skins::ControlTimer* timer1_;
     skins::ControlTimer* timerVelmora_;

@@ -7,6 +7,7 @@
 #include "launcher/logging.h"
 #include "launcher/startpage/designpictures.h"
 #include "launcher/startpage/formselectbook.h"
+#include "launcher/startpage/persiantypingbox.h"
 #include "launcher/startpage/startpagedispatch.h"
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
@@ -64,6 +65,7 @@ void FormSelectBook::resetToDesign() {
 
     dressDesignButton(*cmdEnglish_, {224, 0}, {89, 16}, QStringLiteral("Media Path"));
     dressDesignButton(*cmdSettings_, {172, 0}, {51, 16}, QStringLiteral("Settings"));
+    persianTyping_->reset();
     timer1_->setInterval(0);
 }
 
@@ -126,6 +128,11 @@ void FormSelectBook::applyExtrasAfterSkin(const StartPageRow& row) {
     if (row.extras.flashArea) {
         shockwaveFlashStartPage_->setGeometry(0, 17, 800, 583);
         shockwaveFlashStartPage_->setVisible(true);
+    }
+    if (row.extras.persianTypingTest && core::appState().modes.designMode) {
+        persianTyping_->show();
+        if (services_.loadPersianCharTable)
+            services_.loadPersianCharTable();
     }
 }
 

@@ -37,6 +37,8 @@ StartPageExtras workbook(WorkbookBox box, bool flash = false, EnglishButton rule
 std::vector<StartPageRow> makeRows() {
     StartPageExtras quillon;
     quillon.hideWorkbookBeforeSkin = true;
+    StartPageExtras lunderra = english(HideOutsideDesign);
+    lunderra.persianTypingTest = true;
     StartPageRow allPopup =
         row(10, {11}, "setPicturesToControlsCorvelle3RelvanoAllPopup", "ButtonClickCorvelle3RelvanoAllPopup",
             workbook(TimerOff, false, HideOutsideDesign));
@@ -76,7 +78,7 @@ std::vector<StartPageRow> makeRows() {
         row(19, {}, "setPicturesToControlsWrenfold", "ButtonClickWrenfold"),
         row(20, {}, "setPicturesToControlsAlvastra", "ButtonClickAlvastra", english(HideOutsideDesign)),
         row(21, {}, "setPicturesToControlsSablewick", "ButtonClickSablewick", english(HideOutsideDesign)),
-        row(22, {}, "setPicturesToControlsLunderra", "ButtonClickLunderra", english(HideOutsideDesign)),
+        row(22, {}, "setPicturesToControlsLunderra", "ButtonClickLunderra", lunderra),
         row(23, {}, "setPicturesToControlswendrel3", "ButtonClickWendrel3", english(HideOutsideDesign)),
         row(24, {}, "setPicturesToControlsZephiran", "ButtonClickZephiran", english(HideOutsideDesign)),
         row(25, {}, "setPicturesToControlsMorvane1024", "ButtonClickMorvane1024", english(HideOutsideDesign)),

@@ -24,6 +24,9 @@ struct StartPageExtras {
     bool hideWorkbookBeforeSkin = false;  // PictureVelmora hidden before the skin
     WorkbookBox workbook = WorkbookBox::None;
     bool flashArea = false;  // the (empty) Flash area at (0, 17), 800 by 583
+    // In design mode: the Persian typing test and shaping button shown and the Persian
+    // shaping table loaded (edition 22).
+    bool persianTypingTest = false;
 };
 
 struct StartPageRow {

@@ -1,10 +1,24 @@
 #include "platform/files/atomicsave.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
+#include <vector>
+
+#include "platform/files/filechanges.h"
+#include "platform/files/folderlistings.h"
 
 namespace platform {
+
+namespace {
+
+// A leftover is older than any save in progress can be.
+constexpr qint64 LeftoverAgeSeconds = 60;
+
+}  // namespace
 
 bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, FileAccess access,
                         QString* error) {
@@ -14,7 +28,7 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
         return false;
     };
     const QFileInfo info(nativePath);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!makeFolders(info.absolutePath()))
         return fail(QStringLiteral("cannot create the folder %1").arg(info.absolutePath()));
 
     QSaveFile file(nativePath);
@@ -26,9 +40,36 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
         file.cancelWriting();
         return fail(file.errorString());
     }
-    if (!file.commit())
+    const bool committed = file.commit();
+    forgetFolderListings(nativePath);
+    if (!committed)
         return fail(file.errorString());
     return true;
+}
+
+int removeAtomicSaveLeftovers(const QString& nativeFolder, const QStringList& storeNamePatterns) {
+    if (nativeFolder.isEmpty() || storeNamePatterns.isEmpty())
+        return 0;
+    static const QRegularExpression leftoverName(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    std::vector<QRegularExpression> stores;
+    for (const QString& pattern : storeNamePatterns)
+        stores.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern),
+                            QRegularExpression::CaseInsensitiveOption);
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-LeftoverAgeSeconds);
+    int removed = 0;
+    const QFileInfoList files = QDir(nativeFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch match = leftoverName.match(file.fileName());
+        if (!match.hasMatch() || file.lastModified() > settled)
+            continue;
+        const QString store = match.captured(1);
+        const bool ofAStore = std::any_of(stores.begin(), stores.end(), [&store](const QRegularExpression& s) {
+            return s.match(store).hasMatch();
+        });
+        if (ofAStore && platform::removeFile(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 std::optional<QByteArray> readFileForChange(const QString& nativePath) {

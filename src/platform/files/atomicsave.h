@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -15,6 +16,15 @@ enum class FileAccess {
 // are created. Returns false with the reason in `error` when the file could not be saved.
 bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes,
                         FileAccess access = FileAccess::Shared, QString* error = nullptr);
+
+// Where a folder's file system cannot make a nameless temporary file, the atomic save writes its
+// copy beside the file, named after it with "." and six letters or digits appended (QSaveFile's
+// fallback, e.g. "Book.tag.aBcDeF"), and renames it over the file; a save killed before the
+// rename leaves that full copy behind. Removes from the folder every such copy of a store file
+// whose name matches one of `storeNamePatterns` (wildcards, without regard to case) and that no
+// save has touched for a minute (a save may be under way in another of our programs). Files of
+// any other name are left alone. Returns how many were removed.
+int removeAtomicSaveLeftovers(const QString& nativeFolder, const QStringList& storeNamePatterns);
 
 // The whole file for a read-modify-write: empty bytes when the file does not exist, none when
 // it exists but cannot be read. A store must not save over a file it could not read: that

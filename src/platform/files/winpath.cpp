@@ -1,8 +1,10 @@
 #include "platform/files/winpath.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
+
+#include "platform/files/filestamp.h"
+#include "platform/files/folderlistings.h"
 
 namespace platform {
 namespace {
@@ -11,18 +13,90 @@ bool isSeparator(QChar c) {
     return c == u'\\' || c == u'/';
 }
 
-// The entry of `folder` whose name equals `name` without regard to case; empty when none.
-QString findEntry(const QString& folder, const QString& name) {
-    const QString exact = folder + u'/' + name;
-    if (QFileInfo::exists(exact))
-        return name;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+bool isDotComponent(const QString& component) {
+    return component == u"." || component == u"..";
+}
+
+QStringList componentsOf(const QString& pathText) {
+    QStringList components;
+    QString current;
+    for (QChar c : pathText) {
+        if (isSeparator(c)) {
+            if (!current.isEmpty())
+                components << current;
+            current.clear();
+        } else {
+            current += c;
+        }
     }
-    return {};
+    if (!current.isEmpty())
+        components << current;
+    return components;
+}
+
+// The base and the first `count` components, joined as written.
+QString joined(const QString& base, const QStringList& components, qsizetype count) {
+    QString path = base;
+    for (qsizetype i = 0; i < count; ++i)
+        path += u'/' + components[i];
+    return path;
+}
+
+QString folderOf(const QString& path) {
+    return path.isEmpty() ? QStringLiteral("/") : path;
+}
+
+// The components matched one by one below `base`: a component that exists as written is
+// taken as it is (an exact match wins), else the entry of its folder whose name equals it
+// without regard to case; "." and ".." are kept. From the first component that matches
+// nothing on, the rest is kept as written.
+//
+// The walk starts at the end, so that the common cases cost few calls: a path that exists as
+// written costs one stat, a missing file in a folder written as it exists two. Going back up
+// finds the longest part that exists as written; from there each further component is
+// matched in the listing of its folder, which the folder listings keep while the folder is
+// unchanged.
+QString matchComponents(const QString& base, const QStringList& components) {
+    const qsizetype count = components.size();
+    qsizetype exact = count;
+    std::optional<FileStamp> stamp;
+    for (; exact > 0; --exact) {
+        stamp = stampOf(joined(base, components, exact));
+        if (stamp)
+            break;
+    }
+    QString resolved = joined(base, components, exact);
+    if (exact == count)
+        return resolved;
+    if (exact == 0)
+        stamp = stampOf(folderOf(base));
+
+    for (qsizetype i = exact; i < count; ++i) {
+        const QString& component = components[i];
+        if (isDotComponent(component)) {
+            resolved += u'/' + component;
+            stamp.reset();
+            continue;
+        }
+        // Below the part found as written, an exact match is still looked for first (the
+        // first component there is known to be missing as written).
+        if (i > exact) {
+            if (const auto asWritten = stampOf(resolved + u'/' + component)) {
+                resolved += u'/' + component;
+                stamp = asWritten;
+                continue;
+            }
+        }
+        if (!stamp)
+            stamp = stampOf(folderOf(resolved));
+        const QString found =
+            stamp && stamp->isFolder() ? findEntryWithoutCase(folderOf(resolved), *stamp, component) : QString();
+        if (found.isEmpty())
+            return joined(resolved, components.mid(i), count - i);
+        resolved += u'/' + found;
+        stamp.reset();
+    }
+    return resolved;
 }
 
 }  // namespace
@@ -37,34 +111,9 @@ QString resolvePath(const QString& pathText) {
         return {};
 
     const bool absolute = isSeparator(pathText[0]);
-    QStringList components;
-    QString current;
-    for (QChar c : pathText) {
-        if (isSeparator(c)) {
-            if (!current.isEmpty())
-                components << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.isEmpty())
-        components << current;
     const bool trailingSeparator = isSeparator(pathText.back());
-
-    QString resolved = absolute ? QString() : QDir::currentPath();
-    bool matching = true;
-    for (const QString& component : components) {
-        QString name = component;
-        if (matching && component != u"." && component != u"..") {
-            const QString found = findEntry(resolved.isEmpty() ? QStringLiteral("/") : resolved, component);
-            if (found.isEmpty())
-                matching = false;
-            else
-                name = found;
-        }
-        resolved += u'/' + name;
-    }
+    const QString resolved =
+        matchComponents(absolute ? QString() : QDir::currentPath(), componentsOf(pathText));
     QString result = QDir::cleanPath(resolved.isEmpty() ? QStringLiteral("/") : resolved);
     if (trailingSeparator && !result.endsWith(u'/'))
         result += u'/';
@@ -76,6 +125,11 @@ QString folderText(const QString& nativeFolder) {
     if (!text.endsWith(u'/'))
         text += u'/';
     return text;
+}
+
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':') &&
+           !name.contains(QStringLiteral(".."));
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@ namespace platform {
 // to case (an exact match wins); the first missing component and everything after it are
 // kept as written, so the result can also name a file or folder to be created. A path that
 // starts with a drive letter ("G:\...") names no place here and gives an empty text.
+// A path that exists as written costs one stat; the listings of folders where a name had to
+// be matched without regard to case are kept while the folder is unchanged (folderlistings.h).
 QString resolvePath(const QString& pathText);
 
 // True for texts such as "C:", "c:\" or "D:/data".
@@ -19,5 +21,10 @@ bool startsWithDriveLetter(const QString& pathText);
 
 // A folder of this machine as a folder text of the program: the path with one trailing "/".
 QString folderText(const QString& nativeFolder);
+
+// A bare file name: not empty, no folder separator ("\" or "/"), no drive colon and no "..".
+// A name taken from data (a page file's text, a page code, a bookmark) must be one before it is
+// joined to a folder, so that what is read or written by it stays in that folder.
+bool isPlainFileName(const QString& name);
 
 }  // namespace platform

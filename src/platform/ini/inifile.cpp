@@ -1,9 +1,9 @@
 #include "platform/ini/inifile.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 
 #include "platform/files/winpath.h"
+#include "platform/ini/inifilecache.h"
 #include "platform/logging.h"
 
 namespace platform {
@@ -12,11 +12,7 @@ IniFile::IniFile(QString pathText, CodePage codePage, FileAccess access)
     : pathText_(std::move(pathText)), codePage_(codePage), access_(access) {}
 
 IniDocument IniFile::load() const {
-    const QString path = resolvePath(pathText_);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return IniDocument::parse(decodeText(file.readAll(), codePage_));
+    return readIniDocument(resolvePath(pathText_), iniEncodingOf(codePage_)).value_or(IniDocument());
 }
 
 bool IniFile::save(const IniDocument& document) {
@@ -43,12 +39,10 @@ QString IniFile::readString(const QString& section, const QString& key,
 }
 
 std::optional<IniDocument> IniFile::loadForChange() const {
-    const auto bytes = readFileForChange(resolvePath(pathText_));
-    if (!bytes) {
+    auto document = readIniDocument(resolvePath(pathText_), iniEncodingOf(codePage_));
+    if (!document)
         qCWarning(lcPlatform) << "cannot read" << pathText_ << "- it is left unchanged";
-        return std::nullopt;
-    }
-    return IniDocument::parse(decodeText(*bytes, codePage_));
+    return document;
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {

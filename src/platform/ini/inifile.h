@@ -9,10 +9,11 @@
 
 namespace platform {
 
-// The Windows profile functions on one INI file. The file is read anew on every call and
-// every write saves the whole file atomically, so two stores on one file never see stale
-// values and a crash never leaves half a file. The path may be a program path text
-// ("\" separators, any case).
+// The Windows profile functions on one INI file. Every call asks the file: its parsed
+// document is kept between calls and read again only when the file changed (readIniDocument),
+// so two stores on one file, or another program writing it, never leave a stale value. Every
+// write saves the whole file atomically, so a crash never leaves half a file. The path may be
+// a program path text ("\" separators, any case).
 class IniFile {
 public:
     explicit IniFile(QString pathText, CodePage codePage = CodePage::Windows1252,

@@ -18,6 +18,12 @@ namespace platform {
 namespace {
 
 constexpr int LoadTimeoutMs = 5000;
+// How long a moving play may stand still before it counts as stalled.
+constexpr int StallMs = 600;
+// How often a running play's position is looked at.
+constexpr int StallCheckMs = 100;
+// A play this near the end of the media is ending, not stalled.
+constexpr qint64 EndMarginMs = 50;
 
 }  // namespace
 
@@ -57,6 +63,9 @@ MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
     player_ = new QMediaPlayer(this);
     output_ = new QAudioOutput(this);
     player_->setAudioOutput(output_);
+    stallWatch_ = new QTimer(this);
+    stallWatch_->setInterval(StallCheckMs);
+    connect(stallWatch_, &QTimer::timeout, this, &MediaEngine::checkProgress);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             emit endOfMedia();
@@ -106,6 +115,7 @@ bool MediaEngine::load(const QString& nativePath) {
         return false;
     }
     loaded_ = true;
+    source_ = nativePath;
     return true;
 }
 
@@ -113,15 +123,20 @@ void MediaEngine::unload() {
     if (!loaded_)
         return;
     loaded_ = false;
+    stallWatch_->stop();
     player_->stop();
     player_->setSource(QUrl());
 }
 
 qint64 MediaEngine::duration() const {
+    if (reopening_)
+        return reopening_->duration;
     return loaded_ ? player_->duration() : 0;
 }
 
 qint64 MediaEngine::position() const {
+    if (reopening_)
+        return reopening_->position;
     return loaded_ ? player_->position() : 0;
 }
 
@@ -132,16 +147,63 @@ void MediaEngine::playFrom(qint64 ms) {
     player_->pause();
     player_->setPosition(ms);
     player_->play();
+    watchFromHere();
 }
 
 void MediaEngine::pause() {
-    if (loaded_)
-        player_->pause();
+    if (!loaded_)
+        return;
+    stallWatch_->stop();
+    player_->pause();
 }
 
 void MediaEngine::seek(qint64 ms) {
-    if (loaded_)
-        player_->setPosition(ms);
+    if (!loaded_)
+        return;
+    player_->setPosition(ms);
+    if (stallWatch_->isActive())
+        watchFromHere();
+}
+
+// A play starts or jumps: the position stands still until the output has taken the first
+// sound, which is no stall.
+void MediaEngine::watchFromHere() {
+    watchStart_ = player_->position();
+    lastPosition_ = watchStart_;
+    movedOn_ = false;
+    standing_.start();
+    stallWatch_->start();
+}
+
+void MediaEngine::checkProgress() {
+    if (!loaded_ || player_->playbackState() != QMediaPlayer::PlayingState) {
+        stallWatch_->stop();
+        return;
+    }
+    const qint64 position = player_->position();
+    if (position != lastPosition_) {
+        movedOn_ = movedOn_ || position != watchStart_;
+        lastPosition_ = position;
+        standing_.start();
+        return;
+    }
+    // A reopened play is watched afresh, so one that never moves again is not reopened again.
+    if (!movedOn_ || standing_.elapsed() < StallMs || position >= player_->duration() - EndMarginMs)
+        return;
+    qCWarning(lcPlatform) << "The sound output stalled at" << position << "ms of" << source_
+                          << "; it is opened again there";
+    reopenAt(position);
+}
+
+// Opens the file anew and plays on from `ms`. Meanwhile (the load lets timers run) the engine
+// tells the position and length it had.
+void MediaEngine::reopenAt(qint64 ms) {
+    reopening_ = Reopening{ms, duration()};
+    const bool loaded = load(source_);
+    reopening_.reset();
+    if (!loaded)
+        return;
+    playFrom(ms);
 }
 
 void MediaEngine::setVolume(double level) {

@@ -1,9 +1,12 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QAudioOutput;
 class QMediaPlayer;
+class QTimer;
 
 namespace platform {
 
@@ -21,6 +24,13 @@ bool mediaBackendAvailable();
 // attached (without one the player never reaches the end on a machine with no sound card).
 // Loading waits for the file, so a control can measure and play it straight after opening,
 // as the Windows controls could.
+//
+// GStreamer's PulseAudio output sometimes stops for good a moment after a seek (the position
+// freezes and nothing more is heard, though the player still says it plays; one seek in several,
+// nearly every time after a quick run of seeks such as a held fast-navigation button). The
+// engine watches a play: once it has moved on from where it started, a position that stands
+// still for over half a second reopens the file and plays on from there. (A play whose output is slow to
+// connect may stand still as long; it is reopened the same way and loses nothing.)
 class MediaEngine : public QObject {
     Q_OBJECT
 public:
@@ -51,10 +61,28 @@ signals:
     void endOfMedia();
 
 private:
+    void watchFromHere();
+    void checkProgress();
+    void reopenAt(qint64 ms);
+
     QMediaPlayer* player_ = nullptr;  // none without a backend
     QAudioOutput* output_ = nullptr;
     bool loaded_ = false;
+    QString source_;  // the native path loaded
     QString errorText_;
+
+    // The stall watch of the running play.
+    QTimer* stallWatch_ = nullptr;
+    qint64 watchStart_ = 0;    // where the play started or last jumped to
+    qint64 lastPosition_ = 0;  // the position the watch saw last
+    bool movedOn_ = false;     // the play has left watchStart_
+    QElapsedTimer standing_;   // since the position last changed
+    // What position() and duration() tell while the file is opened again.
+    struct Reopening {
+        qint64 position = 0;
+        qint64 duration = 0;
+    };
+    std::optional<Reopening> reopening_;
 };
 
 }  // namespace platform

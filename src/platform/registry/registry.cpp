@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include "platform/files/atomicsave.h"
+#include "platform/files/filechanges.h"
+#include "platform/ini/inifilecache.h"
 #include "platform/logging.h"
 #include "platform/registry/registrytext.h"
 
@@ -75,25 +77,20 @@ const QString& Registry::fileOf(const QString& fullPath) const {
 }
 
 IniDocument Registry::load(const QString& file) const {
-    QFile in(file);
-    if (file.isEmpty() || !in.open(QIODevice::ReadOnly))
-        return {};
-    return IniDocument::parse(QString::fromUtf8(in.readAll()));
+    return readIniDocument(file, IniEncoding::Utf8).value_or(IniDocument());
 }
 
 std::optional<IniDocument> Registry::loadForChange() const {
-    const auto bytes = readFileForChange(userFile_);
-    if (!bytes) {
+    auto document = readIniDocument(userFile_, IniEncoding::Utf8);
+    if (!document)
         qCWarning(lcPlatform) << "cannot read the settings store" << userFile_ << "- it is left unchanged";
-        return std::nullopt;
-    }
-    return IniDocument::parse(QString::fromUtf8(*bytes));
+    return document;
 }
 
 bool Registry::save(const QString& file, const IniDocument& document) const {
     // The folder holds nothing but this store: keep it private as well as the file.
     const QString folder = QFileInfo(file).absolutePath();
-    if (!QDir(folder).exists() && QDir().mkpath(folder))
+    if (!QDir(folder).exists() && makeFolders(folder))
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QString error;
     if (!saveFileAtomically(file, document.serialize().toUtf8(), FileAccess::OwnerOnly, &error)) {

@@ -25,8 +25,9 @@ struct RegistryValue {
 // user's keys live in a file readable by the user alone; the machine-wide roots
 // (HKEY_CLASSES_ROOT, HKEY_LOCAL_MACHINE), where an installer leaves its copy, are read from
 // a second file and are read-only here. Key and value names match without regard to case,
-// as in the Windows registry. The files are read on every call and saved atomically on every
-// change: there is no cache to go stale.
+// as in the Windows registry. Every call asks the files: their parsed documents are kept
+// between calls and read again only when a file changed (readIniDocument), so a value another
+// program wrote is never missed. Every change is saved at once, atomically.
 //
 // The calls answer with the Windows status codes the callers test.
 class Registry {

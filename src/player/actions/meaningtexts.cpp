@@ -1,18 +1,9 @@
 #include "player/actions/meaningtexts.h"
 
 #include "coursedata/pageobjects/pageobject.h"
-#include "platform/text/codepages.h"
 #include "platform/text/texttrim.h"
 
 namespace player {
-namespace {
-
-QChar windows1256(char byte) {
-    const QString text = platform::decodeText(QByteArrayView(&byte, 1), platform::CodePage::Windows1256);
-    return text.isEmpty() ? QChar() : text.front();
-}
-
-}  // namespace
 
 QPoint labelPlace(const coursedata::PageObject& object, QSize label, int hScroll, int vScroll,
                   int surfaceWidth) {
@@ -31,7 +22,7 @@ QString cleanMeaning(const QString& meaningPart, const core::EditionBehaviour& e
         meaning = platform::trimSpaces(meaning.remove(QStringLiteral("\r\n")));
     if (edition.wordsWithoutApostrophes)
         meaning.remove(u'\'');
-    return meaning.replace(windows1256(char(152)), windows1256(char(223)));
+    return meaning;
 }
 
 QString edition14LookupWord(const QString& picID) {

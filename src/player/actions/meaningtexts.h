@@ -17,8 +17,10 @@ QPoint labelPlace(const coursedata::PageObject& object, QSize label, int hScroll
                   int surfaceWidth);
 
 // The meaning part as the label shows it: without CR LF pairs and trimmed unless the edition
-// keeps line breaks, without "'" where the edition drops apostrophes, and the Persian keheh
-// (Windows-1256 code 152) written as the Arabic kaf (223) that the label's legacy font draws.
+// keeps line breaks, and without "'" where the edition drops apostrophes. The Persian kaf
+// (keheh, Windows-1256 code 152) stays as it is: the Windows program turned it into code 223
+// because its legacy label font drew the Persian kaf there and had no glyph at 152, while
+// the label here draws Unicode letters, where 223 is the Arabic kaf, a different letter.
 QString cleanMeaning(const QString& meaningPart, const core::EditionBehaviour& edition);
 
 // The word a dialogue line's sound file stands for (the editions whose texts show their meaning

@@ -21,11 +21,6 @@ bool refused(const QString& name) {
 
 }  // namespace
 
-bool isPlainFileName(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':') &&
-           !name.contains(QStringLiteral(".."));
-}
-
 QImage loadMessagePicture(const core::PathManager& paths, const QString& trimmedName) {
     if (refused(trimmedName))
         return {};

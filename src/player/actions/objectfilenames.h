@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/files/winpath.h"
+
 namespace core {
 class PathManager;
 }
@@ -11,10 +13,9 @@ class PathManager;
 // learner recordings.
 namespace player {
 
-// A bare file name: no folder separator ("\" or "/"), no drive colon and no "..". Film and
-// picture names taken from an object's text must be bare names, so that a page file cannot
-// make the player open a file outside the course's folders.
-bool isPlainFileName(const QString& name);
+// Film and picture names taken from an object's text must be bare names, so that a page file
+// cannot make the player open a file outside the course's folders.
+using platform::isPlainFileName;
 
 // The message picture that a Message object's trimmed text names: in design mode the course
 // file itself; outside design mode the entry of that name less its last four characters,

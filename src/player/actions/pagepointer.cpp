@@ -2,6 +2,7 @@
 
 #include "contracts/pageeditor.h"
 #include "core/editions/editionbehaviour.h"
+#include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/actions/clickonobject.h"
@@ -26,6 +27,15 @@ bool designMode() {
 
 bool hits(const PageObject& object, int x, int y) {
     return isPointInObject(x, y, boundsOf(object), object.type);
+}
+
+// What the edition offers a learner for a script line. The all-in-one pack's books of edition
+// 19 offer no choice: the book, not the pack, decides there, for that one book edition only.
+core::ScriptLineRightPress learnersScriptLineOffer() {
+    const core::ScriptLineRightPress offer = core::currentEditionBehaviour().scriptLineRightPress;
+    if (offer == core::ScriptLineRightPress::LearnerChoice && core::getBookEditionId() == 19)
+        return core::ScriptLineRightPress::Nothing;
+    return offer;
 }
 
 }  // namespace
@@ -61,6 +71,12 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
             if (result != ClickGoOn)
                 break;
         } else if (editsOnOtherButton(i, button)) {
+            // Outside design mode a sound link or script line is the learner's, whatever the
+            // edition offers for it (nothing, too): the search ends with it.
+            if (!designMode() && object.isType(T::SoundHL)) {
+                host_.scriptLineRightPress(i, learnersScriptLineOffer(), x, y);
+                break;
+            }
             if (editor_.editObject(i, x, y, shift) != 0)
                 break;
         }

@@ -3,6 +3,9 @@
 namespace contracts {
 class PageEditor;
 }
+namespace core {
+enum class ScriptLineRightPress;
+}
 
 namespace player {
 
@@ -30,9 +33,13 @@ public:
         virtual void setTextBoxToObject() = 0;
         // The pointer over a link (the pointing hand) or anywhere else.
         virtual void setLinkCursor(bool overLink) = 0;
+        // The learner's press with another button than the left on the sound link or script
+        // line at `index`, at (x, y) of the page surface: what the edition offers for it.
+        virtual void scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) = 0;
     };
 
-    // `editor`: the page editor, which the other buttons' presses hand objects to.
+    // `editor`: the page editor, which the other buttons' presses hand objects to (outside design
+    // mode a sound link or script line stays with the page window: the learner's choice).
     PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover, Host& host,
                 contracts::PageEditor& editor);
 

@@ -16,6 +16,7 @@
 #include "player/actions/messagepopups.h"
 #include "player/answers/pageanswers.h"
 #include "player/audio/dialoguelines.h"
+#include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
@@ -291,6 +292,16 @@ bool PageWindowAdapter::editBoxOpen() const {
 void PageWindowAdapter::setTextBoxToObject() {
     if (answers_ != nullptr)
         answers_->setTextBoxToObject();
+}
+
+void PageWindowAdapter::scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) {
+    switch (offer) {
+        case core::ScriptLineRightPress::LearnerChoice:
+            window_.audio().showScriptLineMenu(index, window_.controls().pictureMain->pos() + QPoint(x, y));
+            break;
+        case core::ScriptLineRightPress::CompareVoice: window_.audio().showCompareVoice(index); break;
+        case core::ScriptLineRightPress::Nothing: break;
+    }
 }
 
 void PageWindowAdapter::setLinkCursor(bool overLink) {

@@ -89,6 +89,7 @@ public:
     bool editBoxOpen() const override;
     void setTextBoxToObject() override;
     void setLinkCursor(bool overLink) override;
+    void scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) override;
 
 private:
     void filmStripTick();

@@ -28,6 +28,15 @@ ExerciseScore& scoreOf(std::vector<ExerciseScore>& scores, const QString& name) 
     return scores.back();
 }
 
+// The agreeing beginning of a wrong answer, shown in green over the red answer so the learner
+// sees where it went wrong. An answer that agrees all the way and only stops short has no
+// wrong letter to show: it stays red all through, for an all-green answer beside a cross
+// would read as right.
+QString agreeingBeginningToShow(const QString& answer, const QString& correctText) {
+    const QString beginning = getcorrectAnswerPart(answer, correctText);
+    return beginning.size() < coursedata::trimmedFieldText(answer).size() ? beginning : QString();
+}
+
 void checkTextBox(const PageObject& correct, const PageObject& answer, const AnswerRules& rules,
                   int markWidth, ExerciseScore& score, CheckOutcome& outcome) {
     const QString correctText = correctTextOf(correct.text);
@@ -40,7 +49,7 @@ void checkTextBox(const PageObject& correct, const PageObject& answer, const Ans
     } else {
         outcome.marks.push_back({false, at});
         checked.record.color = WrongAnswerColor;
-        checked.overlayText = getcorrectAnswerPart(answer.text, correctText);
+        checked.overlayText = agreeingBeginningToShow(answer.text, correctText);
         if (coursedata::trimmedFieldText(answer.text).isEmpty())
             ++score.unanswered;
         else

@@ -25,7 +25,8 @@ struct AnswerMark {
 };
 
 // A typed answer after the check: its record with the new colour, and the agreeing beginning
-// of a wrong answer, drawn in green over it.
+// of a wrong answer, whose letters are drawn green in it (none when the answer agrees all the
+// way and only stops short: it stays red).
 struct CheckedTextBox {
     coursedata::PageObject record;
     QString overlayText;

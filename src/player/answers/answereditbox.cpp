@@ -25,6 +25,13 @@ Qt::Alignment alignmentOf(qint16 personajID) {
 
 AnswerEditBox::AnswerEditBox(QPlainTextEdit& box, QObject* parent) : QObject(parent), box_(box) {
     box_.setFrameShape(QFrame::NoFrame);
+    // A text box of the page has no scroll bars: a box one line high would show their arrows
+    // in place of the text. The text still scrolls to keep the caret in view.
+    box_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The typed text stands where the page draws the answer once it is stored: its first
+    // line at the box's top, from the box's left edge (or flush right, or centred).
+    box_.document()->setDocumentMargin(0);
     box_.setTabChangesFocus(false);
     box_.installEventFilter(this);
     connect(&box_, &QPlainTextEdit::textChanged, this, &AnswerEditBox::refuseOverflow);
@@ -44,6 +51,9 @@ void AnswerEditBox::open(const QRect& area, const QString& text, const coursedat
     option.setAlignment(alignmentOf(coursedata::answerAlignmentOrIndent(object)));
     option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     box_.document()->setDefaultTextOption(option);
+    // A multi-line answer wraps at the box's width, as the page draws it; any other answer is
+    // one line, which scrolls sideways while it is typed beyond the box.
+    box_.setLineWrapMode(object.solid != 0 ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     box_.show();
     box_.setEnabled(true);
     box_.raise();

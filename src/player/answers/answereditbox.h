@@ -20,7 +20,9 @@ public:
     explicit AnswerEditBox(QPlainTextEdit& box, QObject* parent = nullptr);
 
     // Shows the box at `area` (surface pixels) with the object's font and alignment (its
-    // Personaj ID: 0 left, 1 right, 2 centre), the text selected and the focus in the box.
+    // Personaj ID: 0 left, 1 right, 2 centre), the text selected and the focus in the box. The
+    // text stands where the page draws the stored answer: no margin, no scroll bars, wrapped
+    // only in a multi-line box.
     void open(const QRect& area, const QString& text, const coursedata::PageObject& object, bool rightToLeft);
     void close();
     QString text() const;

@@ -80,10 +80,13 @@ void AudioFollower::mmControl1StatusUpdate() {
 void AudioFollower::mmControl1Done() {
     PageAudioCore::doEvents();
     platform::WaveAudio& mci = core_.mmControl1();
-    if (mci.mode() == platform::mci::ModePlaying)
+    PageAudioState& state = core_.state();
+    // The press on the slider seeks, which cuts the play short, and pauses the sound at the
+    // thumb: while the learner holds the slider the sound has not ended, and its stop would
+    // rewind it under the thumb.
+    if (mci.mode() == platform::mci::ModePlaying || state.sliderDragging)
         return;
     core_.bitbltPicture();
-    PageAudioState& state = core_.state();
     if (!core::currentEditionBehaviour().recordsListenedTime || mci.fileName().isEmpty() ||
         state.currentSoundFile.isEmpty())
         return;

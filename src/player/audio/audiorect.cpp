@@ -91,4 +91,9 @@ bool fillAudioRect(QImage& surface, const coursedata::PageObject& line, qint32 b
     return true;
 }
 
+QRect audioRectOutline(const coursedata::PageObject& line, QPoint scroll) {
+    return QRect(line.left - scroll.x(), line.top - scroll.y(), line.right - line.left,
+                 line.bottom - line.top);
+}
+
 }  // namespace player

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include "core/editions/editionbehaviour.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
@@ -35,5 +36,9 @@ qint32 audioRectColour(const coursedata::PageObject& line, qint32 backColor, con
 // in an edition that turns its objects is marked turned. True when something was drawn.
 bool fillAudioRect(QImage& surface, const coursedata::PageObject& line, qint32 backColor,
                    const AudioRectContext& context);
+
+// Where the outline `Shape1` goes round a marked line on the surface: the line's box (left, top,
+// width, height) less the scroll values; a turned line's box unturned.
+QRect audioRectOutline(const coursedata::PageObject& line, QPoint scroll);
 
 }  // namespace player

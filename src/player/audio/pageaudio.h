@@ -17,7 +17,8 @@ namespace player {
 // - Record (10): playRecording(path of the learner's recording).
 // - Movie (1): stopPageAudio(). Role Play (15): stopForRolePlay().
 // - Word-line words: playWordSound() one after the other; edition 14: playSoundAsync().
-// - A learner's right press on a script line (`FormMain.EditObject`): showScriptLineMenu().
+// - A learner's right press on a script line (`FormMain.EditObject`): showScriptLineMenu() in
+//   the editions that offer the learner a choice, showCompareVoice() in those that compare.
 class PageAudio {
 public:
     virtual ~PageAudio() = default;
@@ -61,9 +62,17 @@ public:
     // `RolePlayStopRequest`: Esc, the home button and the speech windows ask a running role
     // play to stop; it ends at its next step.
     virtual void requestRolePlayStop() {}
-    // `FormMain.SetPopupMenuItems` and the "Sound Scripts" menu of the script line at `index`,
-    // opened at a point of the page window (`PictureMain`.Left + X, `PictureMain`.Top + Y).
+    // The window's keys on the page audio's MCI control: Space sends "pause" to a playing
+    // sound and "Play" to any other; an arrow moves a playing sound half a second ("Seek" to
+    // `Position` +/- 500 ms, then "Play").
+    virtual void pauseOrPlayKey() {}
+    virtual void stepKey(bool /*forward*/) {}
+    // The learner's choice for the script line at `index`: `FormMain.SetPopupMenuItems` and the
+    // "Sound Scripts" menu opened at a point of the page window (`PictureMain`.Left + X,
+    // `PictureMain`.Top + Y); for a line without a meaning part the voice comparison instead.
     virtual void showScriptLineMenu(int /*index*/, const QPoint& /*windowPoint*/) {}
+    // The voice comparison window for the script line at `index`.
+    virtual void showCompareVoice(int /*index*/) {}
 };
 
 }  // namespace player

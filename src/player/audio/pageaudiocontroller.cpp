@@ -108,8 +108,30 @@ void PageAudioController::requestRolePlayStop() {
     core_->state().rolePlayStopRequest = true;
 }
 
+void PageAudioController::pauseOrPlayKey() {
+    platform::WaveAudio& mci = core_->mmControl1();
+    if (mci.mode() == platform::mci::ModePlaying)
+        mci.pause();
+    else
+        core_->playMci();
+}
+
+void PageAudioController::stepKey(bool forward) {
+    constexpr qint64 StepMs = 500;
+    platform::WaveAudio& mci = core_->mmControl1();
+    if (mci.mode() != platform::mci::ModePlaying)
+        return;
+    mci.setTo(mci.position() + (forward ? StepMs : -StepMs));
+    mci.seek();
+    core_->playMci();
+}
+
 void PageAudioController::showScriptLineMenu(int index, const QPoint& windowPoint) {
     menu_->showFor(index, windowPoint);
+}
+
+void PageAudioController::showCompareVoice(int index) {
+    menu_->compareVoice(index);
 }
 
 void PageAudioController::buttonAudioClick(int index) {

@@ -49,7 +49,10 @@ public:
     void playSoundAsync(const QString& path) override;
     void stopForRolePlay() override;
     void requestRolePlayStop() override;
+    void pauseOrPlayKey() override;
+    void stepKey(bool forward) override;
     void showScriptLineMenu(int index, const QPoint& windowPoint) override;
+    void showCompareVoice(int index) override;
 
     // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
     void buttonAudioClick(int index);

@@ -14,6 +14,7 @@
 #include "platform/media/waveaudiodevice.h"
 #include "player/audio/audiorect.h"
 #include "player/audio/dialoguelines.h"
+#include "player/display/outlineshape.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
@@ -176,8 +177,13 @@ void PageAudioCore::fillAudioRect(int index, qint32 backColor) {
     PageSurface* surface = parts_.controls.pictureMain;
     const AudioRectContext context =
         audioRectContextFromAppState(QPoint(parts_.display.hScrollValue(), parts_.display.vScrollValue()));
-    if (player::fillAudioRect(surface->image(), objects[index], backColor, context))
-        surface->update();
+    if (!player::fillAudioRect(surface->image(), objects[index], backColor, context))
+        return;
+    surface->update();
+    // The outline goes round the box marked last, and with the marks (PageDisplay).
+    OutlineShape* outline = parts_.controls.shape1;
+    outline->setGeometry(audioRectOutline(objects[index], context.scroll));
+    outline->show();
 }
 
 void PageAudioCore::fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backColor) {

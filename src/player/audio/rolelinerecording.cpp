@@ -1,17 +1,25 @@
 #include "player/audio/rolelinerecording.h"
 
 #include "core/paths/pathmanager.h"
+#include "platform/files/winpath.h"
 #include "player/audio/dialoguelines.h"
+#include "player/logging.h"
 
 namespace player {
 
 QString roleLineRecordingName(const QString& soundFile, qint32 startMs) {
-    return withoutExtension(soundFile) + u'_' + QString::number(startMs) + QStringLiteral(".wav");
+    const QString name = withoutExtension(soundFile) + u'_' + QString::number(startMs) + QStringLiteral(".wav");
+    if (platform::isPlainFileName(name))
+        return name;
+    qCWarning(lcPlayer) << "refused a recording name that would lead out of the learner's folder:" << name;
+    return {};
 }
 
 QString roleLineRecordingPath(const core::PathManager& paths, const QString& soundFile, qint32 startMs) {
-    return paths.pathmanager(roleLineRecordingName(soundFile, startMs), false,
-                             core::PathManager::LearnerSounds);
+    const QString name = roleLineRecordingName(soundFile, startMs);
+    if (name.isEmpty())
+        return {};
+    return paths.pathmanager(name, false, core::PathManager::LearnerSounds);
 }
 
 QString learnerRecordingFolder(const core::PathManager& paths) {

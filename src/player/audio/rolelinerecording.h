@@ -8,11 +8,13 @@ class PathManager;
 namespace player {
 
 // `RoleLineRecording`: the name of the learner's recording of one dialogue line: the sound
-// file's name less its last four characters, "_", the line's start in ms, ".wav".
+// file's name less its last four characters, "_", the line's start in ms, ".wav". Empty when
+// that is no bare file name (a sound-file field holding a folder or ".."): no recording is
+// kept for such a line.
 QString roleLineRecordingName(const QString& soundFile, qint32 startMs);
 
 // Where that recording lies: the learner's folder (the path manager's learner sounds). The
-// sentence window stores it there and every reader looks there.
+// sentence window stores it there and every reader looks there. Empty when the name is.
 QString roleLineRecordingPath(const core::PathManager& paths, const QString& soundFile, qint32 startMs);
 
 // The learner's recordings folder as a path text ending in a separator: the path the path

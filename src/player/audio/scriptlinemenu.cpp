@@ -115,7 +115,21 @@ void ScriptLineMenu::showFor(int index, const QPoint& windowPoint) {
     const coursedata::PageObject& line = lineAt(core_);
     core_.state().currentSoundFile = coursedata::trimmedFieldText(line.picID);
     setPopupMenuItems(line.solid != 0);
-    menu_->popup(core_.parts().controls.pictureMain->window()->mapToGlobal(windowPoint));
+    if (!coursedata::fieldText(line.text).contains(QStringLiteral("//"))) {
+        compareVoice(index);
+        return;
+    }
+    QPoint at = core_.parts().controls.pictureMain->window()->mapToGlobal(windowPoint);
+    at.rx() -= menu_->sizeHint().width() / 2;
+    menu_->popup(at);
+}
+
+void ScriptLineMenu::compareVoice(int index) {
+    core_.state().currentObjectIndex = index;
+    if (!lineAvailable())
+        return;
+    core_.state().currentSoundFile = coursedata::fieldText(lineAt(core_).picID);
+    windows_.pronunciationWindow.showCompareVoice(core_.state().currentSoundFile);
 }
 
 void ScriptLineMenu::popupMenuEvent(int index) {

@@ -44,8 +44,11 @@ public:
     // choice of items (player/toolbar) put on this menu, with `CurrentSoundFile` and `AudioFrom`.
     void setPopupMenuItems(bool dictMode);
     // The learner's right press on the line at `index`: `CurrentObjectIndex`, the items, and the
-    // menu opened (not waited for) at the point of the page window.
+    // menu opened (not waited for), centred on the point of the page window; a line whose text
+    // holds no meaning part ("//") opens the voice comparison window instead.
     void showFor(int index, const QPoint& windowPoint);
+    // The voice comparison window for the line at `index`, with its sound as stored.
+    void compareVoice(int index);
     // `FormMain.PopupMenuEvent`(Index).
     void popupMenuEvent(int index);
 

@@ -54,6 +54,11 @@ void FormInputText::cmdOkClick() {
         messages_.msgBox(QStringLiteral("Please enter a name"));
         return;
     }
+    // A name the bookmark file cannot hold is refused here, so the learner can change it.
+    if (const QString refusal = coursedata::Bookmarks::nameRefusal(textName_->text()); !refusal.isEmpty()) {
+        messages_.msgBox(refusal);
+        return;
+    }
     bookmarks_.addBookmark(pageCode_, textName_->text(), renaming_);
     accept();
 }

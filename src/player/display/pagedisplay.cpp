@@ -15,6 +15,7 @@
 #include "platform/files/winpath.h"
 #include "player/actions/pageobjectactions.h"
 #include "player/audio/pageaudio.h"
+#include "player/display/outlineshape.h"
 #include "player/display/pageloader.h"
 #include "player/display/pagesurface.h"
 #include "player/navigation/navigatorhost.h"
@@ -226,6 +227,8 @@ void PageDisplay::printObjects2PictureBox() {
 void PageDisplay::bitbltPicture() {
     canvas_.bitbltPicture(controls_.pictureMain->image(), hScrollValue(), vScrollValue());
     controls_.pictureMain->update();
+    // The outline round a marked dialogue line goes with the marks that the back buffer wipes.
+    controls_.shape1->hide();
 }
 
 void PageDisplay::repaintPage() {
@@ -248,6 +251,7 @@ void PageDisplay::bitbltPictureSomeParts(const std::vector<int>& objectNumbers) 
         canvas_.bitbltRect(controls_.pictureMain->image(), area, hScrollValue(), vScrollValue());
     }
     controls_.pictureMain->update();
+    controls_.shape1->hide();
 }
 
 void PageDisplay::mouseDown(int, int index) {

@@ -30,7 +30,7 @@ QImage decode(const QString& nativePath) {
 }  // namespace
 
 QString PageLoader::updateName(const QString& archiveName) {
-    return u'u' + archiveName;
+    return archiveName + u'u';
 }
 
 PageLoader::PageLoader(const core::PathManager& paths) : paths_(paths) {

@@ -24,8 +24,9 @@ public:
     static QString tempPictureFile();
     static QString tempHtmlFile();
 
-    // The file of the update pair of an archive file: "u" + its name ("uIndex.idx",
-    // "ujoined.dlx"), found by the path resolver with fromCourseData False.
+    // The file of the update pair of an archive file: its name with "u" appended ("Index.idxu",
+    // "joined.dlxu"), which the path resolver places, with fromCourseData False, in the book's
+    // folder under the program folder.
     static QString updateName(const QString& archiveName);
 
     // `FormMain.loadglobalindex`, also run by the window's load: the book's picture index

@@ -58,4 +58,9 @@ void PagePreview::setPictureFarsi() {
     controls_.image1->clear();
 }
 
+void PagePreview::hideForPage(int shownButton) {
+    setPictureFarsi();
+    context_.previewedPage = shownButton;
+}
+
 }  // namespace player

@@ -24,6 +24,11 @@ public:
     // `FormMain.SetPictureFarsi`: hides the preview (and the hover-help picture in its frame).
     void setPictureFarsi();
 
+    // A page is shown: the preview would stand over it, so it hides. The pointer may still rest
+    // on the button of the page shown (`shownButton`), whose preview is not wanted again until
+    // the pointer has left it.
+    void hideForPage(int shownButton);
+
     // The preview's share of half the page surface's width, from "PagePrevPrecent": 100 or 0
     // (missing) give 100, 75, 50 and 25 themselves, any other value 0.
     static int previewPercent(const QString& setting);

@@ -7,10 +7,6 @@ void PageHistory::record(const QString& pageCode) {
     if (position_ < entries_.size())
         entries_.resize(position_);
     entries_.append(pageCode);
-    if (entries_.size() > MaxEntries) {
-        entries_.removeFirst();
-        --position_;
-    }
 }
 
 std::optional<QString> PageHistory::back() {

@@ -7,12 +7,11 @@ namespace player {
 
 // The page history of the page window, as a browser keeps one: every page shown with
 // Add2Stack True is recorded after the current entry, dropping the entries ahead of it; back
-// and forward move along it without changing it.
+// and forward move along it without changing it. It has no size limit: an entry is one short
+// page code, so even a day of page turning keeps well under a megabyte, and back always
+// reaches the first page of the visit.
 class PageHistory {
 public:
-    // The history keeps the newest entries only; the oldest go first.
-    static constexpr int MaxEntries = 1000;
-
     // Records a page after the current entry (`PageHistoryPos` + 1), dropping every entry
     // beyond it.
     void record(const QString& pageCode);

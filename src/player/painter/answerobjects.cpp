@@ -32,21 +32,35 @@ Qt::Alignment wrappedAlignment(qint16 code) {
 }
 
 // One text of an answer box: word-wrapped and aligned into the box when the box is
-// multi-line, else its trimmed text on one line, placed by the alignment code.
+// multi-line, else its trimmed text on one line, placed by the alignment code. `beginning`
+// colours its first letters.
 void drawAnswerText(QPainter& painter, const QRect& box, const PageObject& object, const PaintFont& font,
-                    const QString& text, const QColor& colour) {
+                    const QString& text, const QColor& colour, const ColouredBeginning& beginning = {}) {
     if (object.solid != 0) {
         drawWrappedText(painter, box, font.shown(text), font.font, colour,
-                        wrappedAlignment(coursedata::answerAlignmentOrIndent(object)));
+                        wrappedAlignment(coursedata::answerAlignmentOrIndent(object)), beginning);
         return;
     }
     const QString shown = font.shown(coursedata::trimmedFieldText(text));
     const int x = alignedX(coursedata::answerAlignmentOrIndent(object), box.width(),
                            textSize(shown, font.font).width());
-    printText(painter, box.topLeft(), x, shown, font.font, colour);
+    printText(painter, box.topLeft(), x, shown, font.font, colour, beginning);
 }
 
-// The box composed on its back colour: the text in its colour, then the overlay in green.
+// How many first letters of the answer the overlay covers: all of the overlay when the answer
+// (as its line shows it) begins with it, which is what answer checking hands in.
+qsizetype overlaidBeginning(const PageObject& object, const PaintFont& font, const QString& text,
+                            const QString& overlayText) {
+    const auto asShown = [&](const QString& t) {
+        return font.shown(object.solid != 0 ? t : coursedata::trimmedFieldText(t));
+    };
+    const QString overlay = asShown(overlayText);
+    return !overlay.isEmpty() && asShown(text).startsWith(overlay) ? overlay.size() : 0;
+}
+
+// The box composed on its back colour: the text in its colour, with the overlay in green. The
+// agreeing beginning of a wrong answer colours the answer's own first letters, so the answer
+// reads as one text whatever its alignment or script; any other overlay is written over it.
 void composeTextBox(QPainter& painter, const QRect& box, const PageObject& object, const QString& text,
                     const QString& overlayText) {
     if (box.isEmpty())
@@ -55,8 +69,9 @@ void composeTextBox(QPainter& painter, const QRect& box, const PageObject& objec
     painter.save();
     painter.setClipRect(box);
     painter.fillRect(box, vbColor(object.backColor, Qt::white));
-    drawAnswerText(painter, box, object, font, text, vbColor(object.color));
-    if (!overlayText.isEmpty())
+    const qsizetype beginning = overlaidBeginning(object, font, text, overlayText);
+    drawAnswerText(painter, box, object, font, text, vbColor(object.color), {beginning, vbColor(VbGreen)});
+    if (beginning == 0 && !overlayText.isEmpty())
         drawAnswerText(painter, box, object, font, overlayText, vbColor(VbGreen));
     painter.restore();
 }
@@ -105,27 +120,28 @@ void drawTextBox(const PageObject& object, const Canvas& canvas, const QString& 
 
 void drawCheckBox(const PageObject& object, const Canvas& canvas) {
     const PaintContext& context = canvas.context;
-    const int width = object.right - object.left;
-    const int height = object.bottom - object.top;
+    const QRect box(object.left, object.top, object.right - object.left, object.bottom - object.top);
     // The tick is the Wingdings tick at the box width taken as points, bold.
-    const PaintFont font = makeFont(QStringLiteral("Wingdings"), std::abs(width), true);
+    const PaintFont font = makeFont(QStringLiteral("Wingdings"), std::abs(box.width()), true);
     const bool redOnYellow = context.edition.checkBoxesRedOnYellow;
     const QColor fore = redOnYellow ? vbColor(VbRed) : vbColor(object.color);
     const QColor back = redOnYellow ? vbColor(VbYellow) : vbColor(object.backColor, Qt::white);
+    // Only the part of the box on the page is composed, the tick placed as in the whole box.
     QImage scratch;
-    const QSize visible = visibleScratchSize(canvas, QPoint(object.left, object.top), QSize(width, height));
+    const QRect visible = visibleScratchRect(canvas, box);
     if (!visible.isEmpty()) {
-        scratch = scratchPicture(visible, back);
+        scratch = scratchPicture(visible.size(), back);
         if (object.solid != 0) {
             QPainter scratchPainter(&scratch);
-            printText(scratchPainter, QPoint(0, 0), 0, font.shown(QString(WingdingsTick)), font.font, fore);
+            printText(scratchPainter, box.topLeft() - visible.topLeft(), 0, font.shown(QString(WingdingsTick)),
+                      font.font, fore);
         }
     }
     CanvasPainter painter(canvas);
     if (context.edition.roundCheckBoxes && coursedata::checkBoxType(object) == CircleCheckBox) {
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         if (!scratch.isNull())
-            painter.drawImage(QPoint(object.left, object.top), scratch);
+            painter.drawImage(visible.topLeft(), scratch);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setPen(makePen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
@@ -133,7 +149,7 @@ void drawCheckBox(const PageObject& object, const Canvas& canvas) {
                      std::abs(object.bottom - object.top) / 2);
     } else {
         if (!scratch.isNull())
-            painter.drawImage(QPoint(object.left, object.top), scratch);
+            painter.drawImage(visible.topLeft(), scratch);
         drawBlackBox(painter, object.left, object.top, object.right, object.bottom);
     }
     if (context.designMode && context.checkInfo && context.checkAnswersDown)

@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "skins/drawing/antialiasedline.h"
 
@@ -16,8 +18,20 @@ constexpr int LineBand = 3;
 constexpr quint8 LineType = static_cast<quint8>(coursedata::PageObjectType::Line);
 constexpr quint32 EdgeColour = 0xFFB2F0;  // RGB(240, 178, 255), red in the low byte
 
+// Page positions of damaged records can lie anywhere in 32 bits: what is computed from them
+// is computed wider and brought back into 32 bits at the nearest end.
+qint32 saturated(qint64 value) {
+    return static_cast<qint32>(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(),
+                                                  std::numeric_limits<qint32>::max()));
+}
+
 qint32 nearest(double value) {
-    return static_cast<qint32>(std::nearbyint(value));  // the default rounding: halves to even
+    if (std::isnan(value))
+        return 0;
+    // The default rounding: halves to even.
+    const double limited = std::clamp(std::nearbyint(value), double(std::numeric_limits<qint32>::min()),
+                                      double(std::numeric_limits<qint32>::max()));
+    return static_cast<qint32>(limited);
 }
 
 // The four corners p0 (Left, Top), p1 (Right, Top), p2 (Right, Bottom), p3 (Left, Bottom)
@@ -66,36 +80,39 @@ bool isPointInObject(qint32 x, qint32 y, const ObjectBounds& b, std::optional<qu
     const qint64 dy = qint64(b.bottom) - b.top;
     const bool flat = dx != 0 && std::atan(std::abs(double(dy) / double(dx))) * 180.0 / AuthoredPi <= 45.0;
     QPolygon band;
+    const auto shifted = [](qint32 v, int by) { return saturated(qint64(v) + by); };
     if (flat)
-        band << QPoint(b.left, b.top - LineBand) << QPoint(b.right, b.bottom - LineBand)
-             << QPoint(b.right, b.bottom + LineBand) << QPoint(b.left, b.top + LineBand);
+        band << QPoint(b.left, shifted(b.top, -LineBand)) << QPoint(b.right, shifted(b.bottom, -LineBand))
+             << QPoint(b.right, shifted(b.bottom, LineBand)) << QPoint(b.left, shifted(b.top, LineBand));
     else
-        band << QPoint(b.left - LineBand, b.top) << QPoint(b.right - LineBand, b.bottom)
-             << QPoint(b.right + LineBand, b.bottom) << QPoint(b.left + LineBand, b.top);
+        band << QPoint(shifted(b.left, -LineBand), b.top) << QPoint(shifted(b.right, -LineBand), b.bottom)
+             << QPoint(shifted(b.right, LineBand), b.bottom) << QPoint(shifted(b.left, LineBand), b.top);
     band << band.first();
     return QRegion(band, Qt::OddEvenFill).contains(QPoint(x, y));
 }
 
 qint32 rotatePointX(qint32 x, qint32 y, qint32 cx, qint32 cy, double radians) {
-    return nearest(cx + std::cos(radians) * (x - cx) - std::sin(radians) * (y - cy));
+    return nearest(cx + std::cos(radians) * (double(x) - cx) - std::sin(radians) * (double(y) - cy));
 }
 
 qint32 rotatePointY(qint32 x, qint32 y, qint32 cx, qint32 cy, double radians) {
-    return nearest(cy + std::sin(radians) * (x - cx) + std::cos(radians) * (y - cy));
+    return nearest(cy + std::sin(radians) * (double(x) - cx) + std::cos(radians) * (double(y) - cy));
 }
 
 ObjectBounds getRotatedBounds(qint32 left, qint32 top, qint32 right, qint32 bottom, qint32 degrees) {
     const auto q = rotatedCorners(left, top, right, bottom, degrees);
+    const auto less = [](int v) { return saturated(qint64(v) - 1); };
+    const auto more = [](int v) { return saturated(qint64(v) + 1); };
     if (degrees < 0)
-        return ObjectBounds{q[0].x() - 1, q[1].y() - 1, q[2].x() + 1, q[3].y() + 1};
-    return ObjectBounds{q[3].x() - 1, q[0].y() - 1, q[1].x() + 1, q[2].y() + 1};
+        return ObjectBounds{less(q[0].x()), less(q[1].y()), more(q[2].x()), more(q[3].y())};
+    return ObjectBounds{less(q[3].x()), less(q[0].y()), more(q[1].x()), more(q[2].y())};
 }
 
 bool drawRotatedRectangle(QImage& surface, qint32 left, qint32 top, qint32 right, qint32 bottom,
                           qint32 degrees, const QPen& pen, const QBrush& brush, QPoint offset) {
     auto q = rotatedCorners(left, top, right, bottom, degrees);
     for (QPoint& p : q)
-        p -= offset;
+        p = QPoint(saturated(qint64(p.x()) - offset.x()), saturated(qint64(p.y()) - offset.y()));
     const QPolygon polygon({q[0], q[1], q[2], q[3], q[0]});
     const bool drawn = drawPolygon(surface, polygon, pen, brush);
     for (int i = 0; i < 4; ++i) {

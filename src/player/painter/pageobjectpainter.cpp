@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "player/logging.h"
 #include "player/painter/paintsteps.h"
 
 namespace player {
@@ -9,12 +10,34 @@ namespace player {
 using coursedata::PageObject;
 using coursedata::PageObjectType;
 
+namespace {
+
+// How far from the page's origin an edge of a drawn object may lie. No page picture comes near
+// it, so a record with an edge beyond it is damaged and is not drawn; within it every width,
+// height, sum and half-sum of edges that the painter forms fits in 32 bits.
+constexpr qint32 DrawableCoordinateLimit = 1 << 24;
+
+bool hasDrawableGeometry(const PageObject& object) {
+    for (const qint32 edge : {object.left, object.top, object.right, object.bottom}) {
+        if (edge < -DrawableCoordinateLimit || edge > DrawableCoordinateLimit)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 PageObjectPainter::PageObjectPainter(PaintContext context) : context_(std::move(context)) {
 }
 
 void PageObjectPainter::drawPageObject(PageObject& object, QImage& target, const QString& overlayText) const {
     if (target.isNull())
         return;
+    if (!hasDrawableGeometry(object)) {
+        qCDebug(lcPlayer) << "page object of type" << object.type << "lies too far off the page to draw:"
+                          << object.left << object.top << object.right << object.bottom;
+        return;
+    }
     const painting::Canvas canvas{target, context_};
     switch (static_cast<PageObjectType>(object.type)) {
         case PageObjectType::Picture:

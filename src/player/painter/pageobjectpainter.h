@@ -20,7 +20,8 @@ public:
     // Draws one object onto `target` (the back buffer, or the visible surface with the
     // context's scroll offset; RGB32, as the mask operations need), by its type code: 0 to 21
     // but 14 and 17 draw something.
-    // Texts, check marks and objects with a picture get Right and Bottom written back to
+    // A record with an edge more than 2^24 pixels from the page's origin is damaged and is not
+    // drawn. Texts, check marks and objects with a picture get Right and Bottom written back to
     // the size of what was drawn; a picture the library lacks leaves the rectangle as it is.
     // `overlayText` is the agreeing beginning of a wrong answer, drawn in green over a
     // learner's answer box; empty from every caller but the answer check.

@@ -56,8 +56,12 @@ void drawVbBox(QPainter& painter, qint32 x1, qint32 y1, qint32 x2, qint32 y2);
 void drawVbCircle(QPainter& painter, double cx, double cy, double radius);
 
 
-// A font as a picture box took it (size in points at 96 dots per inch); Wingdings and Webdings
-// become their Unicode symbols in a font Debian ships.
+// The largest font a picture box takes, in points; a larger size (a record's font size, or a
+// tick sized from a damaged check box's width) is taken as this.
+inline constexpr int MaxFontPoints = 2160;
+
+// A font as a picture box took it (size in points at 96 dots per inch, at most MaxFontPoints);
+// Wingdings and Webdings become their Unicode symbols in a font Debian ships.
 struct PaintFont {
     QFont font;
     SymbolFont symbols = SymbolFont::None;
@@ -73,15 +77,24 @@ QStringList textLines(const QString& text);
 // font's height; an empty text is one line high and 0 wide.
 QSize textSize(const QString& text, const QFont& font);
 
+// The first `length` characters of a text drawn in another colour, in place: the letters keep
+// the places (and, in joined scripts, the forms) they have in the whole text.
+struct ColouredBeginning {
+    qsizetype length = 0;
+    QColor colour;
+};
+
 // Print at CurrentX `currentX`, CurrentY 0 of a scratch picture whose top left lies at
 // `origin`: the first line from `currentX`, further lines from the left edge; the text's
-// background is left as it is.
+// background is left as it is. Each line is a paragraph of its own (a Persian line runs right
+// to left, platform/text/textparagraphs.h).
 void printText(QPainter& painter, QPoint origin, int currentX, const QString& text, const QFont& font,
-               const QColor& colour);
+               const QColor& colour, const ColouredBeginning& beginning = {});
 
-// DrawTextA with word wrapping into `box` and the given horizontal alignment.
+// DrawTextA with word wrapping into `box` and the given horizontal alignment; each line a
+// paragraph of its own.
 void drawWrappedText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
-                     const QColor& colour, Qt::Alignment alignment);
+                     const QColor& colour, Qt::Alignment alignment, const ColouredBeginning& beginning = {});
 
 // An information label: `text` in Arial at `points`, white on black, in its own size, its top
 // left at `at`.
@@ -90,9 +103,10 @@ void drawInfoLabel(QPainter& painter, QPoint at, const QString& text, int points
 // A scratch picture of the given size cleared to `back`.
 QImage scratchPicture(QSize size, const QColor& back);
 
-// The part of a scratch picture of `size`, to be copied at the page position `topLeft`, that
-// can reach the canvas: a box far larger than the page (from a damaged file) costs no more
-// than the page.
-QSize visibleScratchSize(const Canvas& canvas, QPoint topLeft, QSize size);
+// The part of `box` (page positions) that lies on the canvas, clipped on all four sides: the
+// only part of a scratch picture for the box that is ever composed, so that a box far larger
+// than the page, or far outside it (from a damaged file), costs no more than the page. Empty
+// for a box without width or height, and for one wholly off the canvas.
+QRect visibleScratchRect(const Canvas& canvas, const QRect& box);
 
 }  // namespace player::painting

@@ -47,22 +47,24 @@ void drawCheckMark(PageObject& object, const Canvas& canvas) {
     }
     // Transparent: the mark's shape is cut out of the page (black text on white, ANDed), then
     // the mark in its colour on black is ORed into the hole.
-    const QSize visible = visibleScratchSize(canvas, box.topLeft(), size);
+    // Only the part on the page is composed: the text is placed as the whole mark places it.
+    const QRect visible = visibleScratchRect(canvas, box);
     if (visible.isEmpty())
         return;
-    QImage mask = scratchPicture(visible, Qt::white);
-    QImage sprite = scratchPicture(visible, Qt::black);
+    const QPoint textOrigin = box.topLeft() - visible.topLeft();
+    QImage mask = scratchPicture(visible.size(), Qt::white);
+    QImage sprite = scratchPicture(visible.size(), Qt::black);
     {
         QPainter maskPainter(&mask);
-        printText(maskPainter, QPoint(0, 0), 0, text, font.font, Qt::black);
+        printText(maskPainter, textOrigin, 0, text, font.font, Qt::black);
         QPainter spritePainter(&sprite);
-        printText(spritePainter, QPoint(0, 0), 0, text, font.font, vbColor(object.color));
+        printText(spritePainter, textOrigin, 0, text, font.font, vbColor(object.color));
     }
     CanvasPainter painter(canvas);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(box.topLeft(), mask);
+    painter.drawImage(visible.topLeft(), mask);
     painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-    painter.drawImage(box.topLeft(), sprite);
+    painter.drawImage(visible.topLeft(), sprite);
     if (canvas.context.designMode) {
         // The frame's colour was whatever the page surface held last; it is black here.
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "desktop/browser/webbrowser.h"
+#include "player/display/outlineshape.h"
 #include "player/display/pagesurface.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
@@ -98,6 +99,7 @@ void PageWindowControls::build(QWidget& window) {
     pictureBackground->lower();
 
     pictureMain = make<PageSurface>(w, "PictureMain", QRect(QPoint(41, 104), SmallPage));
+    shape1 = make<OutlineShape>(pictureMain, "Shape1", QRect(0, 0, 0, 0), false);
     webBrowser1 = make<desktop::WebBrowser>(w, "WebBrowser1", QRect(41, 104, 699, 432), false);
     webBrowser2 = make<desktop::WebBrowser>(w, "WebBrowser2", QRect(41, 104, 699, 432), false);
     hScroll1 = make<skins::NewHScrollBar>(w, "HScroll1", QRect(41, 518, 680, 17));

@@ -26,6 +26,7 @@ class PictureWidget;
 
 namespace player {
 
+class OutlineShape;
 class PageSurface;
 
 // The page window's design: every control the window has before its load, with its name,
@@ -50,6 +51,7 @@ struct PageWindowControls {
     // Surfaces.
     skins::PictureWidget* pictureBackground = nullptr;  // `PictureBackground`
     PageSurface* pictureMain = nullptr;                 // `PictureMain`
+    OutlineShape* shape1 = nullptr;                     // `Shape1`: the outline of the lit dialogue line
     desktop::WebBrowser* webBrowser1 = nullptr;         // `WebBrowser1`: HTML pages
     desktop::WebBrowser* webBrowser2 = nullptr;         // `WebBrowser2`: the online page
     skins::NewHScrollBar* hScroll1 = nullptr;           // `HScroll1`

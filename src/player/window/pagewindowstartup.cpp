@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "contracts/startpage.h"
@@ -69,6 +70,12 @@ void placeUnitNumberBox(QLineEdit* box) {
     font.setPointSize(7);
     box->setFont(font);
     box->setGeometry(940, 97, 34, 14);
+    // The box is only 14 pixels high: a thin border in place of the toolkit's frame and its
+    // margins leaves the small digits their whole height, centred.
+    box->setFrame(false);
+    box->setTextMargins(0, 0, 0, 0);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #767676; padding: 0px; background: white; }"));
     box->show();
 }
 
@@ -350,10 +357,16 @@ void PageWindowStartup::placeWindow() {
         tab->move(blackBackOff ? 0 : c.pictureBackground->x(), tab->y());
         return;
     }
+    // The window keeps the size of its layout: the window manager cannot shrink it until its
+    // close button, tools or bottom bar are out of reach (on a smaller screen, what the screen
+    // holds).
+    window.setMinimumSize(0, 0);
     if (blackBackOff)
         skins::sizeFormToPicture(window);
     else
         skins::fitFormToScreen(window);
+    if (const QScreen* screen = window.screen())
+        window.setMinimumSize(window.size().boundedTo(screen->availableGeometry().size()));
     p_.context.pageWindowPrepared = true;
 }
 

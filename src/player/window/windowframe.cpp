@@ -65,6 +65,8 @@ void WindowFrame::formMouseUp() {
 }
 
 void WindowFrame::formDblClick() {
+    if (window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     window_.resize(window_.width(), 768);
 }
 
@@ -97,7 +99,7 @@ void WindowFrame::formPaint() {
 
 std::optional<QString> WindowFrame::formActivate(const QString& tabPageWords) {
     if (window_.isMinimized())
-        window_.showMaximized();
+        window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     if (core::currentEditionBehaviour().pageWindowVoiceCommands) {
         voiceWords_.clear();
         auto add = [this](const skins::Button* button) {

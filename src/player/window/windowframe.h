@@ -38,7 +38,8 @@ public:
     void formMouseUp();
     bool dragging() const { return dragOffset_.x() >= 1; }
 
-    // `Form_DblClick`: the window becomes 768 pixels high.
+    // `Form_DblClick`: the window becomes 768 pixels high. A window that cannot be sized
+    // (minimised, maximised or full screen) keeps its size, as the form refused the change.
     void formDblClick();
 
     // The unit animation: opening a unit starts it again (and reads its picture); it stops
@@ -51,9 +52,9 @@ public:
     // wave-out volume (loud at the top).
     void formPaint();
 
-    // `Form_Activate`: a minimised window comes back maximised; in the product-line packs the
-    // window's own voice words (`VoiceWords`) are gathered. The words to register, when voice
-    // commands are on; nothing otherwise.
+    // `Form_Activate`: a minimised window comes back maximised (full screen where it was fitted
+    // to the screen); in the product-line packs the window's own voice words (`VoiceWords`) are
+    // gathered. The words to register, when voice commands are on; nothing otherwise.
     std::optional<QString> formActivate(const QString& tabPageWords);
     const QString& voiceWords() const { return voiceWords_; }
 

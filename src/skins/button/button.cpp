@@ -10,6 +10,7 @@
 
 #include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
+#include "platform/text/textparagraphs.h"
 #include "skins/controls/controltimer.h"
 #include "skins/controls/vbkeycodes.h"
 
@@ -214,7 +215,7 @@ void Button::printCaption() {
         const QFontMetrics metrics(font());
         const int x = (width() - metrics.horizontalAdvance(caption_)) / 2;
         const int y = captionOffsetY_ + (height() - metrics.height()) / 2;
-        painter.drawText(x, y + metrics.ascent(), caption_);
+        platform::drawParagraph(painter, QPoint(x, y + metrics.ascent()), caption_);
     }
     update();
 }

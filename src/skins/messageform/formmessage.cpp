@@ -7,13 +7,17 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
 #include "core/settings/settingsstores.h"
+#include "desktop/windows/programcaption.h"
 #include "skins/button/button.h"
 #include "skins/logging.h"
+#include "skins/messageform/messagetextfit.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 
@@ -58,6 +62,8 @@ FormMessage::FormMessage(const platform::ResourceLibrary* library, core::Setting
       timerMove_(new QTimer(this)) {
     setObjectName(QStringLiteral("FormMessage"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The box itself takes the keys (Enter and Esc), not a picture button under the pointer.
+    setFocusPolicy(Qt::StrongFocus);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(kLabel1);
     label1_->setWordWrap(true);
@@ -80,6 +86,7 @@ FormMessage::FormMessage(const platform::ResourceLibrary* library, core::Setting
     // Index 0 is placed in the design; the others are made while the box loads.
     auto* first = new Button(this);
     first->setObjectName(QStringLiteral("MyButtons"));
+    first->setFocusPolicy(Qt::NoFocus);
     first->setArrayIndex(0);
     connect(first, &Button::click, this, [this] { myButtonsClick(0); });
     buttons_.push_back(first);
@@ -90,6 +97,8 @@ FormMessage::~FormMessage() = default;
 void FormMessage::load(int style) {
     style_ = style;
     result_ = closeResult();
+    // Where a window manager lists the box, it reads as the program's caption.
+    desktop::setProgramCaption(*this);
 
     const QImage background = loadResourcePicture(library_, QStringLiteral("MessageBox_Background"));
     setPicture(background);
@@ -101,8 +110,8 @@ void FormMessage::load(int style) {
 
     dress(*buttons_[0], QStringLiteral("Messagebox_Ok"), 101, false);
     buttons_[0]->move(kOkPlace);
-    const bool withCancel = style == OkCancelStyle || style == DeleteStyle || style == OkCancelEndStyle;
-    if (withCancel)
+    withCancel_ = style == OkCancelStyle || style == DeleteStyle || style == OkCancelEndStyle;
+    if (withCancel_)
         addButton(1, QStringLiteral("Messagebox_Cancel"), 102, false)->move(kCancelPlace);
     if (style == DeleteStyle)
         addButton(2, QStringLiteral("MainForm_Tools_Text_Delete"), 103, true)->move(kDeletePlace);
@@ -140,6 +149,7 @@ void FormMessage::load(int style) {
 Button* FormMessage::addButton(int index, const QString& pictureName, int toolTipNumber, bool withHover) {
     auto* button = new Button(this);
     button->setObjectName(QStringLiteral("MyButtons"));
+    button->setFocusPolicy(Qt::NoFocus);
     button->setArrayIndex(index);
     connect(button, &Button::click, this, [this, index] { myButtonsClick(index); });
     buttons_.push_back(button);
@@ -186,6 +196,34 @@ void FormMessage::setMessage(const core::MessageFormRequest& request) {
         labelShowNextTime_->show();
         checkShowNextTime_->setProperty("tag", request.dontShowKey);
     }
+    fitText();
+}
+
+// A text taller than the room above the buttons makes the box grow (as far as the screen
+// allows), so that no line is cut or drawn over the button band.
+void FormMessage::fitText() {
+    const int textHeight = label1_->heightForWidth(label1_->width());
+    const QScreen* screen = this->screen();
+    const int maxGrow = screen != nullptr ? screen->availableGeometry().height() - height() : 0;
+    const MessageTextFit fit = fitMessageText(label1_->geometry(), textHeight, buttons_[0]->y(), maxGrow);
+    if (fit.grow == 0)
+        return;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != label1_ && control->y() >= fit.bandTop)
+            control->move(control->x(), control->y() + fit.grow);
+    }
+    label1_->resize(label1_->width(), fit.bandTop + fit.grow - label1_->y());
+    if (picture().isNull()) {
+        resize(width(), height() + fit.grow);
+        centerForm(*this);
+    } else {
+        setPicture(grownMessagePicture(picture(), fit));
+        sizeFormToPicture(*this);
+    }
+}
+
+int FormMessage::closeIndex() const {
+    return style_ == 1 ? 0 : static_cast<int>(buttons_.size()) - 1;
 }
 
 int FormMessage::closeResult() const {
@@ -199,6 +237,7 @@ int FormMessage::closeResult() const {
 int FormMessage::showModal() {
     setWindowModality(Qt::ApplicationModal);
     unloaded_ = false;
+    setFocus();
     show();
     raise();
     activateWindow();
@@ -237,18 +276,21 @@ void FormMessage::paintEvent(QPaintEvent* event) {
         printFormCaption(*this, core::loadResString(143));
 }
 
+// As every desktop box: Enter presses the default button (OK), Esc the Cancel button where the
+// style has one and the close button otherwise.
 void FormMessage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        myButtonsClick(style_ == 1 ? 0 : static_cast<int>(buttons_.size()) - 1);
-        return;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: myButtonsClick(0); return;
+        case Qt::Key_Escape: myButtonsClick(withCancel_ ? 1 : closeIndex()); return;
+        default: PictureWidget::keyPressEvent(event);
     }
-    PictureWidget::keyPressEvent(event);
 }
 
 void FormMessage::closeEvent(QCloseEvent* event) {
     // The window manager's close: the style's close button, never a stale answer.
     if (!unloaded_)
-        myButtonsClick(style_ == 1 ? 0 : static_cast<int>(buttons_.size()) - 1);
+        myButtonsClick(closeIndex());
     event->accept();
 }
 

@@ -31,8 +31,10 @@ class Button;
 //   -3354              OK, Cancel, Delete, close
 //   4 and every other  OK, close
 // The answer depends on the index of the pressed button alone: 0 gives 1, 1 and 3 give 2,
-// 2 gives 7. Esc and the window manager's close press the style's close button (style 1:
-// OK), so a box never answers with an earlier box's result.
+// 2 gives 7. The window manager's close presses the style's close button (style 1: OK), so a
+// box never answers with an earlier box's result; Enter presses OK and Esc presses Cancel where
+// the style has it, else the close button. A text taller than the room above the buttons
+// makes the box grow.
 class FormMessage : public PictureWidget {
     Q_OBJECT
 public:
@@ -60,7 +62,7 @@ public:
 
     int style() const { return style_; }
     int result() const { return result_; }
-    // The code the close button (Esc, the window manager) gives in this style.
+    // The code the close button (the window manager's close) gives in this style.
     int closeResult() const;
 
     // The controls, for the voice-command hub and tests.
@@ -81,6 +83,9 @@ protected:
 private:
     Button* addButton(int index, const QString& pictureName, int toolTipNumber, bool withHover);
     void dress(Button& button, const QString& pictureName, int toolTipNumber, bool withHover);
+    void fitText();
+    // The index of the style's close button (style 1: OK).
+    int closeIndex() const;
     void onTimerMove();
     void unload();
 
@@ -89,6 +94,7 @@ private:
     qint16 skinStyle_;
     int style_ = 1;
     int result_ = 0;
+    bool withCancel_ = false;
     bool unloaded_ = false;
     std::vector<Button*> buttons_;
     QLabel* label1_;

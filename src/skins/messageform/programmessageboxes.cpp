@@ -21,10 +21,22 @@ int ProgramMessageBoxes::msgBox(const QString& text, int buttons, const QString&
     return plainBoxes_.msgBox(text, buttons, title);
 }
 
+namespace {
+
+// The box stands over the active window, unless that window is minimised or hidden: a box
+// must not bring back a window the learner put away or the program unloaded.
+QWidget* boxOwner() {
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || active->isMinimized() || !active->isVisible())
+        return nullptr;
+    return active;
+}
+
+}  // namespace
+
 int ProgramMessageBoxes::showMessageForm(const core::MessageFormRequest& request) {
     const core::AppState& state = core::appState();
-    FormMessage form(state.edition.resourceDllHandle.get(), settings_, state.edition.skinStyle,
-                     QApplication::activeWindow());
+    FormMessage form(state.edition.resourceDllHandle.get(), settings_, state.edition.skinStyle, boxOwner());
     form.load(request.style);
     form.setMessage(request);
     if (voiceCommandHook_ && state.modes.voiceCommandAvailable && state.modes.voiceCommandOn)

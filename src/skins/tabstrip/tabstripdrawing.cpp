@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "platform/text/textparagraphs.h"
 #include "skins/tabstrip/tabstripstate.h"
 
 namespace skins {
@@ -246,7 +247,7 @@ void drawTabCaptions(QImage& picture, const TabStripState& state, int selected, 
         const int top = (TabStripState::RowHeight - box.height()) / 2;
         painter.setFont(captionFont);
         painter.setPen(state.isDisabled(tab) ? tabcolours::DisabledCaption : foreColor);
-        painter.drawText(QRect(left, top, box.width(), box.height()), Flags, text);
+        platform::drawParagraphs(painter, QRect(left, top, box.width(), box.height()), Flags, text);
     }
 }
 

@@ -110,7 +110,9 @@ void fitFormToScreen(QWidget& window) {
                 control->move(control->pos() + shift);
         }
     }
-    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    // A borderless window maximised on Windows covers the whole screen, task bar included; here
+    // the full-screen state does so, so that no panel hides the bottom of the layout.
+    window.setWindowState(window.windowState() | Qt::WindowMaximized | Qt::WindowFullScreen);
     if (background != nullptr) {
         const QSize inner = window.size();
         background->move((inner.width() - backgroundSize.width()) / 2,

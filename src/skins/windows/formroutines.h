@@ -14,7 +14,8 @@ void sizeFormToPicture(QWidget& window);
 // `Module1.CenterForm`: centres the window on its screen without changing its size.
 void centerForm(QWidget& window);
 
-// `Module1.FitFormToScreen`: the window covers its whole screen, maximised and black, with
+// `Module1.FitFormToScreen`: the window covers its whole screen (maximised and full screen,
+// above the desktop's panels), black, with
 // its background picture and its controls centred. The background is the child named
 // "PictureBackground" (a PictureWidget, or a QLabel showing a pixmap); it takes the size of
 // its picture first. The window's direct child controls move by half the difference

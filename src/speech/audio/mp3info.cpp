@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/files/winpath.h"
 #include "speech/audio/mpegframeheader.h"
@@ -14,6 +16,11 @@ namespace {
 constexpr qint64 BlockSize = 2048;
 // The scan gives up after the block that starts more than this far past the last ID3v2 tag.
 constexpr qint64 ScanLimit = 10240;
+// The scan also gives up once it has read this many blocks' bytes: four times the seven blocks
+// a file without a tag is scanned in, so a file with a tag or two before its audio is scanned
+// as the rule above says, while tag headers packed back to back (each of which restarts that
+// rule) cannot keep it reading through the whole file.
+constexpr qint64 ScanByteLimit = 4 * 7 * BlockSize;
 constexpr int Id3HeaderSize = 10;
 constexpr int Id3v1Size = 128;
 constexpr int VbriOffset = 36;
@@ -127,11 +134,13 @@ bool MP3Info::findFirstFrame(QFile& file) {
     int syncState = 0;  // progress of matching a frame sync
     qint64 lastTagLength = 0;
     qint64 blockOffset = 0;
-    while (true) {
+    qint64 bytesRead = 0;
+    while (bytesRead < ScanByteLimit) {
         const QByteArray block =
             blockOffset < fileSize_ && file.seek(blockOffset) ? file.read(BlockSize) : QByteArray();
         if (block.isEmpty())
             return false;
+        bytesRead += block.size();
         bool resumed = false;
         for (qint64 i = 0; i < block.size(); ++i) {
             const quint8 b = static_cast<quint8>(block[i]);
@@ -173,6 +182,7 @@ bool MP3Info::findFirstFrame(QFile& file) {
             return false;
         blockOffset += BlockSize;
     }
+    return false;
 }
 
 void MP3Info::readInformation(QFile& file) {
@@ -229,10 +239,13 @@ void MP3Info::readInformation(QFile& file) {
     i.duration = static_cast<double>(i.frames) * samples / i.samplerate * 1000.0;
     i.miliSecondPerFrame = static_cast<float>(static_cast<double>(samples) / i.samplerate * 1000.0);
     i.samplesPerFrame = samples;
-    // A header that counts no frames leaves the header's own bit rate.
-    if (i.vbrKind != VbrKind::None && i.duration > 0.0)
-        i.bitRate =
-            static_cast<qint32>(std::nearbyint(static_cast<double>(i.mpegBytes) * 8.0 / i.duration * 1000.0));
+    // A header that counts no frames leaves the header's own bit rate. A header's counts can
+    // claim any bit rate (4 GB in one frame); one beyond what 32 bits hold is held at their end.
+    if (i.vbrKind != VbrKind::None && i.duration > 0.0) {
+        const double bitRate = static_cast<double>(i.mpegBytes) * 8.0 / i.duration * 1000.0;
+        i.bitRate = static_cast<qint32>(std::nearbyint(std::clamp(
+            bitRate, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max()))));
+    }
 }
 
 }  // namespace speech

@@ -238,16 +238,6 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& ink) {
             g.fill();
             g.polygon({{5, 12}, {9, 8}, {17, 16}, {13, 20}});
             break;
-        case Icon::Calendar:
-            p.drawRoundedRect(g.rect(3, 5, 18, 16), 2 * g.scale(), 2 * g.scale());
-            g.line(3, 10, 21, 10);
-            g.line(8, 3, 8, 7);
-            g.line(16, 3, 16, 7);
-            g.fill();
-            for (int row = 0; row < 2; ++row)
-                for (int column = 0; column < 3; ++column)
-                    p.drawRect(g.rect(6.5 + column * 4.5, 12.5 + row * 4, 2, 2));
-            break;
         case Icon::Gear:
             p.drawEllipse(g.rect(7.5, 7.5, 9, 9));
             g.stroke(3);

@@ -43,7 +43,6 @@ enum class Icon {
     Send,
     Chart,
     Eraser,
-    Calendar,
     Gear,
     Home,
     Rewind,

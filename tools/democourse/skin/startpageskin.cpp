@@ -223,8 +223,9 @@ SkinPictures startPagePictures() {
               iconContent(Icon::Minimize), palette::Navy);
     addButton(pictures, QStringLiteral("FormSelectBook_Header_exit"), kUpMoveDown, kHeaderButton,
               Tone::Danger, iconContent(Icon::Close), palette::Navy);
+    // The calendar element (11) of the pack's start page does nothing when pressed: the demo
+    // leaves its pictures out, so the element stays an empty picture no learner can see or press.
     const std::tuple<const char*, Icon, const char*> tools[] = {
-        {"FirstPage_calendar", Icon::Calendar, "Calendar"},
         {"FirstPage_Settings", Icon::Gear, "Settings"},
         {"FirstPage_selectuser", Icon::User, "Learner"},
     };

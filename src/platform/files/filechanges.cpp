@@ -1,0 +1,22 @@
+#include "platform/files/filechanges.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/files/folderlistings.h"
+
+namespace platform {
+
+bool makeFolders(const QString& nativeFolder) {
+    const bool made = QDir().mkpath(nativeFolder);
+    forgetFolderListings(QDir(nativeFolder).absolutePath());
+    return made;
+}
+
+bool removeFile(const QString& nativePath) {
+    const bool removed = QFile::remove(nativePath);
+    forgetFolderListings(nativePath);
+    return removed;
+}
+
+}  // namespace platform

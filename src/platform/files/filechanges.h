@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// Making folders and removing files the program's way: besides doing it, each tells the path
+// resolver's folder listings of the change at once (the atomic save does the same).
+
+// The folder and every missing folder above it; true when it exists afterwards.
+bool makeFolders(const QString& nativeFolder);
+// True when the file was removed.
+bool removeFile(const QString& nativePath);
+
+}  // namespace platform

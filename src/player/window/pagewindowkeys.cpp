@@ -1,0 +1,26 @@
+#include "player/window/pagewindowkeys.h"
+
+namespace player {
+namespace {
+
+constexpr int KeyEscape = 27;
+constexpr int KeySpace = 32;
+constexpr int KeyLeft = 37;
+constexpr int KeyRight = 39;
+constexpr int KeyF4 = 115;
+
+}  // namespace
+
+PageWindowKey pageWindowKey(int keyCode, const PageKeyState& state) {
+    const bool audioKeys = state.useSoundControl1 && !state.editBoxOpen;
+    switch (keyCode) {
+        case KeySpace: return audioKeys ? PageWindowKey::PauseOrPlay : PageWindowKey::None;
+        case KeyLeft: return audioKeys ? PageWindowKey::StepBack : PageWindowKey::None;
+        case KeyRight: return audioKeys ? PageWindowKey::StepForward : PageWindowKey::None;
+        case KeyEscape: return state.speechRecoEnabled ? PageWindowKey::StopRolePlay : PageWindowKey::None;
+        case KeyF4: return PageWindowKey::BackToStartPage;
+        default: return PageWindowKey::None;
+    }
+}
+
+}  // namespace player
