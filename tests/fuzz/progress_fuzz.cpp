@@ -8,7 +8,8 @@
 //
 // Properties: what the store saves parses and loads as the document saved, and saving that
 // gives the same bytes; an exported file imports exactly when the file parses; the token form
-// written and read again stands for the same text.
+// of a file that loaded is written after its changes, and read again stands for the same text
+// (its declaration may come to name UTF-8, when its code page cannot hold the text whole).
 #include <QDomDocument>
 #include <QFile>
 
@@ -77,6 +78,14 @@ QStringList contentOf(const QDomDocument& document) {
             pending.push_back(child);
     }
     return content;
+}
+
+// A text's XML declaration (up to its "?>") and the rest of the text.
+std::pair<QString, QString> splitDeclaration(const QString& text) {
+    const qsizetype end = text.startsWith(QStringLiteral("<?xml")) ? text.indexOf(QStringLiteral("?>")) : -1;
+    if (end < 0)
+        return {QString(), text};
+    return {text.left(end + 2), text.mid(end + 2)};
 }
 
 void walk(QDomDocument& document, quint8 flags, const QString& written) {
@@ -169,12 +178,26 @@ void tokens(const QByteArray& bytes, const QString& written) {
     setXmlTokenValue(tokens, path, written.trimmed());
     xmlTokenAction(tokens, path.section(u'>', 0, 0) + QStringLiteral("><SearchWave>"), QStringLiteral("clip"),
                    value, 2);
+    // The writer refuses text that would not load as a progress file, so a file that was
+    // damaged before it was read may not be written again; one that loaded must be.
     const QString tokenFile = fuzzing::privateFolder() + QStringLiteral("/tokens.xml");
-    FUZZ_CHECK(writeXmlTokens(tokenFile, tokens));
+    QDomDocument before;
+    const bool loaded = parseProgressXml(bytes, before);
+    const bool wrote = writeXmlTokens(tokenFile, tokens);
+    if (loaded)
+        FUZZ_CHECK(wrote);
+    if (!wrote)
+        return;
     XmlTokens again;
     FUZZ_CHECK(loadXmlTokens(tokenFile, again));
-    if (!holdsUndecodable(text))
-        FUZZ_CHECK(xmlTokensText(again) == xmlTokensText(tokens));
+    if (holdsUndecodable(text))
+        return;
+    // A text its declared code page cannot hold whole comes back declaring UTF-8; everything
+    // after the declaration comes back as it was.
+    const auto [declarationAgain, restAgain] = splitDeclaration(xmlTokensText(again));
+    const auto [declaration, rest] = splitDeclaration(xmlTokensText(tokens));
+    FUZZ_CHECK(restAgain == rest);
+    FUZZ_CHECK(declarationAgain == declaration || declarationAgain.contains(QStringLiteral("UTF-8")));
 }
 
 }  // namespace
