@@ -8,8 +8,9 @@
 //
 // Properties: what the store saves parses and loads as the document saved, and saving that
 // gives the same bytes; an exported file imports exactly when the file parses; the token form
-// of a file that loaded is written after its changes, and read again stands for the same text
-// (its declaration may come to name UTF-8, when its code page cannot hold the text whole).
+// of a file that loaded is written as read; after the walks' changes it is either written and
+// read again stands for the same text (its declaration may come to name UTF-8, when its code
+// page cannot hold the text whole), or refused, and the file keeps what it held.
 #include <QDomDocument>
 #include <QFile>
 
@@ -166,6 +167,17 @@ void tokens(const QByteArray& bytes, const QString& written) {
     FUZZ_CHECK(xmlTokensText(tokenizeXmlText(text)) == text);
     if (tokens.empty())
         return;
+    // The tokens as read are written first: those of a file that loaded always are (it is the
+    // same text). The writer refuses text that would not load as a progress file, so those of a
+    // damaged file may not be.
+    const QString tokenFile = fuzzing::privateFolder() + QStringLiteral("/tokens.xml");
+    QFile::remove(tokenFile);
+    QDomDocument loaded;
+    const bool writtenAsRead = writeXmlTokens(tokenFile, tokens);
+    if (parseProgressXml(bytes, loaded) && !holdsUndecodable(text))
+        FUZZ_CHECK(writtenAsRead);
+    const QByteArray asRead = fuzzing::readFile(tokenFile);
+
     QString path;
     for (const XmlToken& token : tokens) {
         if (token.text.startsWith(u'<') && !token.text.startsWith(QStringLiteral("<?")) &&
@@ -178,16 +190,14 @@ void tokens(const QByteArray& bytes, const QString& written) {
     setXmlTokenValue(tokens, path, written.trimmed());
     xmlTokenAction(tokens, path.section(u'>', 0, 0) + QStringLiteral("><SearchWave>"), QStringLiteral("clip"),
                    value, 2);
-    // The writer refuses text that would not load as a progress file, so a file that was
-    // damaged before it was read may not be written again; one that loaded must be.
-    const QString tokenFile = fuzzing::privateFolder() + QStringLiteral("/tokens.xml");
-    QDomDocument before;
-    const bool loaded = parseProgressXml(bytes, before);
-    const bool wrote = writeXmlTokens(tokenFile, tokens);
-    if (loaded)
-        FUZZ_CHECK(wrote);
-    if (!wrote)
+    // The token form takes a file's text from each "<" to the next ">", so inside a CDATA
+    // section, a comment or an attribute holding ">" it sees texts where the parser sees
+    // markup; a change made there would break the markup. The writer refuses such a change,
+    // and the file keeps what it held.
+    if (!writeXmlTokens(tokenFile, tokens)) {
+        FUZZ_CHECK(fuzzing::readFile(tokenFile) == asRead);
         return;
+    }
     XmlTokens again;
     FUZZ_CHECK(loadXmlTokens(tokenFile, again));
     if (holdsUndecodable(text))
