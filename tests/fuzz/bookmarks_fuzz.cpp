@@ -6,8 +6,9 @@
 // and the name's bytes).
 //
 // Properties: one bookmark operation changes at most one record; what the store writes reads
-// back (a bookmark's name and page, a visit's record number); a visit leaves the bookmarks and
-// the earlier visits alone.
+// back (a bookmark's name and page, a visit's record number); a page code that would lead out
+// of the learner's folder is never handed back; a visit leaves the bookmarks and the earlier
+// visits alone.
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,6 +16,7 @@
 #include "coursedata/bookmarks/bookmarks.h"
 #include "fuzz/support/fuzzinput.h"
 #include "fuzz/support/fuzzprogramstate.h"
+#include "platform/files/winpath.h"
 #include "platform/text/codepages.h"
 
 namespace {
@@ -69,6 +71,14 @@ qsizetype changedRecord(const QList<QByteArray>& before, const QList<QByteArray>
             return i;
     }
     return -1;
+}
+
+// The page code a record hands back: the page code as stored, or nothing when it would lead
+// out of the learner's folder (a folder or "..\" in it), as a page code from a file written
+// elsewhere may.
+QString handedBack(const QString& stored) {
+    const QString trimmed = stored.trimmed();
+    return trimmed.isEmpty() || platform::isPlainFileName(trimmed) ? stored : QString();
 }
 
 QString padded(const QString& text, int width) {
@@ -157,7 +167,7 @@ private:
         const qint32 number = recordNumber(before);
         const QString pageFile = bookmarks_.getBookmarkPageFile(number);
         if (number >= 1 && number <= before.size())
-            FUZZ_CHECK(pageFile == readBookmarkRecord(before[number - 1]).pageFile);
+            FUZZ_CHECK(pageFile == handedBack(readBookmarkRecord(before[number - 1]).pageFile));
         else
             FUZZ_CHECK(pageFile.isEmpty());
         bookmarks_.getBookmarkName(page(before));
