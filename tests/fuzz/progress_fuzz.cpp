@@ -167,14 +167,16 @@ void tokens(const QByteArray& bytes, const QString& written) {
     FUZZ_CHECK(xmlTokensText(tokenizeXmlText(text)) == text);
     if (tokens.empty())
         return;
-    // The tokens as read are written first: those of a file that loaded always are (it is the
-    // same text). The writer refuses text that would not load as a progress file, so those of a
-    // damaged file may not be.
+    // The tokens as read are written first: those of a file that loaded always are when they
+    // hold its text unchanged (the token form writes each tag without the line breaks inside
+    // it, which may be all that separates a processing instruction's target from its data).
+    // The writer refuses text that would not load as a progress file, so those of a damaged
+    // file may not be.
     const QString tokenFile = fuzzing::privateFolder() + QStringLiteral("/tokens.xml");
     QFile::remove(tokenFile);
     QDomDocument loaded;
     const bool writtenAsRead = writeXmlTokens(tokenFile, tokens);
-    if (parseProgressXml(bytes, loaded) && !holdsUndecodable(text))
+    if (text == decodeXmlBytes(bytes) && parseProgressXml(bytes, loaded) && !holdsUndecodable(text))
         FUZZ_CHECK(writtenAsRead);
     const QByteArray asRead = fuzzing::readFile(tokenFile);
 
