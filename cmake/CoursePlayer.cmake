@@ -10,10 +10,11 @@ endfunction()
 
 # GNU gold links our programs in less than half the CPU time of the default linker (linking the
 # test programs with their debug information took a twelfth of the build). Where the toolchain
-# has no gold, the default linker serves.
+# has no gold, the default linker serves, and so it does in the fuzzing build, whose sanitizer
+# runtime gold warns about.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=gold COURSEPLAYER_LINKER_GOLD)
-if(COURSEPLAYER_LINKER_GOLD)
+if(COURSEPLAYER_LINKER_GOLD AND NOT COURSEPLAYER_FUZZ)
   add_link_options(-fuse-ld=gold)
 endif()
 

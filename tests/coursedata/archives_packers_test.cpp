@@ -447,7 +447,9 @@ TEST_F(PackerTest, ExportGivesTheFilesBackWithTheirExtensions) {
     EXPECT_EQ(readAll(exportFolder + QStringLiteral("/OTHER")), pattern(200, 1));
 }
 
+// A name holding a NUL would be cut there by the file system and overwrite another record's file.
 TEST_F(PackerTest, ExportNeverWritesOutsideItsFolder) {
+    const QString nulInside = QStringLiteral("fine") + QChar(u'\0') + QStringLiteral("r");
     const QString packed = workspace.makeFolder(QStringLiteral("packed"));
     archivefixtures::writeRawArchive(packed + QStringLiteral("/Index.IDX"),
                                      packed + QStringLiteral("/Joined.DLX"),
@@ -455,14 +457,16 @@ TEST_F(PackerTest, ExportNeverWritesOutsideItsFolder) {
                                       {"../escape", pattern(20), 3},
                                       {"a\\b", pattern(20), 3},
                                       {"fine", pattern(20), 3},
+                                      {nulInside, pattern(20, 9), 3},
                                       {"sub/x", pattern(20), 3}});
     const QString exportFolder = workspace.makeFolder(QStringLiteral("box/export"));
     PackedDataExport exporter(packed, exportFolder);
     exporter.exportAllButLast();
     exporter.exportLast();
     const ExportReport& report = exporter.report();
-    EXPECT_EQ(report.refused, (QStringList{"..", "../escape", "a\\b", "sub/x"}));
+    EXPECT_EQ(report.refused, (QStringList{"..", "../escape", "a\\b", nulInside, "sub/x"}));
     EXPECT_EQ(QDir(exportFolder).entryList(QDir::Files), QStringList{"fine"});
+    EXPECT_EQ(readAll(exportFolder + QStringLiteral("/fine")), pattern(20));
     EXPECT_EQ(QDir(workspace.filePath(QStringLiteral("box"))).entryList(QDir::Files), QStringList());
 }
 

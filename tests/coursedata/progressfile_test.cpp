@@ -107,11 +107,16 @@ TEST_F(ProgressFileTest, NestingDeeperThanAnyTemplateIsDamage) {
 
 // Saving writes no indentation: what was loaded saves to the same bytes every time, a text
 // beside an element gathers no spaces, and a file as deep as allowed saves at about its size.
+// A processing instruction inside the data is dropped on loading: Qt's writer would end it
+// with a line break, which the text after it would gather on every save.
 TEST_F(ProgressFileTest, SavesDoNotGrow) {
     const QByteArray mixed =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n  <Unit01>\n    <L1>note<P>Intro</P>more\n"
         "      <Exercise1>1,2,3</Exercise1></L1>\n  </Unit01>\n</Root>\n";
-    for (const QByteArray& original : {mixed, sampleBookXml(), nestedXml(8)}) {
+    const QByteArray instruction =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root><Unit01><L1><?note a?>1,2,3</L1>"
+        "<L2>4,<?note b?>5,6</L2></Unit01></Root>\n";
+    for (const QByteArray& original : {mixed, sampleBookXml(), nestedXml(8), instruction}) {
         workspace.writeFile(kFile, original);
         QList<QByteArray> saves;
         for (int i = 0; i < 3; ++i) {
@@ -126,6 +131,13 @@ TEST_F(ProgressFileTest, SavesDoNotGrow) {
     }
     QDomDocument document;
     ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+    QString text;
+    ASSERT_TRUE(msXmlAction(document.childNodes(), QStringLiteral("<Root><Unit01><L2>"), text,
+                            progressaction::GetText));
+    EXPECT_EQ(text, QStringLiteral("4,5,6"));  // the texts on either side of the instruction, joined
+    workspace.writeFile(kFile, nestedXml(8));
+    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+    ASSERT_TRUE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
     EXPECT_EQ(workspace.readFile(kFile), nestedXml(8).replace('"', '\''));
 }
 
@@ -195,24 +207,43 @@ TEST_F(ProgressFileTest, EmptyDocumentIsNeverSaved) {
     EXPECT_EQ(workspace.readFile(kFile), sampleBookXml());
 }
 
-TEST_F(ProgressFileTest, SaveKeepsTheDeclaredCodePage) {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"windows-1256\"?>\n<Root><Info><Name/></Info></Root>\n";
-    workspace.writeFile(kFile, xml);
-    QDomDocument document;
-    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
-    QString name = QString::fromUtf8("سارا");
-    ASSERT_TRUE(msXmlActionNew(document.childNodes(), QStringLiteral("<Root><Info><Name>"), name,
-                               progressaction::SetText));
-    ASSERT_TRUE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
+// A save writes the code page the declaration names while it holds the text; a text it cannot
+// hold whole (a Persian name in a file declared windows-1252) is saved in UTF-8, declared so,
+// and not with "?" for the characters the code page lacks.
+TEST_F(ProgressFileTest, SaveKeepsTheDeclaredCodePageWhileItHoldsTheText) {
+    const QString persian = QString::fromUtf8("سارا");
+    const QString greek = QString::fromUtf8("Ωmega");
+    const struct {
+        const char* declared;
+        QString name;
+        QByteArray declaration;  // of the saved file
+        QByteArray nameBytes;    // the name as saved
+    } rows[] = {
+        {"windows-1256", persian, "<?xml version='1.0' encoding='windows-1256'?>",
+         platform::encodeText(persian, platform::CodePage::Windows1256)},
+        {"windows-1252", persian, "<?xml version='1.0' encoding='UTF-8'?>", persian.toUtf8()},
+        {"windows-1256", greek, "<?xml version='1.0' encoding='UTF-8'?>", greek.toUtf8()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.declared + (u' ' + row.name).toStdString());
+        workspace.writeFile(kFile, QByteArray("<?xml version=\"1.0\" encoding=\"") + row.declared +
+                                       "\"?>\n<Root><Info><Name/></Info></Root>\n");
+        QDomDocument document;
+        ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+        QString name = row.name;
+        ASSERT_TRUE(msXmlActionNew(document.childNodes(), QStringLiteral("<Root><Info><Name>"), name,
+                                   progressaction::SetText));
+        ASSERT_TRUE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
 
-    const QByteArray saved = workspace.readFile(kFile);
-    EXPECT_TRUE(saved.startsWith("<?xml version='1.0' encoding='windows-1256'?>"));
-    EXPECT_TRUE(saved.contains("<Name>" + platform::encodeText(name, platform::CodePage::Windows1256) + "</Name>"));
-    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
-    QString read;
-    ASSERT_TRUE(msXmlAction(document.childNodes(), QStringLiteral("<Root><Info><Name>"), read,
-                            progressaction::GetText));
-    EXPECT_EQ(read, name);
+        const QByteArray saved = workspace.readFile(kFile);
+        EXPECT_TRUE(saved.startsWith(row.declaration)) << saved.constData();
+        EXPECT_TRUE(saved.contains("<Name>" + row.nameBytes + "</Name>"));
+        ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+        QString read;
+        ASSERT_TRUE(msXmlAction(document.childNodes(), QStringLiteral("<Root><Info><Name>"), read,
+                                progressaction::GetText));
+        EXPECT_EQ(read, row.name);
+    }
 }
 
 TEST_F(ProgressFileTest, ImportTwiceGivesTheOriginal) {

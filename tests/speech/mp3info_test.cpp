@@ -197,6 +197,18 @@ TEST_F(Mp3Files, Id3v1TagIsNoAudio) {
     EXPECT_EQ(info.frames(), 10);
 }
 
+// "TAG" 128 bytes before the end of a file shorter than a frame and a tag lies before the
+// audio: it is no tag, and the two frames after it are counted, never a negative number.
+TEST_F(Mp3Files, TagLettersBeforeTheAudioAreNoId3v1Tag) {
+    const QByteArray mpeg2Layer3Small = bytes({0xFF, 0xF3, 0x18, 0xC4});  // 8 kbit/s, 16000 Hz: 36 bytes
+    const QString path = file("TAG" + QByteArray(53, '\0') + frames(mpeg2Layer3Small, 36, 2));
+    ASSERT_TRUE(info.readMP3Info(path));
+    EXPECT_EQ(info.firstFrame(), 56);
+    EXPECT_EQ(info.mpegBytes(), 72);
+    EXPECT_EQ(info.frames(), 2);
+    EXPECT_GT(speech::getMP3Duration(path), 0.0f);
+}
+
 TEST_F(Mp3Files, SyncMatching) {
     // FF 00 starts no candidate; in FF FF FB 90 the candidate is the first FF (not valid) and the
     // frame at the second FF is not tried: the search goes on to the later frames.

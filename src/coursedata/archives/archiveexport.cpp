@@ -11,10 +11,12 @@
 namespace coursedata {
 namespace {
 
-// A record name becomes a file name in the export folder: it must not lead anywhere else.
+// A record name becomes a file name in the export folder: it must not lead anywhere else, nor
+// hold a NUL, where the file system would cut the name short (the file written would not be
+// the one named, and "A<NUL>1" and "A<NUL>2" would both overwrite "A").
 bool isSafeFileName(const QString& name) {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
-           !name.contains(QStringLiteral(".."));
+           !name.contains(QStringLiteral("..")) && !name.contains(QChar(u'\0'));
 }
 
 // The extension the entry's first bytes show it to have, or none.

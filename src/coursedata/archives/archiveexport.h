@@ -18,7 +18,8 @@ struct ExportReport {
 // "Export from Packed Data": takes every entry of folder + "Index.IDX" / "Joined.DLX" out into
 // the export folder, named by its record name; a file whose first 101 bytes hold "JFIF" gets
 // ".jpg" added, one holding "RIFF" ".wav". A record name holding a separator or ".." is
-// refused: nothing is written outside the export folder. The export runs in two steps, every
+// refused: nothing is written outside the export folder; so is one holding a NUL, which no
+// file name can hold. The export runs in two steps, every
 // record but the last and then the last one, because the workbench waits between them (an
 // empty message box, for OK).
 class PackedDataExport {

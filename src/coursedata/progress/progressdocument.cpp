@@ -40,6 +40,34 @@ QString structureProblem(const QString& text) {
     return {};
 }
 
+bool isPlainText(const QDomNode& node) {
+    return node.isText() && !node.isCDATASection();
+}
+
+// Drops the processing instructions inside the document element, joining the texts on either
+// side of one. They mean nothing to the store (the templates hold none), and Qt's writer ends
+// each with a line break, which a text after it would keep: the text would grow by a line
+// break on every save.
+void dropInnerProcessingInstructions(QDomNode parent) {
+    QDomNode child = parent.firstChild();
+    while (!child.isNull()) {
+        QDomNode next = child.nextSibling();
+        if (child.isProcessingInstruction()) {
+            const QDomNode before = child.previousSibling();
+            parent.removeChild(child);
+            if (isPlainText(before) && isPlainText(next)) {
+                before.toText().appendData(next.toText().data());
+                const QDomNode joined = next;
+                next = next.nextSibling();
+                parent.removeChild(joined);
+            }
+        } else if (child.isElement()) {
+            dropInnerProcessingInstructions(child);
+        }
+        child = next;
+    }
+}
+
 }  // namespace
 
 bool parseProgressXml(const QByteArray& bytes, QDomDocument& document, QString* error) {
@@ -59,6 +87,7 @@ bool parseProgressXml(const QByteArray& bytes, QDomDocument& document, QString* 
             *error = QStringLiteral("%1 at line %2, column %3").arg(message).arg(line).arg(column);
         return false;
     }
+    dropInnerProcessingInstructions(document.documentElement());
     return true;
 }
 

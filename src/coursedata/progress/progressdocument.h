@@ -10,7 +10,8 @@ namespace coursedata {
 // with a document type declaration, or with elements nested deeper than any template nests
 // them (eight levels), is refused before the DOM parser sees it: progress files have no DTD
 // (which could make the parser expand entities), and deep nesting costs time with the square
-// of its depth. False (with the reason in `error`) leaves the document empty.
+// of its depth. Processing instructions inside the document element are dropped (a save would
+// add a line break after each). False (with the reason in `error`) leaves the document empty.
 bool parseProgressXml(const QByteArray& bytes, QDomDocument& document, QString* error = nullptr);
 
 // The document as file bytes, in the encoding its XML declaration names: each top-level node

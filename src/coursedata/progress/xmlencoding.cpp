@@ -12,16 +12,33 @@ namespace {
 
 enum class XmlEncoding { Utf8, Utf16, Windows1252, Windows1256 };
 
-// The encoding named in an XML declaration at the start of the text ("" when none).
-QString declaredEncodingName(QStringView start) {
+// The encoding's name in an XML declaration at the start of the text (no match when none).
+QRegularExpressionMatch declaredEncoding(QStringView start) {
+    static const QRegularExpression encoding(QStringLiteral(R"(encoding\s*=\s*["']([^"']*)["'])"));
     if (!start.startsWith(u"<?xml"))
         return {};
     const qsizetype end = start.indexOf(u"?>");
     if (end < 0)
         return {};
-    static const QRegularExpression encoding(QStringLiteral(R"(encoding\s*=\s*["']([^"']*)["'])"));
-    const QRegularExpressionMatch match = encoding.match(start.left(end).toString());
+    return encoding.match(start.left(end).toString());
+}
+
+// The encoding named in an XML declaration at the start of the text ("" when none).
+QString declaredEncodingName(QStringView start) {
+    const QRegularExpressionMatch match = declaredEncoding(start);
     return match.hasMatch() ? match.captured(1).trimmed().toLower() : QString();
+}
+
+// The text in the code page its declaration names, or, when the code page cannot hold every
+// character of it, in UTF-8 with the declaration naming UTF-8: written in the code page, the
+// characters it lacks (a Persian name in a file declared windows-1252) would come back as "?".
+QByteArray encodeInCodePage(const QString& text, platform::CodePage codePage) {
+    if (std::optional<QByteArray> bytes = platform::encodeTextExactly(text, codePage))
+        return *bytes;
+    const QRegularExpressionMatch match = declaredEncoding(QStringView(text).left(200));
+    QString utf8Text = text;
+    utf8Text.replace(match.capturedStart(1), match.capturedLength(1), QStringLiteral("UTF-8"));
+    return utf8Text.toUtf8();
 }
 
 XmlEncoding encodingByName(const QString& name) {
@@ -61,8 +78,8 @@ QString decodeXmlBytes(const QByteArray& bytes) {
 
 QByteArray encodeXmlText(const QString& text) {
     switch (encodingByName(declaredEncodingName(QStringView(text).left(200)))) {
-        case XmlEncoding::Windows1256: return platform::encodeText(text, platform::CodePage::Windows1256);
-        case XmlEncoding::Windows1252: return platform::encodeText(text, platform::CodePage::Windows1252);
+        case XmlEncoding::Windows1256: return encodeInCodePage(text, platform::CodePage::Windows1256);
+        case XmlEncoding::Windows1252: return encodeInCodePage(text, platform::CodePage::Windows1252);
         case XmlEncoding::Utf16:
             return QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringConverter::Utf16LE)(text);
         case XmlEncoding::Utf8: break;

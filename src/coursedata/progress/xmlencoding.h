@@ -12,7 +12,9 @@ namespace coursedata {
 QString decodeXmlBytes(const QByteArray& bytes);
 
 // The bytes of the text in the encoding its own XML declaration names (UTF-16 with a
-// byte-order mark; UTF-8 when it names none or one not listed above).
+// byte-order mark; UTF-8 when it names none or one not listed above). Text a declared code
+// page cannot hold whole is written in UTF-8 instead, its declaration changed to say so, so
+// that no character is lost.
 QByteArray encodeXmlText(const QString& text);
 
 // The text without the characters an XML document cannot hold (control characters other than

@@ -201,8 +201,12 @@ void MP3Info::readInformation(QFile& file) {
     i.samplerate = speech::sampleRate(h);
     i.vbrKind = VbrKind::None;
 
+    // An ID3v1 tag follows the audio. "TAG" where the tag would begin before the first frame
+    // ends is no tag: it lies before or inside the audio (a file shorter than a frame and a
+    // tag), and leaving 128 bytes out would count fewer than no frames, a negative length.
     i.mpegBytes = fileSize_ - firstFrame_;
-    if (fileSize_ >= Id3v1Size && readAt(file, fileSize_ - Id3v1Size, 3) == "TAG")
+    const qint64 id3v1Start = fileSize_ - Id3v1Size;
+    if (id3v1Start >= firstFrame_ + firstFrameLength_ && readAt(file, id3v1Start, 3) == "TAG")
         i.mpegBytes -= Id3v1Size;
 
     const QByteArray frame = readAt(file, firstFrame_, firstFrameLength_);

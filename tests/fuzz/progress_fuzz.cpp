@@ -1,0 +1,233 @@
+// Progress files from outside: a learner's progress file (or an exported one) is loaded, its
+// entries read and changed by the walkers and the recorder as the page window records scores
+// and sounds, and saved; the token form of the file is read and written too.
+//
+// Input: a flags byte (bit 0 the product-line pack, whose recorder marks sounds; bits 1-2 the
+// walkers' field), the text the walkers write (Windows-1256, as the pages' texts are) as a
+// length-prefixed part, then the progress file whole.
+//
+// Properties: what the store saves parses and loads as the document saved, and saving that
+// gives the same bytes; an exported file imports exactly when the file parses; the token form
+// of a file that loaded is written as read; after the walks' changes it is either written and
+// read again stands for the same text (its declaration may come to name UTF-8, when its code
+// page cannot hold the text whole), or refused, and the file keeps what it held.
+#include <QDomDocument>
+#include <QFile>
+
+#include "core/state/appstate.h"
+#include "coursedata/archives/archiveextraction.h"
+#include "coursedata/progress/progressdocument.h"
+#include "coursedata/progress/progressfile.h"
+#include "coursedata/progress/progressimport.h"
+#include "coursedata/progress/progressrecorder.h"
+#include "coursedata/progress/progresswalkers.h"
+#include "coursedata/progress/xmlencoding.h"
+#include "coursedata/progress/xmltokens.h"
+#include "fuzz/support/fuzzinput.h"
+#include "fuzz/support/fuzzprogramstate.h"
+
+namespace {
+
+using namespace coursedata;
+
+const QString FileName = QStringLiteral("Book1.xml");
+// Levels of the walkers' path below the root.
+constexpr int MaxPathDepth = 6;
+
+// The path of the first element at each level: "<Root><Unit01><L1><Exercise1>".
+QString firstPath(const QDomDocument& document) {
+    QString path;
+    int depth = 0;
+    for (QDomElement element = document.documentElement(); !element.isNull() && depth <= MaxPathDepth;
+         element = element.firstChildElement(), ++depth)
+        path += u'<' + element.tagName() + u'>';
+    return path;
+}
+
+// Text that holds what no encoding writes back: the replacement character of bytes that did
+// not decode, or half of a UTF-16 pair. A file that decodes so was damaged already, and its
+// text cannot be expected to survive a save.
+bool holdsUndecodable(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate() || text[i] == QChar::ReplacementCharacter)
+            return true;
+    }
+    return false;
+}
+
+// What a document holds: its elements with their attributes and the texts that are not blank,
+// in document order (a save may write an empty element either way, and blank texts between
+// elements are layout). Walked without recursion, whatever the depth.
+QStringList contentOf(const QDomDocument& document) {
+    QStringList content;
+    std::vector<QDomNode> pending{document.documentElement()};
+    while (!pending.empty()) {
+        const QDomNode node = pending.back();
+        pending.pop_back();
+        if (node.isElement()) {
+            QString element = u'<' + node.nodeName();
+            const QDomNamedNodeMap attributes = node.attributes();
+            for (int i = 0; i < attributes.count(); ++i)
+                element += u' ' + attributes.item(i).nodeName() + u'=' + attributes.item(i).nodeValue();
+            content.append(element + u'>');
+        } else if ((node.isText() || node.isCDATASection()) && !node.nodeValue().trimmed().isEmpty()) {
+            content.append(node.nodeValue());
+        }
+        for (QDomNode child = node.lastChild(); !child.isNull(); child = child.previousSibling())
+            pending.push_back(child);
+    }
+    return content;
+}
+
+// A text's XML declaration (up to its "?>") and the rest of the text.
+std::pair<QString, QString> splitDeclaration(const QString& text) {
+    const qsizetype end = text.startsWith(QStringLiteral("<?xml")) ? text.indexOf(QStringLiteral("?>")) : -1;
+    if (end < 0)
+        return {QString(), text};
+    return {text.left(end + 2), text.mid(end + 2)};
+}
+
+void walk(QDomDocument& document, quint8 flags, const QString& written) {
+    const QString path = firstPath(document);
+    const qint16 fieldAction =
+        std::array<qint16, 4>{progressaction::GetText, progressaction::SetField2, progressaction::SetField3,
+                              progressaction::SetField4}[(flags >> 1) & 3];
+    QString text;
+    msXmlAction(document.childNodes(), path, text, progressaction::GetText);
+    QString field = written;
+    msXmlAction(document.childNodes(), path, field, fieldAction);
+    QString whole = written;
+    msXmlActionNew(document.childNodes(), path, whole, progressaction::SetText);
+    QString find = QStringLiteral("clip");
+    QString newValue = written;
+    msXmlActionWave(document.childNodes(), path.section(u'>', 0, 1) + u'>', find, newValue, fieldAction);
+    msXmlActionByName(document.childNodes(), path.section(u'>', 0, 0) + u'>', QStringLiteral("clip.wav"),
+                      text, progressaction::GetText);
+}
+
+void record(const ProgressFile& file, const QDomDocument& document) {
+    QDomElement unit = document.documentElement().firstChildElement();
+    while (!unit.isNull() && !unit.tagName().startsWith(QStringLiteral("Unit")))
+        unit = unit.nextSiblingElement();
+    core::appState().book.unitCode = u'U' + unit.tagName().mid(4);
+    const ProgressRecorder recorder(file);
+    QString entry;
+    for (QDomElement e = unit.firstChildElement(); !e.isNull() && entry.count(u'<') < 2;
+         e = e.firstChildElement())
+        entry += u'<' + e.tagName() + u'>';
+    recorder.saveExerciseScores({{entry, 1, 2, 3}});
+    recorder.markSoundPlayed(QStringLiteral("clip.wav"));
+    recorder.addListenedTime(QStringLiteral("clip.wav"), 1500);
+}
+
+// The store: load, change through the walkers and the recorder, save, load again.
+void storeRoundTrip(const QByteArray& bytes, quint8 flags, const QString& written) {
+    const QString learnerFolder = fuzzing::ProgramState::instance().learnerFolder();
+    QFile::remove(learnerFolder + QStringLiteral("/Book1_Back.xml"));
+    fuzzing::writeFile(QStringLiteral("program/Res/default/") + FileName, bytes);
+
+    const ProgressFile file(fuzzing::ProgramState::instance().paths());
+    QDomDocument document;
+    if (!file.loadXMLFile(document, FileName).ok)
+        return;
+    core::appState().edition.xmlRootTag = u'<' + document.documentElement().tagName() + u'>';
+    walk(document, flags, written);
+    if (!file.saveXMLFile(document, FileName))
+        return;
+    // The saved file itself parses: a load would otherwise go back to the backup in silence.
+    QDomDocument parsed;
+    FUZZ_CHECK(parseProgressXml(fuzzing::readFile(file.nativePath(FileName)), parsed));
+    QDomDocument saved;
+    FUZZ_CHECK(file.loadXMLFile(saved, FileName).ok);
+    if (!holdsUndecodable(decodeXmlBytes(bytes)))
+        FUZZ_CHECK(contentOf(saved) == contentOf(document));
+    const QByteArray first = fuzzing::readFile(file.nativePath(FileName));
+    FUZZ_CHECK(file.saveXMLFile(saved, FileName));
+    FUZZ_CHECK(fuzzing::readFile(file.nativePath(FileName)) == first);
+
+    record(file, saved);
+    QDomDocument recorded;
+    FUZZ_CHECK(file.loadXMLFile(recorded, FileName).ok);
+}
+
+void importExported(const QByteArray& bytes) {
+    QByteArray exported = bytes;
+    complementBytes(exported);
+    const QString path = fuzzing::writeFile(QStringLiteral("exported.xml"), exported);
+    QDomDocument imported;
+    QDomDocument parsed;
+    FUZZ_CHECK(importProgressFile(imported, path) == parseProgressXml(bytes, parsed));
+}
+
+void tokens(const QByteArray& bytes, const QString& written) {
+    XmlTokens tokens = tokenizeXmlText(decodeXmlBytes(bytes));
+    const QString text = xmlTokensText(tokens);
+    FUZZ_CHECK(xmlTokensText(tokenizeXmlText(text)) == text);
+    if (tokens.empty())
+        return;
+    // The tokens as read are written first: those of a file that loaded always are when they
+    // hold its text unchanged (the token form writes each tag without the line breaks inside
+    // it, which may be all that separates a processing instruction's target from its data).
+    // The writer refuses text that would not load as a progress file, so those of a damaged
+    // file may not be.
+    const QString tokenFile = fuzzing::privateFolder() + QStringLiteral("/tokens.xml");
+    QFile::remove(tokenFile);
+    QDomDocument loaded;
+    const bool writtenAsRead = writeXmlTokens(tokenFile, tokens);
+    if (text == decodeXmlBytes(bytes) && parseProgressXml(bytes, loaded) && !holdsUndecodable(text))
+        FUZZ_CHECK(writtenAsRead);
+    const QByteArray asRead = fuzzing::readFile(tokenFile);
+
+    QString path;
+    for (const XmlToken& token : tokens) {
+        if (token.text.startsWith(u'<') && !token.text.startsWith(QStringLiteral("<?")) &&
+            !token.text.startsWith(QStringLiteral("</")) && path.count(u'<') < MaxPathDepth)
+            path += token.text;
+    }
+    QString value;
+    getXmlTokenValue(tokens, path, value);
+    // The token form holds texts trimmed, as it reads them from the file.
+    setXmlTokenValue(tokens, path, written.trimmed());
+    xmlTokenAction(tokens, path.section(u'>', 0, 0) + QStringLiteral("><SearchWave>"), QStringLiteral("clip"),
+                   value, 2);
+    // The token form takes a file's text from each "<" to the next ">", so inside a CDATA
+    // section, a comment or an attribute holding ">" it sees texts where the parser sees
+    // markup; a change made there would break the markup. The writer refuses such a change,
+    // and the file keeps what it held.
+    if (!writeXmlTokens(tokenFile, tokens)) {
+        FUZZ_CHECK(fuzzing::readFile(tokenFile) == asRead);
+        return;
+    }
+    XmlTokens again;
+    FUZZ_CHECK(loadXmlTokens(tokenFile, again));
+    if (holdsUndecodable(text))
+        return;
+    // A text its declared code page cannot hold whole comes back declaring UTF-8; everything
+    // after the declaration comes back as it was.
+    const auto [declarationAgain, restAgain] = splitDeclaration(xmlTokensText(again));
+    const auto [declaration, rest] = splitDeclaration(xmlTokensText(tokens));
+    FUZZ_CHECK(restAgain == rest);
+    FUZZ_CHECK(declarationAgain == declaration || declarationAgain.contains(QStringLiteral("UTF-8")));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::startApplication();
+    fuzzing::ProgramState::instance();
+    fuzzing::InputParts parts(data, size);
+    const quint8 flags = parts.byte();
+    const QString written = fuzzing::decoded(parts.next(), platform::CodePage::Windows1256);
+    const QByteArray bytes = parts.rest();
+
+    auto& state = core::appState();
+    state.edition.editionId = (flags & 1) ? 10 : 1;
+    state.edition.packNumber = (flags & 1) ? 7 : 0;
+    state.edition.xmlFileName = FileName;
+    storeRoundTrip(bytes, flags, written);
+    importExported(bytes);
+    tokens(bytes, written);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The generated seed corpus of the fuzz harnesses: small inputs made with the project's own
+// writers, one list per harness, so the seeds follow the formats as the writers change.
+namespace fuzzseeds {
+
+struct Seed {
+    QString name;
+    QByteArray bytes;
+};
+using Seeds = QList<Seed>;
+
+// The formats read from the course data.
+Seeds archiveSeeds(const QString& scratchFolder);
+Seeds pageObjectSeeds();
+Seeds painterSeeds();
+Seeds winlibSeeds();
+Seeds wavSeeds();
+Seeds mp3Seeds();
+Seeds subtitleSeeds();
+Seeds msgbinSeeds();
+Seeds wordFileSeeds();
+
+// The learner's and the program's stores.
+Seeds bookmarkSeeds();
+Seeds iniSeeds();
+Seeds registrySeeds(const QString& scratchFolder);
+Seeds progressSeeds();
+
+}  // namespace fuzzseeds
