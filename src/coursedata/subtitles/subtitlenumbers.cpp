@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "coursedata/progress/progressrecorder.h"
+
 namespace coursedata {
 namespace {
 
@@ -64,12 +66,6 @@ qsizetype skipBlanks(const QString& text, qsizetype from) {
 }
 
 }  // namespace
-
-double leadingNumber(const QString& text) {
-    const qsizetype from = skipBlanks(text, 0);
-    const qsizetype length = numberLength(text, from);
-    return length == 0 ? 0.0 : parseNumber(text, from, length);
-}
 
 qint32 toWholeNumber(double value) {
     if (std::isnan(value))

@@ -5,19 +5,17 @@
 // The numbers of subtitle files and of the author's time boxes.
 namespace coursedata {
 
-// The number at the start of the text, as the old run-time's Val read it: leading blanks
-// skipped, an optional sign, digits with one optional decimal point and an optional exponent;
-// reading stops at the first character that cannot continue the number. No number reads 0.
-double leadingNumber(const QString& text);
-
 // A number held as a 32-bit whole number: rounded, halves to the even neighbour (12.5 gives
 // 12, 13.5 gives 14), and held within the 32-bit range.
 qint32 toWholeNumber(double value);
 
-// leadingNumber, rounded as toWholeNumber: how a subtitle line's times are read.
+// The number at the start of the text (coursedata::leadingNumber: blanks before it skipped, a
+// sign, digits with one decimal point; no number reads 0), rounded as toWholeNumber: how a
+// subtitle line's times are read.
 qint32 leadingWholeNumber(const QString& text);
 
-// The whole text, blanks around it aside, as a number rounded as toWholeNumber; none when the
+// The whole text, blanks around it aside (digits, one decimal point, an optional exponent), as
+// a number rounded as toWholeNumber; none when the
 // text is not a number as a whole ("12a", "", "-").
 std::optional<qint32> wholeTextNumber(const QString& text);
 
