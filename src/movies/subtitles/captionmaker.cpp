@@ -15,8 +15,10 @@ QString CaptionMaker::caption(const coursedata::SubtitleLine& line, bool persian
                               const QString& conversionFont) const {
     if (!persian)
         return line.english;
-    const QString wrapped =
-        wrap_.wrapPersianText(withKafForKeheh(line.persian), MeasureWidth, conversionFont, true, false);
+    QString wrapped = wrap_.wrapPersianText(withKafForKeheh(line.persian), MeasureWidth, conversionFont, true, false);
+    // Every wrapped line ends in CR LF; the label would show the last one as an empty line.
+    if (wrapped.endsWith(QStringLiteral("\r\n")))
+        wrapped.chop(2);
     return shaper_.convertPersianLines(wrapped, conversionFont, true);
 }
 
