@@ -10,6 +10,7 @@ SkinPictures pageWindowPictures();   // FormMain, the product-line style, large 
 SkinPictures messageBoxPictures();   // FormMessage, the product-line look
 SkinPictures learnerWindowPictures();  // FormUser (the product-line style) and FormUserAdd
 SkinPictures pageObjectPictures();   // the demo pages' object icons and the answer marks
+SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 
 }  // namespace democourse::skin
