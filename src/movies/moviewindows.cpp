@@ -5,7 +5,8 @@
 namespace movies {
 
 MovieWindows::MovieWindows(MoviePlayerServices services, contracts::MoviePlayer& notBuiltYet)
-    : services_(std::move(services)), notBuiltYet_(notBuiltYet) {}
+    : services_(std::move(services)), notBuiltYet_(notBuiltYet) {
+}
 
 void MovieWindows::playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) {
     if (newerPlayer) {

@@ -91,7 +91,8 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
     const movies::MoviePlayerSkin movie =
         movies::moviePlayerSkin(movies::MovieSkinKind::ProductLine, [](int) { return QString(); });
     names << movie.background << movie.positionSlider.background << movie.positionSlider.thumb
-          << movie.volumeSlider.background << movie.volumeSlider.thumb << QStringLiteral("Vscipte_background");
+          << movie.volumeSlider.background << movie.volumeSlider.thumb
+          << QStringLiteral("Vscipte_background");
     for (const auto& buttons : {movie.audioButtons, movie.toolButtons,
                                 std::vector{movie.englishToggle, movie.hideButton, movie.panelClose}})
         for (const movies::MovieButtonSkin& button : buttons)

@@ -1,10 +1,11 @@
+#include "coursedata/subtitles/subtitlefile.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
 #include "coursedata/archives/packers.h"
-#include "coursedata/subtitles/subtitlefile.h"
 #include "coursedata/subtitles/subtitlenumbers.h"
 #include "coursedatafixture.h"
 #include "platform/text/codepages.h"
@@ -50,11 +51,20 @@ TEST(SubtitleNumbers, ReadAsTheOldRunTimeReadThem) {
         qint32 leading;
         std::optional<qint32> whole;
     } cases[] = {
-        {" 1200", 1200, 1200},   {"1200 ", 1200, 1200}, {"12a", 12, std::nullopt},
-        {"", 0, std::nullopt},   {"abc", 0, std::nullopt}, {"-40", -40, -40},
-        {"12.5", 12, 12},        {"13.5", 14, 14},       {"2.5e3", 2, 2500},
-        {"1e", 1, std::nullopt}, {"-", 0, std::nullopt}, {"99999999999", 2147483647, 2147483647},
-        {".5", 0, 0},            {"1.5", 2, 2},
+        {" 1200", 1200, 1200},
+        {"1200 ", 1200, 1200},
+        {"12a", 12, std::nullopt},
+        {"", 0, std::nullopt},
+        {"abc", 0, std::nullopt},
+        {"-40", -40, -40},
+        {"12.5", 12, 12},
+        {"13.5", 14, 14},
+        {"2.5e3", 2, 2500},
+        {"1e", 1, std::nullopt},
+        {"-", 0, std::nullopt},
+        {"99999999999", 2147483647, 2147483647},
+        {".5", 0, 0},
+        {"1.5", 2, 2},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromLatin1(c.text);
@@ -67,17 +77,16 @@ TEST(SubtitleNumbers, ReadAsTheOldRunTimeReadThem) {
 }
 
 TEST(SubtitleReader, FieldsAndSpeakersByFlavour) {
-    const QString file = QStringLiteral(
-                             "1000/2000/Anna: Hi./") +
-                         kFarsi +
-                         QStringLiteral("\r\n"
-                                        "2500/3000/How are you?/fa2\r\n"
-                                        "3500/4000/ /fa3\r\n"
-                                        "4500/5000/Fine./fa4/ignored\r\n"
-                                        "5500/6000/two slashes: no persian\r\n"
-                                        "12a/7000x/Bob:Yes/fa6\r\n"
-                                        "not a subtitle line\r\n"
-                                        "8000/9000/After the other line/fa8\r\n");
+    const QString file = QStringLiteral("1000/2000/Anna: Hi./") + kFarsi +
+                         QStringLiteral(
+                             "\r\n"
+                             "2500/3000/How are you?/fa2\r\n"
+                             "3500/4000/ /fa3\r\n"
+                             "4500/5000/Fine./fa4/ignored\r\n"
+                             "5500/6000/two slashes: no persian\r\n"
+                             "12a/7000x/Bob:Yes/fa6\r\n"
+                             "not a subtitle line\r\n"
+                             "8000/9000/After the other line/fa8\r\n");
     const std::vector<SubtitleLine> newer = {
         line(1000, 2000, "Anna: Hi.", kFarsi, "Anna"),
         line(2500, 3000, "How are you?", "fa2", "Anna"),  // carried over
@@ -106,7 +115,8 @@ TEST(SubtitleReader, TitleLineByFlavourAndMode) {
     EXPECT_EQ(newerLearner.title, QStringLiteral("My Film"));
     EXPECT_EQ(newerLearner.titlePairs,
               (std::vector<coursedata::TitlePair>{{"Jack", "Tom"}, {"Mary", "Anna"}}));
-    EXPECT_EQ(linesOf(newerLearner.lines), (std::vector<SubtitleLine>{line(1, 900, "Jack: Hi", "fa", "Jack")}));
+    EXPECT_EQ(linesOf(newerLearner.lines),
+              (std::vector<SubtitleLine>{line(1, 900, "Jack: Hi", "fa", "Jack")}));
 
     const coursedata::SubtitleContent olderLearner = parse(file, SubtitleFlavour::OlderPlayer, false);
     EXPECT_EQ(olderLearner.title, QStringLiteral("My FilmJack=Tom,Mary=Anna"));
@@ -116,7 +126,8 @@ TEST(SubtitleReader, TitleLineByFlavourAndMode) {
     const coursedata::SubtitleContent newerAuthor = parse(file, SubtitleFlavour::NewerPlayer, true);
     ASSERT_EQ(newerAuthor.lines.lastIndex(), 2);
     EXPECT_EQ(newerAuthor.lines.at(1), line(0, 0, "MovieTitle:My Film", "Jack=Tom,Mary=Anna", ""));
-    EXPECT_EQ(parse(file, SubtitleFlavour::OlderPlayer, true).lines.at(1).speaker, QStringLiteral("MovieTitle"));
+    EXPECT_EQ(parse(file, SubtitleFlavour::OlderPlayer, true).lines.at(1).speaker,
+              QStringLiteral("MovieTitle"));
 
     // Other title lines.
     const struct {
@@ -148,7 +159,8 @@ TEST(SubtitleReader, TitleLineByFlavourAndMode) {
 }
 
 TEST(SubtitleReader, StartsBelowOneAreTheAuthorsOnly) {
-    const QString file = QStringLiteral("0/500/zero/fa\r\n1/500/one/fa\r\n-3/500/negative/fa\r\n0.4/500/rounds to 0/fa\r\n");
+    const QString file =
+        QStringLiteral("0/500/zero/fa\r\n1/500/one/fa\r\n-3/500/negative/fa\r\n0.4/500/rounds to 0/fa\r\n");
     EXPECT_EQ(parse(file, SubtitleFlavour::OlderPlayer, false).lines.lastIndex(), 1);
     EXPECT_EQ(parse(file, SubtitleFlavour::OlderPlayer, false).lines.at(1).english, QStringLiteral("one"));
     EXPECT_EQ(parse(file, SubtitleFlavour::OlderPlayer, true).lines.lastIndex(), 4);
@@ -159,12 +171,8 @@ TEST(SubtitleReader, BadAndEmptyFilesKeepWhatCouldBeRead) {
         QByteArray bytes;
         int lastIndex;
     } cases[] = {
-        {"", 0},
-        {"\r\n\r\n", 2},  // two blank lines: entries that are never shown
-        {"500", 1},
-        {"500/", 1},
-        {"500/900", 1},
-        {"\xff\xfe/\x01", 1},
+        {"", 0},    {"\r\n\r\n", 2},  // two blank lines: entries that are never shown
+        {"500", 1}, {"500/", 1},     {"500/900", 1}, {"\xff\xfe/\x01", 1},
     };
     for (const auto& c : cases) {
         const coursedata::SubtitleContent content = coursedata::parseSubtitleLines(
@@ -172,7 +180,8 @@ TEST(SubtitleReader, BadAndEmptyFilesKeepWhatCouldBeRead) {
         EXPECT_EQ(content.lines.lastIndex(), c.lastIndex) << c.bytes.toHex().toStdString();
     }
     // A line with one "/": its end is missing.
-    const coursedata::SubtitleContent oneSlash = parse(QStringLiteral("500/900"), SubtitleFlavour::NewerPlayer, true);
+    const coursedata::SubtitleContent oneSlash =
+        parse(QStringLiteral("500/900"), SubtitleFlavour::NewerPlayer, true);
     EXPECT_EQ(oneSlash.lines.at(1).start, 500);
     EXPECT_EQ(oneSlash.lines.at(1).end, 0);
 }
@@ -206,16 +215,18 @@ TEST(SubtitleWriter, WritesEveryEntryButTheBlankOne) {
 }
 
 TEST(SubtitleWriter, AnAuthorsRoundTripKeepsTitleAndBlankLastLine) {
-    const QString original = QStringLiteral("MovieTitle:My Film/Jack=Tom,Mary=Anna\r\n"
-                                            "0/700/at zero/fa\r\n"
-                                            "1000/2000/Jack: Hi./") +
+    const QString original = QStringLiteral(
+                                 "MovieTitle:My Film/Jack=Tom,Mary=Anna\r\n"
+                                 "0/700/at zero/fa\r\n"
+                                 "1000/2000/Jack: Hi./") +
                              kFarsi + QStringLiteral("\r\n\r\n");
     for (SubtitleFlavour flavour : {SubtitleFlavour::NewerPlayer, SubtitleFlavour::OlderPlayer}) {
         const coursedata::SubtitleContent first = parse(original, flavour, true);
         const coursedata::SubtitleFileBytes written = coursedata::subtitleFileBytes(first.lines);
         ASSERT_TRUE(written.bytes);
-        EXPECT_TRUE(written.bytes->startsWith(" 0/ 0/MovieTitle:My Film/Jack=Tom,Mary=Anna\r\n"
-                                              " 0/ 700/at zero/fa\r\n"));
+        EXPECT_TRUE(
+            written.bytes->startsWith(" 0/ 0/MovieTitle:My Film/Jack=Tom,Mary=Anna\r\n"
+                                      " 0/ 700/at zero/fa\r\n"));
         EXPECT_TRUE(written.bytes->endsWith("\r\n 0/ 0//\r\n"));
         const coursedata::SubtitleContent again = coursedata::parseSubtitleLines(
             coursedata::subtitleFileLines(*written.bytes, false), flavour, true);
@@ -283,7 +294,8 @@ TEST_F(SubtitleFileTest, LearnerEntryNamesAndHiddenButtonsPerEdition) {
     };
     core::appState().edition.bookCode = QStringLiteral("X0");
     for (const auto& c : cases) {
-        const coursedata::SubtitleEntry entry = coursedata::learnerSubtitleEntry(request(c.flavour, false, c.edition));
+        const coursedata::SubtitleEntry entry =
+            coursedata::learnerSubtitleEntry(request(c.flavour, false, c.edition));
         EXPECT_EQ(entry.name, QString::fromLatin1(c.name)) << c.edition;
         EXPECT_EQ(entry.hideEnglishButton, c.hideEnglish) << c.edition;
         EXPECT_EQ(entry.hideProductLineButton, c.hideProductLine) << c.edition;
@@ -323,7 +335,8 @@ TEST_F(SubtitleFileTest, TheAuthorReadsTheMoviesFileThenTheObjectsAndSavesTheOne
     coursedata::SubtitleFile missing = coursedata::readSubtitleFile(*paths, author);
     EXPECT_FALSE(missing.found);
     EXPECT_EQ(missing.messages, QStringList{QStringLiteral(" Tilte text not Found")});
-    EXPECT_TRUE(missing.authorPath.endsWith(QStringLiteral("Res\\UNI\\D0U01Mv.tit"))) << missing.authorPath.toStdString();
+    EXPECT_TRUE(missing.authorPath.endsWith(QStringLiteral("Res\\UNI\\D0U01Mv.tit")))
+        << missing.authorPath.toStdString();
 
     workspace.writeFile(QStringLiteral("program/Res/UNI/other.TIT"), "1000/2000/from the object/fa\r\n");
     coursedata::SubtitleFile objects = coursedata::readSubtitleFile(*paths, author);
@@ -342,12 +355,13 @@ TEST_F(SubtitleFileTest, TheAuthorReadsTheMoviesFileThenTheObjectsAndSavesTheOne
 }
 
 TEST_F(SubtitleFileTest, AFileWithoutWritePermissionIsNeverWritten) {
-    const QString native = workspace.writeFile(QStringLiteral("program/Res/UNI/D0U01Mv.tit"), "1/2/old/fa\r\n");
+    const QString native =
+        workspace.writeFile(QStringLiteral("program/Res/UNI/D0U01Mv.tit"), "1/2/old/fa\r\n");
     QFile::setPermissions(native, QFile::ReadOwner | QFile::ReadUser);
     coursedata::SubtitleList list;
     list.append(line(1, 2, "new", "fa"));
-    const coursedata::SubtitleSave save = coursedata::writeSubtitleFile(
-        paths->pathmanager(QStringLiteral("D0U01Mv.tit"), false, 0), list);
+    const coursedata::SubtitleSave save =
+        coursedata::writeSubtitleFile(paths->pathmanager(QStringLiteral("D0U01Mv.tit"), false, 0), list);
     EXPECT_EQ(save.status, coursedata::SubtitleSaveStatus::ReadOnly);
     EXPECT_EQ(workspace.readFile(QStringLiteral("program/Res/UNI/D0U01Mv.tit")), "1/2/old/fa\r\n");
 }

@@ -43,8 +43,8 @@ TEST_F(MovieFilmTest, AFilmPlaysToItsEndWithItsCaptions) {
 }
 
 TEST_F(MovieFilmTest, ADamagedFilmIsReportedAndTheWindowCloses) {
-    const QString film = workspace.writeFile(QStringLiteral("disc/123.tzh/MPG/D0/D0U01Mv.wmv"),
-                                             QByteArray(30000, '\x11'));
+    const QString film =
+        workspace.writeFile(QStringLiteral("disc/123.tzh/MPG/D0/D0U01Mv.wmv"), QByteArray(30000, '\x11'));
     EXPECT_FALSE(open(film));
     EXPECT_TRUE(window->isUnloaded());
     ASSERT_EQ(messages.shown.size(), 1u);

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "moviewindowfixture.h"
 #include "movies/player/movieauthortools.h"
 #include "movies/player/movieplayerlayout.h"
 #include "movies/player/videoview.h"
+#include "moviewindowfixture.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "support/fakemediaplayer.h"
@@ -63,10 +63,11 @@ TEST_F(MoviePlayerWindowTest, AudioButtonsActOnlyAfterALeftPress) {
         int pressed;
     } cases[] = {
         {1, Qt::LeftButton, wmp::PlayStatePlaying, wmp::PlayStatePaused, 1},
-        {1, Qt::LeftButton, wmp::PlayStatePaused, wmp::PlayStatePlaying, 0},   // pause again plays
+        {1, Qt::LeftButton, wmp::PlayStatePaused, wmp::PlayStatePlaying, 0},    // pause again plays
         {1, Qt::RightButton, wmp::PlayStatePlaying, wmp::PlayStatePlaying, 0},  // a right click: nothing
         {2, Qt::LeftButton, wmp::PlayStatePlaying, wmp::PlayStateStopped, 2},
-        {1, Qt::LeftButton, wmp::PlayStateStopped, wmp::PlayStateStopped, 2},  // pause on a stop: the picture only
+        {1, Qt::LeftButton, wmp::PlayStateStopped, wmp::PlayStateStopped,
+         2},  // pause on a stop: the picture only
         {0, Qt::LeftButton, wmp::PlayStateStopped, wmp::PlayStatePlaying, 0},
     };
     for (const auto& t : cases) {
@@ -102,8 +103,8 @@ TEST_F(MoviePlayerWindowTest, TheCaptionFollowsThePositionInEnglishAndPersian) {
         bool persian;
         QString caption;
     } positions[] = {
-        {0.5, false, ""},          {1.5, false, "Anna: Hi."},     {2.5, false, ""},
-        {3.5, false, "Bob: Bye."}, {1.5, true, kFarsiShown},      {3.0, true, ""},
+        {0.5, false, ""},          {1.5, false, "Anna: Hi."}, {2.5, false, ""},
+        {3.5, false, "Bob: Bye."}, {1.5, true, kFarsiShown},  {3.0, true, ""},
     };
     for (const auto& p : positions) {
         if (p.persian && window->checkEnglish() == 0) {
@@ -223,8 +224,8 @@ TEST_F(MoviePlayerWindowTest, TheAuthorStepsEditsAndSavesTheLines) {
     author->startClick();
     author->step(1, false);
     const QByteArray saved = authorFile();
-    EXPECT_EQ(saved, cp1256(QStringLiteral(" 0/ 0/MovieTitle:The Film/\r\n 1100/ 2000/Anna: Hello./") + kFarsi +
-                            QStringLiteral("\r\n 3000/ 4000/Bob: Bye./fa2\r\n")));
+    EXPECT_EQ(saved, cp1256(QStringLiteral(" 0/ 0/MovieTitle:The Film/\r\n 1100/ 2000/Anna: Hello./") +
+                            kFarsi + QStringLiteral("\r\n 3000/ 4000/Bob: Bye./fa2\r\n")));
 
     // A "/" is refused with a message naming the line; nothing is stored or written.
     author->textFarsi->setPlainText(QStringLiteral("a/b"));
@@ -235,11 +236,13 @@ TEST_F(MoviePlayerWindowTest, TheAuthorStepsEditsAndSavesTheLines) {
     EXPECT_EQ(authorFile(), saved);
 
     // The file reads back as it was saved.
-    coursedata::SubtitleRequest request{coursedata::SubtitleFlavour::OlderPlayer, true, 10, kMovie, QString()};
+    coursedata::SubtitleRequest request{coursedata::SubtitleFlavour::OlderPlayer, true, 10, kMovie,
+                                        QString()};
     EXPECT_EQ(coursedata::readSubtitleFile(*paths, request).content.lines, window->subtitles());
 
     // A read-only file is never written; the red label says so.
-    QFile::setPermissions(workspace.filePath(QStringLiteral("program/Res/UNI/D0U01Mv.tit")), QFile::ReadOwner);
+    QFile::setPermissions(workspace.filePath(QStringLiteral("program/Res/UNI/D0U01Mv.tit")),
+                          QFile::ReadOwner);
     author->textFarsi->setPlainText(QStringLiteral("fa3"));
     author->step(-1, false);
     EXPECT_TRUE(author->label2->isVisibleTo(window.get()));

@@ -41,7 +41,9 @@ protected:
     void writeAuthorFile(const QByteArray& bytes) {
         workspace.writeFile(QStringLiteral("program/Res/UNI/D0U01Mv.tit"), bytes);
     }
-    QByteArray authorFile() const { return workspace.readFile(QStringLiteral("program/Res/UNI/D0U01Mv.tit")); }
+    QByteArray authorFile() const {
+        return workspace.readFile(QStringLiteral("program/Res/UNI/D0U01Mv.tit"));
+    }
     void packLearnerFile(const QByteArray& bytes) {
         workspace.writeFile(QStringLiteral("source/D0U01Mv.tit"), bytes);
         const QString out = workspace.makeFolder(QStringLiteral("program/Res/UNI"));
@@ -52,7 +54,8 @@ protected:
 
     // Loads the window; it is shown (not modally) when it loaded.
     bool open(const QString& movie = kMovie) {
-        window = std::make_unique<movies::MoviePlayerWindow>(services, movies::MovieRequest{movie, QString()});
+        window =
+            std::make_unique<movies::MoviePlayerWindow>(services, movies::MovieRequest{movie, QString()});
         const bool loaded = window->load();
         if (loaded)
             window->show();
@@ -70,7 +73,7 @@ protected:
     coursedata::PersianCharTable table;
     coursedata::PersianShaper shaper{table};
     std::function<std::unique_ptr<platform::MediaPlayerControl>()> makePlayer;
-    movies::MoviePlayerServices services{*paths, messages, shaper, neighbours, neighbours,
-                                         [this] { return makePlayer(); }, {}};
+    movies::MoviePlayerServices services{
+        *paths, messages, shaper, neighbours, neighbours, [this] { return makePlayer(); }, {}};
     std::unique_ptr<movies::MoviePlayerWindow> window;
 };

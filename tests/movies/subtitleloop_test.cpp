@@ -1,10 +1,11 @@
+#include "movies/subtitles/subtitleloop.h"
+
 #include <gtest/gtest.h>
 
 #include "coursedata/persian/persianchartable.h"
 #include "coursedata/persian/persianshaper.h"
 #include "movies/subtitles/captionmaker.h"
 #include "movies/subtitles/subtitleediting.h"
-#include "movies/subtitles/subtitleloop.h"
 #include "support/tempworkspace.h"
 
 namespace {
@@ -25,25 +26,26 @@ SubtitleLine line(qint32 start, qint32 end, const QString& english, const QStrin
 }
 
 TEST(SubtitleLineSearch, StrictBoundsDelayAndOverlaps) {
-    const SubtitleList lines = listOf({line(1000, 2000, "one"), line(1800, 3000, "two"), line(0, 0, "other")});
+    const SubtitleList lines =
+        listOf({line(1000, 2000, "one"), line(1800, 3000, "two"), line(0, 0, "other")});
     const struct {
         double position;
         double delay;
         int line;
     } cases[] = {
-        {1000, 0, 0},     // exactly at the start: not yet
-        {1000.5, 0, 1},   // just after it
-        {1900, 0, 1},     // both lines: the earlier entry
-        {2000, 0, 2},     // exactly at the end of line 1
-        {3000, 0, 0},     // exactly at the end of line 2
-        {500, 0, 0},      // before every line; the other line at 0 never shows
-        {1400, 500, 0},   // with 500 ms of delay line 1 shows from just after 1.5 s ...
-        {1501, 500, 1},
-        {2499, 500, 1},   // ... to just before 2.5 s
-        {600, -500, 1},   // a negative delay moves the lines earlier
+        {1000, 0, 0},                    // exactly at the start: not yet
+        {1000.5, 0, 1},                  // just after it
+        {1900, 0, 1},                    // both lines: the earlier entry
+        {2000, 0, 2},                    // exactly at the end of line 1
+        {3000, 0, 0},                    // exactly at the end of line 2
+        {500, 0, 0},                     // before every line; the other line at 0 never shows
+        {1400, 500, 0},                  // with 500 ms of delay line 1 shows from just after 1.5 s ...
+        {1501, 500, 1}, {2499, 500, 1},  // ... to just before 2.5 s
+        {600, -500, 1},                  // a negative delay moves the lines earlier
     };
     for (const auto& c : cases)
-        EXPECT_EQ(movies::findSubtitleLine(lines, c.position, c.delay), c.line) << c.position << " " << c.delay;
+        EXPECT_EQ(movies::findSubtitleLine(lines, c.position, c.delay), c.line)
+            << c.position << " " << c.delay;
     EXPECT_EQ(movies::findSubtitleLine(SubtitleList(), 1500, 0), 0);
 }
 
@@ -69,8 +71,8 @@ TEST(SubtitleLoop, CaptionMadeOnlyWhenTheLineOrLanguageChanges) {
         QString caption;
         int line;
     } ticks[] = {
-        {0.5, true, "", 0},  {1.2, true, "Anna: Hi.", 1}, {1.5, false, "", 1},
-        {2.5, true, "", 0},  {2.6, false, "", 0},         {3.5, true, "Bye.", 2},
+        {0.5, true, "", 0}, {1.2, true, "Anna: Hi.", 1}, {1.5, false, "", 1},
+        {2.5, true, "", 0}, {2.6, false, "", 0},         {3.5, true, "Bye.", 2},
     };
     for (const auto& t : ticks) {
         const movies::SubtitleTick tick = loop.tick(true, t.seconds, 0, false);
@@ -105,7 +107,8 @@ TEST(SubtitleLoop, NotPlayingOrSliderHeldOrFirstGeneration) {
     EXPECT_TRUE(held.timeText.isEmpty());  // the time label is the product line's
     EXPECT_EQ(held.line, 1);
 
-    movies::SubtitleLoop firstGeneration(lines, {false, false, false}, [](int) { return QStringLiteral("x"); });
+    movies::SubtitleLoop firstGeneration(lines, {false, false, false},
+                                         [](int) { return QStringLiteral("x"); });
     const movies::SubtitleTick tick = firstGeneration.tick(true, 1.5, 0, false);
     EXPECT_FALSE(tick.searched);
     EXPECT_EQ(tick.bandFrame, 0);
@@ -132,9 +135,9 @@ TEST(CaptionMaker, EnglishAsStoredPersianWithKafForKeheh) {
 }
 
 TEST(RolePlaySpeakers, FirstAppearanceWithoutCaseOrTitle) {
-    const SubtitleList lines = listOf({line(0, 0, "MovieTitle:x", "", "MovieTitle"), line(1, 2, "", "", "Ann"),
-                                       line(3, 4, "", "", "ann "), line(5, 6, "", "", ""),
-                                       line(7, 8, "", "", "Bob"), line(9, 10, "", "", "ANN")});
+    const SubtitleList lines = listOf(
+        {line(0, 0, "MovieTitle:x", "", "MovieTitle"), line(1, 2, "", "", "Ann"), line(3, 4, "", "", "ann "),
+         line(5, 6, "", "", ""), line(7, 8, "", "", "Bob"), line(9, 10, "", "", "ANN")});
     EXPECT_EQ(movies::rolePlaySpeakers(lines), QStringLiteral(":Ann,Bob,"));
     EXPECT_EQ(movies::rolePlaySpeakers(SubtitleList()), QStringLiteral(":"));
 }
@@ -153,7 +156,7 @@ TEST(SubtitleEditing, StoringByTheStepsRulesAndSavingOnlyChanges) {
     } times[] = {
         {movies::TimeBoxRule::WholeText, "1100", " 2100 ", 1100, 2100},
         {movies::TimeBoxRule::WholeText, "12a", "", 1100, 2100},  // not numbers: the old values
-        {movies::TimeBoxRule::LeadingNumber, "12a", "", 12, 0},  // the leading number; none is 0
+        {movies::TimeBoxRule::LeadingNumber, "12a", "", 12, 0},   // the leading number; none is 0
         {movies::TimeBoxRule::LeadingNumber, "1000.5", "2001.5", 1000, 2002},
     };
     for (const auto& t : times) {
@@ -161,8 +164,8 @@ TEST(SubtitleEditing, StoringByTheStepsRulesAndSavingOnlyChanges) {
         EXPECT_EQ(lines.at(1).start, t.wantStart) << t.start.toStdString();
         EXPECT_EQ(lines.at(1).end, t.wantEnd) << t.end.toStdString();
     }
-    const std::optional<QString> refused = editing.storeBoxes(2, {"either/or", "fa2", "3000", "4000"},
-                                                              movies::TimeBoxRule::WholeText);
+    const std::optional<QString> refused =
+        editing.storeBoxes(2, {"either/or", "fa2", "3000", "4000"}, movies::TimeBoxRule::WholeText);
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->contains(QStringLiteral("Line 2")));
     EXPECT_EQ(lines.at(2).english, QStringLiteral("two"));
@@ -170,7 +173,8 @@ TEST(SubtitleEditing, StoringByTheStepsRulesAndSavingOnlyChanges) {
     const std::optional<coursedata::SubtitleSave> saved = editing.save();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->status, coursedata::SubtitleSaveStatus::Saved);
-    EXPECT_EQ(workspace.readFile(QStringLiteral("Film.tit")), " 1000/ 2002/one!/fa1\r\n 3000/ 4000/two/fa2\r\n");
+    EXPECT_EQ(workspace.readFile(QStringLiteral("Film.tit")),
+              " 1000/ 2002/one!/fa1\r\n 3000/ 4000/two/fa2\r\n");
     EXPECT_FALSE(editing.save());
 
     // A learner's edits are never written.

@@ -9,7 +9,7 @@ namespace testsupport {
 // the position, and sees every command in `calls`. A path named in `refused` does not open.
 class FakeMediaPlayer : public platform::MediaPlayerControl {
 public:
-    double length = 10.0;   // seconds
+    double length = 10.0;  // seconds
     QSize picture{320, 240};
     double position = 0.0;  // seconds; the test moves it
     QStringList refused;

@@ -31,7 +31,8 @@ QImage filmPicture(const Element& film) {
             speakers << line.speaker;
     p.setPen(palette::Paper);
     p.setFont(latinFont(16));
-    p.drawText(QRect(10, 170, kFilmSize.width() - 20, 70), Qt::AlignCenter, speakers.join(QStringLiteral("  ·  ")));
+    p.drawText(QRect(10, 170, kFilmSize.width() - 20, 70), Qt::AlignCenter,
+               speakers.join(QStringLiteral("  ·  ")));
     return image;
 }
 
@@ -43,15 +44,33 @@ QString makeFilm(const Element& film, const QString& wavePath, const QString& sc
     if (!filmPicture(film).save(picturePath, "PNG"))
         return QStringLiteral("cannot write the film picture %1").arg(picturePath);
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-loop"), QStringLiteral("1"),
-                  QStringLiteral("-framerate"), QStringLiteral("25"), QStringLiteral("-i"), picturePath,
-                  QStringLiteral("-i"), wavePath, QStringLiteral("-shortest"), QStringLiteral("-c:v"),
-                  QStringLiteral("wmv2"), QStringLiteral("-b:v"), QStringLiteral("300k"), QStringLiteral("-c:a"),
-                  QStringLiteral("wmav2"), QStringLiteral("-b:a"), QStringLiteral("64k"),
-                  QStringLiteral("-map_metadata"), QStringLiteral("-1"), QStringLiteral("-fflags"),
-                  QStringLiteral("+bitexact"), QStringLiteral("-f"), QStringLiteral("asf"), QStringLiteral("-y"),
-                  filmPath});
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"),
+                                            QStringLiteral("error"),
+                                            QStringLiteral("-loop"),
+                                            QStringLiteral("1"),
+                                            QStringLiteral("-framerate"),
+                                            QStringLiteral("25"),
+                                            QStringLiteral("-i"),
+                                            picturePath,
+                                            QStringLiteral("-i"),
+                                            wavePath,
+                                            QStringLiteral("-shortest"),
+                                            QStringLiteral("-c:v"),
+                                            QStringLiteral("wmv2"),
+                                            QStringLiteral("-b:v"),
+                                            QStringLiteral("300k"),
+                                            QStringLiteral("-c:a"),
+                                            QStringLiteral("wmav2"),
+                                            QStringLiteral("-b:a"),
+                                            QStringLiteral("64k"),
+                                            QStringLiteral("-map_metadata"),
+                                            QStringLiteral("-1"),
+                                            QStringLiteral("-fflags"),
+                                            QStringLiteral("+bitexact"),
+                                            QStringLiteral("-f"),
+                                            QStringLiteral("asf"),
+                                            QStringLiteral("-y"),
+                                            filmPath});
     if (!ffmpeg.waitForStarted())
         return QStringLiteral("ffmpeg does not start (install it with scripts/setup)");
     if (!ffmpeg.waitForFinished(kFfmpegTimeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit ||

@@ -38,9 +38,9 @@ std::optional<QByteArray> readFileBytes(const QString& native) {
 }
 
 std::optional<QByteArray> extractLearnerCopy(const core::PathManager& paths, const QString& entryName) {
-    const QString out = extractContentFile(paths, entryName,
-                                           core::appState().paths.tempFolder + QStringLiteral("Temp134~2.Txt"),
-                                           QStringLiteral("index.COX"), QStringLiteral("Joined.COD"));
+    const QString out = extractContentFile(
+        paths, entryName, core::appState().paths.tempFolder + QStringLiteral("Temp134~2.Txt"),
+        QStringLiteral("index.COX"), QStringLiteral("Joined.COD"));
     if (out.isEmpty())
         return std::nullopt;
     const QString native = platform::resolvePath(out);
@@ -55,8 +55,9 @@ SubtitleEntry learnerSubtitleEntry(const SubtitleRequest& request) {
     SubtitleEntry entry;
     const qint32 edition = request.editionId;
     const bool movieGame = request.flavour == SubtitleFlavour::MovieGame;
-    const bool productLineLike = edition == 24 || edition == 26 ||
-                                 (request.flavour == SubtitleFlavour::OlderPlayer && (edition == 29 || edition == 30));
+    const bool productLineLike =
+        edition == 24 || edition == 26 ||
+        (request.flavour == SubtitleFlavour::OlderPlayer && (edition == 29 || edition == 30));
     if (edition == 1 || edition == 10) {
         entry.name = withFirstLetterD(getSubtitleFileName(request.moviePath));
     } else if (edition == 21) {
@@ -120,7 +121,8 @@ SubtitleSave writeSubtitleFile(const QString& pathText, const SubtitleList& line
         return {SubtitleSaveStatus::Refused, file.refusal};
     const QString native = platform::resolvePath(pathText);
     if (native.isEmpty())
-        return {SubtitleSaveStatus::Failed, QStringLiteral("No folder for the subtitle file %1").arg(pathText)};
+        return {SubtitleSaveStatus::Failed,
+                QStringLiteral("No folder for the subtitle file %1").arg(pathText)};
     const QFileInfo info(native);
     // The read-only attribute of the Windows file is the owner's missing write permission here
     // (which even the superuser's saves respect).

@@ -27,7 +27,7 @@ struct TitlePair {
 // What one subtitle file gives its reader.
 struct SubtitleContent {
     SubtitleList lines;
-    std::optional<QString> title;  // set by a title line that has a ":"
+    std::optional<QString> title;       // set by a title line that has a ":"
     std::vector<TitlePair> titlePairs;  // the newer player's only
 };
 

@@ -33,7 +33,8 @@ QFont boxFont(const char* family) {
 
 }  // namespace
 
-MovieAuthorTools::MovieAuthorTools(MoviePlayerWindow& window, MoviePlayerServices& services, QString authorPath)
+MovieAuthorTools::MovieAuthorTools(MoviePlayerWindow& window, MoviePlayerServices& services,
+                                   QString authorPath)
     : QObject(&window),
       window_(window),
       services_(services),
@@ -61,12 +62,17 @@ MovieAuthorTools::MovieAuthorTools(MoviePlayerWindow& window, MoviePlayerService
     textDelay = lineBox(252, 130, QStringLiteral("0"));
     textStart->setObjectName(QStringLiteral("TextStart"));
     textEnd->setObjectName(QStringLiteral("TextEnd"));
-    connect(addButton(QStringLiteral("Start"), 0, 160), &QPushButton::clicked, this, &MovieAuthorTools::startClick);
-    connect(addButton(QStringLiteral("End"), 84, 160), &QPushButton::clicked, this, &MovieAuthorTools::endClick);
-    connect(addButton(QStringLiteral("Prev"), 0, 190), &QPushButton::clicked, this, [this] { step(-1, false); });
-    connect(addButton(QStringLiteral("Next"), 84, 190), &QPushButton::clicked, this, [this] { step(1, false); });
+    connect(addButton(QStringLiteral("Start"), 0, 160), &QPushButton::clicked, this,
+            &MovieAuthorTools::startClick);
+    connect(addButton(QStringLiteral("End"), 84, 160), &QPushButton::clicked, this,
+            &MovieAuthorTools::endClick);
+    connect(addButton(QStringLiteral("Prev"), 0, 190), &QPushButton::clicked, this,
+            [this] { step(-1, false); });
+    connect(addButton(QStringLiteral("Next"), 84, 190), &QPushButton::clicked, this,
+            [this] { step(1, false); });
     connect(addButton(QStringLiteral("Save"), 168, 190), &QPushButton::clicked, this, [this] { save(true); });
-    connect(addButton(QStringLiteral("Play"), 252, 190), &QPushButton::clicked, this, &MovieAuthorTools::playClick);
+    connect(addButton(QStringLiteral("Play"), 252, 190), &QPushButton::clicked, this,
+            &MovieAuthorTools::playClick);
     connect(addButton(QStringLiteral("Role Play"), 0, 220), &QPushButton::clicked, this,
             &MovieAuthorTools::rolePlayClick);
     label2 = new QLabel(QStringLiteral("File Is Readonly and cant be save"), panel_);
@@ -113,8 +119,8 @@ SubtitleBoxes MovieAuthorTools::boxes() const {
 
 void MovieAuthorTools::step(int delta, bool seek) {
     const int current = window_.currentLine();
-    const std::optional<QString> refused =
-        editing_.storeBoxes(current, boxes(), delta < 0 ? TimeBoxRule::WholeText : TimeBoxRule::LeadingNumber);
+    const std::optional<QString> refused = editing_.storeBoxes(
+        current, boxes(), delta < 0 ? TimeBoxRule::WholeText : TimeBoxRule::LeadingNumber);
     if (refused) {
         services_.messages.showMessageForm({*refused, 1, false, 0, QString()});
         return;
@@ -169,8 +175,8 @@ void MovieAuthorTools::rolePlayClick() {
 bool MovieAuthorTools::key(QChar character) {
     switch (character.unicode()) {
         case u' ':
-            window_.myAudioButtonsClick(
-                window_.player().playState() == platform::wmp::PlayStatePlaying ? 1 : 0);
+            window_.myAudioButtonsClick(window_.player().playState() == platform::wmp::PlayStatePlaying ? 1
+                                                                                                        : 0);
             return true;
         case u'.': step(1, false); return true;
         case u',': step(-1, false); return true;

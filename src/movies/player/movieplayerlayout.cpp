@@ -35,7 +35,8 @@ QFont captionFont(const char* family) {
 
 MoviePlayerLayout::MoviePlayerLayout(skins::PictureWidget& window, MoviePlayerControls& controls,
                                      const MoviePlayerSkin& skin)
-    : window_(window), c_(controls), skin_(skin), hideMark_(kHideSubtitle) {}
+    : window_(window), c_(controls), skin_(skin), hideMark_(kHideSubtitle) {
+}
 
 QSize MoviePlayerLayout::backgroundSize() const {
     return window_.picture().isNull() ? plainBackgroundSize(skin_.kind) : window_.picture().size();
@@ -115,7 +116,8 @@ void MoviePlayerLayout::applySkin(bool authorMode) {
         c_.cmdMin->setCaption(QStringLiteral("Minimize"));
         const int row = top + kCaptionHeight;
         c_.cmdHide->move(0, row);
-        c_.cmdEnglish->move(skin_.kind == MovieSkinKind::Partner ? window_.width() - c_.cmdEnglish->width() : 253, row);
+        c_.cmdEnglish->move(
+            skin_.kind == MovieSkinKind::Partner ? window_.width() - c_.cmdEnglish->width() : 253, row);
         c_.cmdMin->move(c_.cmdHide->width(), row);
         for (skins::Button* button : {c_.cmdHide, c_.cmdEnglish, c_.cmdMin})
             button->refresh();
@@ -126,7 +128,8 @@ void MoviePlayerLayout::applySkin(bool authorMode) {
         button->show();
 }
 
-void MoviePlayerLayout::dressButton(skins::Button* button, const MovieButtonSkin& skin, const QString& plainCaption) {
+void MoviePlayerLayout::dressButton(skins::Button* button, const MovieButtonSkin& skin,
+                                    const QString& plainCaption) {
     const platform::ResourceLibrary* library = core::appState().edition.resourceDllHandle.get();
     QImage up = skins::loadResourcePicture(library, skin.up);
     QImage down = skins::loadResourcePicture(library, skin.down);
@@ -166,13 +169,14 @@ void MoviePlayerLayout::dressSlider(skins::NewHScrollBar* slider, const MovieSli
 void MoviePlayerLayout::enterZoomedLayout() {
     savedHeight_ = window_.height();
     const bool captionShown = c_.textBoxTranslate->isVisible();
-    window_.resize(moviegeometry::ZoomedWidth,
-           captionShown ? moviegeometry::ZoomedHeightWithCaption : moviegeometry::ZoomedHeightWithoutCaption);
+    window_.resize(moviegeometry::ZoomedWidth, captionShown ? moviegeometry::ZoomedHeightWithCaption
+                                                            : moviegeometry::ZoomedHeightWithoutCaption);
     c_.mediaPlayer1->setGeometry(moviegeometry::ZoomedPlayer);
     c_.mediaPlayer1->raise();
     bandPaintingOff_ = true;
     c_.pictureBandEffect->hide();
-    c_.textBoxTranslate->move((window_.width() - c_.textBoxTranslate->width()) / 2, moviegeometry::ZoomedPlayer.height());
+    c_.textBoxTranslate->move((window_.width() - c_.textBoxTranslate->width()) / 2,
+                              moviegeometry::ZoomedPlayer.height());
     zoomed_ = true;
     const int row = window_.height() - c_.cmdHide->height();
     c_.cmdEnglish->move(window_.width() - c_.cmdEnglish->width(), window_.height() - c_.cmdEnglish->height());
@@ -258,6 +262,5 @@ void MoviePlayerLayout::hideSubtitleRelvanoClick() {
     c_.pictureSubTitle->hide();
     c_.cmdHide->show();
 }
-
 
 }  // namespace movies

@@ -25,7 +25,8 @@ QFont captionFont(const char* family);
 // zoomed layout and leaving it, and showing or hiding the caption.
 class MoviePlayerLayout {
 public:
-    MoviePlayerLayout(skins::PictureWidget& window, MoviePlayerControls& controls, const MoviePlayerSkin& skin);
+    MoviePlayerLayout(skins::PictureWidget& window, MoviePlayerControls& controls,
+                      const MoviePlayerSkin& skin);
 
     // Dresses the window; the band frames 1 to 7 of the default skin are loaded once.
     void applySkin(bool authorMode);

@@ -78,13 +78,22 @@ MoviePlayerSkin moviePlayerSkin(MovieSkinKind kind, const std::function<QString(
                                     QStringLiteral("Mute_Up"),
                                     QStringLiteral("Mute Inactive"),
                                     true});
-        skin.englishToggle = {{232, 91}, QStringLiteral("MediaPlayer_Translate_Up"),
-                              QStringLiteral("MediaPlayer_Translate_Down"), QString(), QStringLiteral("English"),
+        skin.englishToggle = {{232, 91},
+                              QStringLiteral("MediaPlayer_Translate_Up"),
+                              QStringLiteral("MediaPlayer_Translate_Down"),
+                              QString(),
+                              QStringLiteral("English"),
                               true};
-        skin.hideButton = {{375, 714}, QStringLiteral("Vscipt_show_Up"), QStringLiteral("Vscipt_show_Down"),
-                           QString(), QStringLiteral("Video Scripts")};
-        skin.panelClose = {{388, 82}, QStringLiteral("Vscipt_button_Up"), QStringLiteral("Vscipt_button_Down"),
-                           QString(), QStringLiteral("Close Video Script")};
+        skin.hideButton = {{375, 714},
+                           QStringLiteral("Vscipt_show_Up"),
+                           QStringLiteral("Vscipt_show_Down"),
+                           QString(),
+                           QStringLiteral("Video Scripts")};
+        skin.panelClose = {{388, 82},
+                           QStringLiteral("Vscipt_button_Up"),
+                           QStringLiteral("Vscipt_button_Down"),
+                           QString(),
+                           QStringLiteral("Close Video Script")};
         skin.titleLabel = {282, 45, 449, 28};
         skin.timeLabel = {781, 575};
     }

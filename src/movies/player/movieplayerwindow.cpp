@@ -51,8 +51,9 @@ MoviePlayerWindow::MoviePlayerWindow(MoviePlayerServices& services, MovieRequest
       request_(std::move(request)),
       flavour_(flavour),
       authorMode_(core::appState().modes.designMode),
-      skin_(moviePlayerSkin(movieSkinKind(core::appState().edition.packNumber, core::appState().edition.skinStyle),
-                            [](int number) { return core::loadResString(number); })),
+      skin_(moviePlayerSkin(
+          movieSkinKind(core::appState().edition.packNumber, core::appState().edition.skinStyle),
+          [](int number) { return core::loadResString(number); })),
       player_(services.makePlayer()),
       layout_(std::make_unique<MoviePlayerLayout>(*this, c_, skin_)) {
     setObjectName(QStringLiteral("FormPlayMovieWMP"));
@@ -67,7 +68,8 @@ MoviePlayerWindow::MoviePlayerWindow(MoviePlayerServices& services, MovieRequest
     options.subtitles = subtitlesOn();
     options.productLine = skin_.kind == MovieSkinKind::ProductLine;
     options.bandFrames = skin_.bandShown;
-    loop_ = std::make_unique<SubtitleLoop>(file_.content.lines, options, [this](int line) { return captionOf(line); });
+    loop_ = std::make_unique<SubtitleLoop>(file_.content.lines, options,
+                                           [this](int line) { return captionOf(line); });
     wireControls();
 }
 
@@ -155,10 +157,12 @@ void MoviePlayerWindow::wireControls() {
         connect(button, &skins::Button::click, this, [this, i] { myAudioButtonsClick(i); });
     }
     for (int i = 0; i < static_cast<int>(c_.myButtons.size()); ++i)
-        connect(c_.myButtons[static_cast<std::size_t>(i)], &skins::Button::click, this, [this, i] { myButtonsClick(i); });
+        connect(c_.myButtons[static_cast<std::size_t>(i)], &skins::Button::click, this,
+                [this, i] { myButtonsClick(i); });
     connect(c_.cmdHide, &skins::Button::click, this, &MoviePlayerWindow::cmdHideClick);
     connect(c_.cmdHide, &skins::Button::mouseUp, this, [this] { setFocus(); });
-    connect(c_.hideSubtitleRelvano, &skins::Button::click, this, &MoviePlayerWindow::hideSubtitleRelvanoClick);
+    connect(c_.hideSubtitleRelvano, &skins::Button::click, this,
+            &MoviePlayerWindow::hideSubtitleRelvanoClick);
     connect(c_.cmdEnglish, &skins::Button::click, this, &MoviePlayerWindow::cmdEnglishClick);
     connect(c_.cmdEnglishRelvano, &skins::Button::click, this, &MoviePlayerWindow::cmdEnglishRelvanoClick);
     connect(c_.cmdMin, &skins::Button::click, this, &MoviePlayerWindow::command1Click);
@@ -168,9 +172,12 @@ void MoviePlayerWindow::wireControls() {
         else
             myButtonsClick(1);
     });
-    connect(c_.hScrollMovie, &skins::NewHScrollBar::mouseDown, this, &MoviePlayerWindow::positionSliderPressed);
-    connect(c_.hScrollMovie, &skins::NewHScrollBar::mouseUp, this, &MoviePlayerWindow::positionSliderReleased);
-    connect(c_.hScrollMovie, &skins::PictureScrollBar::change, this, &MoviePlayerWindow::positionSliderChanged);
+    connect(c_.hScrollMovie, &skins::NewHScrollBar::mouseDown, this,
+            &MoviePlayerWindow::positionSliderPressed);
+    connect(c_.hScrollMovie, &skins::NewHScrollBar::mouseUp, this,
+            &MoviePlayerWindow::positionSliderReleased);
+    connect(c_.hScrollMovie, &skins::PictureScrollBar::change, this,
+            &MoviePlayerWindow::positionSliderChanged);
     connect(c_.hScrollShuttle, &skins::PictureScrollBar::change, this,
             [this] { player_->setVolume(c_.hScrollShuttle->value()); });
     connect(c_.timerMovie, &QTimer::timeout, this, &MoviePlayerWindow::timerMovieTick);
@@ -178,8 +185,10 @@ void MoviePlayerWindow::wireControls() {
         if (const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos()))
             move(*position);
     });
-    connect(player_.get(), &platform::MediaPlayerControl::playStateChange, this, &MoviePlayerWindow::playStateChanged);
-    connect(player_.get(), &platform::MediaPlayerControl::videoSizeChanged, this, &MoviePlayerWindow::videoSizeKnown);
+    connect(player_.get(), &platform::MediaPlayerControl::playStateChange, this,
+            &MoviePlayerWindow::playStateChanged);
+    connect(player_.get(), &platform::MediaPlayerControl::videoSizeChanged, this,
+            &MoviePlayerWindow::videoSizeKnown);
     connect(player_.get(), &platform::MediaPlayerControl::mediaError, this, &MoviePlayerWindow::filmFailed);
 }
 
@@ -378,7 +387,8 @@ void MoviePlayerWindow::timerMovieTick() {
         if (author_)
             author_->setPosition(tick.positionMs);
         if (tick.moveSlider)
-            c_.hScrollMovie->setValue(qBound(c_.hScrollMovie->min(), tick.sliderSeconds, c_.hScrollMovie->max()));
+            c_.hScrollMovie->setValue(
+                qBound(c_.hScrollMovie->min(), tick.sliderSeconds, c_.hScrollMovie->max()));
         if (skin_.kind == MovieSkinKind::ProductLine) {
             c_.labelTimer->setText(tick.timeText);
             c_.labelTimer->adjustSize();
@@ -481,7 +491,8 @@ void MoviePlayerWindow::positionSliderChanged() {
 void MoviePlayerWindow::seekBy(double seconds) {
     const double position = qMax(0.0, player_->currentPosition() + seconds);
     player_->setCurrentPosition(position);
-    c_.hScrollMovie->setValue(qBound(c_.hScrollMovie->min(), static_cast<int>(position), c_.hScrollMovie->max()));
+    c_.hScrollMovie->setValue(
+        qBound(c_.hScrollMovie->min(), static_cast<int>(position), c_.hScrollMovie->max()));
 }
 
 void MoviePlayerWindow::seekToLineStart(int line) {
@@ -512,8 +523,10 @@ void MoviePlayerWindow::myButtonsClick(int index) {
         case 1:
             if (skin_.kind == MovieSkinKind::ProductLine) {
                 const bool wasZoomed = playerMark_ == QStringLiteral("zoom");
-                c_.myButtons[1]->setToolTip(wasZoomed ? QStringLiteral("Zoom In") : QStringLiteral("Zoom Out"));
-                layout_->placeProductLinePlayer(!wasZoomed || usesLargeMovieRectangle(core::appState().edition.editionId));
+                c_.myButtons[1]->setToolTip(wasZoomed ? QStringLiteral("Zoom In")
+                                                      : QStringLiteral("Zoom Out"));
+                layout_->placeProductLinePlayer(!wasZoomed ||
+                                                usesLargeMovieRectangle(core::appState().edition.editionId));
                 playerMark_ = wasZoomed ? QString() : QStringLiteral("zoom");
             } else if (subtitlesOn()) {
                 layout_->enterZoomedLayout();
@@ -533,7 +546,8 @@ void MoviePlayerWindow::myButtonsClick(int index) {
         case 4:
             if (index < static_cast<int>(c_.myButtons.size())) {
                 const bool down = c_.myButtons[4]->isButtonDown();
-                c_.myButtons[4]->setToolTip(down ? QStringLiteral("Mute Active") : QStringLiteral("Mute Inactive"));
+                c_.myButtons[4]->setToolTip(down ? QStringLiteral("Mute Active")
+                                                 : QStringLiteral("Mute Inactive"));
                 player_->setMute(down);
             }
             break;
@@ -567,7 +581,8 @@ void MoviePlayerWindow::cmdEnglishClick() {
             c_.cmdEnglish->setCaption(QStringLiteral("Farsi"));
         setCheckEnglish(0);
     } else {
-        c_.cmdEnglish->setCaption(edition == 7 || edition == 2 ? QStringLiteral("French") : QStringLiteral("English"));
+        c_.cmdEnglish->setCaption(edition == 7 || edition == 2 ? QStringLiteral("French")
+                                                               : QStringLiteral("English"));
         setCheckEnglish(1);
     }
     c_.cmdEnglish->refresh();

@@ -31,18 +31,18 @@ enum class MoviePlayerFlavour { Older };
 // The window's controls, by their names in the old window.
 struct MoviePlayerControls {
     VideoView* mediaPlayer1 = nullptr;
-    std::vector<skins::Button*> myAudioButtons;  // play, pause, stop
-    std::vector<skins::Button*> myButtons;       // previous, zoom, next, close, (mute)
-    skins::NewHScrollBar* hScrollMovie = nullptr;    // position in seconds
-    skins::NewHScrollBar* hScrollShuttle = nullptr;  // volume 1 to 100
-    QLabel* textBoxTranslate = nullptr;              // the caption (classic and partner skins)
+    std::vector<skins::Button*> myAudioButtons;       // play, pause, stop
+    std::vector<skins::Button*> myButtons;            // previous, zoom, next, close, (mute)
+    skins::NewHScrollBar* hScrollMovie = nullptr;     // position in seconds
+    skins::NewHScrollBar* hScrollShuttle = nullptr;   // volume 1 to 100
+    QLabel* textBoxTranslate = nullptr;               // the caption (classic and partner skins)
     skins::PictureWidget* pictureSubTitle = nullptr;  // the product line's caption panel
-    QLabel* textBoxTranslateRelvano = nullptr;       // its caption
-    skins::Button* hideSubtitleRelvano = nullptr;    // its close button
-    skins::Button* cmdEnglish = nullptr;             // language (classic and partner)
-    skins::Button* cmdEnglishRelvano = nullptr;      // language (product line), a toggle
-    skins::Button* cmdHide = nullptr;                // shows or hides the caption
-    skins::Button* cmdMin = nullptr;                 // leaves the zoomed layout
+    QLabel* textBoxTranslateRelvano = nullptr;        // its caption
+    skins::Button* hideSubtitleRelvano = nullptr;     // its close button
+    skins::Button* cmdEnglish = nullptr;              // language (classic and partner)
+    skins::Button* cmdEnglishRelvano = nullptr;       // language (product line), a toggle
+    skins::Button* cmdHide = nullptr;                 // shows or hides the caption
+    skins::Button* cmdMin = nullptr;                  // leaves the zoomed layout
     QLabel* labeMovieTitle = nullptr;
     QLabel* labelTimer = nullptr;
     skins::PictureWidget* pictureBandEffect = nullptr;
@@ -147,7 +147,7 @@ private:
     std::unique_ptr<CaptionMaker> captions_;
     std::unique_ptr<SubtitleLoop> loop_;
     std::unique_ptr<MovieAuthorTools> author_;
-    QImage bandFrame_;                // the frame painted on the window
+    QImage bandFrame_;  // the frame painted on the window
 
     bool notSaving_ = false;
     bool noSubtitleFile_ = false;

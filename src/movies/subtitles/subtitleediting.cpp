@@ -8,7 +8,8 @@
 namespace movies {
 
 SubtitleEditing::SubtitleEditing(coursedata::SubtitleList& lines, QString authorPath, bool authorMode)
-    : lines_(lines), lastWritten_(lines), authorPath_(std::move(authorPath)), authorMode_(authorMode) {}
+    : lines_(lines), lastWritten_(lines), authorPath_(std::move(authorPath)), authorMode_(authorMode) {
+}
 
 std::optional<QString> SubtitleEditing::storeBoxes(int line, const SubtitleBoxes& boxes, TimeBoxRule rule) {
     coursedata::SubtitleLine* entry = lines_.edit(line);

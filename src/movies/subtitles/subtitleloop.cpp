@@ -29,7 +29,8 @@ int BandCounter::step() {
 
 SubtitleLoop::SubtitleLoop(const coursedata::SubtitleList& lines, SubtitleLoopOptions options,
                            std::function<QString(int line)> captionOf)
-    : lines_(lines), options_(options), captionOf_(std::move(captionOf)) {}
+    : lines_(lines), options_(options), captionOf_(std::move(captionOf)) {
+}
 
 SubtitleTick SubtitleLoop::tick(bool playing, double positionSeconds, double delayMs, bool sliderHeld) {
     SubtitleTick tick;

@@ -34,15 +34,15 @@ struct SubtitleLoopOptions {
 // What one tick asks of the window.
 struct SubtitleTick {
     bool playing = false;
-    qint32 positionMs = 0;   // `TextPos`: the position rounded to a millisecond
-    int sliderSeconds = 0;   // the position slider's value, when `moveSlider`
+    qint32 positionMs = 0;    // `TextPos`: the position rounded to a millisecond
+    int sliderSeconds = 0;    // the position slider's value, when `moveSlider`
     bool moveSlider = false;  // not while the learner holds the slider
-    QString timeText;        // product line: `LabelTimer`
-    bool searched = false;   // lines were looked up
-    int line = 0;            // the line on show; 0 none
+    QString timeText;         // product line: `LabelTimer`
+    bool searched = false;    // lines were looked up
+    int line = 0;             // the line on show; 0 none
     bool captionChanged = false;
-    QString caption;         // the caption label's new text, when `captionChanged`
-    int bandFrame = 0;       // the band frame to show; 0 none
+    QString caption;    // the caption label's new text, when `captionChanged`
+    int bandFrame = 0;  // the band frame to show; 0 none
 };
 
 // The older movie player's subtitle loop (`TimerMovie_Timer`) as a plain object the window

@@ -73,12 +73,13 @@ MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
         if (status == QMediaPlayer::EndOfMedia)
             emit endOfMedia();
     });
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString& text) {
-        if (loading_ || !loaded_ || error == QMediaPlayer::NoError)
-            return;
-        qCWarning(lcPlatform).noquote() << "Playing" << source_ << "failed:" << text;
-        emit playbackError(text);
-    });
+    connect(player_, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error error, const QString& text) {
+                if (loading_ || !loaded_ || error == QMediaPlayer::NoError)
+                    return;
+                qCWarning(lcPlatform).noquote() << "Playing" << source_ << "failed:" << text;
+                emit playbackError(text);
+            });
     if (!player_->isAvailable()) {
         errorText_ = QStringLiteral("The media backend cannot play: sounds cannot be played");
         qCWarning(lcPlatform).noquote() << errorText_;

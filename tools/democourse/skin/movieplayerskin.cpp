@@ -76,14 +76,15 @@ SkinPictures moviePlayerPictures() {
     SkinPictures pictures;
     pictures.push_back({kPrefix + QStringLiteral("Background"), background()});
     const std::pair<const char*, Icon> audio[] = {
-        {"Play", Icon::Play}, {"Pause", Icon::Pause}, {"Stop", Icon::Stop},
-        {"First", Icon::Rewind}, {"Last", Icon::FastForward}, {"Zoom", Icon::Units}, {"Exit", Icon::Close}};
+        {"Play", Icon::Play},        {"Pause", Icon::Pause}, {"Stop", Icon::Stop}, {"First", Icon::Rewind},
+        {"Last", Icon::FastForward}, {"Zoom", Icon::Units},  {"Exit", Icon::Close}};
     for (const auto& [name, icon] : audio)
         addButton(pictures, kPrefix + QLatin1String(name), kUpMoveDown, kAudioButton, Tone::Light,
                   iconContent(icon), palette::Paper);
-    addButton(pictures, QStringLiteral("Mute"), kUpDown, kAudioButton, Tone::Light, iconContent(Icon::Speaker),
-              palette::Paper);
-    pictures.push_back({kPrefix + QStringLiteral("Scroll1_BackGround"), bar(kPositionBar, palette::MistDark)});
+    addButton(pictures, QStringLiteral("Mute"), kUpDown, kAudioButton, Tone::Light,
+              iconContent(Icon::Speaker), palette::Paper);
+    pictures.push_back(
+        {kPrefix + QStringLiteral("Scroll1_BackGround"), bar(kPositionBar, palette::MistDark)});
     pictures.push_back({kPrefix + QStringLiteral("Scroll1_Thumb"), knob({16, 16})});
     pictures.push_back({kPrefix + QStringLiteral("Scroll2_BackGround"), bar(kVolumeBar, palette::MistDark)});
     pictures.push_back({kPrefix + QStringLiteral("Scroll2_Thumb"), knob({14, 14})});
@@ -92,8 +93,8 @@ SkinPictures moviePlayerPictures() {
     pictures.push_back({QStringLiteral("Vscipte_background"), captionPanel()});
     addButton(pictures, QStringLiteral("MediaPlayer_Translate"), kUpDown, {90, 24}, Tone::Light,
               captionContent(QStringLiteral("Farsi"), 12), palette::Navy);
-    addButton(pictures, QStringLiteral("Vscipt_button"), kUpDown, {28, 28}, Tone::Header, iconContent(Icon::Close),
-              palette::Navy);
+    addButton(pictures, QStringLiteral("Vscipt_button"), kUpDown, {28, 28}, Tone::Header,
+              iconContent(Icon::Close), palette::Navy);
     return pictures;
 }
 
