@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     using namespace democourse::skin;
     SkinPictures edition;
     for (SkinPictures part : {startPagePictures(), pageWindowPictures(), messageBoxPictures(),
-                              learnerWindowPictures(), progressWindowPictures(), pageObjectPictures()})
+                              learnerWindowPictures(), progressWindowPictures(), pageObjectPictures(),
+                              moviePlayerPictures()})
         edition.insert(edition.end(), std::make_move_iterator(part.begin()),
                        std::make_move_iterator(part.end()));
     const SkinPictures help = helpLibraryPictures();

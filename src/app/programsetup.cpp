@@ -12,6 +12,7 @@
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
 #include "platform/files/atomicsave.h"
+#include "platform/media/mediaplayerdevice.h"
 #include "platform/media/waveaudiodevice.h"
 
 namespace app {
@@ -46,13 +47,21 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                        {},
                        &dialogs_},
                       unbuilt_),
+      movieWindows_({paths_,
+                     messages_,
+                     persianShaper_,
+                     unbuilt_,
+                     unbuilt_,
+                     [] { return std::make_unique<platform::MediaPlayerDevice>(); },
+                     {}},
+                    unbuilt_),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
                   .launcherWindows = unbuilt_,
                   .learners = learnerWindows_,
                   .dictionary = unbuilt_,
                   .wordSounds = wordSounds_,
-                  .movies = unbuilt_,
+                  .movies = movieWindows_,
                   .mediaViewers = unbuilt_,
                   .rolePlay = unbuilt_,
                   .sentenceWindow = unbuilt_,

@@ -22,6 +22,7 @@
 #include "dictionary/wordsounds.h"
 #include "launcher/startpage/formselectbook.h"
 #include "learners/window/learnerwindows.h"
+#include "movies/moviewindows.h"
 #include "platform/drives/mountedvolumes.h"
 #include "platform/fonts/programfonts.h"
 #include "platform/media/clipplayer.h"
@@ -58,6 +59,8 @@ public:
     skins::ProgramMessageBoxes& messageBoxes() { return messages_; }
     // The learner windows, for scripted runs that answer them (setShownHook).
     learners::LearnerWindows& learnerWindows() { return learnerWindows_; }
+    // The movie players, for scripted runs that answer them (setShownHook).
+    movies::MovieWindows& movieWindows() { return movieWindows_; }
 
 private:
     [[noreturn]] void terminate();
@@ -96,6 +99,7 @@ private:
     UnbuiltWindows unbuilt_;  // the windows of later subsystems
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
     learners::LearnerWindows learnerWindows_;
+    movies::MovieWindows movieWindows_;
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
     // neighbour while the program is being set up.

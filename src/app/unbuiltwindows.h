@@ -18,7 +18,9 @@ namespace app {
 //   settings (the learner windows, the progress reports and the contact details are built:
 //   the learners' LearnerWindows hands the settings here)           - the learners
 //   dictionary windows                                              - the dictionary
-//   movie players, Flash viewer, help viewers, web links, role play - movies and media viewers
+//   the newer movie player, Flash viewer, help viewers, web links,
+//   role play (the older movie player is built: the movies' MovieWindows
+//   hands the newer player and the Flash viewer here)               - movies and media viewers
 //   sentence, pronunciation and recorder windows, voice commands    - sound and speech
 //   folder chooser                                                  - the edition launcher
 //   page editor                                                     - the page editor

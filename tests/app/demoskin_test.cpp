@@ -10,6 +10,7 @@
 #include "launcher/startpage/startpagedispatch.h"
 #include "learners/progress/progresswindowskin.h"
 #include "learners/window/learnerwindowskins.h"
+#include "movies/player/movieplayerskins.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/answers/answermarks.h"
 #include "player/skins/skintables.h"
@@ -90,6 +91,18 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
     // The progress report windows and the contact details window.
     names << learners::progressWindowPictureNames(true) << learners::progressWindowPictureNames(false)
           << QLatin1String(learners::SendInfoPicture);
+    // The movie player in the pack's (product-line) skin, with its caption panel.
+    const movies::MoviePlayerSkin movie =
+        movies::moviePlayerSkin(movies::MovieSkinKind::ProductLine, [](int) { return QString(); });
+    names << movie.background << movie.positionSlider.background << movie.positionSlider.thumb
+          << movie.volumeSlider.background << movie.volumeSlider.thumb
+          << QStringLiteral("Vscipte_background");
+    for (const auto& buttons : {movie.audioButtons, movie.toolButtons,
+                                std::vector{movie.englishToggle, movie.hideButton, movie.panelClose}})
+        for (const movies::MovieButtonSkin& button : buttons)
+            for (const QString& picture : {button.up, button.down, button.move})
+                if (!picture.isEmpty())
+                    names << picture;
     for (const char* mark : {player::TickPictureName, player::CrossPictureName})
         names << QString::fromLatin1(mark) << QString::fromLatin1(mark) + QStringLiteral("Mask");
     QStringList missing;

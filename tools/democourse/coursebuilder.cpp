@@ -8,6 +8,7 @@
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "democourse/codepagetext.h"
 #include "democourse/coursetarget.h"
+#include "democourse/film.h"
 #include "democourse/htmlpage.h"
 #include "democourse/pagerenderer.h"
 #include "democourse/progresstemplate.h"
@@ -104,16 +105,43 @@ public:
 
 private:
     QString speak(const Unit& unit, const Element& e) {
-        if (e.kind != ElementKind::Sound && e.kind != ElementKind::Dialogue && e.kind != ElementKind::Words)
+        if (e.kind != ElementKind::Sound && e.kind != ElementKind::Dialogue && e.kind != ElementKind::Words &&
+            e.kind != ElementKind::Film)
             return {};
         const int gap = e.kind == ElementKind::Words ? kWordGapMs : kDialogueGapMs;
         SpeechResult spoken = speakLines(spokenLines(e, settings_), kLeadMs, gap);
         if (!spoken.sound)
             return QStringLiteral("%1, sound %2: %3").arg(book_.code, e.name, spoken.error);
+        if (e.kind == ElementKind::Film)
+            return film(unit, e, *spoken.sound);
         const QString file = archiveName(unit, e.name) + QStringLiteral(".wav");
         if (!platform::saveFileAtomically(pictureFolder_ + u'/' + file, spoken.sound->wave))
             return QStringLiteral("cannot write the sound %1").arg(file);
         times_[e.name] = spoken.sound->lines;
+        return {};
+    }
+
+    // A film goes into the book's film folder of the course data ("123.tzh\MPG\" and the book
+    // code), its subtitle file among the texts, which the text packer packs encoded.
+    QString film(const Unit& unit, const Element& e, const JoinedSound& sound) {
+        const QString name = book_.filmName(unit, e.name);
+        const QString scratch = folders_.workFolder + QStringLiteral("/films");
+        const QString filmFolder = folders_.courseRoot + QStringLiteral("/123.tzh/MPG/") + book_.code;
+        if (!QDir().mkpath(scratch) || !QDir().mkpath(filmFolder))
+            return QStringLiteral("cannot make the film folders of %1").arg(name);
+        const QString wave = scratch + u'/' + name + QStringLiteral(".wav");
+        if (!platform::saveFileAtomically(wave, sound.wave))
+            return QStringLiteral("cannot write the sound of the film %1").arg(name);
+        if (QString error = makeFilm(e, wave, scratch, filmFolder + u'/' + name + QStringLiteral(".wmv"));
+            !error.isEmpty())
+            return QStringLiteral("%1 (line %2): %3").arg(book_.code).arg(e.line).arg(error);
+        const std::optional<QByteArray> subtitles = subtitleFile(e, sound.lines);
+        if (!subtitles)
+            return QStringLiteral("%1 (line %2): a film's line holds characters that Windows-1256 lacks")
+                .arg(book_.code)
+                .arg(e.line);
+        if (!platform::saveFileAtomically(textFolder_ + u'/' + name + QStringLiteral(".tit"), *subtitles))
+            return QStringLiteral("cannot write the subtitle file of %1").arg(name);
         return {};
     }
 

@@ -162,6 +162,15 @@ private:
             e.kind = k == u"dialogue" ? ElementKind::Dialogue : ElementKind::Words;
             e.name = s.fields[0];
             e.text = s.fields[1];
+        } else if (k == u"film") {
+            if (!fieldCount(s, 3, 3) || !checkName(s.fields[0]))
+                return;
+            if (s.fields[2].contains(u'/'))
+                return fail(QStringLiteral("a film's title cannot hold \"/\""));
+            e.kind = ElementKind::Film;
+            e.name = s.fields[0];
+            e.text = s.fields[1];
+            e.english = s.fields[2];
         } else if (k == u"blank") {
             if (!fieldCount(s, 2, 2))
                 return;
@@ -213,7 +222,7 @@ private:
         Page& page = book_->units.back().pages.back();
         page.elements.push_back(std::move(e));
         if (page.elements.back().kind == ElementKind::Dialogue ||
-            page.elements.back().kind == ElementKind::Words)
+            page.elements.back().kind == ElementKind::Words || page.elements.back().kind == ElementKind::Film)
             block_ = &page.elements.back();
     }
 
@@ -229,7 +238,10 @@ private:
         if (fields.size() != 2 || fields.contains(QString()))
             return fail(QStringLiteral("a line is the English text, \" | \" and its Persian meaning"));
         SpokenLine spoken{{}, fields[0], fields[1]};
-        if (block_->kind == ElementKind::Dialogue) {
+        // A subtitle line's fields are separated by "/".
+        if (block_->kind == ElementKind::Film && line.contains(u'/'))
+            return fail(QStringLiteral("a film's line cannot hold \"/\""));
+        if (block_->kind == ElementKind::Dialogue || block_->kind == ElementKind::Film) {
             const qsizetype colon = fields[0].indexOf(u':');
             if (colon <= 0)
                 return fail(QStringLiteral("a dialogue line begins with its speaker and \":\""));
@@ -269,6 +281,10 @@ QString archiveName(const Unit& unit, const QString& name) {
 
 QString Book::pageCode(const Unit& unit, const Page& page) const {
     return code + unit.code + page.letter + QStringLiteral("%1").arg(page.number, 2, 10, QLatin1Char('0'));
+}
+
+QString Book::filmName(const Unit& unit, const QString& name) const {
+    return code + archiveName(unit, name);
 }
 
 QString CourseSettings::voiceOf(const QString& speaker) const {

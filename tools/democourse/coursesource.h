@@ -26,6 +26,7 @@ enum class ElementKind {
     Choose,    // a question with check boxes, one of them right
     Link,      // a link to another page
     Message,   // an icon that opens a message picture
+    Film,      // a film icon: a short film of spoken lines with English and Persian subtitles
 };
 
 struct Element {
@@ -34,11 +35,11 @@ struct Element {
     QString name;                   // sound or message picture name (archive key)
     QString text;                   // heading, paragraph, label, sentence, question or caption
     QString spoken;                 // Sound: what is said
-    QString english, persian;       // Message: its two texts
+    QString english, persian;       // Message: its two texts; Film: its title in `english`
     QStringList answers;            // Blank: the right answers; Choose: the options
     int rightOption = -1;           // Choose
     QString target;                 // Link: a page code
-    std::vector<SpokenLine> lines;  // Dialogue, Words
+    std::vector<SpokenLine> lines;  // Dialogue, Words, Film
 };
 
 struct Page {
@@ -67,6 +68,9 @@ struct Book {
 
     // The page code of a page of a unit: book, unit, letter, two-digit number.
     QString pageCode(const Unit& unit, const Page& page) const;
+    // A film's file name without extension: the book code, then its archive name
+    // ("D0U01Mv1"); its film is that with ".wmv", its subtitle file that with ".tit".
+    QString filmName(const Unit& unit, const QString& name) const;
 };
 
 // What the whole course shares: the edition and pack it is made for, the voices of the

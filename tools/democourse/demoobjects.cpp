@@ -66,6 +66,15 @@ PageObject dialogueLine(const QRect& box, const QString& soundFile, int startMs,
     return o;
 }
 
+// The subtitle file's name stands in the object's mask field, the icon's mask with it.
+PageObject film(QPoint at, const QString& filmFile, const QString& subtitleFile) {
+    PageObject o = base(PageObjectType::Movie, PageObjectFileKind::Content, iconBox(at));
+    o.text = filmFile;
+    setIcon(o, objecticons::Film);
+    o.picmask = subtitleFile;
+    return o;
+}
+
 PageObject link(const QRect& box, const QString& pageCode) {
     PageObject o = base(PageObjectType::HyperLink, PageObjectFileKind::Content, box);
     o.text = pageCode;

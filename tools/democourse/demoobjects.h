@@ -19,6 +19,9 @@ coursedata::PageObject dialogueLine(const QRect& box, const QString& soundFile, 
                                     int lineNumber, int speaker, const QString& english,
                                     const QString& persian);
 
+// A film icon that opens the film `filmFile` of the book's film folder with its subtitle file.
+coursedata::PageObject film(QPoint at, const QString& filmFile, const QString& subtitleFile);
+
 // A link over `box` to another page of the book.
 coursedata::PageObject link(const QRect& box, const QString& pageCode);
 

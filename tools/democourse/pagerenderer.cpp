@@ -94,6 +94,7 @@ private:
             case ElementKind::Choose: choose(e); break;
             case ElementKind::Link: link(e); break;
             case ElementKind::Message: message(e); break;
+            case ElementKind::Film: film(e); break;
         }
         y_ += kGap;
     }
@@ -338,6 +339,13 @@ private:
         result_.content.push_back(objects::message(QPoint(kMargin, y_), name + QStringLiteral(".jpg")));
         iconRow(e.text, latinFont(15, true), palette::Berry);
         result_.messages.push_back({name, messageCard(e.text, e.english, e.persian)});
+    }
+
+    void film(const Element& e) {
+        const QString name = book_.filmName(unit_, e.name);
+        result_.content.push_back(
+            objects::film(QPoint(kMargin, y_), name + QStringLiteral(".wmv"), name + QStringLiteral(".tit")));
+        iconRow(e.text, latinFont(15, true), palette::Teal);
     }
 
     const Book& book_;

@@ -6,10 +6,13 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPluginLoader>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include "platform/logging.h"
 
@@ -70,6 +73,13 @@ MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
         if (status == QMediaPlayer::EndOfMedia)
             emit endOfMedia();
     });
+    connect(player_, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error error, const QString& text) {
+                if (loading_ || !loaded_ || error == QMediaPlayer::NoError)
+                    return;
+                qCWarning(lcPlatform).noquote() << "Playing" << source_ << "failed:" << text;
+                emit playbackError(text);
+            });
     if (!player_->isAvailable()) {
         errorText_ = QStringLiteral("The media backend cannot play: sounds cannot be played");
         qCWarning(lcPlatform).noquote() << errorText_;
@@ -87,6 +97,8 @@ bool MediaEngine::load(const QString& nativePath) {
     if (!isAvailable())
         return false;  // errorText() says why
     errorText_.clear();
+    if (!reopening_)
+        setVideoSize(QSize());
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
@@ -101,11 +113,13 @@ bool MediaEngine::load(const QString& nativePath) {
             loop.quit();
     });
     connect(player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+    loading_ = true;
     player_->setSource(QUrl::fromLocalFile(nativePath));
     if (!settled()) {
         timeout.start(LoadTimeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    loading_ = false;
     if (player_->mediaStatus() != QMediaPlayer::LoadedMedia) {
         errorText_ = player_->error() != QMediaPlayer::NoError
                          ? player_->errorString()
@@ -116,6 +130,8 @@ bool MediaEngine::load(const QString& nativePath) {
     }
     loaded_ = true;
     source_ = nativePath;
+    if (videoSize_.isEmpty() && player_->hasVideo())
+        setVideoSize(player_->metaData().value(QMediaMetaData::Resolution).toSize());
     return true;
 }
 
@@ -204,6 +220,33 @@ void MediaEngine::reopenAt(qint64 ms) {
     if (!loaded)
         return;
     playFrom(ms);
+}
+
+void MediaEngine::setVideoOutput(QObject* output) {
+    if (!player_)
+        return;
+    if (videoSink_)
+        disconnect(videoSink_, nullptr, this, nullptr);
+    player_->setVideoOutput(output);
+    videoSink_ = output ? player_->videoSink() : nullptr;
+    if (videoSink_)
+        connect(videoSink_, &QVideoSink::videoFrameChanged, this, &MediaEngine::frameShown);
+}
+
+// The first frame tells the picture's true size (a file's resolution may be missing or
+// describe the stored picture before its aspect is applied).
+void MediaEngine::frameShown(const QVideoFrame& frame) {
+    if (loaded_ && frame.isValid() && frame.size() != videoSize_)
+        setVideoSize(frame.size());
+}
+
+void MediaEngine::setVideoSize(QSize size) {
+    if (size.isEmpty())
+        size = QSize();
+    if (size == videoSize_)
+        return;
+    videoSize_ = size;
+    emit videoSizeChanged(size);
 }
 
 void MediaEngine::setVolume(double level) {

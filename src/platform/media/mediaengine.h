@@ -1,12 +1,16 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QSize>
 #include <QString>
 #include <optional>
 
 class QAudioOutput;
 class QMediaPlayer;
 class QTimer;
+class QVideoFrame;
+class QVideoSink;
 
 namespace platform {
 
@@ -57,19 +61,34 @@ public:
 
     QString errorText() const { return errorText_; }
 
+    // Where a film's picture goes (a QVideoWidget or a QVideoSink), kept across loads; none:
+    // the picture is not shown. The engine does not own it.
+    void setVideoOutput(QObject* output);
+    // The size of the loaded film's picture: from its first frame, or from the file's
+    // resolution before one is shown; empty for a sound or before it is known.
+    QSize videoSize() const { return videoSize_; }
+
 signals:
     void endOfMedia();
+    void videoSizeChanged(QSize size);
+    // The loaded media failed while it played (a damaged film): why.
+    void playbackError(const QString& text);
 
 private:
     void watchFromHere();
     void checkProgress();
     void reopenAt(qint64 ms);
+    void frameShown(const QVideoFrame& frame);
+    void setVideoSize(QSize size);
 
     QMediaPlayer* player_ = nullptr;  // none without a backend
     QAudioOutput* output_ = nullptr;
     bool loaded_ = false;
     QString source_;  // the native path loaded
     QString errorText_;
+    bool loading_ = false;
+    QPointer<QVideoSink> videoSink_;  // the output's sink, watched for the picture's size
+    QSize videoSize_;
 
     // The stall watch of the running play.
     QTimer* stallWatch_ = nullptr;

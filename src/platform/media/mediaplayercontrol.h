@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 namespace platform {
@@ -27,6 +28,9 @@ constexpr int PlayStateReady = 10;
 // - playState: 1 stopped, 2 paused, 3 playing, 8 once the media has played to its end (it
 //   stays 8 until the next command), 10 open and not started. playStateChange comes with
 //   every change.
+// - A film shows its picture in the video output (a QVideoWidget, or a QVideoSink), fitted
+//   to it with its proportions kept (the control's stretch-to-fit); videoSize is the size of
+//   the film's own picture.
 //
 // WaveAudio's sibling for the setting "WMP"; MediaPlayerDevice plays on Qt Multimedia,
 // tests give the page audio a fake.
@@ -55,8 +59,20 @@ public:
     // The program's output level, 0.0 to 1.0 (the wave-out volume), under the control's own.
     virtual void setOutputLevel(double level) = 0;
 
+    // Where the film's picture goes; none: nowhere (sound only). The control does not own it.
+    virtual void setVideoOutput(QObject* output) = 0;
+    // The size of the film's picture: from its first frame, or from what the file says before
+    // a frame is shown; empty for media without a picture or before it is known.
+    virtual QSize videoSize() const = 0;
+    // The picture on the whole screen (a QVideoWidget output only).
+    virtual void setFullScreen(bool on) = 0;
+    virtual bool fullScreen() const = 0;
+
 signals:
     void playStateChange(int newState);
+    void videoSizeChanged(QSize size);
+    // The open media failed while it played (a damaged film); the control has stopped.
+    void mediaError(const QString& text);
 };
 
 }  // namespace platform

@@ -18,6 +18,14 @@ MediaPlayerDevice::MediaPlayerDevice(QObject* parent) : MediaPlayerControl(paren
         heldPosition_ = engine_->duration();
         setPlayState(wmp::PlayStateMediaEnded);
     });
+    connect(engine_, &MediaEngine::videoSizeChanged, this, &MediaPlayerControl::videoSizeChanged);
+    // A film that fails while it plays stops, as the control stopped on a damaged file.
+    connect(engine_, &MediaEngine::playbackError, this, [this](const QString& text) {
+        errorText_ = text;
+        if (playState_ == wmp::PlayStatePlaying)
+            stop();
+        emit mediaError(text);
+    });
     applyVolume();
 }
 
@@ -114,6 +122,28 @@ void MediaPlayerDevice::setMute(bool mute) {
 void MediaPlayerDevice::setOutputLevel(double level) {
     outputLevel_ = qBound(0.0, level, 1.0);
     applyVolume();
+}
+
+// The output's own properties (a QVideoWidget's), set by name: this layer does not link the
+// widgets. A video sink has neither and ignores them.
+void MediaPlayerDevice::setVideoOutput(QObject* output) {
+    videoOutput_ = output;
+    if (output)
+        output->setProperty("aspectRatioMode", QVariant::fromValue(Qt::KeepAspectRatio));
+    engine_->setVideoOutput(output);
+}
+
+QSize MediaPlayerDevice::videoSize() const {
+    return open_ ? engine_->videoSize() : QSize();
+}
+
+void MediaPlayerDevice::setFullScreen(bool on) {
+    if (videoOutput_)
+        videoOutput_->setProperty("fullScreen", on);
+}
+
+bool MediaPlayerDevice::fullScreen() const {
+    return videoOutput_ && videoOutput_->property("fullScreen").toBool();
 }
 
 void MediaPlayerDevice::setPlayState(int state) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QPointer>
+
 #include "platform/media/mediaplayercontrol.h"
 
 namespace platform {
@@ -32,6 +34,11 @@ public:
     bool mute() const override { return mute_; }
     void setOutputLevel(double level) override;
 
+    void setVideoOutput(QObject* output) override;
+    QSize videoSize() const override;
+    void setFullScreen(bool on) override;
+    bool fullScreen() const override;
+
     // Why the last file could not be opened ("" when it could).
     QString errorText() const { return errorText_; }
 
@@ -40,6 +47,7 @@ private:
     void applyVolume();
 
     MediaEngine* engine_ = nullptr;
+    QPointer<QObject> videoOutput_;
     QString url_;
     QString errorText_;
     bool open_ = false;

@@ -12,6 +12,7 @@ SkinPictures learnerWindowPictures();  // FormUser (the product-line style) and 
 // FormProgressCheck and FormProgressCheck2
 SkinPictures progressWindowPictures();
 SkinPictures pageObjectPictures();   // the demo pages' object icons and the answer marks
+SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 
 }  // namespace democourse::skin

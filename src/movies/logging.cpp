@@ -1,0 +1,3 @@
+#include "movies/logging.h"
+
+Q_LOGGING_CATEGORY(lcMovies, "courseplayer.movies")

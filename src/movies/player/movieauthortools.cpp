@@ -1,0 +1,189 @@
+#include "movies/player/movieauthortools.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "contracts/roleplaystarter.h"
+#include "core/messages/messageboxes.h"
+#include "coursedata/progress/progressrecorder.h"
+#include "movies/player/movieplayerservices.h"
+#include "movies/player/movieplayerwindow.h"
+#include "platform/media/mediaplayercontrol.h"
+
+namespace movies {
+namespace {
+
+void setBoxText(QLineEdit* box, const QString& text) {
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void setBoxText(QPlainTextEdit* box, const QString& text) {
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
+}
+
+QFont boxFont(const char* family) {
+    QFont font{QString::fromLatin1(family)};
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+}  // namespace
+
+MovieAuthorTools::MovieAuthorTools(MoviePlayerWindow& window, MoviePlayerServices& services,
+                                   QString authorPath)
+    : QObject(&window),
+      window_(window),
+      services_(services),
+      editing_(window.subtitles(), std::move(authorPath), true),
+      panel_(new QWidget(&window)) {
+    panel_->setObjectName(QStringLiteral("AuthorTools"));
+    panel_->resize(330, 300);
+    textEnglish = new QPlainTextEdit(panel_);
+    QFont english = boxFont("Arial");
+    english.setBold(true);
+    textEnglish->setFont(english);
+    textEnglish->setGeometry(0, 0, 330, 60);
+    textFarsi = new QPlainTextEdit(panel_);
+    textFarsi->setFont(boxFont("Tahoma"));
+    textFarsi->setLayoutDirection(Qt::RightToLeft);
+    textFarsi->setGeometry(0, 64, 330, 60);
+    const auto lineBox = [this](int x, int y, const QString& text) {
+        auto* box = new QLineEdit(text, panel_);
+        box->setGeometry(x, y, 80, 24);
+        return box;
+    };
+    textStart = lineBox(0, 130, QString());
+    textEnd = lineBox(84, 130, QString());
+    textPos = lineBox(168, 130, QString());
+    textDelay = lineBox(252, 130, QStringLiteral("0"));
+    textStart->setObjectName(QStringLiteral("TextStart"));
+    textEnd->setObjectName(QStringLiteral("TextEnd"));
+    connect(addButton(QStringLiteral("Start"), 0, 160), &QPushButton::clicked, this,
+            &MovieAuthorTools::startClick);
+    connect(addButton(QStringLiteral("End"), 84, 160), &QPushButton::clicked, this,
+            &MovieAuthorTools::endClick);
+    connect(addButton(QStringLiteral("Prev"), 0, 190), &QPushButton::clicked, this,
+            [this] { step(-1, false); });
+    connect(addButton(QStringLiteral("Next"), 84, 190), &QPushButton::clicked, this,
+            [this] { step(1, false); });
+    connect(addButton(QStringLiteral("Save"), 168, 190), &QPushButton::clicked, this, [this] { save(true); });
+    connect(addButton(QStringLiteral("Play"), 252, 190), &QPushButton::clicked, this,
+            &MovieAuthorTools::playClick);
+    connect(addButton(QStringLiteral("Role Play"), 0, 220), &QPushButton::clicked, this,
+            &MovieAuthorTools::rolePlayClick);
+    label2 = new QLabel(QStringLiteral("File Is Readonly and cant be save"), panel_);
+    label2->setStyleSheet(QStringLiteral("color: red;"));
+    label2->setGeometry(0, 252, 330, 24);
+    label2->hide();
+    // Every change of these boxes saves; a save writes only a list that changed.
+    const auto autoSave = [this] { save(false); };
+    connect(textEnglish, &QPlainTextEdit::textChanged, this, autoSave);
+    connect(textFarsi, &QPlainTextEdit::textChanged, this, autoSave);
+    connect(textEnd, &QLineEdit::textChanged, this, autoSave);
+    connect(textStart, &QLineEdit::textChanged, this, autoSave);
+}
+
+MovieAuthorTools::~MovieAuthorTools() = default;
+
+QPushButton* MovieAuthorTools::addButton(const QString& caption, int x, int y) {
+    auto* button = new QPushButton(caption, panel_);
+    button->setObjectName(QStringLiteral("Cmd") + QString(caption).remove(u' '));
+    button->setGeometry(x, y, 80, 26);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void MovieAuthorTools::showLine(int line) {
+    const coursedata::SubtitleLine& entry = window_.subtitles().at(line);
+    setBoxText(textEnglish, entry.english);
+    setBoxText(textFarsi, entry.persian);
+    setBoxText(textStart, QString::number(entry.start));
+    setBoxText(textEnd, QString::number(entry.end));
+}
+
+void MovieAuthorTools::setPosition(qint32 ms) {
+    setBoxText(textPos, QString::number(ms));
+}
+
+double MovieAuthorTools::delayMs() const {
+    return coursedata::leadingNumber(textDelay->text());
+}
+
+SubtitleBoxes MovieAuthorTools::boxes() const {
+    return {textEnglish->toPlainText(), textFarsi->toPlainText(), textStart->text(), textEnd->text()};
+}
+
+void MovieAuthorTools::step(int delta, bool seek) {
+    const int current = window_.currentLine();
+    const std::optional<QString> refused = editing_.storeBoxes(
+        current, boxes(), delta < 0 ? TimeBoxRule::WholeText : TimeBoxRule::LeadingNumber);
+    if (refused) {
+        services_.messages.showMessageForm({*refused, 1, false, 0, QString()});
+        return;
+    }
+    const int next = current + delta;
+    if (window_.subtitles().contains(next)) {
+        window_.setCurrentLine(next);
+        showLine(next);
+        window_.showCaption(next);
+        if (seek)
+            window_.seekToLineStart(next);
+    }
+    save(false);
+}
+
+void MovieAuthorTools::save(bool explicitRequest) {
+    window_.setNotSaving(false);
+    const std::optional<coursedata::SubtitleSave> result = editing_.save(explicitRequest);
+    window_.setNotSaving(true);
+    if (!result)
+        return;
+    if (result->status == coursedata::SubtitleSaveStatus::ReadOnly)
+        label2->show();
+    else if (result->status != coursedata::SubtitleSaveStatus::Saved && explicitRequest)
+        services_.messages.showMessageForm({result->message, 1, false, 0, QString()});
+}
+
+void MovieAuthorTools::startClick() {
+    textStart->setText(textPos->text());
+}
+
+void MovieAuthorTools::endClick() {
+    textEnd->setText(textPos->text());
+}
+
+// Plays from the line's start; this player's loop never stops at the line's end.
+void MovieAuthorTools::playClick() {
+    platform::MediaPlayerControl& player = window_.player();
+    player.setCurrentPosition(coursedata::leadingNumber(textStart->text()) / 1000.0);
+    player.play();
+}
+
+void MovieAuthorTools::rolePlayClick() {
+    contracts::RolePlayRequest request;
+    request.rolePlayType = 0;
+    request.definition = rolePlaySpeakers(window_.subtitles());
+    request.selectedRole = 1;
+    services_.rolePlay.closeStartWindow();
+    services_.rolePlay.startRolePlay(request);
+}
+
+bool MovieAuthorTools::key(QChar character) {
+    switch (character.unicode()) {
+        case u' ':
+            window_.myAudioButtonsClick(window_.player().playState() == platform::wmp::PlayStatePlaying ? 1
+                                                                                                        : 0);
+            return true;
+        case u'.': step(1, false); return true;
+        case u',': step(-1, false); return true;
+        case u'z': startClick(); return true;
+        case u'x': endClick(); return true;
+        default: return false;
+    }
+}
+
+}  // namespace movies

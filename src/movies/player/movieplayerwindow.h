@@ -1,0 +1,167 @@
+#pragma once
+#include <QEventLoop>
+#include <memory>
+#include <vector>
+
+#include "coursedata/subtitles/subtitlefile.h"
+#include "movies/player/movieplayerservices.h"
+#include "movies/player/movieplayerskins.h"
+#include "skins/windows/picturewidget.h"
+#include "skins/windows/windowdrag.h"
+
+class QLabel;
+class QTimer;
+
+namespace skins {
+class Button;
+class NewHScrollBar;
+}  // namespace skins
+
+namespace movies {
+
+class CaptionMaker;
+class MovieAuthorTools;
+class MoviePlayerLayout;
+class SubtitleLoop;
+class VideoView;
+
+// The two movie players share this window; the flavour says which one it is.
+enum class MoviePlayerFlavour { Older };
+
+// The window's controls, by their names in the old window.
+struct MoviePlayerControls {
+    VideoView* mediaPlayer1 = nullptr;
+    std::vector<skins::Button*> myAudioButtons;       // play, pause, stop
+    std::vector<skins::Button*> myButtons;            // previous, zoom, next, close, (mute)
+    skins::NewHScrollBar* hScrollMovie = nullptr;     // position in seconds
+    skins::NewHScrollBar* hScrollShuttle = nullptr;   // volume 1 to 100
+    QLabel* textBoxTranslate = nullptr;               // the caption (classic and partner skins)
+    skins::PictureWidget* pictureSubTitle = nullptr;  // the product line's caption panel
+    QLabel* textBoxTranslateRelvano = nullptr;        // its caption
+    skins::Button* hideSubtitleRelvano = nullptr;     // its close button
+    skins::Button* cmdEnglish = nullptr;              // language (classic and partner)
+    skins::Button* cmdEnglishRelvano = nullptr;       // language (product line), a toggle
+    skins::Button* cmdHide = nullptr;                 // shows or hides the caption
+    skins::Button* cmdMin = nullptr;                  // leaves the zoomed layout
+    QLabel* labeMovieTitle = nullptr;
+    QLabel* labelTimer = nullptr;
+    skins::PictureWidget* pictureBandEffect = nullptr;
+    QTimer* timerMovie = nullptr;  // the subtitle loop
+    QTimer* timerMove = nullptr;   // the window drag
+};
+
+// The movie player window (`FormPlayMovieWMP`, the older player): the film in a media-player
+// control with its audio and tool buttons, position and volume sliders, the caption of the
+// subtitle line under the picture in English or Persian, three skins, a zoomed layout, and, in
+// design mode, the author's tools for the subtitle lines.
+class MoviePlayerWindow : public skins::PictureWidget {
+    Q_OBJECT
+public:
+    MoviePlayerWindow(MoviePlayerServices& services, MovieRequest request,
+                      MoviePlayerFlavour flavour = MoviePlayerFlavour::Older, QWidget* parent = nullptr);
+    ~MoviePlayerWindow() override;
+
+    // `Form_Load`; false when the film could not be opened: the program's box has said so and
+    // the window is unloaded.
+    bool load();
+    // `Form_Activate`: plays, runs one tick of the loop, registers the voice words.
+    void activate();
+    // Shows the window modally until it unloads.
+    void showModal();
+    bool isUnloaded() const { return unloaded_; }
+
+    // The handlers, also for the voice words and tests.
+    void myAudioButtonsClick(int index);
+    void myButtonsClick(int index);
+    void cmdHideClick();
+    void hideSubtitleRelvanoClick();
+    void cmdEnglishClick();
+    void cmdEnglishRelvanoClick();
+    void command1Click();  // leaves the zoomed layout
+    void timerMovieTick();
+    // The player's position in seconds moved by `seconds` ("n", "b"); the slider follows.
+    void seekBy(double seconds);
+
+    // State, for the author's tools and tests.
+    MoviePlayerControls& controls() { return c_; }
+    platform::MediaPlayerControl& player() { return *player_; }
+    coursedata::SubtitleList& subtitles() { return file_.content.lines; }
+    MovieAuthorTools* authorTools() { return author_.get(); }
+    MovieSkinKind skinKind() const { return skin_.kind; }
+    int currentLine() const;
+    void setCurrentLine(int line);
+    bool notSaving() const { return notSaving_; }
+    void setNotSaving(bool on) { notSaving_ = on; }
+    bool noSubtitleFile() const { return noSubtitleFile_; }
+    bool zoomed() const;
+    bool bandPaintingOff() const;
+    int checkEnglish() const { return checkEnglish_; }
+    QString conversionFont() const { return conversionFont_; }
+    int lastMouseButton() const { return lastMouseButton_; }
+    void setLastMouseButton(int button) { lastMouseButton_ = button; }
+    bool subtitlesOn() const;  // course generation 2
+
+    // The caption of a line in the language chosen now (`GetCaption`), and putting it into the
+    // skin's caption label.
+    QString captionOf(int line) const;
+    void showCaption(int line);
+    // Steps of the tool buttons and the author's keys: seeks to the line's start and, when the
+    // film is not playing, plays and pauses it so that its frame shows.
+    void seekToLineStart(int line);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildControls();
+    void wireControls();
+    void readSubtitles();
+    bool openFilm();
+    void layOutAtLoad();
+    void checkEnglishChanged();
+    void setCheckEnglish(int value);
+    void setCaptionText(const QString& caption);
+    QLabel* skinCaptionLabel() const;
+    void showAudioState(int pressed);
+    void playStateChanged(int state);
+    void positionSliderPressed();
+    void positionSliderReleased();
+    void positionSliderChanged();
+    void videoSizeKnown(QSize size);
+    void filmFailed(const QString& reason);
+    void unload();
+
+    MoviePlayerServices& services_;
+    MovieRequest request_;
+    MoviePlayerFlavour flavour_;
+    bool authorMode_;
+    MoviePlayerSkin skin_;
+    MoviePlayerControls c_;
+    std::unique_ptr<platform::MediaPlayerControl> player_;
+    std::unique_ptr<MoviePlayerLayout> layout_;
+    coursedata::SubtitleFile file_;
+    std::unique_ptr<CaptionMaker> captions_;
+    std::unique_ptr<SubtitleLoop> loop_;
+    std::unique_ptr<MovieAuthorTools> author_;
+    QImage bandFrame_;  // the frame painted on the window
+
+    bool notSaving_ = false;
+    bool noSubtitleFile_ = false;
+    bool sliderHeld_ = false;
+    bool loaded_ = false;
+    bool zoomChecked_ = false;  // the picture's size was looked at for the opening zoom
+    bool inStop_ = false;
+    int checkEnglish_ = 0;
+    QString conversionFont_;
+    QString playerMark_;  // the product line's player mark ("zoom")
+    int lastMouseButton_ = 0;
+    skins::WindowDrag drag_;
+    QEventLoop modalLoop_;
+    bool unloaded_ = false;
+};
+
+}  // namespace movies

@@ -1,0 +1,80 @@
+// The demo course's film in the real program: a plain click on the film object of the first
+// lesson opens the older movie player in the product-line skin, which plays the film to its
+// end on the silent device with its English and Persian captions.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <memory>
+
+#include "demorun.h"
+#include "launcher/startpage/formselectbook.h"
+#include "movies/player/movieplayerwindow.h"
+#include "platform/media/mediaplayercontrol.h"
+#include "skins/button/button.h"
+#include "support/waiting.h"
+
+namespace {
+
+using namespace demotest;
+using coursedata::PageObject;
+using coursedata::PageObjectType;
+
+TEST(DemoMovie, APlainClickOnTheFilmPlaysItWithItsCaptions) {
+    DemoRun run;
+    bool ended = false;
+    app::ProgramSetup program(kEdition, run.programFolder(), [&] { ended = true; });
+    BoxAnswers boxes(program);
+    QStringList english;
+    QStringList persian;
+    movies::MovieSkinKind skin = movies::MovieSkinKind::Default;
+    bool playedToItsEnd = false;
+    program.movieWindows().setShownHook([&](QWidget& shown) {
+        auto* window = qobject_cast<movies::MoviePlayerWindow*>(&shown);
+        if (window == nullptr)
+            return;
+        skin = window->skinKind();
+        window->cmdHideClick();  // the caption panel shown
+        QLabel* caption = window->controls().textBoxTranslateRelvano;
+        const auto note = [&](QStringList& seen) {
+            if (!caption->text().isEmpty() && !seen.contains(caption->text()))
+                seen << caption->text();
+        };
+        // English for the first two lines, then Persian.
+        const bool twoLines = testsupport::waitFor([&] {
+            note(english);
+            return english.size() >= 2 || window->isUnloaded();
+        });
+        EXPECT_TRUE(twoLines);
+        window->controls().cmdEnglishRelvano->setIsButtonDown(true);
+        window->cmdEnglishRelvanoClick();
+        playedToItsEnd = testsupport::waitFor([&] {
+            if (window->isUnloaded())
+                return false;
+            if (window->checkEnglish() == 1)
+                note(persian);
+            return window->player().playState() == platform::wmp::PlayStateStopped;
+        });
+        window->myButtonsClick(3);  // close
+    });
+    ASSERT_TRUE(program.start());
+    auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
+    ASSERT_NE(startPage, nullptr);
+    QTest::mouseClick(startPage->buttonPush(0), Qt::LeftButton, {}, QPoint(125, 59));
+    player::FormMain* page = waitForPageWindow();
+    ASSERT_NE(page, nullptr);
+    page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    const PageObject* film = firstOfType(page->context().document.objects(), PageObjectType::Movie);
+    ASSERT_NE(film, nullptr);
+    EXPECT_EQ(film->picmask.trimmed(), QStringLiteral("D0U01Mv1.tit"));
+    clickObject(*page, *film);
+
+    EXPECT_EQ(skin, movies::MovieSkinKind::ProductLine);
+    EXPECT_TRUE(playedToItsEnd);
+    EXPECT_EQ(english.value(0), QStringLiteral("Anna: Good morning, Ben!"));
+    EXPECT_EQ(english.value(1), QStringLiteral("Ben: Good morning, Anna. Is this your book?"));
+    // The Persian caption is the line's meaning made for the legacy caption font.
+    EXPECT_FALSE(persian.isEmpty());
+    EXPECT_FALSE(ended);
+}
+
+}  // namespace

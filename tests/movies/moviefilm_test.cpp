@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "moviewindowfixture.h"
+#include "platform/media/mediaplayerdevice.h"
+#include "skins/button/button.h"
+#include "support/filmfixtures.h"
+#include "support/waiting.h"
+
+namespace {
+
+// The window on the real media-player control: a film made with ffmpeg plays to its end on the
+// silent device while the captions follow it.
+class MovieFilmTest : public MovieWindowFixture {
+protected:
+    void SetUp() override {
+        MovieWindowFixture::SetUp();
+        makePlayer = [] { return std::make_unique<platform::MediaPlayerDevice>(); };
+    }
+};
+
+TEST_F(MovieFilmTest, AFilmPlaysToItsEndWithItsCaptions) {
+    const QString film = workspace.filePath(QStringLiteral("disc/123.tzh/MPG/D0/D0U01Mv.wmv"));
+    workspace.makeFolder(QStringLiteral("disc/123.tzh/MPG/D0"));
+    ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(320, 240), 2500));
+    packLearnerFile(cp1256(QStringLiteral("200/1100/Anna: Hi./fa1\r\n1300/2300/Bob: Bye./fa2\r\n")));
+    // The page window hands the film over as a path text of the program ("\" separators).
+    ASSERT_TRUE(open(core::appState().paths.dataRoot + QStringLiteral("123.tzh\\MPG\\D0\\D0U01Mv.wmv")));
+    window->cmdHideClick();  // the caption panel shown
+    window->activate();
+    QStringList captions;
+    const bool ended = testsupport::waitFor([&] {
+        const QString caption = window->controls().textBoxTranslateRelvano->text();
+        if (!caption.isEmpty() && (captions.isEmpty() || captions.back() != caption))
+            captions.append(caption);
+        return window->player().playState() == platform::wmp::PlayStateStopped;
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(captions, (QStringList{"Anna: Hi.", "Bob: Bye."}));
+    EXPECT_NE(window->controls().myAudioButtons[2]->value(), 0);  // the stop state shown
+    EXPECT_FALSE(window->controls().timerMovie->isActive());
+}
+
+TEST_F(MovieFilmTest, ADamagedFilmIsReportedAndTheWindowCloses) {
+    const QString film =
+        workspace.writeFile(QStringLiteral("disc/123.tzh/MPG/D0/D0U01Mv.wmv"), QByteArray(30000, '\x11'));
+    EXPECT_FALSE(open(film));
+    EXPECT_TRUE(window->isUnloaded());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("The movie cannot be played")));
+}
+
+}  // namespace
