@@ -199,8 +199,9 @@ void FormProgressCheck::buildMainTabs() {
         tab->setArrayIndex(index);
         tab->setCaptionOffsetY(4);
         tab->setLoopAnimate(true);
-        if (index == 0)
-            tab->setForeColor(0xFFFFFF);
+        // The first tab's caption is white; the others are made as copies of it, caption
+        // colour included.
+        tab->setForeColor(0xFFFFFF);
         tab->move(place);
         tab->show();
         place.rx() += tab->width();

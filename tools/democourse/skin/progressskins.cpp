@@ -36,12 +36,13 @@ QImage reportBackground() {
     return image;
 }
 
-// A tab face without a caption: the window writes the caption.
+// A tab face without a caption: the window writes the caption, white on the main tabs (navy
+// faces) and black on the section tabs (light faces).
 void addTab(SkinPictures& pictures, const QString& stem, const QString& up, const QString& down,
-            const QString& move, QSize size) {
-    pictures.push_back({stem + up, face(size, Tone::Tab, State::Up, noContent(), palette::Strip)});
-    pictures.push_back({stem + down, face(size, Tone::Tab, State::Down, noContent(), palette::Strip)});
-    pictures.push_back({stem + move, face(size, Tone::Tab, State::Move, noContent(), palette::Strip)});
+            const QString& move, QSize size, Tone tone = Tone::Tab) {
+    pictures.push_back({stem + up, face(size, tone, State::Up, noContent(), palette::Strip)});
+    pictures.push_back({stem + down, face(size, tone, State::Down, noContent(), palette::Strip)});
+    pictures.push_back({stem + move, face(size, tone, State::Move, noContent(), palette::Strip)});
 }
 
 }  // namespace
@@ -51,11 +52,11 @@ SkinPictures progressWindowPictures() {
     pictures.push_back({QStringLiteral("GraphGraphbackground"), reportBackground()});
     const QString up = QStringLiteral("Up");
     addTab(pictures, QStringLiteral("TabButton1"), up, QStringLiteral("Down"), QStringLiteral("Move"),
-           {150, 32});
+           {150, 32}, Tone::Primary);
     addTab(pictures, QStringLiteral("TabButton1s"), up, QStringLiteral("Down"), QStringLiteral("Move"),
-           {64, 32});
+           {64, 32}, Tone::Primary);
     addTab(pictures, QStringLiteral("TabButton1L"), up, QStringLiteral("Down"), QStringLiteral("Move"),
-           {200, 32});
+           {200, 32}, Tone::Primary);
     addTab(pictures, QStringLiteral("TabButton2"), QStringLiteral("up"), QStringLiteral("Down"),
            QStringLiteral("Move"), {120, 30});
     addTab(pictures, QStringLiteral("TabButton3"), QStringLiteral("up"), QStringLiteral("Down"),
