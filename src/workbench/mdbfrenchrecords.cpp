@@ -8,7 +8,8 @@
 namespace workbench {
 
 std::optional<std::vector<FrenchDictionaryRecord>> MdbFrenchRecords::readRecords() {
-    const std::optional<std::vector<QStringList>> rows = readMdbTextColumns(path_, "fretoper", {"fre", "far"});
+    const std::optional<std::vector<QStringList>> rows =
+        readMdbTextColumns(path_, "fretoper", {"fre", "far"});
     if (!rows)
         return std::nullopt;
     std::vector<FrenchDictionaryRecord> records;

@@ -67,7 +67,8 @@ QString movieScriptAccessPath(const QString& programFolder) {
     return programFolder + QStringLiteral("Res\\mdb\\") + dic::AccessFileName;
 }
 
-MovieScriptConversion convertMovieScriptDictionary(MovieScriptRecordSource& source, const QString& sqlitePath) {
+MovieScriptConversion convertMovieScriptDictionary(MovieScriptRecordSource& source,
+                                                   const QString& sqlitePath) {
     MovieScriptConversion result;
     const std::optional<std::vector<MovieScriptRecord>> records = source.readRecords();
     if (!records) {

@@ -46,6 +46,7 @@ struct MovieScriptConversion {
 // Writes the SQLite file at the native path anew: the table with every record in the source's
 // order. The file is made beside the target and put in its place only when it is complete, so
 // a failed conversion leaves the old file as it was.
-MovieScriptConversion convertMovieScriptDictionary(MovieScriptRecordSource& source, const QString& sqlitePath);
+MovieScriptConversion convertMovieScriptDictionary(MovieScriptRecordSource& source,
+                                                   const QString& sqlitePath);
 
 }  // namespace workbench

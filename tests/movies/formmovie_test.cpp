@@ -1,12 +1,13 @@
 // The film object's dialog over a fixture object: what it shows, what "Ok", "Cancel" and
 // "Delete" leave in the object, and the names too long for their fields.
+#include "movies/linkdialog/formmovie.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "movies/linkdialog/formmovie.h"
 #include "movies/linkdialog/movielinkfields.h"
 #include "skins/button/button.h"
 #include "support/fakemessageboxes.h"
@@ -37,8 +38,8 @@ TEST_F(FormMovieTest, TheIconButtonFollowsTheNameWithoutRegardToCase) {
         int button;
         QString written;
     } cases[] = {
-        {"movie1", 1, "Movie1"}, {" REMOVIE ", 6, "REMovie"}, {"Movie5", 7, "Movie5"},
-        {"Film", 0, "Movie"},    {"", 0, "Movie"},
+        {"movie1", 1, "Movie1"}, {" REMOVIE ", 6, "REMovie"}, {"Movie5", 7, "Movie5"}, {"Film", 0, "Movie"},
+        {"", 0, "Movie"},
     };
     for (const auto& c : cases) {
         movies::FormMovie dialog(filmObject(c.picID), QStringLiteral("OLD"), messages);
@@ -118,7 +119,8 @@ TEST_F(FormMovieTest, NamesTooLongForTheirFieldsAreRefused) {
 }
 
 TEST_F(FormMovieTest, TheFileListShowsTheBooksFilms) {
-    core::appState().paths.programFolder = workspace.filePath(QStringLiteral("program")) + QStringLiteral("/");
+    core::appState().paths.programFolder =
+        workspace.filePath(QStringLiteral("program")) + QStringLiteral("/");
     core::appState().edition.bookCode = QStringLiteral("D0");
     for (const char* name : {"b.WMV", "a.mpg", "c.avi", "d.tit"})
         workspace.writeFile(QStringLiteral("program/123.tzh/MPG/D0/") + QLatin1String(name), "x");

@@ -82,18 +82,18 @@ TEST_F(MovieScriptDicTest, FindAWordAnswersFromTheFirstRecordOfTheWordAsWritten)
         QString word;
         QString answer;
     } cases[] = {
-        {"don't", "do not"},       // the apostrophe is part of the word
-        {"Don't", "DO NOT"},       // letter case counts
-        {"DON'T", ""},             //
-        {"go", "went"},            // the first of two records
-        {"empty", ""},             // an empty replacement is none
-        {"50%", "fifty"},          // "%" is a letter, not a pattern
-        {"5%", ""},                //
-        {"%", ""},                 //
-        {"x' OR '1'='1", ""},      // the word never becomes part of the query
-        {"go' --", ""},            //
-        {"", ""},                  //
-        {"missing", ""},           //
+        {"don't", "do not"},   // the apostrophe is part of the word
+        {"Don't", "DO NOT"},   // letter case counts
+        {"DON'T", ""},         //
+        {"go", "went"},        // the first of two records
+        {"empty", ""},         // an empty replacement is none
+        {"50%", "fifty"},      // "%" is a letter, not a pattern
+        {"5%", ""},            //
+        {"%", ""},             //
+        {"x' OR '1'='1", ""},  // the word never becomes part of the query
+        {"go' --", ""},        //
+        {"", ""},              //
+        {"missing", ""},       //
     };
     for (const auto& c : cases)
         EXPECT_EQ(dictionary.findaword(c.word), c.answer) << c.word.toStdString();
@@ -128,7 +128,7 @@ TEST_F(MovieScriptDicTest, TheEditorAddsSavesCancelsAndDeletes) {
     movies::FormMovieScriptDic editor(path, messages);
     EXPECT_FALSE(editor.labelMissing->isVisibleTo(&editor));
     EXPECT_EQ(editor.textWord1->text(), QStringLiteral("go"));  // the first record at opening
-    EXPECT_EQ(editor.model()->rowCount(), 2);                    // the grid's model
+    EXPECT_EQ(editor.model()->rowCount(), 2);                   // the grid's model
 
     // New and Save: the record is written at the end.
     editor.cmdNewClick();

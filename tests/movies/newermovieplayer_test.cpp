@@ -34,9 +34,10 @@ protected:
     }
     // Author mode reads the title line as line 1: Anna is line 2, Bob line 3.
     static QByteArray subtitleFile() {
-        return QByteArray("MovieTitle:The Film/\r\n"
-                          "1000/2000/Anna: Hi./fa1\r\n"
-                          "3000/4000/Bob: Bye./fa2\r\n");
+        return QByteArray(
+            "MovieTitle:The Film/\r\n"
+            "1000/2000/Anna: Hi./fa1\r\n"
+            "3000/4000/Bob: Bye./fa2\r\n");
     }
     void openAuthor(const QString& subtitleFileName = QString()) {
         core::appState().modes.designMode = true;
@@ -105,7 +106,8 @@ TEST_F(NewerMoviePlayerTest, TheNewerReaderKeepsTheTitlePairs) {
                 ? std::vector<coursedata::TitlePair>{{"Jack", "Tom"}, {"Mary", "Anna"}}
                 : std::vector<coursedata::TitlePair>{};
         EXPECT_EQ(window->titlePairs(), expected);
-        EXPECT_EQ(c().labeMovieTitle->text(), f == MoviePlayerFlavour::Newer ? "The Film" : "The FilmJack=Tom,Mary=Anna");
+        EXPECT_EQ(c().labeMovieTitle->text(),
+                  f == MoviePlayerFlavour::Newer ? "The Film" : "The FilmJack=Tom,Mary=Anna");
     }
 }
 
@@ -150,8 +152,7 @@ TEST_F(NewerMoviePlayerTest, StepsStoreTheBoxesAndSave) {
 
 TEST_F(NewerMoviePlayerTest, TheReadOnlySwitchProtectsTheFileTheSavesWrite) {
     // Only the film object's subtitle name exists: that is the file read and written.
-    const QString written =
-        workspace.writeFile(QStringLiteral("program/Res/UNI/Film.tit"), subtitleFile());
+    const QString written = workspace.writeFile(QStringLiteral("program/Res/UNI/Film.tit"), subtitleFile());
     const QString movieNamed = workspace.filePath(QStringLiteral("program/Res/UNI/D0U01Mv.tit"));
     openAuthor(QStringLiteral("Film.tit"));
     QCheckBox* box = author->checkReadonly;
@@ -179,7 +180,8 @@ TEST_F(NewerMoviePlayerTest, TheReadOnlySwitchProtectsTheFileTheSavesWrite) {
     EXPECT_TRUE(writable(written));
     EXPECT_FALSE(author->label2->isVisibleTo(window.get()));
     author->save(true);
-    EXPECT_TRUE(workspace.readFile(QStringLiteral("program/Res/UNI/Film.tit")).startsWith(" 0/ 0/MovieTitle:Another"));
+    EXPECT_TRUE(workspace.readFile(QStringLiteral("program/Res/UNI/Film.tit"))
+                    .startsWith(" 0/ 0/MovieTitle:Another"));
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(QFileInfo::exists(movieNamed));
 }

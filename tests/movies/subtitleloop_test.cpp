@@ -127,8 +127,8 @@ TEST(SubtitleLoop, TheStopPointPausesOncePastIt) {
         bool pause;
         qint32 after;
     } ticks[] = {
-        {0, true, 5.0, false, 0},       {2000, true, 1.9, false, 2000}, {-1, true, 2.0, false, 2000},
-        {-1, true, 2.001, true, 0},     {-1, true, 3.0, false, 0},      {1500, false, 1.6, true, 0},
+        {0, true, 5.0, false, 0},   {2000, true, 1.9, false, 2000}, {-1, true, 2.0, false, 2000},
+        {-1, true, 2.001, true, 0}, {-1, true, 3.0, false, 0},      {1500, false, 1.6, true, 0},
     };
     for (const auto& t : ticks) {
         if (t.stopAt >= 0)

@@ -15,7 +15,8 @@ namespace {
 
 class ListedRecords : public MovieScriptRecordSource {
 public:
-    explicit ListedRecords(std::optional<std::vector<MovieScriptRecord>> records) : records_(std::move(records)) {}
+    explicit ListedRecords(std::optional<std::vector<MovieScriptRecord>> records)
+        : records_(std::move(records)) {}
     std::optional<std::vector<MovieScriptRecord>> readRecords() override { return records_; }
 
 private:
@@ -40,8 +41,11 @@ std::vector<MovieScriptRecord> readBack(const QString& path) {
 TEST(MovieScriptConversion, TheRecordsKeepTheirOrderAndReplaceAnOlderFile) {
     testsupport::TempWorkspace workspace;
     const QString target = workspace.filePath(QStringLiteral("MovieScriptDic.sqlite"));
-    const std::vector<MovieScriptRecord> first{
-        {"don't", "do not"}, {"go", "went"}, {"go", "gone"}, {"empty", ""}, {"\u0633\u0644\u0627\u0645", "salam"}};
+    const std::vector<MovieScriptRecord> first{{"don't", "do not"},
+                                               {"go", "went"},
+                                               {"go", "gone"},
+                                               {"empty", ""},
+                                               {"\u0633\u0644\u0627\u0645", "salam"}};
     ListedRecords source(first);
     const MovieScriptConversion report = convertMovieScriptDictionary(source, target);
     ASSERT_TRUE(report.ok) << report.error.toStdString();
@@ -64,10 +68,13 @@ TEST(MovieScriptConversion, TheRecordsKeepTheirOrderAndReplaceAnOlderFile) {
 
 TEST(MovieScriptConversion, AMissingOrDamagedAccessFileGivesNoRecords) {
     testsupport::TempWorkspace workspace;
-    EXPECT_EQ(MdbMovieScriptRecords(workspace.filePath(QStringLiteral("none.mdb"))).readRecords(), std::nullopt);
-    const QString damaged = workspace.writeFile(QStringLiteral("MovieScriptDic.mdb"), QByteArray(4096, '\x5a'));
+    EXPECT_EQ(MdbMovieScriptRecords(workspace.filePath(QStringLiteral("none.mdb"))).readRecords(),
+              std::nullopt);
+    const QString damaged =
+        workspace.writeFile(QStringLiteral("MovieScriptDic.mdb"), QByteArray(4096, '\x5a'));
     EXPECT_EQ(MdbMovieScriptRecords(damaged).readRecords(), std::nullopt);
-    EXPECT_EQ(movieScriptAccessPath(QStringLiteral("C:\\prog\\")), QStringLiteral("C:\\prog\\Res\\mdb\\MovieScriptDic.mdb"));
+    EXPECT_EQ(movieScriptAccessPath(QStringLiteral("C:\\prog\\")),
+              QStringLiteral("C:\\prog\\Res\\mdb\\MovieScriptDic.mdb"));
 }
 
 }  // namespace

@@ -388,7 +388,8 @@ TEST_F(WorkbenchWindowTest, RunsEveryContentTool) {
     click("CmdConvertMovieScriptDic");
     EXPECT_EQ(lastBox(), QStringLiteral("End"));
     EXPECT_TRUE(openedDatabase.endsWith(QStringLiteral("Res/mdb/MovieScriptDic.mdb")));
-    EXPECT_TRUE(QFileInfo::exists(workspace.filePath(QStringLiteral("program/Res/mdb/MovieScriptDic.sqlite"))));
+    EXPECT_TRUE(
+        QFileInfo::exists(workspace.filePath(QStringLiteral("program/Res/mdb/MovieScriptDic.sqlite"))));
 
     // The hidden Hobarth tools, on the book folder "K1".
     window->controller().setFolder(hobarth);

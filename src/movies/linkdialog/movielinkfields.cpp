@@ -7,7 +7,8 @@ namespace {
 
 // The name's refusal: longer than the field's bytes, or not held by the code page.
 std::optional<QString> refusal(const QString& what, const QString& name, int width) {
-    const std::optional<QByteArray> bytes = platform::encodeTextExactly(name, platform::CodePage::Windows1256);
+    const std::optional<QByteArray> bytes =
+        platform::encodeTextExactly(name, platform::CodePage::Windows1256);
     if (!bytes)
         return QStringLiteral("The %1 holds a character that cannot be stored.").arg(what);
     if (bytes->size() > width)
@@ -19,8 +20,9 @@ std::optional<QString> refusal(const QString& what, const QString& name, int wid
 
 const QStringList& movieIcons() {
     static const QStringList icons{
-        QStringLiteral("Movie"),   QStringLiteral("Movie1"),  QStringLiteral("MovieI0"), QStringLiteral("MovieI1"),
-        QStringLiteral("MovieI2"), QStringLiteral("MovieI3"), QStringLiteral("REMovie"), QStringLiteral("Movie5"),
+        QStringLiteral("Movie"),   QStringLiteral("Movie1"),  QStringLiteral("MovieI0"),
+        QStringLiteral("MovieI1"), QStringLiteral("MovieI2"), QStringLiteral("MovieI3"),
+        QStringLiteral("REMovie"), QStringLiteral("Movie5"),
     };
     return icons;
 }

@@ -245,7 +245,8 @@ void MovieAuthorTools::readOnlyClick(bool ticked) {
 
 void MovieAuthorTools::showReadOnly(bool readOnly) {
     checkReadonly->setChecked(readOnly);
-    checkReadonly->setText(readOnly ? QStringLiteral("File is ReadOnly") : QStringLiteral("File IS being Save"));
+    checkReadonly->setText(readOnly ? QStringLiteral("File is ReadOnly")
+                                    : QStringLiteral("File IS being Save"));
     label2->setVisible(readOnly);
 }
 

@@ -15,10 +15,20 @@ bool isEdition(qint32 editionId, std::initializer_list<qint32> editions) {
 
 MoviePlayerFlavourRules flavourRules(MoviePlayerFlavour flavour) {
     if (flavour == MoviePlayerFlavour::Newer)
-        return {"FormPlayMovieWMP2", coursedata::SubtitleFlavour::NewerPlayer, QRect(0, 0, 520, 390),
-                false, false, false, true};
-    return {"FormPlayMovieWMP", coursedata::SubtitleFlavour::OlderPlayer, QRect(0, 0, 320, 240),
-            true, true, true, false};
+        return {.windowName = "FormPlayMovieWMP2",
+                .subtitles = coursedata::SubtitleFlavour::NewerPlayer,
+                .authorPlayer = QRect(0, 0, 520, 390),
+                .titleHiddenInEdition26 = false,
+                .authorSpaceKey = false,
+                .authorRolePlayButton = false,
+                .updateAndReadOnlySwitches = true};
+    return {.windowName = "FormPlayMovieWMP",
+            .subtitles = coursedata::SubtitleFlavour::OlderPlayer,
+            .authorPlayer = QRect(0, 0, 320, 240),
+            .titleHiddenInEdition26 = true,
+            .authorSpaceKey = true,
+            .authorRolePlayButton = true,
+            .updateAndReadOnlySwitches = false};
 }
 
 bool largeMovieRectangleAtLoad(MoviePlayerFlavour flavour, qint32 editionId) {

@@ -436,7 +436,8 @@ void MoviePlayerWindow::timerMovieTick() {
         }
     }
     if (tick.searched && hooks_.soundAfterLine)
-        hooks_.soundAfterLine(tick.line != 0 ? tick.line : file_.content.lines.lastIndex() + 1, roleLineHandled);
+        hooks_.soundAfterLine(tick.line != 0 ? tick.line : file_.content.lines.lastIndex() + 1,
+                              roleLineHandled);
     applyTick(tick);
     inTick_ = false;
 }

@@ -213,7 +213,8 @@ void FormMovieScriptDic::cmdDeleteClick() {
     revertEdits();
     model_->removeRow(row);
     if (!model_->submitAll()) {
-        qCWarning(lcMovies) << "Cannot delete from the movie script dictionary:" << model_->lastError().text();
+        qCWarning(lcMovies) << "Cannot delete from the movie script dictionary:"
+                            << model_->lastError().text();
         messages_.msgBox(model_->lastError().text());
         revertEdits();
     }

@@ -29,7 +29,8 @@ namespace movies {
 class FormMovieScriptDic : public QDialog {
     Q_OBJECT
 public:
-    FormMovieScriptDic(const QString& dictionaryPath, core::MessageBoxes& messages, QWidget* parent = nullptr);
+    FormMovieScriptDic(const QString& dictionaryPath, core::MessageBoxes& messages,
+                       QWidget* parent = nullptr);
     ~FormMovieScriptDic() override;
 
     void cmdNewClick();

@@ -40,7 +40,8 @@ MovieScriptDictionary::MovieScriptDictionary(const QString& pathText) : connecti
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(native);
     if (!db.open()) {
-        qCWarning(lcMovies) << "Cannot open the movie script dictionary" << native << ":" << db.lastError().text();
+        qCWarning(lcMovies) << "Cannot open the movie script dictionary" << native << ":"
+                            << db.lastError().text();
         return;
     }
     if (!db.tables().contains(dic::Table, Qt::CaseInsensitive)) {

@@ -44,11 +44,11 @@ bool SubtitleEditing::setFileReadOnly(bool readOnly) const {
     const QString native = platform::resolvePath(authorPath_);
     if (native.isEmpty() || !QFile::exists(native))
         return false;
-    constexpr QFileDevice::Permissions kWrite = QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                                                QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    constexpr QFileDevice::Permissions kWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     const QFileDevice::Permissions now = QFile::permissions(native);
-    return QFile::setPermissions(native, readOnly ? now & ~kWrite
-                                                  : now | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    return QFile::setPermissions(
+        native, readOnly ? now & ~kWrite : now | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
 QString rolePlaySpeakers(const coursedata::SubtitleList& lines) {
