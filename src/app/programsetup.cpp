@@ -53,6 +53,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                      unbuilt_,
                      unbuilt_,
                      [] { return std::make_unique<platform::MediaPlayerDevice>(); },
+                     {},
+                     [this](const QString& moviePath) { unbuilt_.showMovieGame(moviePath); },
                      {}},
                     unbuilt_),
       neighbours_{.startPage = startPage_,

@@ -63,6 +63,10 @@ void UnbuiltWindows::playMovie(const QString&, const QString&, bool) {
     notAvailable(QStringLiteral("The movie player"));
 }
 
+void UnbuiltWindows::showMovieGame(const QString&) {
+    notAvailable(QStringLiteral("The movie game"));
+}
+
 void UnbuiltWindows::showFlashPlayer(const QString&) {
     notAvailable(QStringLiteral("The Flash player"));
 }

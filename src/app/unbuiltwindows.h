@@ -104,6 +104,9 @@ public:
     void copyandPasteControl() override;
     int editObject(int index, int x, int y, int shift) override;
 
+    // The movie game (`FormMovieGame`) that the newer movie player's author button opens.
+    void showMovieGame(const QString& moviePath);
+
 private:
     void notAvailable(const QString& what);
 

@@ -9,11 +9,8 @@ MovieWindows::MovieWindows(MoviePlayerServices services, contracts::MoviePlayer&
 }
 
 void MovieWindows::playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) {
-    if (newerPlayer) {
-        notBuiltYet_.playMovie(moviePath, subtitleFile, newerPlayer);
-        return;
-    }
-    MoviePlayerWindow window(services_, {moviePath, subtitleFile});
+    MoviePlayerWindow window(services_, {moviePath, subtitleFile},
+                             newerPlayer ? MoviePlayerFlavour::Newer : MoviePlayerFlavour::Older);
     if (window.load())
         window.showModal();
 }

@@ -5,8 +5,8 @@
 namespace movies {
 
 // The movie players the program opens through the contract: a plain click on a film opens the
-// older player, built here; the newer player and the Flash viewer are still served by the
-// program's stand-in, which says they are not available yet.
+// older player, a click with Shift, Ctrl or Alt the newer one, both built here; the Flash viewer
+// is still served by the program's stand-in, which says it is not available yet.
 class MovieWindows : public contracts::MoviePlayer {
 public:
     MovieWindows(MoviePlayerServices services, contracts::MoviePlayer& notBuiltYet);

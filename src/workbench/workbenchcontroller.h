@@ -90,6 +90,8 @@ public:
     void checkConFilesAndCalculateTotaWavetime();
     void checkWaveFilePCM();
     void cmdCreateIndexLikeAmericanHeritage();
+    // "Convert Movie Script Dictionary": the Access table into the SQLite file beside it.
+    void cmdConvertMovieScriptDic();
     void cmdRenameHobarth();
     void cHobarthLinkSound();
 

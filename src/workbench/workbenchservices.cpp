@@ -2,6 +2,7 @@
 
 #include "speech/audio/mp3duration.h"
 #include "workbench/mdbfrenchrecords.h"
+#include "workbench/moviescriptconversion.h"
 #include "workbench/soundsegmentplayer.h"
 
 namespace workbench {
@@ -24,6 +25,9 @@ WorkbenchServices systemWorkbenchServices(core::MessageBoxes& boxes, core::Setti
             return std::make_unique<MdbFrenchRecords>(path);
         },
         &playSoundSegment,
+        [](const QString& path) -> std::unique_ptr<MovieScriptRecordSource> {
+            return std::make_unique<MdbMovieScriptRecords>(path);
+        },
     };
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "workbench/frenchwordfiles.h"
+#include "workbench/moviescriptconversion.h"
 #include "workbench/scriptreports.h"
 #include "workbench/soundlength.h"
 
@@ -21,6 +22,9 @@ namespace workbench {
 
 // Opens the French-Persian database (native path) for the word-file builder.
 using FrenchDatabaseOpener = std::function<std::unique_ptr<FrenchRecordSource>(const QString& nativePath)>;
+// Opens the movie script dictionary's Access file (native path) for its conversion.
+using MovieScriptDatabaseOpener =
+    std::function<std::unique_ptr<MovieScriptRecordSource>(const QString& nativePath)>;
 
 // What the workbench works with. The window's owner keeps them alive while it is open.
 struct WorkbenchServices {
@@ -31,6 +35,7 @@ struct WorkbenchServices {
     Mp3LengthReader mp3Length;              // sound lengths of MPEG sounds
     FrenchDatabaseOpener openFrenchDatabase;
     PlaySoundSegment playSegment;  // "Get Corvelle Sound Scripts" listens to each line
+    MovieScriptDatabaseOpener openMovieScriptDatabase;
 };
 
 // The services of this machine: the speech library's MPEG header reader, mdbtools for the

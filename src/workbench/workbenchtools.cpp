@@ -4,6 +4,7 @@
 
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
+#include "coursedata/moviescript/moviescriptdicfile.h"
 #include "coursedata/progress/progressfile.h"
 #include "platform/files/winpath.h"
 #include "workbench/frenchwordfiles.h"
@@ -128,6 +129,24 @@ void WorkbenchController::cmdCreateIndexLikeAmericanHeritage() {
         }
         const FrenchBuildReport report =
             workbench::cmdCreateIndexLikeAmericanHeritage(*source, programFolder());
+        message(report.ok ? QStringLiteral("End") : report.error);
+    });
+}
+
+void WorkbenchController::cmdConvertMovieScriptDic() {
+    run([this] {
+        const QString accessPath = workbench::movieScriptAccessPath(programFolder());
+        const QString database = platform::resolvePath(accessPath);
+        std::unique_ptr<MovieScriptRecordSource> source;
+        if (services_.openMovieScriptDatabase)
+            source = services_.openMovieScriptDatabase(database);
+        if (!source) {
+            message(QStringLiteral("The movie script dictionary cannot be opened: ") + database);
+            return;
+        }
+        const QString target =
+            platform::resolvePath(coursedata::moviescriptdic::sqlitePathBeside(accessPath));
+        const MovieScriptConversion report = workbench::convertMovieScriptDictionary(*source, target);
         message(report.ok ? QStringLiteral("End") : report.error);
     });
 }

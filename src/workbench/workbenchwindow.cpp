@@ -60,6 +60,8 @@ const ButtonRow kToolButtons[] = {
     {"CheckWaveFilePCM", "Check Wave File PCM", &WorkbenchController::checkWaveFilePCM},
     {"CmdCreateIndexLikeAmericanHeritage", "Create Index Like American Heritage",
      &WorkbenchController::cmdCreateIndexLikeAmericanHeritage},
+    {"CmdConvertMovieScriptDic", "Convert Movie Script Dictionary",
+     &WorkbenchController::cmdConvertMovieScriptDic},
     {"CmdRenameHobarth", "Rename Hobarth", &WorkbenchController::cmdRenameHobarth, false},
     {"CHobarthLinkSound", "Hobarth Link Sound", &WorkbenchController::cHobarthLinkSound, false},
 };

@@ -1,6 +1,7 @@
 // The demo course's film in the real program: a plain click on the film object of the first
 // lesson opens the older movie player in the product-line skin, which plays the film to its
-// end on the silent device with its English and Persian captions.
+// end on the silent device with its English and Persian captions; a click with Shift opens the
+// newer player, which shows the same captions.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -75,6 +76,43 @@ TEST(DemoMovie, APlainClickOnTheFilmPlaysItWithItsCaptions) {
     // The Persian caption is the line's meaning made for the legacy caption font.
     EXPECT_FALSE(persian.isEmpty());
     EXPECT_FALSE(ended);
+}
+
+TEST(DemoMovie, AClickWithShiftOpensTheNewerPlayerWithTheSameCaptions) {
+    DemoRun run;
+    app::ProgramSetup program(kEdition, run.programFolder(), [] {});
+    BoxAnswers boxes(program);
+    QString windowName;
+    QStringList english;
+    program.movieWindows().setShownHook([&](QWidget& shown) {
+        auto* window = qobject_cast<movies::MoviePlayerWindow*>(&shown);
+        if (window == nullptr)
+            return;
+        windowName = window->objectName();
+        window->cmdHideClick();
+        QLabel* caption = window->controls().textBoxTranslateRelvano;
+        const bool twoLines = testsupport::waitFor([&] {
+            if (!caption->text().isEmpty() && !english.contains(caption->text()))
+                english << caption->text();
+            return english.size() >= 2 || window->isUnloaded();
+        });
+        EXPECT_TRUE(twoLines);
+        window->myButtonsClick(3);  // close
+    });
+    ASSERT_TRUE(program.start());
+    auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
+    ASSERT_NE(startPage, nullptr);
+    QTest::mouseClick(startPage->buttonPush(0), Qt::LeftButton, {}, QPoint(125, 59));
+    player::FormMain* page = waitForPageWindow();
+    ASSERT_NE(page, nullptr);
+    page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    const PageObject* film = firstOfType(page->context().document.objects(), PageObjectType::Movie);
+    ASSERT_NE(film, nullptr);
+    clickObject(*page, *film, Qt::ShiftModifier);
+
+    EXPECT_EQ(windowName, QStringLiteral("FormPlayMovieWMP2"));
+    EXPECT_EQ(english.value(0), QStringLiteral("Anna: Good morning, Ben!"));
+    EXPECT_EQ(english.value(1), QStringLiteral("Ben: Good morning, Anna. Is this your book?"));
 }
 
 }  // namespace

@@ -139,9 +139,10 @@ inline QPoint onSurface(player::FormMain& page, QPoint pagePoint) {
 }
 
 // A click in the middle of a page object, on the page surface.
-inline void clickObject(player::FormMain& page, const coursedata::PageObject& object) {
+inline void clickObject(player::FormMain& page, const coursedata::PageObject& object,
+                        Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(
-        page.controls().pictureMain, Qt::LeftButton, {},
+        page.controls().pictureMain, Qt::LeftButton, modifiers,
         onSurface(page, QPoint((object.left + object.right) / 2, (object.top + object.bottom) / 2)));
 }
 

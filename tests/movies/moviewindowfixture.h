@@ -52,10 +52,10 @@ protected:
                         .ok);
     }
 
-    // Loads the window; it is shown (not modally) when it loaded.
-    bool open(const QString& movie = kMovie) {
-        window =
-            std::make_unique<movies::MoviePlayerWindow>(services, movies::MovieRequest{movie, QString()});
+    // Loads the window of the fixture's flavour; it is shown (not modally) when it loaded.
+    bool open(const QString& movie = kMovie, const QString& subtitleFileName = QString()) {
+        window = std::make_unique<movies::MoviePlayerWindow>(
+            services, movies::MovieRequest{movie, subtitleFileName}, flavour);
         const bool loaded = window->load();
         if (loaded)
             window->show();
@@ -74,6 +74,7 @@ protected:
     coursedata::PersianShaper shaper{table};
     std::function<std::unique_ptr<platform::MediaPlayerControl>()> makePlayer;
     movies::MoviePlayerServices services{
-        *paths, messages, shaper, neighbours, neighbours, [this] { return makePlayer(); }, {}};
+        *paths, messages, shaper, neighbours, neighbours, [this] { return makePlayer(); }, {}, {}, {}};
+    movies::MoviePlayerFlavour flavour = movies::MoviePlayerFlavour::Older;
     std::unique_ptr<movies::MoviePlayerWindow> window;
 };

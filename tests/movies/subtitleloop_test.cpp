@@ -115,6 +115,29 @@ TEST(SubtitleLoop, NotPlayingOrSliderHeldOrFirstGeneration) {
     EXPECT_EQ(tick.positionMs, 1500);
 }
 
+// The stop point: 0 never pauses; above 0 the first tick past it (also while paused) asks for
+// one pause and resets it.
+TEST(SubtitleLoop, TheStopPointPausesOncePastIt) {
+    const SubtitleList lines = listOf({line(1000, 2000, "one")});
+    movies::SubtitleLoop loop(lines, {true, false, false}, [&](int i) { return lines.at(i).english; });
+    const struct {
+        qint32 stopAt;  // set before the tick; -1 keeps the one standing
+        bool playing;
+        double seconds;
+        bool pause;
+        qint32 after;
+    } ticks[] = {
+        {0, true, 5.0, false, 0},   {2000, true, 1.9, false, 2000}, {-1, true, 2.0, false, 2000},
+        {-1, true, 2.001, true, 0}, {-1, true, 3.0, false, 0},      {1500, false, 1.6, true, 0},
+    };
+    for (const auto& t : ticks) {
+        if (t.stopAt >= 0)
+            loop.setStopPosition(t.stopAt);
+        EXPECT_EQ(loop.tick(t.playing, t.seconds, 0, false).stopPointReached, t.pause) << t.seconds;
+        EXPECT_EQ(loop.stopPosition(), t.after) << t.seconds;
+    }
+}
+
 TEST(CaptionMaker, EnglishAsStoredPersianWithKafForKeheh) {
     const coursedata::PersianCharTable noTable;
     const coursedata::PersianShaper shaper(noTable);

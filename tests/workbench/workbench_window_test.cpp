@@ -32,6 +32,13 @@ public:
     }
 };
 
+class ListedMovieScript : public MovieScriptRecordSource {
+public:
+    std::optional<std::vector<MovieScriptRecord>> readRecords() override {
+        return std::vector<MovieScriptRecord>{{QStringLiteral("gonna"), QStringLiteral("going to")}};
+    }
+};
+
 class WorkbenchWindowTest : public CoursedataFixture {
 protected:
     void SetUp() override {
@@ -56,6 +63,10 @@ protected:
             [this](const QString& path, qint64 from, qint64 to) {
                 played.append(QStringLiteral("%1 %2-%3").arg(QFileInfo(path).fileName()).arg(from).arg(to));
                 return true;
+            },
+            [this](const QString& path) -> std::unique_ptr<MovieScriptRecordSource> {
+                openedDatabase = path;
+                return std::make_unique<ListedMovieScript>();
             }};
         window = std::make_unique<workbench::WorkbenchWindow>(services);
         window->show();
@@ -371,6 +382,14 @@ TEST_F(WorkbenchWindowTest, RunsEveryContentTool) {
     EXPECT_EQ(
         readIndexedEntry(1, workspace.filePath(QStringLiteral("program/123.tzh/Data/Index/v/Frenchdic.ind"))),
         QStringLiteral("bonjour"));
+
+    // The movie script dictionary: the Access file of "Res\mdb\" into the SQLite file beside it.
+    workspace.makeFolder(QStringLiteral("program/Res/mdb"));
+    click("CmdConvertMovieScriptDic");
+    EXPECT_EQ(lastBox(), QStringLiteral("End"));
+    EXPECT_TRUE(openedDatabase.endsWith(QStringLiteral("Res/mdb/MovieScriptDic.mdb")));
+    EXPECT_TRUE(
+        QFileInfo::exists(workspace.filePath(QStringLiteral("program/Res/mdb/MovieScriptDic.sqlite"))));
 
     // The hidden Hobarth tools, on the book folder "K1".
     window->controller().setFolder(hobarth);

@@ -1,15 +1,22 @@
 #include "movies/player/movieauthortools.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "contracts/roleplaystarter.h"
 #include "core/messages/messageboxes.h"
+#include "core/state/appstate.h"
 #include "coursedata/progress/progressrecorder.h"
+#include "coursedata/subtitles/subtitlenumbers.h"
+#include "movies/logging.h"
 #include "movies/player/movieplayerservices.h"
 #include "movies/player/movieplayerwindow.h"
+#include "movies/scriptdic/formmoviescriptdic.h"
 #include "platform/media/mediaplayercontrol.h"
 
 namespace movies {
@@ -73,8 +80,9 @@ MovieAuthorTools::MovieAuthorTools(MoviePlayerWindow& window, MoviePlayerService
     connect(addButton(QStringLiteral("Save"), 168, 190), &QPushButton::clicked, this, [this] { save(true); });
     connect(addButton(QStringLiteral("Play"), 252, 190), &QPushButton::clicked, this,
             &MovieAuthorTools::playClick);
-    connect(addButton(QStringLiteral("Role Play"), 0, 220), &QPushButton::clicked, this,
-            &MovieAuthorTools::rolePlayClick);
+    if (flavourRules(window.flavour()).authorRolePlayButton)
+        connect(addButton(QStringLiteral("Role Play"), 0, 220), &QPushButton::clicked, this,
+                &MovieAuthorTools::rolePlayClick);
     label2 = new QLabel(QStringLiteral("File Is Readonly and cant be save"), panel_);
     label2->setStyleSheet(QStringLiteral("color: red;"));
     label2->setGeometry(0, 252, 330, 24);
@@ -85,6 +93,51 @@ MovieAuthorTools::MovieAuthorTools(MoviePlayerWindow& window, MoviePlayerService
     connect(textFarsi, &QPlainTextEdit::textChanged, this, autoSave);
     connect(textEnd, &QLineEdit::textChanged, this, autoSave);
     connect(textStart, &QLineEdit::textChanged, this, autoSave);
+    if (flavourRules(window.flavour()).updateAndReadOnlySwitches) {
+        addNewerTools();
+        if (core::appState().edition.editionId == 22)
+            layOutEdition22();
+    }
+}
+
+void MovieAuthorTools::addNewerTools() {
+    panel_->resize(330, 310);
+    label2->setStyleSheet(QStringLiteral("color: white; background: red;"));
+    checkMovieUpdate = new QCheckBox(QStringLiteral("Update"), panel_);
+    checkMovieUpdate->setObjectName(QStringLiteral("CheckMovieUpdate"));
+    checkMovieUpdate->setChecked(true);
+    checkMovieUpdate->setGeometry(168, 160, 80, 26);
+    checkMovieUpdate->setFocusPolicy(Qt::NoFocus);
+    // Ticked at first without touching the file.
+    checkReadonly = new QCheckBox(QStringLiteral("File is Readonly"), panel_);
+    checkReadonly->setObjectName(QStringLiteral("CheckReadonly"));
+    checkReadonly->setChecked(true);
+    checkReadonly->setGeometry(0, 280, 200, 26);
+    checkReadonly->setFocusPolicy(Qt::NoFocus);
+    connect(checkReadonly, &QCheckBox::clicked, this, &MovieAuthorTools::readOnlyClick);
+    QPushButton* command2 = addButton(QStringLiteral("Command2"), 0, 220);
+    command2->setObjectName(QStringLiteral("Command2"));
+    connect(command2, &QPushButton::clicked, this, &MovieAuthorTools::command2Click);
+    QPushButton* dictionary = addButton(QStringLiteral("Movie Script Dictionary"), 84, 220);
+    dictionary->setObjectName(QStringLiteral("CmdMovieScriptDic"));
+    dictionary->resize(164, 26);
+    connect(dictionary, &QPushButton::clicked, this, &MovieAuthorTools::scriptDictionaryClick);
+}
+
+// Edition 22 has no Persian box; the English one is right-to-left Tahoma under the film.
+void MovieAuthorTools::layOutEdition22() {
+    textFarsi->hide();
+    textEnglish->setParent(&window_);
+    textEnglish->move(200, 450);
+    QFont tahoma = textEnglish->font();
+    tahoma.setFamily(QStringLiteral("tahoma"));
+    textEnglish->setFont(tahoma);
+    textEnglish->setLayoutDirection(Qt::RightToLeft);
+    QTextOption option = textEnglish->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    option.setTextDirection(Qt::RightToLeft);
+    textEnglish->document()->setDefaultTextOption(option);
+    textEnglish->show();
 }
 
 MovieAuthorTools::~MovieAuthorTools() = default;
@@ -142,9 +195,15 @@ void MovieAuthorTools::save(bool explicitRequest) {
     window_.setNotSaving(true);
     if (!result)
         return;
-    if (result->status == coursedata::SubtitleSaveStatus::ReadOnly)
+    if (result->status == coursedata::SubtitleSaveStatus::ReadOnly) {
         label2->show();
-    else if (result->status != coursedata::SubtitleSaveStatus::Saved && explicitRequest)
+        if (checkReadonly != nullptr)
+            showReadOnly(true);
+    } else if (result->status == coursedata::SubtitleSaveStatus::Saved && checkReadonly != nullptr) {
+        // The file just written is writable: the switch shows so, and no file's protection is
+        // cleared by a save.
+        showReadOnly(false);
+    } else if (result->status != coursedata::SubtitleSaveStatus::Saved && explicitRequest)
         services_.messages.showMessageForm({result->message, 1, false, 0, QString()});
 }
 
@@ -156,11 +215,49 @@ void MovieAuthorTools::endClick() {
     textEnd->setText(textPos->text());
 }
 
-// Plays from the line's start; this player's loop never stops at the line's end.
+// Plays from the line's start; the newer player's loop stops at the line's end, the older's
+// never does.
 void MovieAuthorTools::playClick() {
     platform::MediaPlayerControl& player = window_.player();
     player.setCurrentPosition(coursedata::leadingNumber(textStart->text()) / 1000.0);
+    if (flavourRules(window_.flavour()).updateAndReadOnlySwitches)
+        window_.setStopPosition(coursedata::leadingWholeNumber(textEnd->text()));
     player.play();
+}
+
+bool MovieAuthorTools::f8Key() {
+    if (!flavourRules(window_.flavour()).updateAndReadOnlySwitches)
+        return false;
+    const double lowered = coursedata::leadingNumber(textStart->text()) - 100;
+    textStart->setText(QString::number(lowered, 'g', 15));
+    return true;
+}
+
+bool MovieAuthorTools::updateOn() const {
+    return checkMovieUpdate == nullptr || checkMovieUpdate->isChecked();
+}
+
+void MovieAuthorTools::readOnlyClick(bool ticked) {
+    if (!editing_.setFileReadOnly(ticked))
+        qCWarning(lcMovies) << "Cannot change the write permission of" << editing_.authorPath();
+    showReadOnly(ticked);
+}
+
+void MovieAuthorTools::showReadOnly(bool readOnly) {
+    checkReadonly->setChecked(readOnly);
+    checkReadonly->setText(readOnly ? QStringLiteral("File is ReadOnly")
+                                    : QStringLiteral("File IS being Save"));
+    label2->setVisible(readOnly);
+}
+
+void MovieAuthorTools::scriptDictionaryClick() {
+    showMovieScriptDictionary(services_.paths, services_.messages, &window_, services_.shown);
+}
+
+// The movie game of the film playing.
+void MovieAuthorTools::command2Click() {
+    if (services_.movieGame)
+        services_.movieGame(window_.moviePath());
 }
 
 void MovieAuthorTools::rolePlayClick() {
@@ -175,6 +272,8 @@ void MovieAuthorTools::rolePlayClick() {
 bool MovieAuthorTools::key(QChar character) {
     switch (character.unicode()) {
         case u' ':
+            if (!flavourRules(window_.flavour()).authorSpaceKey)
+                return false;
             window_.myAudioButtonsClick(window_.player().playState() == platform::wmp::PlayStatePlaying ? 1
                                                                                                         : 0);
             return true;

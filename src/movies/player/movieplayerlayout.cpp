@@ -34,8 +34,8 @@ QFont captionFont(const char* family) {
 }
 
 MoviePlayerLayout::MoviePlayerLayout(skins::PictureWidget& window, MoviePlayerControls& controls,
-                                     const MoviePlayerSkin& skin)
-    : window_(window), c_(controls), skin_(skin), hideMark_(kHideSubtitle) {
+                                     const MoviePlayerSkin& skin, MoviePlayerFlavour flavour)
+    : window_(window), c_(controls), skin_(skin), flavour_(flavour), hideMark_(kHideSubtitle) {
 }
 
 QSize MoviePlayerLayout::backgroundSize() const {
@@ -90,7 +90,7 @@ void MoviePlayerLayout::applySkin(bool authorMode) {
         dressButton(c_.cmdEnglishRelvano, skin_.englishToggle, QStringLiteral("English"));
         dressButton(c_.hideSubtitleRelvano, skin_.panelClose, QStringLiteral("x"));
         c_.cmdEnglishRelvano->setButtonStyle(skins::Button::ToggleStyle);
-        if (core::appState().edition.editionId != 26) {
+        if (!flavourRules(flavour_).titleHiddenInEdition26 || core::appState().edition.editionId != 26) {
             c_.labeMovieTitle->setGeometry(skin_.titleLabel);
             c_.labeMovieTitle->show();
         }
@@ -100,7 +100,7 @@ void MoviePlayerLayout::applySkin(bool authorMode) {
         c_.labelTimer->show();
         if (authorMode)
             c_.mediaPlayer1->move(0, 0);
-        placeProductLinePlayer(usesLargeMovieRectangle(core::appState().edition.editionId));
+        placeProductLinePlayer(largeMovieRectangleAtLoad(flavour_, core::appState().edition.editionId));
         if (authorMode)
             c_.mediaPlayer1->move(0, 0);
     } else {

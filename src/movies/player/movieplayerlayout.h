@@ -4,6 +4,7 @@
 #include <QSize>
 #include <vector>
 
+#include "movies/player/movieplayerflavour.h"
 #include "movies/player/movieplayerskins.h"
 
 namespace skins {
@@ -26,7 +27,7 @@ QFont captionFont(const char* family);
 class MoviePlayerLayout {
 public:
     MoviePlayerLayout(skins::PictureWidget& window, MoviePlayerControls& controls,
-                      const MoviePlayerSkin& skin);
+                      const MoviePlayerSkin& skin, MoviePlayerFlavour flavour);
 
     // Dresses the window; the band frames 1 to 7 of the default skin are loaded once.
     void applySkin(bool authorMode);
@@ -57,6 +58,7 @@ private:
     skins::PictureWidget& window_;
     MoviePlayerControls& c_;
     const MoviePlayerSkin& skin_;
+    MoviePlayerFlavour flavour_;
     std::vector<QImage> bandFrames_;
     bool zoomed_ = false;
     bool bandPaintingOff_ = false;

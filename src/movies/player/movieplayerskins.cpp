@@ -20,10 +20,6 @@ MovieSkinKind movieSkinKind(qint16 packNumber, qint16 skinStyle) {
     return skinStyle == 1 ? MovieSkinKind::ProductLine : MovieSkinKind::Default;
 }
 
-bool usesLargeMovieRectangle(qint32 editionId) {
-    return editionId == 24 || editionId == 26 || editionId == 29 || editionId == 30;
-}
-
 MoviePlayerSkin moviePlayerSkin(MovieSkinKind kind, const std::function<QString(int)>& textOf) {
     const bool productLine = kind == MovieSkinKind::ProductLine;
     MoviePlayerSkin skin;

@@ -58,15 +58,10 @@ struct MoviePlayerSkin {
 // The skin of the kind; `textOf` gives the program's numbered texts (tool tips).
 MoviePlayerSkin moviePlayerSkin(MovieSkinKind kind, const std::function<QString(int)>& textOf);
 
-// The product-line player in the editions whose films fill the large rectangle
-// (`CheckProgramandChangeMovieSize`): 24, 26, 29 and 30.
-bool usesLargeMovieRectangle(qint32 editionId);
-
 // Places of the product-line layout and of the zoomed layouts.
 namespace moviegeometry {
 inline constexpr QRect LargeRectangle{162, 71, 699, 491};
 inline constexpr QRect ProductLineSmall{350, 165, 320, 235};
-inline constexpr QRect AuthorPlayer{0, 0, 320, 240};
 inline constexpr QRect ProductLineWindow{0, 0, 1024, 768};
 inline constexpr QRect CaptionPanel{516, 637, 424, 118};  // `PictureSubTitle`
 inline constexpr QRect PanelCaption{15, 7, 395, 72};      // `TextBoxTranslateRelvano`

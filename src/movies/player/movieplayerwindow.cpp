@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 #include "contracts/voicecommandhub.h"
 #include "core/messages/messageboxes.h"
@@ -18,6 +20,7 @@
 #include "movies/player/movieauthortools.h"
 #include "movies/player/movieplayerlayout.h"
 #include "movies/player/videoview.h"
+#include "movies/scriptdic/formmoviescriptdic.h"
 #include "movies/subtitles/captionmaker.h"
 #include "movies/subtitles/subtitleloop.h"
 #include "platform/media/mediaplayercontrol.h"
@@ -55,8 +58,10 @@ MoviePlayerWindow::MoviePlayerWindow(MoviePlayerServices& services, MovieRequest
           movieSkinKind(core::appState().edition.packNumber, core::appState().edition.skinStyle),
           [](int number) { return core::loadResString(number); })),
       player_(services.makePlayer()),
-      layout_(std::make_unique<MoviePlayerLayout>(*this, c_, skin_)) {
-    setObjectName(QStringLiteral("FormPlayMovieWMP"));
+      layout_(std::make_unique<MoviePlayerLayout>(*this, c_, skin_, flavour)) {
+    setObjectName(QString::fromLatin1(flavourRules(flavour_).windowName));
+    if (flavour_ == MoviePlayerFlavour::Newer && services_.rolePlayHooks)
+        hooks_ = services_.rolePlayHooks();
     setAttribute(Qt::WA_DeleteOnClose, false);
     desktop::setProgramCaption(*this);
     setBackColor(Qt::black);
@@ -145,6 +150,15 @@ void MoviePlayerWindow::buildControls() {
     c_.timerMovie->setInterval(kLoopIntervalMs);
     c_.timerMove = new QTimer(this);
     c_.timerMove->setInterval(5);
+    if (flavourRules(flavour_).updateAndReadOnlySwitches && !authorMode_) {
+        c_.cmdMovieScriptDic = new QPushButton(QStringLiteral("Movie Script Dictionary"), this);
+        c_.cmdMovieScriptDic->setObjectName(QStringLiteral("CmdMovieScriptDic"));
+        c_.cmdMovieScriptDic->setFocusPolicy(Qt::NoFocus);
+        c_.cmdMovieScriptDic->setGeometry(792, 640, 164, 26);
+        connect(c_.cmdMovieScriptDic, &QPushButton::clicked, this, [this] {
+            showMovieScriptDictionary(services_.paths, services_.messages, this, services_.shown);
+        });
+    }
     player_->setParent(nullptr);
     player_->setAutoStart(false);
     player_->setVideoOutput(c_.mediaPlayer1);
@@ -210,7 +224,7 @@ bool MoviePlayerWindow::load() {
         setGeometry(moviegeometry::ProductLineWindow);
         c_.textBoxTranslateRelvano->setGeometry(moviegeometry::PanelCaption);
         if (authorMode_)
-            c_.mediaPlayer1->setGeometry(moviegeometry::AuthorPlayer);
+            c_.mediaPlayer1->setGeometry(flavourRules(flavour_).authorPlayer);
     }
     return true;
 }
@@ -218,7 +232,7 @@ bool MoviePlayerWindow::load() {
 void MoviePlayerWindow::readSubtitles() {
     const core::AppState& s = core::appState();
     coursedata::SubtitleRequest request;
-    request.flavour = coursedata::SubtitleFlavour::OlderPlayer;
+    request.flavour = flavourRules(flavour_).subtitles;
     request.authorMode = authorMode_;
     request.editionId = s.edition.editionId;
     request.moviePath = request_.moviePath;
@@ -377,12 +391,58 @@ void MoviePlayerWindow::setCaptionText(const QString& caption) {
     skinCaptionLabel()->setText(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+void MoviePlayerWindow::setStopPosition(qint32 ms) {
+    loop_->setStopPosition(ms);
+}
+
+qint32 MoviePlayerWindow::stopPosition() const {
+    return loop_->stopPosition();
+}
+
+// The film reached its end while role play is on: the position and the duration are both
+// above 0 and the position is at least the duration's whole seconds.
+bool MoviePlayerWindow::endOfFilm() const {
+    const double position = player_->currentPosition();
+    const double duration = player_->duration();
+    return position > 0 && duration > 0 && position >= std::floor(duration);
+}
+
+void MoviePlayerWindow::handleStopPoint() {
+    player_->pause();
+    player_->setMute(false);
+    if (hooks_.stopPointReached)
+        hooks_.stopPointReached();
+}
+
+// One tick. A tick never starts while another runs: a modal window opened from inside one
+// (role play's sentence window) holds the loop until it closes.
 void MoviePlayerWindow::timerMovieTick() {
-    if (!notSaving_ || unloaded_)
+    if (!notSaving_ || unloaded_ || inTick_ || (author_ && !author_->updateOn()))
         return;
+    inTick_ = true;
     const bool playing = player_->playState() == wmp::PlayStatePlaying;
     const SubtitleTick tick =
         loop_->tick(playing, player_->currentPosition(), author_ ? author_->delayMs() : 0.0, sliderHeld_);
+    if (tick.stopPointReached)
+        handleStopPoint();
+    if (hooks_.rolePlayOn && hooks_.stopRolePlay && hooks_.rolePlayOn() && endOfFilm())
+        hooks_.stopRolePlay();
+    bool roleLineHandled = false;
+    if (tick.line != 0 && hooks_.handleLine) {
+        roleLineHandled = hooks_.handleLine(tick.line);
+        if (unloaded_) {
+            inTick_ = false;
+            return;
+        }
+    }
+    if (tick.searched && hooks_.soundAfterLine)
+        hooks_.soundAfterLine(tick.line != 0 ? tick.line : file_.content.lines.lastIndex() + 1,
+                              roleLineHandled);
+    applyTick(tick);
+    inTick_ = false;
+}
+
+void MoviePlayerWindow::applyTick(const SubtitleTick& tick) {
     if (tick.playing) {
         if (author_)
             author_->setPosition(tick.positionMs);
@@ -525,8 +585,8 @@ void MoviePlayerWindow::myButtonsClick(int index) {
                 const bool wasZoomed = playerMark_ == QStringLiteral("zoom");
                 c_.myButtons[1]->setToolTip(wasZoomed ? QStringLiteral("Zoom In")
                                                       : QStringLiteral("Zoom Out"));
-                layout_->placeProductLinePlayer(!wasZoomed ||
-                                                usesLargeMovieRectangle(core::appState().edition.editionId));
+                layout_->placeProductLinePlayer(
+                    !wasZoomed || zoomInEndsLarge(flavour_, core::appState().edition.editionId));
                 playerMark_ = wasZoomed ? QString() : QStringLiteral("zoom");
             } else if (subtitlesOn()) {
                 layout_->enterZoomedLayout();
@@ -648,6 +708,8 @@ void MoviePlayerWindow::keyPressEvent(QKeyEvent* event) {
         if (author_ && author_->key(character))
             return;
     }
+    if (author_ && event->key() == Qt::Key_F8 && author_->f8Key())
+        return;
     PictureWidget::keyPressEvent(event);
 }
 

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "coursedata/subtitles/subtitlefile.h"
+#include "movies/player/movieplayerflavour.h"
 #include "movies/player/movieplayerservices.h"
 #include "movies/player/movieplayerskins.h"
 #include "skins/windows/picturewidget.h"
 #include "skins/windows/windowdrag.h"
 
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace skins {
@@ -23,10 +25,8 @@ class CaptionMaker;
 class MovieAuthorTools;
 class MoviePlayerLayout;
 class SubtitleLoop;
+struct SubtitleTick;
 class VideoView;
-
-// The two movie players share this window; the flavour says which one it is.
-enum class MoviePlayerFlavour { Older };
 
 // The window's controls, by their names in the old window.
 struct MoviePlayerControls {
@@ -46,14 +46,19 @@ struct MoviePlayerControls {
     QLabel* labeMovieTitle = nullptr;
     QLabel* labelTimer = nullptr;
     skins::PictureWidget* pictureBandEffect = nullptr;
+    // "Movie Script Dictionary": the newer player shows it also outside design mode (in design
+    // mode it is one of the author's tools).
+    QPushButton* cmdMovieScriptDic = nullptr;
     QTimer* timerMovie = nullptr;  // the subtitle loop
     QTimer* timerMove = nullptr;   // the window drag
 };
 
-// The movie player window (`FormPlayMovieWMP`, the older player): the film in a media-player
-// control with its audio and tool buttons, position and volume sliders, the caption of the
-// subtitle line under the picture in English or Persian, three skins, a zoomed layout, and, in
-// design mode, the author's tools for the subtitle lines.
+// The movie player window (`FormPlayMovieWMP`, the older player, and `FormPlayMovieWMP2`, the
+// newer): the film in a media-player control with its audio and tool buttons, position and
+// volume sliders, the caption of the subtitle line under the picture in English or Persian,
+// three skins, a zoomed layout, and, in design mode, the author's tools for the subtitle lines.
+// What the newer player adds (the stop point, the "Update" and read-only switches, the movie
+// script dictionary, the hooks of movie role play) follows its flavour's rules.
 class MoviePlayerWindow : public skins::PictureWidget {
     Q_OBJECT
 public:
@@ -69,6 +74,12 @@ public:
     // Shows the window modally until it unloads.
     void showModal();
     bool isUnloaded() const { return unloaded_; }
+    MoviePlayerFlavour flavour() const { return flavour_; }
+    // Movie role play's hooks on the loop (the newer player's).
+    void setRolePlayHooks(MovieRolePlayHooks hooks) { hooks_ = std::move(hooks); }
+    // `StopPosition` in milliseconds: above 0, the loop pauses the film once past it.
+    void setStopPosition(qint32 ms);
+    qint32 stopPosition() const;
 
     // The handlers, also for the voice words and tests.
     void myAudioButtonsClick(int index);
@@ -86,6 +97,9 @@ public:
     MoviePlayerControls& controls() { return c_; }
     platform::MediaPlayerControl& player() { return *player_; }
     coursedata::SubtitleList& subtitles() { return file_.content.lines; }
+    const std::vector<coursedata::TitlePair>& titlePairs() const { return file_.content.titlePairs; }
+    MoviePlayerServices& services() { return services_; }
+    const QString& moviePath() const { return request_.moviePath; }
     MovieAuthorTools* authorTools() { return author_.get(); }
     MovieSkinKind skinKind() const { return skin_.kind; }
     int currentLine() const;
@@ -134,10 +148,15 @@ private:
     void videoSizeKnown(QSize size);
     void filmFailed(const QString& reason);
     void unload();
+    void applyTick(const SubtitleTick& tick);
+    // The loop's steps that the newer player adds around the line search.
+    bool endOfFilm() const;
+    void handleStopPoint();
 
     MoviePlayerServices& services_;
     MovieRequest request_;
     MoviePlayerFlavour flavour_;
+    MovieRolePlayHooks hooks_;
     bool authorMode_;
     MoviePlayerSkin skin_;
     MoviePlayerControls c_;
@@ -155,6 +174,7 @@ private:
     bool loaded_ = false;
     bool zoomChecked_ = false;  // the picture's size was looked at for the opening zoom
     bool inStop_ = false;
+    bool inTick_ = false;  // a tick runs: a modal window opened from it holds the loop
     int checkEnglish_ = 0;
     QString conversionFont_;
     QString playerMark_;  // the product line's player mark ("zoom")

@@ -1,9 +1,11 @@
 #include "movies/subtitles/subtitleediting.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include "coursedata/subtitles/subtitlenumbers.h"
 #include "coursedata/subtitles/subtitleparser.h"
+#include "platform/files/winpath.h"
 
 namespace movies {
 
@@ -36,6 +38,17 @@ std::optional<coursedata::SubtitleSave> SubtitleEditing::save(bool force) {
     // A refused or failed list is not tried again until it changes or the author saves.
     lastWritten_ = lines_;
     return result;
+}
+
+bool SubtitleEditing::setFileReadOnly(bool readOnly) const {
+    const QString native = platform::resolvePath(authorPath_);
+    if (native.isEmpty() || !QFile::exists(native))
+        return false;
+    constexpr QFileDevice::Permissions kWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileDevice::Permissions now = QFile::permissions(native);
+    return QFile::setPermissions(
+        native, readOnly ? now & ~kWrite : now | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
 QString rolePlaySpeakers(const coursedata::SubtitleList& lines) {

@@ -36,6 +36,10 @@ public:
 
     const QString& authorPath() const { return authorPath_; }
 
+    // The read-only switch on the file the saves write: its write permission taken away, or
+    // given back to its owner. False when the file's permissions could not be changed.
+    bool setFileReadOnly(bool readOnly) const;
+
 private:
     coursedata::SubtitleList& lines_;
     coursedata::SubtitleList lastWritten_;

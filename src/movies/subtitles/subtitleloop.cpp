@@ -35,6 +35,11 @@ SubtitleLoop::SubtitleLoop(const coursedata::SubtitleList& lines, SubtitleLoopOp
 SubtitleTick SubtitleLoop::tick(bool playing, double positionSeconds, double delayMs, bool sliderHeld) {
     SubtitleTick tick;
     tick.playing = playing;
+    // The stop point is looked at whether the film plays or not.
+    if (stopPosition_ > 0 && positionSeconds * 1000.0 > stopPosition_) {
+        tick.stopPointReached = true;
+        stopPosition_ = 0;
+    }
     if (playing) {
         const double positionMs = positionSeconds * 1000.0;
         tick.positionMs = static_cast<qint32>(std::llround(positionMs));

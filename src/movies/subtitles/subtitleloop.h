@@ -43,12 +43,14 @@ struct SubtitleTick {
     bool captionChanged = false;
     QString caption;    // the caption label's new text, when `captionChanged`
     int bandFrame = 0;  // the band frame to show; 0 none
+    bool stopPointReached = false;  // the film passed `StopPosition`: pause it (the stop is reset)
 };
 
 // The older movie player's subtitle loop (`TimerMovie_Timer`) as a plain object the window
 // drives on the player's position: it finds the line of the position and tells the window what
 // to show. The caption is made again only when the line or the language changes, not on every
-// tick. A tick never waits for anything.
+// tick. A tick never waits for anything. The stop point is the newer player's: the older one
+// never sets it.
 class SubtitleLoop {
 public:
     // `captionOf(line)`: the caption text of a line in the language chosen now.
@@ -65,6 +67,9 @@ public:
     void languageChanged() { shownLine_ = -1; }
     int currentLine() const { return currentLine_; }
     void setCurrentLine(int line) { currentLine_ = line; }
+    // `StopPosition` (ms): above 0, the first tick past it asks for a pause and resets it to 0.
+    void setStopPosition(qint32 ms) { stopPosition_ = ms; }
+    qint32 stopPosition() const { return stopPosition_; }
 
 private:
     const coursedata::SubtitleList& lines_;
@@ -73,6 +78,7 @@ private:
     BandCounter band_;
     int currentLine_ = 1;
     int shownLine_ = -1;  // the line whose caption the label shows; 0 empty; -1 unknown
+    qint32 stopPosition_ = 0;
 };
 
 }  // namespace movies
