@@ -112,7 +112,7 @@ TEST(DemoDictionarySource, WordsAreSortedAndTheirLinksChecked) {
         {"word cat | x\n", "line 1: a word is"},
         {"word cat | x | y\nword CAT | x | y\n", "line 2: \"CAT\" is given twice"},
         {"word cat | x | see {dog}\n", "line 1: \"cat\" refers to \"dog\""},
-        {"word cat | x | y \u20ac\n", "line 1: Windows-1256 cannot hold"},
+        {"word cat | x | y \u4e2d\n", "line 1: Windows-1256 cannot hold"},
         {"entry cat | x | y\n", "line 1: unknown statement \"entry\""},
         {"start Hello\n", "the dictionary has no word"},
     };

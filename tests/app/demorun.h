@@ -44,12 +44,14 @@ public:
         // A run of the program starts with the program-wide state fresh.
         core::appState() = core::AppState();
         const QDir program(QStringLiteral(DEMO_PROGRAM_FOLDER));
-        for (const QString& folder : {QStringLiteral("Res/dll"), QStringLiteral("Res/UNI"), QStringLiteral("Res/Xml"),
-                                      QStringLiteral("Res/Far"), QStringLiteral("Gif"), QStringLiteral("jpg")}) {
+        for (const QString& folder :
+             {QStringLiteral("Res/dll"), QStringLiteral("Res/UNI"), QStringLiteral("Res/Xml"),
+              QStringLiteral("Res/Far"), QStringLiteral("Gif"), QStringLiteral("jpg")}) {
             QDirIterator files(program.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
             while (files.hasNext()) {
                 const QString source = files.next();
-                workspace.writeFile(QStringLiteral("program/") + program.relativeFilePath(source), readAll(source));
+                workspace.writeFile(QStringLiteral("program/") + program.relativeFilePath(source),
+                                    readAll(source));
             }
         }
         workspace.writeFile(QStringLiteral("program/Res/default/Intro.xml"),

@@ -121,7 +121,8 @@ TEST_F(PackerTest, DictionaryArchivesCloseTheirLastEntry) {
     const QString out = workspace.makeFolder(QStringLiteral("disc/123.tzh/htm/all"));
     PackerOptions options;
     options.splitPicker = lowest();
-    const PackReport report = cmdJoinDictionary(source(), listFiles(source(), QStringLiteral("*.*")), out, options);
+    const PackReport report =
+        cmdJoinDictionary(source(), listFiles(source(), QStringLiteral("*.*")), out, options);
     ASSERT_TRUE(report.ok) << report.error.toStdString();
     EXPECT_EQ(report.packed, 3);
 

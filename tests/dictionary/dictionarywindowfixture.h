@@ -22,21 +22,25 @@ protected:
     void SetUp() override {
         DictionaryFixture::SetUp();
         testsupport::setEdition(1);
-        writeWords("AHD4b.ind", latin({"A", "abacus", "apple", "bank", "book", "cat", "dog", "egg", "fish",
-                                       "hat", "house", "jack", "lamp", "moon", "pen", "river", "sun", "tree"}));
+        writeWords("AHD4b.ind",
+                   latin({"A", "abacus", "apple", "bank", "book", "cat", "dog", "egg", "fish", "hat", "house",
+                          "jack", "lamp", "moon", "pen", "river", "sun", "tree"}));
         writeWords("ahd4.ind", latin({"APPLE", "BANK", "BANK", "BOOK"}));
         // Sort prefix, page, anchor field (its first 8 characters name the article).
-        writeReferences(latin({"00010001apple001x", "00020001bank0002x", "00010002bank0001x", "00010002book0001x"}));
+        writeReferences(
+            latin({"00010001apple001x", "00020001bank0002x", "00010002bank0001x", "00010002book0001x"}));
         writeArticlePages(
             {{QStringLiteral("0001"),
-              QStringLiteral("<html><head><title>d</title></head><body><!--end-->"
-                             "<A NAME=\"apple001\">apple</A> a fruit <!--end-->"
-                             "<A NAME=\"bank0002\">bank</A> a river side, see <a href=\"0002.htm#bank0001\">bank</a> "
-                             "<a href=\"bank0001.wav\">say it</a><!--end-->")},
+              QStringLiteral(
+                  "<html><head><title>d</title></head><body><!--end-->"
+                  "<A NAME=\"apple001\">apple</A> a fruit <!--end-->"
+                  "<A NAME=\"bank0002\">bank</A> a river side, see <a href=\"0002.htm#bank0001\">bank</a> "
+                  "<a href=\"bank0001.wav\">say it</a><!--end-->")},
              {QStringLiteral("0002"),
-              QStringLiteral("<html><body><!--end--><A NAME=\"bank0001\">bank</A> money, see "
-                             "<a href=\"0001.htm#apple001\">apple</a> <a href=\"http://words.example/bank\">web</a>"
-                             "<!--end--><A NAME=\"book0001\">book</A> pages<!--end-->")}});
+              QStringLiteral(
+                  "<html><body><!--end--><A NAME=\"bank0001\">bank</A> money, see "
+                  "<a href=\"0001.htm#apple001\">apple</a> <a href=\"http://words.example/bank\">web</a>"
+                  "<!--end--><A NAME=\"book0001\">book</A> pages<!--end-->")}});
         writeDictionaryArchive(QStringLiteral("disc/123.tzh/D"), {{QStringLiteral("BANK0001"), "RIFF-bank"}});
         workspace.writeFile(QStringLiteral("disc/123.tzh/htm/a.htm"),
                             QByteArray("<html><body><p>Start page of the dictionary</p></body></html>"));

@@ -302,7 +302,8 @@ QString buildCourse(const CourseSettings& settings, const std::vector<Book>& boo
         return error;
     if (dictionary != nullptr) {
         const DictionaryFolders where{folders.courseRoot, folders.programFolder,
-                                      folders.workFolder + QStringLiteral("/dictionary"), settings.defaultVoice};
+                                      folders.workFolder + QStringLiteral("/dictionary"),
+                                      settings.defaultVoice};
         if (QString error = buildDictionary(*dictionary, where); !error.isEmpty())
             return error;
     }

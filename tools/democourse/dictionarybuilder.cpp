@@ -39,7 +39,8 @@ coursedata::PackerOptions steadyPacking() {
 
 QString save(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return platform::saveFileAtomically(path, bytes) ? QString() : QStringLiteral("cannot write %1").arg(path);
+    return platform::saveFileAtomically(path, bytes) ? QString()
+                                                     : QStringLiteral("cannot write %1").arg(path);
 }
 
 // The definition with each "{word}" made a link to that word's article.
@@ -61,12 +62,13 @@ QString linkedDefinition(const DictionarySource& source, const QString& definiti
 // The article of the n-th word: its anchor opens it, the end marker closes it.
 QString article(const DictionarySource& source, int n) {
     const DictionaryWord& w = source.words[n - 1];
-    return QStringLiteral("<A NAME=\"%1\"></A><p><img src=\"%2\"> <b><font size=\"5\" color=\"#1f3a5f\">%3</font></b>"
-                          " <a href=\"%1.wav\"><img src=\"%4\" border=\"0\"></a></p>"
-                          "<p dir=\"rtl\" align=\"right\"><font face=\"Tahoma\" size=\"4\">%5</font></p>"
-                          "<p>%6</p><hr><!--end-->")
-        .arg(dictionaryWordName(n), kBullet, w.english.toHtmlEscaped(), kPronunciation, w.persian.toHtmlEscaped(),
-             linkedDefinition(source, w.definition));
+    return QStringLiteral(
+               "<A NAME=\"%1\"></A><p><img src=\"%2\"> <b><font size=\"5\" color=\"#1f3a5f\">%3</font></b>"
+               " <a href=\"%1.wav\"><img src=\"%4\" border=\"0\"></a></p>"
+               "<p dir=\"rtl\" align=\"right\"><font face=\"Tahoma\" size=\"4\">%5</font></p>"
+               "<p>%6</p><hr><!--end-->")
+        .arg(dictionaryWordName(n), kBullet, w.english.toHtmlEscaped(), kPronunciation,
+             w.persian.toHtmlEscaped(), linkedDefinition(source, w.definition));
 }
 
 // The start page as it is shown: its paragraphs and every word as a link the window catches.
@@ -77,7 +79,8 @@ QString startPage(const DictionarySource& source) {
     html += QStringLiteral("<p>");
     for (int n = 1; n <= static_cast<int>(source.words.size()); ++n)
         html += QStringLiteral("<a href=\"%1.htm@%2\">%3</a> &nbsp; ")
-                    .arg(dictionaryPageName(n), dictionaryWordName(n), source.words[n - 1].english.toHtmlEscaped());
+                    .arg(dictionaryPageName(n), dictionaryWordName(n),
+                         source.words[n - 1].english.toHtmlEscaped());
     return html + QStringLiteral("</p></body></html>");
 }
 
@@ -98,13 +101,14 @@ QString writeBullet(const QString& workFolder, const QString& programFolder) {
     if (!image.save(png, "PNG"))
         return QStringLiteral("cannot write %1").arg(png);
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), png, gif});
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                            QStringLiteral("-y"), QStringLiteral("-i"), png, gif});
     if (!ffmpeg.waitForStarted())
         return QStringLiteral("ffmpeg does not start (install it with scripts/setup)");
     if (!ffmpeg.waitForFinished(kFfmpegTimeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit ||
         ffmpeg.exitCode() != 0)
-        return QStringLiteral("ffmpeg could not make %1: %2").arg(gif, QString::fromLocal8Bit(ffmpeg.readAllStandardError()));
+        return QStringLiteral("ffmpeg could not make %1: %2")
+            .arg(gif, QString::fromLocal8Bit(ffmpeg.readAllStandardError()));
     return {};
 }
 
@@ -150,7 +154,8 @@ QString writeArticles(const DictionarySource& source, const QString& workFolder,
         for (int n = first; n < first + kWordsPerPage && n <= count; ++n)
             html += article(source, n);
         html += QStringLiteral("</body></html>");
-        if (QString error = save(pages + u'/' + dictionaryPageName(first) + QStringLiteral(".htm"), encoded(html));
+        if (QString error =
+                save(pages + u'/' + dictionaryPageName(first) + QStringLiteral(".htm"), encoded(html));
             !error.isEmpty())
             return error;
     }
@@ -187,15 +192,16 @@ QString writeShortMeanings(const DictionarySource& source, const QString& progra
     QByteArray waves;
     for (int n = 1; n <= static_cast<int>(source.words.size()); ++n) {
         const DictionaryWord& w = source.words[n - 1];
-        index += coursedata::encodeDictionaryIndexEntry({w.english.toUpper(), static_cast<qint32>(meanings.size() + 1)});
+        index += coursedata::encodeDictionaryIndexEntry(
+            {w.english.toUpper(), static_cast<qint32>(meanings.size() + 1)});
         meanings += encoded(w.persian);
         waves += encoded(dictionaryWordName(n));
     }
     meanings += '\0';
     const QString folder = programFolder + QStringLiteral("/Res/Far/");
-    for (const auto& [name, bytes] : {std::pair{QStringLiteral("DataIdx.Far"), index},
-                                      std::pair{QStringLiteral("DataDic.Far"), meanings},
-                                      std::pair{QStringLiteral("WaveIdx.far"), waves}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{QStringLiteral("DataIdx.Far"), index}, std::pair{QStringLiteral("DataDic.Far"), meanings},
+          std::pair{QStringLiteral("WaveIdx.far"), waves}}) {
         if (QString error = save(folder + name, bytes); !error.isEmpty())
             return error;
     }
@@ -216,7 +222,9 @@ QString buildDictionary(const DictionarySource& source, const DictionaryFolders&
     if (!QDir().mkpath(folders.workFolder))
         return QStringLiteral("cannot make %1").arg(folders.workFolder);
     for (const auto& step : std::initializer_list<std::function<QString()>>{
-             [&] { return writeWordFiles(source, folders.courseRoot + QStringLiteral("/123.tzh/DATA/Index/v")); },
+             [&] {
+                 return writeWordFiles(source, folders.courseRoot + QStringLiteral("/123.tzh/DATA/Index/v"));
+             },
              [&] { return writeArticles(source, folders.workFolder, folders.courseRoot); },
              [&] { return writeSounds(source, folders); },
              [&] { return writeShortMeanings(source, folders.programFolder); },

@@ -69,10 +69,11 @@ DictionaryParse parseDictionary(const QString& text) {
     for (const DictionaryWord& w : source.words) {
         for (const QString& target : DictionarySource::references(w.definition)) {
             if (!known.count(target.toUpper()))
-                return {std::nullopt,
-                        lineError(w.line, QStringLiteral("\"%1\" refers to \"%2\", which is not a word of the "
-                                                         "dictionary")
-                                              .arg(w.english, target))};
+                return {
+                    std::nullopt,
+                    lineError(w.line, QStringLiteral("\"%1\" refers to \"%2\", which is not a word of the "
+                                                     "dictionary")
+                                          .arg(w.english, target))};
         }
     }
     if (source.words.empty())

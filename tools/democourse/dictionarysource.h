@@ -16,7 +16,7 @@ struct DictionaryWord {
 };
 
 struct DictionarySource {
-    QStringList startPage;  // paragraphs of the start page
+    QStringList startPage;              // paragraphs of the start page
     std::vector<DictionaryWord> words;  // sorted by their upper-cased English text
     // The words a definition refers to, in order; every one is a word of the source.
     static QStringList references(const QString& definition);

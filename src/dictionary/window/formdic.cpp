@@ -17,8 +17,8 @@
 namespace dictionary {
 namespace {
 
-constexpr int kTitleString = 126;    // "Dictionary"
-constexpr int kExitToolTip = 107;    // "Exit"
+constexpr int kTitleString = 126;      // "Dictionary"
+constexpr int kExitToolTip = 107;      // "Exit"
 constexpr QSize kPlainSize(420, 320);  // where the library has no background picture
 
 QImage skinPicture(const char* name) {
@@ -64,7 +64,8 @@ void FormDic::setPicturesToControls() {
     const QImage background = skinPicture(WordDictionarySkin::Background);
     setPicture(background);
     if (background.isNull()) {
-        qCWarning(lcDictionary) << "No" << WordDictionarySkin::Background << "picture; the window is drawn plain";
+        qCWarning(lcDictionary) << "No" << WordDictionarySkin::Background
+                                << "picture; the window is drawn plain";
         setBackColor(DictionaryPanelColour.lighter(170));
     }
     resize(background.isNull() ? kPlainSize : background.size());
@@ -78,7 +79,8 @@ void FormDic::setPicturesToControls() {
     const Member members[] = {
         {WordDictionarySkin::ExitUp, WordDictionarySkin::ExitDown, WordDictionarySkin::ExitMove,
          WordDictionarySkin::Exit},
-        {WordDictionarySkin::MenuExitUp, WordDictionarySkin::MenuExitDown, nullptr, WordDictionarySkin::MenuExit},
+        {WordDictionarySkin::MenuExitUp, WordDictionarySkin::MenuExitDown, nullptr,
+         WordDictionarySkin::MenuExit},
     };
     for (std::size_t i = 0; i < myButtons_.size(); ++i) {
         const Member& m = members[i];

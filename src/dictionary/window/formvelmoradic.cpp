@@ -99,8 +99,7 @@ void FormVelmoraDic::buildControls() {
         if (!fillingList_ && row >= 0)
             list_.selectRow(row);
     });
-    connect(listEntry_, &QListWidget::itemDoubleClicked, this,
-            [this] { openRow(list_.openSelectedRow()); });
+    connect(listEntry_, &QListWidget::itemDoubleClicked, this, [this] { openRow(list_.openSelectedRow()); });
     connect(vScroll1_, &skins::PictureScrollBar::change, this, [this] {
         if (!fillingList_)
             list_.setScrollValue(vScroll1_->value());

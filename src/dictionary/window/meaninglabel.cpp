@@ -9,7 +9,8 @@ namespace dictionary {
 
 MeaningLabel::MeaningLabel(const coursedata::PersianShaper& shaper, QWidget* parent)
     : QLabel(parent),
-      legacyFont_(QFontDatabase::families().contains(QString::fromLatin1(LegacyFontFamily), Qt::CaseInsensitive)),
+      legacyFont_(
+          QFontDatabase::families().contains(QString::fromLatin1(LegacyFontFamily), Qt::CaseInsensitive)),
       shapedNotFound_(shaper.convertPersianText(coursedata::ShortMeanings::notFoundText(),
                                                 QStringLiteral("Tarkib"), true)) {
     setObjectName(QStringLiteral("LabelMeaning"));

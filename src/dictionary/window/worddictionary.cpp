@@ -53,7 +53,8 @@ bool WordDictionary::pronounce(const QString& text) const {
         waveName, s.paths.tempFolder + QString::fromLatin1(coursedata::PopupDictionarySoundTempName),
         s.paths.archiveIndexName, s.paths.archiveDataName);
     if (wave.isEmpty()) {
-        qCWarning(lcDictionary) << "wave" << waveName << "of" << text << "is not in the dictionary-wave archive";
+        qCWarning(lcDictionary) << "wave" << waveName << "of" << text
+                                << "is not in the dictionary-wave archive";
         return false;
     }
     if (!play_ || !play_(platform::resolvePath(wave))) {
