@@ -3,6 +3,7 @@
 // template. The build runs it.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <optional>
@@ -63,9 +64,22 @@ int main(int argc, char** argv) {
     if (books.empty())
         return fail(QStringLiteral("no book in %1").arg(bookFolder.path()));
 
+    // The dictionary is optional: a course without "dictionary.txt" has none.
+    std::optional<democourse::DictionarySource> dictionary;
+    if (QFileInfo::exists(sources + QStringLiteral("/dictionary.txt"))) {
+        const std::optional<QString> text = readText(sources + QStringLiteral("/dictionary.txt"));
+        if (!text)
+            return fail(QStringLiteral("cannot read %1/dictionary.txt").arg(sources));
+        democourse::DictionaryParse parsed = democourse::parseDictionary(*text);
+        if (!parsed.source)
+            return fail(QStringLiteral("dictionary.txt, ") + parsed.error);
+        dictionary = std::move(parsed.source);
+    }
+
     const QString error = democourse::buildCourse(
         *settings.settings, books,
-        {QDir(args[2]).absolutePath(), QDir(args[3]).absolutePath(), QDir(args[4]).absolutePath(), args[5]});
+        {QDir(args[2]).absolutePath(), QDir(args[3]).absolutePath(), QDir(args[4]).absolutePath(), args[5]},
+        dictionary ? &*dictionary : nullptr);
     if (!error.isEmpty())
         return fail(error);
     return 0;

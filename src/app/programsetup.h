@@ -19,6 +19,7 @@
 #include "coursedata/persian/persianshaper.h"
 #include "desktop/dialogs/qtcommondialogs.h"
 #include "desktop/messages/systemmessageboxes.h"
+#include "dictionary/window/dictionarywindows.h"
 #include "dictionary/wordsounds.h"
 #include "launcher/startpage/formselectbook.h"
 #include "learners/window/learnerwindows.h"
@@ -61,6 +62,8 @@ public:
     learners::LearnerWindows& learnerWindows() { return learnerWindows_; }
     // The movie players, for scripted runs that answer them (setShownHook).
     movies::MovieWindows& movieWindows() { return movieWindows_; }
+    // The dictionary windows, for scripted runs that answer them (setShownHook).
+    dictionary::DictionaryWindows& dictionaryWindows() { return dictionaryWindows_; }
 
 private:
     [[noreturn]] void terminate();
@@ -100,6 +103,7 @@ private:
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
     learners::LearnerWindows learnerWindows_;
     movies::MovieWindows movieWindows_;
+    dictionary::DictionaryWindows dictionaryWindows_;
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
     // neighbour while the program is being set up.

@@ -51,14 +51,6 @@ void UnbuiltWindows::showSendInfo() {
     notAvailable(QStringLiteral("The learner details window"));
 }
 
-void UnbuiltWindows::showDictionary(const QString&) {
-    notAvailable(QStringLiteral("The dictionary window"));
-}
-
-void UnbuiltWindows::showWordDictionary() {
-    notAvailable(QStringLiteral("The word dictionary"));
-}
-
 void UnbuiltWindows::playMovie(const QString&, const QString&, bool) {
     notAvailable(QStringLiteral("The movie player"));
 }

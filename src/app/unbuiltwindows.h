@@ -17,7 +17,6 @@ namespace app {
 //   launcher windows (about, products, media path, announcement)  - the edition launcher
 //   settings (the learner windows, the progress reports and the contact details are built:
 //   the learners' LearnerWindows hands the settings here)           - the learners
-//   dictionary windows                                              - the dictionary
 //   the newer movie player, Flash viewer, help viewers, web links,
 //   role play (the older movie player is built: the movies' MovieWindows
 //   hands the newer player and the Flash viewer here)               - movies and media viewers
@@ -26,7 +25,6 @@ namespace app {
 //   page editor                                                     - the page editor
 class UnbuiltWindows : public contracts::LauncherWindows,
                        public contracts::LearnerWindow,
-                       public contracts::Dictionary,
                        public contracts::MoviePlayer,
                        public contracts::MediaViewers,
                        public contracts::RolePlayStarter,
@@ -50,10 +48,6 @@ public:
     void showFormSettings() override;
     void showProgressReport(const contracts::ProgressReportRequest& request) override;
     void showSendInfo() override;
-
-    // Dictionary
-    void showDictionary(const QString& searchWord) override;
-    void showWordDictionary() override;
 
     // MoviePlayer
     void playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) override;

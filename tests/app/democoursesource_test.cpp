@@ -10,6 +10,7 @@
 #include "democourse/coursesource.h"
 #include "democourse/coursetarget.h"
 #include "democourse/demoobjects.h"
+#include "democourse/dictionarysource.h"
 #include "democourse/progresstemplate.h"
 #include "democourse/speech.h"
 #include "platform/media/wavformat.h"
@@ -89,6 +90,36 @@ TEST(DemoCourseSource, NamesTheLineOfWhatItCannotUse) {
         EXPECT_TRUE(parse.error.startsWith(QString::fromUtf8(c.error)) ||
                     parse.error.contains(QString::fromUtf8(c.error)))
             << parse.error.toStdString() << " / expected: " << c.error;
+    }
+}
+
+TEST(DemoDictionarySource, WordsAreSortedAndTheirLinksChecked) {
+    const DictionaryParse parse = parseDictionary(QStringLiteral(
+        "# a comment\nstart Welcome.\nword cat | گربه | A pet. Compare {Dog}.\nword dog | سگ | A pet.\n"
+        "word Apple | سیب | A fruit.\n"));
+    ASSERT_TRUE(parse.source) << parse.error.toStdString();
+    const DictionarySource& d = *parse.source;
+    EXPECT_EQ(d.startPage, QStringList{QStringLiteral("Welcome.")});
+    ASSERT_EQ(d.words.size(), 3u);
+    EXPECT_EQ(d.words[0].english, QStringLiteral("Apple"));
+    EXPECT_EQ(d.words[1].persian, QStringLiteral("گربه"));
+    EXPECT_EQ(DictionarySource::references(d.words[1].definition), QStringList{QStringLiteral("Dog")});
+
+    const struct {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"word cat | x\n", "line 1: a word is"},
+        {"word cat | x | y\nword CAT | x | y\n", "line 2: \"CAT\" is given twice"},
+        {"word cat | x | see {dog}\n", "line 1: \"cat\" refers to \"dog\""},
+        {"word cat | x | y \u4e2d\n", "line 1: Windows-1256 cannot hold"},
+        {"entry cat | x | y\n", "line 1: unknown statement \"entry\""},
+        {"start Hello\n", "the dictionary has no word"},
+    };
+    for (const auto& c : cases) {
+        const DictionaryParse bad = parseDictionary(QString::fromUtf8(c.source));
+        EXPECT_FALSE(bad.source) << c.error;
+        EXPECT_TRUE(bad.error.contains(QString::fromUtf8(c.error))) << bad.error.toStdString();
     }
 }
 

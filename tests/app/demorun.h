@@ -33,7 +33,8 @@ inline const QString kLearnerWindow = QStringLiteral("[the learner window]");
 inline const QString kDetailsWindow = QStringLiteral("[the learner details window]");
 
 // A program folder of the test's own with the demo's generated "Res" folders in it (the
-// libraries, the text archive, the progress template) and the built-in learner's progress
+// libraries, the text archive, the progress template, the short dictionary), the pictures of
+// the dictionary's articles, and the built-in learner's progress
 // file as an installation leaves it, so that what the run writes stays in the temp folder;
 // and user folders whose settings store points pack 6 of edition 10 at the demo course as a
 // hard-disk copy. The program-wide state starts fresh, as in a new process.
@@ -42,12 +43,14 @@ public:
     DemoRun() {
         // A run of the program starts with the program-wide state fresh.
         core::appState() = core::AppState();
-        const QDir res(QStringLiteral(DEMO_PROGRAM_FOLDER "/Res"));
-        for (const QString& folder : {QStringLiteral("dll"), QStringLiteral("UNI"), QStringLiteral("Xml")}) {
-            QDirIterator files(res.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+        const QDir program(QStringLiteral(DEMO_PROGRAM_FOLDER));
+        for (const QString& folder :
+             {QStringLiteral("Res/dll"), QStringLiteral("Res/UNI"), QStringLiteral("Res/Xml"),
+              QStringLiteral("Res/Far"), QStringLiteral("Gif"), QStringLiteral("jpg")}) {
+            QDirIterator files(program.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
             while (files.hasNext()) {
                 const QString source = files.next();
-                workspace.writeFile(QStringLiteral("program/Res/") + res.relativeFilePath(source),
+                workspace.writeFile(QStringLiteral("program/") + program.relativeFilePath(source),
                                     readAll(source));
             }
         }

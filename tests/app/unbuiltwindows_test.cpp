@@ -28,8 +28,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
              w.showProgressReport({true, {}, {}});
          }},
         {"The learner details window", [](auto& w) { w.showSendInfo(); }},
-        {"The dictionary window", [](auto& w) { w.showDictionary(QStringLiteral("house")); }},
-        {"The word dictionary", [](auto& w) { w.showWordDictionary(); }},
         {"The movie player", [](auto& w) { w.playMovie(QStringLiteral("a.avi"), QString(), false); }},
         {"The Flash player", [](auto& w) { w.showFlashPlayer(QStringLiteral("a.swf")); }},
         {"The help window", [](auto& w) { w.showFormHelp(QStringLiteral("Documnet")); }},

@@ -8,6 +8,7 @@
 #include "coursedata/archives/filelist.h"
 #include "coursedata/archives/packers.h"
 #include "coursedata/archives/subtitlepacking.h"
+#include "coursedata/dictionaryfiles/joinedfile.h"
 #include "coursedata/subtitles/textlinecoding.h"
 #include "coursedatafixture.h"
 #include "support/fakemessageboxes.h"
@@ -109,6 +110,39 @@ TEST_F(PackerTest, OneFileGivesOneRecordAtOffset1) {
 
 // Records go in the readers' key order, whatever order the file list has (the list puts "A_1"
 // before "AB", ignoring case; by the upper-cased key "_" comes after "B").
+// The dictionary's readers take an entry's length from the next record: the dictionary packer
+// closes the index with a record after the last entry, so every page comes back, the last one
+// included, and the closing record is no entry of its own.
+TEST_F(PackerTest, DictionaryArchivesCloseTheirLastEntry) {
+    const std::map<QString, QByteArray> pages{
+        {"0001.htm", pattern(700, 1)}, {"0002.htm", pattern(40, 2)}, {"0003.htm", pattern(1300, 3)}};
+    for (const auto& [name, bytes] : pages)
+        put(name, bytes);
+    const QString out = workspace.makeFolder(QStringLiteral("disc/123.tzh/htm/all"));
+    PackerOptions options;
+    options.splitPicker = lowest();
+    const PackReport report =
+        cmdJoinDictionary(source(), listFiles(source(), QStringLiteral("*.*")), out, options);
+    ASSERT_TRUE(report.ok) << report.error.toStdString();
+    EXPECT_EQ(report.packed, 3);
+
+    const QString index = out + QStringLiteral("/index.idx");
+    const QString data = out + QStringLiteral("/joined.dlx");
+    const auto written = records(index);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->size(), 4u);
+    EXPECT_EQ(written->back().offset, 700 + 40 + 1300 + 1);
+    for (const auto& [name, bytes] : pages) {
+        const QString key = name.left(4);
+        EXPECT_EQ(readJoinedFile(key, index, data, true, JoinedLookup::ByPath), bytes) << name.toStdString();
+    }
+    // Stored complemented: read without the flag, the bytes come back inverted.
+    QByteArray inverted = pages.at(QStringLiteral("0003.htm"));
+    for (char& c : inverted)
+        c = static_cast<char>(255 - static_cast<unsigned char>(c));
+    EXPECT_EQ(readJoinedFile(QStringLiteral("0003"), index, data, false, JoinedLookup::ByPath), inverted);
+}
+
 TEST_F(PackerTest, RecordsAreSortedByTheReadersKey) {
     const QStringList names{"b.jpg", "A_1.jpg", "a0.jpg", "AB.jpg", "a.jpg"};
     for (int i = 0; i < names.size(); ++i)

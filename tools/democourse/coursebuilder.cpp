@@ -8,6 +8,7 @@
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "democourse/codepagetext.h"
 #include "democourse/coursetarget.h"
+#include "democourse/dictionarybuilder.h"
 #include "democourse/film.h"
 #include "democourse/htmlpage.h"
 #include "democourse/pagerenderer.h"
@@ -271,7 +272,7 @@ QString writeMessageTexts(const CourseSettings& settings, const CourseFolders& f
 }  // namespace
 
 QString buildCourse(const CourseSettings& settings, const std::vector<Book>& books,
-                    const CourseFolders& folders) {
+                    const CourseFolders& folders, const DictionarySource* dictionary) {
     std::vector<CourseTarget> targets;
     for (const Book& book : books) {
         TargetLookup lookup = findCourseTarget(settings.editionId, settings.packNumber, book.code);
@@ -299,6 +300,13 @@ QString buildCourse(const CourseSettings& settings, const std::vector<Book>& boo
     }
     if (QString error = packTexts(textFolder, folders, invertedTexts); !error.isEmpty())
         return error;
+    if (dictionary != nullptr) {
+        const DictionaryFolders where{folders.courseRoot, folders.programFolder,
+                                      folders.workFolder + QStringLiteral("/dictionary"),
+                                      settings.defaultVoice};
+        if (QString error = buildDictionary(*dictionary, where); !error.isEmpty())
+            return error;
+    }
     return writeMessageTexts(settings, folders);
 }
 

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "democourse/coursesource.h"
+#include "democourse/dictionarysource.h"
 
 // Turns the demo course's sources into the course tree of a hard-disk copy, shaped as the
 // program's tables say the course's edition and pack expect it (coursetarget.h): for each
 // book its sounds are spoken, its pages drawn (or written as HTML pages in the lesson parts
 // of HTML pages) and packed into the archive pairs its book buttons name, and its progress
 // template is written with its question totals; the page object files of all books go into
-// the course text archive; the numbered texts become "msg.bin".
+// the course text archive; the dictionary is made; the numbered texts become "msg.bin".
 namespace democourse {
 
 struct CourseFolders {
@@ -20,8 +21,9 @@ struct CourseFolders {
                             // (checked against the edition's own)
 };
 
-// Empty when the course was made; else what went wrong.
+// Empty when the course was made; else what went wrong. `dictionary`: the course's dictionary
+// (dictionarybuilder.h), none for a course without one.
 QString buildCourse(const CourseSettings& settings, const std::vector<Book>& books,
-                    const CourseFolders& folders);
+                    const CourseFolders& folders, const DictionarySource* dictionary = nullptr);
 
 }  // namespace democourse

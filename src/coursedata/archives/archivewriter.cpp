@@ -132,6 +132,8 @@ PackReport JoinedArchiveWriter::write(const QString& nativeIndexPath, const QStr
         if (progress)
             progress(++done, static_cast<int>(order.size()));
     }
+    if (closingRecord_)
+        index.append(encodeIndexRecord({QString(), static_cast<qint32>(offset), 0}, layout_));
     if (!data.commit())
         return failed(report, QStringLiteral("cannot write %1: %2").arg(nativeDataPath, data.errorString()));
     QString error;

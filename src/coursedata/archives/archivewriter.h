@@ -37,6 +37,11 @@ public:
 
     void add(PackItem item);
 
+    // After the last entry, one more record that names no file and holds the data file's end:
+    // the dictionary's readers take an entry's length from the next record's position, so the
+    // last entry is read only when a record closes it.
+    void setClosingRecord(bool on) { closingRecord_ = on; }
+
     // Writes both files in the readers' order (keys upper-cased and trimmed, code unit by code
     // unit), each through a temporary file and a rename. Refuses, before writing anything, two
     // files whose keys are equal (only the first could be found), a blank key (none could) and
@@ -50,6 +55,7 @@ private:
     IndexLayout layout_;
     SplitRule rule_;
     SplitPicker picker_;
+    bool closingRecord_ = false;
     std::vector<PackItem> items_;
 };
 

@@ -37,8 +37,9 @@ PackProgress captionProgress(const PackerOptions& options, bool textForm) {
 
 PackReport packPictures(const QString& folder, const QStringList& fileNames, const QString& indexPath,
                         const QString& dataPath, IndexLayout layout, bool complement,
-                        const PackerOptions& options) {
+                        const PackerOptions& options, bool closingRecord = false) {
     JoinedArchiveWriter writer(layout, SplitRule::Picture, options.splitPicker);
+    writer.setClosingRecord(closingRecord);
     for (const QString& name : fileNames) {
         PackItem item;
         item.sourcePath = QDir(folder).filePath(name);
@@ -89,6 +90,13 @@ PackReport cmdJoin(const QString& nativeFolder, const QStringList& fileNames,
     return packPictures(nativeFolder, fileNames, outputPath(nativeOutputFolder, QStringLiteral("Index.IDX")),
                         outputPath(nativeOutputFolder, QStringLiteral("Joined.DLX")), ShortIndexLayout,
                         core::appState().modes.selectedProgram == 7, options);
+}
+
+PackReport cmdJoinDictionary(const QString& nativeFolder, const QStringList& fileNames,
+                             const QString& nativeOutputFolder, const PackerOptions& options) {
+    return packPictures(nativeFolder, fileNames, outputPath(nativeOutputFolder, QStringLiteral("index.idx")),
+                        outputPath(nativeOutputFolder, QStringLiteral("joined.dlx")), ShortIndexLayout, true,
+                        options, true);
 }
 
 PackReport joineLargeSize(const QString& nativeFolder, const QStringList& fileNames,

@@ -27,6 +27,12 @@ PackReport cmdJoin(const QString& nativeFolder, const QStringList& fileNames,
 PackReport joineLargeSize(const QString& nativeFolder, const QStringList& fileNames,
                           const QString& nativeOutputFolder, const PackerOptions& options = {});
 
+// The dictionary's archives (the article pages of "123.tzh\htm\all\", the word sounds of the
+// "D" book folder): "joined.dlx" + "index.idx", 20-byte records keyed by the name less its
+// extension, every byte complemented, and a record after the last entry that closes it.
+PackReport cmdJoinDictionary(const QString& nativeFolder, const QStringList& fileNames,
+                             const QString& nativeOutputFolder, const PackerOptions& options = {});
+
 // "Join Jpg Files and waves (Relvano)": "Joined1.DLX" + "Index1.IDX" to "Joined4.DLX" +
 // "Index4.IDX", one pair per unit group; never complemented.
 PackReport cmdJoinRelvano(const QString& nativeFolder, const QStringList& fileNames,

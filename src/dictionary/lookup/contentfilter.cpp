@@ -17,17 +17,18 @@ struct FilteredWord {
     const char16_t* text;
     FilterRule rule;
     const char16_t* shownAs = nullptr;
+    bool clearsWordBox = false;  // the pop-up dictionary empties its box on the text, same case
 };
 
 constexpr std::array<FilteredWord, 12> FilteredWords{{
     {u"ISRAEL", FilterRule::BlockedUpperCase},
     {u"ISRAELI", FilterRule::BlockedUpperCase},
     {u"ISR.", FilterRule::BlockedUpperCase},
-    {u"kibbutz", FilterRule::BlockedLowerCase},
-    {u"israel", FilterRule::BlockedLowerCase},
-    {u"holocaust", FilterRule::BlockedLowerCase},
-    {u"diamond", FilterRule::BlockedLowerCase},
-    {u"jack", FilterRule::BlockedLowerCase},
+    {u"kibbutz", FilterRule::BlockedLowerCase, nullptr, true},
+    {u"israel", FilterRule::BlockedLowerCase, nullptr, true},
+    {u"holocaust", FilterRule::BlockedLowerCase, nullptr, true},
+    {u"diamond", FilterRule::BlockedLowerCase, nullptr, true},
+    {u"jack", FilterRule::BlockedLowerCase, nullptr, true},
     {u"kibbuts", FilterRule::BlockedLowerCase},
     {u"arabian gulf", FilterRule::BlockedLowerCase},
     {u"persian gulf", FilterRule::BlockedLowerCase},
@@ -45,6 +46,16 @@ bool isInvalidDicEntry(const QString& word, bool filterContent) {
         const QString text = QString::fromUtf16(f.text);
         if ((f.rule == FilterRule::BlockedUpperCase && upper == text) ||
             (f.rule == FilterRule::BlockedLowerCase && lower == text))
+            return true;
+    }
+    return false;
+}
+
+bool clearsWordBox(const QString& text, bool filterContent) {
+    if (!filterContent)
+        return false;
+    for (const FilteredWord& f : FilteredWords) {
+        if (f.clearsWordBox && text == QString::fromUtf16(f.text))
             return true;
     }
     return false;

@@ -10,6 +10,10 @@ namespace dictionary {
 // does not look up (IsInvalidDicEntry).
 bool isInvalidDicEntry(const QString& word, bool filterContent);
 
+// True when the filter is on and the pop-up dictionary's word box holds exactly, in the same
+// case, a word the box does not keep.
+bool clearsWordBox(const QString& text, bool filterContent);
+
 // An entry of the list as shown: with the filter on, an entry listed under another name shows
 // that name; every other entry shows as it is.
 QString displayedEntry(const QString& entry, bool filterContent);

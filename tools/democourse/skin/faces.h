@@ -50,6 +50,12 @@ inline const StateNames kUpDown{QStringLiteral("_Up"), {}, QStringLiteral("_Down
 inline const StateNames kAllStates{QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_Down"),
                                    QStringLiteral("_Disable")};
 
+// A picture scroll bar's six pictures (track, arrows up and down, thumb) under its names.
+struct BarNames {
+    QString track, prevUp, prevDown, nextUp, nextDown, thumb;
+};
+void addScrollBar(SkinPictures& pictures, const BarNames& names, QSize size, bool vertical);
+
 void addButton(SkinPictures& pictures, const QString& stem, const StateNames& names, QSize size, Tone tone,
                const Content& content, const QColor& backdrop);
 

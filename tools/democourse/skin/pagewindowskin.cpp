@@ -123,25 +123,6 @@ QImage arrow(QSize size, Icon icon, bool down, const QColor& base) {
     return image;
 }
 
-// A scroll bar's six pictures under the names of one bar.
-struct BarNames {
-    QString track, prevUp, prevDown, nextUp, nextDown, thumb;
-};
-
-void addScrollBar(SkinPictures& pictures, const BarNames& names, QSize size, bool vertical) {
-    const int side = vertical ? size.width() : size.height();
-    const QColor base = palette::Paper;
-    pictures.push_back({names.track, track(size, base)});
-    const Icon prev = vertical ? Icon::ArrowUp : Icon::ArrowLeft;
-    const Icon next = vertical ? Icon::ArrowDown : Icon::ArrowRight;
-    pictures.push_back({names.prevUp, arrow({side, side}, prev, false, base)});
-    pictures.push_back({names.prevDown, arrow({side, side}, prev, true, base)});
-    pictures.push_back({names.nextUp, arrow({side, side}, next, false, base)});
-    pictures.push_back({names.nextDown, arrow({side, side}, next, true, base)});
-    pictures.push_back(
-        {names.thumb, thumb(vertical ? QSize(side, 40) : QSize(40, side), base, palette::Sky)});
-}
-
 QImage plain(QSize size, const QColor& colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
@@ -240,6 +221,20 @@ void addBottomBar(SkinPictures& pictures) {
 }
 
 }  // namespace
+
+void addScrollBar(SkinPictures& pictures, const BarNames& names, QSize size, bool vertical) {
+    const int side = vertical ? size.width() : size.height();
+    const QColor base = palette::Paper;
+    pictures.push_back({names.track, track(size, base)});
+    const Icon prev = vertical ? Icon::ArrowUp : Icon::ArrowLeft;
+    const Icon next = vertical ? Icon::ArrowDown : Icon::ArrowRight;
+    pictures.push_back({names.prevUp, arrow({side, side}, prev, false, base)});
+    pictures.push_back({names.prevDown, arrow({side, side}, prev, true, base)});
+    pictures.push_back({names.nextUp, arrow({side, side}, next, false, base)});
+    pictures.push_back({names.nextDown, arrow({side, side}, next, true, base)});
+    pictures.push_back(
+        {names.thumb, thumb(vertical ? QSize(side, 40) : QSize(40, side), base, palette::Sky)});
+}
 
 SkinPictures pageWindowPictures() {
     SkinPictures pictures;
