@@ -21,6 +21,7 @@
 #include "desktop/messages/systemmessageboxes.h"
 #include "dictionary/wordsounds.h"
 #include "launcher/startpage/formselectbook.h"
+#include "launcher/windows/startpagewindows.h"
 #include "learners/window/learnerwindows.h"
 #include "movies/moviewindows.h"
 #include "platform/drives/mountedvolumes.h"
@@ -61,6 +62,8 @@ public:
     learners::LearnerWindows& learnerWindows() { return learnerWindows_; }
     // The movie players, for scripted runs that answer them (setShownHook).
     movies::MovieWindows& movieWindows() { return movieWindows_; }
+    // The start page's own windows and the folder chooser, for scripted runs (setShownHook).
+    launcher::StartPageWindows& startPageWindows() { return startPageWindows_; }
 
 private:
     [[noreturn]] void terminate();
@@ -100,6 +103,7 @@ private:
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
     learners::LearnerWindows learnerWindows_;
     movies::MovieWindows movieWindows_;
+    launcher::StartPageWindows startPageWindows_;
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
     // neighbour while the program is being set up.

@@ -13,6 +13,7 @@ SkinPictures learnerWindowPictures();  // FormUser (the product-line style) and 
 SkinPictures progressWindowPictures();
 SkinPictures pageObjectPictures();   // the demo pages' object icons and the answer marks
 SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
+SkinPictures launcherWindowPictures();  // FormAbout (the product-line skin) and FormProducts
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 
 }  // namespace democourse::skin
