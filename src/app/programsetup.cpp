@@ -55,7 +55,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                      [] { return std::make_unique<platform::MediaPlayerDevice>(); },
                      {}},
                     unbuilt_),
-      startPageWindows_({settings_, messages_, unbuilt_, volumes_, [this] { unbuilt_.loadFormInternet(); }, {}, {}}),
+      startPageWindows_(
+          {settings_, messages_, unbuilt_, volumes_, [this] { unbuilt_.loadFormInternet(); }, {}, {}}),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
                   .launcherWindows = startPageWindows_,

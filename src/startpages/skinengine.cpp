@@ -118,14 +118,16 @@ void dressStartPage(const StartPageSkin& skin, StartPageSurface& surface, const 
     Dresser(skin, surface, context).run();
 }
 
-void dressElement(skins::Button& button, const SkinElement& element, const platform::ResourceLibrary* library) {
+void dressElement(skins::Button& button, const SkinElement& element,
+                  const platform::ResourceLibrary* library) {
     if (!element.stem.isEmpty()) {
         const Suffixes& s = element.suffixes;
         // The at-rest picture first: the hover strip's frame count is measured against it.
         setPicture(library, element.stem, s.picture, [&](const QImage& p) { button.setPicture(p); });
         setPicture(library, element.stem, s.pictureMove, [&](const QImage& p) { button.setPictureMove(p); });
         setPicture(library, element.stem, s.pictureDown, [&](const QImage& p) { button.setPictureDown(p); });
-        setPicture(library, element.stem, s.pictureDisable, [&](const QImage& p) { button.setPictureDisable(p); });
+        setPicture(library, element.stem, s.pictureDisable,
+                   [&](const QImage& p) { button.setPictureDisable(p); });
     }
     button.move(element.position);
     if (element.toolTip.kind != ToolTip::Kind::None)

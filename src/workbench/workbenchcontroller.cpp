@@ -11,8 +11,8 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/filelist.h"
 #include "coursedata/archives/packers.h"
-#include "platform/files/winpath.h"
 #include "platform/drives/drivelist.h"
+#include "platform/files/winpath.h"
 
 namespace workbench {
 

@@ -1,7 +1,7 @@
 // The demo course's skin against the program's own tables: every bitmap the windows of the
 // demo's pack load is in the library the build drew, so that no control of the start page and
-// the windows it opens, the page window or the message box goes without its picture; the one element that does
-// nothing, the start page's calendar, is left out on purpose.
+// the windows it opens, the page window or the message box goes without its picture; the one element that
+// does nothing, the start page's calendar, is left out on purpose.
 #include <gtest/gtest.h>
 
 #include <QStringList>

@@ -30,9 +30,10 @@ protected:
         core::appState().edition.packNumber = pack;
         testsupport::FixtureLibrary library;
         if (withPictures) {
-            library.addPicture(QStringLiteral("about_background"),
-                               testsupport::solidImage(kBackground.width(), kBackground.height(),
-                                                       launchertest::colourOf(QStringLiteral("about_background"))));
+            library.addPicture(
+                QStringLiteral("about_background"),
+                testsupport::solidImage(kBackground.width(), kBackground.height(),
+                                        launchertest::colourOf(QStringLiteral("about_background"))));
             for (const char* stem : {"Dorvan", "Tormel", "Brisco", "ostadGaldric", "pendrast", "lutrove",
                                      "quenyra", "sorvint"}) {
                 const QSize size = launchertest::sizeOfStem(QString::fromLatin1(stem));
@@ -47,7 +48,8 @@ protected:
         } else {
             library.addPicture(QStringLiteral("unrelated"), testsupport::solidImage(2, 2, 0xFF000000));
         }
-        core::appState().edition.resourceDllHandle = library.open(workspace.filePath(QStringLiteral("about.dll")));
+        core::appState().edition.resourceDllHandle =
+            library.open(workspace.filePath(QStringLiteral("about.dll")));
         ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
     }
 
@@ -69,9 +71,9 @@ TEST_F(FormAboutTest, TheLookFollowsTheEditionAndPack) {
         int members;
     };
     const Row rows[] = {
-        {1, 0, AboutLook::Plain, 0},      {10, 4, AboutLook::Plain, 0},    {10, 5, AboutLook::FlashArea, 0},
+        {1, 0, AboutLook::Plain, 0},      {10, 4, AboutLook::Plain, 0},     {10, 5, AboutLook::FlashArea, 0},
         {19, 5, AboutLook::FlashArea, 0}, {26, 5, AboutLook::FlashArea, 0}, {10, 6, AboutLook::Relvano, 8},
-        {10, 11, AboutLook::Relvano, 8},  {24, 0, AboutLook::Relvano, 8},  {25, 0, AboutLook::Relvano, 8},
+        {10, 11, AboutLook::Relvano, 8},  {24, 0, AboutLook::Relvano, 8},   {25, 0, AboutLook::Relvano, 8},
         {27, 0, AboutLook::Relvano, 8},   {26, 0, AboutLook::Mirelund, 7},
     };
     for (const Row& row : rows) {
@@ -101,9 +103,9 @@ TEST_F(FormAboutTest, TheMembersStandWhereTheirSkinPutsThem) {
         QPoint infoPlace;
     };
     const Row rows[] = {
-        {10, 0, "Dorvan", {576, 38}, {173, 189}},      {10, 3, "ostadGaldric", {10, 38}, {173, 189}},
-        {10, 5, "lutrove", {124, 38}, {173, 189}},     {10, 7, "sorvint", {10, 378}, {173, 189}},
-        {26, 2, "quenyra", {464, 38}, {173, 188}},     {26, 4, "lutrove", {238, 38}, {173, 188}},
+        {10, 0, "Dorvan", {576, 38}, {173, 189}},       {10, 3, "ostadGaldric", {10, 38}, {173, 189}},
+        {10, 5, "lutrove", {124, 38}, {173, 189}},      {10, 7, "sorvint", {10, 378}, {173, 189}},
+        {26, 2, "quenyra", {464, 38}, {173, 188}},      {26, 4, "lutrove", {238, 38}, {173, 188}},
         {26, 5, "ostadGaldric", {123, 38}, {173, 188}}, {26, 6, "sorvint", {10, 378}, {173, 188}},
     };
     for (const Row& row : rows) {
@@ -146,13 +148,14 @@ TEST_F(FormAboutTest, HoverShowsTheMembersInformationPicture) {
         window.show();
         const auto moveOver = [&](int index) {
             skins::Button* button = window.myButtons().at(static_cast<std::size_t>(index));
-            QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), button->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), button->mapToGlobal(QPointF(3, 3)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(button, &move);
         };
         moveOver(row.first);
         EXPECT_TRUE(window.pictureInfo().isVisible());
-        EXPECT_EQ(colourAt(window.pictureInfo().picture()), launchertest::colourOf(QString::fromLatin1(row.firstInfo)));
+        EXPECT_EQ(colourAt(window.pictureInfo().picture()),
+                  launchertest::colourOf(QString::fromLatin1(row.firstInfo)));
         moveOver(row.second);
         EXPECT_EQ(colourAt(window.pictureInfo().picture()),
                   launchertest::colourOf(QString::fromLatin1(row.secondInfo)));
@@ -170,12 +173,12 @@ TEST_F(FormAboutTest, AMemberClosesTheWindowOnlyWhereTheTableSays) {
         bool closes;
     };
     const Row rows[] = {
-        {26, 0, 0, true},  {26, 0, 1, true},  {26, 0, 2, false}, {26, 0, 6, false}, {10, 6, 0, false},
+        {26, 0, 0, true},  {26, 0, 1, true},   {26, 0, 2, false}, {26, 0, 6, false}, {10, 6, 0, false},
         {10, 7, 1, false}, {10, 11, 0, false}, {24, 0, 0, true},  {25, 0, 1, true},  {27, 0, 6, false},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "edition " << row.edition << " pack " << row.pack << " element "
-                                        << row.index);
+        SCOPED_TRACE(testing::Message()
+                     << "edition " << row.edition << " pack " << row.pack << " element " << row.index);
         useEdition(row.edition, row.pack);
         FormAbout window(messages);
         window.formLoad();
@@ -221,7 +224,9 @@ TEST_F(FormAboutTest, ClicksAndKeysOnTheWindow) {
         switch (row.gesture) {
             case Gesture::LeftClick: QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at); break;
             case Gesture::RightClick: QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at); break;
-            case Gesture::CtrlRightClick: QTest::mouseClick(target, Qt::RightButton, Qt::ControlModifier, at); break;
+            case Gesture::CtrlRightClick:
+                QTest::mouseClick(target, Qt::RightButton, Qt::ControlModifier, at);
+                break;
             case Gesture::ShiftCtrlRightClick:
                 QTest::mouseClick(target, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier, at);
                 break;

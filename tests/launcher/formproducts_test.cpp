@@ -36,12 +36,14 @@ protected:
     void useLibrary(const QList<int>& missingLists = {}) {
         testsupport::FixtureLibrary library;
         const auto add = [&](const QString& name, QSize size) {
-            library.addPicture(name, testsupport::solidImage(size.width(), size.height(), launchertest::colourOf(name)));
+            library.addPicture(
+                name, testsupport::solidImage(size.width(), size.height(), launchertest::colourOf(name)));
         };
         add(QStringLiteral("ProductList_background"), kBackground);
         for (int i = 1; i <= 33; ++i)
             for (const char* suffix : {"Up", "mOVE", "Down"})
-                add(QStringLiteral("P%1%2").arg(i, 2, 10, QLatin1Char('0')).arg(QLatin1String(suffix)), {30, 40});
+                add(QStringLiteral("P%1%2").arg(i, 2, 10, QLatin1Char('0')).arg(QLatin1String(suffix)),
+                    {30, 40});
         add(QStringLiteral("ProductExitUp"), kExitSize);
         add(QStringLiteral("ProductExitDown"), kExitSize);
         for (int n = 1; n <= 20; ++n)
@@ -77,9 +79,13 @@ TEST_F(FormProductsTest, TheButtonsStandOnTheirGridWithTheirLists) {
         std::optional<int> list;
     };
     const Row rows[] = {
-        {0, {412, 107}, 1},  {1, {449, 107}, 1},  {4, {560, 107}, 1},  {2, {486, 107}, 4},  {3, {523, 107}, 2},
-        {5, {412, 163}, 19}, {6, {449, 163}, 10}, {19, {560, 275}, 10}, {23, {523, 331}, 20}, {24, {560, 331}, 5},
-        {29, {560, 387}, 15}, {30, {412, 443}, 9}, {32, {486, 443}, 9},  {33, {800 - kExitSize.width(), 0}, {}},
+        {0, {412, 107}, 1},   {1, {449, 107}, 1},
+        {4, {560, 107}, 1},   {2, {486, 107}, 4},
+        {3, {523, 107}, 2},   {5, {412, 163}, 19},
+        {6, {449, 163}, 10},  {19, {560, 275}, 10},
+        {23, {523, 331}, 20}, {24, {560, 331}, 5},
+        {29, {560, 387}, 15}, {30, {412, 443}, 9},
+        {32, {486, 443}, 9},  {33, {800 - kExitSize.width(), 0}, {}},
     };
     FormProducts window(lastShownList, fixedDraw);
     window.formLoad();
@@ -90,15 +96,17 @@ TEST_F(FormProductsTest, TheButtonsStandOnTheirGridWithTheirLists) {
         EXPECT_EQ(button.pos(), row.place);
         EXPECT_TRUE(button.isVisibleTo(&window));
         EXPECT_EQ(launcher::productListNumber(row.index), row.list);
-        const QString stem = row.index == 33 ? QStringLiteral("ProductExit")
-                                             : QStringLiteral("P%1").arg(row.index + 1, 2, 10, QLatin1Char('0'));
+        const QString stem = row.index == 33
+                                 ? QStringLiteral("ProductExit")
+                                 : QStringLiteral("P%1").arg(row.index + 1, 2, 10, QLatin1Char('0'));
         EXPECT_EQ(button.picture().pixel(0, 0), launchertest::colourOf(stem + QStringLiteral("Up")));
         EXPECT_EQ(button.pictureDown().pixel(0, 0), launchertest::colourOf(stem + QStringLiteral("Down")));
         if (row.index == 33) {
             EXPECT_TRUE(button.pictureMove().isNull());
             EXPECT_EQ(button.buttonStyle(), skins::Button::PushStyle);
         } else {
-            EXPECT_EQ(button.pictureMove().pixel(0, 0), launchertest::colourOf(stem + QStringLiteral("mOVE")));
+            EXPECT_EQ(button.pictureMove().pixel(0, 0),
+                      launchertest::colourOf(stem + QStringLiteral("mOVE")));
             EXPECT_EQ(button.buttonStyle(), skins::Button::OptionStyle);
         }
     }

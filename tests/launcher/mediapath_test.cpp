@@ -86,8 +86,8 @@ TEST_F(MediaPathTest, AnyMarkerInAnyLetterCaseMarksADiscCopy) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.marker);
         const QString name = QStringLiteral("copy%1").arg(++n);
-        const QString folder = *row.marker != 0 ? discCopy(name, QString::fromLatin1(row.marker))
-                                                : workspace.makeFolder(name);
+        const QString folder =
+            *row.marker != 0 ? discCopy(name, QString::fromLatin1(row.marker)) : workspace.makeFolder(name);
         EXPECT_EQ(launcher::holdsDiscCopy(folder), row.copy);
         EXPECT_EQ(launcher::holdsDiscCopy(folder + u'/'), row.copy);
         EXPECT_EQ(launcher::holdsDiscCopy(folder + u'\\'), row.copy);
@@ -113,19 +113,52 @@ TEST_F(MediaPathTest, OkStoresTheChoiceOrRefusesItStoringNothing) {
     const QString bad = workspace.makeFolder(QStringLiteral("bad"));
     const auto folder = [&](const QString& text) {
         QString t = text;
-        return t.replace(QStringLiteral("GOOD1"), good1).replace(QStringLiteral("GOOD2"), good2).replace(
-            QStringLiteral("BAD"), bad);
+        return t.replace(QStringLiteral("GOOD1"), good1)
+            .replace(QStringLiteral("GOOD2"), good2)
+            .replace(QStringLiteral("BAD"), bad);
     };
     const Row rows[] = {
         {"one disc", 11, {true, "GOOD1", "", false}, "", "True", "GOOD1\\", "old2", false},
-        {"one disc, its folder already closed", 11, {true, "GOOD1/", "", false}, "", "True", "GOOD1/", "old2", false},
+        {"one disc, its folder already closed",
+         11,
+         {true, "GOOD1/", "", false},
+         "",
+         "True",
+         "GOOD1/",
+         "old2",
+         false},
         {"two discs", 21, {true, "GOOD1", "GOOD2", true}, "", "True", "GOOD1\\", "GOOD2\\", false},
-        {"a bad second folder", 21, {true, "GOOD1", "BAD", true}, "Invalid Path of CD2", "False", "old1", "old2",
+        {"a bad second folder",
+         21,
+         {true, "GOOD1", "BAD", true},
+         "Invalid Path of CD2",
+         "False",
+         "old1",
+         "old2",
          true},
-        {"a bad first folder", 21, {true, "BAD", "GOOD2", true}, "Invalid Path of CD1", "False", "old1", "old2",
+        {"a bad first folder",
+         21,
+         {true, "BAD", "GOOD2", true},
+         "Invalid Path of CD1",
+         "False",
+         "old1",
+         "old2",
          true},
-        {"an empty first box", 11, {true, "", "", false}, "Invalid Path of CD1", "False", "old1", "old2", true},
-        {"an empty second box", 21, {true, "GOOD1", " ", true}, "Invalid Path of CD2", "False", "old1", "old2",
+        {"an empty first box",
+         11,
+         {true, "", "", false},
+         "Invalid Path of CD1",
+         "False",
+         "old1",
+         "old2",
+         true},
+        {"an empty second box",
+         21,
+         {true, "GOOD1", " ", true},
+         "Invalid Path of CD2",
+         "False",
+         "old1",
+         "old2",
          true},
         {"the box unticked", 21, {false, "BAD", "", true}, "", "False", "old1", "old2", true},
     };
@@ -180,7 +213,8 @@ TEST_F(MediaPathTest, TheDialogShowsAFolderRowPerDisc) {
         bool stored;  // "RunFromHard" True with two folders stored
         bool twoDiscs;
     };
-    const Row rows[] = {{11, true, false}, {21, true, true}, {21, false, true}, {1, false, true}, {22, true, false}};
+    const Row rows[] = {
+        {11, true, false}, {21, true, true}, {21, false, true}, {1, false, true}, {22, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "edition " << row.edition << " stored " << row.stored);
         useEdition(row.edition);
@@ -351,7 +385,8 @@ TEST_F(FormChooseDirTest, TheDrivesAreTheRootAndTheMountedVolumes) {
     const QString mount = workspace.makeFolder(QStringLiteral("media/disc"));
     const QString inside = workspace.makeFolder(QStringLiteral("media/disc/Course"));
     const QString other = workspace.makeFolder(QStringLiteral("media/usb"));
-    volumes.list = {{mount, QStringLiteral("DISC"), true}, {other, QStringLiteral("USB"), false},
+    volumes.list = {{mount, QStringLiteral("DISC"), true},
+                    {other, QStringLiteral("USB"), false},
                     {mount, QStringLiteral("DISC"), true}};
     core::appState().chosenFolder = inside;
     launcher::FormChooseDir window(volumes);
@@ -380,7 +415,8 @@ TEST_F(FormChooseDirTest, ThePageWindowsSaveItemsStartAtTheLastChoice) {
     contracts::FolderChooser& chooser = opener;
     EXPECT_EQ(chooser.chooseDir(QStringLiteral("Save Folder")), first);
     EXPECT_EQ(chooser.chooseDir(QStringLiteral("Save Folder")), first);
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("Save Folder ") + first, QStringLiteral("Save Folder ") + first}));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("Save Folder ") + first, QStringLiteral("Save Folder ") + first}));
 }
 
 }  // namespace

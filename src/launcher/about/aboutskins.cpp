@@ -16,14 +16,15 @@ startpages::SkinElement member(int index, const char* stem, QPoint place) {
 // The skins write the first member's at-rest picture "dorvan_Up" and its other two "Dorvan_Down";
 // the library matches names without regard to case, so one stem serves all three.
 AboutSkin relvanoSkin() {
-    return {QStringLiteral("about_background"),
-            {173, 189},
-            {member(0, "Dorvan", {576, 38}), member(1, "Tormel", {687, 38}), member(2, "Brisco", {238, 38}),
-             member(3, "ostadGaldric", {10, 38}), member(4, "pendrast", {350, 38}),
-             member(5, "lutrove", {124, 38}), member(6, "quenyra", {464, 38}), member(7, "sorvint", {10, 378})},
-            {QStringLiteral("Dorvan_About"), QStringLiteral("Tormel_About"), QStringLiteral("brisco_About"),
-             QStringLiteral("ostadgaldric_About"), QStringLiteral("pendrast_About"),
-             QStringLiteral("lutrove_About"), QStringLiteral("quenyra_About"), QStringLiteral("sorvint_About")}};
+    return {
+        QStringLiteral("about_background"),
+        {173, 189},
+        {member(0, "Dorvan", {576, 38}), member(1, "Tormel", {687, 38}), member(2, "Brisco", {238, 38}),
+         member(3, "ostadGaldric", {10, 38}), member(4, "pendrast", {350, 38}),
+         member(5, "lutrove", {124, 38}), member(6, "quenyra", {464, 38}), member(7, "sorvint", {10, 378})},
+        {QStringLiteral("Dorvan_About"), QStringLiteral("Tormel_About"), QStringLiteral("brisco_About"),
+         QStringLiteral("ostadgaldric_About"), QStringLiteral("pendrast_About"),
+         QStringLiteral("lutrove_About"), QStringLiteral("quenyra_About"), QStringLiteral("sorvint_About")}};
 }
 
 AboutSkin mirelundSkin() {

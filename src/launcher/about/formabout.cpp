@@ -43,7 +43,8 @@ FormAbout::FormAbout(core::MessageBoxes& messages, QWidget* parent)
 }
 
 QString FormAbout::rightsNotice() {
-    return QStringLiteral("کلیه حقوق این نرم‌افزار برای Velmora Language Products محفوظ است.");
+    return QStringLiteral(
+        "کلیه حقوق این نرم‌افزار برای Velmora Language Products محفوظ است.");
 }
 
 skins::Button& FormAbout::loadElement(int index) {

@@ -24,8 +24,9 @@ namespace launcher {
 class FormCDPath : public QDialog {
     Q_OBJECT
 public:
-    FormCDPath(core::SettingsStores& settings, core::MessageBoxes& messages, contracts::FolderChooser& chooser,
-               contracts::MediaViewers& viewers, QWidget* parent = nullptr);
+    FormCDPath(core::SettingsStores& settings, core::MessageBoxes& messages,
+               contracts::FolderChooser& chooser, contracts::MediaViewers& viewers,
+               QWidget* parent = nullptr);
 
     // `Form_Load`: the stored choice of the program-wide edition, the second row by its disc count.
     void formLoad();

@@ -66,11 +66,13 @@ std::optional<QString> acceptChosenFolder(const QString& chosenFolder) {
 }
 
 MediaPathSettings readMediaPathSettings(core::SettingsStores& settings, qint32 editionId) {
-    return {settings.getEditionFlag(editionId, kRunFromHard), settings.getEditionSetting(editionId, kHardPath1),
+    return {settings.getEditionFlag(editionId, kRunFromHard),
+            settings.getEditionSetting(editionId, kHardPath1),
             settings.getEditionSetting(editionId, kHardPath2)};
 }
 
-MediaPathOutcome applyMediaPath(core::SettingsStores& settings, qint32 editionId, const MediaPathRequest& request) {
+MediaPathOutcome applyMediaPath(core::SettingsStores& settings, qint32 editionId,
+                                const MediaPathRequest& request) {
     MediaPathOutcome outcome{false, {}, boxText(request.textPath1), request.textPath2};
     std::vector<Setting> values;
     if (request.runFromHard) {
@@ -94,7 +96,8 @@ MediaPathOutcome applyMediaPath(core::SettingsStores& settings, qint32 editionId
     }
     if (!storeAll(settings, editionId, values)) {
         qCWarning(lcLauncher) << "the media path could not be stored for edition" << editionId;
-        outcome.message = QStringLiteral("The media path could not be stored: the settings cannot be written.");
+        outcome.message =
+            QStringLiteral("The media path could not be stored: the settings cannot be written.");
         return outcome;
     }
     core::appState().modes.runFromCd = !request.runFromHard;

@@ -50,6 +50,7 @@ struct MediaPathOutcome {
 // the file system's root. Nothing is stored and `RunFromCD` keeps its value when a folder is
 // refused; when the store cannot be written, what was written is put back and the old settings
 // stay in force.
-MediaPathOutcome applyMediaPath(core::SettingsStores& settings, qint32 editionId, const MediaPathRequest& request);
+MediaPathOutcome applyMediaPath(core::SettingsStores& settings, qint32 editionId,
+                                const MediaPathRequest& request);
 
 }  // namespace launcher

@@ -26,8 +26,8 @@ FormProducts::FormProducts(qint16& lastShownList, skins::RandomSource random, QW
       lastShownList_(lastShownList),
       random_(std::move(random)),
       pictureShowProduct_(new skins::PictureWidget(this)),
-      transition_(new skins::TransitionDriver([this](const QImage& frame) { pictureShowProduct_->setPicture(frame); },
-                                              this)) {
+      transition_(new skins::TransitionDriver(
+          [this](const QImage& frame) { pictureShowProduct_->setPicture(frame); }, this)) {
     setObjectName(QStringLiteral("FormProducts"));
     resize(kProductsDesignSize);
     pictureShowProduct_->setObjectName(QStringLiteral("PictureShowProduct"));

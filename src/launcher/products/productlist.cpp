@@ -7,8 +7,8 @@ namespace {
 
 // The list number of product buttons 0 to 32.
 constexpr std::array<int, kProductCount> kListNumbers{
-    1, 1, 4, 2, 1, 19, 10, 7, 8, 18, 18, 18, 12, 12, 14, 3, 11,
-    11, 11, 10, 17, 6, 13, 20, 5, 16, 16, 16, 16, 15, 9, 9, 9,
+    1,  1,  4,  2,  1, 19, 10, 7, 8,  18, 18, 18, 12, 12, 14, 3, 11,
+    11, 11, 10, 17, 6, 13, 20, 5, 16, 16, 16, 16, 15, 9,  9,  9,
 };
 
 constexpr int kFirstLeft = 412;

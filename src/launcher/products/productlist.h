@@ -13,8 +13,8 @@
 namespace launcher {
 
 inline constexpr int kProductCount = 33;
-inline constexpr int kProductExit = 33;  // the exit button's index
-inline constexpr int kProductsWindowWidth = 800;  // the exit sits in this width's top right corner
+inline constexpr int kProductExit = 33;                // the exit button's index
+inline constexpr int kProductsWindowWidth = 800;       // the exit sits in this width's top right corner
 inline constexpr QSize kProductsDesignSize{800, 600};  // the window's size while it has no background
 inline constexpr QSize kProductPictureSize{333, 456};  // `PictureShowProduct` and `PictureTemp`
 inline constexpr int kProductTransitionDelayMs = 20;

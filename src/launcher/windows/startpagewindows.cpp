@@ -12,7 +12,8 @@
 
 namespace launcher {
 
-StartPageWindows::StartPageWindows(StartPageWindowServices services) : services_(std::move(services)) {}
+StartPageWindows::StartPageWindows(StartPageWindowServices services) : services_(std::move(services)) {
+}
 
 void StartPageWindows::showFormAbout() {
     FormAbout window(services_.messages);

@@ -22,10 +22,10 @@ struct Member {
 
 // The product-line skin's members in its element order.
 const Member kMembers[] = {
-    {"Dorvan", "Dorvan_About", "Author"},         {"Tormel", "Tormel_About", "Editor"},
-    {"Brisco", "brisco_About", "Narrator"},       {"ostadGaldric", "ostadgaldric_About", "Adviser"},
-    {"pendrast", "pendrast_About", "Designer"},   {"lutrove", "lutrove_About", "Programmer"},
-    {"quenyra", "quenyra_About", "Illustrator"},  {"sorvint", "sorvint_About", "Sound"},
+    {"Dorvan", "Dorvan_About", "Author"},        {"Tormel", "Tormel_About", "Editor"},
+    {"Brisco", "brisco_About", "Narrator"},      {"ostadGaldric", "ostadgaldric_About", "Adviser"},
+    {"pendrast", "pendrast_About", "Designer"},  {"lutrove", "lutrove_About", "Programmer"},
+    {"quenyra", "quenyra_About", "Illustrator"}, {"sorvint", "sorvint_About", "Sound"},
 };
 
 constexpr QSize kProductsWindow(800, 560);
@@ -61,8 +61,9 @@ QImage aboutBackground() {
     p.drawRoundedRect(QRectF(kInfoArea).adjusted(-6, -6, 6, 6), 10, 10);
     p.setPen(palette::Slate);
     p.setFont(latinFont(15));
-    p.drawText(kInfoArea, Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Point at a member of the team to read about them.\nClick anywhere else to close."));
+    p.drawText(
+        kInfoArea, Qt::AlignCenter | Qt::TextWordWrap,
+        QStringLiteral("Point at a member of the team to read about them.\nClick anywhere else to close."));
     p.setPen(palette::Teal);
     p.setFont(persianFont(18));
     drawPersian(p, QRect(173, 420, 549, 34), Qt::AlignCenter, QStringLiteral("گروه سازندگان"));
@@ -126,7 +127,8 @@ QImage productsBackground() {
                QStringLiteral("Choose a product to see its list"));
     p.setPen(palette::Teal);
     p.setFont(persianFont(16));
-    drawPersian(p, QRect(412, 500, 360, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("فهرست محصولات"));
+    drawPersian(p, QRect(412, 500, 360, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                QStringLiteral("فهرست محصولات"));
     return image;
 }
 
@@ -139,7 +141,8 @@ QImage listPicture(int number) {
     p.fillRect(QRect(0, 0, kListPicture.width(), 64), number % 2 == 0 ? palette::Sky : palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(24, true));
-    p.drawText(QRect(16, 0, 300, 64), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Product list %1").arg(number));
+    p.drawText(QRect(16, 0, 300, 64), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Product list %1").arg(number));
     p.setFont(latinFont(15));
     for (int line = 0; line < 8; ++line) {
         const int top = 84 + line * 44;
@@ -168,8 +171,8 @@ SkinPictures launcherWindowPictures() {
     pictures.push_back({QStringLiteral("ProductList_background"), productsBackground()});
     const StateNames productStates{QStringLiteral("Up"), QStringLiteral("mOVE"), QStringLiteral("Down"), {}};
     for (int i = 1; i <= kProducts; ++i)
-        addButton(pictures, QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), productStates, kProductButton,
-                  Tone::Light, captionContent(QString::number(i), 13), palette::Mist);
+        addButton(pictures, QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), productStates,
+                  kProductButton, Tone::Light, captionContent(QString::number(i), 13), palette::Mist);
     addButton(pictures, QStringLiteral("ProductExit"), {QStringLiteral("Up"), {}, QStringLiteral("Down"), {}},
               kExitButton, Tone::Danger, iconCaptionContent(Icon::Close, QStringLiteral("Close"), 12),
               palette::Navy);
