@@ -1,7 +1,7 @@
-// Makes the demo pack's skin: its resource library (every bitmap the start page, the page
-// window and the message box load, and the pictures the demo pages draw) and the
-// hover-help library "Help.dll", written with the project's own library writer. The build
-// runs it; the pictures are drawn here, not kept as files.
+// Makes the demo pack's skin: its resource library (every bitmap the start page and the
+// windows it opens, the page window and the message box load, and the pictures the demo pages
+// draw) and the hover-help library "Help.dll", written with the project's own library writer.
+// The build runs it; the pictures are drawn here, not kept as files.
 #include <QDir>
 #include <QGuiApplication>
 #include <QSet>
@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     SkinPictures edition;
     for (SkinPictures part :
          {startPagePictures(), pageWindowPictures(), messageBoxPictures(), learnerWindowPictures(),
-          progressWindowPictures(), pageObjectPictures(), moviePlayerPictures(), dictionaryPictures()})
+          progressWindowPictures(), pageObjectPictures(), moviePlayerPictures(), dictionaryPictures(),
+          launcherWindowPictures()})
         edition.insert(edition.end(), std::make_move_iterator(part.begin()),
                        std::make_move_iterator(part.end()));
     const SkinPictures help = helpLibraryPictures();

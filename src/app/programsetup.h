@@ -22,6 +22,7 @@
 #include "dictionary/window/dictionarywindows.h"
 #include "dictionary/wordsounds.h"
 #include "launcher/startpage/formselectbook.h"
+#include "launcher/windows/startpagewindows.h"
 #include "learners/window/learnerwindows.h"
 #include "movies/moviewindows.h"
 #include "platform/drives/mountedvolumes.h"
@@ -64,6 +65,8 @@ public:
     movies::MovieWindows& movieWindows() { return movieWindows_; }
     // The dictionary windows, for scripted runs that answer them (setShownHook).
     dictionary::DictionaryWindows& dictionaryWindows() { return dictionaryWindows_; }
+    // The start page's own windows and the folder chooser, for scripted runs (setShownHook).
+    launcher::StartPageWindows& startPageWindows() { return startPageWindows_; }
 
 private:
     [[noreturn]] void terminate();
@@ -104,6 +107,7 @@ private:
     learners::LearnerWindows learnerWindows_;
     movies::MovieWindows movieWindows_;
     dictionary::DictionaryWindows dictionaryWindows_;
+    launcher::StartPageWindows startPageWindows_;
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
     // neighbour while the program is being set up.

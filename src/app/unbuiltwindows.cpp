@@ -1,6 +1,5 @@
 #include "app/unbuiltwindows.h"
 
-#include <QFileDialog>
 #include <QLoggingCategory>
 
 #include "core/messages/messageboxes.h"
@@ -16,18 +15,6 @@ Q_LOGGING_CATEGORY(lcUnbuilt, "courseplayer.app.unbuilt")
 void UnbuiltWindows::notAvailable(const QString& what) {
     qCInfo(lcUnbuilt) << what << "is not available yet";
     messages_.showMessageForm({what + QStringLiteral(" is not available yet."), 1, false, 0, QString()});
-}
-
-void UnbuiltWindows::showFormAbout() {
-    notAvailable(QStringLiteral("The about window"));
-}
-
-void UnbuiltWindows::showFormProducts() {
-    notAvailable(QStringLiteral("The products window"));
-}
-
-void UnbuiltWindows::showFormCDPath() {
-    notAvailable(QStringLiteral("The media path window"));
 }
 
 // The announcement window opens by itself at start-up: a box would greet every start.
@@ -75,6 +62,10 @@ void UnbuiltWindows::navigateToUrl(const QString& url) {
     notAvailable(QStringLiteral("Opening the web site ") + url);
 }
 
+void UnbuiltWindows::showFormHelpMediaPath() {
+    notAvailable(QStringLiteral("The media path help window"));
+}
+
 void UnbuiltWindows::startRolePlay(const contracts::RolePlayRequest&) {
     notAvailable(QStringLiteral("The role-play window"));
 }
@@ -90,11 +81,6 @@ void UnbuiltWindows::showSentencePronounce(const contracts::PronounceRequest&) {
 
 void UnbuiltWindows::showCompareVoice(const QString&) {
     notAvailable(QStringLiteral("The voice comparison window"));
-}
-
-QString UnbuiltWindows::chooseDir(const QString& caption) {
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, caption);
-    return folder.isEmpty() ? QString() : folder + u'/';
 }
 
 void UnbuiltWindows::setVoiceCommand(const QString& words, int formId, bool) {

@@ -12,36 +12,33 @@ namespace app {
 // Stands in for every window of another subsystem that is not built yet: the program's message
 // box says the window is not available yet. Windows that open by themselves (the announcement
 // page) and hidden services (the voice-command hub, the recorder window's controls) only log
-// or answer that they are not there. The folder chooser is the system's folder dialog
-// meanwhile. Each window leaves this class as its subsystem implements its interface:
-//   launcher windows (about, products, media path, announcement)  - the edition launcher
+// or answer that they are not there. Each window leaves this class as its subsystem implements
+// its interface:
+//   the announcement page (the about, products and media path windows
+//   and the folder chooser are built: the launcher's StartPageWindows
+//   hands the announcement here)                                   - the edition launcher
 //   settings (the learner windows, the progress reports and the contact details are built:
 //   the learners' LearnerWindows hands the settings here)           - the learners
-//   the newer movie player, Flash viewer, help viewers, web links,
-//   role play (the older movie player is built: the movies' MovieWindows
-//   hands the newer player and the Flash viewer here)               - movies and media viewers
+//   the Flash viewer, the movie game, help viewers (the media path
+//   help among them), web links, role play (both movie players are
+//   built: the movies' MovieWindows hands the Flash viewer and the
+//   movie game here)                                                - movies and media viewers
 //   sentence, pronunciation and recorder windows, voice commands    - sound and speech
-//   folder chooser                                                  - the edition launcher
 //   page editor                                                     - the page editor
-class UnbuiltWindows : public contracts::LauncherWindows,
-                       public contracts::LearnerWindow,
+class UnbuiltWindows : public contracts::LearnerWindow,
                        public contracts::MoviePlayer,
                        public contracts::MediaViewers,
                        public contracts::RolePlayStarter,
                        public contracts::SentenceWindow,
                        public contracts::PronunciationWindow,
                        public contracts::Recorder,
-                       public contracts::FolderChooser,
                        public contracts::VoiceCommandHub,
                        public contracts::PageEditor {
 public:
     explicit UnbuiltWindows(core::MessageBoxes& messages) : messages_(messages) {}
 
-    // LauncherWindows
-    void showFormAbout() override;
-    void showFormProducts() override;
-    void showFormCDPath() override;
-    void loadFormInternet() override;
+    // The announcement page `FormInternet`, which the launcher's windows hand here.
+    void loadFormInternet();
 
     // LearnerWindow
     void showFormUser() override;
@@ -57,6 +54,7 @@ public:
     void showFormHelp(const QString& helpPictureName) override;
     void showFormHelpMovie() override;
     void navigateToUrl(const QString& url) override;
+    void showFormHelpMediaPath() override;
 
     // RolePlayStarter: no start window runs a walk, so it is never closed or shown again.
     void startRolePlay(const contracts::RolePlayRequest& request) override;
@@ -74,9 +72,6 @@ public:
     void setSliderMax(int) override {}
     void audioButtonsClick(int) override {}
     void setTimeLabel(const QString&) override {}
-
-    // FolderChooser
-    QString chooseDir(const QString& caption) override;
 
     // VoiceCommandHub: not loaded; no edition makes voice commands available.
     void setVoiceCommand(const QString& words, int formId, bool enabled) override;

@@ -7,7 +7,10 @@ namespace contracts {
 class FolderChooser {
 public:
     virtual ~FolderChooser() = default;
-    // `ChosenFolder`: the folder chosen, "" on Cancel.
+    // Shows the chooser with the caption, starting at the folder of the hand-over
+    // `core::appState().chosenFolder` (the folder chosen last, unless the caller put another
+    // there), and returns what it leaves there: the chosen folder, without a trailing separator
+    // except for the root, or "" on Cancel.
     virtual QString chooseDir(const QString& caption) = 0;
 };
 

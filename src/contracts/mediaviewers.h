@@ -14,6 +14,8 @@ public:
     virtual void showFormHelpMovie() = 0;
     // `InternetNavigator1.NavigateToURL`: opens the address in the default web browser.
     virtual void navigateToUrl(const QString& url) = 0;
+    // The static help picture of the media path dialog `FormHelpMediaPath`, modally.
+    virtual void showFormHelpMediaPath() = 0;
 };
 
 }  // namespace contracts

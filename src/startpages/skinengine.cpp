@@ -36,6 +36,15 @@ QString toolTipText(const ToolTip& tip) {
     return {};
 }
 
+// Sets one picture property when the table names it; an empty ending sets no picture.
+template <typename Setter>
+void setPicture(const platform::ResourceLibrary* library, const QString& stem,
+                const std::optional<QString>& suffix, Setter set) {
+    if (!suffix)
+        return;
+    set(suffix->isEmpty() ? QImage() : skins::loadResourcePicture(library, stem + *suffix));
+}
+
 class Dresser {
 public:
     Dresser(const StartPageSkin& skin, StartPageSurface& surface, const SkinContext& context)
@@ -68,28 +77,8 @@ public:
 private:
     QImage picture(const QString& name) const { return skins::loadResourcePicture(context_.library, name); }
 
-    // Sets one picture property when the table names it; an empty ending sets no picture.
-    template <typename Setter>
-    void setPicture(const QString& stem, const std::optional<QString>& suffix, Setter set) const {
-        if (!suffix)
-            return;
-        set(suffix->isEmpty() ? QImage() : picture(stem + *suffix));
-    }
-
     void dress(skins::Button& button, const SkinElement& element) const {
-        if (!element.stem.isEmpty()) {
-            const Suffixes& s = element.suffixes;
-            // The at-rest picture first: the hover strip's frame count is measured against it.
-            setPicture(element.stem, s.picture, [&](const QImage& p) { button.setPicture(p); });
-            setPicture(element.stem, s.pictureMove, [&](const QImage& p) { button.setPictureMove(p); });
-            setPicture(element.stem, s.pictureDown, [&](const QImage& p) { button.setPictureDown(p); });
-            setPicture(element.stem, s.pictureDisable, [&](const QImage& p) { button.setPictureDisable(p); });
-        }
-        button.move(element.position);
-        if (element.toolTip.kind != ToolTip::Kind::None)
-            button.setToolTip(toolTipText(element.toolTip));
-        if (!element.voiceCommand.isEmpty())
-            button.setVoiceCommand(element.voiceCommand);
+        dressElement(button, element, context_.library);
     }
 
     skins::Button* findElement(int index) const {
@@ -127,6 +116,24 @@ private:
 
 void dressStartPage(const StartPageSkin& skin, StartPageSurface& surface, const SkinContext& context) {
     Dresser(skin, surface, context).run();
+}
+
+void dressElement(skins::Button& button, const SkinElement& element,
+                  const platform::ResourceLibrary* library) {
+    if (!element.stem.isEmpty()) {
+        const Suffixes& s = element.suffixes;
+        // The at-rest picture first: the hover strip's frame count is measured against it.
+        setPicture(library, element.stem, s.picture, [&](const QImage& p) { button.setPicture(p); });
+        setPicture(library, element.stem, s.pictureMove, [&](const QImage& p) { button.setPictureMove(p); });
+        setPicture(library, element.stem, s.pictureDown, [&](const QImage& p) { button.setPictureDown(p); });
+        setPicture(library, element.stem, s.pictureDisable,
+                   [&](const QImage& p) { button.setPictureDisable(p); });
+    }
+    button.move(element.position);
+    if (element.toolTip.kind != ToolTip::Kind::None)
+        button.setToolTip(toolTipText(element.toolTip));
+    if (!element.voiceCommand.isEmpty())
+        button.setVoiceCommand(element.voiceCommand);
 }
 
 }  // namespace startpages

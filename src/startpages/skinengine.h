@@ -41,4 +41,10 @@ struct SkinContext {
 // the next step runs.
 void dressStartPage(const StartPageSkin& skin, StartPageSurface& surface, const SkinContext& context);
 
+// Dresses one picture button from its row: its pictures from the library (the at-rest one
+// first), its place, tool tip and spoken word. The start page's skin and the windows it opens
+// that are given in the same table format (the about and products windows) use it.
+void dressElement(skins::Button& button, const SkinElement& element,
+                  const platform::ResourceLibrary* library);
+
 }  // namespace startpages

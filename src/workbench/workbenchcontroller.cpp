@@ -11,14 +11,14 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/filelist.h"
 #include "coursedata/archives/packers.h"
+#include "platform/drives/drivelist.h"
 #include "platform/files/winpath.h"
-#include "workbench/drivelist.h"
 
 namespace workbench {
 
 WorkbenchController::WorkbenchController(WorkbenchServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
-    drives_ = driveList(services_.volumes);
+    drives_ = platform::driveList(services_.volumes);
     // The workbench opens on the program's own content folder when there is one. (The Windows
     // workbench first tried a fixed folder of its developers' machine.)
     const QString uni =

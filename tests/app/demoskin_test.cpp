@@ -1,12 +1,14 @@
 // The demo course's skin against the program's own tables: every bitmap the windows of the
-// demo's pack load is in the library the build drew, so that no control of the start page,
-// the page window or the message box goes without its picture; the one element that does
-// nothing, the start page's calendar, is left out on purpose.
+// demo's pack load is in the library the build drew, so that no control of the start page and
+// the windows it opens, the page window or the message box goes without its picture; the one element that
+// does nothing, the start page's calendar, is left out on purpose.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <algorithm>
 
+#include "launcher/about/aboutskins.h"
+#include "launcher/products/productlist.h"
 #include "launcher/startpage/startpagedispatch.h"
 #include "learners/progress/progresswindowskin.h"
 #include "learners/window/learnerwindowskins.h"
@@ -21,6 +23,13 @@ namespace {
 constexpr int kCalendarElement = 11;
 const QString kCalendarStem = QStringLiteral("FirstPage_calendar");
 
+void addElement(QStringList& names, const startpages::SkinElement& element) {
+    const startpages::Suffixes& s = element.suffixes;
+    for (const std::optional<QString>& suffix : {s.picture, s.pictureMove, s.pictureDown, s.pictureDisable})
+        if (suffix && !suffix->isEmpty())
+            names << element.stem + *suffix;
+}
+
 QStringList startPageNames() {
     const launcher::StartPageRow* row = launcher::findStartPageRow(10, 6);
     const startpages::StartPageSkin* skin =
@@ -32,14 +41,24 @@ QStringList startPageNames() {
     if (skin->settingsButton)
         elements.push_back(*skin->settingsButton);
     for (const startpages::SkinElement& element : elements) {
-        if (element.stem == kCalendarStem)
-            continue;
-        const startpages::Suffixes& s = element.suffixes;
-        for (const std::optional<QString>& suffix :
-             {s.picture, s.pictureMove, s.pictureDown, s.pictureDisable})
-            if (suffix && !suffix->isEmpty())
-                names << element.stem + *suffix;
+        if (element.stem != kCalendarStem)
+            addElement(names, element);
     }
+    return names;
+}
+
+// The about window in the pack's (product-line) skin and the product list with its lists.
+QStringList launcherWindowNames() {
+    const launcher::AboutSkin about = launcher::aboutSkin(launcher::AboutLook::Relvano);
+    QStringList names{about.background, QStringLiteral("ProductList_background")};
+    for (const startpages::SkinElement& member : about.members)
+        addElement(names, member);
+    for (const QString& info : about.infoPictures)
+        names << info;
+    for (const startpages::SkinElement& button : launcher::productButtons())
+        addElement(names, button);
+    for (int n = 1; n <= 20; ++n)
+        names << launcher::listPictureName(n);
     return names;
 }
 
@@ -76,7 +95,7 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
     const auto library =
         platform::ResourceLibrary::open(QStringLiteral(DEMO_PROGRAM_FOLDER "/Res/dll/Relvano1.dll"));
     ASSERT_NE(library, nullptr);
-    QStringList names = startPageNames() + pageWindowNames();
+    QStringList names = startPageNames() + launcherWindowNames() + pageWindowNames();
     names << QStringLiteral("MessageBox_Background") << QStringLiteral("Messagebox_Ok_Up")
           << QStringLiteral("Messagebox_Ok_Down") << QStringLiteral("Messagebox_Cancel_Up")
           << QStringLiteral("Messagebox_Cancel_Down");

@@ -17,9 +17,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
         std::function<void(app::UnbuiltWindows&)> open;
     };
     const Row rows[] = {
-        {"The about window", [](auto& w) { w.showFormAbout(); }},
-        {"The products window", [](auto& w) { w.showFormProducts(); }},
-        {"The media path window", [](auto& w) { w.showFormCDPath(); }},
         {"", [](auto& w) { w.loadFormInternet(); }},
         {"The learner window", [](auto& w) { w.showFormUser(); }},
         {"The settings window", [](auto& w) { w.showFormSettings(); }},
@@ -32,6 +29,7 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
         {"The Flash player", [](auto& w) { w.showFlashPlayer(QStringLiteral("a.swf")); }},
         {"The help window", [](auto& w) { w.showFormHelp(QStringLiteral("Documnet")); }},
         {"The help movie window", [](auto& w) { w.showFormHelpMovie(); }},
+        {"The media path help window", [](auto& w) { w.showFormHelpMediaPath(); }},
         {"The voice comparison window", [](auto& w) { w.showCompareVoice(QStringLiteral("Dialog1.wav")); }},
         {"Opening the web site http://a.example",
          [](auto& w) { w.navigateToUrl(QStringLiteral("http://a.example")); }},

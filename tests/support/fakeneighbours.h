@@ -62,6 +62,7 @@ public:
     void showFormHelp(const QString& name) override { add("showFormHelp " + name); }
     void showFormHelpMovie() override { add("showFormHelpMovie"); }
     void navigateToUrl(const QString& url) override { add("navigateToUrl " + url); }
+    void showFormHelpMediaPath() override { add("showFormHelpMediaPath"); }
     void startRolePlay(const contracts::RolePlayRequest& request) override {
         add(QStringLiteral("startRolePlay %1 %2").arg(request.rolePlayType).arg(request.definition));
     }

@@ -58,20 +58,23 @@ QString SettingsStores::readValue(const QString& keyPath, const QString& name) c
     return text;
 }
 
-void SettingsStores::writeValue(const QString& keyPath, const QString& name, const QString& text) {
+bool SettingsStores::writeValue(const QString& keyPath, const QString& name, const QString& text) {
     if (iniMode()) {
-        if (!iniFile().writeString(kIniRoot + keyPath, name, text))
-            qCWarning(lcCore) << "cannot write the setting" << name << "to" << appState().modes.iniFileName;
-        return;
+        if (iniFile().writeString(kIniRoot + keyPath, name, text))
+            return true;
+        qCWarning(lcCore) << "cannot write the setting" << name << "to" << appState().modes.iniFileName;
+        return false;
     }
     Handle key = 0;
     if (!registry_.registryCreateKey(platform::Registry::CurrentUser, keyPath, QString(), &key)) {
         qCWarning(lcCore) << "cannot create the settings key" << keyPath;
-        return;
+        return false;
     }
-    if (!registry_.registrySetString(key, name, text))
+    const bool written = registry_.registrySetString(key, name, text);
+    if (!written)
         qCWarning(lcCore) << "cannot write the setting" << name << "under" << keyPath;
     registry_.registryCloseKey(key);
+    return written;
 }
 
 QString SettingsStores::getProgramSetting(const QString& key) const {
@@ -94,8 +97,8 @@ QString SettingsStores::getEditionSetting(qint32 editionId, const QString& key) 
     return readValue(editionSettingsKey(editionId), key);
 }
 
-void SettingsStores::setEditionSetting(qint32 editionId, const QString& key, const QString& text) {
-    writeValue(editionSettingsKey(editionId), key, text);
+bool SettingsStores::setEditionSetting(qint32 editionId, const QString& key, const QString& text) {
+    return writeValue(editionSettingsKey(editionId), key, text);
 }
 
 void SettingsStores::copyInstallerValues(Handle installerKey, const QString& editionKey,

@@ -31,7 +31,8 @@ public:
     // Where the current user has no key for the edition yet, the installer's copy under
     // HKEY_CLASSES_ROOT is taken over once (the flag read, and the hard-disk folders).
     bool getEditionFlag(qint32 editionId, const QString& key);
-    void setEditionSetting(qint32 editionId, const QString& key, const QString& text);
+    // False when the store could not be written (the reason is logged).
+    bool setEditionSetting(qint32 editionId, const QString& key, const QString& text);
 
     // Learner passwords are stored as Argon2id hashes in the value "Pass". A password found
     // in clear text (written by an older program) is accepted and replaced by its hash.
@@ -49,7 +50,7 @@ public:
 
 private:
     QString readValue(const QString& keyPath, const QString& name) const;
-    void writeValue(const QString& keyPath, const QString& name, const QString& text);
+    bool writeValue(const QString& keyPath, const QString& name, const QString& text);
     QString learnerKey(qint32 editionId, const QString& learnerName) const;
     void copyInstallerValues(Handle installerKey, const QString& editionKey, const QString& key,
                              const QString& value);

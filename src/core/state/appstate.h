@@ -132,6 +132,12 @@ struct AppState {
     bool userFormShown = false;
     // The start page's load: 0 or -1, the row at which picture buttons copy their pictures.
     qint16 buttonPaintOffset = 0;
+    // `ChosenFolder`, the hand-over of the folder chooser `FormChooseDir`: a caller may put the
+    // folder to start at in it (the media path dialog puts its folder box's text); the chooser
+    // leaves the chosen folder in it, or "" on Cancel. It keeps its value between openings, so
+    // a caller that sets nothing (the page window's "save" items) starts at the folder chosen
+    // last.
+    QString chosenFolder;
 };
 
 // The one program-wide state.

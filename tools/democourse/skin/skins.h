@@ -14,6 +14,7 @@ SkinPictures progressWindowPictures();
 SkinPictures pageObjectPictures();   // the demo pages' object icons and the answer marks
 SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
 SkinPictures dictionaryPictures();   // FormVelmoraDic (the product-line style) and FormDic
+SkinPictures launcherWindowPictures();  // FormAbout (the product-line skin) and FormProducts
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 
 }  // namespace democourse::skin

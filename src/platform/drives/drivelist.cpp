@@ -1,16 +1,16 @@
-#include "workbench/drivelist.h"
+#include "platform/drives/drivelist.h"
 
 #include "platform/drives/volumes.h"
 
-namespace workbench {
+namespace platform {
 
-QStringList driveList(const platform::VolumeSource& volumes) {
+QStringList driveList(const VolumeSource& volumes) {
     QStringList drives{QStringLiteral("/")};
-    for (const platform::Volume& volume : volumes.volumes()) {
+    for (const Volume& volume : volumes.volumes()) {
         if (!volume.mountPoint.isEmpty() && !drives.contains(volume.mountPoint))
             drives.append(volume.mountPoint);
     }
     return drives;
 }
 
-}  // namespace workbench
+}  // namespace platform

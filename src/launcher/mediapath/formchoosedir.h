@@ -1,0 +1,58 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QFileSystemModel;
+class QPushButton;
+class QTreeView;
+
+namespace platform {
+class VolumeSource;
+}
+
+namespace launcher {
+
+// `FormChooseDir`, the small folder chooser: a drive list (the file system's root and the
+// mounted volumes) over a tree of the drive's folders. It starts at the hand-over
+// `core::appState().chosenFolder` and leaves the chosen folder there, or "" when it is
+// cancelled; closing it with the window's close box or Esc counts as Cancel.
+class FormChooseDir : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormChooseDir(const platform::VolumeSource& volumes, QWidget* parent = nullptr);
+
+    // `Form_Load`: the drive and the folder of the hand-over, when there is one that exists;
+    // otherwise the program's current folder.
+    void formLoad();
+    // `Drive1_Change`: the folder list shows the drive.
+    void drive1Change();
+    void cmdOkClick();
+    void cmdCancelClick();
+
+    // The folder open in the list: the selected one, else the drive; no trailing separator
+    // except for the root.
+    QString path() const;
+    // Opens the folder in the list (selected, its parents expanded); false when it does not exist.
+    bool setPath(const QString& folder);
+
+    QComboBox& drive1() const { return *drive1_; }
+    QTreeView& dir1() const { return *dir1_; }
+    QPushButton& cmdOk() const { return *cmdOk_; }
+    QPushButton& cmdCancel() const { return *cmdCancel_; }
+
+    void reject() override;
+
+private:
+    void showDrive(const QString& drive);
+    // The drive of the list that holds the folder (the longest that is a part of its path).
+    int driveIndexOf(const QString& folder) const;
+
+    const platform::VolumeSource& volumes_;
+    QComboBox* drive1_;
+    QTreeView* dir1_;
+    QFileSystemModel* model_;
+    QPushButton* cmdOk_;
+    QPushButton* cmdCancel_;
+};
+
+}  // namespace launcher

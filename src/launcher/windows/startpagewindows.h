@@ -1,0 +1,65 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+#include "contracts/folderchooser.h"
+#include "contracts/launcherwindows.h"
+#include "skins/transitions/transitionrandom.h"
+
+class QDialog;
+
+namespace contracts {
+class MediaViewers;
+}
+namespace core {
+class MessageBoxes;
+class SettingsStores;
+}  // namespace core
+namespace platform {
+class VolumeSource;
+}
+
+namespace launcher {
+
+// What the start page's own windows use of the program.
+struct StartPageWindowServices {
+    core::SettingsStores& settings;
+    core::MessageBoxes& messages;
+    contracts::MediaViewers& mediaViewers;  // the media path dialog's help picture
+    const platform::VolumeSource& volumes;  // the folder chooser's drive list
+    // The announcement page `FormInternet`, which is not built here.
+    std::function<void()> loadFormInternet;
+    // The products window's effects and dissolves; empty: the program's shared generator.
+    skins::RandomSource random;
+    // Gets each window as soon as it is shown modally (scripted runs and tests answer it).
+    std::function<void(QWidget& window)> shown;
+};
+
+// The windows the start page opens: the about window, the product list and the media path
+// dialog, each built anew for each request and shown modally; and the folder chooser, which
+// the media path dialog and the page window's "save" items share. `LastShownList` of the
+// product list lives here for the run.
+class StartPageWindows : public contracts::LauncherWindows, public contracts::FolderChooser {
+public:
+    explicit StartPageWindows(StartPageWindowServices services);
+
+    void showFormAbout() override;
+    void showFormProducts() override;
+    void showFormCDPath() override;
+    void loadFormInternet() override;
+
+    // `FormChooseDir` with the caption.
+    QString chooseDir(const QString& caption) override;
+
+    void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }
+    qint16 lastShownList() const { return lastShownList_; }
+
+private:
+    // Runs the dialog modally, handing it to the hook once it is up.
+    int execDialog(QDialog& dialog);
+
+    StartPageWindowServices services_;
+    qint16 lastShownList_ = 0;
+};
+
+}  // namespace launcher
