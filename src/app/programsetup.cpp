@@ -55,6 +55,9 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                      [] { return std::make_unique<platform::MediaPlayerDevice>(); },
                      {}},
                     unbuilt_),
+      newObjectDialogs_(messages_),
+      editor_({paths_, messages_, newObjectDialogs_, unbuilt_,
+               [this](int number) { return messageTexts_.getMessageText(number); }}),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
                   .launcherWindows = unbuilt_,
@@ -69,7 +72,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .recorder = unbuilt_,
                   .folderChooser = unbuilt_,
                   .voiceCommands = unbuilt_,
-                  .editor = unbuilt_},
+                  .editor = editor_},
       pageWindow_(pageWindowServices(), neighbours_),
       startPage_(settings_, launchServices()) {
     clips_.setOutputLevel(waveOutVolume_.outputLevel());
@@ -84,6 +87,7 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
     services.dialogs = &dialogs_;
     services.shaper = &persianShaper_;
     services.bookmarks = &bookmarks_;
+    services.editorLink = &editor_;
     // The bookmark list goes to its page through the page window's opener, built with these.
     services.bookmarkListHost = &pageWindow_;
     return services;

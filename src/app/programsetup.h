@@ -20,6 +20,8 @@
 #include "desktop/dialogs/qtcommondialogs.h"
 #include "desktop/messages/systemmessageboxes.h"
 #include "dictionary/wordsounds.h"
+#include "editor/newobjectdialogs.h"
+#include "editor/pageeditorservice.h"
 #include "launcher/startpage/formselectbook.h"
 #include "learners/window/learnerwindows.h"
 #include "movies/moviewindows.h"
@@ -100,6 +102,8 @@ private:
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
     learners::LearnerWindows learnerWindows_;
     movies::MovieWindows movieWindows_;
+    editor::InterimNewObjectDialogs newObjectDialogs_;  // until the object dialogs are built
+    editor::PageEditorService editor_;                  // the page editor in the page window
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
     // neighbour while the program is being set up.

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "actionsfakes.h"
-#include "bookfixture.h"
+#include "support/bookfixture.h"
 #include "core/editions/editionbehaviour.h"
 #include "player/actions/clickmodifiers.h"
 #include "player/actions/mouseover.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "bookfixture.h"
+#include "support/bookfixture.h"
 #include "core/editions/makerwebsite.h"
 #include "coursedata/bookmarks/bookmarks.h"
 #include "desktop/browser/webbrowser.h"

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <set>
 
-#include "bookfixture.h"
+#include "support/bookfixture.h"
 #include "core/editions/editionbehaviour.h"
 #include "coursedata/archives/archiveindex.h"
 #include "coursedata/archives/splitlength.h"

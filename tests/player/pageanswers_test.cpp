@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "bookfixture.h"
+#include "support/bookfixture.h"
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progresswalkers.h"
 #include "player/actions/pagewindowactions.h"

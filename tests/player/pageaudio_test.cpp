@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "bookfixture.h"
+#include "support/bookfixture.h"
 #include "platform/media/clipplayer.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudiodevice.h"

@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "bookfixture.h"
+#include "support/bookfixture.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "bookfixture.h"
+#include "support/bookfixture.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/progress/progresswalkers.h"
 #include "desktop/browser/webbrowser.h"
