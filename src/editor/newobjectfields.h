@@ -17,7 +17,8 @@ bool isUnsetField(const QString& field, bool trimmedTest = false);
 // The fields a new object of `typeCode` takes from its type's default record, by the per-type
 // table of the defaults file: picture names (trimmed), fonts and colours, or line widths.
 // Types the table does not name take nothing.
-void takeDefaultFields(quint8 typeCode, const coursedata::PageObject& defaults, coursedata::PageObject& target);
+void takeDefaultFields(quint8 typeCode, const coursedata::PageObject& defaults,
+                       coursedata::PageObject& target);
 
 // The new object's file kind: 1 (authored content) for sounds, films, links, messages, sound
 // links, link icons, role plays and shape tips; otherwise the active kind (3 while the Check
@@ -35,8 +36,8 @@ void fillNewObject(quint8 typeCode, coursedata::PageObject& record, coursedata::
 // The boxes of a new CheckBox column, as the check-box dialog left the record: the number of
 // boxes in Picmask (at least 1), the side in PicMove, the gap in `Personaj ID`; the first box's
 // top-left corner at `pagePoint`, each next one side + gap lower.
-std::vector<coursedata::PageObject> checkBoxColumn(const coursedata::PageObject& dialogRecord, QPoint pagePoint,
-                                                   quint8 fileKind);
+std::vector<coursedata::PageObject> checkBoxColumn(const coursedata::PageObject& dialogRecord,
+                                                   QPoint pagePoint, quint8 fileKind);
 
 // A new TextBox's size: its trimmed text as wide and high as its own font draws it.
 QSize textBoxSize(const coursedata::PageObject& record);

@@ -187,8 +187,8 @@ void ObjectCreator::addCheckBoxes(player::PageEditorSite& site, int x, int y) {
     fillNewObject(current.type, current, context.defaultPropValues);
     if (!services_.dialogs.showNewObjectDialog(current) || current.lock)
         return;
-    const std::vector<PageObject> boxes = checkBoxColumn(current, pagePoint(site, x, y),
-                                                         coursedata::getActiveFileType(site.checkAnswersDown()));
+    const std::vector<PageObject> boxes = checkBoxColumn(
+        current, pagePoint(site, x, y), coursedata::getActiveFileType(site.checkAnswersDown()));
     context.document.changeObjects([&boxes](coursedata::PageObjectList& objects) {
         objects.insert(objects.end(), boxes.begin(), boxes.end());
     });
@@ -207,7 +207,8 @@ void ObjectCreator::addRecord(player::PageEditorSite& site, int x, int y) {
     if (!number) {
         qCWarning(lcEditor) << "no recording number left for" << start;
         services_.messages.showMessageForm(
-            {QStringLiteral("Every recording number of this page is taken: no new recording can be made here."),
+            {QStringLiteral(
+                 "Every recording number of this page is taken: no new recording can be made here."),
              1, false, 0, QString()});
         return;
     }
@@ -242,7 +243,8 @@ void ObjectCreator::copyRecordingTemplate(player::PageEditorSite& site, const QS
         qCWarning(lcEditor) << "cannot copy the recording template to" << target;
         return;
     }
-    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    QFile::setPermissions(target,
+                          QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
 }  // namespace editor

@@ -80,8 +80,8 @@ bool ObjectPointer::pressOnGrip(player::PageEditorSite& site, int, int, int x, i
 
 void ObjectPointer::refuseToolOnObject(player::PageEditorSite&) {
     state_.tool.toolActive = false;
-    const QString text =
-        hooks_.getMessageText ? hooks_.getMessageText(ToolOnObjectMessage) : core::loadResString(ToolOnObjectMessage);
+    const QString text = hooks_.getMessageText ? hooks_.getMessageText(ToolOnObjectMessage)
+                                               : core::loadResString(ToolOnObjectMessage);
     if (hooks_.showMessage)
         hooks_.showMessage({text, 1, false, 0, QString()});
 }
@@ -228,8 +228,9 @@ void ObjectPointer::moveCurrent(player::PageEditorSite& site, int shift, int x, 
     const int dx = press.pressPointX - x;
     const int dy = press.pressPointY - y;
     if (document.at(index).isType(T::Select) && shift == shift::CtrlAlone)
-        document.changeObjects(
-            [index, dx, dy](coursedata::PageObjectList& objects) { moveSelectAreaMembers(objects, index, dx, dy); });
+        document.changeObjects([index, dx, dy](coursedata::PageObjectList& objects) {
+            moveSelectAreaMembers(objects, index, dx, dy);
+        });
     document.changeObject(index, [dx, dy, shift](PageObject& o) { moveObject(o, dx, dy, shift); });
     press.pressPointX = x;
     press.pressPointY = y;

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "core/messages/messageboxes.h"
-
 #include "editor/editorstate.h"
 
 namespace player {

@@ -63,7 +63,8 @@ std::optional<ToolArm> panelTool(int index) {
 }
 
 QString readonlyQuestion() {
-    return QStringLiteral("this page is Readonly, First remove read only check mark. do you want to remove it?");
+    return QStringLiteral(
+        "this page is Readonly, First remove read only check mark. do you want to remove it?");
 }
 
 std::optional<QPoint> ToolPanelDrag::move(QPoint point) const {

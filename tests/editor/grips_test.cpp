@@ -28,13 +28,27 @@ TEST(GripsTest, TheGripTableWithItsStrictTolerance) {
         ResizeDirection grip;
     };
     const Case cases[] = {
-        {199, 149, BottomRightCorner}, {200, 150, BottomRightCorner}, {201, 151, BottomRightCorner},
-        {202, 150, NothingUnder},      {200, 148, RightEdge},         {99, 100, LeftEdge},
-        {100, 100, LeftEdge},          {101, 100, LeftEdge},          {102, 100, NothingUnder},
-        {98, 100, NothingUnder},       {150, 49, TopEdge},            {150, 51, TopEdge},
-        {150, 52, NothingUnder},       {201, 100, RightEdge},         {150, 149, BottomEdge},
-        {150, 152, NothingUnder},      {100, 50, NothingUnder},       {101, 51, LeftEdge},
-        {100, 150, NothingUnder},      {200, 50, NothingUnder},       {150, 100, NothingUnder},
+        {199, 149, BottomRightCorner},
+        {200, 150, BottomRightCorner},
+        {201, 151, BottomRightCorner},
+        {202, 150, NothingUnder},
+        {200, 148, RightEdge},
+        {99, 100, LeftEdge},
+        {100, 100, LeftEdge},
+        {101, 100, LeftEdge},
+        {102, 100, NothingUnder},
+        {98, 100, NothingUnder},
+        {150, 49, TopEdge},
+        {150, 51, TopEdge},
+        {150, 52, NothingUnder},
+        {201, 100, RightEdge},
+        {150, 149, BottomEdge},
+        {150, 152, NothingUnder},
+        {100, 50, NothingUnder},
+        {101, 51, LeftEdge},
+        {100, 150, NothingUnder},
+        {200, 50, NothingUnder},
+        {150, 100, NothingUnder},
     };
     for (const Case& c : cases)
         EXPECT_EQ(gripAt(box, c.px, c.py), c.grip) << c.px << "," << c.py;
@@ -48,8 +62,8 @@ TEST(GripsTest, ALinesGripsAreItsTwoEnds) {
         bool end;
         bool second;
     };
-    const Case cases[] = {{9, 9, true, false},   {11, 11, true, false},  {12, 10, false, false},
-                          {60, 40, true, true},  {61, 39, true, true},   {62, 40, false, false},
+    const Case cases[] = {{9, 9, true, false},   {11, 11, true, false}, {12, 10, false, false},
+                          {60, 40, true, true},  {61, 39, true, true},  {62, 40, false, false},
                           {35, 25, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(lineEndAt(line, c.px, c.py), c.end) << c.px << "," << c.py;

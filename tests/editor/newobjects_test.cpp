@@ -25,7 +25,8 @@ PageObject created(T type, coursedata::DefaultPropValues& defaults, int associat
 }
 
 QStringList pictures(const PageObject& o) {
-    return {coursedata::fieldText(o.picID), coursedata::fieldText(o.picMove), coursedata::fieldText(o.picDown)};
+    return {coursedata::fieldText(o.picID), coursedata::fieldText(o.picMove),
+            coursedata::fieldText(o.picDown)};
 }
 
 // Without a defaults file every type starts from its built-in names and looks.
@@ -80,7 +81,8 @@ TEST(NewObjectsTest, DefaultsGiveAndTake) {
 
     // A blank first character is unset for messages only.
     defaults[11].picID = QStringLiteral(" x");
-    EXPECT_EQ(pictures(created(T::Message, defaults)), (QStringList{"Message", "MessageMove", "MessageDown"}));
+    EXPECT_EQ(pictures(created(T::Message, defaults)),
+              (QStringList{"Message", "MessageMove", "MessageDown"}));
     defaults[13].picID = QStringLiteral(" x");
     EXPECT_EQ(coursedata::fieldText(created(T::HLI, defaults).picID), QStringLiteral("x"));
 

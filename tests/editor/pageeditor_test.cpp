@@ -1,5 +1,3 @@
-#include "editor/pageeditorservice.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -11,6 +9,7 @@
 #include "coursedata/pageobjects/defaultpropvalues.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "editor/newobjectdialogs.h"
+#include "editor/pageeditorservice.h"
 #include "editor/toolpalettes.h"
 #include "player/actions/pageobjectactions.h"
 #include "player/display/pagesurface.h"
@@ -174,8 +173,9 @@ TEST_F(PageEditorTest, AHyperLinkMovesOnlyWithCtrlAlone) {
 // The grips a hover offers and withholds: a withheld grip leaves no grip to press, also when
 // the object hovered before offered one.
 TEST_F(PageEditorTest, AWithheldGripTakesNoGripOfTheObjectBefore) {
-    buildDesignBook({{QStringLiteral("D0U01L01.Con"),
-                      {pageObject(T::Box, 300, 100, 400, 200), pageObject(T::HyperLink, 50, 250, 150, 280)}}});
+    buildDesignBook(
+        {{QStringLiteral("D0U01L01.Con"),
+          {pageObject(T::Box, 300, 100, 400, 200), pageObject(T::HyperLink, 50, 250, 150, 280)}}});
     open();
     hover({400, 150});  // the box's right edge
     EXPECT_EQ(pointer(), Qt::SizeHorCursor);

@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include "actionsfakes.h"
-#include "support/bookfixture.h"
 #include "core/editions/editionbehaviour.h"
 #include "player/actions/clickmodifiers.h"
 #include "player/actions/mouseover.h"
@@ -14,6 +13,7 @@
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
 #include "player/pagecontext.h"
+#include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 
 namespace {

@@ -37,7 +37,8 @@ protected:
 
     // The objects of a page file: an authored one in "UNI", a learner's in their folder.
     coursedata::PageObjectList objectsOnDisk(const QString& fileName) const {
-        const bool learners = fileName.endsWith(QStringLiteral("var")) || fileName.endsWith(QStringLiteral("Cav"));
+        const bool learners =
+            fileName.endsWith(QStringLiteral("var")) || fileName.endsWith(QStringLiteral("Cav"));
         const QString path = learners ? learnerFolder + u'/' + fileName
                                       : workspace.filePath(QStringLiteral("disc/123.tzh/UNI/") + fileName);
         return coursedata::readPageObjectFile(path).value_or(coursedata::PageObjectList{});

@@ -19,11 +19,11 @@ struct ScrollBarState {
 // Pointer shapes of the page surface, in the old toolkit's numbers.
 enum class PagePointerShape : int {
     Default = 0,
-    Cross = 2,         // a line's end point
-    SizeNS = 7,        // a top or bottom edge
-    SizeNWSE = 8,      // the bottom-right corner
-    SizeWE = 9,        // a left or right edge
-    LinkHand = 99,     // a visible link or sound link
+    Cross = 2,      // a line's end point
+    SizeNS = 7,     // a top or bottom edge
+    SizeNWSE = 8,   // the bottom-right corner
+    SizeWE = 9,     // a left or right edge
+    LinkHand = 99,  // a visible link or sound link
 };
 
 // The page window as the page editor works in it: its state, its surface, its scroll bars, its

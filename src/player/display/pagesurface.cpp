@@ -60,20 +60,17 @@ void PageSurface::mousePressEvent(QMouseEvent* event) {
 
 void PageSurface::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseMove(skins::vbMouseButtons(event->buttons()), pageShiftState(event->modifiers()), p.x(),
-                   p.y());
+    emit mouseMove(skins::vbMouseButtons(event->buttons()), pageShiftState(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseUp(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(),
-                 p.y());
+    emit mouseUp(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit dblClick(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(),
-                  p.y());
+    emit dblClick(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,7 +1,5 @@
 #include "player/toolbar/toolbar.h"
 
-#include "player/actions/pageobjectactions.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>

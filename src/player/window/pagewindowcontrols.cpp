@@ -76,9 +76,9 @@ void buildCmdObject(PageWindowControls& c) {
         int index;
         const char* caption;
     };
-    static constexpr Tool Tools[] = {{0, "Sound"},     {7, "Link"},       {11, "Film"},     {12, "Msg"},
-                                     {13, "Script"},   {14, "Role Play"}, {15, "Snd Link"}, {16, "Link Icon"},
-                                     {17, "Select"},   {18, "TextBox"},   {19, "CheckBox"}, {20, "Msg Text"},
+    static constexpr Tool Tools[] = {{0, "Sound"},   {7, "Link"},       {11, "Film"},     {12, "Msg"},
+                                     {13, "Script"}, {14, "Role Play"}, {15, "Snd Link"}, {16, "Link Icon"},
+                                     {17, "Select"}, {18, "TextBox"},   {19, "CheckBox"}, {20, "Msg Text"},
                                      {21, "Shape"}};
     int top = 2;
     for (const Tool& tool : Tools) {
