@@ -104,6 +104,17 @@ void PageEditorService::cmdObjectClick(int index) {
     palettes_->cmdObjectClick(index);
 }
 
+void PageEditorService::deleteSelectBox(int currentId) {
+    if (site_ == nullptr)
+        return;
+    player::PageContext& context = site_->context();
+    if (context.currentObject.lock && context.document.contains(currentId))
+        context.document.changeObject(currentId, [](coursedata::PageObject& o) { o.lock = true; });
+    context.document.deleteLockedObjects();
+    site_->repaint();
+    site_->saveObjects2File();
+}
+
 void PageEditorService::placeToolByVoice(int index) {
     if (site_ == nullptr || index < 0 || index > 6)
         return;

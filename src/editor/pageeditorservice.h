@@ -67,6 +67,10 @@ public:
 
     // `FormMain.CmdObject_Click`(index): a tool of the authoring panel.
     void cmdObjectClick(int index);
+    // `FormMain.DeleteSelectBox`(currentId), for the properties editor's Delete: when
+    // `CurrentObject` is marked deleted, so is the select area `currentId`; the marked objects
+    // leave the page, which is repainted and saved whatever the mark was.
+    void deleteSelectBox(int currentId);
     // The tool bar tool `index` placed by voice command: its object goes to the free point
     // nearest the middle of the page surface, drawn 100 by 100 pixels where it is drawn out.
     void placeToolByVoice(int index);

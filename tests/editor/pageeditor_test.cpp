@@ -292,6 +292,25 @@ TEST_F(PageEditorTest, ASoundsIconNamesGoThroughTheDefaultsFile) {
     EXPECT_EQ(coursedata::fieldText(objects()[1].picDown), QStringLiteral("BellDown"));
 }
 
+// The properties editor's Delete on a select area: the area leaves the page and the file, its
+// members stay; an index that is gone deletes nothing.
+TEST_F(PageEditorTest, DeleteSelectBoxTakesTheAreaAway) {
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 120, 120, 140, 140)}}});
+    open();
+    editor->cmdObjectClick(17);
+    drag({100, 100}, {200, 200});
+    ASSERT_EQ(objects().size(), 2u);
+    ASSERT_EQ(objects()[1].type, static_cast<quint8>(T::Select));
+    form->context().currentObject.lock = true;
+    editor->deleteSelectBox(7);
+    EXPECT_EQ(objects().size(), 2u);
+    editor->deleteSelectBox(1);
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(objects()[0].type, static_cast<quint8>(T::Box));
+    EXPECT_TRUE(objectsOnDisk(QStringLiteral("D0U01L01.var")).empty());
+    EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).size(), 1u);
+}
+
 // Text, TextBox, Memo and CheckBox are made in their dialog: while it is not there, the author
 // is told so and nothing is made; a dialog closed without OK makes nothing either.
 TEST_F(PageEditorTest, DialogTypesWaitForTheirDialog) {
