@@ -60,6 +60,9 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       dictionaryWindows_({paths_, persianShaper_, clips_, unbuilt_, unbuilt_, {}}),
       startPageWindows_(
           {settings_, messages_, unbuilt_, volumes_, [this] { unbuilt_.loadFormInternet(); }, {}, {}}),
+      newObjectDialogs_(messages_),
+      editor_({paths_, messages_, newObjectDialogs_, unbuilt_,
+               [this](int number) { return messageTexts_.getMessageText(number); }}),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
                   .launcherWindows = startPageWindows_,
@@ -74,7 +77,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .recorder = unbuilt_,
                   .folderChooser = startPageWindows_,
                   .voiceCommands = unbuilt_,
-                  .editor = unbuilt_},
+                  .editor = editor_},
       pageWindow_(pageWindowServices(), neighbours_),
       startPage_(settings_, launchServices()) {
     clips_.setOutputLevel(waveOutVolume_.outputLevel());
@@ -89,6 +92,7 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
     services.dialogs = &dialogs_;
     services.shaper = &persianShaper_;
     services.bookmarks = &bookmarks_;
+    services.editorLink = &editor_;
     // The bookmark list goes to its page through the page window's opener, built with these.
     services.bookmarkListHost = &pageWindow_;
     return services;

@@ -89,14 +89,14 @@ void UnbuiltWindows::setVoiceCommand(const QString& words, int formId, bool) {
 
 void UnbuiltWindows::copyandPasteControl() {
     if (core::appState().modes.designMode)
-        notAvailable(QStringLiteral("The page editor"));
+        notAvailable(QStringLiteral("The duplicate of page objects"));
 }
 
 // Said once per press: a result other than 0 ends the press's search for further objects.
 int UnbuiltWindows::editObject(int, int, int, int) {
     if (!core::appState().modes.designMode)
         return 0;
-    notAvailable(QStringLiteral("The page editor"));
+    notAvailable(QStringLiteral("The object's dialog"));
     return 1;
 }
 

@@ -24,7 +24,8 @@ namespace app {
 //   built: the movies' MovieWindows hands the Flash viewer and the
 //   movie game here)                                                - movies and media viewers
 //   sentence, pronunciation and recorder windows, voice commands    - sound and speech
-//   page editor                                                     - the page editor
+//   the object dialogs and duplicates of the page editor (the editor
+//   is built: its PageEditorService hands them here)                - the page editor
 class UnbuiltWindows : public contracts::LearnerWindow,
                        public contracts::MoviePlayer,
                        public contracts::MediaViewers,
@@ -83,8 +84,8 @@ public:
     void stopAgent() override {}
     void speakPhrase(const QString&) override {}
 
-    // PageEditor: takes no gesture and draws nothing; in design mode the author hears that the
-    // editor is not there when an object's dialog or duplicate is asked for.
+    // PageEditor: the page editor's object dialogs and duplicates: in design mode the author
+    // hears that they are not there yet. (It takes no gesture and draws nothing.)
     void attachPageWindow(contracts::PageEditorHost*) override {}
     void designModeChanged(bool) override {}
     bool pagePointerEvent(const contracts::PagePointerEvent&) override { return false; }

@@ -40,6 +40,7 @@ class NavigationBar;
 class PageAudio;
 class PageDisplay;
 class PageLoader;
+class PageEditorLink;
 class PageObjectActions;
 class PagePreview;
 class PageWindowSkin;
@@ -63,6 +64,9 @@ struct FormMainServices {
     platform::WaveOutVolume* waveOutVolume = nullptr;   // the program's output level
     core::CommonDialogs* dialogs = nullptr;             // the print dialog
     const coursedata::PersianShaper* shaper = nullptr;  // shapes meanings; none: none are looked up
+    // The page editor's share of the page surface's pointer (grips, drags, the tools); none:
+    // the pointer clicks and hovers only.
+    PageEditorLink* editorLink = nullptr;
 
     // The window's own parts, built with it: the edition skin, the page audio and the actions
     // on the page's objects. Empty: the real ones (the audio on Qt Multimedia); a test may

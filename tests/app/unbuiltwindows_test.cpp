@@ -55,9 +55,9 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
     }
 }
 
-// The page editor is the author's: a learner's gestures pass on silently, an author's are told
-// once per press that it is not there.
-TEST(UnbuiltWindowsTest, ThePageEditorAnswersOnlyInDesignMode) {
+// The page editor's object dialogs and duplicates are the author's: a learner's gestures pass on
+// silently, an author's are told once per press that they are not there.
+TEST(UnbuiltWindowsTest, ThePageEditorsDialogsAnswerOnlyInDesignMode) {
     core::appState() = core::AppState();
     testsupport::FakeMessageBoxes messages;
     app::UnbuiltWindows windows(messages);
@@ -68,7 +68,8 @@ TEST(UnbuiltWindowsTest, ThePageEditorAnswersOnlyInDesignMode) {
     core::appState().modes.designMode = true;
     EXPECT_NE(windows.editObject(0, 1, 1, 0), 0);
     windows.copyandPasteControl();
-    EXPECT_EQ(messages.count(QStringLiteral("The page editor is not available yet.")), 2);
+    EXPECT_EQ(messages.count(QStringLiteral("The object's dialog is not available yet.")), 1);
+    EXPECT_EQ(messages.count(QStringLiteral("The duplicate of page objects is not available yet.")), 1);
     core::appState() = core::AppState();
 }
 

@@ -416,6 +416,10 @@ TEST_F(PageObjectFilesTest, DefaultsPersistInParam1Def) {
     ASSERT_TRUE(partly.read(shortFile));
     EXPECT_EQ(partly[0], sampleObject(0, 0));
     EXPECT_EQ(partly[1].color, 77);
+
+    // Each learner keeps a file of their own.
+    core::appState().currentUser = QStringLiteral("Sara");
+    EXPECT_NE(DefaultPropValues::filePath(*paths), path);
 }
 
 }  // namespace

@@ -4,15 +4,16 @@
 #include <QFile>
 
 #include "actionsfakes.h"
-#include "bookfixture.h"
 #include "core/editions/editionbehaviour.h"
 #include "player/actions/clickmodifiers.h"
 #include "player/actions/mouseover.h"
 #include "player/actions/objectfilenames.h"
+#include "player/actions/pageeditorlink.h"
 #include "player/actions/pagepointer.h"
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
 #include "player/pagecontext.h"
+#include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 
 namespace {
@@ -596,11 +597,78 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     EXPECT_TRUE(press.objectClickTaken);
 
     // A press that no object takes stores an open edit box.
-    pointer->mouseUp();
+    pointer->mouseUp(1, 0, 20, 20);
     host.open = true;
     log.calls.clear();
     pointer->mouseDown(1, 0, 300, 300);
     EXPECT_EQ(log.calls, (QStringList{"bitblt", "commit"}));
+}
+
+// The page editor's share of a press, recorded: it reports a grip or an armed tool as told.
+struct RecordingEditorLink : player::PageEditorLink {
+    explicit RecordingEditorLink(Log& l) : log(l) {}
+    void attachSite(player::PageEditorSite*) override {}
+    bool pressOnGrip(int, int, int x, int y) override {
+        log.add(QStringLiteral("grip? %1 %2").arg(x).arg(y));
+        return onGrip;
+    }
+    bool toolActive() const override { return armed; }
+    void refuseToolOnObject() override {
+        armed = false;
+        log.add(QStringLiteral("refused"));
+    }
+    int selectedRole() const override { return 3; }
+    void pressAfterSearch(int button, int shift, int x, int y, bool) override {
+        log.add(QStringLiteral("after %1 %2 %3 %4").arg(button).arg(shift).arg(x).arg(y));
+    }
+    void move(int, int, int x, int y) override { log.add(QStringLiteral("move %1 %2").arg(x).arg(y)); }
+    void release(int, int, int, int) override { log.add(QStringLiteral("release")); }
+    void buttonToolsClick(int) override {}
+    Log& log;
+    bool onGrip = false;
+    bool armed = false;
+};
+
+// With the editor, a press asks for a grip first (a grip takes the press from every object),
+// then searches with the design gestures and the armed tool's refusal, then hands the editor
+// the rest; moves and releases are the editor's, on the surface's points.
+TEST_F(PointerFixture, TheEditorsStepsAroundTheSearch) {
+    RecordingEditorLink link(log);
+    pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host, links, &link);
+    core::appState().modes.designMode = true;
+    PageObject box = object(T::Box);
+    box.backColor = 0x00FF00;
+    PageObject line = object(T::SoundHL);
+    line.associate = 14;
+    line.picID = QStringLiteral("Dialog1.wav");
+    context.document.setObjects({box, line});
+
+    link.onGrip = true;
+    pointer->mouseDown(1, 0, 20, 20);
+    EXPECT_EQ(log.calls, (QStringList{"bitblt", "grip? -80 20", "after 1 0 -80 20"}));
+    EXPECT_EQ(context.document.objects(), (coursedata::PageObjectList{box, line}));
+
+    // Ctrl+Shift turns the back colour of a picture-less object and goes on; Shift+Alt gives
+    // a dialogue line the speaker number and ends the press.
+    link.onGrip = false;
+    log.calls.clear();
+    pointer->mouseDown(1, 3, 20, 20);
+    EXPECT_EQ(context.document.at(0).backColor, ~0x00FF00);
+    log.calls.clear();
+    pointer->mouseDown(1, 5, 20, 20);
+    EXPECT_EQ(context.document.at(1).color, 3);
+    EXPECT_EQ(log.calls, (QStringList{"bitblt", "grip? -80 20"}));
+
+    // An armed tool refuses the press on the first object and ends it.
+    link.armed = true;
+    log.calls.clear();
+    pointer->mouseDown(1, 0, 20, 20);
+    EXPECT_EQ(log.calls, (QStringList{"bitblt", "grip? -80 20", "refused"}));
+
+    log.calls.clear();
+    pointer->mouseMove(1, 0, 150, 30);
+    pointer->mouseUp(1, 0, 150, 30);
+    EXPECT_EQ(log.calls, (QStringList{"move 50 30", "release"}));
 }
 
 // A press with the right button: outside design mode a sound link or script line is the page

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "bookfixture.h"
 #include "core/editions/makerwebsite.h"
 #include "coursedata/bookmarks/bookmarks.h"
 #include "desktop/browser/webbrowser.h"
@@ -29,6 +28,7 @@
 #include "skins/scrollbars/newvscrollbar.h"
 #include "skins/wheel/mousewheel.h"
 #include "skins/windows/picturewidget.h"
+#include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/fixturelibrary.h"

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <set>
 
-#include "bookfixture.h"
 #include "core/editions/editionbehaviour.h"
 #include "coursedata/archives/archiveindex.h"
 #include "coursedata/archives/splitlength.h"
@@ -11,6 +10,7 @@
 #include "player/navigation/pagehistory.h"
 #include "player/navigation/unitnavigation.h"
 #include "player/pagecontext.h"
+#include "support/bookfixture.h"
 #include "support/editionbehaviours.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "bookfixture.h"
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progresswalkers.h"
 #include "player/actions/pagewindowactions.h"
@@ -18,6 +17,7 @@
 #include "player/navigation/booknavigator.h"
 #include "quietparts.h"
 #include "skins/button/button.h"
+#include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/logcapture.h"

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "bookfixture.h"
 #include "platform/media/clipplayer.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudiodevice.h"
@@ -28,6 +27,7 @@
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
+#include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/privatepulseserver.h"

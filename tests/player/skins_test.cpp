@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "bookfixture.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
@@ -13,6 +12,7 @@
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
 #include "skins/windows/picturewidget.h"
+#include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/fixturelibrary.h"

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "bookfixture.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/progress/progresswalkers.h"
 #include "desktop/browser/webbrowser.h"
@@ -24,6 +23,7 @@
 #include "quietparts.h"
 #include "skins/button/button.h"
 #include "skins/windows/picturewidget.h"
+#include "support/bookfixture.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"

@@ -130,6 +130,10 @@ struct AppState {
     // The learner window has been shown this run: launcher book buttons that show it once
     // per run; the learner window when a learner is chosen.
     bool userFormShown = false;
+    // The size of a new sound link (`SoundLinkWidth`, `SoundLinkHeight`), in pixels: written by
+    // the sound-link dialog (never below 4), read by the page editor's creation; 0 until then.
+    qint16 soundLinkWidth = 0;
+    qint16 soundLinkHeight = 0;
     // The start page's load: 0 or -1, the row at which picture buttons copy their pictures.
     qint16 buttonPaintOffset = 0;
     // `ChosenFolder`, the hand-over of the folder chooser `FormChooseDir`: a caller may put the

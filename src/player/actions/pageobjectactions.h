@@ -15,6 +15,8 @@ public:
     // `FormMain.MouseOver`(index, old, shift): feedback for the object now under the pointer
     // (-1 none); sets `old` to `index` when it ends normally.
     virtual void mouseOver(int /*index*/, int& /*oldIndex*/, int /*shift*/) {}
+    // `FormMain.ButtonTools_Click`(index): a tool of the tool bar was clicked.
+    virtual void buttonToolsClick(int /*index*/) {}
     // Stores the page's open edit box into its fill-in object, when one is open.
     virtual void storeOpenEditBox() {}
     // `FormMain.CheckTextBoxAnswerCavFile`.

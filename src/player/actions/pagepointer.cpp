@@ -7,6 +7,7 @@
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/actions/clickonobject.h"
 #include "player/actions/mouseover.h"
+#include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
 #include "player/audio/dialoguelines.h"
 #include "player/pagecontext.h"
@@ -20,6 +21,8 @@ using T = coursedata::PageObjectType;
 
 constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
+constexpr int CtrlShift = 3;
+constexpr int ShiftAlt = 5;
 
 bool designMode() {
     return core::appState().modes.designMode;
@@ -41,8 +44,14 @@ core::ScriptLineRightPress learnersScriptLineOffer() {
 }  // namespace
 
 PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover,
-                         Host& host, contracts::PageEditor& editor)
-    : context_(context), press_(press), click_(click), hover_(hover), host_(host), editor_(editor) {
+                         Host& host, contracts::PageEditor& editor, PageEditorLink* link)
+    : context_(context),
+      press_(press),
+      click_(click),
+      hover_(hover),
+      host_(host),
+      editor_(editor),
+      link_(link) {
 }
 
 void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
@@ -51,15 +60,21 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
     host_.bitbltPicture();
     const int x = pageX - host_.hScrollValue();
     const int y = pageY - host_.vScrollValue();
+    // A grip of the current object under the pointer starts a resize: no object is hit then.
+    const bool resizing = link_ != nullptr && link_->pressOnGrip(button, shift, x, y);
     bool ended = false;
     // Every object under the point acts in list order until one says to stop; an action may
     // change the list (a deleted object), so its size is read at every step.
-    for (int i = 0; i < static_cast<int>(context_.document.objects().size()); ++i) {
+    for (int i = 0; !resizing && i < static_cast<int>(context_.document.objects().size()); ++i) {
         const PageObject& object = context_.document.objects()[i];
         if (!hits(object, pageX, pageY))
             continue;
         if (!designMode() && isDialogueLine(object) && coursedata::trimmedFieldText(object.picID).isEmpty() &&
             !core::currentEditionBehaviour().soundlessDialogueLinesClickable) {
+            ended = true;
+            break;
+        }
+        if (designGestureEndsPress(i, button, shift)) {
             ended = true;
             break;
         }
@@ -85,6 +100,27 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         return;
     if (!press_.objectClickTaken && host_.editBoxOpen())
         host_.setTextBoxToObject();
+    if (link_ != nullptr)
+        link_->pressAfterSearch(button, shift, x, y, flagMediaPlayer_);
+}
+
+// In design mode Ctrl+Shift on an object without a picture turns its back colour into its
+// complement (and the press goes on), Shift+Alt on one with a picture gives it the speaker
+// number chosen with the editor keys; an armed tool refuses a press on an object.
+bool PagePointer::designGestureEndsPress(int index, int button, int shift) {
+    const bool noPicture = coursedata::trimmedFieldText(context_.document.at(index).picID).isEmpty();
+    if (designMode() && button == LeftButton && shift == CtrlShift && noPicture)
+        context_.document.changeObject(index, [](PageObject& o) { o.backColor = ~o.backColor; });
+    if (designMode() && button == LeftButton && shift == ShiftAlt && !noPicture) {
+        const int role = link_ != nullptr ? link_->selectedRole() : 0;
+        context_.document.changeObject(index, [role](PageObject& o) { o.color = role; });
+        return true;
+    }
+    if (link_ != nullptr && link_->toolActive()) {
+        link_->refuseToolOnObject();
+        return true;
+    }
+    return false;
 }
 
 // Another button than the left opens the object's dialog: the right one in design mode;
@@ -109,7 +145,11 @@ int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
     return -1;
 }
 
-void PagePointer::mouseMove(int, int shift, int pageX, int pageY) {
+void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
+    if (link_ != nullptr) {
+        link_->move(button, shift, pageX - host_.hScrollValue(), pageY - host_.vScrollValue());
+        return;
+    }
     if (press_.objectClickTaken)
         return;
     bool overLink = false;
@@ -120,8 +160,10 @@ void PagePointer::mouseMove(int, int shift, int pageX, int pageY) {
         context_.hoveredObject = -1;
 }
 
-void PagePointer::mouseUp() {
+void PagePointer::mouseUp(int button, int shift, int pageX, int pageY) {
     press_.objectClickTaken = false;
+    if (link_ != nullptr)
+        link_->release(button, shift, pageX - host_.hScrollValue(), pageY - host_.vScrollValue());
 }
 
 }  // namespace player

@@ -11,13 +11,15 @@ namespace player {
 
 class ClickOnObject;
 class MouseOver;
+class PageEditorLink;
 struct PageContext;
 struct PressState;
 
-// The page surface's pointer as far as a learner's clicks and the hover need it: a press finds
-// the objects under the point in list order and runs their click actions, a move finds the
-// object that the hover feedback is for. (Grips, drawing out, moving objects and panning are
-// the page editor's share of the pointer.)
+// The page surface's one pointer: a press finds the objects under the point in list order and
+// runs their click actions, with the design gestures and the armed tool's refusal that belong in
+// that search. The page editor (PageEditorLink) takes the rest: grips before the search, the
+// tool's creation and the pan after it, the moves (with the hover scan) and the releases.
+// Without an editor a move finds the object that the hover feedback is for, and nothing else.
 class PagePointer {
 public:
     // What the pointer asks of the page window.
@@ -40,15 +42,16 @@ public:
 
     // `editor`: the page editor, which the other buttons' presses hand objects to (outside design
     // mode a sound link or script line stays with the page window: the learner's choice).
+    // `link`: the page editor's share of the pointer; none: clicks and hover only.
     PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover, Host& host,
-                contracts::PageEditor& editor);
+                contracts::PageEditor& editor, PageEditorLink* link = nullptr);
 
     // `PictureMain_MouseDown` with the point in page pixels (surface + scroll values).
     void mouseDown(int button, int shift, int pageX, int pageY);
-    // `PictureMain_MouseMove`: the hover scan.
+    // `PictureMain_MouseMove`: the hover scan, and with an editor its drags.
     void mouseMove(int button, int shift, int pageX, int pageY);
     // `PictureMain_MouseUp`: the press is over.
-    void mouseUp();
+    void mouseUp(int button, int shift, int pageX, int pageY);
     // The object under the point for the hover: the first touched, -1 when it is hidden or
     // there is none. `overLink` tells whether it is a visible link or sound link.
     int hoverTarget(int pageX, int pageY, bool& overLink) const;
@@ -58,6 +61,8 @@ public:
 
 private:
     bool editsOnOtherButton(int index, int button) const;
+    // The steps of the search that act before an object's click: true when the press ends.
+    bool designGestureEndsPress(int index, int button, int shift);
 
     PageContext& context_;
     PressState& press_;
@@ -65,6 +70,7 @@ private:
     MouseOver& hover_;
     Host& host_;
     contracts::PageEditor& editor_;
+    PageEditorLink* link_;
     bool flagMediaPlayer_ = false;
 };
 

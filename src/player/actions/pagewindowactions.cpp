@@ -17,6 +17,7 @@
 #include "player/actions/messagepopups.h"
 #include "player/actions/mouseover.h"
 #include "player/actions/objectfilenames.h"
+#include "player/actions/pageeditorsite.h"
 #include "player/actions/pagepointer.h"
 #include "player/actions/pagewindowadapter.h"
 #include "player/actions/pressstate.h"
@@ -103,13 +104,21 @@ PageWindowActions::PageWindowActions(FormMain& window)
     };
     hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, hoverServices);
 
+    PageEditorLink* link = services.editorLink;
     pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_,
-                                             window_.neighbours().editor);
+                                             window_.neighbours().editor, link);
+    if (link != nullptr) {
+        editorSite_ = std::make_unique<PageEditorSiteAdapter>(window_, *press_, *adapter_, *hover_);
+        link->attachSite(editorSite_.get());
+    }
     wireControls();
     followDocument();
 }
 
-PageWindowActions::~PageWindowActions() = default;
+PageWindowActions::~PageWindowActions() {
+    if (PageEditorLink* link = window_.services().editorLink; link != nullptr && editorSite_)
+        link->attachSite(nullptr);
+}
 
 void PageWindowActions::wireControls() {
     PageWindowControls& c = window_.controls();
@@ -137,8 +146,8 @@ void PageWindowActions::mouseMove(int button, int shift, int pageX, int pageY) {
     pointer_->mouseMove(button, shift, pageX, pageY);
 }
 
-void PageWindowActions::mouseUp(int, int, int, int) {
-    pointer_->mouseUp();
+void PageWindowActions::mouseUp(int button, int shift, int pageX, int pageY) {
+    pointer_->mouseUp(button, shift, pageX, pageY);
 }
 
 // A double click on the page that no object took closes the message popups.
@@ -149,6 +158,16 @@ void PageWindowActions::dblClick() {
 
 void PageWindowActions::mouseOver(int index, int& oldIndex, int shift) {
     hover_->mouseOver(index, oldIndex, shift);
+}
+
+void PageWindowActions::buttonToolsClick(int index) {
+    if (PageEditorLink* link = window_.services().editorLink)
+        link->buttonToolsClick(index);
+}
+
+bool PageWindowActions::toolActive() const {
+    const PageEditorLink* link = window_.services().editorLink;
+    return link != nullptr && link->toolActive();
 }
 
 void PageWindowActions::storeOpenEditBox() {

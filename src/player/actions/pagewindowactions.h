@@ -18,6 +18,7 @@ class FormMain;
 class MessagePopups;
 class MouseOver;
 class PageAnswers;
+class PageEditorSiteAdapter;
 class PagePointer;
 class PageWindowAdapter;
 class WordLinePlayer;
@@ -39,6 +40,8 @@ public:
     void mouseUp(int button, int shift, int pageX, int pageY) override;
     void dblClick() override;
     void mouseOver(int index, int& oldIndex, int shift) override;
+    void buttonToolsClick(int index) override;
+    bool toolActive() const override;
     void storeOpenEditBox() override;
     void checkTextBoxAnswerCavFile() override;
     void unloadMessagePopups() override;
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<WordLinePlayer> wordLines_;
     std::unique_ptr<ClickOnObject> click_;
     std::unique_ptr<MouseOver> hover_;
+    std::unique_ptr<PageEditorSiteAdapter> editorSite_;
     std::unique_ptr<PagePointer> pointer_;
 };
 

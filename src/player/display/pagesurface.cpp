@@ -53,30 +53,28 @@ void PageSurface::fitImage() {
 
 void PageSurface::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    // A press can delete an object (Ctrl+Alt in design mode): AltGr must not read as that.
+    // One Shift mask for every gesture on the page: a press can delete an object (Ctrl+Alt in
+    // design mode), and AltGr must not read as that.
     emit mouseDown(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseMove(skins::vbMouseButtons(event->buttons()), skins::vbShiftState(event->modifiers()), p.x(),
-                   p.y());
+    emit mouseMove(skins::vbMouseButtons(event->buttons()), pageShiftState(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseUp(skins::vbMouseButtons(event->button()), skins::vbShiftState(event->modifiers()), p.x(),
-                 p.y());
+    emit mouseUp(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit dblClick(skins::vbMouseButtons(event->button()), skins::vbShiftState(event->modifiers()), p.x(),
-                  p.y());
+    emit dblClick(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::contextMenuEvent(QContextMenuEvent* event) {
-    emit contextMenu(skins::vbShiftState(event->modifiers()), event->pos().x(), event->pos().y());
+    emit contextMenu(pageShiftState(event->modifiers()), event->pos().x(), event->pos().y());
 }
 
 void PageSurface::leaveEvent(QEvent*) {

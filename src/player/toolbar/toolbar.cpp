@@ -15,6 +15,7 @@
 #include "core/state/appstate.h"
 #include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
+#include "player/actions/pageobjectactions.h"
 #include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagepreview.h"
@@ -77,6 +78,7 @@ void ToolBar::connectControls() {
     }
     for (int i = 0; i < c.buttonTools.count(); ++i) {
         if (skins::Button* b = c.buttonTools.at(i); firstTime(b)) {
+            connect(b, &skins::Button::click, this, [this, i] { form_.objectActions().buttonToolsClick(i); });
             connect(b, &skins::Button::mouseMove, this,
                     [this, i] { hoverHelp_.mouseMove(HelpButton::Tools, i); });
             connect(b, &skins::Button::mouseMoveOut, this, [this] { hoverHelp_.mouseMoveOut(); });

@@ -69,6 +69,27 @@ QTimer* makeTimer(QWidget* parent, const char* name, int intervalMs) {
     return timer;
 }
 
+// The authoring panel's creation tools, one under the other: the elements of the window's
+// design, with their captions.
+void buildCmdObject(PageWindowControls& c) {
+    struct Tool {
+        int index;
+        const char* caption;
+    };
+    static constexpr Tool Tools[] = {{0, "Sound"},   {7, "Link"},       {11, "Film"},     {12, "Msg"},
+                                     {13, "Script"}, {14, "Role Play"}, {15, "Snd Link"}, {16, "Link Icon"},
+                                     {17, "Select"}, {18, "TextBox"},   {19, "CheckBox"}, {20, "Msg Text"},
+                                     {21, "Shape"}};
+    int top = 2;
+    for (const Tool& tool : Tools) {
+        auto* button = make<QPushButton>(c.picture1, "CmdObject", QRect(1, top, 48, 22));
+        button->setText(QString::fromLatin1(tool.caption));
+        button->setProperty("arrayIndex", tool.index);
+        c.cmdObject.set(tool.index, button);
+        top += 22;
+    }
+}
+
 }  // namespace
 
 void PageWindowControls::restoreDesign(QWidget& window) {
@@ -110,6 +131,7 @@ void PageWindowControls::build(QWidget& window) {
     pictureAnimation->setAttribute(Qt::WA_OpaquePaintEvent);
     pictureLogo = make<skins::PictureWidget>(w, "PictureLogo", QRect(10, 540, 60, 40), false);
     picture1 = make<skins::PictureWidget>(w, "Picture1", QRect(745, 104, 50, 300));
+    buildCmdObject(*this);
     picture2 = make<skins::PictureWidget>(w, "Picture2", QRect(0, 0, 1, 1), false);
     pictureFarsi = make<skins::PictureWidget>(w, "PictureFarsi", QRect(41, 104, 1, 1), false);
     image1 = make<QLabel>(pictureFarsi, "Image1", QRect(0, 0, 1, 1));

@@ -60,6 +60,7 @@ struct PageWindowControls {
     skins::PictureWidget* pictureAnimation = nullptr;   // `PictureAnimation`: the header animation
     skins::PictureWidget* pictureLogo = nullptr;        // `PictureLogo`
     skins::PictureWidget* picture1 = nullptr;           // `Picture1`: the design tool palette
+    ControlArray<QPushButton> cmdObject;                // `CmdObject`: its creation tools
     skins::PictureWidget* picture2 = nullptr;           // `Picture2`: the help picture
     skins::PictureWidget* pictureFarsi = nullptr;       // `PictureFarsi`: frame of the page preview
     QLabel* image1 = nullptr;                           // `Image1`: the page preview

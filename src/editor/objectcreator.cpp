@@ -1,0 +1,250 @@
+#include "editor/objectcreator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/messages/messageboxes.h"
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "coursedata/pageobjects/pagedocument.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
+#include "editor/logging.h"
+#include "editor/newobjectdialogs.h"
+#include "editor/newobjectfields.h"
+#include "editor/recordnumbers.h"
+#include "platform/files/winpath.h"
+#include "player/actions/pageeditorlink.h"
+#include "player/actions/pressstate.h"
+#include "player/pagecontext.h"
+
+namespace editor {
+namespace {
+
+using coursedata::PageObject;
+using T = coursedata::PageObjectType;
+
+// The smallest sound link: the sound-link dialog's own floor. A link of 0 by 0 pixels could be
+// neither seen nor clicked.
+constexpr int SmallestSoundLink = 4;
+
+QPoint pagePoint(const player::PageEditorSite& site, int x, int y) {
+    return {x + site.hScroll().value, y + site.vScroll().value};
+}
+
+PageObject newRecord(int type, QPoint place) {
+    PageObject o;
+    o.type = static_cast<quint8>(type);
+    o.left = place.x();
+    o.top = place.y();
+    return o;
+}
+
+int appended(coursedata::PageDocument& document, const PageObject& object) {
+    document.appendObject(object);
+    return document.count() - 1;
+}
+
+}  // namespace
+
+ObjectCreator::ObjectCreator(EditorState& state, CreatorServices services)
+    : state_(state), services_(services) {
+}
+
+void ObjectCreator::addObjectWithActiveTool(player::PageEditorSite& site, int x, int y) {
+    const int type = state_.tool.activeToolType;
+    switch (static_cast<T>(type)) {
+        case T::Sound:
+        case T::Movie:
+        case T::CheckMark:
+        case T::Message:
+        case T::HLI:
+        case T::RolePlay:
+        case T::MessageText: addImmediate(site, type, x, y); break;
+        case T::Shape:
+        case T::Line:
+        case T::Box:
+        case T::HyperLink:
+        case T::SoundHL:
+        case T::Select:
+        case T::ShapeTip: addDragged(site, type, x, y); break;
+        case T::Text:
+        case T::TextBox: addText(site, type, x, y); break;
+        case T::Memo: addMemo(site, x, y); break;
+        case T::CheckBox: addCheckBoxes(site, x, y); break;
+        case T::Record: addRecord(site, x, y); break;
+        default: break;  // Picture, Script and 17 have no creation
+    }
+}
+
+void ObjectCreator::addImmediate(player::PageEditorSite& site, int type, int x, int y) {
+    player::PageContext& context = site.context();
+    PageObject o = newRecord(type, pagePoint(site, x, y));
+    fillNewObject(o.type, o, context.defaultPropValues);
+    o.fileType = newObjectFileKind(o.type, site.checkAnswersDown());
+    context.document.appendObject(o);
+    site.saveObjects2File();
+    state_.tool.toolActive = false;
+}
+
+void ObjectCreator::addDragged(player::PageEditorSite& site, int type, int x, int y) {
+    player::PageContext& context = site.context();
+    PageObject o = newRecord(type, pagePoint(site, x, y));
+    if (o.isType(T::SoundHL)) {
+        const core::AppState& s = core::appState();
+        o.right = o.left + std::max<int>(s.soundLinkWidth, SmallestSoundLink);
+        o.bottom = o.top + std::max<int>(s.soundLinkHeight, SmallestSoundLink);
+    } else {
+        o.right = o.left + 1;
+        o.bottom = o.top + 1;
+    }
+    fillNewObject(o.type, o, context.defaultPropValues, state_.tool.activeToolAssociate);
+    o.fileType = newObjectFileKind(o.type, site.checkAnswersDown());
+    o.lock = false;
+    player::PressState& press = site.press();
+    press.pressPointX = x;
+    press.pressPointY = y;
+    press.currentObjectIndex = appended(context.document, o);
+    PointerState& pointer = state_.pointer;
+    if (o.isType(T::Line)) {
+        site.setPointer(player::PagePointerShape::Cross);
+        pointer.resizeDirection = LineEnd;
+        pointer.drawingLine = true;
+    } else {
+        site.setPointer(player::PagePointerShape::SizeNWSE);
+        pointer.resizeDirection = BottomRightCorner;
+        pointer.sizingNewObject = true;
+    }
+}
+
+void ObjectCreator::addText(player::PageEditorSite& site, int type, int x, int y) {
+    player::PageContext& context = site.context();
+    PageObject& current = context.currentObject;
+    current.type = static_cast<quint8>(type);
+    current.lock = false;
+    current.text = QString();
+    if (type == static_cast<int>(T::TextBox))
+        current.solid = 0;
+    fillNewObject(current.type, current, context.defaultPropValues);
+    if (!services_.dialogs.showNewObjectDialog(current) || current.lock)
+        return;
+    PageObject o = current;
+    o.type = static_cast<quint8>(type);
+    const QPoint place = pagePoint(site, x, y);
+    o.left = place.x();
+    o.top = place.y();
+    o.fileType = coursedata::getActiveFileType(site.checkAnswersDown());
+    o.lock = false;
+    if (o.isType(T::TextBox)) {
+        const QSize size = textBoxSize(o);
+        o.right = o.left + size.width();
+        o.bottom = o.top + size.height();
+    }
+    const int index = appended(context.document, o);
+    context.defaultPropValues[type] = o;
+    state_.tool.toolActive = false;
+    site.press().currentObjectIndex = index;
+    site.saveObjects2File();
+}
+
+void ObjectCreator::addMemo(player::PageEditorSite& site, int x, int y) {
+    player::PageContext& context = site.context();
+    const QPoint place = pagePoint(site, x, y);
+    PageObject o = newRecord(static_cast<int>(T::Memo), place);
+    fillNewObject(o.type, o, context.defaultPropValues);
+    o.fileType = coursedata::getActiveFileType(site.checkAnswersDown());
+    // The memo's icon stands on the page while its dialog is open.
+    const int index = appended(context.document, o);
+    state_.tool.toolActive = false;
+    PageObject& current = context.currentObject;
+    current.type = o.type;
+    current.picID = coursedata::trimmedFieldText(o.picID);
+    current.picDown = o.picDown;
+    current.picMove = o.picMove;
+    current.lock = false;
+    if (services_.dialogs.showNewObjectDialog(current) && !current.lock) {
+        PageObject memo = current;
+        memo.type = o.type;
+        memo.left = place.x();
+        memo.top = place.y();
+        memo.fileType = o.fileType;
+        memo.lock = false;
+        context.document.changeObject(index, [&memo](PageObject& slot) { slot = memo; });
+        site.press().currentObjectIndex = index;
+    } else if (context.document.count() == index + 1) {
+        context.document.changeObjects([](coursedata::PageObjectList& objects) { objects.pop_back(); });
+    }
+    current.lock = false;
+    site.saveObjects2File();
+}
+
+void ObjectCreator::addCheckBoxes(player::PageEditorSite& site, int x, int y) {
+    player::PageContext& context = site.context();
+    PageObject& current = context.currentObject;
+    current.type = static_cast<quint8>(T::CheckBox);
+    current.lock = false;
+    current.text = QString();
+    fillNewObject(current.type, current, context.defaultPropValues);
+    if (!services_.dialogs.showNewObjectDialog(current) || current.lock)
+        return;
+    const std::vector<PageObject> boxes = checkBoxColumn(
+        current, pagePoint(site, x, y), coursedata::getActiveFileType(site.checkAnswersDown()));
+    context.document.changeObjects([&boxes](coursedata::PageObjectList& objects) {
+        objects.insert(objects.end(), boxes.begin(), boxes.end());
+    });
+    context.defaultPropValues[static_cast<int>(T::CheckBox)] = boxes.back();
+    state_.tool.toolActive = false;
+    site.press().currentObjectIndex = context.document.count() - 1;
+    site.saveObjects2File();
+}
+
+void ObjectCreator::addRecord(player::PageEditorSite& site, int x, int y) {
+    const QString start = site.pageCode() + QStringLiteral("R");
+    const QString anyRecording = platform::resolvePath(
+        services_.paths.pathmanager(start + QStringLiteral(".wav"), false, core::PathManager::LearnerSounds));
+    const QStringList names = QDir(QFileInfo(anyRecording).absolutePath()).entryList(QDir::Files);
+    const std::optional<QString> number = getLastRecordedVoiceNumber(start, names, core::appState().book);
+    if (!number) {
+        qCWarning(lcEditor) << "no recording number left for" << start;
+        services_.messages.showMessageForm(
+            {QStringLiteral(
+                 "Every recording number of this page is taken: no new recording can be made here."),
+             1, false, 0, QString()});
+        return;
+    }
+    const QString name = start + *number;
+    player::PageContext& context = site.context();
+    PageObject o = newRecord(static_cast<int>(T::Record), pagePoint(site, x, y));
+    site.closePageAudio();
+    copyRecordingTemplate(site, name);
+    fillNewObject(o.type, o, context.defaultPropValues);
+    o.text = name;
+    o.fileType = coursedata::getActiveFileType(site.checkAnswersDown());
+    context.document.appendObject(o);
+    site.saveObjects2File();
+    state_.tool.toolActive = false;
+}
+
+void ObjectCreator::copyRecordingTemplate(player::PageEditorSite& site, const QString& recordingName) {
+    const QString target = platform::resolvePath(services_.paths.pathmanager(
+        recordingName + QStringLiteral(".wav"), false, core::PathManager::LearnerSounds));
+    site.ensureCourseDisc(1);
+    const QString source = platform::resolvePath(
+        services_.paths.pathmanager(recordingTemplateName(), true, core::PathManager::SharedSounds));
+    if (target.isEmpty() || QFileInfo::exists(target)) {
+        qCWarning(lcEditor) << "the recording is there already, not copied over:" << target;
+        return;
+    }
+    if (source.isEmpty() || !QFileInfo(source).isFile()) {
+        qCWarning(lcEditor) << "the recording template is missing:" << source;
+        return;
+    }
+    if (!QFile::copy(source, target)) {
+        qCWarning(lcEditor) << "cannot copy the recording template to" << target;
+        return;
+    }
+    QFile::setPermissions(target,
+                          QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+}  // namespace editor

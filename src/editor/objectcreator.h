@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+
+#include "editor/editorstate.h"
+
+namespace core {
+class MessageBoxes;
+class PathManager;
+}  // namespace core
+namespace player {
+class PageEditorSite;
+}
+
+namespace editor {
+
+class NewObjectDialogs;
+
+struct CreatorServices {
+    const core::PathManager& paths;
+    core::MessageBoxes& messages;
+    NewObjectDialogs& dialogs;
+};
+
+// `FormMain.AddObjectWithActiveTool`: one new object of the armed tool's type at a point of the
+// page surface, appended to the page's objects. Icons, check marks and recordings are made at
+// once and saved; boxes, shapes, lines, links, sound links and select areas are made as a seed
+// that the pointer then draws out (the release saves); Text, TextBox, Memo and CheckBox are
+// made from their dialog when it closes with OK.
+class ObjectCreator {
+public:
+    ObjectCreator(EditorState& state, CreatorServices services);
+
+    // (x, y): the press point on the page surface.
+    void addObjectWithActiveTool(player::PageEditorSite& site, int x, int y);
+
+    // The recording template every new Record object's sound starts as.
+    static QString recordingTemplateName() { return QStringLiteral("STU0L0R000.WAV"); }
+
+private:
+    void addImmediate(player::PageEditorSite& site, int type, int x, int y);
+    void addDragged(player::PageEditorSite& site, int type, int x, int y);
+    void addText(player::PageEditorSite& site, int type, int x, int y);
+    void addMemo(player::PageEditorSite& site, int x, int y);
+    void addCheckBoxes(player::PageEditorSite& site, int x, int y);
+    void addRecord(player::PageEditorSite& site, int x, int y);
+    // The template copied as the learner's new recording; never over a file that is there.
+    void copyRecordingTemplate(player::PageEditorSite& site, const QString& recordingName);
+
+    EditorState& state_;
+    CreatorServices services_;
+};
+
+}  // namespace editor

@@ -1,0 +1,258 @@
+#include "editor/objectpointer.h"
+
+#include <algorithm>
+
+#include "core/messages/messageboxes.h"
+#include "core/messages/stringresources.h"
+#include "core/state/appstate.h"
+#include "coursedata/pageobjects/pagedocument.h"
+#include "editor/grips.h"
+#include "editor/objectcreator.h"
+#include "editor/objectmoves.h"
+#include "editor/objectresize.h"
+#include "editor/pagepan.h"
+#include "player/actions/pageeditorlink.h"
+#include "player/actions/pressstate.h"
+#include "player/pagecontext.h"
+#include "player/painter/objectgeometry.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/button/button.h"
+
+namespace editor {
+namespace {
+
+using coursedata::PageObject;
+using T = coursedata::PageObjectType;
+
+// "You can't insert on Objects, try somewhere else!"
+constexpr int ToolOnObjectMessage = 148;
+
+bool designMode() {
+    return core::appState().modes.designMode;
+}
+
+bool hits(const PageObject& o, int px, int py) {
+    return player::isPointInObject(px, py, player::boundsOf(o), o.type);
+}
+
+bool hidden(const PageObject& o) {
+    return o.isHiddenFromLearners(core::appState().edition.filterContent);
+}
+
+QPoint scrollOf(const player::PageEditorSite& site) {
+    return {site.hScroll().value, site.vScroll().value};
+}
+
+}  // namespace
+
+ObjectPointer::ObjectPointer(EditorState& state, ObjectCreator& creator, PointerHooks hooks)
+    : state_(state), creator_(creator), hooks_(std::move(hooks)) {
+}
+
+// The tool bar's pressed button is released; a press on a grip that the last move offered
+// anchors the edge or end that stays put.
+bool ObjectPointer::pressOnGrip(player::PageEditorSite& site, int, int, int x, int y) {
+    if (skins::Button* last = site.controls().buttonTools.at(state_.tool.lastToolButton))
+        last->setValue(0);
+    PointerState& p = state_.pointer;
+    player::PressState& press = site.press();
+    const coursedata::PageDocument& document = site.context().document;
+    if (!document.contains(press.currentObjectIndex))
+        return false;
+    const PageObject& o = document.at(press.currentObjectIndex);
+    const QPoint scroll = scrollOf(site);
+    if (p.resizeDirection >= BottomEdge && p.resizeDirection <= TopEdge) {
+        press.pressPointX = o.left - scroll.x();
+        press.pressPointY = o.top - scroll.y();
+        p.resizing = true;
+    } else if (p.resizeDirection == LineEnd) {
+        if (nearLineSecondEnd(o, x + scroll.x(), y + scroll.y())) {
+            press.pressPointX = o.left - scroll.x();
+            press.pressPointY = o.top - scroll.y();
+        } else if (lineEndAt(o, x + scroll.x(), y + scroll.y())) {
+            press.pressPointX = o.right - scroll.x();
+            press.pressPointY = o.bottom - scroll.y();
+        }
+        p.resizing = true;
+    }
+    return p.resizing;
+}
+
+void ObjectPointer::refuseToolOnObject(player::PageEditorSite&) {
+    state_.tool.toolActive = false;
+    const QString text = hooks_.getMessageText ? hooks_.getMessageText(ToolOnObjectMessage)
+                                               : core::loadResString(ToolOnObjectMessage);
+    if (hooks_.showMessage)
+        hooks_.showMessage({text, 1, false, 0, QString()});
+}
+
+void ObjectPointer::pressAfterSearch(player::PageEditorSite& site, int button, int shift, int x, int y,
+                                     bool flagMediaPlayer) {
+    player::PressState& press = site.press();
+    PointerState& p = state_.pointer;
+    if (designMode() && button == LeftButton && !press.objectClickTaken && hooks_.addNewObjectHorizental) {
+        if (shift == shift::CtrlShift)
+            hooks_.addNewObjectHorizental(x, y, true);
+        else if (shift == shift::CtrlAlt)
+            hooks_.addNewObjectHorizental(x, y, false);
+    }
+    if (button == LeftButton && state_.tool.toolActive) {
+        PageObject& current = site.context().currentObject;
+        current.left = x;
+        current.top = y;
+        creator_.addObjectWithActiveTool(site, x, y);
+        state_.tool.toolActive = false;
+        p.newObjectIndex = press.currentObjectIndex;
+        return;
+    }
+    if (button != LeftButton || press.objectClickTaken || p.resizing)
+        return;
+    // A dialogue line that went to the media player keeps the page still.
+    p.panningPage = core::appState().modes.useSoundControl1 || !flagMediaPlayer;
+    press.pressPointX = x;
+    press.pressPointY = y;
+}
+
+void ObjectPointer::move(player::PageEditorSite& site, int button, int shift, int x, int y) {
+    x = std::clamp(x, 0, std::max(0, site.backBufferWidth()));
+    y = std::clamp(y, 0, std::max(0, site.surfaceSize().height()));
+    PointerState& p = state_.pointer;
+    const player::PressState& press = site.press();
+    p.designCtrlHeld = designMode() && shift == shift::CtrlAlone;
+    const bool toolActive = state_.tool.toolActive;
+    if (p.resizing && !toolActive)
+        resizeCurrent(site, static_cast<ResizeDirection>(p.resizeDirection), x, y);
+    else if (p.newObjectIndex > 0)
+        site.press().currentObjectIndex = p.newObjectIndex;
+    else if (!p.resizing && !toolActive && !press.objectClickTaken)
+        hoverScan(site, shift, x, y);
+    if (p.sizingNewObject)
+        resizeCurrent(site, BottomRightCorner, x, y);
+    else if (p.drawingLine)
+        resizeCurrent(site, LineEnd, x, y);
+    else if (p.panningPage)
+        pan(site, x, y);
+    if ((button & LeftButton) != 0 && press.objectClickTaken)
+        moveCurrent(site, shift, x, y);
+    p.designCtrlHeld = false;
+}
+
+void ObjectPointer::resizeCurrent(player::PageEditorSite& site, ResizeDirection direction, int x, int y) {
+    player::PressState& press = site.press();
+    coursedata::PageDocument& document = site.context().document;
+    const int index = press.currentObjectIndex;
+    if (!document.contains(index) ||
+        !resizeAllowed(document.at(index), index, state_.pointer.newObjectIndex, designMode()))
+        return;
+    PageObject resized = document.at(index);
+    QPoint anchor(press.pressPointX, press.pressPointY);
+    const ResizeDirection goesOn = objectReSize(resized, direction, x, y, anchor, scrollOf(site));
+    press.pressPointX = anchor.x();
+    press.pressPointY = anchor.y();
+    if (goesOn != direction)
+        state_.pointer.resizeDirection = goesOn;
+    if (!(resized == document.at(index)))
+        document.changeObject(index, [&resized](PageObject& o) { o = resized; });
+}
+
+// The first object the pointer touches decides: a grip of an object that has grips makes it
+// current and shows the grip's pointer; a withheld grip shows none (and a press then takes
+// no grip of another object); a visible link gets the link hand.
+void ObjectPointer::hoverScan(player::PageEditorSite& site, int shift, int x, int y) {
+    player::PageContext& context = site.context();
+    const QPoint scroll = scrollOf(site);
+    const int px = x + scroll.x();
+    const int py = y + scroll.y();
+    const GripContext grips{shift, designMode(), state_.pointer.designCtrlHeld, site.checkAnswersDown()};
+    const auto show = [this, &site](ResizeDirection direction) {
+        state_.pointer.resizeDirection = direction;
+        site.setPointer(static_cast<player::PagePointerShape>(pointerOf(direction)));
+    };
+    int touched = -1;
+    const coursedata::PageObjectList& objects = context.document.objects();
+    for (int i = 0; i < static_cast<int>(objects.size()) && touched < 0; ++i) {
+        const PageObject& o = objects[static_cast<size_t>(i)];
+        if (o.isType(T::Line)) {
+            if (lineEndAt(o, px, py)) {
+                site.press().currentObjectIndex = i;
+                show(LineEnd);
+                touched = i;
+            } else if (hits(o, px, py)) {
+                show(OnObject);
+                touched = i;
+            }
+        } else if (hasGrips(o, shift)) {
+            if (const ResizeDirection grip = gripAt(o, px, py); grip != NothingUnder) {
+                site.press().currentObjectIndex = i;
+                show(gripWithheld(o, grip, grips) ? OnObject : grip);
+                touched = i;
+            } else if (hits(o, px, py)) {
+                const bool link = o.isType(T::HyperLink) || o.isType(T::SoundHL);
+                show(link && !hidden(o) && !grips.designCtrlHeld ? OnLink : OnObject);
+                touched = i;
+            }
+        } else if (hits(o, px, py)) {
+            show(OnObject);
+            touched = i;
+        }
+    }
+    if (touched >= 0 && !hidden(objects[static_cast<size_t>(touched)])) {
+        site.mouseOver(touched, context.hoveredObject, shift);
+        return;
+    }
+    site.mouseOver(-1, context.hoveredObject, shift);
+    context.hoveredObject = -1;
+    if (touched < 0)
+        show(NothingUnder);
+}
+
+void ObjectPointer::pan(player::PageEditorSite& site, int x, int y) {
+    player::PressState& press = site.press();
+    if (const auto h = pannedValue(site.hScroll(), press.pressPointX - x, false))
+        site.setHScrollValue(*h);
+    if (const auto v = pannedValue(site.vScroll(), press.pressPointY - y, true))
+        site.setVScrollValue(*v);
+    press.pressPointX = x;
+    press.pressPointY = y;
+}
+
+void ObjectPointer::moveCurrent(player::PageEditorSite& site, int shift, int x, int y) {
+    player::PressState& press = site.press();
+    coursedata::PageDocument& document = site.context().document;
+    const int index = press.currentObjectIndex;
+    if (!document.contains(index))
+        return;
+    const MoveContext gates{shift, designMode(), state_.pointer.designCtrlHeld, site.checkAnswersDown()};
+    if (!moveAllowed(document.at(index), gates))
+        return;
+    const int dx = press.pressPointX - x;
+    const int dy = press.pressPointY - y;
+    if (document.at(index).isType(T::Select) && shift == shift::CtrlAlone)
+        document.changeObjects([index, dx, dy](coursedata::PageObjectList& objects) {
+            moveSelectAreaMembers(objects, index, dx, dy);
+        });
+    document.changeObject(index, [dx, dy, shift](PageObject& o) { moveObject(o, dx, dy, shift); });
+    press.pressPointX = x;
+    press.pressPointY = y;
+}
+
+void ObjectPointer::release(player::PageEditorSite& site) {
+    PointerState& p = state_.pointer;
+    player::PressState& press = site.press();
+    p.panningPage = false;
+    press.objectClickTaken = false;
+    p.resizing = false;
+    p.sizingNewObject = false;
+    p.drawingLine = false;
+    state_.tool.toolActive = false;
+    site.setPointer(player::PagePointerShape::Default);
+    p.resizeDirection = NothingUnder;
+    site.saveObjects2File();
+    p.newObjectIndex = -1;
+    const coursedata::PageDocument& document = site.context().document;
+    if (designMode() && document.contains(press.currentObjectIndex) &&
+        document.at(press.currentObjectIndex).isType(T::Select) && hooks_.refreshProperties)
+        hooks_.refreshProperties(press.currentObjectIndex);
+}
+
+}  // namespace editor

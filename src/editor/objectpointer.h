@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "core/messages/messageboxes.h"
+#include "editor/editorstate.h"
+
+namespace player {
+class PageEditorSite;
+}
+
+namespace editor {
+
+class ObjectCreator;
+
+// What the editor's pointer steps call beyond the page window.
+struct PointerHooks {
+    // `FormMain.addNewObjectHorizental`(x, y, horizontal): the duplicate at a point (a design-mode
+    // Ctrl+Shift or Ctrl+Alt press on free page area).
+    std::function<void(int x, int y, bool horizontal)> addNewObjectHorizental;
+    // `FormProperties.RefreshBoxes`: after a release on a select area in design mode.
+    std::function<void(int areaIndex)> refreshProperties;
+    // `Module1.GetMessageText`(number).
+    std::function<QString(int number)> getMessageText;
+    // `Module1.ShowMessageForm`: the program's message box.
+    std::function<void(const core::MessageFormRequest& request)> showMessage;
+};
+
+// The page editor's share of the page surface's pointer: grips, drawing out new objects, moving
+// the current object, panning the page, the hover scan that offers grips and pointer shapes,
+// and the release that ends every drag and saves. Points are pixels of the page surface.
+class ObjectPointer {
+public:
+    ObjectPointer(EditorState& state, ObjectCreator& creator, PointerHooks hooks);
+
+    bool pressOnGrip(player::PageEditorSite& site, int button, int shift, int x, int y);
+    void refuseToolOnObject(player::PageEditorSite& site);
+    void pressAfterSearch(player::PageEditorSite& site, int button, int shift, int x, int y,
+                          bool flagMediaPlayer);
+    void move(player::PageEditorSite& site, int button, int shift, int x, int y);
+    void release(player::PageEditorSite& site);
+
+private:
+    void resizeCurrent(player::PageEditorSite& site, ResizeDirection direction, int x, int y);
+    void hoverScan(player::PageEditorSite& site, int shift, int x, int y);
+    void pan(player::PageEditorSite& site, int x, int y);
+    void moveCurrent(player::PageEditorSite& site, int shift, int x, int y);
+
+    EditorState& state_;
+    ObjectCreator& creator_;
+    PointerHooks hooks_;
+};
+
+}  // namespace editor

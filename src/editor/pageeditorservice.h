@@ -1,0 +1,90 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "contracts/pageeditor.h"
+#include "editor/editorstate.h"
+#include "player/actions/pageeditorlink.h"
+
+namespace core {
+class MessageBoxes;
+class PathManager;
+}  // namespace core
+
+namespace editor {
+
+class NewObjectDialogs;
+class ObjectCreator;
+class ObjectPointer;
+class ToolPalettes;
+
+// What the page editor is built on.
+struct PageEditorServices {
+    const core::PathManager& paths;
+    core::MessageBoxes& messages;
+    // The dialogs a new Text, TextBox, Memo or CheckBox is made in.
+    NewObjectDialogs& newObjectDialogs;
+    // What the editor does not do yet: the object dialogs (`FormMain.EditObject`) and the
+    // duplicates (`FormMain.CopyandPasteControl`).
+    contracts::PageEditor& later;
+    // `Module1.GetMessageText`(number); empty: the program's own texts.
+    std::function<QString(int number)> getMessageText;
+};
+
+// The page editor in the page window: the selection, moves and resizes of page objects, the
+// tool palettes and the creation of new objects from the armed tool. It serves the page
+// window's one pointer (player::PageEditorLink) for learners and authors alike, and the page
+// window's editor room (contracts::PageEditor): the pointer reaches it through the pointer's
+// steps, so the room hands it no gesture of its own. The object dialogs and the duplicates
+// still go to `later`.
+class PageEditorService : public contracts::PageEditor, public player::PageEditorLink {
+public:
+    explicit PageEditorService(PageEditorServices services);
+    ~PageEditorService() override;
+    PageEditorService(const PageEditorService&) = delete;
+    PageEditorService& operator=(const PageEditorService&) = delete;
+
+    // contracts::PageEditor
+    void attachPageWindow(contracts::PageEditorHost* host) override;
+    void designModeChanged(bool on) override;
+    bool pagePointerEvent(const contracts::PagePointerEvent& event) override;
+    bool pageKeyEvent(const contracts::PageKeyEvent& event) override;
+    void paintOverlay(QPainter& painter) override;
+    void copyandPasteControl() override;
+    int editObject(int index, int x, int y, int shift) override;
+
+    // player::PageEditorLink
+    void attachSite(player::PageEditorSite* site) override;
+    bool pressOnGrip(int button, int shift, int x, int y) override;
+    bool toolActive() const override { return state_.tool.toolActive; }
+    void refuseToolOnObject() override;
+    int selectedRole() const override { return state_.selectedRole; }
+    void pressAfterSearch(int button, int shift, int x, int y, bool flagMediaPlayer) override;
+    void move(int button, int shift, int x, int y) override;
+    void release(int button, int shift, int x, int y) override;
+    void buttonToolsClick(int index) override;
+
+    // `FormMain.CmdObject_Click`(index): a tool of the authoring panel.
+    void cmdObjectClick(int index);
+    // `FormMain.DeleteSelectBox`(currentId), for the properties editor's Delete: when
+    // `CurrentObject` is marked deleted, so is the select area `currentId`; the marked objects
+    // leave the page, which is repainted and saved whatever the mark was.
+    void deleteSelectBox(int currentId);
+    // The tool bar tool `index` placed by voice command: its object goes to the free point
+    // nearest the middle of the page surface, drawn 100 by 100 pixels where it is drawn out.
+    void placeToolByVoice(int index);
+
+    const EditorState& state() const { return state_; }
+    EditorState& state() { return state_; }
+
+private:
+    PageEditorServices services_;
+    EditorState state_;
+    player::PageEditorSite* site_ = nullptr;
+    std::unique_ptr<ObjectCreator> creator_;
+    std::unique_ptr<ObjectPointer> pointer_;
+    std::unique_ptr<ToolPalettes> palettes_;
+};
+
+}  // namespace editor

@@ -1,0 +1,440 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "coursedata/pageobjects/defaultpropvalues.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
+#include "editor/newobjectdialogs.h"
+#include "editor/pageeditorservice.h"
+#include "editor/toolpalettes.h"
+#include "player/actions/pageobjectactions.h"
+#include "player/display/pagesurface.h"
+#include "player/formmain.h"
+#include "player/quietparts.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+#include "skins/windows/picturewidget.h"
+#include "support/designbookfixture.h"
+#include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
+#include "support/silentwaveaudio.h"
+
+namespace {
+
+using coursedata::PageObject;
+using T = coursedata::PageObjectType;
+
+const QString kToolOnObject = QStringLiteral("You can't insert on Objects, try somewhere else!");
+
+// The new-object dialogs answered by the test: OK or not, after editing the record.
+struct ScriptedDialogs : editor::NewObjectDialogs {
+    bool showNewObjectDialog(PageObject& record) override {
+        shownFor << record.type;
+        if (edit)
+            edit(record);
+        return ok;
+    }
+    bool ok = true;
+    std::function<void(PageObject&)> edit;
+    QList<int> shownFor;
+};
+
+// The page window with its editor, on the design-mode book (or, after learnerMode(), on the
+// packed book as a learner has it). Gestures go to the page surface as the pointer makes them.
+class PageEditorTest : public DesignBookFixture {
+protected:
+    void TearDown() override {
+        form.reset();
+        editor.reset();
+        DesignBookFixture::TearDown();
+    }
+
+    player::FormMain& open(editor::NewObjectDialogs* dialogs = nullptr) {
+        interimDialogs = std::make_unique<editor::InterimNewObjectDialogs>(messages);
+        editor = std::make_unique<editor::PageEditorService>(editor::PageEditorServices{
+            *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, neighbours, {}});
+        player::FormMainServices services{*paths, *settings, messages, *clips};
+        quietparts::skin(services);
+        quietparts::audio(services);
+        services.editorLink = editor.get();
+        // The editor is the page window's neighbour too, as the program wires it.
+        testsupport::FakeNeighbours& n = neighbours;
+        form = std::make_unique<player::FormMain>(
+            services, contracts::Neighbours{n, n, n, n, n, n, n, n, n, n, n, n, n, n, *editor});
+        form->showForCurrentBook();
+        return *form;
+    }
+
+    player::PageWindowControls& c() { return form->controls(); }
+    const coursedata::PageObjectList& objects() { return form->document().objects(); }
+    QRect rectOf(const PageObject& o) { return QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom)); }
+
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+              Qt::KeyboardModifiers modifiers) {
+        QWidget* surface = c().pictureMain;
+        QMouseEvent event(type, at, surface->mapToGlobal(at), button, buttons, modifiers);
+        QApplication::sendEvent(surface, &event);
+    }
+    void hover(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
+    }
+    void press(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
+    }
+    void release(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
+    }
+    // Press, one move with the left button held, release.
+    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
+        hover(from, modifiers);
+        press(from, modifiers);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
+        release(to, modifiers);
+    }
+    void click(QPoint at) {
+        press(at);
+        release(at);
+    }
+    Qt::CursorShape pointer() { return c().pictureMain->cursor().shape(); }
+
+    testsupport::FakeMessageBoxes messages;
+    testsupport::FakeNeighbours neighbours;
+    std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
+    std::unique_ptr<editor::InterimNewObjectDialogs> interimDialogs;
+    std::unique_ptr<editor::PageEditorService> editor;
+    std::unique_ptr<player::FormMain> form;
+};
+
+// The tool bar's Rectangle tool draws a box by press, drag and release; the release saves it.
+TEST_F(PageEditorTest, TheBoxToolDrawsABoxAndTheReleaseSavesIt) {
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 20, 20, 60, 60)}}});
+    open();
+    ASSERT_EQ(form->context().currentPageCode, QStringLiteral("D0U01L01"));
+    ASSERT_EQ(objects().size(), 1u);
+    form->objectActions().buttonToolsClick(4);
+    EXPECT_TRUE(editor->toolActive());
+    EXPECT_TRUE(form->objectActions().toolActive());
+    hover({300, 300});
+    press({300, 300});
+    EXPECT_EQ(pointer(), Qt::SizeFDiagCursor);
+    send(QEvent::MouseMove, {330, 320}, Qt::NoButton, Qt::LeftButton, {});
+    send(QEvent::MouseMove, {360, 350}, Qt::NoButton, Qt::LeftButton, {});
+    release({360, 350});
+    ASSERT_EQ(objects().size(), 2u);
+    const PageObject& box = objects().back();
+    EXPECT_EQ(box.type, static_cast<quint8>(T::Box));
+    EXPECT_EQ(rectOf(box), QRect(QPoint(300, 300), QPoint(360, 350)));
+    EXPECT_EQ(box.fileType, 2);  // the active kind: the Check Answers button is up
+    EXPECT_EQ(box.font.fontSize, 8);
+    EXPECT_FALSE(editor->toolActive());
+    EXPECT_EQ(pointer(), Qt::ArrowCursor);
+    const coursedata::PageObjectList saved = objectsOnDisk(QStringLiteral("D0U01L01.var"));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], box);
+    EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).size(), 1u);
+}
+
+TEST_F(PageEditorTest, ALeftEdgeDraggedPastTheRightWhileScrolledLeavesANormalisedBox) {
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 300, 100, 400, 200)}}});
+    open();
+    c().hScroll1->setValue(100);
+    ASSERT_EQ(c().hScroll1->value(), 100);
+    hover({200, 150});  // the box's left edge, page x 300
+    EXPECT_EQ(pointer(), Qt::SizeHorCursor);
+    press({200, 150});
+    send(QEvent::MouseMove, {280, 150}, Qt::NoButton, Qt::LeftButton, {});
+    EXPECT_EQ(rectOf(objects()[0]), QRect(QPoint(380, 100), QPoint(400, 200)));
+    send(QEvent::MouseMove, {350, 150}, Qt::NoButton, Qt::LeftButton, {});
+    release({350, 150});
+    EXPECT_EQ(rectOf(objects()[0]), QRect(QPoint(400, 100), QPoint(450, 200)));
+    EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).at(0), objects()[0]);
+}
+
+TEST_F(PageEditorTest, AHyperLinkMovesOnlyWithCtrlAlone) {
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::HyperLink, 50, 250, 150, 280)}}});
+    open();
+    const QRect start(QPoint(50, 250), QPoint(150, 280));
+    drag({100, 265}, {130, 295});
+    EXPECT_EQ(rectOf(objects()[0]), start);
+    drag({100, 265}, {130, 295}, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(rectOf(objects()[0]), start);
+    drag({100, 265}, {130, 295}, Qt::AltModifier);
+    EXPECT_EQ(rectOf(objects()[0]), start);
+    drag({100, 265}, {130, 295}, Qt::ControlModifier);
+    EXPECT_EQ(rectOf(objects()[0]), start.translated(30, 30));
+    EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).at(0).left, 80);
+}
+
+// The grips a hover offers and withholds: a withheld grip leaves no grip to press, also when
+// the object hovered before offered one.
+TEST_F(PageEditorTest, AWithheldGripTakesNoGripOfTheObjectBefore) {
+    buildDesignBook(
+        {{QStringLiteral("D0U01L01.Con"),
+          {pageObject(T::Box, 300, 100, 400, 200), pageObject(T::HyperLink, 50, 250, 150, 280)}}});
+    open();
+    hover({400, 150});  // the box's right edge
+    EXPECT_EQ(pointer(), Qt::SizeHorCursor);
+    hover({150, 265});  // the link's right edge, without Ctrl
+    EXPECT_EQ(pointer(), Qt::ArrowCursor);
+    EXPECT_EQ(editor->state().pointer.resizeDirection, editor::OnObject);
+    drag({150, 265}, {250, 265});
+    EXPECT_EQ(rectOf(objects()[0]), QRect(QPoint(300, 100), QPoint(400, 200)));
+    EXPECT_EQ(rectOf(objects()[1]), QRect(QPoint(50, 250), QPoint(150, 280)));
+    hover({100, 265});  // inside the link: the link hand
+    EXPECT_EQ(pointer(), Qt::PointingHandCursor);
+    hover({150, 265}, Qt::ControlModifier);  // with Ctrl alone the grip is offered
+    EXPECT_EQ(pointer(), Qt::SizeHorCursor);
+    drag({150, 265}, {250, 265}, Qt::ControlModifier);
+    EXPECT_EQ(rectOf(objects()[1]), QRect(QPoint(50, 250), QPoint(250, 280)));
+}
+
+TEST_F(PageEditorTest, AnArmedToolOnAnObjectIsRefused) {
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 300, 100, 400, 200)}}});
+    open();
+    editor->cmdObjectClick(17);
+    ASSERT_TRUE(editor->toolActive());
+    click({350, 150});
+    EXPECT_EQ(messages.count(kToolOnObject), 1);
+    EXPECT_EQ(objects().size(), 1u);
+    EXPECT_FALSE(editor->toolActive());
+    click({500, 300});  // disarmed: nothing is created on free page area either
+    EXPECT_EQ(objects().size(), 1u);
+}
+
+TEST_F(PageEditorTest, PanningStopsAtTheScrollLimits) {
+    buildDesignBook();
+    open();
+    const int hMax = c().hScroll1->max();
+    const int vMax = c().vScroll1->max();
+    ASSERT_GT(hMax, 0);
+    ASSERT_GT(vMax, 0);
+    press({600, 400});
+    send(QEvent::MouseMove, {590, 395}, Qt::NoButton, Qt::LeftButton, {});
+    EXPECT_EQ(c().hScroll1->value(), 10);
+    EXPECT_EQ(c().vScroll1->value(), 5);
+    send(QEvent::MouseMove, {20, 20}, Qt::NoButton, Qt::LeftButton, {});
+    EXPECT_EQ(c().hScroll1->value(), hMax);
+    EXPECT_EQ(c().vScroll1->value(), vMax);
+    send(QEvent::MouseMove, {679, 411}, Qt::NoButton, Qt::LeftButton, {});
+    EXPECT_EQ(c().hScroll1->value(), 0);
+    EXPECT_EQ(c().vScroll1->value(), 0);
+    release({679, 411});
+}
+
+// A Record press makes the object and the learner's recording at once, with the next free
+// number; when every number is taken, nothing is made and the author is told.
+TEST_F(PageEditorTest, ARecordPressCreatesTheObjectAndItsRecording) {
+    buildDesignBook();
+    workspace.writeFile(QStringLiteral("program/Res/default/D0U01L01R004.wav"), QByteArray("mine"));
+    open();
+    form->objectActions().buttonToolsClick(6);
+    click({500, 300});
+    ASSERT_EQ(objects().size(), 1u);
+    const PageObject& record = objects()[0];
+    EXPECT_EQ(record.type, static_cast<quint8>(T::Record));
+    EXPECT_EQ(coursedata::fieldText(record.text), QStringLiteral("D0U01L01R005"));
+    EXPECT_EQ(coursedata::fieldText(record.picID), QStringLiteral("MIc1_Up"));
+    QFile wave(learnerFolder + QStringLiteral("/D0U01L01R005.wav"));
+    ASSERT_TRUE(wave.open(QIODevice::ReadOnly));
+    EXPECT_EQ(wave.readAll(), recordingTemplate());
+    EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.var")).size(), 1u);
+
+    workspace.writeFile(QStringLiteral("program/Res/default/D0U01L01R999.wav"), QByteArray("mine"));
+    form->objectActions().buttonToolsClick(6);
+    click({400, 300});
+    EXPECT_EQ(objects().size(), 1u);
+    EXPECT_EQ(messages.count(QStringLiteral(
+                  "Every recording number of this page is taken: no new recording can be made here.")),
+              1);
+    QFile last(learnerFolder + QStringLiteral("/D0U01L01R999.wav"));
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_EQ(last.readAll(), QByteArray("mine"));
+}
+
+// A new Sound's built-in icon names go into its default, which the window's close writes to
+// "param1.def"; the next opening's Sound takes the names the file holds.
+TEST_F(PageEditorTest, ASoundsIconNamesGoThroughTheDefaultsFile) {
+    buildDesignBook();
+    open();
+    editor->cmdObjectClick(0);
+    click({500, 300});
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(coursedata::fieldText(objects()[0].picID), QStringLiteral("Sound"));
+    EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).size(), 1u);
+    form->close();
+    const QString file = learnerFolder + QStringLiteral("/param1.def");
+    ASSERT_EQ(QFileInfo(file).size(), 30 * coursedata::PageObjectRecordSize);
+    coursedata::DefaultPropValues defaults;
+    ASSERT_TRUE(defaults.read(file));
+    EXPECT_EQ(coursedata::fieldText(defaults[0].picID), QStringLiteral("Sound"));
+    EXPECT_EQ(coursedata::fieldText(defaults[0].picMove), QStringLiteral("soundMove"));
+    EXPECT_EQ(coursedata::fieldText(defaults[0].picDown), QStringLiteral("SoundDown"));
+
+    defaults[0].picID = QStringLiteral("Bell");
+    defaults[0].picMove = QStringLiteral("BellMove");
+    defaults[0].picDown = QStringLiteral("BellDown");
+    ASSERT_TRUE(defaults.write(file));
+    form.reset();
+    // The start page's book button opens the window again.
+    core::appState().book.currentLessonPart = 1;
+    core::appState().book.currentPage = 1;
+    open();
+    ASSERT_EQ(objects().size(), 1u);
+    editor->cmdObjectClick(0);
+    click({300, 300});
+    ASSERT_EQ(objects().size(), 2u);
+    EXPECT_EQ(coursedata::fieldText(objects()[1].picID), QStringLiteral("Bell"));
+    EXPECT_EQ(coursedata::fieldText(objects()[1].picDown), QStringLiteral("BellDown"));
+}
+
+// The properties editor's Delete on a select area: the area leaves the page and the file, its
+// members stay; an index that is gone deletes nothing.
+TEST_F(PageEditorTest, DeleteSelectBoxTakesTheAreaAway) {
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 120, 120, 140, 140)}}});
+    open();
+    editor->cmdObjectClick(17);
+    drag({100, 100}, {200, 200});
+    ASSERT_EQ(objects().size(), 2u);
+    ASSERT_EQ(objects()[1].type, static_cast<quint8>(T::Select));
+    form->context().currentObject.lock = true;
+    editor->deleteSelectBox(7);
+    EXPECT_EQ(objects().size(), 2u);
+    editor->deleteSelectBox(1);
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(objects()[0].type, static_cast<quint8>(T::Box));
+    EXPECT_TRUE(objectsOnDisk(QStringLiteral("D0U01L01.var")).empty());
+    EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).size(), 1u);
+}
+
+// Text, TextBox, Memo and CheckBox are made in their dialog: while it is not there, the author
+// is told so and nothing is made; a dialog closed without OK makes nothing either.
+TEST_F(PageEditorTest, DialogTypesWaitForTheirDialog) {
+    buildDesignBook();
+    open();
+    form->objectActions().buttonToolsClick(0);
+    click({300, 300});
+    EXPECT_EQ(messages.count(QStringLiteral("The text dialog is not available yet.")), 1);
+    form->objectActions().buttonToolsClick(1);
+    click({300, 300});
+    EXPECT_EQ(messages.count(QStringLiteral("The memo dialog is not available yet.")), 1);
+    editor->cmdObjectClick(19);
+    click({300, 300});
+    EXPECT_EQ(messages.count(QStringLiteral("The check-box dialog is not available yet.")), 1);
+    EXPECT_TRUE(objects().empty());
+    EXPECT_TRUE(objectsOnDisk(QStringLiteral("D0U01L01.var")).empty());
+}
+
+TEST_F(PageEditorTest, ACheckBoxColumnAndATextBoxFromTheirDialogs) {
+    buildDesignBook();
+    ScriptedDialogs dialogs;
+    dialogs.edit = [](PageObject& o) {
+        o.picmask = QStringLiteral("3");
+        o.picMove = QStringLiteral("14");
+        o.personajID = 10;
+        o.text = QStringLiteral("abc");
+    };
+    open(&dialogs);
+    c().vScroll1->setValue(30);
+    editor->cmdObjectClick(19);
+    click({100, 20});  // page point (100, 50)
+    ASSERT_EQ(objects().size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rectOf(objects()[i]), QRect(QPoint(100, 50 + 24 * i), QSize(15, 15))) << i;
+    EXPECT_EQ(form->context().defaultPropValues[19].top, 98);
+
+    editor->cmdObjectClick(18);
+    click({300, 100});
+    ASSERT_EQ(objects().size(), 4u);
+    const PageObject& box = objects()[3];
+    EXPECT_EQ(box.type, static_cast<quint8>(T::TextBox));
+    EXPECT_EQ(box.font.fontName, QStringLiteral("Arial"));
+    EXPECT_GT(box.right, box.left);
+    EXPECT_GT(box.bottom, box.top);
+
+    dialogs.ok = false;  // Cancel: nothing, even with text typed
+    editor->cmdObjectClick(18);
+    click({300, 200});
+    EXPECT_EQ(objects().size(), 4u);
+    EXPECT_EQ(dialogs.shownFor, (QList<int>{19, 18, 18}));
+}
+
+// The authoring panel: its buttons arm their tools; "Select" arms on a read-only page without
+// asking, the other panel buttons ask and arm nothing; a tool bar button asks and arms.
+TEST_F(PageEditorTest, ThePalettesAndTheReadOnlyQuestion) {
+    buildDesignBook();
+    open();
+    ASSERT_NE(c().cmdObject.at(13), nullptr);
+    EXPECT_EQ(c().cmdObject.at(13)->text(), QStringLiteral("Script"));
+    QTest::mouseClick(c().cmdObject.at(15), Qt::LeftButton);
+    EXPECT_EQ(editor->state().tool.activeToolType, 12);
+    EXPECT_EQ(editor->state().tool.activeToolAssociate, -1);
+    QTest::mouseClick(c().cmdObject.at(13), Qt::LeftButton);
+    EXPECT_EQ(editor->state().tool.activeToolAssociate, 14);
+    click({400, 300});  // a script line, its size at least 4 by 4
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(objects()[0].associate, 14);
+    EXPECT_EQ(rectOf(objects()[0]).size(), QSize(5, 5));
+
+    c().checkReadonly->setChecked(true);
+    const QString question = editor::readonlyQuestion();
+    editor->cmdObjectClick(17);
+    EXPECT_EQ(messages.count(question), 0);
+    EXPECT_EQ(editor->state().tool.activeToolType, 16);
+    messages.answers = {core::msgbox::No};
+    editor->cmdObjectClick(7);
+    EXPECT_EQ(messages.count(question), 1);
+    EXPECT_EQ(editor->state().tool.activeToolType, 16);
+    messages.answers = {core::msgbox::Yes};
+    QTest::mouseClick(c().buttonTools.at(0), Qt::LeftButton);
+    EXPECT_EQ(messages.count(question), 2);
+    EXPECT_EQ(editor->state().tool.activeToolType, 2);
+    EXPECT_FALSE(c().checkReadonly->isChecked());
+
+    form->setDesignMode(false);
+    EXPECT_TRUE(c().picture1->isHidden());
+}
+
+// A learner draws a Line and a Shape with the tool bar: they go to the learner's "var" file.
+class LearnerNotesTest : public PageEditorTest {
+protected:
+    void SetUp() override {
+        PageEditorTest::SetUp();
+        core::appState().modes.designMode = false;
+        core::appState().book.unitCode = QStringLiteral("UAA");
+        core::appState().book.lessonParts[0].letter = QStringLiteral("q");
+    }
+};
+
+TEST_F(LearnerNotesTest, ALineAndAShapeGoToTheLearnersFile) {
+    buildStandardBook();
+    open();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+    ASSERT_EQ(objects().size(), 1u);
+    // The page's picture is 300 by 200 pixels: the pointer's moves stay within its width.
+    form->objectActions().buttonToolsClick(5);
+    drag({150, 110}, {200, 150});
+    form->objectActions().buttonToolsClick(3);
+    drag({210, 100}, {260, 160});
+    const coursedata::PageObjectList saved = objectsOnDisk(QStringLiteral("D0U01L02.var"));
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].type, static_cast<quint8>(T::Line));
+    EXPECT_EQ(rectOf(saved[0]), QRect(QPoint(150, 110), QPoint(200, 150)));
+    EXPECT_EQ(saved[1].type, static_cast<quint8>(T::Shape));
+    EXPECT_EQ(rectOf(saved[1]), QRect(QPoint(210, 100), QPoint(260, 160)));
+    EXPECT_EQ(saved[1].backColor, 0xFFFF);
+    for (const PageObject& o : saved)
+        EXPECT_EQ(o.fileType, 2);
+    // The learner moves and resizes their own shape, not the page's authored one.
+    drag({220, 120}, {230, 125});
+    EXPECT_EQ(rectOf(objects()[2]), QRect(QPoint(220, 105), QPoint(270, 165)));
+    hover({70, 60});
+    drag({120, 60}, {200, 60});  // the authored shape's right edge
+    EXPECT_EQ(rectOf(objects()[0]), QRect(QPoint(20, 30), QPoint(120, 90)));
+}
+
+}  // namespace
