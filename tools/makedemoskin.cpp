@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
     democourse::loadFaces();
     using namespace democourse::skin;
     SkinPictures edition;
-    for (SkinPictures part : {startPagePictures(), pageWindowPictures(), messageBoxPictures(),
-                              learnerWindowPictures(), progressWindowPictures(), pageObjectPictures(),
-                              moviePlayerPictures()})
+    for (SkinPictures part :
+         {startPagePictures(), pageWindowPictures(), messageBoxPictures(), learnerWindowPictures(),
+          progressWindowPictures(), pageObjectPictures(), moviePlayerPictures()})
         edition.insert(edition.end(), std::make_move_iterator(part.begin()),
                        std::make_move_iterator(part.end()));
     const SkinPictures help = helpLibraryPictures();
