@@ -34,7 +34,9 @@ QString PrivatePulseServer::start() {
             QStringLiteral("--disable-shm=yes"),
             QStringLiteral("--log-level=error"),
             QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket,
-            QStringLiteral("--load=module-null-sink sink_name=courseplayer_output"),
+            QStringLiteral("--load=module-null-sink sink_name=") + QLatin1String(OutputId),
+            QStringLiteral("--load=module-remap-source master=") + QLatin1String(OutputId) +
+                QStringLiteral(".monitor source_name=") + QLatin1String(LoopbackInputId),
             QStringLiteral("--load=module-sine-source frequency=440 source_name=") + QLatin1String(InputId),
         });
     if (!process_.waitForStarted(PatientWaitMs))
@@ -45,6 +47,14 @@ QString PrivatePulseServer::start() {
     qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     qputenv("PULSE_RUNTIME_PATH", dir.toUtf8());
     return {};
+}
+
+bool PrivatePulseServer::play(const QString& wavePath) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("paplay"));
+    if (program.isEmpty())
+        return false;
+    // The server's address is in this process's environment, which the child inherits.
+    return QProcess::execute(program, {QStringLiteral("--device=") + QLatin1String(OutputId), wavePath}) == 0;
 }
 
 PrivatePulseServer::~PrivatePulseServer() {

@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSource>
 #include <QMediaDevices>
+#include <utility>
 
 #include "platform/media/mediaengine.h"
 
@@ -115,6 +116,11 @@ void WaveRecorder::stop() {
 const QByteArray& WaveRecorder::data() {
     takePending();
     return data_;
+}
+
+QByteArray WaveRecorder::takeData() {
+    takePending();
+    return std::exchange(data_, QByteArray());
 }
 
 void WaveRecorder::takePending() {

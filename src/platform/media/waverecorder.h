@@ -30,6 +30,9 @@ public:
 
     // Everything recorded so far (pending input is taken in first).
     const QByteArray& data();
+    // Everything recorded since the last call (or the start), which the recorder then forgets:
+    // a listener that runs for long keeps only what it has not taken yet.
+    QByteArray takeData();
 
 signals:
     void samplesArrived();

@@ -1,0 +1,313 @@
+#include "platform/speech/speechdecoder.h"
+
+#include <pocketsphinx.h>
+#include <sphinxbase/err.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+
+#include "platform/components/components.h"
+#include "platform/logging.h"
+#include "platform/speech/espeakphonemes.h"
+
+namespace platform {
+
+namespace {
+
+const char* const GrammarSearch = "grammar";
+const char* const LoopSearch = "wordloop";
+const char* const DictationSearch = "dictation";
+
+// Samples kept before the decoder hears speech: its voice activity starts a little late.
+constexpr size_t LeadInSamples = SpeechDecoder::InputRate / 2;
+constexpr size_t LeadInSamples16k = SpeechDecoder::ModelRate / 2;
+
+// The words of the rejection loop: common English words, short and long, enough that any
+// sentence finds a near path through them.
+const char* const LoopWords =
+    "the a an is are was were be been to of and in that have has had it for not on with he she as "
+    "you do does did at this but his by from they we say said her or will my one all would there "
+    "their what so up out if about who get which go me when make can like time no just him know "
+    "take people into year your good some could them see other than then now look only come its "
+    "over think also back after use two how our work first well way even new want because any "
+    "these give day most us very where here why please open close door window nice today weather "
+    "thank morning teacher brother sister car red house school book water need help right yes "
+    "okay play voice station street city name family friend talk tell ask find long little old "
+    "great small big mother father child home money morning night";
+
+// The decoder's log, a category of its own: its many information lines are hidden unless the
+// category's debug output is switched on (QT_LOGGING_RULES), its warnings and errors show.
+Q_LOGGING_CATEGORY(lcPocketSphinx, "courseplayer.platform.pocketsphinx", QtWarningMsg)
+
+// The decoder's log into the program's log: debug lines for its information, warnings for
+// its warnings and errors.
+void logFromDecoder(void*, err_lvl_t level, const char* format, ...) {
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    const QString text = QString::fromLocal8Bit(line).trimmed();
+    if (text.isEmpty())
+        return;
+    if (level >= ERR_WARN)
+        qCWarning(lcPocketSphinx).noquote() << text;
+    else
+        qCDebug(lcPocketSphinx).noquote() << text;
+}
+
+QString folderWithSlash(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+}  // namespace
+
+std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const QString& modelFolder, QString* error) {
+    static const bool logRedirected = [] {
+        // No log file: the settings dump goes nowhere, the messages to the callback.
+        err_set_logfp(nullptr);
+        err_set_callback(logFromDecoder, nullptr);
+        return true;
+    }();
+    Q_UNUSED(logRedirected);
+    // The model's files are checked first: the decoder's loaders end the process on some
+    // damaged models, never on missing ones, but a plain reason is better than its log.
+    const QString problem = speechRecognizerProblem(modelFolder);
+    if (!problem.isEmpty()) {
+        *error = QStringLiteral("Speech recognition cannot start: ") + problem;
+        return nullptr;
+    }
+    const QString folder = folderWithSlash(modelFolder);
+    const QByteArray hmm = QString(folder + QStringLiteral("en-us")).toLocal8Bit();
+    const QByteArray dict = QString(folder + QStringLiteral("cmudict-en-us.dict")).toLocal8Bit();
+    cmd_ln_t* config =
+        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), nullptr);
+    if (!config) {
+        *error = QStringLiteral("Speech recognition cannot start: the decoder refused its settings");
+        return nullptr;
+    }
+    ps_decoder_t* decoder = ps_init(config);
+    cmd_ln_free_r(config);
+    if (!decoder) {
+        *error = QStringLiteral("Speech recognition cannot start: the speech model in %1 cannot be loaded")
+                     .arg(modelFolder);
+        return nullptr;
+    }
+    std::unique_ptr<SpeechDecoder> result(new SpeechDecoder(decoder, modelFolder));
+    if (!result->setupWordLoop()) {
+        *error = QStringLiteral("Speech recognition cannot start: the dictionary in %1 lacks common words")
+                     .arg(modelFolder);
+        return nullptr;
+    }
+    return result;
+}
+
+SpeechDecoder::SpeechDecoder(ps_decoder_s* decoder, QString modelFolder)
+    : ps_(decoder),
+      modelFolder_(std::move(modelFolder)),
+      resampler_(std::make_unique<MonoResampler>(InputRate, ModelRate)) {
+}
+
+SpeechDecoder::~SpeechDecoder() {
+    if (uttStarted_)
+        ps_end_utt(ps_);
+    ps_free(ps_);
+}
+
+bool SpeechDecoder::setupWordLoop() {
+    QStringList known;
+    for (const QString& word : QString::fromLatin1(LoopWords).split(u' ', Qt::SkipEmptyParts)) {
+        char* pronunciation = ps_lookup_word(ps_, word.toUtf8().constData());
+        if (pronunciation && !known.contains(word))
+            known.append(word);
+        std::free(pronunciation);
+    }
+    if (known.isEmpty())
+        return false;
+    const QByteArray jsgf = QStringLiteral("#JSGF V1.0;\ngrammar wordloop;\npublic <words> = (%1)+;\n")
+                                .arg(known.join(QStringLiteral(" | ")))
+                                .toUtf8();
+    loopLoaded_ =
+        ps_set_jsgf_string(ps_, LoopSearch, jsgf.constData()) == 0 && ps_set_search(ps_, LoopSearch) == 0;
+    return loopLoaded_;
+}
+
+bool SpeechDecoder::addMissingWords(const QStringList& phrases, QString* error) {
+    for (const QString& phrase : phrases) {
+        for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts)) {
+            const QByteArray utf8 = word.toUtf8();
+            char* known = ps_lookup_word(ps_, utf8.constData());
+            std::free(known);
+            if (known)
+                continue;
+            const QString phones = pronunciationFromEspeak(word);
+            if (phones.isEmpty() ||
+                ps_add_word(ps_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0) {
+                *error = QStringLiteral(
+                             "The word \"%1\" is not in the speech model's dictionary and no "
+                             "pronunciation could be made for it")
+                             .arg(word);
+                return false;
+            }
+            qCDebug(lcPlatform) << "pronunciation made for" << word << ":" << phones;
+        }
+    }
+    return true;
+}
+
+bool SpeechDecoder::setGrammar(const QString& jsgf, const QStringList& phrases, QString* error) {
+    if (uttStarted_) {
+        ps_end_utt(ps_);
+        uttStarted_ = false;
+        inSpeech_ = false;
+    }
+    grammarLoaded_ = false;
+    phrases_.clear();
+    if (jsgf.isEmpty()) {
+        *error = QStringLiteral("The phrase list holds nothing that can be said");
+        return false;
+    }
+    if (!addMissingWords(phrases, error))
+        return false;
+    // The old grammar search is freed when the new one takes its name: the active search is the
+    // word loop meanwhile, never a freed one.
+    ps_set_search(ps_, LoopSearch);
+    if (ps_set_jsgf_string(ps_, GrammarSearch, jsgf.toUtf8().constData()) != 0) {
+        *error = QStringLiteral("The grammar could not be loaded");
+        ps_unset_search(ps_, GrammarSearch);
+        return false;
+    }
+    phrases_ = phrases;
+    grammarLoaded_ = true;
+    return true;
+}
+
+bool SpeechDecoder::setFreeDictation(bool on, QString* error) {
+    if (on && !dictationLoaded_) {
+        const QByteArray lm =
+            QString(folderWithSlash(modelFolder_) + QStringLiteral("en-us.lm.bin")).toLocal8Bit();
+        dictationLoaded_ = ps_set_lm_file(ps_, DictationSearch, lm.constData()) == 0;
+        if (!dictationLoaded_) {
+            *error = QStringLiteral("The general language model of %1 cannot be loaded").arg(modelFolder_);
+            return false;
+        }
+    }
+    dictation_ = on;
+    return true;
+}
+
+const char* SpeechDecoder::searchName() const {
+    return dictation_ ? DictationSearch : GrammarSearch;
+}
+
+void SpeechDecoder::startUtterance() {
+    const char* wanted = searchName();
+    const char* current = ps_get_search(ps_);
+    if (!current || qstrcmp(current, wanted) != 0)
+        ps_set_search(ps_, wanted);
+    uttStarted_ = ps_start_utt(ps_) == 0;
+    inSpeech_ = false;
+    lastHypothesis_.clear();
+}
+
+void SpeechDecoder::feed(std::span<const qint16> samples) {
+    if (!grammarLoaded_ && !dictation_)
+        return;  // no rule is active: nothing is heard
+    if (!uttStarted_)
+        startUtterance();
+    if (!uttStarted_)
+        return;
+    input_.insert(input_.end(), samples.begin(), samples.end());
+    const std::vector<qint16> resampled = resampler_->process(samples);
+    process(resampled);
+}
+
+void SpeechDecoder::process(std::span<const qint16> samples16k) {
+    input16k_.insert(input16k_.end(), samples16k.begin(), samples16k.end());
+    if (!samples16k.empty())
+        ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, FALSE);
+    const bool speech = ps_get_in_speech(ps_) != 0;
+    if (speech && !inSpeech_) {
+        inSpeech_ = true;
+        if (listener_.speechStarted)
+            listener_.speechStarted();
+    }
+    if (inSpeech_ && speech) {
+        const char* words = ps_get_hyp(ps_, nullptr);
+        const QString hypothesis = words ? QString::fromUtf8(words) : QString();
+        if (!hypothesis.isEmpty() && hypothesis != lastHypothesis_) {
+            lastHypothesis_ = hypothesis;
+            if (listener_.hypothesis)
+                listener_.hypothesis(hypothesis, qint64(input16k_.size()) * 1000 / ModelRate);
+        }
+    }
+    if (inSpeech_ && !speech) {
+        endUtterance();
+        return;
+    }
+    if (!inSpeech_) {
+        // Between utterances only the lead-in is kept.
+        if (input_.size() > LeadInSamples)
+            input_.erase(input_.begin(), input_.end() - LeadInSamples);
+        if (input16k_.size() > LeadInSamples16k)
+            input16k_.erase(input16k_.begin(), input16k_.end() - LeadInSamples16k);
+    }
+}
+
+double SpeechDecoder::loopScorePerFrame(const std::vector<qint16>& samples16k) {
+    double perFrame = -std::numeric_limits<double>::infinity();
+    if (!loopLoaded_ || ps_set_search(ps_, LoopSearch) != 0)
+        return perFrame;
+    if (ps_start_utt(ps_) == 0) {
+        ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, TRUE);
+        ps_end_utt(ps_);
+        int32 score = 0;
+        const int frames = ps_get_n_frames(ps_);
+        if (ps_get_hyp(ps_, &score) && frames > 0)
+            perFrame = double(score) / frames;
+    }
+    return perFrame;
+}
+
+void SpeechDecoder::endUtterance() {
+    ps_end_utt(ps_);
+    uttStarted_ = false;
+    inSpeech_ = false;
+    int32 score = 0;
+    const char* words = ps_get_hyp(ps_, &score);
+    const int frames = ps_get_n_frames(ps_);
+    DecodedUtterance utterance;
+    utterance.words = words ? QString::fromUtf8(words) : QString();
+    if (dictation_) {
+        utterance.recognised = !utterance.words.isEmpty();
+    } else if (!utterance.words.isEmpty() && frames > 0) {
+        utterance.phraseIndex = static_cast<int>(phrases_.indexOf(utterance.words)) + 1;
+        utterance.scoreMargin = double(score) / frames - loopScorePerFrame(input16k_);
+        utterance.recognised = utterance.scoreMargin >= RejectionMarginPerFrame;
+    }
+    utterance.audio = std::move(input_);
+    input_.clear();
+    input16k_.clear();
+    lastHypothesis_.clear();
+    if (listener_.utteranceEnded)
+        listener_.utteranceEnded(utterance);
+}
+
+void SpeechDecoder::finish() {
+    if (uttStarted_) {
+        const std::vector<qint16> rest = resampler_->finish();
+        process(rest);
+        if (inSpeech_) {
+            endUtterance();
+        } else if (uttStarted_) {
+            ps_end_utt(ps_);
+            uttStarted_ = false;
+        }
+    }
+    resampler_ = std::make_unique<MonoResampler>(InputRate, ModelRate);
+    input_.clear();
+    input16k_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,295 @@
+#include "speech/recognition/sr.h"
+
+#include <QFile>
+
+#include "coursedata/text/textcleaners.h"
+#include "platform/files/winpath.h"
+#include "platform/media/wavfilewriter.h"
+#include "speech/audio/silencepadding.h"
+#include "speech/logging.h"
+
+namespace speech {
+
+namespace {
+
+// Silence around a saved utterance, ms.
+constexpr qint32 SilencePaddingMs = 500;
+
+QString comparable(const QString& text) {
+    return text.trimmed().toUpper();
+}
+
+}  // namespace
+
+SR::SR(SrServices services, QObject* parent) : QObject(parent), services_(std::move(services)) {
+}
+
+SR::~SR() {
+    stopSR();
+}
+
+bool SR::chooseEngine(const QString& recognizerName) {
+    QString wanted = recognizerName;
+    if (wanted.isEmpty() && services_.programSetting)
+        wanted = services_.programSetting(QStringLiteral("SRVersion"));
+    if (wanted.isEmpty())
+        wanted = DefaultRecognizerName;
+    const std::vector<platform::SpeechEngine> engines =
+        services_.engines ? services_.engines() : std::vector<platform::SpeechEngine>();
+    const platform::SpeechEngine* chosen = nullptr;
+    for (const platform::SpeechEngine& engine : engines) {
+        if (engine.description.isEmpty())
+            continue;
+        chosen = &engine;  // without an exact match, the last listed engine
+        if (engine.description == wanted)
+            break;
+    }
+    if (!chosen) {
+        reason_ = QStringLiteral("No speech engine is installed (install pocketsphinx-en-us)");
+        return false;
+    }
+    engine_ = *chosen;
+    return true;
+}
+
+bool SR::init(const QString& recognizerName) {
+    stopSR();
+    recognizer_.reset();
+    grammar_.reset();
+    running_ = false;
+    grammarLoaded_ = false;
+    log_.reset();
+    reason_.clear();
+    if (services_.engineCheck)
+        services_.engineCheck->run();
+    if (!chooseEngine(recognizerName))
+        return false;
+    if (!services_.makeRecognizer || !(recognizer_ = services_.makeRecognizer(engine_, &reason_))) {
+        qCWarning(lcSpeech) << "no recogniser:" << reason_;
+        return false;
+    }
+    platform::RecognizerEvents events;
+    events.streamStarted = [this] { log_.startStream(); };
+    events.soundStarted = [this] { log_.soundStart(); };
+    events.hypothesis = [this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); };
+    events.soundEnded = [this] { log_.soundEnd(); };
+    events.utteranceEnded = [this](bool recognised, const QString& words, int phraseIndex,
+                                   const std::vector<qint16>& audio) {
+        onUtterance(recognised, words, phraseIndex, audio);
+    };
+    events.streamEnded = [this] { log_.endStream(true); };
+    recognizer_->setEvents(std::move(events));
+
+    const bool fromSentence = srWordCommands.isEmpty();
+    if (!loadGrammar(fromSentence ? srSentence : srWordCommands))
+        return false;
+    if (fromSentence)
+        srSentence = grammar_->list();
+    if (freeDictation_)
+        setFreeDictation(true);
+    startSR();
+    return running_;
+}
+
+bool SR::loadGrammar(const QString& list) {
+    grammar_ = std::make_unique<CommandGrammar>(list);
+    QString error;
+    grammarLoaded_ =
+        recognizer_ && recognizer_->loadGrammar(grammar_->toJsgf(), grammar_->spokenForms(), &error);
+    if (!grammarLoaded_) {
+        // No rule stays active: the recogniser forgot its old grammar.
+        reason_ = error.isEmpty() ? QStringLiteral("No speech recogniser is set up") : error;
+        qCWarning(lcSpeech) << "grammar not loaded:" << reason_;
+        stopSR();
+    }
+    return grammarLoaded_;
+}
+
+bool SR::rebuildGrammar(const QString& phrase) {
+    const QString list = phrase.trimmed().isEmpty() ? srSentence : phrase;
+    const bool wasRunning = running_;
+    if (!loadGrammar(list))
+        return false;
+    if (wasRunning)
+        startSR();
+    return true;
+}
+
+void SR::listen(bool on) {
+    if (!recognizer_)
+        return;
+    if (!on) {
+        recognizer_->stopListening();
+        return;
+    }
+    if (!grammarLoaded_ && !freeDictation_)
+        return;
+    QString error;
+    if (!recognizer_->startListening(&error)) {
+        reason_ = error;
+        running_ = false;
+    }
+}
+
+void SR::startSR() {
+    running_ = true;
+    disableMic_ = false;
+    listen(true);
+}
+
+void SR::stopSR() {
+    running_ = false;
+    listen(false);
+}
+
+void SR::setDisableMic(bool on) {
+    disableMic_ = on;
+    if (on) {
+        listen(false);
+    } else {
+        running_ = true;
+        listen(true);
+    }
+}
+
+void SR::setFreeDictation(bool on) {
+    freeDictation_ = on;
+    if (!recognizer_)
+        return;
+    QString error;
+    if (!recognizer_->setFreeDictation(on, &error)) {
+        reason_ = error;
+        freeDictation_ = false;
+        qCWarning(lcSpeech) << "no free dictation:" << error;
+    }
+}
+
+QString SR::phraseText(const QString& words, int phraseIndex) const {
+    if (grammar_ && phraseIndex >= 1 && phraseIndex <= grammar_->phrases().size())
+        return grammar_->phrases()[phraseIndex - 1].text;
+    return words;
+}
+
+void SR::onHypothesis(const QString& words, qint64 heardMs) {
+    const QString text = phraseText(words, grammar_ ? grammar_->ruleIdOf(words) : 0);
+    log_.hypothesis(text);
+    lastHypothesis_ = text;
+    emit hypothesis(text, heardMs);
+}
+
+void SR::onUtterance(bool recognised, const QString& words, int phraseIndex,
+                     const std::vector<qint16>& audio) {
+    const QString text = phraseText(words, phraseIndex);
+    if (recognised)
+        recognition(text, phraseIndex, audio);
+    else
+        falseRecognition(text, phraseIndex, audio);
+}
+
+void SR::recognition(const QString& text, int phraseIndex, const std::vector<qint16>& audio) {
+    log_.recognition(text, 0);
+    resultText = text;
+    if (saveAudioFile)
+        saveAudio(audio);
+    if (voiceCommand) {
+        emit phraseRecognized(text);
+        return;
+    }
+    QString phrase = text;
+    coursedata::removeBracketsAndQuotes(srSentence);
+    coursedata::removeBracketsAndQuotes(phrase);
+    if (isExpectedSentence(phrase, phraseIndex)) {
+        newPhrase = phrase;
+        emit phraseRecognized(phrase);
+    } else {
+        emit phraseFalseRecognized(phrase);
+    }
+}
+
+bool SR::isExpectedSentence(const QString& text, int phraseIndex) {
+    if (text.trimmed().isEmpty())
+        return false;  // nothing said is no part of the sentence
+    // Several lines in the grammar: only the expected line's own phrase counts, not another
+    // line that happens to be part of it.
+    if (grammar_ && grammar_->phrases().size() > 1 && phraseIndex > 0) {
+        const int expected = grammar_->ruleIdOf(spokenForm(srSentence));
+        if (expected > 0)
+            return phraseIndex == expected;
+    }
+    return comparable(srSentence).contains(comparable(text));
+}
+
+void SR::falseRecognition(const QString& text, int phraseIndex, const std::vector<qint16>& audio) {
+    log_.falseRecognition(text);
+    const bool edition22 = services_.editionId == 22;
+    if (justRolePlay || edition22) {
+        coursedata::removeBracketsAndSlashes(lastHypothesis_);
+        coursedata::removeBracketsAndSlashes(srSentence);
+        if (edition22 || comparable(lastHypothesis_) == comparable(srSentence)) {
+            recognition(text, phraseIndex, audio);
+            return;
+        }
+    }
+    emit phraseFalseRecognized(text);
+}
+
+QString SR::pendingWaveFileName() const {
+    return recordedWaveFileName.isEmpty() ? QString() : recordedWaveFileName + QStringLiteral(".pending");
+}
+
+void SR::saveAudio(const std::vector<qint16>& audio) {
+    const QString pending = pendingWaveFileName();
+    const QString path = platform::resolvePath(pending);
+    if (path.isEmpty())
+        return;
+    platform::WavFileWriter writer(path, platform::WavFormat::pcm(44100, 1, 16));
+    const QByteArray bytes(reinterpret_cast<const char*>(audio.data()),
+                           qsizetype(audio.size() * sizeof(qint16)));
+    if (writer.open() != platform::WavFileWriter::Status::Ok ||
+        writer.write(bytes) != platform::WavFileWriter::Status::Ok ||
+        writer.commit() != platform::WavFileWriter::Status::Ok) {
+        qCWarning(lcSpeech) << "the utterance could not be saved:" << writer.errorText();
+        return;
+    }
+    if (addSilentToRecognizedSpeech)
+        addSilentSoundFile(pending, SilencePaddingMs);
+}
+
+bool SR::acceptRecording() {
+    const QString pending = platform::resolvePath(pendingWaveFileName());
+    const QString target = platform::resolvePath(recordedWaveFileName);
+    if (pending.isEmpty() || target.isEmpty() || !QFile::exists(pending))
+        return false;
+    QFile::remove(target);
+    return QFile::rename(pending, target);
+}
+
+void SR::discardRecording() {
+    const QString pending = platform::resolvePath(pendingWaveFileName());
+    if (!pending.isEmpty())
+        QFile::remove(pending);
+}
+
+void SR::fillSrEngineListBox(QStringList& items, QStringList& versionList) const {
+    if (!services_.engines)
+        return;
+    for (const platform::SpeechEngine& engine : services_.engines()) {
+        if (engine.description.isEmpty() || engine.version.isEmpty())
+            continue;
+        items.append(engine.description);
+        versionList.resize(items.size());
+        versionList.last() = engine.version;
+    }
+}
+
+void SR::displayMicWizard(const QString& uiType) {
+    qCDebug(lcSpeech) << "no engine dialog" << uiType;
+    if (services_.plainBox)
+        services_.plainBox(QStringLiteral("UI Not Supported"));
+}
+
+bool SR::addSilentSoundFile(const QString& srcFile, qint32 silentTime) {
+    return speech::addSilentSoundFile(srcFile, silentTime);
+}
+
+}  // namespace speech

@@ -1,0 +1,134 @@
+#include "platform/speech/speechdecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "platform/components/components.h"
+#include "platform/speech/espeakphonemes.h"
+#include "speech/recognition/commandgrammar.h"
+#include "spokenfixtures.h"
+
+namespace platform {
+namespace {
+
+// The real decoder on the model of this machine (scripts/setup installs it), fed sentences
+// that espeak-ng speaks at test time.
+class SpeechDecoderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString problem = speechRecognizerProblem();
+        if (!problem.isEmpty())
+            GTEST_SKIP() << problem.toStdString();
+        QString error;
+        decoder_ = SpeechDecoder::create(defaultSpeechModelFolder(), &error);
+        ASSERT_TRUE(decoder_) << error.toStdString();
+        SpeechDecoder::Listener listener;
+        listener.utteranceEnded = [this](const DecodedUtterance& u) { utterances_.push_back(u); };
+        decoder_->setListener(std::move(listener));
+    }
+
+    void loadGrammar(const QString& list) {
+        const speech::CommandGrammar grammar(list);
+        QString error;
+        ASSERT_TRUE(decoder_->setGrammar(grammar.toJsgf(), grammar.spokenForms(), &error))
+            << error.toStdString();
+    }
+
+    // The utterances heard in the samples.
+    std::vector<DecodedUtterance> hear(const std::vector<qint16>& samples) {
+        utterances_.clear();
+        // In pieces of 20 ms, as the microphone gives them.
+        for (size_t at = 0; at < samples.size(); at += 882)
+            decoder_->feed(std::span(samples).subspan(at, std::min<size_t>(882, samples.size() - at)));
+        decoder_->finish();
+        return utterances_;
+    }
+
+    std::unique_ptr<SpeechDecoder> decoder_;
+    std::vector<DecodedUtterance> utterances_;
+};
+
+const QString RolePlayLines =
+    QStringLiteral("I (really) like it./Close window/Yes, I do./Where is the station?/Play my voice");
+
+TEST_F(SpeechDecoderTest, EveryLineSpokenIsRecognised) {
+    loadGrammar(RolePlayLines);
+    struct Case {
+        const char* text;
+        int phraseIndex;
+    };
+    const Case lines[] = {
+        {"I really like it.", 1}, {"Close window", 2}, {"Yes, I do.", 3}, {"Where is the station?", 4}};
+    for (const char* voice : {"en-us", "en-us+f3"}) {
+        for (int speed : {130, 200}) {
+            for (const Case& line : lines) {
+                const auto spoken = testsupport::spokenSentence(QString::fromUtf8(line.text),
+                                                                QString::fromUtf8(voice), speed);
+                if (spoken.empty())
+                    GTEST_SKIP() << "espeak-ng is not installed";
+                const auto heard = hear(spoken);
+                ASSERT_EQ(heard.size(), 1u) << line.text << " " << voice << " " << speed;
+                EXPECT_TRUE(heard[0].recognised)
+                    << line.text << " " << voice << " " << speed << " margin " << heard[0].scoreMargin;
+                EXPECT_EQ(heard[0].phraseIndex, line.phraseIndex)
+                    << line.text << " " << voice << " " << speed;
+                // The utterance's own audio at 44.1 kHz: at least the spoken part.
+                EXPECT_GT(heard[0].audio.size(), 44100u / 2) << line.text;
+            }
+        }
+    }
+}
+
+TEST_F(SpeechDecoderTest, NoiseSilenceAndOtherSentencesAreRejected) {
+    loadGrammar(RolePlayLines);
+    for (const char* voice : {"en-us", "en-us+f3"}) {
+        const auto other = testsupport::spokenSentence(QStringLiteral("The weather is nice today."),
+                                                       QString::fromUtf8(voice), 130);
+        if (other.empty())
+            GTEST_SKIP() << "espeak-ng is not installed";
+        for (const DecodedUtterance& u : hear(other))
+            EXPECT_FALSE(u.recognised)
+                << voice << " heard " << u.words.toStdString() << " margin " << u.scoreMargin;
+    }
+    for (const DecodedUtterance& u : hear(testsupport::whiteNoise()))
+        EXPECT_FALSE(u.recognised) << "noise heard as " << u.words.toStdString();
+    EXPECT_TRUE(hear(testsupport::silence()).empty());
+}
+
+TEST_F(SpeechDecoderTest, CloseWindowIsTheSecondCommand) {
+    loadGrammar(QStringLiteral("Ok/Close window"));
+    const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
+    if (spoken.empty())
+        GTEST_SKIP() << "espeak-ng is not installed";
+    const auto heard = hear(spoken);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].recognised);
+    EXPECT_EQ(heard[0].phraseIndex, 2);
+}
+
+TEST_F(SpeechDecoderTest, AWordMissingFromTheDictionaryGetsAPronunciation) {
+    loadGrammar(QStringLiteral("Open Velmorax/Close window"));
+    QString error;
+    // Nothing can pronounce a word without a letter of English.
+    EXPECT_FALSE(decoder_->setGrammar(QStringLiteral("#JSGF V1.0;\ngrammar g;\npublic <p> = жж;\n"),
+                                      {QStringLiteral("жж")}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("жж"))) << error.toStdString();
+    EXPECT_FALSE(decoder_->hasGrammar());
+}
+
+TEST(EspeakPhonemesTest, PhonemesMapToTheModelsPhones) {
+    EXPECT_EQ(cmuPhonesFromEspeak(QStringLiteral("h_@_l_'oU")), QStringLiteral("HH AH L OW"));
+    EXPECT_EQ(cmuPhonesFromEspeak(QStringLiteral("tS_'3:_tS dZ_'V_dZ")), QStringLiteral("CH ER CH JH AH JH"));
+    EXPECT_TRUE(cmuPhonesFromEspeak(QStringLiteral("x_'y")).isEmpty());
+    EXPECT_FALSE(pronunciationFromEspeak(QStringLiteral("velmorax")).isEmpty());
+}
+
+TEST(SpeechDecoderModelTest, AMissingModelGivesAPlainReason) {
+    QString error;
+    EXPECT_FALSE(SpeechDecoder::create(QStringLiteral("/nonexistent/model"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("speech model is missing"))) << error.toStdString();
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,319 @@
+#include "speech/recognition/sr.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include "platform/media/wavformat.h"
+#include "support/tempworkspace.h"
+
+namespace speech {
+namespace {
+
+// A recogniser that hears what the test says.
+struct FakeRecognizer : platform::SpeechRecognizer {
+    platform::RecognizerEvents events;
+    QString jsgf;
+    QStringList phrases;
+    bool refuseGrammar = false;
+    bool noMicrophone = false;
+    bool listening = false;
+
+    void setEvents(platform::RecognizerEvents e) override { events = std::move(e); }
+    bool loadGrammar(const QString& grammar, const QStringList& forms, QString* error) override {
+        if (refuseGrammar) {
+            *error = QStringLiteral("The grammar could not be loaded");
+            jsgf.clear();
+            return false;
+        }
+        jsgf = grammar;
+        phrases = forms;
+        return true;
+    }
+    bool setFreeDictation(bool, QString*) override { return true; }
+    bool startListening(QString* error) override {
+        if (noMicrophone) {
+            *error = QStringLiteral("There is no sound input to record from");
+            return false;
+        }
+        listening = true;
+        return true;
+    }
+    void stopListening() override { listening = false; }
+};
+
+struct Harness {
+    FakeRecognizer* fake = nullptr;
+    bool refuseGrammar = false;
+    bool noMicrophone = false;
+    std::vector<platform::SpeechEngine> engines{{QStringLiteral("PocketSphinx en-us model"),
+                                                 QStringLiteral("5prealpha"),
+                                                 QStringLiteral("/models/en-us")}};
+    QString setting;
+    int editionId = 0;
+    int checks = 0;
+    QStringList boxes;
+    SpeechEngineCheckOnce check{[this] { ++checks; }};
+
+    SrServices services() {
+        SrServices s;
+        s.engines = [this] { return engines; };
+        s.makeRecognizer = [this](const platform::SpeechEngine&, QString*) {
+            auto recognizer = std::make_unique<FakeRecognizer>();
+            recognizer->refuseGrammar = refuseGrammar;
+            recognizer->noMicrophone = noMicrophone;
+            fake = recognizer.get();
+            return recognizer;
+        };
+        s.programSetting = [this](const QString& key) {
+            return key.compare(QStringLiteral("srversion"), Qt::CaseInsensitive) == 0 ? setting : QString();
+        };
+        s.engineCheck = &check;
+        s.plainBox = [this](const QString& text) { boxes.append(text); };
+        s.editionId = editionId;
+        return s;
+    }
+};
+
+enum class Heard { Recognised, False };
+
+TEST(SrTest, SentenceRule) {
+    struct Case {
+        const char* sentence;
+        const char* wordCommands;
+        bool voiceCommand;
+        bool recognised;  // what the recogniser decided
+        const char* words;
+        int phraseIndex;
+        Heard expected;
+    };
+    const Case cases[] = {
+        {"I (really) like it.", "", false, true, "like it", 0, Heard::Recognised},
+        {"I (really) like it.", "", false, true, "like them", 0, Heard::False},
+        {"I (really) like it.", "", false, true, "  LIKE IT ", 0, Heard::Recognised},
+        {"I (really) like it.", "", false, true, "", 0, Heard::False},
+        {"I (really) like it.", "", false, true, "i really like it", 1, Heard::Recognised},
+        {"I (really) like it.", "", false, false, "i really like it", 1, Heard::False},
+        {"Close window", "", true, true, "whatever", 0, Heard::Recognised},
+        // Several lines: only the expected line's own phrase counts.
+        {"Yes, I do.", "Yes./Yes, I do./No./", false, true, "yes", 1, Heard::False},
+        {"Yes, I do.", "Yes./Yes, I do./No./", false, true, "yes i do", 2, Heard::Recognised},
+        {"Yes, I do.", "Yes./Yes, I do./No./", true, true, "yes", 1, Heard::Recognised},
+    };
+    for (const Case& c : cases) {
+        Harness harness;
+        SR sr(harness.services());
+        sr.srSentence = QString::fromUtf8(c.sentence);
+        sr.srWordCommands = QString::fromUtf8(c.wordCommands);
+        ASSERT_TRUE(sr.init()) << sr.reason().toStdString();
+        sr.voiceCommand = c.voiceCommand;
+        QSignalSpy recognised(&sr, &SR::phraseRecognized);
+        QSignalSpy falseRecognised(&sr, &SR::phraseFalseRecognized);
+        harness.fake->events.utteranceEnded(c.recognised, QString::fromUtf8(c.words), c.phraseIndex, {});
+        EXPECT_EQ(recognised.size(), c.expected == Heard::Recognised ? 1 : 0)
+            << c.sentence << " / " << c.words;
+        EXPECT_EQ(falseRecognised.size(), c.expected == Heard::False ? 1 : 0)
+            << c.sentence << " / " << c.words;
+    }
+}
+
+TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
+    struct Case {
+        bool justRolePlay;
+        int edition;
+        const char* lastHypothesis;
+        const char* rejectedWords;
+        Heard expected;
+    };
+    const Case cases[] = {
+        {true, 0, "i really like it", "i really like it", Heard::Recognised},
+        {true, 0, "i really", "i really like it", Heard::False},
+        {false, 0, "i really like it", "i really like it", Heard::False},
+        {false, 22, "something else", "i really like it", Heard::Recognised},
+        {false, 22, "something else", "", Heard::False},  // nothing said is never recognised
+    };
+    for (const Case& c : cases) {
+        Harness harness;
+        harness.editionId = c.edition;
+        SR sr(harness.services());
+        sr.srSentence = QStringLiteral("I (really) like it");
+        ASSERT_TRUE(sr.init());
+        sr.justRolePlay = c.justRolePlay;
+        QSignalSpy recognised(&sr, &SR::phraseRecognized);
+        QSignalSpy falseRecognised(&sr, &SR::phraseFalseRecognized);
+        harness.fake->events.hypothesis(QString::fromUtf8(c.lastHypothesis), 300);
+        const QString words = QString::fromUtf8(c.rejectedWords);
+        harness.fake->events.utteranceEnded(false, words, words.isEmpty() ? 0 : 1, {});
+        EXPECT_EQ(recognised.size(), c.expected == Heard::Recognised ? 1 : 0)
+            << c.lastHypothesis << c.edition;
+        EXPECT_EQ(falseRecognised.size(), c.expected == Heard::False ? 1 : 0)
+            << c.lastHypothesis << c.edition;
+    }
+}
+
+TEST(SrTest, EngineChoice) {
+    const std::vector<platform::SpeechEngine> two{
+        {QStringLiteral("PocketSphinx en-us model"), QStringLiteral("5prealpha"), {}},
+        {QString(), QStringLiteral("1"), {}},
+        {QStringLiteral("PocketSphinx en-gb model"), QStringLiteral("5prealpha"), {}},
+        {QString(), QStringLiteral("1"), {}}};
+    struct Case {
+        const char* argument;
+        const char* setting;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"PocketSphinx en-us model", "PocketSphinx en-gb model", "PocketSphinx en-us model"},
+        {"", "PocketSphinx en-us model", "PocketSphinx en-us model"},
+        {"", "", "PocketSphinx en-gb model"},  // the default name matches none: the last listed
+        {"pocketsphinx en-us model", "", "PocketSphinx en-gb model"},  // an exact match only
+    };
+    for (const Case& c : cases) {
+        Harness harness;
+        harness.engines = two;
+        harness.setting = QString::fromUtf8(c.setting);
+        SR sr(harness.services());
+        sr.srSentence = QStringLiteral("Ok");
+        ASSERT_TRUE(sr.init(QString::fromUtf8(c.argument)));
+        EXPECT_EQ(sr.engineDescription(), QString::fromUtf8(c.chosen)) << c.argument << "/" << c.setting;
+    }
+    Harness harness;
+    harness.engines = two;
+    QStringList items{QStringLiteral("earlier")};
+    QStringList versions{QStringLiteral("0")};
+    SR(harness.services()).fillSrEngineListBox(items, versions);
+    EXPECT_EQ(items, QStringList({QStringLiteral("earlier"), QStringLiteral("PocketSphinx en-us model"),
+                                  QStringLiteral("PocketSphinx en-gb model")}));
+    EXPECT_EQ(versions,
+              QStringList({QStringLiteral("0"), QStringLiteral("5prealpha"), QStringLiteral("5prealpha")}));
+}
+
+TEST(SrTest, InitSaysWhyItCannotListen) {
+    struct Case {
+        bool noEngine;
+        bool refuseGrammar;
+        bool noMicrophone;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {true, false, false, "No speech engine is installed"},
+        {false, true, false, "The grammar could not be loaded"},
+        {false, false, true, "There is no sound input"},
+    };
+    for (const Case& c : cases) {
+        Harness harness;
+        if (c.noEngine)
+            harness.engines.clear();
+        harness.refuseGrammar = c.refuseGrammar;
+        harness.noMicrophone = c.noMicrophone;
+        SR sr(harness.services());
+        sr.srSentence = QStringLiteral("Ok");
+        EXPECT_FALSE(sr.init()) << c.reason;
+        EXPECT_TRUE(sr.reason().startsWith(QString::fromUtf8(c.reason))) << sr.reason().toStdString();
+        if (harness.fake) {
+            EXPECT_FALSE(harness.fake->listening);
+        }
+    }
+}
+
+TEST(SrTest, InitBuildsTheGrammarAndChecksTheEngineOncePerRun) {
+    Harness harness;
+    SR first(harness.services());
+    first.srSentence = QStringLiteral(" I like it. ");
+    ASSERT_TRUE(first.init());
+    EXPECT_EQ(first.srSentence, QStringLiteral("I like it./"));
+    EXPECT_EQ(harness.fake->phrases, QStringList{QStringLiteral("i like it")});
+    EXPECT_TRUE(harness.fake->listening);
+
+    SR second(harness.services());
+    second.srWordCommands = QStringLiteral("Ok/Close window");
+    second.srSentence = QStringLiteral("Unchanged");
+    ASSERT_TRUE(second.init());
+    EXPECT_EQ(second.srSentence, QStringLiteral("Unchanged"));
+    EXPECT_EQ(harness.checks, 1);
+
+    // A new list is loaded by RebuildGrammar.
+    EXPECT_TRUE(second.rebuildGrammar(QStringLiteral("Play/Stop")));
+    EXPECT_EQ(harness.fake->phrases, QStringList({QStringLiteral("play"), QStringLiteral("stop")}));
+    second.setDisableMic(true);
+    EXPECT_FALSE(harness.fake->listening);
+    second.setDisableMic(false);
+    EXPECT_TRUE(harness.fake->listening);
+    second.stopSR();
+    EXPECT_FALSE(harness.fake->listening);
+
+    second.displayMicWizard(QStringLiteral("MicTraining"));
+    EXPECT_EQ(harness.boxes, QStringList{QStringLiteral("UI Not Supported")});
+}
+
+TEST(SrTest, SavedUtteranceIsPaddedAndPendingUntilTheHolderDecides) {
+    testsupport::TempWorkspace workspace;
+    Harness harness;
+    SR sr(harness.services());
+    sr.srSentence = QStringLiteral("I like it");
+    ASSERT_TRUE(sr.init());
+    sr.saveAudioFile = true;
+    sr.addSilentToRecognizedSpeech = true;
+    sr.recordedWaveFileName =
+        workspace.writeFile(QStringLiteral("line_1200.wav"), QByteArray("the learner's earlier recording"));
+
+    const std::vector<qint16> audio(1000, 1234);  // 2,000 bytes of samples
+    harness.fake->events.utteranceEnded(true, QStringLiteral("i like it"), 1, audio);
+    const QString pending = sr.pendingWaveFileName();
+    QFile file(pending);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), 44 + 2 * 44100 + 2000);
+    const auto lengthAt = [&](int offset) {
+        return quint32(quint8(bytes[offset])) | quint32(quint8(bytes[offset + 1])) << 8 |
+               quint32(quint8(bytes[offset + 2])) << 16 | quint32(quint8(bytes[offset + 3])) << 24;
+    };
+    EXPECT_EQ(lengthAt(4), quint32(bytes.size() - 8));
+    EXPECT_EQ(lengthAt(40), quint32(bytes.size() - 44));
+    EXPECT_EQ(bytes.mid(44, 44100), QByteArray(44100, '\0'));
+    EXPECT_EQ(bytes.mid(44 + 44100, 2), QByteArray("\xd2\x04", 2));
+    EXPECT_EQ(bytes.right(44100), QByteArray(44100, '\0'));
+    const auto format = platform::parseWavFormatChunk(bytes.mid(20, 16));
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->sampleRate, 44100u);
+    EXPECT_EQ(format->channels, 1);
+    EXPECT_EQ(format->bitsPerSample, 16);
+
+    // The learner's recording stays until the holder keeps the new one.
+    QFile kept(sr.recordedWaveFileName);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the learner's earlier recording"));
+    kept.close();
+    ASSERT_TRUE(sr.acceptRecording());
+    EXPECT_EQ(QFileInfo(sr.recordedWaveFileName).size(), bytes.size());
+    EXPECT_FALSE(QFile::exists(pending));
+}
+
+TEST(SrTest, EventLogIndentsAndKeepsItsLastLines) {
+    Harness harness;
+    SR sr(harness.services());
+    sr.srSentence = QStringLiteral("Ok");
+    ASSERT_TRUE(sr.init());
+    auto& events = harness.fake->events;
+    events.streamStarted();
+    events.soundStarted();
+    events.hypothesis(QStringLiteral("ok"), 200);
+    events.soundEnded();
+    events.utteranceEnded(true, QStringLiteral("ok"), 1, {});
+    events.utteranceEnded(false, QString(), 0, {});
+    events.streamEnded();
+    EXPECT_EQ(sr.eventLog().text(), QStringLiteral("StartStream\r\n"
+                                                   "    SoundStart\r\n"
+                                                   "        Hypothesis [Text=Ok]\r\n"
+                                                   "    SoundEnd\r\n"
+                                                   "    Recognition [Text=Ok, RecoType=0]\r\n"
+                                                   "    FalseRecognition [Text=]\r\n"
+                                                   "EndStream [Stream Released=True]\r\n"));
+    for (int i = 0; i < 1200; ++i)
+        events.hypothesis(QStringLiteral("ok"), i);
+    EXPECT_EQ(sr.eventLog().lines().size(), SpeechEventLog::MaxLines);
+}
+
+}  // namespace
+}  // namespace speech
