@@ -45,8 +45,12 @@ DemoWorld::DemoWorld() {
         return;
     }
     QTest::mouseClick(book, Qt::LeftButton, {}, book->rect().center());
-    if (!waitUntil([&] { return (page = qobject_cast<player::FormMain*>(visibleWindow(PageWindowName))); }))
+    if (!waitUntil([&] { return (page = qobject_cast<player::FormMain*>(visibleWindow(PageWindowName))); })) {
         error = QStringLiteral("the book did not open");
+        return;
+    }
+    // What the start and the opening wrote grows as old as a learner's files are.
+    demo.waitUntilSettled();
 }
 
 DemoWorld::~DemoWorld() {
