@@ -47,8 +47,14 @@ std::vector<Turn> pageTurnCycle(player::FormMain& page) {
 }
 
 const std::vector<Turn>& turns() {
-    static const std::vector<Turn> cycle =
-        demoWorld().page != nullptr ? pageTurnCycle(*demoWorld().page) : std::vector<Turn>();
+    static const std::vector<Turn> cycle = [] {
+        if (demoWorld().page == nullptr)
+            return std::vector<Turn>();
+        std::vector<Turn> made = pageTurnCycle(*demoWorld().page);
+        // What the first turns wrote grows as old as a learner's files are.
+        demoWorld().demo.waitUntilSettled();
+        return made;
+    }();
     return cycle;
 }
 

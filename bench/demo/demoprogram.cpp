@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/files/filestamp.h"
 
 namespace benchdemo {
 namespace {
@@ -17,6 +22,21 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The latest modification or status-change time of the folder and of everything in it.
+qint64 latestChangeNs(const QString& folder) {
+    qint64 latest = 0;
+    const auto take = [&latest](const QString& path) {
+        if (const auto stamp = platform::stampOf(path))
+            latest = std::max({latest, stamp->modifiedNs, stamp->changedNs});
+    };
+    take(folder);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        take(entries.next());
+    return latest;
 }
 
 }  // namespace
@@ -78,6 +98,16 @@ void DemoProgram::applyToThisProcess() const {
         const qsizetype equals = variable.indexOf(u'=');
         qputenv(variable.left(equals).toLatin1().constData(), variable.mid(equals + 1).toUtf8());
     }
+}
+
+void DemoProgram::waitUntilSettled() const {
+    // The stamp's times must lie this far back; a tenth of a second spare for the clock's tick.
+    constexpr qint64 settleNs = platform::kStampSettleNs + 100'000'000;
+    const qint64 latest =
+        std::max(latestChangeNs(dir_.path()), latestChangeNs(QStringLiteral(DEMO_COURSE_ROOT)));
+    const qint64 wait = latest + settleNs - platform::nowNs();
+    if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
 }
 
 QString courseArchiveIndex() {

@@ -2,7 +2,10 @@
 // The real program on the demo course the build made (edition 10, pack 6, read as a hard-disk
 // copy), run as a new user would run it: a program folder of its own with the demo's "Res"
 // folders, and user folders whose settings store points the pack at the course and says no
-// more than scripts/run does (the tutorial question answered "don't show").
+// more than scripts/run does (the tutorial question answered "don't show"). The program's
+// caches trust a file only once its times lie a few seconds back (platform::FileStamp), as a
+// learner's course and settings do after their first day: what the benchmarks measure waits
+// until then (waitUntilSettled), so that they measure that learner and not a file just made.
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +33,10 @@ public:
     QStringList environment() const;
     // Sets them in this process.
     void applyToThisProcess() const;
+
+    // Waits until every file and folder of this program's world and of the demo course was
+    // last changed longer ago than the program's caches ask of a file they trust.
+    void waitUntilSettled() const;
 
 private:
     QTemporaryDir dir_;

@@ -44,9 +44,16 @@ DemoWorld::DemoWorld() {
         error = QStringLiteral("the start page is not on show");
         return;
     }
+    // The learner window, shown once before the first book, waits for the learner: it is no
+    // part of the page turns and sounds measured in this world.
+    core::appState().userFormShown = true;
     QTest::mouseClick(book, Qt::LeftButton, {}, book->rect().center());
-    if (!waitUntil([&] { return (page = qobject_cast<player::FormMain*>(visibleWindow(PageWindowName))); }))
+    if (!waitUntil([&] { return (page = qobject_cast<player::FormMain*>(visibleWindow(PageWindowName))); })) {
         error = QStringLiteral("the book did not open");
+        return;
+    }
+    // What the start and the opening wrote grows as old as a learner's files are.
+    demo.waitUntilSettled();
 }
 
 DemoWorld::~DemoWorld() {

@@ -24,8 +24,12 @@ const QString WindowHeight = QStringLiteral("768");
 // The page a book opens on.
 const QString FirstPage = QStringLiteral("D0UAAq01");
 
+// Two program worlds, the page window's transitions off and as the program has them by default,
+// each as a learner leaves it who has started the program before: its first start (what the
+// program writes to a new user's settings store) is behind it, and its files have settled.
 struct StartWorld {
     DemoProgram demo;
+    DemoProgram demoWithTransitions;
     QTemporaryDir dir;
     QString firstPagePicture = dir.filePath(FirstPage + QStringLiteral(".jpg"));
     QString error;
@@ -33,10 +37,23 @@ struct StartWorld {
     StartWorld() {
         const coursedata::ArchiveSource archive{courseArchiveIndex(), courseArchiveData(),
                                                 coursedata::ShortIndexLayout, false, true};
-        if (!demo.isValid())
+        demoWithTransitions.resetSettings(true);
+        if (!demo.isValid() || !demoWithTransitions.isValid())
             error = "the demo program folder could not be made";
         else if (coursedata::extractEntry(archive, FirstPage, firstPagePicture).isEmpty())
             error = "the first page is not in the demo course";
+        else if (!startedOnce(demo) || !startedOnce(demoWithTransitions))
+            error = "the program did not start on the demo course";
+    }
+
+    const DemoProgram& program(bool transitions) const { return transitions ? demoWithTransitions : demo; }
+
+private:
+    static bool startedOnce(const DemoProgram& program) {
+        return runChild(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--child"), QStringLiteral("startpage"), program.programFolder()},
+                        program.environment())
+            .has_value();
     }
 };
 
@@ -55,9 +72,12 @@ void runChildren(benchmark::State& state, const QString& program, const QStringL
         return;
     }
     double peak = 0;
+    const DemoProgram& demo = w.program(transitions);
     for (auto _ : state) {
-        w.demo.resetSettings(transitions);
-        const std::optional<ChildRun> run = runChild(program, arguments, w.demo.environment());
+        // Not in the time (it is the child's own): the files the last child wrote grow as old
+        // as a learner's are.
+        demo.waitUntilSettled();
+        const std::optional<ChildRun> run = runChild(program, arguments, demo.environment());
         if (!run || (reportedTime && !run->reportedSeconds)) {
             state.SkipWithError("the child did not report (see its output)");
             break;
@@ -88,7 +108,9 @@ void BM_OpenPageBare(benchmark::State& state) {
 }
 
 void BM_OpenBook(benchmark::State& state) {
-    runChildren(state, self(), {QStringLiteral("--child"), QStringLiteral("book"), world().demo.programFolder()},
+    runChildren(state, self(),
+                {QStringLiteral("--child"), QStringLiteral("book"),
+                 world().program(state.range(0) != 0).programFolder()},
                 state.range(0) != 0, true);
 }
 

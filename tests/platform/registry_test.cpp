@@ -273,6 +273,41 @@ TEST_F(RegistryTest, TwoStoresOnOneFileSeeEachOthersWrites) {
     EXPECT_EQ(value.text, QStringLiteral("1"));
 }
 
+// Every write replaces the file, which every process of the program then reads again: a value
+// the store holds already (the program sets some on every start) leaves the file as it is,
+// while another text or type of the same value is written.
+TEST_F(RegistryTest, SettingTheValueTheStoreHoldsLeavesTheFileAsItIs) {
+    const Registry::Handle app = create(reg, Registry::CurrentUser, kApp);
+    ASSERT_EQ(reg.setValue(app, QStringLiteral("Limited"), RegistryValue::string("False")),
+              Registry::Success);
+    const auto inodeOf = [this] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(userFile()).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t written = inodeOf();
+    ASSERT_NE(written, ino_t(0));
+
+    EXPECT_EQ(reg.setValue(app, QStringLiteral("limited"), RegistryValue::string("False")),
+              Registry::Success);
+    EXPECT_EQ(inodeOf(), written) << "the same value was written again";
+
+    struct Case {
+        const char* what;
+        RegistryValue value;
+    };
+    const Case cases[] = {{"another text", RegistryValue::string("True")},
+                          {"another type", RegistryValue::dword(0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ino_t before = inodeOf();
+        ASSERT_EQ(reg.setValue(app, QStringLiteral("Limited"), c.value), Registry::Success);
+        EXPECT_NE(inodeOf(), before);
+        RegistryValue read;
+        ASSERT_EQ(reg.queryValue(app, QStringLiteral("Limited"), &read), Registry::Success);
+        EXPECT_EQ(read, c.value);
+    }
+}
+
 // A key name the store cannot hold as a section must be refused, not written somewhere that
 // spoils the values of other keys.
 TEST_F(RegistryTest, KeyNamesTheStoreCannotHoldAreRefused) {

@@ -58,13 +58,23 @@ bool mediaBackendAvailable() {
 }
 
 MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
+}
+
+MediaEngine::~MediaEngine() = default;
+
+bool MediaEngine::makePlayer() {
+    if (playerMade_)
+        return player_ != nullptr;
+    playerMade_ = true;
     if (!mediaBackendAvailable()) {
         errorText_ = QStringLiteral("No media backend is available: sounds cannot be played");
         qCWarning(lcPlatform).noquote() << errorText_;
-        return;
+        return false;
     }
     player_ = new QMediaPlayer(this);
     output_ = new QAudioOutput(this);
+    output_->setVolume(volume_);
+    output_->setMuted(muted_);
     player_->setAudioOutput(output_);
     stallWatch_ = new QTimer(this);
     stallWatch_->setInterval(StallCheckMs);
@@ -84,12 +94,13 @@ MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
         errorText_ = QStringLiteral("The media backend cannot play: sounds cannot be played");
         qCWarning(lcPlatform).noquote() << errorText_;
     }
+    if (videoOutput_)
+        connectVideoOutput();
+    return true;
 }
 
-MediaEngine::~MediaEngine() = default;
-
-bool MediaEngine::isAvailable() const {
-    return player_ && player_->isAvailable();
+bool MediaEngine::isAvailable() {
+    return makePlayer() && player_->isAvailable();
 }
 
 bool MediaEngine::load(const QString& nativePath) {
@@ -223,12 +234,16 @@ void MediaEngine::reopenAt(qint64 ms) {
 }
 
 void MediaEngine::setVideoOutput(QObject* output) {
-    if (!player_)
-        return;
+    videoOutput_ = output;
+    if (player_)
+        connectVideoOutput();
+}
+
+void MediaEngine::connectVideoOutput() {
     if (videoSink_)
         disconnect(videoSink_, nullptr, this, nullptr);
-    player_->setVideoOutput(output);
-    videoSink_ = output ? player_->videoSink() : nullptr;
+    player_->setVideoOutput(videoOutput_.data());
+    videoSink_ = videoOutput_ ? player_->videoSink() : nullptr;
     if (videoSink_)
         connect(videoSink_, &QVideoSink::videoFrameChanged, this, &MediaEngine::frameShown);
 }
@@ -250,11 +265,13 @@ void MediaEngine::setVideoSize(QSize size) {
 }
 
 void MediaEngine::setVolume(double level) {
+    volume_ = static_cast<float>(qBound(0.0, level, 1.0));
     if (output_)
-        output_->setVolume(static_cast<float>(qBound(0.0, level, 1.0)));
+        output_->setVolume(volume_);
 }
 
 void MediaEngine::setMuted(bool muted) {
+    muted_ = muted;
     if (output_)
         output_->setMuted(muted);
 }

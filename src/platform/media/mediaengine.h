@@ -27,7 +27,10 @@ bool mediaBackendAvailable();
 // The one playback engine under both sound controls: a QMediaPlayer with a QAudioOutput
 // attached (without one the player never reaches the end on a machine with no sound card).
 // Loading waits for the file, so a control can measure and play it straight after opening,
-// as the Windows controls could.
+// as the Windows controls could. The player is made when it is first needed (the first load,
+// or the first question whether anything can play): making it loads the media backend and
+// connects to the sound server, which a program that plays nothing yet should not wait for.
+// The volume, muting and video output set before then are kept and handed to it.
 //
 // GStreamer's PulseAudio output sometimes stops for good a moment after a seek (the position
 // freezes and nothing more is heard, though the player still says it plays; one seek in several,
@@ -41,8 +44,8 @@ public:
     explicit MediaEngine(QObject* parent = nullptr);
     ~MediaEngine() override;
 
-    // False when Qt Multimedia has no backend here: nothing can play.
-    bool isAvailable() const;
+    // False when Qt Multimedia has no backend here: nothing can play. Makes the player.
+    bool isAvailable();
 
     // Loads the file and waits (user input held back) until it is ready or refused, at most
     // a few seconds. False with errorText() when it cannot be played.
@@ -75,14 +78,21 @@ signals:
     void playbackError(const QString& text);
 
 private:
+    // Makes the player and its output once; false when there is no backend (errorText says so).
+    bool makePlayer();
+    void connectVideoOutput();
     void watchFromHere();
     void checkProgress();
     void reopenAt(qint64 ms);
     void frameShown(const QVideoFrame& frame);
     void setVideoSize(QSize size);
 
-    QMediaPlayer* player_ = nullptr;  // none without a backend
+    bool playerMade_ = false;         // makePlayer has run
+    QMediaPlayer* player_ = nullptr;  // none before makePlayer, or without a backend
     QAudioOutput* output_ = nullptr;
+    float volume_ = 1.0f;  // what the output is set to, or will be once it is made
+    bool muted_ = false;
+    QPointer<QObject> videoOutput_;
     bool loaded_ = false;
     QString source_;  // the native path loaded
     QString errorText_;

@@ -171,9 +171,15 @@ long Registry::setValue(Handle key, const QString& valueName, const RegistryValu
     if (!isWritable(*path))
         return AccessDenied;
     auto document = loadForChange();
-    if (!document ||
-        !document->setValue(*path, registrytext::encodeName(valueName), registrytext::encodeValue(value)) ||
-        !save(userFile_, *document))
+    if (!document)
+        return AccessDenied;
+    const QString name = registrytext::encodeName(valueName);
+    const QString text = registrytext::encodeValue(value);
+    // A value the store holds already leaves the file as it is (the program sets some on every
+    // start): every write makes the file new to the caches of all the program's processes.
+    if (document->value(*path, name) == text)
+        return Success;
+    if (!document->setValue(*path, name, text) || !save(userFile_, *document))
         return AccessDenied;
     return Success;
 }
