@@ -27,6 +27,7 @@
 #include "launcher/windows/startpagewindows.h"
 #include "learners/window/learnerwindows.h"
 #include "movies/moviewindows.h"
+#include "movies/viewers/mediaviewerwindows.h"
 #include "platform/drives/mountedvolumes.h"
 #include "platform/fonts/programfonts.h"
 #include "platform/media/clipplayer.h"
@@ -65,6 +66,8 @@ public:
     learners::LearnerWindows& learnerWindows() { return learnerWindows_; }
     // The movie players, for scripted runs that answer them (setShownHook).
     movies::MovieWindows& movieWindows() { return movieWindows_; }
+    // The help viewers, for scripted runs that answer them (setShownHook).
+    movies::MediaViewerWindows& mediaViewers() { return mediaViewers_; }
     // The dictionary windows, for scripted runs that answer them (setShownHook).
     dictionary::DictionaryWindows& dictionaryWindows() { return dictionaryWindows_; }
     // The start page's own windows and the folder chooser, for scripted runs (setShownHook).
@@ -108,6 +111,7 @@ private:
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
     learners::LearnerWindows learnerWindows_;
     movies::MovieWindows movieWindows_;
+    movies::MediaViewerWindows mediaViewers_;  // the help viewers and the web-link opener
     dictionary::DictionaryWindows dictionaryWindows_;
     launcher::StartPageWindows startPageWindows_;
     editor::InterimNewObjectDialogs newObjectDialogs_;  // until the object dialogs are built

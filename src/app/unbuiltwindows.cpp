@@ -38,32 +38,8 @@ void UnbuiltWindows::showSendInfo() {
     notAvailable(QStringLiteral("The learner details window"));
 }
 
-void UnbuiltWindows::playMovie(const QString&, const QString&, bool) {
-    notAvailable(QStringLiteral("The movie player"));
-}
-
 void UnbuiltWindows::showMovieGame(const QString&) {
     notAvailable(QStringLiteral("The movie game"));
-}
-
-void UnbuiltWindows::showFlashPlayer(const QString&) {
-    notAvailable(QStringLiteral("The Flash player"));
-}
-
-void UnbuiltWindows::showFormHelp(const QString&) {
-    notAvailable(QStringLiteral("The help window"));
-}
-
-void UnbuiltWindows::showFormHelpMovie() {
-    notAvailable(QStringLiteral("The help movie window"));
-}
-
-void UnbuiltWindows::navigateToUrl(const QString& url) {
-    notAvailable(QStringLiteral("Opening the web site ") + url);
-}
-
-void UnbuiltWindows::showFormHelpMediaPath() {
-    notAvailable(QStringLiteral("The media path help window"));
 }
 
 void UnbuiltWindows::startRolePlay(const contracts::RolePlayRequest&) {

@@ -19,16 +19,13 @@ namespace app {
 //   hands the announcement here)                                   - the edition launcher
 //   settings (the learner windows, the progress reports and the contact details are built:
 //   the learners' LearnerWindows hands the settings here)           - the learners
-//   the Flash viewer, the movie game, help viewers (the media path
-//   help among them), web links, role play (both movie players are
-//   built: the movies' MovieWindows hands the Flash viewer and the
-//   movie game here)                                                - movies and media viewers
+//   the movie game and role play (the movie players, the Flash
+//   notice, the help viewers and the web-link opener are built: the
+//   program hands the newer player's movie game here)               - movies and role play
 //   sentence, pronunciation and recorder windows, voice commands    - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
 //   is built: its PageEditorService hands them here)                - the page editor
 class UnbuiltWindows : public contracts::LearnerWindow,
-                       public contracts::MoviePlayer,
-                       public contracts::MediaViewers,
                        public contracts::RolePlayStarter,
                        public contracts::SentenceWindow,
                        public contracts::PronunciationWindow,
@@ -46,16 +43,6 @@ public:
     void showFormSettings() override;
     void showProgressReport(const contracts::ProgressReportRequest& request) override;
     void showSendInfo() override;
-
-    // MoviePlayer
-    void playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) override;
-    void showFlashPlayer(const QString& flashPath) override;
-
-    // MediaViewers
-    void showFormHelp(const QString& helpPictureName) override;
-    void showFormHelpMovie() override;
-    void navigateToUrl(const QString& url) override;
-    void showFormHelpMediaPath() override;
 
     // RolePlayStarter: no start window runs a walk, so it is never closed or shown again.
     void startRolePlay(const contracts::RolePlayRequest& request) override;

@@ -1,11 +1,12 @@
 #include "movies/moviewindows.h"
 
 #include "movies/player/movieplayerwindow.h"
+#include "movies/viewers/mediaviewerwindows.h"
+#include "movies/viewers/noticewindows.h"
 
 namespace movies {
 
-MovieWindows::MovieWindows(MoviePlayerServices services, contracts::MoviePlayer& notBuiltYet)
-    : services_(std::move(services)), notBuiltYet_(notBuiltYet) {
+MovieWindows::MovieWindows(MoviePlayerServices services) : services_(std::move(services)) {
 }
 
 void MovieWindows::playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) {
@@ -13,6 +14,11 @@ void MovieWindows::playMovie(const QString& moviePath, const QString& subtitleFi
                              newerPlayer ? MoviePlayerFlavour::Newer : MoviePlayerFlavour::Older);
     if (window.load())
         window.showModal();
+}
+
+void MovieWindows::showFlashPlayer(const QString& flashPath) {
+    FormFlashPlayer window(flashPath);
+    execModal(window, services_.shown);
 }
 
 }  // namespace movies

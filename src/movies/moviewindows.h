@@ -5,21 +5,20 @@
 namespace movies {
 
 // The movie players the program opens through the contract: a plain click on a film opens the
-// older player, a click with Shift, Ctrl or Alt the newer one, both built here; the Flash viewer
-// is still served by the program's stand-in, which says it is not available yet.
+// older player, a click with Shift, Ctrl or Alt the newer one; a Flash film opens the Flash
+// notice, since nothing on this system plays Flash films.
 class MovieWindows : public contracts::MoviePlayer {
 public:
-    MovieWindows(MoviePlayerServices services, contracts::MoviePlayer& notBuiltYet);
+    explicit MovieWindows(MoviePlayerServices services);
 
     void playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) override;
-    void showFlashPlayer(const QString& flashPath) override { notBuiltYet_.showFlashPlayer(flashPath); }
+    void showFlashPlayer(const QString& flashPath) override;
 
     // Gets each movie window as soon as it is shown (scripted runs and tests answer it).
     void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }
 
 private:
     MoviePlayerServices services_;
-    contracts::MoviePlayer& notBuiltYet_;
 };
 
 }  // namespace movies

@@ -26,7 +26,7 @@ const platform::ResourceLibrary* editionLibrary() {
 }  // namespace
 
 FormAbout::FormAbout(core::MessageBoxes& messages, QWidget* parent)
-    : ModalPictureWindow(parent),
+    : skins::ModalPictureWindow(parent),
       messages_(messages),
       pictureInfo_(new skins::PictureWidget(this)),
       shockwaveFlash1_(new skins::PictureWidget(this)) {
@@ -116,7 +116,7 @@ void FormAbout::keyPressEvent(QKeyEvent* event) {
         unload();
         return;
     }
-    ModalPictureWindow::keyPressEvent(event);
+    skins::ModalPictureWindow::keyPressEvent(event);
 }
 
 void FormAbout::mousePressEvent(QMouseEvent* event) {

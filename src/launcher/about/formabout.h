@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "launcher/about/aboutskins.h"
-#include "launcher/windows/modalpicturewindow.h"
+#include "skins/windows/modalpicturewindow.h"
 
 namespace core {
 class MessageBoxes;
@@ -18,7 +18,7 @@ namespace launcher {
 // information picture; a left click on the window, Esc, or (outside the product-line packs of
 // edition 10) team member 0 or 1 closes it. Its voice words are not registered: no edition
 // makes voice commands available.
-class FormAbout : public ModalPictureWindow {
+class FormAbout : public skins::ModalPictureWindow {
     Q_OBJECT
 public:
     explicit FormAbout(core::MessageBoxes& messages, QWidget* parent = nullptr);

@@ -22,7 +22,7 @@ const platform::ResourceLibrary* editionLibrary() {
 }  // namespace
 
 FormProducts::FormProducts(qint16& lastShownList, skins::RandomSource random, QWidget* parent)
-    : ModalPictureWindow(parent),
+    : skins::ModalPictureWindow(parent),
       lastShownList_(lastShownList),
       random_(std::move(random)),
       pictureShowProduct_(new skins::PictureWidget(this)),
@@ -109,7 +109,7 @@ QImage FormProducts::pictureTemp(const QImage& list) const {
 }
 
 void FormProducts::paintEvent(QPaintEvent* event) {
-    ModalPictureWindow::paintEvent(event);
+    skins::ModalPictureWindow::paintEvent(event);
     if (selectedProduct_ < 0 || transition_->isRunning() || isUnloaded())
         return;
     if (pictureShowProduct_->picture().cacheKey() != selectedList_.cacheKey())

@@ -2,8 +2,8 @@
 #include <QImage>
 #include <vector>
 
-#include "launcher/windows/modalpicturewindow.h"
 #include "skins/transitions/transitionrandom.h"
+#include "skins/windows/modalpicturewindow.h"
 
 namespace skins {
 class Button;
@@ -17,7 +17,7 @@ namespace launcher {
 // through a transition that a timer paces at 20 ms a step, so the window keeps handling events
 // while it plays. It opens on the first product and "List01". Its voice words are not
 // registered: no edition makes voice commands available.
-class FormProducts : public ModalPictureWindow {
+class FormProducts : public skins::ModalPictureWindow {
     Q_OBJECT
 public:
     // `lastShownList`: `LastShownList`, the list drawn last by a click, which the opener keeps

@@ -51,10 +51,12 @@ public:
     void normalizeHideCaption();
     bool hideShowsSubtitle() const;
 
-private:
-    void dressButton(skins::Button* button, const MovieButtonSkin& skin, const QString& plainCaption);
-    void dressSlider(skins::NewHScrollBar* slider, const MovieSliderSkin& skin);
+    // A picture button and a picture slider of the edition's skin; without the skin's pictures
+    // a plain button with the caption and a plain grey bar. The help movie dresses its bar so too.
+    static void dressButton(skins::Button* button, const MovieButtonSkin& skin, const QString& plainCaption);
+    static void dressSlider(skins::NewHScrollBar* slider, const MovieSliderSkin& skin);
 
+private:
     skins::PictureWidget& window_;
     MoviePlayerControls& c_;
     const MoviePlayerSkin& skin_;

@@ -1,4 +1,4 @@
-#include "launcher/windows/modalpicturewindow.h"
+#include "skins/windows/modalpicturewindow.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -7,7 +7,7 @@
 #include "desktop/windows/programcaption.h"
 #include "skins/windows/formroutines.h"
 
-namespace launcher {
+namespace skins {
 
 ModalPictureWindow::ModalPictureWindow(QWidget* parent)
     : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -48,4 +48,4 @@ void ModalPictureWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-}  // namespace launcher
+}  // namespace skins

@@ -4,12 +4,12 @@
 
 #include "skins/windows/picturewidget.h"
 
-namespace launcher {
+namespace skins {
 
-// A borderless skinned window of the launcher, shown modally: loaded when shown, unloaded
+// A borderless skinned window, shown modally: loaded when shown, unloaded
 // (its pictures released, the modal loop ended) when it closes. A close request of the window
 // system unloads it too.
-class ModalPictureWindow : public skins::PictureWidget {
+class ModalPictureWindow : public PictureWidget {
     Q_OBJECT
 public:
     explicit ModalPictureWindow(QWidget* parent = nullptr);
@@ -31,4 +31,4 @@ private:
     bool unloaded_ = false;
 };
 
-}  // namespace launcher
+}  // namespace skins

@@ -1,0 +1,66 @@
+#include "movies/viewers/mediaviewerwindows.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+#include "core/editions/editionlookups.h"
+#include "core/messages/messageboxes.h"
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "movies/viewers/formhelp.h"
+#include "movies/viewers/formhelpmovie.h"
+#include "movies/viewers/helpviewerrules.h"
+#include "movies/viewers/noticewindows.h"
+#include "platform/files/winpath.h"
+
+namespace movies {
+
+MediaViewerWindows::MediaViewerWindows(MediaViewerServices services)
+    : services_(std::move(services)), opener_(services_.openUrl) {
+}
+
+void MediaViewerWindows::showFormHelp(const QString& helpPictureName) {
+    helpPictureName_ = helpPictureName;
+    FormHelp window(helpPictureName_);
+    window.showModal(services_.shown);
+}
+
+void MediaViewerWindows::showFormHelpMovie() {
+    const core::AppState& s = core::appState();
+    const HelpMovieEdition edition{s.edition.editionId, core::getPackSuffix(s.edition.editionId),
+                                   core::isRelvanoEdition(), s.paths.programFolder, movieFileName_};
+    const QString movie = helpMovieFile(edition, [this](const QString& name, qint16 mode) {
+        const QString path = services_.paths.pathmanager(name, true, mode);
+        return path.isEmpty() ? QString() : platform::resolvePath(path);
+    });
+    FormHelpMovie window(services_, movie);
+    if (window.load())
+        window.showModal(services_.shown);
+}
+
+// The Windows program ignored every error of the navigation; here a failure is said.
+void MediaViewerWindows::navigateToUrl(const QString& url) {
+    if (!opener_.navigateToUrl(url)) {
+        services_.messages.showMessageForm(
+            {QStringLiteral("The web address cannot be opened:\r\n") + url, 1, false, 0, QString()});
+    }
+}
+
+void MediaViewerWindows::showFormHelpMediaPath() {
+    FormHelpMediaPath window;
+    execModal(window, services_.shown);
+}
+
+void execModal(QDialog& dialog, const std::function<void(QWidget&)>& shown) {
+    if (shown) {
+        QPointer<QDialog> window(&dialog);
+        QTimer::singleShot(0, &dialog, [shown, window] {
+            if (window && window->isVisible())
+                shown(*window);
+        });
+    }
+    dialog.exec();
+}
+
+}  // namespace movies

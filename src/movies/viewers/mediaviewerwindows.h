@@ -1,0 +1,35 @@
+#pragma once
+#include "contracts/mediaviewers.h"
+#include "movies/viewers/mediaviewerservices.h"
+#include "platform/browser/weblinkopener.h"
+
+namespace movies {
+
+// The help viewers and the program's one web-link opener, behind the contract: the picture
+// help, the help movie, the media path dialog's help and `InternetNavigator1.NavigateToURL`.
+class MediaViewerWindows : public contracts::MediaViewers {
+public:
+    explicit MediaViewerWindows(MediaViewerServices services);
+
+    void showFormHelp(const QString& helpPictureName) override;
+    void showFormHelpMovie() override;
+    // Opens the address in the default browser; a failure is said in the program's message box.
+    void navigateToUrl(const QString& url) override;
+    void showFormHelpMediaPath() override;
+
+    // Gets each viewer as soon as it is shown (scripted runs and tests answer it).
+    void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }
+    // `MovieFileName`, the help movie that edition 28's caller names.
+    void setMovieFileName(const QString& path) { movieFileName_ = path; }
+
+private:
+    MediaViewerServices services_;
+    platform::WebLinkOpener opener_;
+    QString helpPictureName_;  // `HelpPictureName`
+    QString movieFileName_;
+};
+
+// Shows a dialog modally; `shown` gets it as soon as it is up.
+void execModal(class QDialog& dialog, const std::function<void(QWidget&)>& shown);
+
+}  // namespace movies

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "movies/viewers/formhelp.h"
+#include "movies/viewers/formhelpmovie.h"
+#include "movies/viewers/helpviewerrules.h"
+#include "movies/viewers/mediaviewerwindows.h"
+#include "movies/viewers/noticewindows.h"
+#include "platform/media/clipplayer.h"
+#include "platform/media/waveoutvolume.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+#include "support/fakemediaplayer.h"
+#include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
+#include "support/fixturelibrary.h"
+#include "support/programstatefixture.h"
+#include "support/silentwaveaudio.h"
+
+namespace {
+
+TEST(HelpMovieNameTest, ChoosesTheMovieByEdition) {
+    struct Row {
+        const char* what;
+        movies::HelpMovieEdition edition;
+        bool packMovieExists;
+        QString expected;
+    };
+    QTemporaryDir folder;
+    const QString packMovie = folder.filePath(QStringLiteral("Help106.wmv"));
+    const Row rows[] = {
+        {"caller's file",
+         {28, QString(), false, QStringLiteral("/p/"), QStringLiteral("/x/Tour.avi")},
+         false,
+         QStringLiteral("/x/Tour.avi")},
+        {"program folder",
+         {16, QStringLiteral("3"), false, QStringLiteral("/p/"), QString()},
+         false,
+         QStringLiteral("/p/Help/HelpMovie/Help163.avi")},
+        {"product line, pack movie", {10, QStringLiteral("6"), true, QString(), QString()}, true, packMovie},
+        {"product line, shared movie",
+         {10, QStringLiteral("6"), true, QString(), QString()},
+         false,
+         QStringLiteral("MPG|1|Help10.wmv")},
+        {"other edition",
+         {5, QString(), false, QString(), QString()},
+         false,
+         QStringLiteral("AVI|0|Help5.avi")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(packMovie);
+        if (row.packMovieExists) {
+            QFile file(packMovie);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const QString got = movies::helpMovieFile(row.edition, [&](const QString& name, qint16 mode) {
+            if (name == QStringLiteral("Help106.wmv") && mode == 0)
+                return packMovie;
+            return (name.endsWith(QStringLiteral(".avi")) ? QStringLiteral("AVI|") : QStringLiteral("MPG|")) +
+                   QString::number(mode) + u'|' + name;
+        });
+        EXPECT_EQ(got, row.expected);
+    }
+}
+
+TEST(HelpMovieNameTest, TimeLabelAndHelpPictureRange) {
+    EXPECT_EQ(movies::helpMovieTimeLabel(7.4), QStringLiteral(" 0:07"));
+    EXPECT_EQ(movies::helpMovieTimeLabel(750.0), QStringLiteral(" 12:30"));
+    EXPECT_EQ(movies::helpPictureScrollMax(300, 400), 0);
+    EXPECT_EQ(movies::helpPictureScrollMax(1000, 400), 600);
+}
+
+class MediaViewersTest : public testsupport::ProgramStateFixture {
+protected:
+    void SetUp() override {
+        ProgramStateFixture::SetUp();
+        core::appState().paths.programFolder = workspace.folderText();
+    }
+    movies::MediaViewerServices services(std::function<bool(const QUrl&)> openUrl = {}) {
+        return {*paths,
+                messages,
+                volume,
+                clips,
+                neighbours,
+                [this] {
+                    auto player = std::make_unique<testsupport::FakeMediaPlayer>();
+                    lastPlayer = player.get();
+                    return player;
+                },
+                std::move(openUrl),
+                {}};
+    }
+    testsupport::FakeMessageBoxes messages;
+    platform::WaveOutVolume volume;
+    platform::ClipPlayer clips{std::make_unique<testsupport::SilentWaveAudio>()};
+    testsupport::FakeNeighbours neighbours;
+    testsupport::FakeMediaPlayer* lastPlayer = nullptr;
+};
+
+// The picture help shows its picture from the scroll value; the wheel and a drag move it within
+// the range, and the name is used once.
+TEST_F(MediaViewersTest, PictureHelpScrollsItsPicture) {
+    testsupport::FixtureLibrary library;
+    library.addPicture(QStringLiteral("Help_BackGround"),
+                       testsupport::solidImage(400, 300, qRgb(200, 200, 200)));
+    QImage tall(300, 1000, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    for (int y = 500; y < 1000; ++y)
+        for (int x = 0; x < 300; ++x)
+            tall.setPixel(x, y, qRgb(0, 0, 255));
+    library.addPicture(QStringLiteral("Documnet"), tall);
+    core::appState().edition.resourceDllHandle = library.open(workspace.filePath(QStringLiteral("Res.dll")));
+    ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
+
+    QString name = QStringLiteral("Documnet");
+    movies::FormHelp window(name);
+    EXPECT_TRUE(name.isEmpty());
+    window.show();
+    const int viewport = window.pictureMain().height();
+    EXPECT_EQ(window.vScroll1().max(), 1000 - viewport);
+    EXPECT_EQ(window.pictureMain().grab().toImage().pixel(5, 5), qRgb(255, 0, 0));
+
+    window.mouseWheel(-1);
+    EXPECT_EQ(window.scrollValue(), 50);
+    window.mouseWheel(1);
+    window.mouseWheel(1);
+    EXPECT_EQ(window.scrollValue(), 0);
+    QTest::mousePress(&window.pictureMain(), Qt::LeftButton, {}, QPoint(10, viewport - 1));
+    QTest::mouseMove(&window.pictureMain(), QPoint(10, 0));
+    QTest::mouseRelease(&window.pictureMain(), Qt::LeftButton, {}, QPoint(10, 0));
+    EXPECT_EQ(window.scrollValue(), viewport - 1);
+    for (int i = 0; i < 40; ++i)
+        window.mouseWheel(-1);
+    EXPECT_EQ(window.scrollValue(), window.vScroll1().max());
+    EXPECT_EQ(window.pictureMain().grab().toImage().pixel(5, viewport - 1), qRgb(0, 0, 255));
+
+    movies::FormHelp second(name);
+    EXPECT_TRUE(second.helpPicture().isNull());
+    EXPECT_EQ(second.vScroll1().max(), 0);
+}
+
+TEST_F(MediaViewersTest, FlashNoticeNamesTheFilmAndClosesOnEsc) {
+    movies::FormFlashPlayer window(QStringLiteral("C:\\disc\\123.tzh\\Swf\\Intro.swf"));
+    EXPECT_TRUE(window.shockwaveFlash1().text().contains(QStringLiteral("Flash films cannot be played")));
+    EXPECT_TRUE(window.shockwaveFlash1().text().endsWith(QStringLiteral("Intro.swf")));
+    window.show();
+    EXPECT_EQ(window.shockwaveFlash1().geometry(), window.rect());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    window.show();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MediaViewersTest, AFailedWebLinkIsSaid) {
+    QList<QUrl> asked;
+    bool answer = false;
+    movies::MediaViewerWindows viewers(services([&](const QUrl& url) {
+        asked.append(url);
+        return answer;
+    }));
+    viewers.navigateToUrl(QStringLiteral("http://partner.example/a"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QUrl(QStringLiteral("http://partner.example/a")));
+    EXPECT_EQ(messages.count(QStringLiteral("The web address cannot be opened:\r\nhttp://partner.example/a")),
+              1);
+
+    answer = true;
+    const QString page = workspace.writeFile(QStringLiteral("Help/Page.htm"), "<html/>");
+    viewers.navigateToUrl(workspace.folderText() + QStringLiteral("help\\PAGE.htm"));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1], QUrl::fromLocalFile(page));
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// A missing help movie is said and no window waits for it; an open one plays with its bar.
+TEST_F(MediaViewersTest, HelpMovieSaysWhenThereIsNoneAndDrivesItsBar) {
+    movies::MediaViewerServices s = services();
+    {
+        movies::FormHelpMovie window(s, QString());
+        EXPECT_FALSE(window.load());
+        EXPECT_EQ(messages.count(QStringLiteral("This course has no help movie.")), 1);
+    }
+    movies::FormHelpMovie window(s, QStringLiteral("/films/Help10.wmv"));
+    lastPlayer->length = 90.0;
+    ASSERT_TRUE(window.load());
+    EXPECT_EQ(window.hScrollMovie().max(), 90);
+    EXPECT_TRUE(window.timerOn());
+    lastPlayer->position = 75.0;
+    window.timerMovieTick();
+    EXPECT_EQ(window.textPos().text(), QStringLiteral(" 1:15"));
+    EXPECT_EQ(window.hScrollMovie().value(), 75);
+
+    window.myAudioButtonsClick(1);
+    EXPECT_EQ(lastPlayer->playState(), platform::wmp::PlayStatePaused);
+    EXPECT_FALSE(window.timerOn());
+    window.myAudioButtonsClick(2);
+    EXPECT_EQ(lastPlayer->playState(), platform::wmp::PlayStateStopped);
+    EXPECT_EQ(window.hScrollMovie().value(), 1);
+    window.myAudioButtonsClick(1);  // stopped: pause only shows the stop button pressed
+    EXPECT_EQ(lastPlayer->playState(), platform::wmp::PlayStateStopped);
+
+    window.volume().setValue(1000);
+    EXPECT_EQ(volume.getWaveOutVolume(), 1000);
+}
+
+}  // namespace
