@@ -23,14 +23,14 @@ namespace app {
 //   help among them), web links, role play (both movie players are
 //   built: the movies' MovieWindows hands the Flash viewer and the
 //   movie game here)                                                - movies and media viewers
-//   sentence, pronunciation and recorder windows, voice commands    - sound and speech
+//   pronunciation and recorder windows, voice commands (the sentence
+//   window is built: speech's SentenceWindows)                      - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
 //   is built: its PageEditorService hands them here)                - the page editor
 class UnbuiltWindows : public contracts::LearnerWindow,
                        public contracts::MoviePlayer,
                        public contracts::MediaViewers,
                        public contracts::RolePlayStarter,
-                       public contracts::SentenceWindow,
                        public contracts::PronunciationWindow,
                        public contracts::Recorder,
                        public contracts::VoiceCommandHub,
@@ -62,8 +62,7 @@ public:
     void closeStartWindow() override {}
     void showStartWindowAgain() override {}
 
-    // SentenceWindow, PronunciationWindow
-    bool showSentenceWindow(const contracts::SentenceRequest& request) override;
+    // PronunciationWindow
     void showSentencePronounce(const contracts::PronounceRequest& request) override;
     void showCompareVoice(const QString& soundFile) override;
 

@@ -34,7 +34,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
         {"Opening the web site http://a.example",
          [](auto& w) { w.navigateToUrl(QStringLiteral("http://a.example")); }},
         {"The role-play window", [](auto& w) { w.startRolePlay({}); }},
-        {"The sentence window", [](auto& w) { EXPECT_FALSE(w.showSentenceWindow({})); }},
         {"The pronunciation window", [](auto& w) { w.showSentencePronounce({}); }},
         {"", [](auto& w) { w.setVoiceCommand(QStringLiteral("Next/"), 7, true); }},
         {"", [](auto& w) { EXPECT_FALSE(w.recordFormActive()); }},
