@@ -70,6 +70,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       newObjectDialogs_(messages_),
       editor_({paths_, messages_, newObjectDialogs_, unbuilt_,
                [this](int number) { return messageTexts_.getMessageText(number); }}),
+      speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
+      sentenceWindows_([this] { return sentenceWindowServices(); }),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
                   .launcherWindows = startPageWindows_,
@@ -79,7 +81,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .movies = movieWindows_,
                   .mediaViewers = mediaViewers_,
                   .rolePlay = unbuilt_,
-                  .sentenceWindow = unbuilt_,
+                  .sentenceWindow = sentenceWindows_,
                   .pronunciationWindow = unbuilt_,
                   .recorder = unbuilt_,
                   .folderChooser = startPageWindows_,
@@ -102,6 +104,26 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
     services.editorLink = &editor_;
     // The bookmark list goes to its page through the page window's opener, built with these.
     services.bookmarkListHost = &pageWindow_;
+    return services;
+}
+
+speech::SrServices ProgramSetup::srServices() {
+    speech::SrServices services;
+    services.programSetting = [this](const QString& key) { return settings_.getProgramSetting(key); };
+    services.engineCheck = &speechEngineCheck_;
+    services.plainBox = [this](const QString& text) {
+        messages_.msgBox(text, core::msgbox::OkOnly, QString());
+    };
+    services.editionId = core::appState().edition.editionId;
+    return services;
+}
+
+// The sentence window plays a page's model line on the program's clip player and waits for it.
+speech::SentenceWindowServices ProgramSetup::sentenceWindowServices() {
+    speech::SentenceWindowServices services{srServices(), messages_, unbuilt_, unbuilt_, {}};
+    services.hooks.playModel = [this](const contracts::SentenceRequest& request) {
+        clips_.playaFile(request.modelWaveFile, request.audioFrom, request.audioTo, true);
+    };
     return services;
 }
 

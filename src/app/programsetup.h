@@ -37,6 +37,8 @@
 #include "platform/runtime/singleinstance.h"
 #include "player/pagewindowopener.h"
 #include "skins/messageform/programmessageboxes.h"
+#include "speech/recognition/sr.h"
+#include "speech/sentence/sentencewindows.h"
 
 namespace app {
 
@@ -77,6 +79,8 @@ private:
     [[noreturn]] void terminate();
     player::FormMainServices pageWindowServices();
     launcher::LaunchServices launchServices();
+    speech::SrServices srServices();
+    speech::SentenceWindowServices sentenceWindowServices();
     // `Module3.LoadPersianCharTable`, with what it reports shown in the program's message box.
     void loadPersianCharTable();
 
@@ -116,6 +120,8 @@ private:
     launcher::StartPageWindows startPageWindows_;
     editor::InterimNewObjectDialogs newObjectDialogs_;  // until the object dialogs are built
     editor::PageEditorService editor_;                  // the page editor in the page window
+    speech::SpeechEngineCheckOnce speechEngineCheck_;   // the core's engine check, once per run
+    speech::SentenceWindows sentenceWindows_;
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
     // neighbour while the program is being set up.

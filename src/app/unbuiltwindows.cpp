@@ -46,11 +46,6 @@ void UnbuiltWindows::startRolePlay(const contracts::RolePlayRequest&) {
     notAvailable(QStringLiteral("The role-play window"));
 }
 
-bool UnbuiltWindows::showSentenceWindow(const contracts::SentenceRequest&) {
-    notAvailable(QStringLiteral("The sentence window"));
-    return false;
-}
-
 void UnbuiltWindows::showSentencePronounce(const contracts::PronounceRequest&) {
     notAvailable(QStringLiteral("The pronunciation window"));
 }

@@ -22,12 +22,12 @@ namespace app {
 //   the movie game and role play (the movie players, the Flash
 //   notice, the help viewers and the web-link opener are built: the
 //   program hands the newer player's movie game here)               - movies and role play
-//   sentence, pronunciation and recorder windows, voice commands    - sound and speech
+//   pronunciation and recorder windows, voice commands (the sentence
+//   window is built: speech's SentenceWindows)                      - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
 //   is built: its PageEditorService hands them here)                - the page editor
 class UnbuiltWindows : public contracts::LearnerWindow,
                        public contracts::RolePlayStarter,
-                       public contracts::SentenceWindow,
                        public contracts::PronunciationWindow,
                        public contracts::Recorder,
                        public contracts::VoiceCommandHub,
@@ -49,8 +49,7 @@ public:
     void closeStartWindow() override {}
     void showStartWindowAgain() override {}
 
-    // SentenceWindow, PronunciationWindow
-    bool showSentenceWindow(const contracts::SentenceRequest& request) override;
+    // PronunciationWindow
     void showSentencePronounce(const contracts::PronounceRequest& request) override;
     void showCompareVoice(const QString& soundFile) override;
 

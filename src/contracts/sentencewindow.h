@@ -14,6 +14,9 @@ struct SentenceRequest {
     // Where the learner's recording of this line (`RoleLineRecording`) belongs: the sound's name
     // less its extension, "_", `AudioFrom`, ".wav" in the learner's folder.
     QString recordingPath;
+    // `RolePlayType`: 0 a page role play (and a script line), 1 the role-play test, 2 the newer
+    // movie player's role play, which hides the Graph button and replays the model in the film.
+    int rolePlayType = 0;
 };
 
 // The sentence window `FormSR2`, shown modally.

@@ -27,7 +27,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
         {"The learner details window", [](auto& w) { w.showSendInfo(); }},
         {"The voice comparison window", [](auto& w) { w.showCompareVoice(QStringLiteral("Dialog1.wav")); }},
         {"The role-play window", [](auto& w) { w.startRolePlay({}); }},
-        {"The sentence window", [](auto& w) { EXPECT_FALSE(w.showSentenceWindow({})); }},
         {"The pronunciation window", [](auto& w) { w.showSentencePronounce({}); }},
         {"", [](auto& w) { w.setVoiceCommand(QStringLiteral("Next/"), 7, true); }},
         {"", [](auto& w) { EXPECT_FALSE(w.recordFormActive()); }},

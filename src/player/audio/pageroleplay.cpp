@@ -7,11 +7,11 @@
 #include "player/audio/audiorect.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/pageaudiocore.h"
-#include "player/audio/rolelinerecording.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/scrollbars/newvscrollbar.h"
+#include "speech/recording/rolelinerecording.h"
 
 namespace player {
 
@@ -121,7 +121,7 @@ void PageRolePlay::walk(int roleNumber, const QString& waveFileName, Walk kind) 
             clips_.playaFile(line.audioFileName, line.audioFrom, line.audioTo, true);
         } else if (s.rolePlayMode == PlayMode) {
             const QString recording =
-                roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
+                speech::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
             rememberedStart = 0;
             if (recording != previousRecording) {
                 previousRecording = recording;
@@ -167,7 +167,8 @@ void PageRolePlay::sayLine(int number, const RoleLineProperties& line, const QSt
     request.audioTo = line.audioTo;
     request.soundFile = s.currentSoundFile;
     request.srWordCommands = getCnCRolePlay(waveFileName);
-    request.recordingPath = roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
+    request.recordingPath =
+        speech::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
     if (sentence_.showSentenceWindow(request))
         s.rolePlayStopRequest = true;
     PageAudioCore::doEvents();

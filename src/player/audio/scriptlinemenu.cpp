@@ -11,13 +11,13 @@
 #include "player/audio/dialoguelines.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/audio/pageroleplay.h"
-#include "player/audio/rolelinerecording.h"
 #include "player/audio/saverecordings.h"
 #include "player/audio/scriptlineplayer.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
 #include "player/toolbar/soundscriptmenu.h"
 #include "player/window/pagewindowcontrols.h"
+#include "speech/recording/rolelinerecording.h"
 
 namespace player {
 
@@ -186,7 +186,8 @@ void ScriptLineMenu::playMainVoice() {
 
 void ScriptLineMenu::playMyVoice() {
     const PageAudioState& s = core_.state();
-    const QString recording = roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
+    const QString recording =
+        speech::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
     core_.bitbltPicture();
     core_.fillAudioRectRolePlay(s.audioFrom, s.audioTo, 0);
     clips_.playaFile(recording, 0, 0, true);
@@ -206,7 +207,8 @@ void ScriptLineMenu::rolePlayThisItem() {
     request.audioTo = s.audioTo;
     request.soundFile = s.currentSoundFile;
     request.srWordCommands = rolePlay_.getCnCRolePlay(s.currentSoundFile);
-    request.recordingPath = roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
+    request.recordingPath =
+        speech::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
     windows_.sentenceWindow.showSentenceWindow(request);
 }
 
@@ -249,7 +251,7 @@ QString ScriptLineMenu::modelSound() const {
 
 void ScriptLineMenu::saveMyVoice(int index) {
     const PageAudioState& s = core_.state();
-    const QString folder = platform::resolvePath(learnerRecordingFolder(core_.parts().paths));
+    const QString folder = platform::resolvePath(speech::learnerRecordingFolder(core_.parts().paths));
     const QString chosen = windows_.folderChooser.chooseDir(QStringLiteral("Save Folder"));
     if (chosen.isEmpty())
         return;

@@ -3,7 +3,7 @@
 #include "core/system/files.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/audio/dialoguelines.h"
-#include "player/audio/rolelinerecording.h"
+#include "speech/recording/rolelinerecording.h"
 
 namespace player {
 
@@ -29,7 +29,7 @@ SoundScriptMenuItems setPopupMenuItems(bool dictMode, const coursedata::PageObje
     const qint32 audioFrom = coursedata::scriptLineStartMs(line);
     items.currentSoundFile = soundFile;
     items.audioFrom = audioFrom;
-    const QString recording = roleLineRecordingPath(paths, soundFile, audioFrom);
+    const QString recording = speech::roleLineRecordingPath(paths, soundFile, audioFrom);
     items.enabled[Items::PlayMyVoice] = !recording.isEmpty() && core::fileExists(recording);
     return items;
 }

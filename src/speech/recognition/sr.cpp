@@ -1,6 +1,7 @@
 #include "speech/recognition/sr.h"
 
 #include <QFile>
+#include <cstdio>
 
 #include "coursedata/text/textcleaners.h"
 #include "platform/files/winpath.h"
@@ -260,8 +261,13 @@ bool SR::acceptRecording() {
     const QString target = platform::resolvePath(recordedWaveFileName);
     if (pending.isEmpty() || target.isEmpty() || !QFile::exists(pending))
         return false;
-    QFile::remove(target);
-    return QFile::rename(pending, target);
+    // One rename that replaces the target: the earlier recording stays whole until the new
+    // one has taken its place.
+    if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(target).constData()) != 0) {
+        qCWarning(lcSpeech) << "the recording could not be kept:" << target;
+        return false;
+    }
+    return true;
 }
 
 void SR::discardRecording() {

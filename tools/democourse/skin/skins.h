@@ -15,6 +15,7 @@ SkinPictures pageObjectPictures();   // the demo pages' object icons and the ans
 SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
 SkinPictures dictionaryPictures();   // FormVelmoraDic (the product-line style) and FormDic
 SkinPictures launcherWindowPictures();  // FormAbout (the product-line skin) and FormProducts
+SkinPictures sentenceWindowPictures();  // FormSR2
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 
 }  // namespace democourse::skin

@@ -5,11 +5,11 @@ namespace core {
 class PathManager;
 }
 
-namespace player {
+namespace speech {
 
-// `RoleLineRecording`: the name of the learner's recording of one dialogue line: the sound
-// file's name less its last four characters, "_", the line's start in ms, ".wav". Empty when
-// that is no bare file name (a sound-file field holding a folder or ".."): no recording is
+// `RoleLineRecording`: the name of the learner's recording of one dialogue line (of a page's
+// sound or of a film): the sound file's name less its last four characters, "_", the line's start in ms,
+// ".wav". Empty when that is no bare file name (a sound-file field holding a folder or ".."): no recording is
 // kept for such a line.
 QString roleLineRecordingName(const QString& soundFile, qint32 startMs);
 
@@ -21,4 +21,4 @@ QString roleLineRecordingPath(const core::PathManager& paths, const QString& sou
 // manager gives for ".wav" less its last four characters.
 QString learnerRecordingFolder(const core::PathManager& paths);
 
-}  // namespace player
+}  // namespace speech

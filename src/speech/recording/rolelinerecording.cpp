@@ -1,17 +1,28 @@
-#include "player/audio/rolelinerecording.h"
+#include "speech/recording/rolelinerecording.h"
 
 #include "core/paths/pathmanager.h"
+#include "coursedata/pageobjects/pageobject.h"
 #include "platform/files/winpath.h"
-#include "player/audio/dialoguelines.h"
-#include "player/logging.h"
+#include "speech/logging.h"
 
-namespace player {
+namespace speech {
+
+namespace {
+
+// The sound file's name, trimmed, less its last four characters (its dot and extension).
+QString withoutExtension(const QString& soundFile) {
+    const QString name = coursedata::trimmedFieldText(soundFile);
+    return name.left(qMax<qsizetype>(0, name.size() - 4));
+}
+
+}  // namespace
 
 QString roleLineRecordingName(const QString& soundFile, qint32 startMs) {
-    const QString name = withoutExtension(soundFile) + u'_' + QString::number(startMs) + QStringLiteral(".wav");
+    const QString name =
+        withoutExtension(soundFile) + u'_' + QString::number(startMs) + QStringLiteral(".wav");
     if (platform::isPlainFileName(name))
         return name;
-    qCWarning(lcPlayer) << "refused a recording name that would lead out of the learner's folder:" << name;
+    qCWarning(lcSpeech) << "refused a recording name that would lead out of the learner's folder:" << name;
     return {};
 }
 
@@ -27,4 +38,4 @@ QString learnerRecordingFolder(const core::PathManager& paths) {
     return path.left(qMax<qsizetype>(0, path.size() - 4));
 }
 
-}  // namespace player
+}  // namespace speech

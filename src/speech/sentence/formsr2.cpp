@@ -1,0 +1,234 @@
+#include "speech/sentence/formsr2.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "core/state/appstate.h"
+#include "desktop/windows/programcaption.h"
+#include "skins/button/button.h"
+#include "skins/button/plainbuttonpicture.h"
+#include "skins/pictures/resourcepicture.h"
+#include "skins/windows/formroutines.h"
+
+namespace speech {
+
+namespace {
+
+struct SkinRow {
+    QPoint place;
+    const char* up;
+    const char* down;
+    const char* move;
+    const char* toolTip;
+};
+
+// `MyButtons` 0 … 4, then `MyButtonMute`.
+const SkinRow ButtonSkins[] = {
+    {{240, 143}, "GraphUp", "GraphDown", "GraphMove", "Graph"},
+    {{295, 142}, "SrexitUp", "SRexitdown", "SRexitMove", "Exit"},
+    {{351, 142}, "SrIgnorUp", "SRIgnorDown", "SRIgnorMove", "Ignore"},
+    {{525, 142}, "SrMicSetupUp", "SrMicSetupDown", "SrMicSetupMove", "Microphone Configuration"},
+    {{432, 142}, "SRPLayOrgUP", "SrPLayOrgDown", "SrPLayOrgMove", "Play Original Voice"},
+};
+const SkinRow MuteSkin = {{73, 143}, "SRMuteUp", "SRMuteDown", "SRMuteMove", "Mute"};
+
+constexpr QSize WindowSize(639, 200);
+constexpr QRect SentenceBox(93, 66, 493, 61);
+constexpr QRect MarkBox(12, 14, 54, 70);
+constexpr QRect GageBox(276, 48, 178, 9);
+
+}  // namespace
+
+FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrary* library, QWidget* parent)
+    : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      controller_(std::move(services)),
+      library_(library),
+      mute_(new skins::Button(this)),
+      textSentence_(new QTextEdit(this)),
+      pictureRecognized_(new skins::PictureWidget(this)),
+      pictureGage_(new skins::PictureWidget(this)),
+      timerMove_(new QTimer(this)) {
+    desktop::setProgramCaption(*this);
+    setObjectName(QStringLiteral("FormSR2"));
+    resize(WindowSize);
+    textSentence_->setObjectName(QStringLiteral("TextSentence"));
+    textSentence_->setReadOnly(true);
+    textSentence_->setFrameShape(QFrame::NoFrame);
+    textSentence_->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    // The sentence stands on the window's picture, as the transparent text boxes always did.
+    textSentence_->setStyleSheet(
+        QStringLiteral("QTextEdit { background: transparent; color: rgb(192, 0, 192); }"));
+    textSentence_->viewport()->setAutoFillBackground(false);
+    textSentence_->setGeometry(SentenceBox);
+    pictureRecognized_->setObjectName(QStringLiteral("PictureRecognized"));
+    pictureRecognized_->setGeometry(MarkBox);
+    // The manual recorder's gauge stays hidden unless the edition shows the recorder.
+    pictureGage_->setObjectName(QStringLiteral("PictureGage"));
+    pictureGage_->setGeometry(GageBox);
+    pictureGage_->setVisible(core::appState().modes.sr2ShowStopOption);
+    for (int index = 0; index < 5; ++index) {
+        auto* button = new skins::Button(this);
+        button->setObjectName(QStringLiteral("MyButtons"));
+        button->setArrayIndex(index);
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons_.push_back(button);
+    }
+    mute_->setObjectName(QStringLiteral("MyButtonMute"));
+    mute_->setButtonStyle(skins::Button::ToggleStyle);
+    mute_->setFocusPolicy(Qt::NoFocus);
+    connect(buttons_[Graph], &skins::Button::click, &controller_, &SentenceWindowController::graph);
+    connect(buttons_[Exit], &skins::Button::click, &controller_, &SentenceWindowController::exit);
+    connect(buttons_[Ignore], &skins::Button::click, &controller_, &SentenceWindowController::ignore);
+    connect(buttons_[MicrophoneSetup], &skins::Button::click, &controller_,
+            &SentenceWindowController::microphoneConfiguration);
+    connect(buttons_[PlayOriginal], &skins::Button::click, &controller_,
+            &SentenceWindowController::playOriginalVoice);
+    connect(mute_, &skins::Button::click, this, [this] { controller_.mute(mute_->isButtonDown()); });
+    connect(&controller_, &SentenceWindowController::changed, this, &FormSR2::showController);
+    connect(&controller_, &SentenceWindowController::closeRequested, this, &FormSR2::unload);
+    timerMove_->setInterval(5);
+    connect(timerMove_, &QTimer::timeout, this, [this] {
+        if (const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos()))
+            move(*position);
+    });
+    setPicturesToControls();
+}
+
+FormSR2::~FormSR2() = default;
+
+// `SetPicturesToControls`: the skin table; a picture the library lacks is drawn plain.
+void FormSR2::setPicturesToControls() {
+    const QImage background = skins::loadResourcePicture(library_, QStringLiteral("SRbackground"));
+    setPicture(background);
+    if (background.isNull())
+        setBackColor(QColor(236, 240, 232));
+    auto dress = [this](skins::Button* button, const SkinRow& skin) {
+        QImage up = skins::loadResourcePicture(library_, QString::fromLatin1(skin.up));
+        QImage down = skins::loadResourcePicture(library_, QString::fromLatin1(skin.down));
+        if (up.isNull()) {
+            up = skins::plainButtonPicture(QString::fromLatin1(skin.toolTip), false);
+            down = skins::plainButtonPicture(QString::fromLatin1(skin.toolTip), true);
+        }
+        button->setPicture(up);
+        button->setPictureDown(down);
+        button->setPictureMove(skins::loadResourcePicture(library_, QString::fromLatin1(skin.move)));
+        button->setMoveAnimate(true);
+        button->setToolTip(QString::fromLatin1(skin.toolTip));
+        button->move(skin.place);
+        button->show();
+    };
+    for (std::size_t index = 0; index < buttons_.size(); ++index)
+        dress(buttons_[index], ButtonSkins[index]);
+    buttons_[MicrophoneSetup]->setLoopAnimate(true);
+    buttons_[PlayOriginal]->setLoopAnimate(true);
+    dress(mute_, MuteSkin);
+    pictureRecognized_->setPicture(skins::loadResourcePicture(library_, QStringLiteral("non_rec")));
+    textSentence_->setGeometry(SentenceBox);
+}
+
+void FormSR2::load(const contracts::SentenceRequest& request) {
+    unloaded_ = false;
+    controller_.load(request);
+    buttons_[Graph]->setVisible(controller_.graphVisible());
+    textSentence_->setPlainText(controller_.sentence());
+    skins::centerForm(*this);
+}
+
+bool FormSR2::showModal(const contracts::SentenceRequest& request) {
+    load(request);
+    if (controller_.closed())
+        return controller_.stopRequest();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    if (!unloaded_)
+        loop_.exec(QEventLoop::DialogExec);
+    return controller_.stopRequest();
+}
+
+QString FormSR2::markPictureName() const {
+    switch (controller_.mark()) {
+        case RecognitionMark::Green: return QStringLiteral("Green_rec");
+        case RecognitionMark::Red: return QStringLiteral("Red_rec");
+        case RecognitionMark::None: break;
+    }
+    return QStringLiteral("non_rec");
+}
+
+void FormSR2::showController() {
+    pictureRecognized_->setPicture(skins::loadResourcePicture(library_, markPictureName()));
+    pictureRecognized_->update();
+    if (textSentence_->toPlainText() != controller_.sentence())
+        textSentence_->setPlainText(controller_.sentence());
+    QTextCursor cursor = textSentence_->textCursor();
+    cursor.setPosition(controller_.selectionStart());
+    if (controller_.selectionLength() > 0) {
+        cursor.setPosition(controller_.selectionStart() + controller_.selectionLength(),
+                           QTextCursor::KeepAnchor);
+        if (isActiveWindow())
+            textSentence_->setFocus();
+    }
+    textSentence_->setTextCursor(cursor);
+    printGage();
+}
+
+// `printgage`: lines from green through yellow to red, as long as the heard part of the line.
+void FormSR2::printGage() {
+    const int scale = pictureGage_->width();
+    QImage gage(pictureGage_->size(), QImage::Format_RGB32);
+    gage.fill(Qt::white);
+    const int width = gageWidth(controller_.heardSeconds(), controller_.lineSeconds(), scale);
+    if (width <= scale) {
+        QPainter painter(&gage);
+        for (int x = 1; x <= width; ++x) {
+            painter.setPen(QColor(gageColour(x, scale)));
+            painter.drawLine(x, 0, x, gage.height() - 1);
+        }
+    }
+    pictureGage_->setPicture(gage);
+    pictureGage_->update();
+}
+
+void FormSR2::unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    timerMove_->stop();
+    drag_.end();
+    hide();
+    loop_.quit();
+}
+
+// Esc acts as Exit: the whole role play stops.
+void FormSR2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        controller_.escape();
+        return;
+    }
+    PictureWidget::keyPressEvent(event);
+}
+
+void FormSR2::closeEvent(QCloseEvent* event) {
+    controller_.ignore();
+    event->accept();
+}
+
+void FormSR2::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    drag_.begin(event->position().toPoint());
+    timerMove_->start();
+}
+
+void FormSR2::mouseReleaseEvent(QMouseEvent*) {
+    drag_.end();
+    timerMove_->stop();
+}
+
+}  // namespace speech

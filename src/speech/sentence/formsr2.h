@@ -1,0 +1,73 @@
+#pragma once
+#include <QEventLoop>
+#include <vector>
+
+#include "skins/windows/picturewidget.h"
+#include "skins/windows/windowdrag.h"
+#include "speech/sentence/sentencewindowcontroller.h"
+
+class QTextEdit;
+class QTimer;
+
+namespace platform {
+class ResourceLibrary;
+}
+namespace skins {
+class Button;
+}
+
+namespace speech {
+
+// The sentence window `FormSR2`: the learner's line on the window's picture, the outcome mark,
+// the buttons Graph, Exit, Ignore, Microphone Configuration, Play Original Voice and Mute, and
+// the hidden gauge of the heard length. What it does lives in SentenceWindowController.
+class FormSR2 : public skins::PictureWidget {
+    Q_OBJECT
+public:
+    enum ButtonIndex { Graph = 0, Exit = 1, Ignore = 2, MicrophoneSetup = 3, PlayOriginal = 4 };
+
+    FormSR2(SentenceWindowServices services, const platform::ResourceLibrary* library,
+            QWidget* parent = nullptr);
+    ~FormSR2() override;
+
+    // Loads the request and shows the window modally until it closes; true when the learner
+    // stopped the role play (`RolePlayStopRequest`).
+    bool showModal(const contracts::SentenceRequest& request);
+    // Loads the request without showing the window (the tests drive it then).
+    void load(const contracts::SentenceRequest& request);
+
+    SentenceWindowController& controller() { return controller_; }
+    const std::vector<skins::Button*>& myButtons() const { return buttons_; }
+    skins::Button* myButtonMute() const { return mute_; }
+    QTextEdit* textSentence() const { return textSentence_; }
+    skins::PictureWidget* pictureRecognized() const { return pictureRecognized_; }
+    skins::PictureWidget* pictureGage() const { return pictureGage_; }
+    // The name of the mark picture shown now.
+    QString markPictureName() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void setPicturesToControls();
+    void showController();
+    void printGage();
+    void unload();
+
+    SentenceWindowController controller_;
+    const platform::ResourceLibrary* library_;
+    std::vector<skins::Button*> buttons_;
+    skins::Button* mute_;
+    QTextEdit* textSentence_;
+    skins::PictureWidget* pictureRecognized_;
+    skins::PictureWidget* pictureGage_;
+    QTimer* timerMove_;
+    skins::WindowDrag drag_;
+    QEventLoop loop_;
+    bool unloaded_ = false;
+};
+
+}  // namespace speech

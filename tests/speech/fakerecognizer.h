@@ -1,0 +1,76 @@
+#pragma once
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "platform/speech/speechrecognizer.h"
+#include "speech/recognition/sr.h"
+
+namespace speech {
+
+// A recogniser that hears what the test says.
+struct FakeRecognizer : platform::SpeechRecognizer {
+    platform::RecognizerEvents events;
+    QString jsgf;
+    QStringList phrases;
+    bool refuseGrammar = false;
+    bool noMicrophone = false;
+    bool listening = false;
+
+    void setEvents(platform::RecognizerEvents e) override { events = std::move(e); }
+    bool loadGrammar(const QString& grammar, const QStringList& forms, QString* error) override {
+        if (refuseGrammar) {
+            *error = QStringLiteral("The grammar could not be loaded");
+            jsgf.clear();
+            return false;
+        }
+        jsgf = grammar;
+        phrases = forms;
+        return true;
+    }
+    bool setFreeDictation(bool, QString*) override { return true; }
+    bool startListening(QString* error) override {
+        if (noMicrophone) {
+            *error = QStringLiteral("There is no sound input to record from");
+            return false;
+        }
+        listening = true;
+        return true;
+    }
+    void stopListening() override { listening = false; }
+};
+
+struct Harness {
+    FakeRecognizer* fake = nullptr;
+    bool refuseGrammar = false;
+    bool noMicrophone = false;
+    std::vector<platform::SpeechEngine> engines{{QStringLiteral("PocketSphinx en-us model"),
+                                                 QStringLiteral("5prealpha"),
+                                                 QStringLiteral("/models/en-us")}};
+    QString setting;
+    int editionId = 0;
+    int checks = 0;
+    QStringList boxes;
+    SpeechEngineCheckOnce check{[this] { ++checks; }};
+
+    SrServices services() {
+        SrServices s;
+        s.engines = [this] { return engines; };
+        s.makeRecognizer = [this](const platform::SpeechEngine&, QString*) {
+            auto recognizer = std::make_unique<FakeRecognizer>();
+            recognizer->refuseGrammar = refuseGrammar;
+            recognizer->noMicrophone = noMicrophone;
+            fake = recognizer.get();
+            return recognizer;
+        };
+        s.programSetting = [this](const QString& key) {
+            return key.compare(QStringLiteral("srversion"), Qt::CaseInsensitive) == 0 ? setting : QString();
+        };
+        s.engineCheck = &check;
+        s.plainBox = [this](const QString& text) { boxes.append(text); };
+        s.editionId = editionId;
+        return s;
+    }
+};
+
+}  // namespace speech
