@@ -45,8 +45,10 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                        [this](int number) { return messageTexts_.getMessageText(number); },
                        unbuilt_,
                        {},
-                       &dialogs_},
-                      unbuilt_),
+                       &dialogs_,
+                       learnerSpeechServices(),
+                       &unbuilt_,
+                       {}}),
       movieWindows_({paths_,
                      messages_,
                      persianShaper_,
@@ -83,6 +85,14 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
     clips_.setOutputLevel(waveOutVolume_.outputLevel());
     QObject::connect(&waveOutVolume_, &platform::WaveOutVolume::volumeChanged, &clips_,
                      &platform::ClipPlayer::setOutputLevel);
+}
+
+speech::SrServices ProgramSetup::learnerSpeechServices() {
+    speech::SrServices services;
+    services.programSetting = [this](const QString& key) { return settings_.getProgramSetting(key); };
+    services.plainBox = [this](const QString& text) { plainBoxes_.msgBox(text); };
+    services.editionId = editionId_;
+    return services;
 }
 
 player::FormMainServices ProgramSetup::pageWindowServices() {

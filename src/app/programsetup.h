@@ -73,6 +73,8 @@ public:
 private:
     [[noreturn]] void terminate();
     player::FormMainServices pageWindowServices();
+    // The settings dialog's speech engine list and engine dialogs.
+    speech::SrServices learnerSpeechServices();
     launcher::LaunchServices launchServices();
     // `Module3.LoadPersianCharTable`, with what it reports shown in the program's message box.
     void loadPersianCharTable();

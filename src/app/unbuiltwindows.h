@@ -17,8 +17,6 @@ namespace app {
 //   the announcement page (the about, products and media path windows
 //   and the folder chooser are built: the launcher's StartPageWindows
 //   hands the announcement here)                                   - the edition launcher
-//   settings (the learner windows, the progress reports and the contact details are built:
-//   the learners' LearnerWindows hands the settings here)           - the learners
 //   the Flash viewer, the movie game, help viewers (the media path
 //   help among them), web links, role play (both movie players are
 //   built: the movies' MovieWindows hands the Flash viewer and the
@@ -26,8 +24,7 @@ namespace app {
 //   sentence, pronunciation and recorder windows, voice commands    - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
 //   is built: its PageEditorService hands them here)                - the page editor
-class UnbuiltWindows : public contracts::LearnerWindow,
-                       public contracts::MoviePlayer,
+class UnbuiltWindows : public contracts::MoviePlayer,
                        public contracts::MediaViewers,
                        public contracts::RolePlayStarter,
                        public contracts::SentenceWindow,
@@ -40,12 +37,6 @@ public:
 
     // The announcement page `FormInternet`, which the launcher's windows hand here.
     void loadFormInternet();
-
-    // LearnerWindow
-    void showFormUser() override;
-    void showFormSettings() override;
-    void showProgressReport(const contracts::ProgressReportRequest& request) override;
-    void showSendInfo() override;
 
     // MoviePlayer
     void playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) override;

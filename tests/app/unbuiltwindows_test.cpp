@@ -18,13 +18,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
     };
     const Row rows[] = {
         {"", [](auto& w) { w.loadFormInternet(); }},
-        {"The learner window", [](auto& w) { w.showFormUser(); }},
-        {"The settings window", [](auto& w) { w.showFormSettings(); }},
-        {"The progress report",
-         [](auto& w) {
-             w.showProgressReport({true, {}, {}});
-         }},
-        {"The learner details window", [](auto& w) { w.showSendInfo(); }},
         {"The movie player", [](auto& w) { w.playMovie(QStringLiteral("a.avi"), QString(), false); }},
         {"The Flash player", [](auto& w) { w.showFlashPlayer(QStringLiteral("a.swf")); }},
         {"The help window", [](auto& w) { w.showFormHelp(QStringLiteral("Documnet")); }},
