@@ -90,7 +90,9 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
 speech::SrServices ProgramSetup::learnerSpeechServices() {
     speech::SrServices services;
     services.programSetting = [this](const QString& key) { return settings_.getProgramSetting(key); };
-    services.plainBox = [this](const QString& text) { plainBoxes_.msgBox(text); };
+    services.plainBox = [this](const QString& text) {
+        plainBoxes_.msgBox(text, core::msgbox::OkOnly, QString());
+    };
     services.editionId = editionId_;
     return services;
 }

@@ -61,8 +61,9 @@ TEST(DemoLearnerWindows, SettingsAreStoredOnOkAndTheLearnerWindowShowsOncePerRun
                                                                               : 3);
     EXPECT_FALSE(openings[0].transitionOff);
     EXPECT_TRUE(openings[1].transitionOff);
-    if (openings[0].tabs == 5)
+    if (openings[0].tabs == 5) {
         EXPECT_EQ(openings[0].engines, static_cast<int>(platform::installedSpeechEngines().size()));
+    }
     EXPECT_FALSE(boxes.shown.contains(QStringLiteral("The settings window is not available yet.")));
 
     startPage->buttonPushClick(0);
