@@ -89,6 +89,10 @@ void BM_Backup(benchmark::State& state) {
     const LearnerFolder& f = folder();
     const long before = peakRssKb();
     for (auto _ : state) {
+        // As for the copy, the last round's output is removed outside the timing.
+        state.PauseTiming();
+        QFile::remove(f.backup());
+        state.ResumeTiming();
         const learners::BackupOutcome outcome =
             learners::writeUserBackup(f.backup(), learners::backupEntries(f.source(), true));
         if (!outcome.done)
