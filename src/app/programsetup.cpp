@@ -45,8 +45,10 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                        [this](int number) { return messageTexts_.getMessageText(number); },
                        unbuilt_,
                        {},
-                       &dialogs_},
-                      unbuilt_),
+                       &dialogs_,
+                       srServices(),
+                       &mediaViewers_,
+                       {}}),
       movieWindows_({paths_,
                      messages_,
                      persianShaper_,
@@ -114,7 +116,7 @@ speech::SrServices ProgramSetup::srServices() {
     services.plainBox = [this](const QString& text) {
         messages_.msgBox(text, core::msgbox::OkOnly, QString());
     };
-    services.editionId = core::appState().edition.editionId;
+    services.editionId = editionId_;
     return services;
 }
 

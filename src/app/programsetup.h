@@ -79,6 +79,8 @@ private:
     [[noreturn]] void terminate();
     player::FormMainServices pageWindowServices();
     launcher::LaunchServices launchServices();
+    // What the speech recogniser needs of the program: the sentence window's and the settings
+    // dialog's (its engine list and engine dialogs).
     speech::SrServices srServices();
     speech::SentenceWindowServices sentenceWindowServices();
     // `Module3.LoadPersianCharTable`, with what it reports shown in the program's message box.

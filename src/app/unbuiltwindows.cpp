@@ -22,22 +22,6 @@ void UnbuiltWindows::loadFormInternet() {
     qCInfo(lcUnbuilt) << "The announcement window is not available yet";
 }
 
-void UnbuiltWindows::showFormUser() {
-    notAvailable(QStringLiteral("The learner window"));
-}
-
-void UnbuiltWindows::showFormSettings() {
-    notAvailable(QStringLiteral("The settings window"));
-}
-
-void UnbuiltWindows::showProgressReport(const contracts::ProgressReportRequest&) {
-    notAvailable(QStringLiteral("The progress report"));
-}
-
-void UnbuiltWindows::showSendInfo() {
-    notAvailable(QStringLiteral("The learner details window"));
-}
-
 void UnbuiltWindows::showMovieGame(const QString&) {
     notAvailable(QStringLiteral("The movie game"));
 }

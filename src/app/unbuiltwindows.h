@@ -17,8 +17,6 @@ namespace app {
 //   the announcement page (the about, products and media path windows
 //   and the folder chooser are built: the launcher's StartPageWindows
 //   hands the announcement here)                                   - the edition launcher
-//   settings (the learner windows, the progress reports and the contact details are built:
-//   the learners' LearnerWindows hands the settings here)           - the learners
 //   the movie game and role play (the movie players, the Flash
 //   notice, the help viewers and the web-link opener are built: the
 //   program hands the newer player's movie game here)               - movies and role play
@@ -26,8 +24,7 @@ namespace app {
 //   window is built: speech's SentenceWindows)                      - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
 //   is built: its PageEditorService hands them here)                - the page editor
-class UnbuiltWindows : public contracts::LearnerWindow,
-                       public contracts::RolePlayStarter,
+class UnbuiltWindows : public contracts::RolePlayStarter,
                        public contracts::PronunciationWindow,
                        public contracts::Recorder,
                        public contracts::VoiceCommandHub,
@@ -37,12 +34,6 @@ public:
 
     // The announcement page `FormInternet`, which the launcher's windows hand here.
     void loadFormInternet();
-
-    // LearnerWindow
-    void showFormUser() override;
-    void showFormSettings() override;
-    void showProgressReport(const contracts::ProgressReportRequest& request) override;
-    void showSendInfo() override;
 
     // RolePlayStarter: no start window runs a walk, so it is never closed or shown again.
     void startRolePlay(const contracts::RolePlayRequest& request) override;

@@ -18,13 +18,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
     };
     const Row rows[] = {
         {"", [](auto& w) { w.loadFormInternet(); }},
-        {"The learner window", [](auto& w) { w.showFormUser(); }},
-        {"The settings window", [](auto& w) { w.showFormSettings(); }},
-        {"The progress report",
-         [](auto& w) {
-             w.showProgressReport({true, {}, {}});
-         }},
-        {"The learner details window", [](auto& w) { w.showSendInfo(); }},
         {"The voice comparison window", [](auto& w) { w.showCompareVoice(QStringLiteral("Dialog1.wav")); }},
         {"The role-play window", [](auto& w) { w.startRolePlay({}); }},
         {"The pronunciation window", [](auto& w) { w.showSentencePronounce({}); }},

@@ -194,7 +194,7 @@ TEST_F(FormProgressCheckTest, VoiceWordsGoToTheHubOnlyWhenBothSwitchesAreOn) {
 
 // The program's learner windows open the report over the learner's progress file.
 TEST_F(FormProgressCheckTest, TheLearnerWindowsOpenTheReport) {
-    learners::LearnerWindows windows(*services, neighbours);
+    learners::LearnerWindows windows(*services);
     QString shownName;
     QList<QList<qreal>> shownValues;
     windows.setShownHook([&](QWidget& shown) {

@@ -27,8 +27,17 @@ protected:
     void SetUp() override {
         LearnersFixture::SetUp();
         writeList("Sara\r\nBob\r\n");
-        services = std::make_unique<learners::LearnerWindowServices>(learners::LearnerWindowServices{
-            *settings, *paths, boxes, [](int n) { return core::loadResString(n); }, neighbours, {}, nullptr});
+        services = std::make_unique<learners::LearnerWindowServices>(
+            learners::LearnerWindowServices{*settings,
+                                            *paths,
+                                            boxes,
+                                            [](int n) { return core::loadResString(n); },
+                                            neighbours,
+                                            {},
+                                            nullptr,
+                                            {},
+                                            nullptr,
+                                            {}});
     }
 
     std::unique_ptr<FormUser> openWindow(qint16 skinStyle) {

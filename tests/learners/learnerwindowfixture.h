@@ -23,7 +23,10 @@ protected:
                                             [](int n) { return core::loadResString(n); },
                                             neighbours,
                                             {},
-                                            &dialogs});
+                                            &dialogs,
+                                            {},
+                                            nullptr,
+                                            {}});
     }
 
     // The texts of the message boxes shown so far.

@@ -1,20 +1,65 @@
 #include "learners/window/learnerwindows.h"
 
 #include <QDomDocument>
+#include <QPointer>
+#include <QTimer>
 
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/book/lessonparts.h"
 #include "coursedata/progress/progressfile.h"
+#include "learners/backup/formbackup.h"
+#include "learners/backup/formrestore.h"
 #include "learners/details/formsendinfo.h"
 #include "learners/progress/correctanswerfile.h"
 #include "learners/progress/formprogresscheck.h"
+#include "learners/settings/formsettings.h"
 #include "learners/window/formuser.h"
 
 namespace learners {
 
-LearnerWindows::LearnerWindows(LearnerWindowServices services, contracts::LearnerWindow& notBuiltYet)
-    : services_(std::move(services)), notBuiltYet_(notBuiltYet) {
+namespace {
+
+// Shows the dialog modally; `shown` gets it as soon as it is up.
+void runModal(QDialog& dialog, const std::function<void(QWidget&)>& shown) {
+    if (shown) {
+        QPointer<QDialog> window(&dialog);
+        QTimer::singleShot(0, &dialog, [shown, window] {
+            if (window && window->isVisible())
+                shown(*window);
+        });
+    }
+    dialog.exec();
+}
+
+}  // namespace
+
+LearnerWindows::LearnerWindows(LearnerWindowServices services) : services_(std::move(services)) {
+}
+
+template <typename Dialog>
+void LearnerWindows::showDialog(const std::function<void(Dialog&)>& prepare) {
+    Dialog window(services_);
+    if (prepare)
+        prepare(window);
+    window.load();
+    window.activate();
+    runModal(window, services_.shown);
+}
+
+void LearnerWindows::showFormSettings() {
+    showDialog<FormSettings>([this](FormSettings& window) {
+        window.showBackup = [this] { showFormBackup(); };
+        window.showRestore = [this] { showFormRestore(); };
+    });
+}
+
+void LearnerWindows::showFormBackup() {
+    showDialog<FormBackup>();
+}
+
+void LearnerWindows::showFormRestore() {
+    showDialog<FormRestore>();
 }
 
 void LearnerWindows::showFormUser() {

@@ -21,15 +21,18 @@ std::unique_ptr<ProgressReport> makeProgressReport(const core::PathManager& path
                                                    QDomDocument document);
 
 // The learner windows the program opens through the contract: the learner window, the
-// progress reports and the contact details. The settings dialog is still served by the
-// program's stand-in, which says it is not available yet.
+// settings dialog with its backup and restore windows, the progress reports and the contact
+// details.
 class LearnerWindows : public contracts::LearnerWindow {
 public:
-    LearnerWindows(LearnerWindowServices services, contracts::LearnerWindow& notBuiltYet);
+    explicit LearnerWindows(LearnerWindowServices services);
 
     // `FormUser`, modally: loaded, activated, shown until it closes.
     void showFormUser() override;
-    void showFormSettings() override { notBuiltYet_.showFormSettings(); }
+    // `FormSettings`; its "Backup ..." and "Restore ..." open showFormBackup and showFormRestore.
+    void showFormSettings() override;
+    void showFormBackup();
+    void showFormRestore();
     // `FormProgressCheck` or `FormProgressCheck2` over the current learner's progress file.
     void showProgressReport(const contracts::ProgressReportRequest& request) override;
     // `FormSendInfo`.
@@ -39,8 +42,11 @@ public:
     void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }
 
 private:
+    // Builds the dialog, loads, activates and shows it modally.
+    template <typename Dialog>
+    void showDialog(const std::function<void(Dialog&)>& prepare = {});
+
     LearnerWindowServices services_;
-    contracts::LearnerWindow& notBuiltYet_;
 };
 
 }  // namespace learners

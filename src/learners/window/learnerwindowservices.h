@@ -3,9 +3,12 @@
 #include <QWidget>
 #include <functional>
 
+#include "speech/recognition/sr.h"
+
 namespace contracts {
+class MediaViewers;
 class VoiceCommandHub;
-}
+}  // namespace contracts
 namespace core {
 class CommonDialogs;
 class MessageBoxes;
@@ -19,7 +22,8 @@ struct LearnerMessage;
 
 // What the learner windows use of the program: the settings stores (passwords), the path
 // manager (the list and the folders), the program's message box with its numbered texts, and
-// the voice-command hub, the common dialogs (the export's and the import's file choices). `shown` gets each
+// the voice-command hub, the common dialogs (the file choices of the export, the import, the
+// backup and the restore). `shown` gets each
 // learner window as soon as it is shown modally (scripted runs and tests answer it from there).
 struct LearnerWindowServices {
     core::SettingsStores& settings;
@@ -30,6 +34,12 @@ struct LearnerWindowServices {
     contracts::VoiceCommandHub& voiceCommands;
     std::function<void(QWidget& window)> shown;
     core::CommonDialogs* dialogs = nullptr;
+    // The settings dialog's speech engine list and engine dialogs.
+    speech::SrServices speech;
+    // The web-link opener the settings dialog's help page opens in.
+    contracts::MediaViewers* webLinks = nullptr;
+    // Loads (true) or unloads (false) the voice-command hub; empty while the hub is not built.
+    std::function<void(bool load)> voiceCommandHubSeam;
 };
 
 // Shows the message in the program's box in the given style; returns the box's answer.

@@ -1,0 +1,38 @@
+#pragma once
+#include "learners/backup/backupwindow.h"
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+
+namespace learners {
+
+// `FormBackup` ("Backup"): one learner's folder saved into one ".ndf" backup file.
+class FormBackup : public BackupWindow {
+    Q_OBJECT
+public:
+    static constexpr int VoiceFormId = 9;
+    static inline const QString Completed = QStringLiteral("Backup completed successfully.");
+
+    explicit FormBackup(LearnerWindowServices& services, QWidget* parent = nullptr);
+
+    void load();      // `Form_Load`
+    void activate();  // `Form_Activate`
+    void comboUsersClick();
+    void cmdBackupClick();
+
+    QCheckBox* checkAudio() const { return checkAudio_; }
+    QLabel* labelFileSize() const { return labelFileSize_; }
+    QLabel* labelTotalSize() const { return labelTotal_; }
+    QProgressBar* picture1() const { return picture1_; }
+    QPushButton* cmdBackup() const { return cmdBackup_; }
+
+private:
+    QCheckBox* checkAudio_;
+    QLabel* labelTotal_;
+    QLabel* labelFileSize_;
+    QProgressBar* picture1_;
+    QPushButton* cmdBackup_;
+};
+
+}  // namespace learners

@@ -1,0 +1,253 @@
+#include "learners/backup/userbackupfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cstdio>
+
+#include "learners/logging.h"
+#include "platform/text/codepages.h"
+
+namespace learners {
+
+namespace {
+
+// Records are streamed through a buffer of this size: memory does not grow with the files.
+constexpr qint64 CopyBufferSize = 256 * 1024;
+constexpr int MaxNameBytes = 255;
+
+bool writeLength(QIODevice& out, qint64 length) {
+    char bytes[4];
+    qToLittleEndian<qint32>(static_cast<qint32>(length), bytes);
+    return out.write(bytes, 4) == 4;
+}
+
+// Copies exactly `length` bytes; false when either side fails or the source ends early.
+bool copyBytes(QIODevice& from, QIODevice& to, qint64 length) {
+    QByteArray buffer(static_cast<qsizetype>(qMin(length, CopyBufferSize)), Qt::Uninitialized);
+    while (length > 0) {
+        const qint64 chunk = qMin(length, CopyBufferSize);
+        const qint64 got = from.read(buffer.data(), chunk);
+        if (got <= 0 || to.write(buffer.constData(), got) != got)
+            return false;
+        length -= got;
+    }
+    return true;
+}
+
+}  // namespace
+
+QList<BackupEntry> backupEntries(const QString& folder, bool includeAudio) {
+    QList<BackupEntry> entries;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return entries;
+    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& info : files) {
+        if (info.size() < 1)
+            continue;
+        if (!includeAudio && info.fileName().endsWith(QStringLiteral("WAV"), Qt::CaseInsensitive))
+            continue;
+        entries.append({info.fileName(), info.absoluteFilePath(), info.size()});
+    }
+    return entries;
+}
+
+qint64 totalSize(const QList<BackupEntry>& entries) {
+    qint64 sum = 0;
+    for (const BackupEntry& entry : entries)
+        sum += entry.size;
+    return sum;
+}
+
+QString backupSizeLabel(qint64 bytes) {
+    if (bytes < 1024)
+        return QString::number(bytes);
+    if (bytes < 1048576)
+        return QString::number(bytes / 1024) + QStringLiteral(" Kb");
+    return QString::number(bytes / 1048576) + QStringLiteral(" Mb");
+}
+
+QString backupFilePath(const QString& chosen) {
+    return chosen.endsWith(BackupExtension, Qt::CaseInsensitive) ? chosen : chosen + BackupExtension;
+}
+
+BackupOutcome writeUserBackup(const QString& backupPath, const QList<BackupEntry>& entries,
+                              const BackupProgress& progress) {
+    BackupOutcome outcome;
+    QSaveFile out(backupPath);
+    if (!out.open(QIODevice::WriteOnly)) {
+        outcome.failure = QStringLiteral("The backup file could not be created: %1").arg(out.errorString());
+        return outcome;
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        const BackupEntry& entry = entries[i];
+        QFile in(entry.path);
+        if (!in.open(QIODevice::ReadOnly)) {
+            qCWarning(lcLearners) << "backup leaves out" << entry.path << in.errorString();
+            outcome.missed.append(entry.name);
+            continue;
+        }
+        const qint64 length = in.size();
+        if (length < 1)
+            continue;  // emptied since it was listed
+        const std::optional<QByteArray> name =
+            platform::encodeTextExactly(entry.name, platform::CodePage::Windows1256);
+        if (!name || length > std::numeric_limits<qint32>::max()) {
+            qCWarning(lcLearners) << "backup cannot hold" << entry.path;
+            outcome.missed.append(entry.name);
+            continue;
+        }
+        if (!writeLength(out, name->size()) || out.write(*name) != name->size() ||
+            !writeLength(out, length) || !copyBytes(in, out, length)) {
+            out.cancelWriting();
+            outcome.failure =
+                QStringLiteral("The file %1 could not be stored in the backup.").arg(entry.name);
+            return outcome;
+        }
+        ++outcome.files;
+        if (progress)
+            progress(i, static_cast<int>(entries.size()));
+    }
+    if (!out.commit()) {
+        outcome.failure = QStringLiteral("The backup file could not be written: %1").arg(out.errorString());
+        return outcome;
+    }
+    outcome.done = outcome.missed.isEmpty();
+    return outcome;
+}
+
+UserBackupReader::UserBackupReader(const QString& backupPath) : file_(backupPath) {
+}
+
+QString UserBackupReader::nameProblem(const QByteArray& nameBytes) {
+    if (nameBytes.isEmpty())
+        return QStringLiteral("a file without a name");
+    if (nameBytes.size() > MaxNameBytes)
+        return QStringLiteral("a file name longer than %1 bytes").arg(MaxNameBytes);
+    if (nameBytes == "." || nameBytes == "..")
+        return QStringLiteral("the name \"%1\"").arg(QString::fromLatin1(nameBytes));
+    for (const char c : nameBytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return QStringLiteral("a control character in a file name");
+        if (c == '/' || c == '\\' || c == ':')
+            return QStringLiteral("a folder in the file name \"%1\"")
+                .arg(platform::decodeText(nameBytes, platform::CodePage::Windows1256));
+    }
+    return {};
+}
+
+BackupProblem UserBackupReader::refuse(BackupProblem problem, const QString& text) {
+    problem_ = problem;
+    problemText_ = text;
+    records_.clear();
+    qCWarning(lcLearners) << "backup refused:" << file_.fileName() << text;
+    return problem;
+}
+
+BackupProblem UserBackupReader::check() {
+    checked_ = true;
+    records_.clear();
+    if (!file_.isOpen() && !file_.open(QIODevice::ReadOnly))
+        return refuse(BackupProblem::Unreadable, file_.errorString());
+    const qint64 size = file_.size();
+    qint64 at = 0;
+    const auto readLength = [this, &at](qint32& value) {
+        char bytes[4];
+        if (!file_.seek(at) || file_.read(bytes, 4) != 4)
+            return false;
+        value = qFromLittleEndian<qint32>(bytes);
+        at += 4;
+        return true;
+    };
+    while (at < size) {
+        qint32 nameLength = 0;
+        if (size - at < 4 || !readLength(nameLength))
+            return refuse(BackupProblem::Damaged, QStringLiteral("a record is cut short"));
+        if (nameLength < 1 || nameLength > size - at)
+            return refuse(BackupProblem::Damaged, QStringLiteral("a name length of %1").arg(nameLength));
+        const QByteArray name = file_.read(nameLength);
+        if (name.size() != nameLength)
+            return refuse(BackupProblem::Damaged, QStringLiteral("a record is cut short"));
+        at += nameLength;
+        if (const QString problem = nameProblem(name); !problem.isEmpty())
+            return refuse(BackupProblem::Unsafe, problem);
+        qint32 dataLength = 0;
+        if (size - at < 4 || !readLength(dataLength))
+            return refuse(BackupProblem::Damaged, QStringLiteral("a record is cut short"));
+        if (dataLength < 1 || dataLength > size - at)
+            return refuse(BackupProblem::Damaged, QStringLiteral("a data length of %1").arg(dataLength));
+        records_.append({platform::decodeText(name, platform::CodePage::Windows1256), at, dataLength});
+        at += dataLength;
+    }
+    problem_ = BackupProblem::None;
+    return problem_;
+}
+
+BackupOutcome UserBackupReader::restoreInto(const QString& learnerFolder, const BackupProgress& progress,
+                                            const std::function<void()>& beforeMove) {
+    BackupOutcome outcome;
+    if (!checked_ || problem_ != BackupProblem::None) {
+        outcome.failure = QStringLiteral("The backup was not checked.");
+        return outcome;
+    }
+    const QFileInfo folderInfo(learnerFolder);
+    if (!QDir().mkpath(learnerFolder)) {
+        outcome.failure = QStringLiteral("The learner's folder could not be created.");
+        return outcome;
+    }
+    const QString folder = QFileInfo(learnerFolder).canonicalFilePath();
+    for (const Record& record : std::as_const(records_)) {
+        // The character checks keep the name a plain one; a link of that name must not lead out.
+        const QFileInfo target(folder + u'/' + record.name);
+        if (target.absolutePath() != folder || (target.isSymLink() || target.isDir())) {
+            outcome.failure =
+                QStringLiteral("The backup would write outside the learner's folder (%1).").arg(record.name);
+            return outcome;
+        }
+    }
+    QTemporaryDir staging(QFileInfo(folder).absolutePath() + QStringLiteral("/.") + folderInfo.fileName() +
+                          QStringLiteral(".restore-XXXXXX"));
+    if (!staging.isValid()) {
+        outcome.failure = QStringLiteral("No room to restore the backup: %1").arg(staging.errorString());
+        return outcome;
+    }
+    for (int i = 0; i < records_.size(); ++i) {
+        const Record& record = records_[i];
+        QFile staged(staging.filePath(record.name));
+        if (!file_.seek(record.dataOffset) || !staged.open(QIODevice::WriteOnly) ||
+            !copyBytes(file_, staged, record.dataLength) || !staged.flush()) {
+            outcome.failure =
+                QStringLiteral("The file %1 could not be written: %2").arg(record.name, staged.errorString());
+            return outcome;
+        }
+        if (progress)
+            progress(i, static_cast<int>(records_.size()));
+    }
+    if (beforeMove)
+        beforeMove();
+    // One record per name: a later record of the same name replaced the earlier one above.
+    QStringList moved;
+    for (const Record& record : std::as_const(records_)) {
+        if (moved.contains(record.name))
+            continue;
+        const QByteArray from = QFile::encodeName(staging.filePath(record.name));
+        const QByteArray to = QFile::encodeName(folder + u'/' + record.name);
+        if (std::rename(from.constData(), to.constData()) != 0) {
+            outcome.missed.append(record.name);
+            continue;
+        }
+        moved.append(record.name);
+    }
+    outcome.files = static_cast<int>(moved.size());
+    outcome.done = outcome.missed.isEmpty();
+    if (!outcome.done)
+        outcome.failure =
+            QStringLiteral("These files could not be restored: %1").arg(outcome.missed.join(u", "));
+    return outcome;
+}
+
+}  // namespace learners

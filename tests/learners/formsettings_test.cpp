@@ -1,0 +1,228 @@
+#include "learners/settings/formsettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "learnerwindowfixture.h"
+#include "skins/tabstrip/tabbutton.h"
+
+using learners::FormSettings;
+
+namespace {
+
+class FormSettingsTest : public LearnerWindowFixture {
+protected:
+    void SetUp() override {
+        LearnerWindowFixture::SetUp();
+        auto& s = core::appState();
+        s.edition.checkAnswerEnabled = true;
+        s.edition.speechRecoEnabled = true;
+        s.modes.chooseEngineByName = true;
+        s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
+        workspace.makeFolder(QStringLiteral("temp"));
+        services->speech.engines = [] {
+            return std::vector<platform::SpeechEngine>{
+                {QStringLiteral("Engine A"), QStringLiteral("1"), {}},
+                {QStringLiteral("Engine B "), QStringLiteral("2"), {}}};
+        };
+        services->speech.makeRecognizer = {};
+        services->webLinks = &neighbours;
+    }
+
+    std::unique_ptr<FormSettings> open() {
+        auto form = std::make_unique<FormSettings>(*services);
+        form->load();
+        form->activate();
+        return form;
+    }
+    QString stored(const char* key) const { return settings->getProgramSetting(QString::fromLatin1(key)); }
+    void store(const char* key, const char* text) const {
+        settings->setProgramSetting(QString::fromLatin1(key), QString::fromLatin1(text));
+    }
+};
+
+TEST_F(FormSettingsTest, AFreshStoreShowsTheDefaults) {
+    const auto form = open();
+    EXPECT_TRUE(form->optionSoundControl(0)->isChecked());
+    for (QRadioButton* on : {form->optionTransition(0), form->optionBlackback(0), form->optionPagePreview(0),
+                             form->optionInternetOnStartup(0)})
+        EXPECT_TRUE(on->isChecked()) << on->objectName().toStdString();
+    EXPECT_EQ(form->comboPrevPrecent()->currentText(), QStringLiteral("100%"));
+    EXPECT_FALSE(form->checkWritingRule()->isChecked());
+    EXPECT_FALSE(form->checkCaseSensitive()->isChecked());
+    EXPECT_TRUE(form->optionRolePlay(0)->isChecked());
+    EXPECT_FALSE(form->cmdTrainProfile()->isEnabled());
+    EXPECT_TRUE(form->checkPlayRolePlayAudio()->isChecked());
+    EXPECT_EQ(form->visibleFrame(), 1);
+    // Outside the product-line packs the row stays hidden.
+    EXPECT_TRUE(form->optionInternetOnStartup(0)->isHidden());
+}
+
+TEST_F(FormSettingsTest, OkAtOnceWritesEveryOptionAndCancelNothing) {
+    open()->cmdCancelClick();
+    EXPECT_EQ(stored("WMP"), QString());
+    EXPECT_EQ(stored("PagePrevPrecent"), QString());
+
+    core::appState().modes.useSoundControl1 = false;
+    open()->cmdOkClick();
+    const struct {
+        const char* key;
+        const char* text;
+    } writes[] = {{"WMP", "False"},
+                  {"Transition", "False"},
+                  {"OptionBlackBack", "False"},
+                  {"OptionPagePreview", "False"},
+                  {"InternetOnStartup", "False"},
+                  {"PlayRolePlayAudio", "False"},
+                  {"CheckAnswerWritingRule", "False"},
+                  {"CheckCaseSensitive", "False"},
+                  {"VoiceCommand", "False"},
+                  {"PlayVoiceCommands", "True"},
+                  {"PagePrevPrecent", "100"},
+                  {"OptionRolePLay", "1"}};
+    for (const auto& w : writes)
+        EXPECT_EQ(stored(w.key), QString::fromLatin1(w.text)) << w.key;
+    EXPECT_TRUE(core::appState().modes.useSoundControl1);
+}
+
+TEST_F(FormSettingsTest, ChangedOptionsAreStoredOnOkAndShownAgain) {
+    {
+        const auto form = open();
+        form->optionSoundControl(1)->setChecked(true);
+        form->optionTransition(1)->setChecked(true);
+        form->checkCaseSensitive()->setChecked(true);
+        form->comboPrevPrecent()->setCurrentIndex(2);
+        form->optionRolePlay(2)->click();
+        form->checkPlayRolePlayAudio()->setChecked(false);
+        form->cmdOkClick();
+    }
+    EXPECT_EQ(stored("WMP"), QStringLiteral("True"));
+    EXPECT_EQ(stored("Transition"), QStringLiteral("True"));
+    EXPECT_EQ(stored("PagePrevPrecent"), QStringLiteral("50"));
+    EXPECT_EQ(stored("OptionRolePLay"), QStringLiteral("3"));
+    EXPECT_EQ(stored("PlayRolePlayAudio"), QStringLiteral("True"));
+    EXPECT_FALSE(core::appState().modes.useSoundControl1);
+    const auto again = open();
+    EXPECT_EQ(again->shownOptions().pagePreviewSize, 2);
+    EXPECT_TRUE(again->optionRolePlay(2)->isChecked());
+    EXPECT_TRUE(again->cmdTrainProfile()->isEnabled());
+    EXPECT_TRUE(again->checkCaseSensitive()->isChecked());
+    EXPECT_TRUE(again->optionSoundControl(1)->isChecked());
+}
+
+TEST_F(FormSettingsTest, PagePreviewSizeIsReadAsANumber) {
+    const struct {
+        const char* stored;
+        const char* shown;  // "" none
+    } cases[] = {{"0", "100%"},   {"100", "100%"},   {"30", ""},      {"75", "75%"},
+                 {"49.6", "50%"}, {" 25abc", "25%"}, {"abc", "100%"}, {"", "100%"}};
+    for (const auto& c : cases) {
+        store("PagePrevPrecent", c.stored);
+        EXPECT_EQ(open()->comboPrevPrecent()->currentText(), QString::fromLatin1(c.shown)) << c.stored;
+    }
+    store("PagePrevPrecent", "30");
+    open()->cmdOkClick();
+    EXPECT_EQ(stored("PagePrevPrecent"), QString());
+}
+
+TEST_F(FormSettingsTest, RolePlayLevelsAndAnUnknownTextThatSurvivesOk) {
+    store("OptionRolePLay", "2");
+    auto form = open();
+    EXPECT_TRUE(form->optionRolePlay(1)->isChecked());
+    EXPECT_TRUE(form->cmdTrainProfile()->isEnabled());
+
+    store("OptionRolePLay", "4");
+    form = open();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(form->optionRolePlay(i)->isChecked()) << i;
+    form->cmdOkClick();
+    EXPECT_EQ(stored("OptionRolePLay"), QStringLiteral("4"));
+}
+
+TEST_F(FormSettingsTest, TabCountFollowsTheEdition) {
+    const struct {
+        bool checkAnswer;
+        bool speechReco;
+        int tabs;
+    } cases[] = {{false, false, 3}, {true, false, 4}, {true, true, 5}};
+    for (const auto& c : cases) {
+        core::appState().edition.checkAnswerEnabled = c.checkAnswer;
+        core::appState().edition.speechRecoEnabled = c.speechReco;
+        const auto form = open();
+        EXPECT_EQ(form->tabCount(), c.tabs);
+        EXPECT_TRUE(form->commonVoiceWords().endsWith(c.tabs == 3   ? QStringLiteral("Backup and Restore/")
+                                                      : c.tabs == 4 ? QStringLiteral("Check Answer/")
+                                                                    : QStringLiteral("Speech Reco/")));
+        form->tabClick(c.tabs);
+        EXPECT_EQ(form->visibleFrame(), c.tabs);
+        form->tabClick(c.tabs + 1);
+        EXPECT_EQ(form->visibleFrame(), c.tabs);
+    }
+}
+
+TEST_F(FormSettingsTest, EngineListIsFilledOnceAndTheStoredEngineIsOneKeyWithTheSpeechClass) {
+    store("SRVersion", "Engine B");
+    auto form = open();
+    form->tabClick(5);
+    form->tabClick(1);
+    form->tabClick(5);
+    ASSERT_EQ(form->listEngines()->count(), 2);
+    EXPECT_EQ(form->listEngines()->currentRow(), 1);  // trimmed texts compared
+
+    form->listEngines()->setCurrentRow(0);
+    form->cmdOkClick();
+    EXPECT_EQ(stored("SRVersion"), QStringLiteral("Engine A"));
+
+    store("SRVErsion", "Not Installed");
+    form = open();
+    form->tabClick(5);
+    EXPECT_EQ(form->listEngines()->currentRow(), -1);
+    form->cmdOkClick();
+    EXPECT_EQ(stored("SRVersion"), QStringLiteral("Not Installed"));
+}
+
+TEST_F(FormSettingsTest, EngineDialogsAnswerThatTheyAreNotSupported) {
+    const auto form = open();
+    form->cmdMicTrainClick();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("UI Not Supported"));
+}
+
+TEST_F(FormSettingsTest, HelpWritesThePageAndOpensIt) {
+    open()->cmdHelpClick();
+    const QString page = workspace.folderText() + QStringLiteral("temp/Settings.htm");
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("dir=\"rtl\"")));
+    for (const char* heading : {"Sound", "Effect", "Transition", "Check Answer", "Check writing rule",
+                                "Case Sensitive", "Speech Reco(gnition)", "RolePlay"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(heading))) << heading;
+    EXPECT_TRUE(
+        neighbours.calls.contains(QStringLiteral("navigateToUrl ") + QUrl::fromLocalFile(page).toString()));
+}
+
+TEST_F(FormSettingsTest, VoiceCommandSwitchFollowsTheStoredLevelOnOk) {
+    auto& modes = core::appState().modes;
+    modes.voiceCommandAvailable = true;
+    modes.voiceCommandOn = false;
+    std::vector<bool> seam;
+    services->voiceCommandHubSeam = [&seam](bool load) { seam.push_back(load); };
+    auto form = open();
+    EXPECT_TRUE(form->checkVoiceCommand()->isHidden());  // level 1
+    form->optionRolePlay(1)->click();
+    EXPECT_FALSE(form->checkVoiceCommand()->isHidden());
+    form->checkVoiceCommand()->setChecked(true);
+    form->cmdOkClick();
+    EXPECT_TRUE(modes.voiceCommandOn);
+    EXPECT_EQ(seam, std::vector<bool>{true});
+    EXPECT_EQ(stored("PlayVoiceCommands"), QString());
+}
+
+}  // namespace
