@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "coursedata/archives/packers.h"
+#include "coursedata/archives/subtitlepacking.h"
 #include "coursedata/subtitles/subtitlenumbers.h"
 #include "coursedatafixture.h"
 #include "platform/text/codepages.h"
@@ -190,6 +191,23 @@ TEST(SubtitleReader, LineBreaksOfEveryKind) {
     EXPECT_EQ(coursedata::subtitleFileLines("a\r\nb\rc\nd", false), (QStringList{"a", "b", "c", "d"}));
     EXPECT_EQ(coursedata::subtitleFileLines("a\r\n", false), (QStringList{"a"}));
     EXPECT_EQ(coursedata::subtitleFileLines("a\r\n\r\n", false), (QStringList{"a", ""}));
+}
+
+// The learner's scrambled copy in the course text archive reads as the same lines as the
+// author's file. A BEL byte (7) of a line scrambles to LF, which once cut the learner's line
+// in two there.
+TEST(SubtitleReader, TheScrambledCopyReadsAsTheAuthorsFile) {
+    const QByteArray files[] = {
+        "1200/3600/Ring\x07!/fa\r\n4000/5000/next/fa\r\n",
+        "\x07\x07\r\n\r\n\x07",
+        "a\r\nb\rc\nd",
+        "",
+    };
+    for (const QByteArray& file : files) {
+        SCOPED_TRACE(file.toHex().toStdString());
+        EXPECT_EQ(coursedata::subtitleFileLines(coursedata::encodeSubtitleFileForArchive(file), true),
+                  coursedata::subtitleFileLines(file, false));
+    }
 }
 
 TEST(SubtitleWriter, WritesEveryEntryButTheBlankOne) {

@@ -7,10 +7,11 @@
 // length-prefixed part, then the progress file whole.
 //
 // Properties: what the store saves parses and loads as the document saved, and saving that
-// gives the same bytes; an exported file imports exactly when the file parses; the token form
-// of a file that loaded is written as read; after the walks' changes it is either written and
-// read again stands for the same text (its declaration may come to name UTF-8, when its code
-// page cannot hold the text whole), or refused, and the file keeps what it held.
+// again writes the same content, in the same bytes from then on; an exported file imports
+// exactly when the file parses; the token form of a file that loaded is written as read; after
+// the walks' changes it is either written and read again stands for the same text (its
+// declaration may come to name UTF-8, when its code page cannot hold the text whole), or
+// refused, and the file keeps what it held.
 #include <QDomDocument>
 #include <QFile>
 
@@ -143,9 +144,17 @@ void storeRoundTrip(const QByteArray& bytes, quint8 flags, const QString& writte
     FUZZ_CHECK(file.loadXMLFile(saved, FileName).ok);
     if (!holdsUndecodable(decodeXmlBytes(bytes)))
         FUZZ_CHECK(contentOf(saved) == contentOf(document));
-    const QByteArray first = fuzzing::readFile(file.nativePath(FileName));
+    // The save of what was read back may differ from the first in the form of an empty
+    // element alone: one that held an empty text (a walk wrote "") is written "<X></X>", reads
+    // back without a text and is written "<X/>", the same element to any XML reader. From the
+    // second save on, the bytes never change.
     FUZZ_CHECK(file.saveXMLFile(saved, FileName));
-    FUZZ_CHECK(fuzzing::readFile(file.nativePath(FileName)) == first);
+    const QByteArray second = fuzzing::readFile(file.nativePath(FileName));
+    QDomDocument again;
+    FUZZ_CHECK(file.loadXMLFile(again, FileName).ok);
+    FUZZ_CHECK(contentOf(again) == contentOf(saved));
+    FUZZ_CHECK(file.saveXMLFile(again, FileName));
+    FUZZ_CHECK(fuzzing::readFile(file.nativePath(FileName)) == second);
 
     record(file, saved);
     QDomDocument recorded;

@@ -2,13 +2,19 @@
 // archive line by line encoded, and the player decodes the lines again; the file name of a
 // movie's subtitles is made from the movie's path.
 //
+// The movie players read the file as authors (the plain file, which a save writes anew) and
+// as learners (the packed copy), in the three windows' flavours.
+//
 // Input: the subtitle file whole (also read as a movie path).
 //
-// Properties: every line of the packed file decodes to the line of the subtitle file; a line
-// of text encoded and decoded is the same text.
+// Properties: every line of the packed file decodes to the line of the subtitle file; the
+// learner reads the packed copy as the same lines as the author reads the file; a line of text
+// encoded and decoded is the same text; what an author's save writes reads back as a list the
+// next save writes alike.
 #include "core/state/appstate.h"
 #include "coursedata/archives/subtitlepacking.h"
 #include "coursedata/subtitles/subtitlefilename.h"
+#include "coursedata/subtitles/subtitleparser.h"
 #include "coursedata/subtitles/textlinecoding.h"
 #include "fuzz/support/fuzzinput.h"
 #include "platform/text/codepages.h"
@@ -50,6 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         start = end + 2;
     }
     FUZZ_CHECK(decoded == subtitleLines(file));
+    const QStringList lines = coursedata::subtitleFileLines(file, false);
+    FUZZ_CHECK(coursedata::subtitleFileLines(packed, true) == lines);
+
+    using coursedata::SubtitleFlavour;
+    for (const SubtitleFlavour flavour :
+         {SubtitleFlavour::NewerPlayer, SubtitleFlavour::OlderPlayer, SubtitleFlavour::MovieGame}) {
+        coursedata::parseSubtitleLines(lines, flavour, false);
+        const coursedata::SubtitleFileBytes saved =
+            coursedata::subtitleFileBytes(coursedata::parseSubtitleLines(lines, flavour, true).lines);
+        if (!saved.bytes)
+            continue;
+        const coursedata::SubtitleContent readBack =
+            coursedata::parseSubtitleLines(coursedata::subtitleFileLines(*saved.bytes, false), flavour, true);
+        FUZZ_CHECK(coursedata::subtitleFileBytes(readBack.lines).bytes == saved.bytes);
+    }
 
     const QString text = platform::decodeText(file, platform::CodePage::Windows1256);
     FUZZ_CHECK(coursedata::decodeTextLine(coursedata::encodeTextLine(text)) == text);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "coursedata/archives/packers.h"
 #include "coursedata/persian/persianchartable.h"
@@ -29,9 +30,12 @@ protected:
         s.edition.courseVersion = 2;
         s.edition.skinStyle = 1;  // the product-line pack
         s.edition.resourceDllName = QStringLiteral("Relvano1.dll");
+        services.emplace(movies::MoviePlayerServices{
+            *paths, messages, shaper, neighbours, neighbours, [this] { return makePlayer(); }, {}, {}, {}});
     }
     void TearDown() override {
         window.reset();
+        services.reset();
         ProgramStateFixture::TearDown();
     }
 
@@ -55,7 +59,7 @@ protected:
     // Loads the window of the fixture's flavour; it is shown (not modally) when it loaded.
     bool open(const QString& movie = kMovie, const QString& subtitleFileName = QString()) {
         window = std::make_unique<movies::MoviePlayerWindow>(
-            services, movies::MovieRequest{movie, subtitleFileName}, flavour);
+            *services, movies::MovieRequest{movie, subtitleFileName}, flavour);
         const bool loaded = window->load();
         if (loaded)
             window->show();
@@ -73,8 +77,8 @@ protected:
     coursedata::PersianCharTable table;
     coursedata::PersianShaper shaper{table};
     std::function<std::unique_ptr<platform::MediaPlayerControl>()> makePlayer;
-    movies::MoviePlayerServices services{
-        *paths, messages, shaper, neighbours, neighbours, [this] { return makePlayer(); }, {}, {}, {}};
+    // Made in SetUp: the services hold the path manager, which the base fixture makes there.
+    std::optional<movies::MoviePlayerServices> services;
     movies::MoviePlayerFlavour flavour = movies::MoviePlayerFlavour::Older;
     std::unique_ptr<movies::MoviePlayerWindow> window;
 };

@@ -228,7 +228,7 @@ TEST_F(NewerMoviePlayerTest, RolePlayHangsOnTheLoopAndAModalTurnHoldsIt) {
     QStringList sounds;
     int stops = 0;
     bool on = true;
-    services.rolePlayHooks = [&] {
+    services->rolePlayHooks = [&] {
         movies::MovieRolePlayHooks hooks;
         hooks.rolePlayOn = [&] { return on; };
         hooks.stopRolePlay = [&] {
@@ -267,9 +267,9 @@ TEST_F(NewerMoviePlayerTest, RolePlayHangsOnTheLoopAndAModalTurnHoldsIt) {
 TEST_F(NewerMoviePlayerTest, TheAuthorsButtonsOpenTheMovieGameAndTheScriptDictionary) {
     writeAuthorFile(subtitleFile());
     QStringList games;
-    services.movieGame = [&](const QString& movie) { games.append(movie); };
+    services->movieGame = [&](const QString& movie) { games.append(movie); };
     QStringList shownWindows;
-    services.shown = [&](QWidget& shown) {
+    services->shown = [&](QWidget& shown) {
         shownWindows.append(shown.objectName());
         if (auto* dictionary = qobject_cast<movies::FormMovieScriptDic*>(&shown)) {
             // No dictionary file: the editor says so.

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include "platform/winlib/dibwriter.h"
 #include "platform/winlib/peresources.h"
 #include "platform/winlib/peresourcewriter.h"
 #include "platform/winlib/resourcelibrary.h"
@@ -236,6 +237,50 @@ TEST(ResourceLibrary, OpensLibrariesWithResourceSections) {
     const std::shared_ptr<ResourceLibrary> empty = ResourceLibrary::open(emptyPath);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->bitmapNames().isEmpty());
+}
+
+// A name holding a lone surrogate (a library's names are UTF-16 as stored, not checked) is
+// found in any case of its letters, and is never taken for another name: the case folding of
+// a whole name turns a lone surrogate into U+FFFD once another letter changed, which gave
+// "BAD\uDC00" a key that "bad\uDC00" never met and that the different name "BAD\uFFFD"
+// shared (one name's picture was then shown for the other).
+TEST(ResourceLibrary, NamesWithLoneSurrogatesMatchInAnyCaseAndOnlyThemselves) {
+    const QString lone = QStringLiteral("BAD") + QChar(0xDC00);
+    const QString replaced = QStringLiteral("BAD") + QChar(0xFFFD);
+    QImage red(1, 1, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(1, 1, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    PeResourceWriter w;
+    w.add(restype::Bitmap, lone, platform::imageToDib(red));
+    w.add(restype::Bitmap, replaced, platform::imageToDib(blue));
+    testsupport::TempWorkspace ws;
+    const QString libraryPath = ws.filePath(QStringLiteral("Skin.dll"));
+    ASSERT_TRUE(w.writeFile(libraryPath));
+    const PeResources res(w.build());
+    const std::shared_ptr<ResourceLibrary> lib = ResourceLibrary::open(libraryPath);
+    ASSERT_TRUE(lib);
+    EXPECT_EQ(lib->bitmapNames(), QStringList({lone, replaced}));
+
+    const struct {
+        QString name;
+        QRgb colour;
+    } rows[] = {
+        {lone, qRgb(255, 0, 0)},
+        {QStringLiteral("bad") + QChar(0xDC00), qRgb(255, 0, 0)},
+        {replaced, qRgb(0, 0, 255)},
+        {QStringLiteral("bad") + QChar(0xFFFD), qRgb(0, 0, 255)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.name.left(3).toStdString() << " U+" << std::hex
+                                        << unsigned{row.name.back().unicode()});
+        ASSERT_TRUE(res.resource(restype::Bitmap, row.name).has_value());
+        EXPECT_TRUE(lib->bitmap(row.name).has_value());
+        const QImage picture = lib->picture(row.name);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.pixel(0, 0), row.colour);
+    }
+    EXPECT_FALSE(res.resource(restype::Bitmap, QStringLiteral("bad") + QChar(0xDC01)).has_value());
 }
 
 TEST(ResourceLibrary, RefusesWhatIsNoLibraryWithResources) {

@@ -118,14 +118,23 @@ QStringList subtitleFileLines(const QByteArray& bytes, bool scrambled) {
     qsizetype start = 0;
     while (start < n) {
         qsizetype end = start;
-        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
+        qsizetype next = n;
+        if (scrambled) {
+            // The packer ends every scrambled line with CR LF, and only there: a scrambled line
+            // may hold a lone LF (the scrambled form of a BEL byte), which is part of the line.
+            end = bytes.indexOf("\r\n", start);
+            if (end < 0)
+                end = n;
+            next = end + 2;
+        } else {
+            while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
+                ++end;
+            next = end + 1 < n && bytes[end] == '\r' && bytes[end + 1] == '\n' ? end + 2 : end + 1;
+        }
         const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
         lines.append(platform::decodeText(scrambled ? decodeTextLineBytes(line) : line.toByteArray(),
                                           CodePage::Windows1256));
-        if (end + 1 < n && bytes[end] == '\r' && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
+        start = next;
     }
     return lines;
 }

@@ -37,8 +37,9 @@ struct SubtitleContent {
 SubtitleContent parseSubtitleLines(const QStringList& lines, SubtitleFlavour flavour, bool authorMode);
 
 // The lines of a file's bytes: ended by CR LF, CR or LF; a break at the very end ends the last
-// line and opens none. `scrambled`: each line is unscrambled first (the course text archive's
-// form). Windows-1256 text.
+// line and opens none. `scrambled`: the course text archive's form, whose lines are ended by
+// CR LF alone (a scrambled line may hold an LF byte of its own) and unscrambled each.
+// Windows-1256 text.
 QStringList subtitleFileLines(const QByteArray& bytes, bool scrambled);
 
 // The author's file of the list: each entry from 1 on as start, "/", end, "/", English, "/",

@@ -57,7 +57,10 @@ void presentProgress(QChart& chart, const ProgressChart& data) {
         if (bar.hasValue)
             labelled->append(static_cast<double>(row), value);
     }
+    // The area series does not own its line: as its child, the line goes when the chart
+    // deletes the area (clearChart), rather than once per chart shown.
     auto* area = new QAreaSeries(upper);
+    upper->setParent(area);
     area->setName(QStringLiteral("Progress"));
     labelled->setMarkerSize(1);
     labelled->setColor(Qt::transparent);

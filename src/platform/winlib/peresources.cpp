@@ -4,6 +4,8 @@
 #include <QtEndian>
 #include <algorithm>
 
+#include "platform/text/casefolding.h"
+
 namespace platform {
 
 namespace {
@@ -227,7 +229,7 @@ void PeResourceDirectory::add(const Entry& entry) {
         if (!byId_.contains(key))
             byId_.insert(key, index);
     } else {
-        const QPair<quint16, QString> key(entry.type, entry.name.toCaseFolded());
+        const QPair<quint16, QString> key(entry.type, caseFoldedKey(entry.name));
         if (!byName_.contains(key))
             byName_.insert(key, index);
     }
@@ -245,7 +247,7 @@ QStringList PeResourceDirectory::names(quint16 type) const {
 std::optional<ResourceSpan> PeResourceDirectory::find(quint16 type, const QString& name) const {
     const std::optional<quint16> id = resourceIdOfName(name);
     const qsizetype index = id ? byId_.value(quint32{type} << 16 | *id, -1)
-                               : byName_.value(qMakePair(type, name.toCaseFolded()), -1);
+                               : byName_.value(qMakePair(type, caseFoldedKey(name)), -1);
     if (index < 0)
         return std::nullopt;
     return entries_[index].data;

@@ -61,7 +61,7 @@ private:
     void add(const Entry& entry);
 
     QList<Entry> entries_;
-    QHash<QPair<quint16, QString>, qsizetype> byName_;  // (type, name case-folded) -> entry
+    QHash<QPair<quint16, QString>, qsizetype> byName_;  // (type, caseFoldedKey(name)) -> entry
     QHash<quint32, qsizetype> byId_;                    // type << 16 | id -> entry
     bool peImage_ = false;
     bool resourceSection_ = false;

@@ -4,6 +4,7 @@
 
 #include "platform/files/fileranges.h"
 #include "platform/logging.h"
+#include "platform/text/casefolding.h"
 #include "platform/winlib/dibimage.h"
 
 namespace platform {
@@ -66,7 +67,7 @@ std::optional<QByteArray> ResourceLibrary::bitmap(const QString& name) const {
 }
 
 QImage ResourceLibrary::picture(const QString& name) const {
-    const QString key = name.toCaseFolded();
+    const QString key = caseFoldedKey(name);
     if (const QImage* kept = pictures_.object(key))
         return *kept;
     const std::optional<QByteArray> dib = bitmap(name);
