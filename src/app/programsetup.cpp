@@ -60,9 +60,9 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       dictionaryWindows_({paths_, persianShaper_, clips_, unbuilt_, unbuilt_, {}}),
       startPageWindows_(
           {settings_, messages_, unbuilt_, volumes_, [this] { unbuilt_.loadFormInternet(); }, {}, {}}),
-      newObjectDialogs_(messages_),
-      editor_({paths_, messages_, newObjectDialogs_, unbuilt_,
-               [this](int number) { return messageTexts_.getMessageText(number); }}),
+      objectDialogs_(messages_, &unbuilt_),
+      editor_({paths_, messages_, objectDialogs_, unbuilt_,
+               [this](int number) { return messageTexts_.getMessageText(number); }, &objectDialogs_}),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
                   .launcherWindows = startPageWindows_,

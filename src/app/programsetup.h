@@ -21,7 +21,7 @@
 #include "desktop/messages/systemmessageboxes.h"
 #include "dictionary/window/dictionarywindows.h"
 #include "dictionary/wordsounds.h"
-#include "editor/newobjectdialogs.h"
+#include "editor/dialogs/objectdialogs.h"
 #include "editor/pageeditorservice.h"
 #include "launcher/startpage/formselectbook.h"
 #include "launcher/windows/startpagewindows.h"
@@ -110,7 +110,7 @@ private:
     movies::MovieWindows movieWindows_;
     dictionary::DictionaryWindows dictionaryWindows_;
     launcher::StartPageWindows startPageWindows_;
-    editor::InterimNewObjectDialogs newObjectDialogs_;  // until the object dialogs are built
+    editor::EditorObjectDialogs objectDialogs_;  // the page editor's object dialogs
     editor::PageEditorService editor_;                  // the page editor in the page window
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a

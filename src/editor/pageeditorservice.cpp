@@ -3,6 +3,9 @@
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pagedocument.h"
+#include "editor/dialogs/neighbourdialogs.h"
+#include "editor/dialogs/objectdialogs.h"
+#include "editor/editobject.h"
 #include "editor/logging.h"
 #include "editor/objectcreator.h"
 #include "editor/objectmoves.h"
@@ -28,6 +31,20 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
     hooks.addNewObjectHorizental = [this](int, int, bool) { services_.later.copyandPasteControl(); };
     pointer_ = std::make_unique<ObjectPointer>(state_, *creator_, std::move(hooks));
     palettes_ = std::make_unique<ToolPalettes>(state_, services_.messages);
+    if (services_.objectDialogs == nullptr) {
+        ownDialogs_ = std::make_unique<EditorObjectDialogs>(services_.messages, services_.voice);
+        services_.objectDialogs = ownDialogs_.get();
+    }
+    if (services_.speechDialogs == nullptr) {
+        interimSpeech_ = std::make_unique<InterimSpeechDialogs>(services_.messages);
+        services_.speechDialogs = interimSpeech_.get();
+    }
+    if (services_.movieDialogs == nullptr) {
+        interimMovies_ = std::make_unique<InterimMovieDialogs>(services_.messages);
+        services_.movieDialogs = interimMovies_.get();
+    }
+    editObject_ = std::make_unique<EditObject>(EditObjectServices{
+        services_.messages, *services_.objectDialogs, *services_.speechDialogs, *services_.movieDialogs, {}});
 }
 
 PageEditorService::~PageEditorService() = default;
@@ -59,7 +76,7 @@ void PageEditorService::copyandPasteControl() {
 }
 
 int PageEditorService::editObject(int index, int x, int y, int shift) {
-    return services_.later.editObject(index, x, y, shift);
+    return site_ != nullptr ? editObject_->editObject(*site_, index, x, y, shift) : 0;
 }
 
 // --- player::PageEditorLink

@@ -7,6 +7,9 @@
 #include "editor/editorstate.h"
 #include "player/actions/pageeditorlink.h"
 
+namespace contracts {
+class VoiceCommandHub;
+}
 namespace core {
 class MessageBoxes;
 class PathManager;
@@ -14,7 +17,11 @@ class PathManager;
 
 namespace editor {
 
+class EditObject;
+class MovieDialogs;
 class NewObjectDialogs;
+class ObjectDialogs;
+class SpeechDialogs;
 class ObjectCreator;
 class ObjectPointer;
 class ToolPalettes;
@@ -30,6 +37,13 @@ struct PageEditorServices {
     contracts::PageEditor& later;
     // `Module1.GetMessageText`(number); empty: the program's own texts.
     std::function<QString(int number)> getMessageText;
+    // The dialogs existing objects are edited in; nullptr: the editor's own.
+    ObjectDialogs* objectDialogs = nullptr;
+    // The neighbours' object dialogs; nullptr: each says it is not available yet.
+    SpeechDialogs* speechDialogs = nullptr;
+    MovieDialogs* movieDialogs = nullptr;
+    // The hub the skinned dialogs give their voice words; nullptr: none.
+    contracts::VoiceCommandHub* voice = nullptr;
 };
 
 // The page editor in the page window: the selection, moves and resizes of page objects, the
@@ -85,6 +99,10 @@ private:
     std::unique_ptr<ObjectCreator> creator_;
     std::unique_ptr<ObjectPointer> pointer_;
     std::unique_ptr<ToolPalettes> palettes_;
+    std::unique_ptr<ObjectDialogs> ownDialogs_;
+    std::unique_ptr<SpeechDialogs> interimSpeech_;
+    std::unique_ptr<MovieDialogs> interimMovies_;
+    std::unique_ptr<EditObject> editObject_;
 };
 
 }  // namespace editor

@@ -135,6 +135,7 @@ public:
     void setRandomSource(skins::RandomSource random);
     // Runs a modal dialog of the window (exec by default; tests answer them).
     void setDialogRunner(std::function<int(QDialog&)> runner) { runDialog_ = std::move(runner); }
+    int runDialog(QDialog& dialog) { return runDialog_(dialog); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -73,6 +73,12 @@ public:
     virtual void showScriptLineMenu(int /*index*/, const QPoint& /*windowPoint*/) {}
     // The voice comparison window for the script line at `index`.
     virtual void showCompareVoice(int /*index*/) {}
+    // A Record object whose recording is `recordName` was deleted: when the file loaded on the
+    // page audio (the MCI control's file name, or the media player's address, by
+    // `UseSoundControl1`), without its last four characters, ends with that name (letter case
+    // ignored), the audio bar is reset: its slider at its Min, disabled and hidden, its buttons
+    // hidden.
+    virtual void resetAudioBarFor(const QString& /*recordName*/) {}
 };
 
 }  // namespace player

@@ -53,6 +53,7 @@ public:
     void stepKey(bool forward) override;
     void showScriptLineMenu(int index, const QPoint& windowPoint) override;
     void showCompareVoice(int index) override;
+    void resetAudioBarFor(const QString& recordName) override;
 
     // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
     void buttonAudioClick(int index);
