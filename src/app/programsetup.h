@@ -111,7 +111,7 @@ private:
     dictionary::DictionaryWindows dictionaryWindows_;
     launcher::StartPageWindows startPageWindows_;
     editor::EditorObjectDialogs objectDialogs_;  // the page editor's object dialogs
-    editor::PageEditorService editor_;                  // the page editor in the page window
+    editor::PageEditorService editor_;           // the page editor in the page window
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
     // neighbour while the program is being set up.

@@ -120,8 +120,9 @@ int EditObject::editInProperties(player::PageEditorSite& site, int index) {
 int EditObject::editSoundLink(player::PageEditorSite& site, int index, int x, int y, int shift) {
     player::PageContext& context = site.context();
     const bool edition22 = core::appState().edition.editionId == EditionWithScriptAuthoringKeys;
-    const bool authoring = designMode() && (shift == 0 || (edition22 && (shift == shift::CtrlShift ||
-                                                                          shift == shift::AltAlone)));
+    const bool authoring =
+        designMode() &&
+        (shift == 0 || (edition22 && (shift == shift::CtrlShift || shift == shift::AltAlone)));
     if (authoring) {
         site.press().currentObjectIndex = index;
         const QString& stored = context.document.at(index).text;
@@ -131,9 +132,9 @@ int EditObject::editSoundLink(player::PageEditorSite& site, int index, int x, in
         const auto run = [&site](QDialog& d) { return site.runDialog(d); };
         if (context.currentObject.associate == 14) {
             site.audio().closePageAudio();
-            const SoundScriptWave wave = shift == shift::CtrlShift ? SoundScriptWave::SecondSound
+            const SoundScriptWave wave = shift == shift::CtrlShift  ? SoundScriptWave::SecondSound
                                          : shift == shift::AltAlone ? SoundScriptWave::None
-                                                                     : SoundScriptWave::FirstSound;
+                                                                    : SoundScriptWave::FirstSound;
             services_.speech.formSoundScript(context.currentObject, wave, run);
         } else {
             services_.dialogs.showObjectDialog(K::SoundHyperLink, context.currentObject, kOld, run);
@@ -166,7 +167,8 @@ void EditObject::openDialog(player::PageEditorSite& site, const EditDialogRow& r
 void EditObject::takeBack(player::PageEditorSite& site, int index, const EditDialogRow& row) {
     player::PageContext& context = site.context();
     if (!context.document.contains(index)) {
-        qCWarning(lcEditor) << "the edited object" << index << "is no longer on the page; its record is dropped";
+        qCWarning(lcEditor) << "the edited object" << index
+                            << "is no longer on the page; its record is dropped";
     } else {
         const quint8 typeCode = context.document.at(index).type;
         context.document.changeObject(index, [&context](PageObject& o) { o = context.currentObject; });

@@ -18,9 +18,9 @@ struct EditDialogRow {
     enum class Opener { Editor, Speech, Movie, SoundLink, Select, None };
     Opener opener = Opener::None;
     ObjectDialogKind kind = ObjectDialogKind::Text;  // for Opener::Editor
-    bool designOnly = false;       // outside design mode nothing happens and the press ends
-    bool text1Before = false;      // `Text1` gets the trimmed Text first (when not blank)
-    bool writesDefault = false;    // the record becomes its type's default afterwards
+    bool designOnly = false;                         // outside design mode nothing happens and the press ends
+    bool text1Before = false;                        // `Text1` gets the trimmed Text first (when not blank)
+    bool writesDefault = false;                      // the record becomes its type's default afterwards
 };
 
 // The row of a type code; Opener::None (Picture, Script, 17, others): the press goes on.

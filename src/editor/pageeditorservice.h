@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "contracts/pageeditor.h"
+#include "editor/duplicates.h"
 #include "editor/editorstate.h"
 #include "player/actions/pageeditorlink.h"
 
@@ -73,7 +74,7 @@ public:
     bool pressOnGrip(int button, int shift, int x, int y) override;
     bool toolActive() const override { return state_.tool.toolActive; }
     void refuseToolOnObject() override;
-    int selectedRole() const override { return state_.selectedRole; }
+    int selectedRole() const override;
     void pressAfterSearch(int button, int shift, int x, int y, bool flagMediaPlayer) override;
     void move(int button, int shift, int x, int y) override;
     void release(int button, int shift, int x, int y) override;
@@ -85,6 +86,10 @@ public:
     // `CurrentObject` is marked deleted, so is the select area `currentId`; the marked objects
     // leave the page, which is repainted and saved whatever the mark was.
     void deleteSelectBox(int currentId);
+    // `FormMain.addNewObjectVertical`, `addNewObjectHorizental` and `addNewObjectHorizentalLeft`:
+    // the last object (or its check-box group) duplicated; (x, y) a surface point, a value below
+    // 1 in either meaning no point.
+    void addNewObject(DuplicateWay way, int x, int y, bool horizental);
     // The tool bar tool `index` placed by voice command: its object goes to the free point
     // nearest the middle of the page surface, drawn 100 by 100 pixels where it is drawn out.
     void placeToolByVoice(int index);

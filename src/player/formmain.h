@@ -167,7 +167,7 @@ private:
     void wireControls();
     void wireKeys();
     // `FormMain.Form_KeyDown`: the learner's keys of the window.
-    void formKeyDown(int keyCode);
+    void formKeyDown(int keyCode, int shift);
     void wirePageSurface();
     void buildParts();
     void ensureUnitNavigator();

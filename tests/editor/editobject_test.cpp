@@ -1,8 +1,9 @@
+#include "editor/editobject.h"
+
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "editor/dialogs/formmemo.h"
-#include "editor/editobject.h"
 #include "pageeditorfixture.h"
 #include "support/fixturelibrary.h"
 
@@ -21,11 +22,11 @@ TEST(EditDialogRowTest, TheTypeTable) {
     };
     using O = EditDialogRow::Opener;
     const Case cases[] = {
-        {T::Sound, O::Editor, true, true},      {T::Movie, O::Movie, true, false},
-        {T::Memo, O::Editor, false, true},      {T::HyperLink, O::Editor, true, false},
-        {T::Record, O::Speech, false, true},    {T::SoundHL, O::SoundLink, false, false},
-        {T::RolePlay, O::Movie, true, true},    {T::Select, O::Select, false, false},
-        {T::CheckBox, O::Editor, true, true},   {T::Picture, O::None, false, false},
+        {T::Sound, O::Editor, true, true},    {T::Movie, O::Movie, true, false},
+        {T::Memo, O::Editor, false, true},    {T::HyperLink, O::Editor, true, false},
+        {T::Record, O::Speech, false, true},  {T::SoundHL, O::SoundLink, false, false},
+        {T::RolePlay, O::Movie, true, true},  {T::Select, O::Select, false, false},
+        {T::CheckBox, O::Editor, true, true}, {T::Picture, O::None, false, false},
         {T::Script, O::None, false, false},
     };
     for (const Case& c : cases) {
@@ -201,7 +202,9 @@ TEST_F(EditObjectTest, LaterDialogsAndLearnerMode) {
 // x 0 keeps no grab point, so the window does not follow the pointer.
 TEST_F(EditObjectTest, TheSkinnedFrame) {
     testsupport::FixtureLibrary library;
-    library.addPicture(QStringLiteral("MainForm_Tools_Text_Background1"), testsupport::solidImage(310, 210, 0xff8080))
+    library
+        .addPicture(QStringLiteral("MainForm_Tools_Text_Background1"),
+                    testsupport::solidImage(310, 210, 0xff8080))
         .addPicture(QStringLiteral("MainForm_Tools_Text_Ok_Up"), testsupport::solidImage(40, 20, 0x00ff00));
     core::appState().edition.resourceDllHandle = library.open(workspace.filePath(QStringLiteral("skin.dll")));
     ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
@@ -259,6 +262,42 @@ TEST(DialogKeysTest, ByDialogAndMode) {
             << c.key << " " << static_cast<int>(c.kind);
     EXPECT_EQ(editor::dialogSkin(K::FormCheckBox).buttons[3].top, 205);
     EXPECT_EQ(editor::dialogSkin(K::FormCheck).buttons.size(), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace editortest;
+
+// The editor's keys and the duplicate at a point on the page window.
+TEST_F(PageEditorTest, DuplicatesAndSpeakerKeys) {
+    PageObject box = pageObject(T::CheckBox, 10, 20, 25, 35);
+    box.text = QStringLiteral("7");
+    PageObject box2 = box;
+    box2.left = 40;
+    box2.right = 55;
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"), {box, box2}}});
+    open();
+    EXPECT_TRUE(editor->pageKeyEvent({119, 0, false}));  // F8
+    ASSERT_EQ(objects().size(), 4u);
+    EXPECT_EQ(objects()[2].text, QStringLiteral("8"));
+    EXPECT_EQ(objects()[2].left, 40);
+    EXPECT_EQ(objects()[2].top, 41);
+
+    messages.answers = {1};
+    EXPECT_TRUE(editor->pageKeyEvent({115, 0, false}));  // F4: speaker 4, the page stays
+    EXPECT_EQ(messages.count(QStringLiteral("Character ID Set To :4")), 1);
+    EXPECT_TRUE(form->isVisible() || !form->isHidden());
+
+    // A Text as the last object: Shift+Ctrl on free page puts its copy at the point.
+    form->document().appendObject(pageObject(T::Text, 300, 300, 340, 320));
+    press({500, 400}, Qt::ShiftModifier | Qt::ControlModifier);
+    release({500, 400}, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_EQ(objects().size(), 6u);
+    EXPECT_EQ(objects()[5].type, static_cast<quint8>(T::Text));
+    EXPECT_EQ(rectOf(objects()[5]).topLeft(), QPoint(500, 400));
+    EXPECT_EQ(rectOf(objects()[5]).size(), rectOf(objects()[4]).size());
 }
 
 }  // namespace

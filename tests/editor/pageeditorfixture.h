@@ -1,7 +1,7 @@
 #pragma once
 #include <QApplication>
-#include <QDialog>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>

@@ -14,16 +14,16 @@ constexpr SkinButtonRow TextRows[] = {
      "MainForm_Tools_Text_ForeColoe_Move", nullptr, 21, 24, 119},
     {"MyButtons", 1, "MainForm_Tools_Text_BackColor_Up", "MainForm_Tools_Text_BackColor_Down",
      "MainForm_Tools_Text_backColoe_Move", nullptr, 106, 24, 120},
-    {"MyButtons", 2, "MainForm_Tools_Text_Font_Up", "MainForm_Tools_Text_Font_Down", "MainForm_Tools_Text_Font_Move",
-     nullptr, 192, 24, 118},
-    {"MyButtons", 3, "MainForm_Tools_Text_Ok_Up", "MainForm_Tools_Text_Ok_Down", "MainForm_Tools_Text_OK_Move",
-     nullptr, 63, 165, 101},
+    {"MyButtons", 2, "MainForm_Tools_Text_Font_Up", "MainForm_Tools_Text_Font_Down",
+     "MainForm_Tools_Text_Font_Move", nullptr, 192, 24, 118},
+    {"MyButtons", 3, "MainForm_Tools_Text_Ok_Up", "MainForm_Tools_Text_Ok_Down",
+     "MainForm_Tools_Text_OK_Move", nullptr, 63, 165, 101},
     {"MyButtons", 4, "MainForm_Tools_Text_Cancel_Up", "MainForm_Tools_Text_Cancel_Down",
      "MainForm_Tools_Text_Cancel_Move", nullptr, 129, 165, 102},
     {"MyButtons", 5, "MainForm_Tools_Text_Delete_Up", "MainForm_Tools_Text_Delete_Down",
      "MainForm_Tools_Text_Delete_Move", nullptr, 200, 165, 103},
-    {"MyButtons", 6, "MainForm_Tools_Text_Exit_Up", "MainForm_Tools_Text_Exit_Down", "MainForm_Tools_Text_Exit_Move",
-     nullptr, 282, 0, 107},
+    {"MyButtons", 6, "MainForm_Tools_Text_Exit_Up", "MainForm_Tools_Text_Exit_Down",
+     "MainForm_Tools_Text_Exit_Move", nullptr, 282, 0, 107},
 };
 
 constexpr SkinButtonRow CheckBoxRows[] = {
@@ -48,8 +48,8 @@ constexpr SkinButtonRow CheckRows[] = {
      "MainForm_Tools_Check_ForceColor_Move", nullptr, 40, 28, 121},
     {"MyButtons", 1, "MainForm_Tools_Check_BackColor_Up", "MainForm_Tools_Check_BackColor_Down",
      "MainForm_Tools_Check_BackColor_Move", "MainForm_Tools_Check_BackColor_Disable", 215, 28, 122},
-    {"MyButtons", 2, "MainForm_Tools_Check_OK_Up", "MainForm_Tools_Check_OK_Down", "MainForm_Tools_Check_OK_Move",
-     nullptr, 83, 299, 101},
+    {"MyButtons", 2, "MainForm_Tools_Check_OK_Up", "MainForm_Tools_Check_OK_Down",
+     "MainForm_Tools_Check_OK_Move", nullptr, 83, 299, 101},
     {"MyButtons", 3, "MainForm_Tools_Check_Cancel_Up", "MainForm_Tools_Check_Cancel_Down",
      "MainForm_Tools_Check_Cancel_move", nullptr, 198, 299, 102},
     {"MyButtons", 4, "MainForm_Tools_Check_Delete_Up", "MainForm_Tools_Check_Delete_Down",
@@ -62,12 +62,14 @@ constexpr SkinButtonRow CheckRows[] = {
      "MainForm_Tools_Check_Medium_Move", nullptr, 289, 187, 0, "Select Size"},
     {"MyOptionButtons", 2, "MainForm_Tools_Check_Large_Up", "MainForm_Tools_Check_Large_Down",
      "MainForm_Tools_Check_Large_Move", nullptr, 289, 218, 0, "Select Size"},
-    {"MyCheckButton", 0, "MainForm_Tools_Check_Transparent_UP", "MainForm_Tools_Check_Transparent_Down", nullptr,
-     nullptr, 33, 110, 140},
+    {"MyCheckButton", 0, "MainForm_Tools_Check_Transparent_UP", "MainForm_Tools_Check_Transparent_Down",
+     nullptr, nullptr, 33, 110, 140},
 };
 
-constexpr const char* TextWords = "Fore Color/back Color/Font/Ok/Cancel/Delete/Exit Window/Close window/Close/Exit/";
-constexpr const char* MemoWords = "Ok/Cancel/Delete/Blue/Red/Yellow/Green/Exit Window/Close window/Close/Exit/";
+constexpr const char* TextWords =
+    "Fore Color/back Color/Font/Ok/Cancel/Delete/Exit Window/Close window/Close/Exit/";
+constexpr const char* MemoWords =
+    "Ok/Cancel/Delete/Blue/Red/Yellow/Green/Exit Window/Close window/Close/Exit/";
 constexpr const char* CheckWords =
     "Fore Color/back Color/Ok/Cancel/Delete/Small/Medium/Large/Background Transparent Active/"
     "Background Transparent DeActive/Exit Window/Close window/Close/Exit/";

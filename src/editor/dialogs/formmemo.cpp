@@ -154,8 +154,9 @@ void FormMemo::okSteps() {
     const QFont font = text1->font();
     record.font.fontName = font.family();
     // An existing memo keeps its stored size; a new one takes the box's, halves to even.
-    record.font.fontSize = !isNew() && storedFontSize_ > 0 ? storedFontSize_
-                                                            : static_cast<qint16>(std::lrint(font.pointSizeF()));
+    record.font.fontSize = !isNew() && storedFontSize_ > 0
+                               ? storedFontSize_
+                               : static_cast<qint16>(std::lrint(font.pointSizeF()));
     record.font.fontBold = font.bold();
     record.font.fontItalic = font.italic();
     record.font.fontUnderline = font.underline();

@@ -45,7 +45,8 @@ ObjectDialogKind newObjectDialogKind(quint8 typeCode) {
 }
 
 bool ObjectDialogs::showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) {
-    return showObjectDialog(newObjectDialogKind(currentObject.type), currentObject, QStringLiteral("New"), run);
+    return showObjectDialog(newObjectDialogKind(currentObject.type), currentObject, QStringLiteral("New"),
+                            run);
 }
 
 bool EditorObjectDialogs::showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,

@@ -38,8 +38,8 @@ class ObjectDialogs : public NewObjectDialogs {
 public:
     // Loads the dialog, sets its Tag ("New" or "OLD"), shows it modally through `run`; it edits
     // `currentObject`. True when OK closed it.
-    virtual bool showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject, const QString& tag,
-                                  const DialogRunner& run) = 0;
+    virtual bool showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,
+                                  const QString& tag, const DialogRunner& run) = 0;
     bool showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) override;
 };
 

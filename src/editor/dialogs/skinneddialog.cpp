@@ -20,7 +20,8 @@ constexpr quint32 White = 0xFFFFFF;
 QImage skinPicture(const char* name) {
     if (name == nullptr)
         return QImage();
-    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), QString::fromLatin1(name));
+    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(),
+                                      QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ void SkinnedDialog::setPicturesToControls() {
 void SkinnedDialog::registerVoiceWords() {
     const DialogSkin& skin = dialogSkin(kind_);
     const core::ModeSwitches& modes = core::appState().modes;
-    if (voice_ != nullptr && skin.voiceWords != nullptr && modes.voiceCommandAvailable && modes.voiceCommandOn)
+    if (voice_ != nullptr && skin.voiceWords != nullptr && modes.voiceCommandAvailable &&
+        modes.voiceCommandOn)
         voice_->setVoiceCommand(QString::fromLatin1(skin.voiceWords), skin.formNumber, true);
 }
 

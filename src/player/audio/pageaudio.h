@@ -79,6 +79,9 @@ public:
     // ignored), the audio bar is reset: its slider at its Min, disabled and hidden, its buttons
     // hidden.
     virtual void resetAudioBarFor(const QString& /*recordName*/) {}
+    // `SelectedRole`: the speaker number of role play and of the editor's Shift+Alt press.
+    virtual int selectedRole() const { return 0; }
+    virtual void setSelectedRole(int /*role*/) {}
 };
 
 }  // namespace player
