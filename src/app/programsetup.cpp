@@ -69,9 +69,9 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       dictionaryWindows_({paths_, persianShaper_, clips_, mediaViewers_, unbuilt_, {}}),
       startPageWindows_(
           {settings_, messages_, mediaViewers_, volumes_, [this] { unbuilt_.loadFormInternet(); }, {}, {}}),
-      newObjectDialogs_(messages_),
-      editor_({paths_, messages_, newObjectDialogs_, unbuilt_,
-               [this](int number) { return messageTexts_.getMessageText(number); }}),
+      objectDialogs_(messages_, &unbuilt_),
+      editor_({paths_, messages_, objectDialogs_, unbuilt_,
+               [this](int number) { return messageTexts_.getMessageText(number); }, &objectDialogs_}),
       speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
       neighbours_{.startPage = startPage_,

@@ -21,7 +21,7 @@
 #include "desktop/messages/systemmessageboxes.h"
 #include "dictionary/window/dictionarywindows.h"
 #include "dictionary/wordsounds.h"
-#include "editor/newobjectdialogs.h"
+#include "editor/dialogs/objectdialogs.h"
 #include "editor/pageeditorservice.h"
 #include "launcher/startpage/formselectbook.h"
 #include "launcher/windows/startpagewindows.h"
@@ -120,7 +120,7 @@ private:
     movies::MediaViewerWindows mediaViewers_;  // the help viewers and the web-link opener
     dictionary::DictionaryWindows dictionaryWindows_;
     launcher::StartPageWindows startPageWindows_;
-    editor::InterimNewObjectDialogs newObjectDialogs_;  // until the object dialogs are built
+    editor::EditorObjectDialogs objectDialogs_;         // the page editor's object dialogs
     editor::PageEditorService editor_;                  // the page editor in the page window
     speech::SpeechEngineCheckOnce speechEngineCheck_;   // the core's engine check, once per run
     speech::SentenceWindows sentenceWindows_;

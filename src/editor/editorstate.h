@@ -48,7 +48,6 @@ struct PointerState {
 struct EditorState {
     ToolState tool;
     PointerState pointer;
-    int selectedRole = 0;  // `SelectedRole`: the speaker number set with the editor keys
 };
 
 }  // namespace editor

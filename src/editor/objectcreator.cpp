@@ -126,7 +126,8 @@ void ObjectCreator::addText(player::PageEditorSite& site, int type, int x, int y
     if (type == static_cast<int>(T::TextBox))
         current.solid = 0;
     fillNewObject(current.type, current, context.defaultPropValues);
-    if (!services_.dialogs.showNewObjectDialog(current) || current.lock)
+    if (!services_.dialogs.showNewObjectDialog(current, [&site](QDialog& d) { return site.runDialog(d); }) ||
+        current.lock)
         return;
     PageObject o = current;
     o.type = static_cast<quint8>(type);
@@ -162,7 +163,8 @@ void ObjectCreator::addMemo(player::PageEditorSite& site, int x, int y) {
     current.picDown = o.picDown;
     current.picMove = o.picMove;
     current.lock = false;
-    if (services_.dialogs.showNewObjectDialog(current) && !current.lock) {
+    if (services_.dialogs.showNewObjectDialog(current, [&site](QDialog& d) { return site.runDialog(d); }) &&
+        !current.lock) {
         PageObject memo = current;
         memo.type = o.type;
         memo.left = place.x();
@@ -185,7 +187,8 @@ void ObjectCreator::addCheckBoxes(player::PageEditorSite& site, int x, int y) {
     current.lock = false;
     current.text = QString();
     fillNewObject(current.type, current, context.defaultPropValues);
-    if (!services_.dialogs.showNewObjectDialog(current) || current.lock)
+    if (!services_.dialogs.showNewObjectDialog(current, [&site](QDialog& d) { return site.runDialog(d); }) ||
+        current.lock)
         return;
     const std::vector<PageObject> boxes = checkBoxColumn(
         current, pagePoint(site, x, y), coursedata::getActiveFileType(site.checkAnswersDown()));

@@ -3,6 +3,9 @@
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pagedocument.h"
+#include "editor/dialogs/neighbourdialogs.h"
+#include "editor/dialogs/objectdialogs.h"
+#include "editor/editobject.h"
 #include "editor/logging.h"
 #include "editor/objectcreator.h"
 #include "editor/objectmoves.h"
@@ -10,6 +13,7 @@
 #include "editor/toolpalettes.h"
 #include "editor/voiceplacement.h"
 #include "player/actions/pressstate.h"
+#include "player/audio/pageaudio.h"
 #include "player/pagecontext.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/windows/picturewidget.h"
@@ -24,10 +28,25 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
     hooks.showMessage = [this](const core::MessageFormRequest& request) {
         services_.messages.showMessageForm(request);
     };
-    // The duplicate at a point comes with the editor keys; meanwhile the stand-in answers.
-    hooks.addNewObjectHorizental = [this](int, int, bool) { services_.later.copyandPasteControl(); };
+    hooks.addNewObjectHorizental = [this](int x, int y, bool horizental) {
+        addNewObject(DuplicateWay::Horizontal, x, y, horizental);
+    };
     pointer_ = std::make_unique<ObjectPointer>(state_, *creator_, std::move(hooks));
     palettes_ = std::make_unique<ToolPalettes>(state_, services_.messages);
+    if (services_.objectDialogs == nullptr) {
+        ownDialogs_ = std::make_unique<EditorObjectDialogs>(services_.messages, services_.voice);
+        services_.objectDialogs = ownDialogs_.get();
+    }
+    if (services_.speechDialogs == nullptr) {
+        interimSpeech_ = std::make_unique<InterimSpeechDialogs>(services_.messages);
+        services_.speechDialogs = interimSpeech_.get();
+    }
+    if (services_.movieDialogs == nullptr) {
+        interimMovies_ = std::make_unique<InterimMovieDialogs>(services_.messages);
+        services_.movieDialogs = interimMovies_.get();
+    }
+    editObject_ = std::make_unique<EditObject>(EditObjectServices{
+        services_.messages, *services_.objectDialogs, *services_.speechDialogs, *services_.movieDialogs, {}});
 }
 
 PageEditorService::~PageEditorService() = default;
@@ -47,19 +66,64 @@ bool PageEditorService::pagePointerEvent(const contracts::PagePointerEvent&) {
     return false;
 }
 
-bool PageEditorService::pageKeyEvent(const contracts::PageKeyEvent&) {
-    return false;
+// The editor's keys in design mode (the room offers none outside it): Ctrl+S saves, F1 to F4 choose
+// the speaker, F8, F9 and F10 duplicate the last object. F4 only sets the speaker here: the page
+// stays open.
+bool PageEditorService::pageKeyEvent(const contracts::PageKeyEvent& event) {
+    constexpr int KeyF1 = 112, KeyF4 = 115, KeyF8 = 119, KeyF9 = 120, KeyF10 = 121, KeyS = 83;
+    if (site_ == nullptr || event.release)
+        return false;
+    const int key = event.keyCode;
+    if (event.shift == shift::CtrlAlone && key == KeyS) {
+        site_->saveObjects2File();
+        return true;
+    }
+    if (key >= KeyF1 && key <= KeyF4) {
+        const int role = key - KeyF1 + 1;
+        site_->audio().setSelectedRole(role);
+        services_.messages.msgBox(QStringLiteral("Character ID Set To :") + QString::number(role), 0,
+                                  QString());
+        return true;
+    }
+    switch (key) {
+        case KeyF8: addNewObject(DuplicateWay::Vertical, 0, 0, false); return true;
+        case KeyF9: addNewObject(DuplicateWay::Horizontal, 0, 0, false); return true;
+        case KeyF10: addNewObject(DuplicateWay::HorizontalLeft, 0, 0, false); return true;
+        default: return false;
+    }
+}
+
+int PageEditorService::selectedRole() const {
+    return site_ != nullptr ? site_->audio().selectedRole() : 0;
+}
+
+void PageEditorService::addNewObject(DuplicateWay way, int x, int y, bool horizental) {
+    if (site_ == nullptr)
+        return;
+    player::PageContext& context = site_->context();
+    DuplicatePlace place;
+    place.horizental = horizental;
+    if (x >= 1 && y >= 1)
+        place.point = QPoint(x + site_->hScroll().value, y + site_->vScroll().value);
+    const coursedata::PageObjectList copies = duplicateLast(context.document.objects(), way, place);
+    for (const coursedata::PageObject& copy : copies)
+        context.document.appendObject(copy);
+    if (!copies.empty())
+        site_->repaint();
 }
 
 void PageEditorService::paintOverlay(QPainter&) {
 }
 
 void PageEditorService::copyandPasteControl() {
-    services_.later.copyandPasteControl();
+    if (site_ == nullptr)
+        return;
+    site_->context().document.appendObject(copyBelow(site_->context().currentObject));
+    site_->repaint();
 }
 
 int PageEditorService::editObject(int index, int x, int y, int shift) {
-    return services_.later.editObject(index, x, y, shift);
+    return site_ != nullptr ? editObject_->editObject(*site_, index, x, y, shift) : 0;
 }
 
 // --- player::PageEditorLink

@@ -4,9 +4,13 @@
 #include <memory>
 
 #include "contracts/pageeditor.h"
+#include "editor/duplicates.h"
 #include "editor/editorstate.h"
 #include "player/actions/pageeditorlink.h"
 
+namespace contracts {
+class VoiceCommandHub;
+}
 namespace core {
 class MessageBoxes;
 class PathManager;
@@ -14,7 +18,11 @@ class PathManager;
 
 namespace editor {
 
+class EditObject;
+class MovieDialogs;
 class NewObjectDialogs;
+class ObjectDialogs;
+class SpeechDialogs;
 class ObjectCreator;
 class ObjectPointer;
 class ToolPalettes;
@@ -30,6 +38,13 @@ struct PageEditorServices {
     contracts::PageEditor& later;
     // `Module1.GetMessageText`(number); empty: the program's own texts.
     std::function<QString(int number)> getMessageText;
+    // The dialogs existing objects are edited in; nullptr: the editor's own.
+    ObjectDialogs* objectDialogs = nullptr;
+    // The neighbours' object dialogs; nullptr: each says it is not available yet.
+    SpeechDialogs* speechDialogs = nullptr;
+    MovieDialogs* movieDialogs = nullptr;
+    // The hub the skinned dialogs give their voice words; nullptr: none.
+    contracts::VoiceCommandHub* voice = nullptr;
 };
 
 // The page editor in the page window: the selection, moves and resizes of page objects, the
@@ -59,7 +74,7 @@ public:
     bool pressOnGrip(int button, int shift, int x, int y) override;
     bool toolActive() const override { return state_.tool.toolActive; }
     void refuseToolOnObject() override;
-    int selectedRole() const override { return state_.selectedRole; }
+    int selectedRole() const override;
     void pressAfterSearch(int button, int shift, int x, int y, bool flagMediaPlayer) override;
     void move(int button, int shift, int x, int y) override;
     void release(int button, int shift, int x, int y) override;
@@ -71,6 +86,10 @@ public:
     // `CurrentObject` is marked deleted, so is the select area `currentId`; the marked objects
     // leave the page, which is repainted and saved whatever the mark was.
     void deleteSelectBox(int currentId);
+    // `FormMain.addNewObjectVertical`, `addNewObjectHorizental` and `addNewObjectHorizentalLeft`:
+    // the last object (or its check-box group) duplicated; (x, y) a surface point, a value below
+    // 1 in either meaning no point.
+    void addNewObject(DuplicateWay way, int x, int y, bool horizental);
     // The tool bar tool `index` placed by voice command: its object goes to the free point
     // nearest the middle of the page surface, drawn 100 by 100 pixels where it is drawn out.
     void placeToolByVoice(int index);
@@ -85,6 +104,10 @@ private:
     std::unique_ptr<ObjectCreator> creator_;
     std::unique_ptr<ObjectPointer> pointer_;
     std::unique_ptr<ToolPalettes> palettes_;
+    std::unique_ptr<ObjectDialogs> ownDialogs_;
+    std::unique_ptr<SpeechDialogs> interimSpeech_;
+    std::unique_ptr<MovieDialogs> interimMovies_;
+    std::unique_ptr<EditObject> editObject_;
 };
 
 }  // namespace editor

@@ -187,15 +187,25 @@ void FormMain::wirePageSurface() {
 // The window sees its keys before its controls (a picture button with the focus would swallow
 // them); a text box that types a key keeps it. In design mode the editor sees them first.
 void FormMain::wireKeys() {
-    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Escape, Qt::Key_F4}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::Key_Space), 0}, {QKeySequence(Qt::Key_Left), 0},
+        {QKeySequence(Qt::Key_Right), 0}, {QKeySequence(Qt::Key_Escape), 0},
+        {QKeySequence(Qt::Key_F1), 0},    {QKeySequence(Qt::Key_F2), 0},
+        {QKeySequence(Qt::Key_F3), 0},    {QKeySequence(Qt::Key_F4), 0},
+        {QKeySequence(Qt::Key_F8), 0},    {QKeySequence(Qt::Key_F9), 0},
+        {QKeySequence(Qt::Key_F10), 0},   {QKeySequence(Qt::CTRL | Qt::Key_S), 2},
+    };
+    for (const auto& [sequence, shift] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);
+        const Qt::Key key = sequence[0].key();
         shortcut->setAutoRepeat(key == Qt::Key_Left || key == Qt::Key_Right);
-        connect(shortcut, &QShortcut::activated, this, [this, key] { formKeyDown(skins::vbKeyCode(key)); });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, key, shift] { formKeyDown(skins::vbKeyCode(key), shift); });
     }
 }
 
-void FormMain::formKeyDown(int keyCode) {
-    if (editorRoom_->offerKey({keyCode, 0, false}))
+void FormMain::formKeyDown(int keyCode, int shift) {
+    if (editorRoom_->offerKey({keyCode, shift, false}))
         return;
     const core::AppState& state = core::appState();
     const PageKeyState keyState{!controls_.textBox->isHidden(), state.modes.useSoundControl1,
@@ -205,7 +215,7 @@ void FormMain::formKeyDown(int keyCode) {
         case PageWindowKey::StepBack: audio_->stepKey(false); break;
         case PageWindowKey::StepForward: audio_->stepKey(true); break;
         case PageWindowKey::StopRolePlay: audio_->requestRolePlayStop(); break;
-        case PageWindowKey::BackToStartPage: close(); break;
+        case PageWindowKey::BackToStartPage: toolBar_->buttonControlClick(0); break;
         case PageWindowKey::None: break;
     }
 }

@@ -135,6 +135,7 @@ public:
     void setRandomSource(skins::RandomSource random);
     // Runs a modal dialog of the window (exec by default; tests answer them).
     void setDialogRunner(std::function<int(QDialog&)> runner) { runDialog_ = std::move(runner); }
+    int runDialog(QDialog& dialog) { return runDialog_(dialog); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -166,7 +167,7 @@ private:
     void wireControls();
     void wireKeys();
     // `FormMain.Form_KeyDown`: the learner's keys of the window.
-    void formKeyDown(int keyCode);
+    void formKeyDown(int keyCode, int shift);
     void wirePageSurface();
     void buildParts();
     void ensureUnitNavigator();

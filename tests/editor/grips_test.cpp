@@ -2,21 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "testobjects.h"
+
 namespace {
 
 using coursedata::PageObject;
 using T = coursedata::PageObjectType;
 using namespace editor;
 
-PageObject object(T type, int left, int top, int right, int bottom) {
-    PageObject o;
-    o.type = static_cast<quint8>(type);
-    o.left = left;
-    o.top = top;
-    o.right = right;
-    o.bottom = bottom;
-    return o;
-}
+using editortest::object;
 
 // A box from (100, 50) to (200, 150): each grip at offsets -1, 0 and +1 holds, 2 pixels off
 // it does not; the corner wins over the edges that meet there; the top-left corner is no grip.

@@ -2,8 +2,11 @@
 #include <QSize>
 #include <QString>
 
+class QDialog;
+
 namespace player {
 
+class PageAudio;
 struct PageContext;
 struct PageWindowControls;
 struct PressState;
@@ -65,6 +68,10 @@ public:
     virtual QString pageCode() const = 0;
     // `Module1.EnsureCourseDisc`(style).
     virtual void ensureCourseDisc(int style) = 0;
+    // Shows a dialog modally through the page window's dialog runner; its result.
+    virtual int runDialog(QDialog& dialog) = 0;
+    // The page audio (`PageAudio`).
+    virtual PageAudio& audio() = 0;
 };
 
 // The page editor's share of the page surface's pointer. The page window's one pointer

@@ -110,4 +110,12 @@ void PageEditorSiteAdapter::ensureCourseDisc(int style) {
         window_.services().ensureCourseDisc(style);
 }
 
+int PageEditorSiteAdapter::runDialog(QDialog& dialog) {
+    return window_.runDialog(dialog);
+}
+
+PageAudio& PageEditorSiteAdapter::audio() {
+    return window_.audio();
+}
+
 }  // namespace player

@@ -33,6 +33,8 @@ public:
     void closePageAudio() override;
     QString pageCode() const override;
     void ensureCourseDisc(int style) override;
+    int runDialog(QDialog& dialog) override;
+    PageAudio& audio() override;
 
 private:
     FormMain& window_;

@@ -73,6 +73,15 @@ public:
     virtual void showScriptLineMenu(int /*index*/, const QPoint& /*windowPoint*/) {}
     // The voice comparison window for the script line at `index`.
     virtual void showCompareVoice(int /*index*/) {}
+    // A Record object whose recording is `recordName` was deleted: when the file loaded on the
+    // page audio (the MCI control's file name, or the media player's address, by
+    // `UseSoundControl1`), without its last four characters, ends with that name (letter case
+    // ignored), the audio bar is reset: its slider at its Min, disabled and hidden, its buttons
+    // hidden.
+    virtual void resetAudioBarFor(const QString& /*recordName*/) {}
+    // `SelectedRole`: the speaker number of role play and of the editor's Shift+Alt press.
+    virtual int selectedRole() const { return 0; }
+    virtual void setSelectedRole(int /*role*/) {}
 };
 
 }  // namespace player

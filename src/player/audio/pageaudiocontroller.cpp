@@ -1,5 +1,7 @@
 #include "player/audio/pageaudiocontroller.h"
 
+#include <algorithm>
+
 #include "contracts/neighbours.h"
 #include "platform/media/clipplayer.h"
 #include "platform/media/mediaplayercontrol.h"
@@ -9,6 +11,8 @@
 #include "player/audio/audiofollower.h"
 #include "player/audio/pageroleplay.h"
 #include "player/audio/scriptlineplayer.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/scrollbars/newhscrollbar.h"
 
 namespace player {
 
@@ -121,7 +125,8 @@ void PageAudioController::stepKey(bool forward) {
     platform::WaveAudio& mci = core_->mmControl1();
     if (mci.mode() != platform::mci::ModePlaying)
         return;
-    mci.setTo(mci.position() + (forward ? StepMs : -StepMs));
+    // Half a second back from the first half second goes to the start, never before it.
+    mci.setTo(std::max<qint64>(0, mci.position() + (forward ? StepMs : -StepMs)));
     mci.seek();
     core_->playMci();
 }
@@ -132,6 +137,16 @@ void PageAudioController::showScriptLineMenu(int index, const QPoint& windowPoin
 
 void PageAudioController::showCompareVoice(int index) {
     menu_->compareVoice(index);
+}
+
+void PageAudioController::resetAudioBarFor(const QString& recordName) {
+    const QString loaded =
+        core_->useSoundControl1() ? core_->mmControl1().fileName() : core_->windowsMediaPlayer1().url();
+    if (loaded.size() < 4 || !loaded.chopped(4).endsWith(recordName, Qt::CaseInsensitive))
+        return;
+    skins::NewHScrollBar* slider = core_->parts().controls.hScrollAudio;
+    slider->setValue(slider->min());
+    core_->hideBar();
 }
 
 void PageAudioController::buttonAudioClick(int index) {

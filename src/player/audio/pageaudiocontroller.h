@@ -53,6 +53,9 @@ public:
     void stepKey(bool forward) override;
     void showScriptLineMenu(int index, const QPoint& windowPoint) override;
     void showCompareVoice(int index) override;
+    void resetAudioBarFor(const QString& recordName) override;
+    int selectedRole() const override { return core_->state().selectedRole; }
+    void setSelectedRole(int role) override { core_->state().selectedRole = role; }
 
     // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
     void buttonAudioClick(int index);

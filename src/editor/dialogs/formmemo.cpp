@@ -1,0 +1,196 @@
+#include "editor/dialogs/formmemo.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <cmath>
+
+#include "core/state/appstate.h"
+#include "skins/button/button.h"
+#include "skins/pictures/resourcepicture.h"
+
+namespace editor {
+namespace {
+
+constexpr double LayoutFontSize = 8.25;  // the memo box's size in the window's layout
+constexpr double NewMemoFontSize = 8.5;
+
+QImage memoPicture(const QString& name) {
+    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
+}
+
+QPushButton* plainButton(QWidget* parent, const QString& name, const QString& caption, int left) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);  // Enter types a line break in the memo box
+    button->setGeometry(left, 226, 60, 23);
+    return button;
+}
+
+}  // namespace
+
+QString FormMemo::iconStem(int index) {
+    return QStringLiteral("Memo%1_").arg(index + 1);
+}
+
+FormMemo::FormMemo(coursedata::PageObject& currentObject, contracts::VoiceCommandHub* voice, QWidget* parent)
+    : SkinnedDialog(SkinnedDialogKind::FormMemo, currentObject, voice, parent) {
+    text1 = new QPlainTextEdit(this);
+    text1->setObjectName(QStringLiteral("Text1"));
+    text1->setGeometry(24, 44, 253, 112);
+    text1->setFrameShape(QFrame::NoFrame);
+    QPalette palette = text1->palette();
+    palette.setColor(QPalette::Base, QColor(192, 192, 255));
+    text1->setPalette(palette);
+    // The box's length limit: a longer text is cut back to its first characters.
+    connect(text1, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = text1->toPlainText();
+        if (text.size() <= MaxLength)
+            return;
+        const QSignalBlocker quiet(text1);
+        text1->setPlainText(text.left(MaxLength));
+        text1->moveCursor(QTextCursor::End);
+    });
+    cmdOk = plainButton(this, QStringLiteral("CmdOK"), QStringLiteral("Ok"), 24);
+    cmdCancel = plainButton(this, QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), 100);
+    cmdDelete = plainButton(this, QStringLiteral("CmdDelete"), QStringLiteral("Delete"), 176);
+    connect(cmdOk, &QPushButton::clicked, this, [this] { okSteps(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteObject(); });
+    connect(this, &SkinnedDialog::myButtonsClick, this, &FormMemo::myButtonsClickAt);
+    formLoad();
+}
+
+void FormMemo::setUpIcons() {
+    int left = 24;
+    const QImage mask = memoPicture(QStringLiteral("MemoMask2"));
+    for (int i = 0; i < IconCount; ++i) {
+        skins::Button* icon = buttonMyIcon[i];
+        if (icon == nullptr) {
+            icon = new skins::Button(this);
+            icon->setObjectName(QStringLiteral("ButtonMyIcon%1").arg(i));
+            icon->setArrayIndex(i);
+            icon->setButtonStyle(skins::Button::OptionStyle);
+            icon->installEventFilter(this);
+            connect(icon, &skins::Button::click, this, [this, i] { buttonMyIconClick(i); });
+            buttonMyIcon[i] = icon;
+        }
+        icon->move(left, 21);
+        const QString stem = iconStem(i);
+        if (const QImage up = memoPicture(stem + QStringLiteral("Up")); !up.isNull())
+            icon->setPicture(up);
+        if (const QImage down = memoPicture(stem + QStringLiteral("Down")); !down.isNull())
+            icon->setPictureDown(down);
+        if (const QImage move = memoPicture(stem + QStringLiteral("Move")); !move.isNull())
+            icon->setPictureMove(move);
+        if (!mask.isNull())
+            icon->setMaskPicture(mask);
+        icon->setProperty("Tag", stem + QStringLiteral("UP"));
+        icon->setVisible(true);
+        left = icon->x() + icon->width() + 4;
+    }
+}
+
+// `Form_Activate`.
+void FormMemo::formActivate() {
+    setUpIcons();
+    coursedata::PageObject& record = currentObject();
+    storedFontSize_ = record.font.fontSize;
+    QFont font = text1->font();
+    if (!isNew()) {
+        text1->setPlainText(coursedata::trimmedFieldText(record.text));
+        font.setFamily(coursedata::trimmedFieldText(record.font.fontName));
+        font.setBold(record.font.fontBold);
+        font.setItalic(record.font.fontItalic);
+        font.setUnderline(record.font.fontUnderline);
+        // The memo keeps the size it was stored with.
+        font.setPointSizeF(storedFontSize_ > 0 ? storedFontSize_ : LayoutFontSize);
+    } else {
+        text1->clear();
+        record.text = QString();
+        font.setFamily(QStringLiteral("Arial"));
+        font.setPointSizeF(NewMemoFontSize);
+        record.font.fontName = QStringLiteral("Arial");
+        record.font.fontSize = 8;
+    }
+    text1->setFont(font);
+    const QString picID = coursedata::trimmedFieldText(record.picID);
+    for (int i = 0; i < IconCount; ++i) {
+        if (buttonMyIcon[i]->property("Tag").toString().compare(picID, Qt::CaseInsensitive) == 0) {
+            buttonMyIcon[i]->setValue(1);
+            chosenIcon_ = i;
+        }
+    }
+    text1->setFocus();
+}
+
+void FormMemo::buttonMyIconClick(int index) {
+    if (index != chosenIcon_) {
+        if (skins::Button* previous = buttonMyIcon[chosenIcon_])
+            previous->setValue(0);
+        chosenIcon_ = index;
+    }
+    buttonMyIcon[index]->setValue(1);
+}
+
+void FormMemo::myButtonsClickAt(int index) {
+    switch (index) {
+        case 0:
+            if (text1->toPlainText().trimmed().isEmpty())
+                deleteObject();
+            else
+                okSteps();
+            break;
+        case 1:
+        case 3: cancel(); break;
+        case 2: deleteObject(); break;
+        default: break;
+    }
+}
+
+void FormMemo::okSteps() {
+    coursedata::PageObject& record = currentObject();
+    const QFont font = text1->font();
+    record.font.fontName = font.family();
+    // An existing memo keeps its stored size; a new one takes the box's, halves to even.
+    record.font.fontSize = !isNew() && storedFontSize_ > 0
+                               ? storedFontSize_
+                               : static_cast<qint16>(std::lrint(font.pointSizeF()));
+    record.font.fontBold = font.bold();
+    record.font.fontItalic = font.italic();
+    record.font.fontUnderline = font.underline();
+    record.text = text1->toPlainText();
+    const QString stem = iconStem(chosenIcon_).trimmed();
+    record.picID = stem + QStringLiteral("UP");
+    record.picDown = stem + QStringLiteral("Down");
+    record.picMove = stem + QStringLiteral("Move");
+    closeWithOk();
+}
+
+void FormMemo::cancel() {
+    if (isNew())
+        deleteObject();
+    else
+        closeWithoutOk();
+}
+
+bool FormMemo::isFirstEditBox(const QObject* target) const {
+    return target == text1;
+}
+
+void FormMemo::keyAction(DialogKeyAction action) {
+    if (action == DialogKeyAction::SelectAll)
+        text1->selectAll();
+    else
+        SkinnedDialog::keyAction(action);
+}
+
+// The memo box keeps the focus: whatever takes it, it takes it back.
+bool FormMemo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text1 && event->type() == QEvent::FocusOut && isVisible())
+        text1->setFocus();
+    return SkinnedDialog::eventFilter(watched, event);
+}
+
+}  // namespace editor

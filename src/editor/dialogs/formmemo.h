@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+
+#include "editor/dialogs/skinneddialog.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace editor {
+
+// `FormMemo`: a Memo object's text and its icon, one of four. The memo box holds at most 255
+// characters and keeps the focus.
+class FormMemo : public SkinnedDialog {
+    Q_OBJECT
+public:
+    static constexpr int MaxLength = 255;
+    static constexpr int IconCount = 4;
+
+    explicit FormMemo(coursedata::PageObject& currentObject, contracts::VoiceCommandHub* voice = nullptr,
+                      QWidget* parent = nullptr);
+
+    // `MyButtons_Click`(index): 0 OK, 1 Cancel, 2 Delete, 3 Exit.
+    void myButtonsClickAt(int index);
+    // `ButtonMyIcon_Click`(index).
+    void buttonMyIconClick(int index);
+    int chosenIcon() const { return chosenIcon_; }
+
+    QPlainTextEdit* text1 = nullptr;
+    std::array<skins::Button*, IconCount> buttonMyIcon{};
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDelete = nullptr;
+
+    // The icons' names: stem + "UP", "Down", "Move".
+    static QString iconStem(int index);
+
+protected:
+    void formActivate() override;
+    bool isFirstEditBox(const QObject* target) const override;
+    void keyAction(DialogKeyAction action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUpIcons();
+    void okSteps();
+    void cancel();
+
+    int chosenIcon_ = 0;
+    // The box's font size as the record had it, kept for an existing memo.
+    qint16 storedFontSize_ = 0;
+};
+
+}  // namespace editor

@@ -1,0 +1,64 @@
+#include "editor/dialogs/objectdialogs.h"
+
+#include "core/messages/messageboxes.h"
+#include "editor/dialogs/formmemo.h"
+#include "editor/logging.h"
+
+namespace editor {
+namespace {
+
+QString dialogName(ObjectDialogKind kind) {
+    using K = ObjectDialogKind;
+    switch (kind) {
+        case K::Sound: return QStringLiteral("The sound dialog");
+        case K::Text: return QStringLiteral("The text dialog");
+        case K::Memo: return QStringLiteral("The memo dialog");
+        case K::CheckMark: return QStringLiteral("The check-mark dialog");
+        case K::BoxNew: return QStringLiteral("The box dialog");
+        case K::HyperLink: return QStringLiteral("The hyperlink dialog");
+        case K::Message: return QStringLiteral("The message dialog");
+        case K::SoundHyperLink: return QStringLiteral("The sound-link dialog");
+        case K::HyperlinkIcon: return QStringLiteral("The hyperlink icon dialog");
+        case K::TextBox: return QStringLiteral("The text-box dialog");
+        case K::CheckBox: return QStringLiteral("The check-box dialog");
+        case K::MessageText: return QStringLiteral("The message text dialog");
+        case K::ShapeTip: return QStringLiteral("The shape tip dialog");
+        case K::Properties: return QStringLiteral("The properties editor");
+    }
+    return QString();
+}
+
+}  // namespace
+
+void sayNotAvailable(core::MessageBoxes& messages, const QString& what) {
+    qCInfo(lcEditor) << what << "is not available yet";
+    messages.showMessageForm({what + QStringLiteral(" is not available yet."), 1, false, 0, QString()});
+}
+
+ObjectDialogKind newObjectDialogKind(quint8 typeCode) {
+    using T = coursedata::PageObjectType;
+    switch (static_cast<T>(typeCode)) {
+        case T::Memo: return ObjectDialogKind::Memo;
+        case T::CheckBox: return ObjectDialogKind::CheckBox;
+        default: return ObjectDialogKind::Text;  // the text dialog serves Text and TextBox
+    }
+}
+
+bool ObjectDialogs::showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) {
+    return showObjectDialog(newObjectDialogKind(currentObject.type), currentObject, QStringLiteral("New"),
+                            run);
+}
+
+bool EditorObjectDialogs::showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,
+                                           const QString& tag, const DialogRunner& run) {
+    if (kind == ObjectDialogKind::Memo) {
+        FormMemo dialog(currentObject, voice_);
+        dialog.setTag(tag);
+        run(dialog);
+        return dialog.closedWithOk();
+    }
+    sayNotAvailable(messages_, dialogName(kind));
+    return false;
+}
+
+}  // namespace editor

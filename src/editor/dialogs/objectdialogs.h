@@ -1,0 +1,64 @@
+#pragma once
+#include <QString>
+
+#include "editor/newobjectdialogs.h"
+
+namespace contracts {
+class VoiceCommandHub;
+}
+namespace core {
+class MessageBoxes;
+}
+
+namespace editor {
+
+// The page editor's own object dialogs, by the type they edit.
+enum class ObjectDialogKind {
+    Sound,           // `FormSound`
+    Text,            // `FormText`
+    Memo,            // `FormMemo`
+    CheckMark,       // `FormCheck`
+    BoxNew,          // `FormBoxNew`: Shape, Line and Box
+    HyperLink,       // `FormHyperLink`
+    Message,         // `FormMsg`
+    SoundHyperLink,  // `FormSoundHyperLink`
+    HyperlinkIcon,   // `FormHyperlinkIcon`
+    TextBox,         // `FormTextBox`
+    CheckBox,        // `FormCheckBox`
+    MessageText,     // `FormMsgText`
+    ShapeTip,        // `FormShapeTip`
+    Properties,      // `FormProperties`, the properties editor
+};
+
+// The dialog of a new object's type: Text, TextBox, Memo or CheckBox.
+ObjectDialogKind newObjectDialogKind(quint8 typeCode);
+
+// The editor's object dialogs under the dialog contract (editor/dialogs/objectdialog.h).
+class ObjectDialogs : public NewObjectDialogs {
+public:
+    // Loads the dialog, sets its Tag ("New" or "OLD"), shows it modally through `run`; it edits
+    // `currentObject`. True when OK closed it.
+    virtual bool showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,
+                                  const QString& tag, const DialogRunner& run) = 0;
+    bool showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) override;
+};
+
+// The dialogs built so far (the memo dialog); every other one says in the program's message box
+// that it is not available yet, and leaves the record alone.
+class EditorObjectDialogs : public ObjectDialogs {
+public:
+    // `voice`: the hub the dialogs give their words to; may be null.
+    EditorObjectDialogs(core::MessageBoxes& messages, contracts::VoiceCommandHub* voice)
+        : messages_(messages), voice_(voice) {}
+    bool showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject, const QString& tag,
+                          const DialogRunner& run) override;
+
+private:
+    core::MessageBoxes& messages_;
+    contracts::VoiceCommandHub* voice_;
+};
+
+// Says in the program's message box that `what` is not available yet.
+void sayNotAvailable(core::MessageBoxes& messages, const QString& what);
+
+}  // namespace editor

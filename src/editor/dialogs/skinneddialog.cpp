@@ -1,0 +1,174 @@
+#include "editor/dialogs/skinneddialog.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cstring>
+
+#include "contracts/voicecommandhub.h"
+#include "core/messages/stringresources.h"
+#include "core/state/appstate.h"
+#include "skins/button/button.h"
+#include "skins/pictures/resourcepicture.h"
+#include "skins/windows/formroutines.h"
+
+namespace editor {
+namespace {
+
+constexpr quint32 White = 0xFFFFFF;
+
+QImage skinPicture(const char* name) {
+    if (name == nullptr)
+        return QImage();
+    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(),
+                                      QString::fromLatin1(name));
+}
+
+}  // namespace
+
+SkinnedDialog::SkinnedDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject,
+                             contracts::VoiceCommandHub* voice, QWidget* parent)
+    : ObjectDialog(currentObject, parent), kind_(kind), voice_(voice) {
+    const DialogSkin& skin = dialogSkin(kind);
+    setObjectName(QString::fromLatin1(skin.name));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(skin.designSize);
+}
+
+SkinnedDialog::~SkinnedDialog() = default;
+
+skins::Button* SkinnedDialog::skinButton(const char* array, int index) const {
+    for (const SkinnedButton& b : buttons_) {
+        if (std::strcmp(b.row->array, array) == 0 && b.row->index == index)
+            return b.button;
+    }
+    return nullptr;
+}
+
+void SkinnedDialog::formLoad() {
+    setPicturesToControls();
+    setUpDialog();
+    // `Module1.SizeFormToPicture`: the background's size; without one the design size.
+    if (!background_.isNull())
+        setFixedSize(background_.size());
+    skins::centerForm(*this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+// `SetPicturesToControls`: the background, then each button of the table in its order, placed,
+// dressed and given its tool tip; a bitmap the library lacks leaves the button without it.
+void SkinnedDialog::setPicturesToControls() {
+    const DialogSkin& skin = dialogSkin(kind_);
+    background_ = skinPicture(skin.background);
+    if (background_.isNull() && skin.background == nullptr)
+        setAutoFillBackground(true);  // the system's button face
+    for (const SkinButtonRow& row : skin.buttons) {
+        auto* button = new skins::Button(this);
+        button->setObjectName(QString::fromLatin1(row.array) + QString::number(row.index));
+        button->setArrayIndex(row.index);
+        button->setMaskColor(White);
+        if (std::strcmp(row.array, "MyOptionButtons") == 0)
+            button->setButtonStyle(skins::Button::OptionStyle);
+        else if (std::strcmp(row.array, "MyCheckButton") == 0)
+            button->setButtonStyle(skins::Button::ToggleStyle);
+        button->move(row.left, row.top);
+        if (const QImage up = skinPicture(row.up); !up.isNull())
+            button->setPicture(up);
+        if (const QImage down = skinPicture(row.down); !down.isNull())
+            button->setPictureDown(down);
+        if (const QImage move = skinPicture(row.move); !move.isNull())
+            button->setPictureMove(move);
+        if (const QImage disable = skinPicture(row.disable); !disable.isNull())
+            button->setPictureDisable(disable);
+        button->setToolTip(skinToolTip(row));
+        button->setVisible(true);
+        const char* array = row.array;
+        const int index = row.index;
+        connect(button, &skins::Button::click, this, [this, array, index] {
+            if (std::strcmp(array, "MyButtons") == 0)
+                emit myButtonsClick(index);
+            arrayButtonClick(array, index);
+        });
+        buttons_.push_back({&row, button});
+    }
+}
+
+void SkinnedDialog::registerVoiceWords() {
+    const DialogSkin& skin = dialogSkin(kind_);
+    const core::ModeSwitches& modes = core::appState().modes;
+    if (voice_ != nullptr && skin.voiceWords != nullptr && modes.voiceCommandAvailable &&
+        modes.voiceCommandOn)
+        voice_->setVoiceCommand(QString::fromLatin1(skin.voiceWords), skin.formNumber, true);
+}
+
+// `Form_Unload`, through `Module1.ReleaseFormPictures`: the window's pictures and those of its
+// buttons go, the run-time elements of its arrays are unloaded.
+void SkinnedDialog::done(int result) {
+    ObjectDialog::done(result);
+    background_ = QImage();
+    skins::releaseFormPictures(*this);
+    buttons_.clear();
+}
+
+void SkinnedDialog::showEvent(QShowEvent* event) {
+    ObjectDialog::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    formActivate();
+    registerVoiceWords();
+}
+
+void SkinnedDialog::paintEvent(QPaintEvent* event) {
+    if (!background_.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, background_);
+    }
+    skins::printFormCaption(*this, core::loadResString(dialogSkin(kind_).titleNumber));
+    ObjectDialog::paintEvent(event);
+}
+
+// The drag: a press on the window's own surface keeps the grab point; while the button is held
+// the window follows the pointer. A press at x 0 keeps no grab point, so nothing moves.
+void SkinnedDialog::mousePressEvent(QMouseEvent* event) {
+    grab_ = QPoint(qRound(event->position().x()), qRound(event->position().y()));
+}
+
+void SkinnedDialog::mouseMoveEvent(QMouseEvent* event) {
+    if (grab_.x() < 1 || event->buttons() == Qt::NoButton)
+        return;
+    move(event->globalPosition().toPoint() - grab_);
+}
+
+void SkinnedDialog::mouseReleaseEvent(QMouseEvent*) {
+    grab_ = QPoint();
+}
+
+// Only the keys of the table close the window: Esc is not the dialog's own Cancel here.
+void SkinnedDialog::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(this, event) && event->key() != Qt::Key_Escape)
+        ObjectDialog::keyPressEvent(event);
+}
+
+bool SkinnedDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && handleKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    return ObjectDialog::eventFilter(watched, event);
+}
+
+bool SkinnedDialog::handleKey(QObject* target, QKeyEvent* event) {
+    const DialogKeyAction action = dialogKeyAction(
+        kind_, {event->key(), event->modifiers(), core::appState().modes.designMode, isFirstEditBox(target)});
+    if (action == DialogKeyAction::None)
+        return false;
+    keyAction(action);
+    return true;
+}
+
+void SkinnedDialog::keyAction(DialogKeyAction action) {
+    if (action == DialogKeyAction::CloseWithoutOk)
+        closeWithoutOk();
+}
+
+}  // namespace editor

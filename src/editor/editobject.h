@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include "editor/dialogs/objectdialogs.h"
+
+namespace player {
+class PageEditorSite;
+}
+
+namespace editor {
+
+class MovieDialogs;
+class SpeechDialogs;
+
+// Where an object type is edited (`FormMain.EditObject`'s table).
+struct EditDialogRow {
+    enum class Opener { Editor, Speech, Movie, SoundLink, Select, None };
+    Opener opener = Opener::None;
+    ObjectDialogKind kind = ObjectDialogKind::Text;  // for Opener::Editor
+    bool designOnly = false;                         // outside design mode nothing happens and the press ends
+    bool text1Before = false;                        // `Text1` gets the trimmed Text first (when not blank)
+    bool writesDefault = false;                      // the record becomes its type's default afterwards
+};
+
+// The row of a type code; Opener::None (Picture, Script, 17, others): the press goes on.
+EditDialogRow editDialogRow(quint8 typeCode);
+
+struct EditObjectServices {
+    core::MessageBoxes& messages;
+    ObjectDialogs& dialogs;
+    SpeechDialogs& speech;
+    MovieDialogs& movies;
+    // `FormMain.SortDialogs`: the role play's dialogue lines renumbered by start time after its
+    // dialog; empty until the properties editor brings it.
+    std::function<void(player::PageEditorSite&, int rolePlayIndex)> sortDialogs;
+};
+
+// `FormMain.EditObject`: an existing object's dialog, the record taken back into the page.
+class EditObject {
+public:
+    explicit EditObject(EditObjectServices services) : services_(std::move(services)) {}
+
+    // The result: 1 the press is handled (the search ends), 0 the next object under the point
+    // gets its turn.
+    int editObject(player::PageEditorSite& site, int index, int x, int y, int shift);
+
+private:
+    int editInProperties(player::PageEditorSite& site, int index);
+    int editSoundLink(player::PageEditorSite& site, int index, int x, int y, int shift);
+    void openDialog(player::PageEditorSite& site, const EditDialogRow& row, coursedata::PageObject& current);
+    // Steps 4 to 6 of an edit: the record back, the default, the deleted ones out, repaint, save.
+    void takeBack(player::PageEditorSite& site, int index, const EditDialogRow& row);
+
+    EditObjectServices services_;
+};
+
+}  // namespace editor
