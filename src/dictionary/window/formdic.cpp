@@ -29,7 +29,7 @@ QImage skinPicture(const char* name) {
 }  // namespace
 
 FormDic::FormDic(DictionaryWindowServices& services, QWidget* parent)
-    : DictionaryDialog(parent),
+    : skins::DraggedModalWindow(parent),
       services_(services),
       meanings_(services.paths, services.shaper),
       words_(services.paths, meanings_,
@@ -142,11 +142,11 @@ void FormDic::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape)
         return;
-    DictionaryDialog::keyPressEvent(event);
+    skins::DraggedModalWindow::keyPressEvent(event);
 }
 
 void FormDic::paintEvent(QPaintEvent* event) {
-    DictionaryDialog::paintEvent(event);
+    skins::DraggedModalWindow::paintEvent(event);
     skins::printFormCaption(*this, core::loadResString(kTitleString));
 }
 

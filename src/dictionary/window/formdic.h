@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "coursedata/dictionaryfiles/shortmeanings.h"
-#include "dictionary/window/dictionarydialog.h"
 #include "dictionary/window/dictionarywindowservices.h"
 #include "dictionary/window/worddictionary.h"
+#include "skins/windows/draggedmodalwindow.h"
 
 class QLineEdit;
 
@@ -20,7 +20,7 @@ class MeaningLabel;
 // The pop-up word dictionary (`FormDic`): the learner types an English word and sees its short
 // Persian meaning at once; the pronounce button plays the word's sound where the edition
 // ships word sounds. F4 closes it (Escape does not), as do its two close buttons.
-class FormDic : public DictionaryDialog {
+class FormDic : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
     explicit FormDic(DictionaryWindowServices& services, QWidget* parent = nullptr);

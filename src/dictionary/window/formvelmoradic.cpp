@@ -47,7 +47,7 @@ QFont boldFont(const char* family, int pointSize) {
 }  // namespace
 
 FormVelmoraDic::FormVelmoraDic(DictionaryWindowServices& services, const QString& searchWord, QWidget* parent)
-    : DictionaryDialog(parent),
+    : skins::DraggedModalWindow(parent),
       services_(services),
       frenchCourse_(core::appState().edition.frenchCourse),
       style_(dictionaryStyle()),
@@ -330,7 +330,7 @@ bool FormVelmoraDic::eventFilter(QObject* watched, QEvent* event) {
             default: break;
         }
     }
-    return DictionaryDialog::eventFilter(watched, event);
+    return skins::DraggedModalWindow::eventFilter(watched, event);
 }
 
 void FormVelmoraDic::keyPressEvent(QKeyEvent* event) {
@@ -338,11 +338,11 @@ void FormVelmoraDic::keyPressEvent(QKeyEvent* event) {
         unload();
         return;
     }
-    DictionaryDialog::keyPressEvent(event);
+    skins::DraggedModalWindow::keyPressEvent(event);
 }
 
 void FormVelmoraDic::paintEvent(QPaintEvent* event) {
-    DictionaryDialog::paintEvent(event);
+    skins::DraggedModalWindow::paintEvent(event);
     if (!core::isRelvanoEdition())
         skins::printFormCaption(*this, QStringLiteral("Dictionary"));
 }

@@ -6,9 +6,9 @@
 #include "dictionary/articles/pronunciationlinks.h"
 #include "dictionary/entrylist/entrylistcontroller.h"
 #include "dictionary/lookup/wordlookup.h"
-#include "dictionary/window/dictionarydialog.h"
 #include "dictionary/window/dictionaryskins.h"
 #include "dictionary/window/dictionarywindowservices.h"
+#include "skins/windows/draggedmodalwindow.h"
 
 class QLineEdit;
 class QListWidget;
@@ -27,7 +27,7 @@ class MeaningLabel;
 // picture scroll bar, the article view and the short meaning of the typed word, over the
 // entry list's controller. In the French course the same window lists French words and shows
 // the Persian meaning of the one opened.
-class FormVelmoraDic : public DictionaryDialog {
+class FormVelmoraDic : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
     static constexpr int VoiceFormId = 8;

@@ -1,15 +1,8 @@
 #include "learners/window/learnerdialog.h"
 
-#include <QCloseEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QTimer>
 
-#include "core/state/appstate.h"
-#include "desktop/windows/programcaption.h"
 #include "learners/logging.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
@@ -19,13 +12,7 @@
 namespace learners {
 
 LearnerDialog::LearnerDialog(const platform::ResourceLibrary* library, QWidget* parent)
-    : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      library_(library),
-      timerMove_(new QTimer(this)) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    desktop::setProgramCaption(*this);
-    timerMove_->setInterval(5);
-    connect(timerMove_, &QTimer::timeout, this, &LearnerDialog::onTimerMove);
+    : DraggedModalWindow(parent), library_(library) {
 }
 
 LearnerDialog::~LearnerDialog() = default;
@@ -79,62 +66,13 @@ void LearnerDialog::activateWindowGeometry() {
     skins::sizeFormToPicture(*this);
 }
 
-void LearnerDialog::showModal(const std::function<void(QWidget&)>& shown) {
-    setWindowModality(Qt::ApplicationModal);
-    unloaded_ = false;
-    show();
-    raise();
-    activateWindow();
-    if (shown) {
-        QPointer<LearnerDialog> window(this);
-        QTimer::singleShot(0, this, [shown, window] {
-            if (window && !window->isUnloaded())
-                shown(*window);
-        });
-    }
-    if (!unloaded_)
-        loop_.exec(QEventLoop::DialogExec);
-}
-
-void LearnerDialog::unload() {
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    timerMove_->stop();
-    drag_.end();
-    skins::releaseFormPictures(*this);
-    loop_.quit();
-}
-
 // F4 closes the window, as it always did.
 void LearnerDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) {
         unload();
         return;
     }
-    PictureWidget::keyPressEvent(event);
-}
-
-void LearnerDialog::closeEvent(QCloseEvent* event) {
-    unload();
-    event->accept();
-}
-
-void LearnerDialog::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    drag_.begin(event->position().toPoint());
-    timerMove_->start();
-}
-
-void LearnerDialog::mouseReleaseEvent(QMouseEvent*) {
-    drag_.end();
-    timerMove_->stop();
-}
-
-void LearnerDialog::onTimerMove() {
-    if (const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos()))
-        move(*position);
+    DraggedModalWindow::keyPressEvent(event);
 }
 
 }  // namespace learners

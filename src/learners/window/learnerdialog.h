@@ -1,14 +1,11 @@
 #pragma once
-#include <QEventLoop>
 #include <QPoint>
 #include <functional>
 #include <vector>
 
-#include "skins/windows/picturewidget.h"
-#include "skins/windows/windowdrag.h"
+#include "skins/windows/draggedmodalwindow.h"
 
 class QLineEdit;
-class QTimer;
 
 namespace platform {
 class ResourceLibrary;
@@ -30,9 +27,9 @@ struct ButtonSkin {
 };
 
 // What the learner windows share: a borderless window dressed from the edition resource
-// library, its buttons in one array, dragged by its background (a 5 ms timer follows the
-// pointer while the left button is down), closed by F4, shown modally until it unloads.
-class LearnerDialog : public skins::PictureWidget {
+// library, its buttons in one array, dragged by its background, closed by F4, shown modally
+// until it unloads.
+class LearnerDialog : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
     explicit LearnerDialog(const platform::ResourceLibrary* library, QWidget* parent = nullptr);
@@ -40,8 +37,9 @@ public:
 
     // Shows the window modally and returns when it is unloaded; `shown` gets the window as soon
     // as it is up.
-    void showModal(const std::function<void(QWidget&)>& shown = {});
-    bool isUnloaded() const { return unloaded_; }
+    void showModal(const std::function<void(QWidget&)>& shown = {}) {
+        DraggedModalWindow::showModal({}, shown);
+    }
 
     const std::vector<skins::Button*>& myButtons() const { return buttons_; }
     // A box whose text shows as "*" characters, as the learner windows' password boxes do; its
@@ -58,23 +56,12 @@ protected:
     void dressButtons(const std::vector<ButtonSkin>& skins, const QStringList& plainCaptions);
     // `Form_Activate` shared part: sized to its picture and centred again.
     void activateWindowGeometry();
-    // Releases the pictures and ends the modal loop.
-    void unload();
 
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void onTimerMove();
-
     const platform::ResourceLibrary* library_;
     std::vector<skins::Button*> buttons_;
-    QTimer* timerMove_;
-    skins::WindowDrag drag_;
-    QEventLoop loop_;
-    bool unloaded_ = false;
 };
 
 }  // namespace learners

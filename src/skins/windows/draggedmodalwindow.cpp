@@ -1,4 +1,4 @@
-#include "dictionary/window/dictionarydialog.h"
+#include "skins/windows/draggedmodalwindow.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -9,9 +9,9 @@
 #include "desktop/windows/programcaption.h"
 #include "skins/windows/formroutines.h"
 
-namespace dictionary {
+namespace skins {
 
-DictionaryDialog::DictionaryDialog(QWidget* parent)
+DraggedModalWindow::DraggedModalWindow(QWidget* parent)
     : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), timerMove_(new QTimer(this)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     desktop::setProgramCaption(*this);
@@ -23,10 +23,10 @@ DictionaryDialog::DictionaryDialog(QWidget* parent)
     });
 }
 
-DictionaryDialog::~DictionaryDialog() = default;
+DraggedModalWindow::~DraggedModalWindow() = default;
 
-void DictionaryDialog::showModal(const std::function<void()>& activated,
-                                 const std::function<void(QWidget&)>& shown) {
+void DraggedModalWindow::showModal(const std::function<void()>& activated,
+                                   const std::function<void(QWidget&)>& shown) {
     if (unloaded_)
         return;
     setWindowModality(Qt::ApplicationModal);
@@ -36,7 +36,7 @@ void DictionaryDialog::showModal(const std::function<void()>& activated,
     if (activated)
         activated();
     if (shown) {
-        QPointer<DictionaryDialog> window(this);
+        QPointer<DraggedModalWindow> window(this);
         QTimer::singleShot(0, this, [shown, window] {
             if (window && !window->isUnloaded())
                 shown(*window);
@@ -46,32 +46,32 @@ void DictionaryDialog::showModal(const std::function<void()>& activated,
         loop_.exec(QEventLoop::DialogExec);
 }
 
-void DictionaryDialog::unload() {
+void DraggedModalWindow::unload() {
     if (unloaded_)
         return;
     unloading();
     unloaded_ = true;
     timerMove_->stop();
     drag_.end();
-    skins::releaseFormPictures(*this);
+    releaseFormPictures(*this);
     loop_.quit();
 }
 
-void DictionaryDialog::closeEvent(QCloseEvent* event) {
+void DraggedModalWindow::closeEvent(QCloseEvent* event) {
     unload();
     event->accept();
 }
 
-void DictionaryDialog::mousePressEvent(QMouseEvent* event) {
+void DraggedModalWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     drag_.begin(event->position().toPoint());
     timerMove_->start();
 }
 
-void DictionaryDialog::mouseReleaseEvent(QMouseEvent*) {
+void DraggedModalWindow::mouseReleaseEvent(QMouseEvent*) {
     drag_.end();
     timerMove_->stop();
 }
 
-}  // namespace dictionary
+}  // namespace skins

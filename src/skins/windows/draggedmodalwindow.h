@@ -7,16 +7,16 @@
 
 class QTimer;
 
-namespace dictionary {
+namespace skins {
 
-// What both dictionary windows share: borderless, dragged by the background (a 5 ms timer
-// moves the window after the pointer while the left button is down), shown modally until the
-// window unloads, its pictures released on unloading.
-class DictionaryDialog : public skins::PictureWidget {
+// What the skinned modal windows share (the dictionary's, the learners'): borderless, dragged
+// by the background (a 5 ms timer moves the window after the pointer while the left button is
+// down), shown modally until the window unloads, its pictures released on unloading.
+class DraggedModalWindow : public PictureWidget {
     Q_OBJECT
 public:
-    explicit DictionaryDialog(QWidget* parent = nullptr);
-    ~DictionaryDialog() override;
+    explicit DraggedModalWindow(QWidget* parent = nullptr);
+    ~DraggedModalWindow() override;
 
     // Shows the window modally: `activated` runs once it is up (Form_Activate), `shown` gets
     // the window right after; returns when the window has unloaded.
@@ -34,9 +34,9 @@ protected:
 
 private:
     QTimer* timerMove_;
-    skins::WindowDrag drag_;
+    WindowDrag drag_;
     QEventLoop loop_;
     bool unloaded_ = false;
 };
 
-}  // namespace dictionary
+}  // namespace skins
