@@ -60,6 +60,19 @@ TEST_F(UserBackupTest, OneSmallFileGivesTheRecordBytes) {
               QByteArray::fromHex("05000000") + "a.xml" + QByteArray::fromHex("0a000000") + "0123456789");
 }
 
+TEST_F(UserBackupTest, ABackupReplacesAnOlderOneAndLeavesNoTemporaryFileBehind) {
+    write(QStringLiteral("Res/bob/a.xml"), "new");
+    write(QStringLiteral("b.ndf"), "an older backup");
+    ASSERT_TRUE(
+        writeUserBackup(path(QStringLiteral("b.ndf")), backupEntries(path(QStringLiteral("Res/bob")), true))
+            .done);
+    EXPECT_EQ(read(QStringLiteral("b.ndf")), record("a.xml", "new"));
+    QStringList names = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Res", "b.ndf"}));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("b.ndf"))).permissions() & QFile::ReadOther);
+}
+
 TEST_F(UserBackupTest, ListingLeavesOutEmptyHiddenAndWithoutAudioTheWaveFiles) {
     write(QStringLiteral("f/b.xml"), "x");
     write(QStringLiteral("f/A.ans"), "yy");

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtEndian>
 #include <cstdio>
 
@@ -34,6 +34,16 @@ bool copyBytes(QIODevice& from, QIODevice& to, qint64 length) {
             return false;
         length -= got;
     }
+    return true;
+}
+
+// Moves the finished temporary file over `target` in one step (rename replaces an existing file).
+bool replaceFile(QTemporaryFile& file, const QString& target) {
+    const QByteArray from = QFile::encodeName(file.fileName());
+    const QByteArray to = QFile::encodeName(target);
+    if (std::rename(from.constData(), to.constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
     return true;
 }
 
@@ -77,11 +87,16 @@ QString backupFilePath(const QString& chosen) {
 BackupOutcome writeUserBackup(const QString& backupPath, const QList<BackupEntry>& entries,
                               const BackupProgress& progress) {
     BackupOutcome outcome;
-    QSaveFile out(backupPath);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Written beside the target and renamed over it once whole: an older backup of the same name
+    // stays until the new one is complete, and a failed backup leaves nothing behind. No forced
+    // flush to the disk: that alone tripled the time of a backup against copying the files.
+    QTemporaryFile out(backupPath + QStringLiteral(".XXXXXX"));
+    if (!out.open()) {
         outcome.failure = QStringLiteral("The backup file could not be created: %1").arg(out.errorString());
         return outcome;
     }
+    // A temporary file is the owner's alone; the finished backup is readable as any saved file.
+    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     for (int i = 0; i < entries.size(); ++i) {
         const BackupEntry& entry = entries[i];
         QFile in(entry.path);
@@ -102,7 +117,6 @@ BackupOutcome writeUserBackup(const QString& backupPath, const QList<BackupEntry
         }
         if (!writeLength(out, name->size()) || out.write(*name) != name->size() ||
             !writeLength(out, length) || !copyBytes(in, out, length)) {
-            out.cancelWriting();
             outcome.failure =
                 QStringLiteral("The file %1 could not be stored in the backup.").arg(entry.name);
             return outcome;
@@ -111,7 +125,7 @@ BackupOutcome writeUserBackup(const QString& backupPath, const QList<BackupEntry
         if (progress)
             progress(i, static_cast<int>(entries.size()));
     }
-    if (!out.commit()) {
+    if (!out.flush() || !replaceFile(out, backupPath)) {
         outcome.failure = QStringLiteral("The backup file could not be written: %1").arg(out.errorString());
         return outcome;
     }
