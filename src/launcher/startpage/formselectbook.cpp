@@ -2,6 +2,7 @@
 // the dispatch of element presses to the launch action.
 #include "launcher/startpage/formselectbook.h"
 
+#include <QEventLoop>
 #include <QFont>
 #include <QKeySequence>
 #include <QShortcut>
@@ -10,6 +11,7 @@
 #include "coursedata/bookmarks/bookmarklist.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/logging.h"
+#include "launcher/splash/formsplash.h"
 #include "launcher/startpage/persiantypingbox.h"
 #include "launcher/startpage/startpagedispatch.h"
 #include "skins/button/button.h"
@@ -75,6 +77,40 @@ void FormSelectBook::showFormSelectBook() {
     show();
     raise();
     activateWindow();
+}
+
+void FormSelectBook::showFormSplash() {
+    openSplash({});
+}
+
+FormSplash* FormSelectBook::splash() const {
+    return splash_;
+}
+
+void FormSelectBook::showFormSplashModal() {
+    QEventLoop loop;
+    openSplash([&loop] { loop.quit(); });
+    if (splash_)
+        loop.exec();
+}
+
+void FormSelectBook::openSplash(const std::function<void()>& closed) {
+    splash_ = new FormSplash(splashPulse_, [this, closed](bool showStartPage) {
+        if (showStartPage) {
+            // A start page already open (edition 22 opens both) is only brought forward.
+            if (loaded_ && isVisible()) {
+                raise();
+                activateWindow();
+            } else {
+                showFormSelectBook();
+            }
+        }
+        if (closed)
+            closed();
+    });
+    splash_->formLoad();
+    splash_->show();
+    splash_->activateWindow();
 }
 
 void FormSelectBook::stopLogoAnimation() {

@@ -1,12 +1,14 @@
 #pragma once
 #include <QHash>
 #include <QPoint>
+#include <QPointer>
 #include <map>
 
 #include "contracts/startpage.h"
 #include "core/startup/launcherservice.h"
 #include "launcher/launch/launchengine.h"
 #include "launcher/launch/startpagecontrol.h"
+#include "launcher/splash/splashpulse.h"
 #include "skins/windows/picturewidget.h"
 #include "skins/windows/windowdrag.h"
 #include "startpages/skinengine.h"
@@ -21,6 +23,7 @@ class ControlTimer;
 
 namespace launcher {
 
+class FormSplash;
 class PersianTypingBox;
 struct StartPageRow;
 
@@ -42,6 +45,13 @@ public:
 
     // Loads the start page anew (skin, extras, window mode, caption) and shows it.
     void showFormSelectBook() override;
+    // `FormSplash`, modeless: as it closes it opens the start page (outside the product-line
+    // packs).
+    void showFormSplash() override;
+    // `FormSplash`, returning once it has closed; events go on being handled meanwhile.
+    void showFormSplashModal() override;
+    // The splash while it is open.
+    FormSplash* splash() const;
 
     // StartPageControl, for the launch actions and the page window.
     void stopLogoAnimation() override;
@@ -115,6 +125,9 @@ private:
     LaunchServices services_;
     LaunchEngine engine_;
 
+    // Opens the splash; `closed` runs once it has closed.
+    void openSplash(const std::function<void()>& closed);
+
     skins::PictureWidget* pictureBackground_;
     skins::PictureWidget* pictureVelmora_;
     skins::PictureWidget* logoFrame_;  // where the logo animation paints its frames
@@ -137,6 +150,8 @@ private:
     bool tutorialAsked_ = false;
     qint16 logoFrameIndex_ = 0;
     bool internetDone_ = false;
+    SplashPulse splashPulse_;
+    QPointer<FormSplash> splash_;
 };
 
 }  // namespace launcher
