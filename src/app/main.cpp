@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
         QStringLiteral("edition"), QStringLiteral("The course edition to start (1 to 30; default 1)."),
         QStringLiteral("id"), QStringLiteral("1"));
     parser.addOption(editionOption);
+    const QCommandLineOption selectProgramOption(
+        QStringLiteral("select-program"),
+        QStringLiteral("Opens the developer's program list, from which any edition starts; closing it ends "
+                       "the program."));
+    parser.addOption(selectProgramOption);
     parser.process(application);
 
     bool ok = false;
@@ -35,6 +40,11 @@ int main(int argc, char** argv) {
     }
 
     app::ProgramSetup program(edition, QApplication::applicationDirPath());
+    if (parser.isSet(selectProgramOption)) {
+        if (!program.startDeveloperSelection())
+            return 1;
+        return application.exec();
+    }
     if (!program.start())
         return 1;
     // As on Windows, a program whose start-up left no window open has nothing more to do.

@@ -154,10 +154,37 @@ bool ProgramSetup::start() {
         std::fprintf(stderr, "courseplayer: cannot create a private temp folder\n");
         return false;
     }
-    // A save of the settings store killed half-way can leave a full copy beside it, password
-    // hashes included.
+    removeSettingsLeftovers();
+    core::Startup(startupServices()).main(startupEnvironment());
+    return true;
+}
+
+bool ProgramSetup::startDeveloperSelection() {
+    if (!temp_.isValid()) {
+        std::fprintf(stderr, "courseplayer: cannot create a private temp folder\n");
+        return false;
+    }
+    removeSettingsLeftovers();
+    core::Startup(startupServices()).prepareRun(startupEnvironment());
+    developerWindow_ = std::make_unique<launcher::FormSelectProgram>(
+        launcher::DeveloperPrograms::Services{
+            settings_,
+            [this] { core::Startup(startupServices()).startEdition(startupEnvironment()); },
+            [this] { loadPersianCharTable(); }},
+        [this] { exit_.exitProgram(); });
+    developerWindow_->formLoad();
+    developerWindow_->show();
+    return true;
+}
+
+// A save of the settings store killed half-way can leave a full copy beside it, password
+// hashes included.
+void ProgramSetup::removeSettingsLeftovers() {
     const QFileInfo settingsStore(registryFile());
     platform::removeAtomicSaveLeftovers(settingsStore.absolutePath(), {settingsStore.fileName()});
+}
+
+core::StartupEnvironment ProgramSetup::startupEnvironment() const {
     core::StartupEnvironment environment;
     environment.programFolder = programFolder_;
     environment.tempFolder = temp_.path();
@@ -168,8 +195,11 @@ bool ProgramSetup::start() {
         environment.displayAt96Dpi =
             qRound(screen->logicalDotsPerInchX()) == 96 && qRound(screen->logicalDotsPerInchY()) == 96;
     }
+    return environment;
+}
 
-    core::StartupServices services{messages_,
+core::StartupServices ProgramSetup::startupServices() {
+    return core::StartupServices{messages_,
                                    settings_,
                                    paths_,
                                    exit_,
@@ -191,8 +221,6 @@ bool ProgramSetup::start() {
                                            QLatin1String(coursedata::ContentDataName));
                                    },
                                    {}};
-    core::Startup(services).main(environment);
-    return true;
 }
 
 }  // namespace app

@@ -23,6 +23,7 @@
 #include "dictionary/wordsounds.h"
 #include "editor/dialogs/objectdialogs.h"
 #include "editor/pageeditorservice.h"
+#include "launcher/developer/formselectprogram.h"
 #include "launcher/startpage/formselectbook.h"
 #include "launcher/windows/startpagewindows.h"
 #include "learners/window/learnerwindows.h"
@@ -61,6 +62,10 @@ public:
 
     // Runs the start-up; false when the temp folder cannot be made.
     bool start();
+    // The developer's program list instead of the edition's start-up: any edition starts from
+    // it, and closing it ends the program. False when the temp folder cannot be made.
+    bool startDeveloperSelection();
+    launcher::FormSelectProgram* developerWindow() const { return developerWindow_.get(); }
 
     // The program's message boxes, for scripted runs that answer them (setAnswerHook).
     skins::ProgramMessageBoxes& messageBoxes() { return messages_; }
@@ -77,6 +82,9 @@ public:
 
 private:
     [[noreturn]] void terminate();
+    void removeSettingsLeftovers();
+    core::StartupEnvironment startupEnvironment() const;
+    core::StartupServices startupServices();
     player::FormMainServices pageWindowServices();
     launcher::LaunchServices launchServices();
     // What the speech recogniser needs of the program: the sentence window's and the settings
@@ -130,6 +138,7 @@ private:
     contracts::Neighbours neighbours_;
     player::PageWindowOpener pageWindow_;
     launcher::FormSelectBook startPage_;
+    std::unique_ptr<launcher::FormSelectProgram> developerWindow_;  // a developer run's first window
 };
 
 }  // namespace app

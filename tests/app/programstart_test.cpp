@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
+#include <QPushButton>
 #include <QWidget>
 
 #include "app/programsetup.h"
+#include "launcher/developer/formselectprogram.h"
+#include "skins/messageform/formmessage.h"
 #include "core/state/appstate.h"
 #include "platform/winlib/peresourcewriter.h"
 #include "support/tempworkspace.h"
@@ -115,6 +122,63 @@ TEST(ProgramStart, SecondStartOfTheSameEditionEndsAtOnce) {
 
     first.kill();
     first.waitForFinished();
+}
+
+}  // namespace
+
+namespace {
+
+// The developer's program list of a real run: edition 4 with "Design" ticked starts in design
+// mode; closing the list ends the program.
+TEST(ProgramStart, TheDeveloperListStartsAnEditionInDesignMode) {
+    UserFolders user(QStringLiteral(DEMO_COURSE_ROOT));
+    user.workspace.writeFile(QStringLiteral("config/courseplayer/registry.ini"),
+                             "[HKEY_CURRENT_USER\\SoftWare\\VelmoraLanguageProps\\4]\n"
+                             "Design=True\n");
+    user.applyToThisProcess();
+    testsupport::TempWorkspace program;
+    int ends = 0;
+    {
+        app::ProgramSetup setup(1, program.filePath(QStringLiteral("program")), [&ends] { ++ends; });
+        // Edition 4 has no resource library here: its start routine says so and ends the run.
+        QStringList boxes;
+        setup.messageBoxes().setAnswerHook([&boxes](skins::FormMessage& box) {
+            boxes << box.label1()->text();
+            box.myButtonsClick(0);
+        });
+        ASSERT_TRUE(setup.startDeveloperSelection());
+        launcher::FormSelectProgram* list = setup.developerWindow();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_TRUE(list->checkDesign(17).isChecked());
+        // The plain system box of the missing library is answered as it comes up.
+        QTimer plainBoxes;
+        QObject::connect(&plainBoxes, &QTimer::timeout, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->accept();
+            }
+        });
+        plainBoxes.start(20);
+        list->cmdSelectProgram(17).click();
+        EXPECT_EQ(core::appState().edition.editionId, 4);
+        EXPECT_TRUE(core::appState().modes.designMode);
+        EXPECT_TRUE(core::appState().paths.tempFolder.contains(QStringLiteral("courseplayer-")));
+        EXPECT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        const int endsBefore = ends;
+        list->close();
+        EXPECT_EQ(ends, endsBefore + 1);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    core::appState() = core::AppState();
+}
+
+TEST(ProgramStart, TheSwitchOfTheDeveloperListIsOffered) {
+    QProcess help;
+    help.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(testsupport::PatientWaitMs));
+    EXPECT_TRUE(help.readAllStandardOutput().contains("--select-program"));
 }
 
 }  // namespace

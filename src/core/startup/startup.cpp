@@ -26,17 +26,7 @@ Startup::Startup(StartupServices services) : s_(std::move(services)) {
 
 void Startup::main(const StartupEnvironment& environment) {
     AppState& state = appState();
-    state.paths.tempFolder = platform::folderText(environment.tempFolder);
-    state.paths.appDataFolder = platform::folderText(environment.appDataFolder);
-    state.paths.archiveIndexName = QStringLiteral("Index.idx");
-    state.paths.archiveDataName = QStringLiteral("joined.dlx");
-    state.modes.reuseLastSound = true;
-    state.screen.screenWidthPixels = static_cast<qint16>(environment.screenSize.width());
-    state.screen.screenHeightPixels = static_cast<qint16>(environment.screenSize.height());
-    state.currentUser = QStringLiteral("default");
-    state.edition.editionId = environment.editionId;
-    // The picture index is loaded and owned by the page window.
-    state.modes.chooseEngineByName = true;
+    prepareRun(environment);
 
     if (!environment.displayAt96Dpi)
         s_.messages.msgBox(kDpiWarning);
@@ -51,6 +41,21 @@ void Startup::main(const StartupEnvironment& environment) {
     s_.learnerFolders.removeSaveLeftovers();
     if (s_.loadPersianCharTable)
         s_.loadPersianCharTable();
+}
+
+void Startup::prepareRun(const StartupEnvironment& environment) {
+    AppState& state = appState();
+    state.paths.tempFolder = platform::folderText(environment.tempFolder);
+    state.paths.appDataFolder = platform::folderText(environment.appDataFolder);
+    state.paths.archiveIndexName = QStringLiteral("Index.idx");
+    state.paths.archiveDataName = QStringLiteral("joined.dlx");
+    state.modes.reuseLastSound = true;
+    state.screen.screenWidthPixels = static_cast<qint16>(environment.screenSize.width());
+    state.screen.screenHeightPixels = static_cast<qint16>(environment.screenSize.height());
+    state.currentUser = QStringLiteral("default");
+    state.edition.editionId = environment.editionId;
+    // The picture index is loaded and owned by the page window.
+    state.modes.chooseEngineByName = true;
 }
 
 bool Startup::startEdition(const StartupEnvironment& environment) {

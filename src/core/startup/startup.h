@@ -61,6 +61,11 @@ public:
 
     void main(const StartupEnvironment& environment);
 
+    // The values Main sets before any start routine: the run's folders, the archive names, the
+    // screen size, the built-in learner and the edition. The developer program list runs it
+    // once, then a start routine per button.
+    void prepareRun(const StartupEnvironment& environment);
+
     // The start routine of appState().edition.editionId, as Main calls it or, with
     // DeveloperMode on, the developer program list. False when the program ended in it (a
     // second instance, a missing resource library, a cancelled disc prompt, a failed check)

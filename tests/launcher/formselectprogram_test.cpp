@@ -1,0 +1,149 @@
+// The developer program list: what its load shows and stores, what the boxes and pack
+// buttons store, and what a button and closing the window do.
+#include "launcher/developer/formselectprogram.h"
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/editions/editionlookups.h"
+#include "launcherfixture.h"
+
+using core::appState;
+using launcher::PackGroup;
+
+namespace {
+
+class FormSelectProgramTest : public launchertest::LauncherFixture {
+protected:
+    void SetUp() override {
+        LauncherFixture::SetUp();
+        appState().paths.tempFolder = QStringLiteral("/tmp/courseplayer-run/");
+        makeWindow();
+    }
+    void makeWindow() {
+        window = std::make_unique<launcher::FormSelectProgram>(
+            launcher::DeveloperPrograms::Services{*settings,
+                                                  [this] {
+                                                      started.append(appState().edition.editionId);
+                                                      selectedAtStart = appState().modes.selectedProgram;
+                                                  },
+                                                  [this] { ++persianTables; }},
+            [this] { ++programEnds; });
+        window->formLoad();
+    }
+    QByteArray store() const {
+        QFile file(workspace.filePath(QStringLiteral("user.reg")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString setting(qint32 id, const char* key) const {
+        return settings->getEditionSetting(id, QString::fromLatin1(key));
+    }
+
+    std::unique_ptr<launcher::FormSelectProgram> window;
+    QList<qint32> started;
+    qint16 selectedAtStart = 0;
+    int persianTables = 0;
+    int programEnds = 0;
+};
+
+TEST_F(FormSelectProgramTest, AFirstLoadShowsTheDesignAndStoresNothing) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("FormSelectProgram"));
+    EXPECT_EQ(window->cmdSelectProgram(17).text(), QStringLiteral("NewGlenmor"));
+    for (int i = 0; i < launcher::ProgramCount; ++i) {
+        EXPECT_FALSE(window->checkDesign(i).isChecked()) << i;
+        EXPECT_FALSE(window->checkCompile(i).isChecked()) << i;
+    }
+    EXPECT_EQ(window->packGroup(PackGroup::Corvelle).checkedId(), 0);
+    EXPECT_EQ(window->packGroup(PackGroup::Dresk).checkedId(), -1);
+    EXPECT_EQ(window->packGroup(PackGroup::Nimbrel).checkedId(), 2);
+    EXPECT_EQ(window->packGroup(PackGroup::Sablewick).checkedId(), 2);
+    EXPECT_EQ(appState().edition.packNumber, 0);
+    EXPECT_TRUE(appState().modes.developerMode);
+    EXPECT_TRUE(appState().modes.reuseLastSound);
+    EXPECT_EQ(appState().currentUser, QStringLiteral("default"));
+    EXPECT_EQ(persianTables, 1);
+    EXPECT_EQ(store(), QByteArray());
+}
+
+TEST_F(FormSelectProgramTest, BoxesStoreForTheEditionOfTheirListIndex) {
+    QTest::mouseClick(&window->checkDesign(17), Qt::LeftButton);
+    EXPECT_EQ(setting(4, "Design"), QStringLiteral("True"));
+    EXPECT_EQ(setting(18, "Design"), QString());
+    QTest::mouseClick(&window->checkCompile(1), Qt::LeftButton);
+    EXPECT_EQ(setting(10, "Compile"), QStringLiteral("True"));
+    QTest::mouseClick(&window->checkCompile(1), Qt::LeftButton);
+    EXPECT_EQ(setting(10, "Compile"), QStringLiteral("False"));
+
+    // A reload shows them again and stores nothing more.
+    const QByteArray before = store();
+    makeWindow();
+    EXPECT_TRUE(window->checkDesign(17).isChecked());
+    EXPECT_FALSE(window->checkDesign(16).isChecked());
+    EXPECT_FALSE(window->checkCompile(1).isChecked());
+    EXPECT_EQ(store(), before);
+}
+
+TEST_F(FormSelectProgramTest, PackButtonsStoreTheirPackAndAReloadShowsIt) {
+    struct Row {
+        PackGroup group;
+        int button;
+        qint32 settingId;
+        const char* stored;
+        qint16 core::EditionSetup::*variable;
+    };
+    const Row rows[] = {
+        {PackGroup::Sablewick, 2, 2100, "3", &core::EditionSetup::packSablewick},
+        {PackGroup::Dresk, 3, 707, "4", &core::EditionSetup::packDresk},
+        {PackGroup::Nimbrel, 0, 1515, "1", &core::EditionSetup::packNimbrel},
+        {PackGroup::Corvelle, 1, 1010, "2", &core::EditionSetup::packNumber},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.settingId);
+        QTest::mouseClick(window->packGroup(row.group).button(row.button), Qt::LeftButton);
+        EXPECT_EQ(setting(row.settingId, "Pack"), QString::fromLatin1(row.stored));
+        EXPECT_EQ(appState().edition.*row.variable, row.button + 1);
+        appState().edition.*row.variable = 0;
+        makeWindow();
+        EXPECT_EQ(window->packGroup(row.group).checkedId(), row.button);
+        EXPECT_EQ(appState().edition.*row.variable, row.button + 1);
+    }
+}
+
+TEST_F(FormSelectProgramTest, StoredPacksReadAsRoundedNumbers) {
+    struct Row {
+        const char* text;
+        qint16 pack;
+        int shown;  // the button on: 2 is the design
+    };
+    const Row rows[] = {{"2", 2, 1}, {"2.6", 3, 2}, {"abc", 0, 2}, {"", 0, 2}, {"7", 7, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        settings->setEditionSetting(1515, QStringLiteral("Pack"), QString::fromLatin1(row.text));
+        makeWindow();
+        EXPECT_EQ(appState().edition.packNimbrel, row.pack);
+        EXPECT_EQ(window->packGroup(PackGroup::Nimbrel).checkedId(), row.shown);
+    }
+}
+
+TEST_F(FormSelectProgramTest, AButtonStartsItsEditionAndClosingEndsTheProgram) {
+    settings->setProgramFlag(QStringLiteral("WMP"), true);
+    QTest::mouseClick(&window->cmdSelectProgram(17), Qt::LeftButton);
+    EXPECT_EQ(started, QList<qint32>{4});
+    EXPECT_EQ(selectedAtStart, 4);
+    EXPECT_FALSE(appState().modes.useSoundControl1);
+    // The run's own temp folder stays the folder of its files.
+    EXPECT_EQ(appState().paths.tempFolder, QStringLiteral("/tmp/courseplayer-run/"));
+    QTest::mouseClick(&window->cmdSelectProgram(9), Qt::LeftButton);
+    EXPECT_EQ(started, (QList<qint32>{4, 11}));
+
+    window->show();
+    window->close();
+    EXPECT_EQ(programEnds, 1);
+}
+
+}  // namespace
