@@ -68,7 +68,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                      {}}),
       dictionaryWindows_({paths_, persianShaper_, clips_, mediaViewers_, unbuilt_, {}}),
       startPageWindows_(
-          {settings_, messages_, mediaViewers_, volumes_, [this] { unbuilt_.loadFormInternet(); }, {}, {}}),
+          {settings_, messages_, mediaViewers_, volumes_, &paths_, {}, {}}),
       objectDialogs_(messages_, &unbuilt_),
       editor_({paths_, messages_, objectDialogs_, unbuilt_,
                [this](int number) { return messageTexts_.getMessageText(number); }, &objectDialogs_}),

@@ -17,11 +17,6 @@ void UnbuiltWindows::notAvailable(const QString& what) {
     messages_.showMessageForm({what + QStringLiteral(" is not available yet."), 1, false, 0, QString()});
 }
 
-// The announcement window opens by itself at start-up: a box would greet every start.
-void UnbuiltWindows::loadFormInternet() {
-    qCInfo(lcUnbuilt) << "The announcement window is not available yet";
-}
-
 void UnbuiltWindows::showMovieGame(const QString&) {
     notAvailable(QStringLiteral("The movie game"));
 }

@@ -32,9 +32,6 @@ class UnbuiltWindows : public contracts::RolePlayStarter,
 public:
     explicit UnbuiltWindows(core::MessageBoxes& messages) : messages_(messages) {}
 
-    // The announcement page `FormInternet`, which the launcher's windows hand here.
-    void loadFormInternet();
-
     // RolePlayStarter: no start window runs a walk, so it is never closed or shown again.
     void startRolePlay(const contracts::RolePlayRequest& request) override;
     void closeStartWindow() override {}

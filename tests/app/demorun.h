@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "app/programsetup.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "launcher/splash/formsplash.h"
 #include "learners/details/formsendinfo.h"
 #include "learners/window/formuser.h"
 #include "player/display/pagedisplay.h"
@@ -59,13 +61,23 @@ public:
         workspace.writeFile(QStringLiteral("config/courseplayer/registry.ini"),
                             QByteArray("[HKEY_CURRENT_USER\\SoftWare\\VelmoraLanguageProps\\106]\n"
                                        "RunFromHard=True\n"
-                                       "HardPath1=" DEMO_COURSE_ROOT "\n"));
+                                       "HardPath1=" DEMO_COURSE_ROOT "\n"
+                                       // A test run asks no online service for announcements.
+                                       "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\n"
+                                       "InternetOnStartup=True\n"));
         workspace.makeFolder(QStringLiteral("data"));
         QFile::setPermissions(workspace.makeFolder(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_CONFIG_HOME", workspace.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_DATA_HOME", workspace.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_RUNTIME_DIR", workspace.filePath(QStringLiteral("runtime")).toUtf8());
+        // The product-line splash waits eight seconds for a click: the run clicks it at once.
+        QObject::connect(&splashCloser_, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* splash = qobject_cast<launcher::FormSplash*>(w); splash && splash->isVisible())
+                    splash->formClick();
+        });
+        splashCloser_.start(10);
     }
     ~DemoRun() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -81,6 +93,7 @@ public:
     testsupport::TempWorkspace workspace;
 
 private:
+    QTimer splashCloser_;
     static QByteArray readAll(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -17,7 +17,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
         std::function<void(app::UnbuiltWindows&)> open;
     };
     const Row rows[] = {
-        {"", [](auto& w) { w.loadFormInternet(); }},
         {"The voice comparison window", [](auto& w) { w.showCompareVoice(QStringLiteral("Dialog1.wav")); }},
         {"The role-play window", [](auto& w) { w.startRolePlay({}); }},
         {"The pronunciation window", [](auto& w) { w.showSentencePronounce({}); }},

@@ -38,6 +38,7 @@ WebBrowser::~WebBrowser() {
 }
 
 bool WebBrowser::navigate(const QString& address) {
+    fetchedPage_ = false;
     location_ = address;
     const QUrl url = toUrl(address);
     if (isRemote(url))
@@ -56,7 +57,22 @@ bool WebBrowser::navigate(const QString& address) {
     return true;
 }
 
+void WebBrowser::showFetchedPage(const QString& html, const QUrl& address) {
+    hideWebPage();
+    clearLocalPage();
+    fetchedPage_ = true;
+    location_ = address.toString();
+    setHtml(html);
+}
+
+QVariant WebBrowser::loadResource(int type, const QUrl& name) {
+    if (fetchedPage_)
+        return {};
+    return QTextBrowser::loadResource(type, name);
+}
+
 void WebBrowser::navigateBlank() {
+    fetchedPage_ = false;
     location_.clear();
     hideWebPage();
     clearLocalPage();
@@ -91,7 +107,8 @@ void WebBrowser::resizeEvent(QResizeEvent* event) {
 }
 
 void WebBrowser::onAnchorClicked(const QUrl& link) {
-    const QUrl target = source().isEmpty() ? link : source().resolved(link);
+    const QUrl base = fetchedPage_ ? QUrl(location_) : source();
+    const QUrl target = base.isEmpty() ? link : base.resolved(link);
     if (!offerLink(target))
         return;
     if (link.toString().startsWith(u'#')) {

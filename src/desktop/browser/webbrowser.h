@@ -35,6 +35,12 @@ public:
     // Empties the view (no page).
     void navigateBlank();
 
+    // Shows a page whose HTML the host fetched and checked itself: drawn here, where no script
+    // or plug-in runs, and with nothing else loaded for it (no pictures, no style sheets, from
+    // the web or from this machine). `address` is where it came from; links on it are offered
+    // through beforeNavigate.
+    void showFetchedPage(const QString& html, const QUrl& address);
+
     // The address shown last, as given to navigate or followed by a link (empty when blank).
     const QString& locationName() const { return location_; }
 
@@ -64,6 +70,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     void onAnchorClicked(const QUrl& link);
@@ -76,6 +83,7 @@ private:
     QString location_;
     QString tag_;
     EngineView* engine_ = nullptr;  // made with the first web address; a child widget
+    bool fetchedPage_ = false;      // a page from showFetchedPage is shown: load nothing for it
 };
 
 }  // namespace desktop

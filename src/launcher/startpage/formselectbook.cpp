@@ -89,8 +89,13 @@ FormSplash* FormSelectBook::splash() const {
 
 void FormSelectBook::showFormSplashModal() {
     QEventLoop loop;
-    openSplash([&loop] { loop.quit(); });
-    if (splash_)
+    bool closed = false;
+    openSplash([&loop, &closed] {
+        closed = true;
+        loop.quit();
+    });
+    // Showing the window may already run events, a click among them.
+    if (!closed)
         loop.exec();
 }
 

@@ -4,13 +4,20 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "contracts/mediaviewers.h"
 #include "core/state/appstate.h"
 #include "launcher/about/formabout.h"
 #include "launcher/mediapath/formcdpath.h"
+#include "launcher/logging.h"
 #include "launcher/mediapath/formchoosedir.h"
+#include "launcher/online/forminternet.h"
 #include "launcher/products/formproducts.h"
 
 namespace launcher {
+
+StartPageWindows::~StartPageWindows() {
+    delete formInternet_;
+}
 
 StartPageWindows::StartPageWindows(StartPageWindowServices services) : services_(std::move(services)) {
 }
@@ -34,8 +41,20 @@ void StartPageWindows::showFormCDPath() {
 }
 
 void StartPageWindows::loadFormInternet() {
-    if (services_.loadFormInternet)
-        services_.loadFormInternet();
+    if (!services_.paths) {
+        qCWarning(lcLauncher) << "the announcement page has no course paths";
+        return;
+    }
+    if (formInternet_)
+        return;
+    formInternet_ = new FormInternet(
+        {services_.settings, *services_.paths,
+         [this](const QString& url) { services_.mediaViewers.navigateToUrl(url); }});
+    formInternet_->formLoad();
+}
+
+FormInternet* StartPageWindows::formInternet() const {
+    return formInternet_;
 }
 
 QString StartPageWindows::chooseDir(const QString& caption) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -13,6 +14,7 @@ class MediaViewers;
 }
 namespace core {
 class MessageBoxes;
+class PathManager;
 class SettingsStores;
 }  // namespace core
 namespace platform {
@@ -21,14 +23,17 @@ class VolumeSource;
 
 namespace launcher {
 
+class FormInternet;
+
 // What the start page's own windows use of the program.
 struct StartPageWindowServices {
     core::SettingsStores& settings;
     core::MessageBoxes& messages;
     contracts::MediaViewers& mediaViewers;  // the media path dialog's help picture
     const platform::VolumeSource& volumes;  // the folder chooser's drive list
-    // The announcement page `FormInternet`, which is not built here.
-    std::function<void()> loadFormInternet;
+    // Where the announcement page finds the course files whose dates it sends; none: the page
+    // is not asked for.
+    const core::PathManager* paths = nullptr;
     // The products window's effects and dissolves; empty: the program's shared generator.
     skins::RandomSource random;
     // Gets each window as soon as it is shown modally (scripted runs and tests answer it).
@@ -42,6 +47,7 @@ struct StartPageWindowServices {
 class StartPageWindows : public contracts::LauncherWindows, public contracts::FolderChooser {
 public:
     explicit StartPageWindows(StartPageWindowServices services);
+    ~StartPageWindows() override;
 
     void showFormAbout() override;
     void showFormProducts() override;
@@ -53,6 +59,8 @@ public:
 
     void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }
     qint16 lastShownList() const { return lastShownList_; }
+    // The announcement page while it is loaded.
+    FormInternet* formInternet() const;
 
 private:
     // Runs the dialog modally, handing it to the hook once it is up.
@@ -60,6 +68,7 @@ private:
 
     StartPageWindowServices services_;
     qint16 lastShownList_ = 0;
+    QPointer<FormInternet> formInternet_;
 };
 
 }  // namespace launcher

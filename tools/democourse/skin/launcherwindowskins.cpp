@@ -158,8 +158,36 @@ QImage listPicture(int number) {
 
 }  // namespace
 
+// The splash of the product-line packs: the logo on a key colour that the window cuts away.
+// Its edges are drawn without smoothing, so that no blend of the key colour stays around it.
+QImage splashLogo() {
+    QImage image(QSize(420, 220), QImage::Format_RGB32);
+    image.fill(QColor(0xFF, 0x00, 0xFF));
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::Navy);
+    p.drawRoundedRect(QRect(10, 40, 400, 140), 30, 30);
+    p.setBrush(palette::Amber);
+    p.drawEllipse(QRect(24, 20, 180, 180));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(palette::Navy);
+    p.setFont(latinFont(64, true));
+    p.drawText(QRect(24, 20, 180, 180), Qt::AlignCenter, QStringLiteral("R"));
+    p.setPen(palette::Paper);
+    p.setFont(latinFont(30, true));
+    p.drawText(QRect(214, 62, 190, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Relvano"));
+    p.setFont(latinFont(22));
+    p.drawText(QRect(214, 106, 190, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("English"));
+    p.setPen(palette::Amber);
+    p.setFont(persianFont(18));
+    drawPersian(p, QRect(214, 140, 180, 30), Qt::AlignLeft, QStringLiteral("آموزش زبان"));
+    return image;
+}
+
 SkinPictures launcherWindowPictures() {
     SkinPictures pictures;
+    pictures.push_back({QStringLiteral("RelvanoLogo"), splashLogo()});
     pictures.push_back({QStringLiteral("about_background"), aboutBackground()});
     int number = 0;
     for (const Member& member : kMembers) {
