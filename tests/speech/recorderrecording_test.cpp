@@ -66,7 +66,8 @@ protected:
             auto& window = static_cast<FormRec&>(dialog);
             window.show();
             press(window.audioButtons()[AudioRecord]);
-            EXPECT_EQ(window.controller().pressedAudioButton(), AudioRecord) << device.lastError().toStdString();
+            EXPECT_EQ(window.controller().pressedAudioButton(), AudioRecord)
+                << device.lastError().toStdString();
             EXPECT_TRUE(testsupport::waitFor([&] { return device.length() >= 500; }));
             press(window.audioButtons()[AudioStop]);
             EXPECT_EQ(window.controller().pressedAudioButton(), AudioStop);

@@ -11,6 +11,7 @@
 
 #include "platform/files/winpath.h"
 #include "platform/media/waveaudio.h"
+#include "scriptedwaveaudio.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "speech/recording/formrec.h"
@@ -18,7 +19,6 @@
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/programstatefixture.h"
-#include "scriptedwaveaudio.h"
 
 namespace speech {
 namespace {
@@ -29,7 +29,8 @@ TEST(RecorderWindowTablesTest, IconsModesAndNames) {
     const struct {
         const char* picID;
         int icon;
-    } icons[] = {{"MIC1_Up", 0}, {" mic3_up ", 2}, {"MIC4_UP", 3}, {"MIC2_Down", -1}, {"", -1}, {"Speaker", -1}};
+    } icons[] = {{"MIC1_Up", 0},    {" mic3_up ", 2}, {"MIC4_UP", 3},
+                 {"MIC2_Down", -1}, {"", -1},         {"Speaker", -1}};
     for (const auto& c : icons) {
         SCOPED_TRACE(c.picID);
         EXPECT_EQ(recorderIconForPicId(QString::fromLatin1(c.picID)), c.icon);
@@ -37,8 +38,12 @@ TEST(RecorderWindowTablesTest, IconsModesAndNames) {
     const struct {
         int mode;
         int button;
-    } modes[] = {{mci::ModeNotOpen, AudioStop}, {mci::ModeStopped, AudioStop}, {mci::ModePlaying, AudioPlay},
-                 {mci::ModeRecording, AudioRecord}, {mci::ModePaused, AudioPause}, {mci::ModeSeeking, -1},
+    } modes[] = {{mci::ModeNotOpen, AudioStop},
+                 {mci::ModeStopped, AudioStop},
+                 {mci::ModePlaying, AudioPlay},
+                 {mci::ModeRecording, AudioRecord},
+                 {mci::ModePaused, AudioPause},
+                 {mci::ModeSeeking, -1},
                  {mci::ModeOpen, -1}};
     for (const auto& c : modes) {
         SCOPED_TRACE(c.mode);
@@ -73,7 +78,8 @@ protected:
         other = workspace.writeFile("Res/learner/STU0L1R004.wav", "another recording");
     }
 
-    coursedata::PageObject recordObject(const QString& text, const QString& picID = QStringLiteral("MIC2_Up")) {
+    coursedata::PageObject recordObject(const QString& text,
+                                        const QString& picID = QStringLiteral("MIC2_Up")) {
         coursedata::PageObject object;
         object.type = static_cast<quint8>(coursedata::PageObjectType::Record);
         object.text = text;
@@ -81,11 +87,13 @@ protected:
         return object;
     }
     contracts::RecorderPageAudio pageAudio() {
-        return {device, [this](int max) { pageSliderMax = max; }, [this](int value) { pageSliderValue = value; }};
+        return {device, [this](int max) { pageSliderMax = max; },
+                [this](int value) { pageSliderValue = value; }};
     }
     RecorderWindowServices services() { return {*paths, messages, neighbours}; }
     // Opens the window on the object through the recorder windows and runs `steps` inside it.
-    coursedata::PageObject openAndRun(coursedata::PageObject object, const std::function<void(FormRec&)>& steps) {
+    coursedata::PageObject openAndRun(coursedata::PageObject object,
+                                      const std::function<void(FormRec&)>& steps) {
         RecorderWindows windows(services());
         windows.formRec(object, pageAudio(), [&](QDialog& dialog) {
             auto& window = static_cast<FormRec&>(dialog);
@@ -148,7 +156,8 @@ TEST_F(RecorderWindowFixture, DialogButtons) {
         SCOPED_TRACE(c.name);
         recording = workspace.writeFile("Res/learner/STU0L1R003.wav", "the learner's voice");
         device.commands.clear();
-        const coursedata::PageObject before = recordObject(QStringLiteral("STU0L1R003"), QString::fromLatin1(c.picID));
+        const coursedata::PageObject before =
+            recordObject(QStringLiteral("STU0L1R003"), QString::fromLatin1(c.picID));
         const coursedata::PageObject after = openAndRun(before, [&](FormRec& window) {
             switch (c.press) {
                 case SaveExit: press(window.myButtons()[SaveAndExit]); break;
@@ -176,10 +185,11 @@ TEST_F(RecorderWindowFixture, DialogButtons) {
 }
 
 TEST_F(RecorderWindowFixture, DeleteOfAMissingFileOnlyMarksTheObject) {
-    const coursedata::PageObject after = openAndRun(recordObject(QStringLiteral("STU0L1R009")), [&](FormRec& window) {
-        EXPECT_FALSE(window.hScroll1()->isEnabled());  // nothing opened: no length
-        press(window.myButtons()[Delete]);
-    });
+    const coursedata::PageObject after =
+        openAndRun(recordObject(QStringLiteral("STU0L1R009")), [&](FormRec& window) {
+            EXPECT_FALSE(window.hScroll1()->isEnabled());  // nothing opened: no length
+            press(window.myButtons()[Delete]);
+        });
     EXPECT_TRUE(after.lock);
     EXPECT_TRUE(QFile::exists(recording));
     EXPECT_TRUE(QFile::exists(other));
@@ -199,7 +209,9 @@ TEST_F(RecorderWindowFixture, AudioButtonsActOnlyAfterALeftPressAndShowTheDevice
         } steps[] = {
             {AudioPlay, {QStringLiteral("Play")}, AudioPlay},
             {AudioPause, {QStringLiteral("Pause")}, AudioPause},
-            {AudioRecord, {QStringLiteral("Close"), QStringLiteral("Open"), QStringLiteral("Record")}, AudioRecord},
+            {AudioRecord,
+             {QStringLiteral("Close"), QStringLiteral("Open"), QStringLiteral("Record")},
+             AudioRecord},
             {AudioStop, {QStringLiteral("Stop"), QStringLiteral("Prev")}, AudioStop},
             {AudioRewind, {QStringLiteral("Prev")}, AudioStop},
         };

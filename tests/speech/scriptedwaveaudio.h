@@ -22,7 +22,7 @@ public:
 protected:
     bool execute(platform::MciCommand command, const CommandArguments&) override {
         using C = platform::MciCommand;
-        static const char* const names[] = {"Open", "Play", "Pause", "Stop", "Seek",
+        static const char* const names[] = {"Open",   "Play", "Pause", "Stop", "Seek",
                                             "Record", "Save", "Close", "Prev"};
         commands.append(QString::fromLatin1(names[static_cast<int>(command)]));
         if (command == C::Open) {

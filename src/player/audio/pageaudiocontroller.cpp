@@ -86,11 +86,9 @@ bool PageAudioController::showAudioBarForSound() {
 
 std::optional<contracts::RecorderPageAudio> PageAudioController::recorderPageAudio() {
     PageAudioCore& core = *core_;
-    return contracts::RecorderPageAudio{core.mmControl1(),
-                                        [&core](int maxSeconds) { core.setSliderRange(maxSeconds); },
-                                        [&core](int seconds) {
-                                            core.parts().controls.hScrollAudio->setValue(seconds);
-                                        }};
+    return contracts::RecorderPageAudio{
+        core.mmControl1(), [&core](int maxSeconds) { core.setSliderRange(maxSeconds); },
+        [&core](int seconds) { core.parts().controls.hScrollAudio->setValue(seconds); }};
 }
 
 void PageAudioController::playRecording(const QString& path) {

@@ -27,7 +27,8 @@ class FormRec : public QDialog {
     Q_OBJECT
 public:
     FormRec(const coursedata::PageObject& object, contracts::RecorderPageAudio pageAudio,
-            RecorderWindowServices services, const platform::ResourceLibrary* library, QWidget* parent = nullptr);
+            RecorderWindowServices services, const platform::ResourceLibrary* library,
+            QWidget* parent = nullptr);
     ~FormRec() override;
 
     RecorderWindowController& controller() { return controller_; }

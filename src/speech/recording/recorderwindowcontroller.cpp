@@ -70,8 +70,9 @@ void RecorderWindowController::load() {
         qCWarning(lcSpeech) << "refused a recording name that would lead out of the learner's folder:"
                             << coursedata::trimmedFieldText(object_.text);
         core::MessageFormRequest message;
-        message.text = QStringLiteral("The recording \"%1\" is not a file of the learner's folder: it is not "
-                                      "played, recorded or deleted.")
+        message.text = QStringLiteral(
+                           "The recording \"%1\" is not a file of the learner's folder: it is not "
+                           "played, recorded or deleted.")
                            .arg(coursedata::trimmedFieldText(object_.text));
         services_.messages.showMessageForm(message);
     } else {

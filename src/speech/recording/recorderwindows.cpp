@@ -5,7 +5,8 @@
 
 namespace speech {
 
-void RecorderWindows::formRec(coursedata::PageObject& currentObject, const contracts::RecorderPageAudio& pageAudio,
+void RecorderWindows::formRec(coursedata::PageObject& currentObject,
+                              const contracts::RecorderPageAudio& pageAudio,
                               const std::function<int(QDialog&)>& run) {
     FormRec window(currentObject, pageAudio, services_, core::appState().edition.resourceDllHandle.get());
     open_ = &window;

@@ -13,11 +13,11 @@
 
 #include "core/state/appstate.h"
 #include "desktop/windows/programcaption.h"
+#include "platform/media/waveaudio.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
-#include "platform/media/waveaudio.h"
 #include "speech/sentence/manualrecorder.h"
 
 namespace speech {
@@ -133,8 +133,8 @@ void FormSR2::createManualRecorderControls() {
     connect(cmdAddTodic_, &QPushButton::clicked, &controller_,
             [this] { controller_.addSelectedToDic(core::appState().modes.designMode); });
     const bool shown = core::appState().modes.sr2ShowStopOption;
-    for (QWidget* control : std::initializer_list<QWidget*>{pictureGage_, labelTimer_, cmdPlay_, cmdRecordVoice_,
-                                                            check1_, cmdAddTodic_})
+    for (QWidget* control : std::initializer_list<QWidget*>{pictureGage_, labelTimer_, cmdPlay_,
+                                                            cmdRecordVoice_, check1_, cmdAddTodic_})
         control->setVisible(shown);
     const SentenceWindowHooks& hooks = controller_.services().hooks;
     if (!shown || !hooks.makeRecordDevice)

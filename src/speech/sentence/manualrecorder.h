@@ -19,8 +19,8 @@ class ManualRecorder : public QObject {
     Q_OBJECT
 public:
     // `device` stays the caller's; `setMicDisabled` switches the recogniser deaf and back.
-    ManualRecorder(platform::WaveAudio& device, QString templatePath, std::function<void(bool)> setMicDisabled,
-                   QObject* parent = nullptr);
+    ManualRecorder(platform::WaveAudio& device, QString templatePath,
+                   std::function<void(bool)> setMicDisabled, QObject* parent = nullptr);
     ~ManualRecorder() override;
 
     // `Form_Load`: the line's recording, and the countdown prepared for a line with a start

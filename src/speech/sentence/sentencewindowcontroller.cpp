@@ -174,7 +174,8 @@ void SentenceWindowController::playOriginalVoice() {
         sr_->setDisableMic(false);
     // The film plays the line on; the stop timer pauses it at the line's end.
     const MovieStopHooks& movie = services_.hooks.movieStop;
-    if (!page && !closed_ && movie.positionSeconds && movie.stopPosition && movie.setStopPosition && movie.pause)
+    if (!page && !closed_ && movie.positionSeconds && movie.stopPosition && movie.setStopPosition &&
+        movie.pause)
         timerMovie2_->start();
 }
 

@@ -161,19 +161,21 @@ SkinPictures recorderWindowPictures() {
     const struct {
         const char* stem;
         QColor colour;
-    } mics[] = {{"MIC1_", palette::Navy}, {"MIC2_", palette::Green}, {"MIc3_", palette::Red},
+    } mics[] = {{"MIC1_", palette::Navy},
+                {"MIC2_", palette::Green},
+                {"MIc3_", palette::Red},
                 {"MIC4_", palette::Amber}};
     for (const auto& mic : mics) {
         const QString stem = QString::fromLatin1(mic.stem);
         const Content content = [colour = mic.colour](QPainter& p, const QRectF& box, const QColor&) {
             drawIcon(p, Icon::Mic, box, colour);
         };
-        pictures.push_back({stem + QStringLiteral("Up"), face(kMicIcon, Tone::Light, State::Up, content,
-                                                               palette::Mist)});
-        pictures.push_back({stem + QStringLiteral("Move"), face(kMicIcon, Tone::Light, State::Move, content,
-                                                                 palette::Mist)});
-        pictures.push_back({stem + QStringLiteral("Down"), face(kMicIcon, Tone::Light, State::Down, content,
-                                                                 palette::Mist)});
+        pictures.push_back(
+            {stem + QStringLiteral("Up"), face(kMicIcon, Tone::Light, State::Up, content, palette::Mist)});
+        pictures.push_back({stem + QStringLiteral("Move"),
+                            face(kMicIcon, Tone::Light, State::Move, content, palette::Mist)});
+        pictures.push_back({stem + QStringLiteral("Down"),
+                            face(kMicIcon, Tone::Light, State::Down, content, palette::Mist)});
     }
     pictures.push_back({QStringLiteral("MIC_TRABSPARENT"), micMask()});
     return pictures;
