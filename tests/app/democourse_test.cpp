@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTest>
 #include <memory>
 
 #include "demorun.h"
@@ -172,7 +172,8 @@ TEST_F(DemoCourse, ARightPressOnADialogueLineOpensTheSoundScriptsMenu) {
     rolePlay->trigger();
     const QString english = line->text.mid(line->text.indexOf(QStringLiteral("//")) + 2).trimmed();
     EXPECT_FALSE(sentence.isEmpty());
-    EXPECT_TRUE(english.startsWith(sentence.left(4))) << sentence.toStdString() << " | " << english.toStdString();
+    EXPECT_TRUE(english.startsWith(sentence.left(4)))
+        << sentence.toStdString() << " | " << english.toStdString();
     EXPECT_EQ(background, QSize(639, 200));
     EXPECT_EQ(visibleWindow<speech::FormSR2>("FormSR2"), nullptr);
 }
