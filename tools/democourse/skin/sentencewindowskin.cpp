@@ -14,20 +14,21 @@ constexpr QSize kMark(54, 70);
 inline const StateNames kPlainUpMoveDown{
     QStringLiteral("Up"), QStringLiteral("Move"), QStringLiteral("Down"), {}};
 
-// A speech window's background: a navy title bar with a microphone and the title, a thin
-// frame; `inside` draws the window's own panels.
-QImage speechWindowBackground(QSize size, int titleBar, const QString& title,
+// A speech window's background: a navy title bar (from the top left) with a microphone and the
+// title, a thin frame; `inside` draws the window's own panels.
+QImage speechWindowBackground(QSize size, QSize titleBar, const QString& title,
                               const std::function<void(QPainter&)>& inside) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(palette::Mist);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, size.width(), titleBar), palette::Navy);
-    drawIcon(p, Icon::Mic, QRectF(8, (titleBar - 18) / 2.0, 18, 18), palette::Amber);
+    p.fillRect(QRect(QPoint(0, 0), titleBar), palette::Navy);
+    drawIcon(p, Icon::Mic, QRectF(8, (titleBar.height() - 18) / 2.0, 18, 18), palette::Amber);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
-    p.drawText(QRect(32, 0, 400, titleBar), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.drawText(QRect(32, 0, titleBar.width() - 32, titleBar.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               title);
     if (inside)
         inside(p);
     p.setPen(palette::Line);
@@ -37,7 +38,7 @@ QImage speechWindowBackground(QSize size, int titleBar, const QString& title,
 }
 
 QImage sentenceBackground() {
-    return speechWindowBackground(kWindow, 24, QStringLiteral("Say the line"), [](QPainter& p) {
+    return speechWindowBackground(kWindow, {kWindow.width(), 24}, QStringLiteral("Say the line"), [](QPainter& p) {
         p.setPen(palette::Line);
         p.setBrush(palette::Paper);
         p.drawRoundedRect(QRectF(88.5, 60.5, 503, 71), 6, 6);
@@ -133,7 +134,7 @@ QImage micMask() {
 SkinPictures recorderWindowPictures() {
     SkinPictures pictures;
     pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_BackGround"),
-                        speechWindowBackground(kRecorder, 30, QStringLiteral("Record Voice"), {})});
+                        speechWindowBackground(kRecorder, {130, 30}, QStringLiteral("Record Voice"), {})});
     pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_Scroll_BackGround"), sliderTrack()});
     pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_Scroll_Thumb"), sliderThumb()});
     const StateNames states{QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_Down"), {}};
@@ -155,7 +156,7 @@ SkinPictures recorderWindowPictures() {
     };
     for (const auto& b : buttons)
         addButton(pictures, QString::fromLatin1(b.stem), states, b.size, b.tone, iconContent(b.icon, 14),
-                  b.tone == Tone::Danger ? palette::Navy : palette::Mist);
+                  palette::Mist);
     // The microphone icons in four colours (blue, green, red, yellow, as the voice words name
     // them), named as the window's table and the Record objects have them.
     const struct {
