@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     SkinPictures edition;
     for (SkinPictures part :
          {startPagePictures(), pageWindowPictures(), messageBoxPictures(), learnerWindowPictures(),
-          sentenceWindowPictures(), progressWindowPictures(), pageObjectPictures(), moviePlayerPictures(),
-          dictionaryPictures(), launcherWindowPictures()})
+          sentenceWindowPictures(), recorderWindowPictures(), progressWindowPictures(), pageObjectPictures(),
+          moviePlayerPictures(), dictionaryPictures(), launcherWindowPictures()})
         edition.insert(edition.end(), std::make_move_iterator(part.begin()),
                        std::make_move_iterator(part.end()));
     const SkinPictures help = helpLibraryPictures();

@@ -14,6 +14,7 @@
 #include "platform/files/atomicsave.h"
 #include "platform/media/mediaplayerdevice.h"
 #include "platform/media/waveaudiodevice.h"
+#include "speech/audio/recordingtemplate.h"
 
 namespace app {
 
@@ -70,8 +71,11 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       startPageWindows_(
           {settings_, messages_, mediaViewers_, volumes_, &paths_, {}, {}}),
       objectDialogs_(messages_, &unbuilt_),
+      recorderWindows_({paths_, messages_, unbuilt_}),
+      speechDialogs_(recorderWindows_, messages_),
       editor_({paths_, messages_, objectDialogs_, unbuilt_,
-               [this](int number) { return messageTexts_.getMessageText(number); }, &objectDialogs_}),
+               [this](int number) { return messageTexts_.getMessageText(number); }, &objectDialogs_,
+               &speechDialogs_}),
       speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
       neighbours_{.startPage = startPage_,
@@ -85,7 +89,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .rolePlay = unbuilt_,
                   .sentenceWindow = sentenceWindows_,
                   .pronunciationWindow = unbuilt_,
-                  .recorder = unbuilt_,
+                  .recorder = recorderWindows_,
                   .folderChooser = startPageWindows_,
                   .voiceCommands = unbuilt_,
                   .editor = editor_},
@@ -126,6 +130,9 @@ speech::SentenceWindowServices ProgramSetup::sentenceWindowServices() {
     services.hooks.playModel = [this](const contracts::SentenceRequest& request) {
         clips_.playaFile(request.modelWaveFile, request.audioFrom, request.audioTo, true);
     };
+    services.hooks.makeRecordDevice = [] { return std::make_unique<platform::WaveAudioDevice>(); };
+    services.hooks.recordingTemplate =
+        speech::recordingTemplatePath(paths_, QString::fromLatin1(speech::SentenceRecordingTemplate));
     return services;
 }
 

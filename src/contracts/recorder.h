@@ -1,7 +1,21 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+namespace platform {
+class WaveAudio;
+}
 
 namespace contracts {
+
+// What the recorder window works on of the page window's audio: the page audio's wave-audio
+// device `MMControl1`, so that the audio bar and the window show the same sound, and the audio
+// bar's slider `HScrollAudio`, which the window's own slider keeps in step.
+struct RecorderPageAudio {
+    platform::WaveAudio& mmControl1;
+    std::function<void(int maxSeconds)> setSliderRange;  // `Min` 0, `Max`
+    std::function<void(int seconds)> setSliderValue;     // `Value`
+};
 
 // The recorder window `FormRec` of a Record object, as far as the page audio drives it.
 class Recorder {

@@ -153,7 +153,12 @@ void EditObject::openDialog(player::PageEditorSite& site, const EditDialogRow& r
     const auto run = [&site](QDialog& d) { return site.runDialog(d); };
     switch (row.opener) {
         case Opener::Editor: services_.dialogs.showObjectDialog(row.kind, current, kOld, run); break;
-        case Opener::Speech: services_.speech.formRec(current, run); break;
+        case Opener::Speech:
+            if (const std::optional<contracts::RecorderPageAudio> audio = site.audio().recorderPageAudio())
+                services_.speech.formRec(current, *audio, run);
+            else
+                qCWarning(lcEditor) << "the page has no sound device to record on";
+            break;
         case Opener::Movie:
             if (current.isType(T::RolePlay))
                 services_.movies.formRolePlay1(current, run);

@@ -5,6 +5,8 @@
 
 #include <QMenu>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <memory>
 
 #include "demorun.h"
@@ -12,6 +14,7 @@
 #include "launcher/startpage/formselectbook.h"
 #include "player/navigation/booknavigator.h"
 #include "skins/button/button.h"
+#include "speech/sentence/formsr2.h"
 #include "support/waiting.h"
 
 namespace {
@@ -142,8 +145,37 @@ TEST_F(DemoCourse, ARightPressOnADialogueLineOpensTheSoundScriptsMenu) {
                                   "Pronounce Check", "Save My Voice "}));
     const QPoint global = page->controls().pictureMain->mapToGlobal(at);
     EXPECT_EQ(menu->geometry().top(), global.y());
+
+    // "Role Play This Item" opens the sentence window, dressed from the demo skin, on the line's
+    // English part; Exit closes it.
+    QAction* rolePlay = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == QStringLiteral("Role Play This Item"))
+            rolePlay = item;
+    ASSERT_NE(rolePlay, nullptr);
+    QString sentence;
+    QSize background;
+    QTimer learner;  // looks for the window while it is shown modally, and answers it
+    learner.setInterval(20);
+    QObject::connect(&learner, &QTimer::timeout, [&] {
+        auto* window = visibleWindow<speech::FormSR2>("FormSR2");
+        if (window == nullptr)
+            return;
+        learner.stop();
+        sentence = window->textSentence()->toPlainText();
+        background = window->picture().size();
+        emit window->myButtons()[speech::FormSR2::Exit]->click();
+    });
+    learner.start();
     menu->close();
     QTest::mouseRelease(page->controls().pictureMain, Qt::RightButton, {}, at);
+    rolePlay->trigger();
+    const QString english = line->text.mid(line->text.indexOf(QStringLiteral("//")) + 2).trimmed();
+    EXPECT_FALSE(sentence.isEmpty());
+    EXPECT_TRUE(english.startsWith(sentence.left(4)))
+        << sentence.toStdString() << " | " << english.toStdString();
+    EXPECT_EQ(background, QSize(639, 200));
+    EXPECT_EQ(visibleWindow<speech::FormSR2>("FormSR2"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // 2000-2900 ms of a 3-second tone) and a sound object "Long.wav" (8 seconds). A private
 // PulseAudio server serves the whole program (Qt connects to the sound server once per
 // process): its null sink takes the output and its sine source is the microphone.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -26,7 +27,10 @@
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
+#include "speech/fakerecognizer.h"
 #include "speech/recording/rolelinerecording.h"
+#include "speech/sentence/formsr2.h"
+#include "speech/sentence/sentencewindows.h"
 #include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
@@ -660,6 +664,109 @@ TEST_F(PageAudioTest, ListenedTimeIsRecordedForLearnersAndNotInDesignMode) {
     const int listened = saved.mid(at).section(u',', 2, 2).toInt();
     EXPECT_GT(listened, 0);
     EXPECT_LE(listened, 900);
+}
+
+// The page's role play and the script-line menu with the real sentence window, whose
+// recogniser hears what the test says while the window is open.
+class SentenceWindowWalkTest : public PageAudioTest {
+protected:
+    void SetUp() override {
+        PageAudioTest::SetUp();
+        sentence.onShow = [this](const contracts::SentenceRequest& request) {
+            const Answer answer = answers.empty() ? Answer{} : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            QTimer::singleShot(0, [this, answer] { answerIn(openWindow(), answer); });
+            return windowsUnderTest.showSentenceWindow(request);
+        };
+    }
+
+    // What the learner does in one window: says lines (the recogniser's words and the phrase
+    // it matched, 1 the line), then presses a button unless a recognition closed the window.
+    struct Answer {
+        std::vector<std::pair<const char*, int>> said;
+        int button = -1;  // FormSR2::ButtonIndex
+    };
+
+    static speech::FormSR2* openWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<speech::FormSR2*>(widget); window && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
+    void answerIn(speech::FormSR2* window, const Answer& answer) {
+        ASSERT_NE(window, nullptr);
+        ++windowsShown;
+        for (const auto& [words, phrase] : answer.said)
+            harness.fake->events.utteranceEnded(true, QString::fromLatin1(words), phrase,
+                                                std::vector<qint16>(4410, 1000));
+        if (answer.button >= 0 && !window->controller().closed())
+            emit window->myButtons()[answer.button]->click();
+    }
+    QByteArray learnerBytes(const char* name) {
+        QFile file(learnerFile(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    speech::Harness harness;
+    std::vector<Answer> answers;
+    int windowsShown = 0;
+    speech::SentenceWindows windowsUnderTest{[this] {
+        speech::SentenceWindowServices services{harness.services(), messages, windows, windows, {}};
+        services.hooks.playModel = [this](const contracts::SentenceRequest& request) {
+            audio->playaFile(request.modelWaveFile, request.audioFrom, request.audioTo, true);
+        };
+        return services;
+    }};
+};
+
+TEST_F(SentenceWindowWalkTest, RecordModeShowsTheWindowForEachOfTheLearnersLines) {
+    buildDialoguePage();
+    settings->setProgramFlag(QStringLiteral("PlayRolePlayAudio"), true);
+    workspace.writeFile(QStringLiteral("program/Res/default/Dialog1_2000.wav"), "earlier");
+    open();
+    // Line 1 is recognised at once; line 3 is tried wrongly, then skipped with Ignore.
+    answers = {{{{"hello", 1}}, -1}, {{{"how are you", 2}}, speech::FormSR2::Ignore}};
+    audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::RecordMode);
+    EXPECT_EQ(windowsShown, 2);
+    ASSERT_EQ(sentence.requests.size(), 2u);
+    EXPECT_TRUE(learnerBytes("Dialog1_0.wav").startsWith("RIFF"));
+    EXPECT_EQ(learnerBytes("Dialog1_2000.wav"), QByteArray("earlier"));
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Exit in the first window stops the walk: no window for line 3.
+    sentence.requests.clear();
+    windowsShown = 0;
+    answers = {{{}, speech::FormSR2::Exit}};
+    audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::RecordMode);
+    EXPECT_EQ(windowsShown, 1);
+    EXPECT_EQ(sentence.requests.size(), 1u);
+    EXPECT_FALSE(state().rolePlayRunning);
+    EXPECT_EQ(windows.calls, (QStringList{"closeStartWindow", "showStartWindowAgain", "closeStartWindow"}));
+}
+
+TEST_F(SentenceWindowWalkTest, RolePlayThisItemThenPlayMyVoiceFromTheScriptLineMenu) {
+    buildDialoguePage();
+    open();
+    player::ScriptLineMenu& menu = audio->menu();
+    audio->showScriptLineMenu(1, QPoint(60, 170));
+    EXPECT_FALSE(menu.item(2)->isEnabled());  // no recording of the line yet
+    menu.mnuSoundScript().close();
+
+    answers = {{{{"how are you", 1}}, -1}};
+    menu.item(3)->trigger();
+    EXPECT_EQ(windowsShown, 1);
+    EXPECT_TRUE(learnerBytes("Dialog1_1000.wav").startsWith("RIFF"));
+
+    audio->showScriptLineMenu(1, QPoint(60, 170));
+    EXPECT_TRUE(menu.item(2)->isEnabled());
+    menu.mnuSoundScript().close();
+    clips.clear();
+    menu.item(2)->trigger();
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(platform::resolvePath(clips[0].file), learnerFile(QStringLiteral("Dialog1_1000.wav")));
+    EXPECT_TRUE(clips[0].played);
 }
 
 }  // namespace

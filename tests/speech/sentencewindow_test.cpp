@@ -2,13 +2,16 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
 #include "core/state/appstate.h"
 #include "fakerecognizer.h"
+#include "scriptedwaveaudio.h"
 #include "skins/button/button.h"
 #include "speech/sentence/formsr2.h"
+#include "speech/sentence/manualrecorder.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/tempworkspace.h"
@@ -222,6 +225,108 @@ TEST_F(SentenceWindowFixture, GraphIsHiddenInAMovieRolePlay) {
     FormSR2 window(services(), nullptr);
     window.load(movie);
     EXPECT_TRUE(window.myButtons()[FormSR2::Graph]->isHidden());
+}
+
+// The manual recorder shows only where the edition asks for it. It copies the template over the
+// line's recording, records into it while the recogniser is deaf, and its countdown of the
+// model line's length stops it.
+TEST_F(SentenceWindowFixture, ManualRecorderRecordsIntoTheTemplateForTheLinesLength) {
+    ScriptedWaveAudio* device = nullptr;
+    const QString templatePath = workspace.writeFile("123.tzh/Wav/Sample44k.wav", "template");
+    auto withRecorder = [&] {
+        SentenceWindowServices s = services();
+        s.hooks.makeRecordDevice = [&device] {
+            auto made = std::make_unique<ScriptedWaveAudio>();
+            device = made.get();
+            return made;
+        };
+        s.hooks.recordingTemplate = templatePath;
+        return s;
+    };
+    {
+        FormSR2 hidden(withRecorder(), nullptr);
+        EXPECT_TRUE(hidden.cmdRecordVoice()->isHidden());
+        EXPECT_EQ(hidden.manualRecorder(), nullptr);
+        EXPECT_EQ(device, nullptr);
+    }
+    core::appState().modes.sr2ShowStopOption = true;
+    contracts::SentenceRequest line = request();
+    line.audioTo = 1750;  // a line of one second
+    FormSR2 window(withRecorder(), nullptr);
+    window.load(line);
+    ASSERT_NE(device, nullptr);
+    ManualRecorder& recorder = *window.manualRecorder();
+    EXPECT_FALSE(window.cmdRecordVoice()->isHidden());
+    EXPECT_DOUBLE_EQ(recorder.secondsLeft(), 1.0);
+
+    writeEarlierRecording();
+    window.cmdRecordVoice()->click();
+    EXPECT_EQ(window.cmdRecordVoice()->text(), QStringLiteral("Stop"));
+    EXPECT_EQ(recordingBytes(), QByteArray("template"));
+    EXPECT_EQ(device->commands, (QStringList{"Close", "Close", "Open", "Record"}));
+    EXPECT_FALSE(harness.fake->listening);
+    EXPECT_TRUE(recorder.timerRunning());
+    device->commands.clear();
+    for (int tick = 0; tick < 9; ++tick)
+        recorder.timerRecordTick();
+    EXPECT_TRUE(device->commands.isEmpty());
+    EXPECT_NEAR(recorder.timePassed(), 0.9, 1e-9);
+    recorder.timerRecordTick();
+    EXPECT_EQ(device->commands, (QStringList{"Save", "Stop", "Close"}));
+    EXPECT_EQ(window.cmdRecordVoice()->text(), QStringLiteral("Record"));
+    EXPECT_TRUE(harness.fake->listening);
+    EXPECT_FALSE(recorder.timerRunning());
+    EXPECT_DOUBLE_EQ(recorder.secondsLeft(), 1.0);
+
+    device->commands.clear();
+    window.cmdPlay()->click();
+    EXPECT_EQ(device->commands, (QStringList{"Close", "Open", "Play"}));
+
+    // A line at the sound's start gets no countdown.
+    line.audioFrom = 0;
+    FormSR2 atStart(withRecorder(), nullptr);
+    atStart.load(line);
+    EXPECT_DOUBLE_EQ(atStart.manualRecorder()->secondsLeft(), 0.0);
+}
+
+// In a movie role play the model is the line replayed in the film; the window's stop timer
+// pauses the film once it passed the line's stop point, and clears that point.
+TEST_F(SentenceWindowFixture, MovieStopTimerPausesTheFilmAtItsStopPoint) {
+    double position = 0;
+    qint32 stopPosition = 0;
+    QStringList film;
+    SentenceWindowServices s = services();
+    s.hooks.playModel = [&](const contracts::SentenceRequest& r) {
+        film << QStringLiteral("replay %1").arg(r.audioFrom);
+        stopPosition = r.audioTo;
+    };
+    s.hooks.movieStop = {[&] { return position; }, [&] { return stopPosition; },
+                         [&](qint32 ms) { stopPosition = ms; }, [&] { film << QStringLiteral("pause"); }};
+    EXPECT_TRUE(movieStopDue(2750, 2.76));
+    EXPECT_FALSE(movieStopDue(2750, 2.75));
+    EXPECT_FALSE(movieStopDue(0, 9.0));
+
+    contracts::SentenceRequest movie = request();
+    movie.rolePlayType = 2;
+    FormSR2 window(s, nullptr);
+    window.load(movie);
+    emit window.myButtons()[FormSR2::PlayOriginal]->click();
+    EXPECT_TRUE(window.controller().movieStopTimerRunning());
+    EXPECT_TRUE(harness.fake->listening);  // the film's line is no reason to go deaf
+    position = 2.5;
+    window.controller().movieStopTick();
+    EXPECT_EQ(film, QStringList{QStringLiteral("replay 750")});
+    position = 2.8;
+    window.controller().movieStopTick();
+    EXPECT_EQ(film, (QStringList{QStringLiteral("replay 750"), QStringLiteral("pause")}));
+    EXPECT_EQ(stopPosition, 0);
+    EXPECT_FALSE(window.controller().movieStopTimerRunning());
+
+    // A page's model plays with waiting: no timer.
+    FormSR2 page(s, nullptr);
+    page.load(request());
+    emit page.myButtons()[FormSR2::PlayOriginal]->click();
+    EXPECT_FALSE(page.controller().movieStopTimerRunning());
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace editor {
 
-void InterimSpeechDialogs::formRec(coursedata::PageObject&, const DialogRunner&) {
+void InterimSpeechDialogs::formRec(coursedata::PageObject&, const contracts::RecorderPageAudio&,
+                                   const DialogRunner&) {
     sayNotAvailable(messages_, QStringLiteral("The recorder window"));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "contracts/recorder.h"
 #include "editor/newobjectdialogs.h"
 
 namespace core {
@@ -19,8 +20,9 @@ enum class SoundScriptWave {
 class SpeechDialogs {
 public:
     virtual ~SpeechDialogs() = default;
-    // `FormRec`: a Record object's recorder.
-    virtual void formRec(coursedata::PageObject& currentObject, const DialogRunner& run) = 0;
+    // `FormRec`: a Record object's recorder, on the page audio's device and audio bar.
+    virtual void formRec(coursedata::PageObject& currentObject, const contracts::RecorderPageAudio& pageAudio,
+                         const DialogRunner& run) = 0;
     // `FormSoundScript`: the sound-script editor of a dialogue line, its waveform drawn first.
     virtual void formSoundScript(coursedata::PageObject& currentObject, SoundScriptWave wave,
                                  const DialogRunner& run) = 0;
@@ -41,7 +43,8 @@ public:
 class InterimSpeechDialogs : public SpeechDialogs {
 public:
     explicit InterimSpeechDialogs(core::MessageBoxes& messages) : messages_(messages) {}
-    void formRec(coursedata::PageObject& currentObject, const DialogRunner& run) override;
+    void formRec(coursedata::PageObject& currentObject, const contracts::RecorderPageAudio& pageAudio,
+                 const DialogRunner& run) override;
     void formSoundScript(coursedata::PageObject& currentObject, SoundScriptWave wave,
                          const DialogRunner& run) override;
 

@@ -2,6 +2,9 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "contracts/recorder.h"
 
 namespace player {
 
@@ -79,6 +82,9 @@ public:
     // ignored), the audio bar is reset: its slider at its Min, disabled and hidden, its buttons
     // hidden.
     virtual void resetAudioBarFor(const QString& /*recordName*/) {}
+    // What the recorder window of a Record object works on: the page audio's `MMControl1` and
+    // the audio bar's slider. None when the page has no sound devices.
+    virtual std::optional<contracts::RecorderPageAudio> recorderPageAudio() { return std::nullopt; }
     // `SelectedRole`: the speaker number of role play and of the editor's Shift+Alt press.
     virtual int selectedRole() const { return 0; }
     virtual void setSelectedRole(int /*role*/) {}

@@ -84,6 +84,13 @@ bool PageAudioController::showAudioBarForSound() {
     return player_->showAudioBarForSound();
 }
 
+std::optional<contracts::RecorderPageAudio> PageAudioController::recorderPageAudio() {
+    PageAudioCore& core = *core_;
+    return contracts::RecorderPageAudio{
+        core.mmControl1(), [&core](int maxSeconds) { core.setSliderRange(maxSeconds); },
+        [&core](int seconds) { core.parts().controls.hScrollAudio->setValue(seconds); }};
+}
+
 void PageAudioController::playRecording(const QString& path) {
     player_->playRecording(path);
 }

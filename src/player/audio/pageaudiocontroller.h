@@ -54,6 +54,7 @@ public:
     void showScriptLineMenu(int index, const QPoint& windowPoint) override;
     void showCompareVoice(int index) override;
     void resetAudioBarFor(const QString& recordName) override;
+    std::optional<contracts::RecorderPageAudio> recorderPageAudio() override;
     int selectedRole() const override { return core_->state().selectedRole; }
     void setSelectedRole(int role) override { core_->state().selectedRole = role; }
 

@@ -1,19 +1,24 @@
 #include "speech/sentence/formsr2.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "core/state/appstate.h"
 #include "desktop/windows/programcaption.h"
+#include "platform/media/waveaudio.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
+#include "speech/sentence/manualrecorder.h"
 
 namespace speech {
 
@@ -41,6 +46,11 @@ constexpr QSize WindowSize(639, 200);
 constexpr QRect SentenceBox(93, 66, 493, 61);
 constexpr QRect MarkBox(12, 14, 54, 70);
 constexpr QRect GageBox(276, 48, 178, 9);
+constexpr QRect LabelTimerBox(144, 40, 53, 21);
+constexpr QPoint PlacePlay(192, 112);
+constexpr QPoint PlaceRecord(192, 140);
+constexpr QPoint PlaceStopCheck(116, 112);
+constexpr QPoint PlaceAddToDic(264, 114);
 
 }  // namespace
 
@@ -52,6 +62,11 @@ FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrar
       textSentence_(new QTextEdit(this)),
       pictureRecognized_(new skins::PictureWidget(this)),
       pictureGage_(new skins::PictureWidget(this)),
+      labelTimer_(new QLabel(this)),
+      cmdPlay_(new QPushButton(QStringLiteral("Play"), this)),
+      cmdRecordVoice_(new QPushButton(QStringLiteral("Record"), this)),
+      check1_(new QCheckBox(QStringLiteral("Stop "), this)),
+      cmdAddTodic_(new QPushButton(QStringLiteral("Add Selected To Dic"), this)),
       timerMove_(new QTimer(this)) {
     desktop::setProgramCaption(*this);
     setObjectName(QStringLiteral("FormSR2"));
@@ -67,10 +82,7 @@ FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrar
     textSentence_->setGeometry(SentenceBox);
     pictureRecognized_->setObjectName(QStringLiteral("PictureRecognized"));
     pictureRecognized_->setGeometry(MarkBox);
-    // The manual recorder's gauge stays hidden unless the edition shows the recorder.
-    pictureGage_->setObjectName(QStringLiteral("PictureGage"));
-    pictureGage_->setGeometry(GageBox);
-    pictureGage_->setVisible(core::appState().modes.sr2ShowStopOption);
+    createManualRecorderControls();
     for (int index = 0; index < 5; ++index) {
         auto* button = new skins::Button(this);
         button->setObjectName(QStringLiteral("MyButtons"));
@@ -100,6 +112,50 @@ FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrar
 }
 
 FormSR2::~FormSR2() = default;
+
+// The manual recorder's controls stay hidden unless the edition shows the recorder; only then
+// is its device made.
+void FormSR2::createManualRecorderControls() {
+    pictureGage_->setObjectName(QStringLiteral("PictureGage"));
+    pictureGage_->setGeometry(GageBox);
+    labelTimer_->setObjectName(QStringLiteral("LabelTimer"));
+    labelTimer_->setGeometry(LabelTimerBox);
+    labelTimer_->setFont(QFont(QStringLiteral("MS Sans Serif"), 18));
+    cmdPlay_->setObjectName(QStringLiteral("cmdplay"));
+    cmdPlay_->move(PlacePlay);
+    cmdRecordVoice_->setObjectName(QStringLiteral("CmdRecordVoice"));
+    cmdRecordVoice_->move(PlaceRecord);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->move(PlaceStopCheck);
+    cmdAddTodic_->setObjectName(QStringLiteral("CmdAddTodic"));
+    cmdAddTodic_->adjustSize();
+    cmdAddTodic_->move(PlaceAddToDic);
+    connect(cmdAddTodic_, &QPushButton::clicked, &controller_,
+            [this] { controller_.addSelectedToDic(core::appState().modes.designMode); });
+    const bool shown = core::appState().modes.sr2ShowStopOption;
+    for (QWidget* control : std::initializer_list<QWidget*>{pictureGage_, labelTimer_, cmdPlay_,
+                                                            cmdRecordVoice_, check1_, cmdAddTodic_})
+        control->setVisible(shown);
+    const SentenceWindowHooks& hooks = controller_.services().hooks;
+    if (!shown || !hooks.makeRecordDevice)
+        return;
+    recordDevice_ = hooks.makeRecordDevice();
+    if (!recordDevice_)
+        return;
+    recorder_ = std::make_unique<ManualRecorder>(*recordDevice_, hooks.recordingTemplate, [this](bool deaf) {
+        if (SR* sr = controller_.sr())
+            sr->setDisableMic(deaf);
+    });
+    connect(cmdRecordVoice_, &QPushButton::clicked, recorder_.get(), &ManualRecorder::recordVoiceClick);
+    connect(cmdPlay_, &QPushButton::clicked, recorder_.get(), &ManualRecorder::play);
+    connect(recorder_.get(), &ManualRecorder::changed, this, &FormSR2::showManualRecorder);
+}
+
+void FormSR2::showManualRecorder() {
+    cmdRecordVoice_->setText(recorder_->caption());
+    labelTimer_->setText(QString::number(recorder_->secondsLeft(), 'g', 4));
+    printGage(recorder_->timePassed());
+}
 
 // `SetPicturesToControls`: the skin table; a picture the library lacks is drawn plain.
 void FormSR2::setPicturesToControls() {
@@ -134,6 +190,8 @@ void FormSR2::setPicturesToControls() {
 void FormSR2::load(const contracts::SentenceRequest& request) {
     unloaded_ = false;
     controller_.load(request);
+    if (recorder_)
+        recorder_->load(request.recordingPath, request.audioFrom, request.audioTo);
     buttons_[Graph]->setVisible(controller_.graphVisible());
     textSentence_->setPlainText(controller_.sentence());
     skins::centerForm(*this);
@@ -175,15 +233,15 @@ void FormSR2::showController() {
             textSentence_->setFocus();
     }
     textSentence_->setTextCursor(cursor);
-    printGage();
+    printGage(controller_.heardSeconds());
 }
 
 // `printgage`: lines from green through yellow to red, as long as the heard part of the line.
-void FormSR2::printGage() {
+void FormSR2::printGage(double seconds) {
     const int scale = pictureGage_->width();
     QImage gage(pictureGage_->size(), QImage::Format_RGB32);
     gage.fill(Qt::white);
-    const int width = gageWidth(controller_.heardSeconds(), controller_.lineSeconds(), scale);
+    const int width = gageWidth(seconds, controller_.lineSeconds(), scale);
     if (width <= scale) {
         QPainter painter(&gage);
         for (int x = 1; x <= width; ++x) {
@@ -199,6 +257,8 @@ void FormSR2::unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
+    if (recorder_)
+        recorder_->unload();
     timerMove_->stop();
     drag_.end();
     hide();

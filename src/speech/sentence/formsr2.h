@@ -1,22 +1,29 @@
 #pragma once
 #include <QEventLoop>
+#include <memory>
 #include <vector>
 
 #include "skins/windows/picturewidget.h"
 #include "skins/windows/windowdrag.h"
 #include "speech/sentence/sentencewindowcontroller.h"
 
+class QCheckBox;
+class QLabel;
+class QPushButton;
 class QTextEdit;
 class QTimer;
 
 namespace platform {
 class ResourceLibrary;
-}
+class WaveAudio;
+}  // namespace platform
 namespace skins {
 class Button;
 }
 
 namespace speech {
+
+class ManualRecorder;
 
 // The sentence window `FormSR2`: the learner's line on the window's picture, the outcome mark,
 // the buttons Graph, Exit, Ignore, Microphone Configuration, Play Original Voice and Mute, and
@@ -42,6 +49,12 @@ public:
     QTextEdit* textSentence() const { return textSentence_; }
     skins::PictureWidget* pictureRecognized() const { return pictureRecognized_; }
     skins::PictureWidget* pictureGage() const { return pictureGage_; }
+    // The manual recorder and its controls, hidden unless `SR2ShowStopOption`; the recorder
+    // is made only then.
+    ManualRecorder* manualRecorder() const { return recorder_.get(); }
+    QPushButton* cmdRecordVoice() const { return cmdRecordVoice_; }
+    QPushButton* cmdPlay() const { return cmdPlay_; }
+    QLabel* labelTimer() const { return labelTimer_; }
     // The name of the mark picture shown now.
     QString markPictureName() const;
 
@@ -53,8 +66,10 @@ protected:
 
 private:
     void setPicturesToControls();
+    void createManualRecorderControls();
     void showController();
-    void printGage();
+    void showManualRecorder();
+    void printGage(double seconds);
     void unload();
 
     SentenceWindowController controller_;
@@ -64,6 +79,13 @@ private:
     QTextEdit* textSentence_;
     skins::PictureWidget* pictureRecognized_;
     skins::PictureWidget* pictureGage_;
+    QLabel* labelTimer_;
+    QPushButton* cmdPlay_;
+    QPushButton* cmdRecordVoice_;
+    QCheckBox* check1_;
+    QPushButton* cmdAddTodic_;
+    std::unique_ptr<platform::WaveAudio> recordDevice_;  // `MMControlRecord2`
+    std::unique_ptr<ManualRecorder> recorder_;
     QTimer* timerMove_;
     skins::WindowDrag drag_;
     QEventLoop loop_;

@@ -1,6 +1,7 @@
 #include "speech/sentence/sentencewindowcontroller.h"
 
 #include <QColor>
+#include <QTimer>
 #include <cmath>
 
 #include "contracts/pronunciationwindow.h"
@@ -16,6 +17,7 @@ namespace {
 
 // The voice-command hub's id of the sentence window's switch texts.
 constexpr int SentenceWindowFormId = 18;
+constexpr int MovieStopInterval = 10;  // ms
 
 int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));  // the default rounding mode: halves to even
@@ -45,8 +47,14 @@ QRgb gageColour(int x, int scaleWidth) {
     return qRgb(255, roundHalfEven(255 - roundHalfEven(x - half) / half * 255), 0);
 }
 
+bool movieStopDue(qint32 stopPositionMs, double positionSeconds) {
+    return stopPositionMs > 0 && positionSeconds * 1000.0 > stopPositionMs;
+}
+
 SentenceWindowController::SentenceWindowController(SentenceWindowServices services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {
+    : QObject(parent), services_(std::move(services)), timerMovie2_(new QTimer(this)) {
+    timerMovie2_->setInterval(MovieStopInterval);
+    connect(timerMovie2_, &QTimer::timeout, this, &SentenceWindowController::movieStopTick);
 }
 
 SentenceWindowController::~SentenceWindowController() {
@@ -164,6 +172,26 @@ void SentenceWindowController::playOriginalVoice() {
     services_.hooks.playModel(request_);
     if (page && sr_ && !closed_)
         sr_->setDisableMic(false);
+    // The film plays the line on; the stop timer pauses it at the line's end.
+    const MovieStopHooks& movie = services_.hooks.movieStop;
+    if (!page && !closed_ && movie.positionSeconds && movie.stopPosition && movie.setStopPosition &&
+        movie.pause)
+        timerMovie2_->start();
+}
+
+bool SentenceWindowController::movieStopTimerRunning() const {
+    return timerMovie2_->isActive();
+}
+
+void SentenceWindowController::movieStopTick() {
+    const MovieStopHooks& movie = services_.hooks.movieStop;
+    if (!movie.positionSeconds || !movie.stopPosition || !movie.setStopPosition || !movie.pause)
+        return;
+    if (!movieStopDue(movie.stopPosition(), movie.positionSeconds()))
+        return;
+    movie.pause();
+    movie.setStopPosition(0);
+    timerMovie2_->stop();
 }
 
 void SentenceWindowController::mute(bool down) {
@@ -186,6 +214,7 @@ void SentenceWindowController::endThisForm() {
     if (closed_)
         return;
     closed_ = true;
+    timerMovie2_->stop();
     if (sr_) {
         sr_->stopSR();
         sr_->discardRecording();

@@ -7,8 +7,13 @@
 #include "contracts/sentencewindow.h"
 #include "speech/recognition/sr.h"
 
+class QTimer;
+
 namespace core {
 class MessageBoxes;
+}
+namespace platform {
+class WaveAudio;
 }
 namespace contracts {
 class PronunciationWindow;
@@ -31,6 +36,18 @@ int gageWidth(double seconds, double lineSeconds, int scaleWidth);
 // green to yellow over the first half, yellow to red over the second.
 QRgb gageColour(int x, int scaleWidth);
 
+// `TimerMovie2`'s rule: the film has passed its stop point (`StopPosition`, ms; 0 is none).
+bool movieStopDue(qint32 stopPositionMs, double positionSeconds);
+
+// The newer movie player as the movie stop timer (`TimerMovie2`) sees it: its position, its
+// stop point `StopPosition` (ms) and its pause.
+struct MovieStopHooks {
+    std::function<double()> positionSeconds;
+    std::function<qint32()> stopPosition;
+    std::function<void(qint32 ms)> setStopPosition;
+    std::function<void()> pause;
+};
+
 // The three steps of the sentence window that belong to its caller.
 struct SentenceWindowHooks {
     // Plays the line's model: on a page, the clip player with waiting; in a film, the line
@@ -39,6 +56,14 @@ struct SentenceWindowHooks {
     // "Add Selected To Dic" (design mode): the new sentence after the author's dictionary edit;
     // none leaves the sentence as it is.
     std::function<QString(const QString& sentence)> addSelectedToDic;
+    // A movie's line replayed by `playModel` is paused at its stop point by the window's movie
+    // stop timer; empty hooks: no timer runs.
+    MovieStopHooks movieStop;
+    // The hidden manual recorder (shown only with `SR2ShowStopOption`): its wave-audio device
+    // `MMControlRecord2`, made when the recorder is shown, and the template "Sample44k.wav" it
+    // records into. No device: the recorder's controls do nothing.
+    std::function<std::unique_ptr<platform::WaveAudio>()> makeRecordDevice;
+    QString recordingTemplate;
 };
 
 struct SentenceWindowServices {
@@ -81,6 +106,7 @@ public:
     // The line's length in seconds (`AudioTo` − `AudioFrom`).
     double lineSeconds() const { return lineSeconds_; }
     SR* sr() const { return sr_.get(); }
+    const SentenceWindowServices& services() const { return services_; }
 
     // The window's buttons (`MyButtons_Click` 0 … 4), the mute button and Esc.
     void graph();
@@ -91,6 +117,10 @@ public:
     void mute(bool down);
     void escape() { exit(); }
     void addSelectedToDic(bool designMode);
+    // `TimerMovie2`: running after a movie's line was replayed; each tick pauses the film once
+    // it passed its stop point, clears the stop point and ends the timer.
+    bool movieStopTimerRunning() const;
+    void movieStopTick();
 
 signals:
     void changed();
@@ -117,6 +147,7 @@ private:
     bool stopRequest_ = false;
     bool closed_ = false;
     bool listening_ = false;
+    QTimer* timerMovie2_;
 };
 
 }  // namespace speech

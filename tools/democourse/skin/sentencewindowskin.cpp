@@ -1,6 +1,7 @@
 // The sentence window: a navy title bar, a white box behind the learner's line, the outcome mark
 // at the left and a row of round buttons along the bottom.
 #include <QPainter>
+#include <functional>
 
 #include "democourse/skin/skins.h"
 #include "democourse/style.h"
@@ -13,23 +14,35 @@ constexpr QSize kMark(54, 70);
 inline const StateNames kPlainUpMoveDown{
     QStringLiteral("Up"), QStringLiteral("Move"), QStringLiteral("Down"), {}};
 
-QImage sentenceBackground() {
-    QImage image(kWindow, QImage::Format_RGB32);
+// A speech window's background: a navy title bar (from the top left) with a microphone and the
+// title, a thin frame; `inside` draws the window's own panels.
+QImage speechWindowBackground(QSize size, QSize titleBar, const QString& title,
+                              const std::function<void(QPainter&)>& inside) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(palette::Mist);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kWindow.width(), 24), palette::Navy);
-    drawIcon(p, Icon::Mic, QRectF(8, 3, 18, 18), palette::Amber);
+    p.fillRect(QRect(QPoint(0, 0), titleBar), palette::Navy);
+    drawIcon(p, Icon::Mic, QRectF(8, (titleBar.height() - 18) / 2.0, 18, 18), palette::Amber);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
-    p.drawText(QRect(32, 0, 400, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Say the line"));
+    p.drawText(QRect(32, 0, titleBar.width() - 32, titleBar.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               title);
+    if (inside)
+        inside(p);
     p.setPen(palette::Line);
-    p.setBrush(palette::Paper);
-    p.drawRoundedRect(QRectF(88.5, 60.5, 503, 71), 6, 6);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(0, 0, kWindow.width() - 1, kWindow.height() - 1));
+    p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
     return image;
+}
+
+QImage sentenceBackground() {
+    return speechWindowBackground(kWindow, {kWindow.width(), 24}, QStringLiteral("Say the line"), [](QPainter& p) {
+        p.setPen(palette::Line);
+        p.setBrush(palette::Paper);
+        p.drawRoundedRect(QRectF(88.5, 60.5, 503, 71), 6, 6);
+    });
 }
 
 QImage mark(const QColor& colour, Icon icon) {
@@ -64,6 +77,108 @@ SkinPictures sentenceWindowPictures() {
     for (const auto& b : buttons)
         addButton(pictures, QString::fromLatin1(b.stem), kPlainUpMoveDown, {44, 44}, b.tone,
                   iconContent(b.icon, 24), palette::Mist);
+    return pictures;
+}
+
+}  // namespace democourse::skin
+
+// The recorder window of a Record object: a navy title bar, the microphone icons' row, the
+// slider and time under it, the dialog buttons at the bottom left and the audio buttons beside
+// them; and the four microphone icons a Record object shows on a page.
+namespace democourse::skin {
+namespace {
+
+constexpr QSize kRecorder(410, 150);
+constexpr QSize kRecorderButton(24, 24);
+constexpr QSize kMicIcon(28, 28);
+constexpr QSize kSliderTrack(116, 14);
+constexpr QSize kSliderThumb(10, 14);
+
+// A small picture on `ground`, drawn antialiased by `draw`.
+QImage drawnPicture(QSize size, const QColor& ground, const std::function<void(QPainter&)>& draw) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return image;
+}
+
+QImage sliderTrack() {
+    return drawnPicture(kSliderTrack, palette::Mist, [](QPainter& p) {
+        p.setPen(palette::Line);
+        p.setBrush(palette::Paper);
+        p.drawRoundedRect(QRectF(0.5, 4.5, kSliderTrack.width() - 1, 5), 2, 2);
+    });
+}
+
+QImage sliderThumb() {
+    return drawnPicture(kSliderThumb, palette::Mist, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette::Navy);
+        p.drawRoundedRect(QRectF(1, 0, kSliderThumb.width() - 2, kSliderThumb.height()), 3, 3);
+    });
+}
+
+// The mask of a microphone icon: black where the icon is drawn, white around it.
+QImage micMask() {
+    return drawnPicture(kMicIcon, Qt::white, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(0, 0, kMicIcon.width(), kMicIcon.height()));
+    });
+}
+
+}  // namespace
+
+SkinPictures recorderWindowPictures() {
+    SkinPictures pictures;
+    pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_BackGround"),
+                        speechWindowBackground(kRecorder, {130, 30}, QStringLiteral("Record Voice"), {})});
+    pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_Scroll_BackGround"), sliderTrack()});
+    pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_Scroll_Thumb"), sliderThumb()});
+    const StateNames states{QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_Down"), {}};
+    const struct {
+        const char* stem;
+        Icon icon;
+        Tone tone;
+        QSize size;
+    } buttons[] = {
+        {"MainForm_Tools_SoundRecord_OK", Icon::Check, Tone::Success, kRecorderButton},
+        {"MainForm_Tools_SoundRecord_Cancel", Icon::Cross, Tone::Light, kRecorderButton},
+        {"MainForm_Tools_SoundRecord_Delete", Icon::Eraser, Tone::Light, kRecorderButton},
+        {"MainForm_Tools_SoundRecord_Exit", Icon::Close, Tone::Danger, {26, 30}},
+        {"MainForm_Tools_SoundRecord_Play", Icon::Play, Tone::Light, kRecorderButton},
+        {"MainForm_Tools_SoundRecord_Pause", Icon::Pause, Tone::Light, kRecorderButton},
+        {"MainForm_Tools_SoundRecord_Stop", Icon::Stop, Tone::Light, kRecorderButton},
+        {"MainForm_Tools_SoundRecord_Record", Icon::Mic, Tone::Primary, kRecorderButton},
+        {"MainForm_Tools_SoundRecord_First", Icon::Rewind, Tone::Light, kRecorderButton},
+    };
+    for (const auto& b : buttons)
+        addButton(pictures, QString::fromLatin1(b.stem), states, b.size, b.tone, iconContent(b.icon, 14),
+                  palette::Mist);
+    // The microphone icons in four colours (blue, green, red, yellow, as the voice words name
+    // them), named as the window's table and the Record objects have them.
+    const struct {
+        const char* stem;
+        QColor colour;
+    } mics[] = {{"MIC1_", palette::Navy},
+                {"MIC2_", palette::Green},
+                {"MIc3_", palette::Red},
+                {"MIC4_", palette::Amber}};
+    for (const auto& mic : mics) {
+        const QString stem = QString::fromLatin1(mic.stem);
+        const Content content = [colour = mic.colour](QPainter& p, const QRectF& box, const QColor&) {
+            drawIcon(p, Icon::Mic, box, colour);
+        };
+        pictures.push_back(
+            {stem + QStringLiteral("Up"), face(kMicIcon, Tone::Light, State::Up, content, palette::Mist)});
+        pictures.push_back({stem + QStringLiteral("Move"),
+                            face(kMicIcon, Tone::Light, State::Move, content, palette::Mist)});
+        pictures.push_back({stem + QStringLiteral("Down"),
+                            face(kMicIcon, Tone::Light, State::Down, content, palette::Mist)});
+    }
+    pictures.push_back({QStringLiteral("MIC_TRABSPARENT"), micMask()});
     return pictures;
 }
 

@@ -16,6 +16,8 @@ SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
 SkinPictures dictionaryPictures();   // FormVelmoraDic (the product-line style) and FormDic
 SkinPictures launcherWindowPictures();  // FormAbout (the product-line skin) and FormProducts
 SkinPictures sentenceWindowPictures();  // FormSR2
+// FormRec, and the microphone icons of the Record objects
+SkinPictures recorderWindowPictures();
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 
 }  // namespace democourse::skin
