@@ -56,6 +56,7 @@ public:
     void resetAudioBarFor(const QString& recordName) override;
     int selectedRole() const override { return core_->state().selectedRole; }
     void setSelectedRole(int role) override { core_->state().selectedRole = role; }
+    PageRolePlay* pageRolePlay() override { return rolePlay_.get(); }
 
     // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
     void buttonAudioClick(int index);
