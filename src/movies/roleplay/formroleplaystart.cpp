@@ -117,7 +117,7 @@ FormRolePlayStart::FormRolePlayStart(RolePlayWindowServices& services, RolePlayS
     const bool recordings = hasRoleRecordings(services_.page ? services_.page() : nullptr, services_.paths,
                                               rolePlaySound(session_.definition));
     myButtonMediaClick(recordings ? Play : Record);
-    myButtons[Delete]->setIsEnable(recordings);
+    myButtons[Delete]->setEnabled(recordings);
     listChars->setGeometry(ListPlace);
     skins::sizeFormToPicture(*this);
     if (picture().isNull()) {
@@ -269,7 +269,7 @@ void FormRolePlayStart::deleteRecordings() {
 }
 
 void FormRolePlayStart::updateDelete() {
-    myButtons[Delete]->setIsEnable(
+    myButtons[Delete]->setEnabled(
         hasRoleRecordings(services_.page ? services_.page() : nullptr, services_.paths, rolePlaySound(session_.definition)));
 }
 
