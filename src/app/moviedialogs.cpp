@@ -11,7 +11,8 @@ void MovieObjectDialogs::formMovie(coursedata::PageObject& currentObject, const 
         currentObject = dialog.currentObject();
 }
 
-void MovieObjectDialogs::formRolePlay1(coursedata::PageObject& currentObject, const editor::DialogRunner& run) {
+void MovieObjectDialogs::formRolePlay1(coursedata::PageObject& currentObject,
+                                       const editor::DialogRunner& run) {
     movies::FormRolePlay1 dialog(currentObject, messages_, &dialogs_);
     if (run(dialog) == QDialog::Accepted)
         currentObject = dialog.currentObject();

@@ -29,13 +29,13 @@ TEST(RolePlayDefinitionTest, ListEntriesByKind) {
         {"X.wav:", PageRolePlayKind, {"All"}},
         {"X.wav:", RolePlayTestKind, {}},
         {":Ann,Bob,", MovieRolePlayKind, {"Ann", "Bob", "All"}},
-        {"X.wav", PageRolePlayKind, {"All"}},                      // no ":": no names
+        {"X.wav", PageRolePlayKind, {"All"}},  // no ":": no names
         {"X.wav", RolePlayTestKind, {}},
-        {"X.wav:Man,Woman", PageRolePlayKind, {"Man", "All"}},     // a piece after the last "," is dropped
-        {"X.wav:,A,B,", PageRolePlayKind, {"All"}},                 // names beginning with "," give none
-        {"X.wav:A,,B,", RolePlayTestKind, {"A", "", "B"}},          // an empty piece is an empty name
+        {"X.wav:Man,Woman", PageRolePlayKind, {"Man", "All"}},  // a piece after the last "," is dropped
+        {"X.wav:,A,B,", PageRolePlayKind, {"All"}},             // names beginning with "," give none
+        {"X.wav:A,,B,", RolePlayTestKind, {"A", "", "B"}},      // an empty piece is an empty name
         {"  X.wav:Old Man,Woman,  ", RolePlayTestKind, {"Old Man", "Woman"}},
-        {"X.wav:A:B,", RolePlayTestKind, {"A:B"}},                  // only the first ":" divides
+        {"X.wav:A:B,", RolePlayTestKind, {"A:B"}},  // only the first ":" divides
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.definition);
@@ -74,7 +74,8 @@ TEST(RolePlayDefinitionTest, OkFormatsTheDefinition) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.names);
-        const QString text = formatRolePlayDefinition(QString::fromLatin1(c.sound), QString::fromLatin1(c.names));
+        const QString text =
+            formatRolePlayDefinition(QString::fromLatin1(c.sound), QString::fromLatin1(c.names));
         EXPECT_EQ(text, QString::fromLatin1(c.text));
     }
 }
@@ -133,8 +134,8 @@ TEST(RolePlayObjectFieldsTest, RefusedEntriesLeaveTheObjectUnchanged) {
         const char* names;
         bool refused;
     } cases[] = {
-        {"1", "Ann,Bob", false}, {" 2 ", "Ann", false}, {"", "Ann", true}, {"two", "Ann", true},
-        {"1.5", "Ann", true},    {"1", "Анна", true},  // no Windows-1256 letters
+        {"1", "Ann,Bob", false}, {" 2 ", "Ann", false}, {"", "Ann", true},
+        {"two", "Ann", true},    {"1.5", "Ann", true},  {"1", "Анна", true},  // no Windows-1256 letters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.personaj);
@@ -242,8 +243,14 @@ TEST(RolePlayTurnsTest, Cleartext) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"well-known", "well known"}, {"and/or", "and or"}, {"a    b", "a b"}, {"a   b", "a b"},
-        {"a  b", "a b"}, {"say \"hi\"", "say  hi "}, {"Wait...", "Wait"}, {"A - B", "A B"},
+        {"well-known", "well known"},
+        {"and/or", "and or"},
+        {"a    b", "a b"},
+        {"a   b", "a b"},
+        {"a  b", "a b"},
+        {"say \"hi\"", "say  hi "},
+        {"Wait...", "Wait"},
+        {"A - B", "A B"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cleartext(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
@@ -253,7 +260,8 @@ TEST(RolePlayTurnsTest, Cleartext) {
 std::vector<RolePlayTurn> alternatingTurns(int count) {
     coursedata::PageObjectList lines;
     for (int i = 0; i < count; ++i)
-        lines.push_back(dialogueLine(i + 1, i % 2 + 1, i * 1000, i * 1000 + 900, QStringLiteral("Line %1.").arg(i)));
+        lines.push_back(
+            dialogueLine(i + 1, i % 2 + 1, i * 1000, i * 1000 + 900, QStringLiteral("Line %1.").arg(i)));
     return buildRolePlayTurns(lines);
 }
 

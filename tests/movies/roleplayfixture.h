@@ -13,7 +13,8 @@ namespace roleplaytest {
 // A dialogue line of a page: the sound, its number, speaker, start and end, and its text
 // "meaning//English".
 inline coursedata::PageObject dialogueLine(int number, int speaker, qint32 start, qint32 end,
-                                           const QString& english, const QString& sound = QStringLiteral("A.wav")) {
+                                           const QString& english,
+                                           const QString& sound = QStringLiteral("A.wav")) {
     coursedata::PageObject line;
     line.type = static_cast<quint8>(coursedata::PageObjectType::SoundHL);
     line.associate = 14;

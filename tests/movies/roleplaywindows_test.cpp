@@ -1,5 +1,7 @@
 // The role-play windows offscreen: the start window over a fake page role play, the test window
 // with the speech class's fake recogniser, and the role-play object's dialog.
+#include "movies/roleplay/roleplaywindows.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include "movies/roleplay/formroleplay1.h"
 #include "movies/roleplay/formroleplaystart.h"
 #include "movies/roleplay/formroleplaytest1.h"
-#include "movies/roleplay/roleplaywindows.h"
 #include "roleplayfixture.h"
 #include "skins/button/button.h"
 #include "speech/fakerecognizer.h"
@@ -28,9 +29,16 @@ class RolePlayWindowsTest : public roleplaytest::RolePlayFixture {
 protected:
     void SetUp() override {
         RolePlayFixture::SetUp();
-        services = std::make_unique<RolePlayWindowServices>(RolePlayWindowServices{
-            *paths, messages, *settings, *clips, neighbours, [this] { return withPage ? &page : nullptr; },
-            [this] { return harness.services(); }, {}, [] { return 42u; }});
+        services = std::make_unique<RolePlayWindowServices>(
+            RolePlayWindowServices{*paths,
+                                   messages,
+                                   *settings,
+                                   *clips,
+                                   neighbours,
+                                   [this] { return withPage ? &page : nullptr; },
+                                   [this] { return harness.services(); },
+                                   {},
+                                   [] { return 42u; }});
     }
     RolePlaySession session(int kind, const QString& definition = QStringLiteral("A.wav:Ann,Bob,")) {
         RolePlaySession s;
@@ -176,7 +184,8 @@ TEST_F(RolePlayWindowsTest, MovieRolePlayHandsTheChoiceBack) {
 coursedata::PageObjectList dialogue(int turns) {
     coursedata::PageObjectList lines;
     for (int i = 0; i < turns; ++i)
-        lines.push_back(dialogueLine(i + 1, i % 2 + 1, i * 1000, i * 1000 + 900, QStringLiteral("Line %1.").arg(i)));
+        lines.push_back(
+            dialogueLine(i + 1, i % 2 + 1, i * 1000, i * 1000 + 900, QStringLiteral("Line %1.").arg(i)));
     return lines;
 }
 
@@ -212,7 +221,8 @@ TEST_F(RolePlayWindowsTest, TestWindowRunsPairByPair) {
         for (int k = 0; k < 3; ++k)
             (boxes[static_cast<std::size_t>(k)].ok ? right : wrong) = k;
         for (int k = 0; k < 3; ++k)
-            EXPECT_TRUE(window.mysr()->srWordCommands.contains(window.textSR[static_cast<std::size_t>(k)]->toPlainText() + u'/'));
+            EXPECT_TRUE(window.mysr()->srWordCommands.contains(
+                window.textSR[static_cast<std::size_t>(k)]->toPlainText() + u'/'));
         window.phraseRecognized(window.textSR[static_cast<std::size_t>(wrong)]->toPlainText());
         EXPECT_EQ(window.test().boxes()[static_cast<std::size_t>(wrong)].colour, BoxColour::Red);
         EXPECT_EQ(window.test().pairIndex(), pair * 2);

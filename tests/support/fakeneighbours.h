@@ -109,7 +109,7 @@ public:
 
     QStringList calls;
     contracts::ProgressReportRequest progressRequest;  // the last one
-    contracts::RolePlayChoice rolePlayChoice;  // what startRolePlay answers
+    contracts::RolePlayChoice rolePlayChoice;          // what startRolePlay answers
     QString wordWave;      // what playWordPronunciation answers
     QString chosenFolder;  // what chooseDir answers
     contracts::PageEditorHost* editorHost = nullptr;  // the page window the editor was attached to

@@ -352,9 +352,9 @@ private:
     // The dialogue it plays must stand on the same page; its speakers in the order they first
     // speak are the role play's characters.
     void rolePlay(const Element& e) {
-        const auto dialogue = std::find_if(page_.elements.begin(), page_.elements.end(), [&e](const Element& d) {
-            return d.kind == ElementKind::Dialogue && d.name == e.name;
-        });
+        const auto dialogue = std::find_if(
+            page_.elements.begin(), page_.elements.end(),
+            [&e](const Element& d) { return d.kind == ElementKind::Dialogue && d.name == e.name; });
         if (dialogue == page_.elements.end()) {
             fail(e, QStringLiteral("a role play needs the dialogue %1 on its page").arg(e.name));
             return;
@@ -367,7 +367,8 @@ private:
                 definition += line.speaker + u',';
             }
         }
-        result_.content.push_back(objects::rolePlay(QPoint(kMargin, y_), definition, e.target == u"test" ? 1 : 0));
+        result_.content.push_back(
+            objects::rolePlay(QPoint(kMargin, y_), definition, e.target == u"test" ? 1 : 0));
         iconRow(e.text, latinFont(15, true), palette::Teal);
     }
 

@@ -60,7 +60,8 @@ void FormMovie::buildControls() {
 
     QWidget* icons = createIconButtonRow(this, movieIcons(), buttonMyIcon);
     for (std::size_t i = 0; i < buttonMyIcon.size(); ++i)
-        connect(buttonMyIcon[i], &skins::Button::click, this, [this, i] { buttonMyIconClick(static_cast<int>(i)); });
+        connect(buttonMyIcon[i], &skins::Button::click, this,
+                [this, i] { buttonMyIconClick(static_cast<int>(i)); });
 
     grid->addWidget(new QLabel(QStringLiteral("Movie File:"), this), 0, 0);
     grid->addWidget(textMovieFileName, 0, 1);

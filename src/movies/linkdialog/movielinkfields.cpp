@@ -46,11 +46,12 @@ MovieLinkFields readMovieLinkFields(const coursedata::PageObject& object, bool n
 }
 
 std::optional<QString> writeMovieLinkFields(const MovieLinkFields& fields, coursedata::PageObject& object) {
-    if (std::optional<QString> refused =
-            fieldTextRefusal(QStringLiteral("movie file name"), fields.movieFile, coursedata::PageObjectTextWidth))
+    if (std::optional<QString> refused = fieldTextRefusal(QStringLiteral("movie file name"), fields.movieFile,
+                                                          coursedata::PageObjectTextWidth))
         return refused;
-    if (std::optional<QString> refused = fieldTextRefusal(QStringLiteral("subtitle file name"), fields.subtitleFile,
-                                                 coursedata::PageObjectPictureNameWidth))
+    if (std::optional<QString> refused =
+            fieldTextRefusal(QStringLiteral("subtitle file name"), fields.subtitleFile,
+                             coursedata::PageObjectPictureNameWidth))
         return refused;
     const QString icon = movieIcons().value(fields.icon, movieIcons().front()).trimmed();
     object.text = fields.movieFile;

@@ -11,7 +11,8 @@
 
 namespace movies {
 
-QWidget* createIconButtonRow(QWidget* parent, const QStringList& names, std::vector<skins::Button*>& buttons) {
+QWidget* createIconButtonRow(QWidget* parent, const QStringList& names,
+                             std::vector<skins::Button*>& buttons) {
     const platform::ResourceLibrary* library = core::appState().edition.resourceDllHandle.get();
     auto* row = new QWidget(parent);
     int left = 0;

@@ -20,7 +20,8 @@
 namespace movies {
 
 QStringList bookSoundFiles(const QString& programFolder, const QString& bookCode) {
-    return courseFolderFiles(programFolder + QStringLiteral("123.tzh\\") + bookCode, {QStringLiteral("*.wav")});
+    return courseFolderFiles(programFolder + QStringLiteral("123.tzh\\") + bookCode,
+                             {QStringLiteral("*.wav")});
 }
 
 FormRolePlay1::FormRolePlay1(const coursedata::PageObject& object, core::MessageBoxes& messages,
@@ -78,7 +79,8 @@ void FormRolePlay1::buildControls() {
 
     QWidget* icons = createIconButtonRow(this, rolePlayIcons(), buttonMyIcon);
     for (std::size_t i = 0; i < buttonMyIcon.size(); ++i)
-        connect(buttonMyIcon[i], &skins::Button::click, this, [this, i] { buttonMyIconClick(static_cast<int>(i)); });
+        connect(buttonMyIcon[i], &skins::Button::click, this,
+                [this, i] { buttonMyIconClick(static_cast<int>(i)); });
 
     grid->addWidget(icons, 0, 0, 1, 3);
     grid->addWidget(labelBackColor, 1, 0, 4, 1);

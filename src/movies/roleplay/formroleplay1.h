@@ -29,8 +29,8 @@ class FormRolePlay1 : public QDialog {
     Q_OBJECT
 public:
     // `dialogs` (may be null): the common dialogs the back colour is chosen in.
-    FormRolePlay1(const coursedata::PageObject& object, core::MessageBoxes& messages, core::CommonDialogs* dialogs,
-                  QWidget* parent = nullptr);
+    FormRolePlay1(const coursedata::PageObject& object, core::MessageBoxes& messages,
+                  core::CommonDialogs* dialogs, QWidget* parent = nullptr);
 
     const coursedata::PageObject& currentObject() const { return object_; }
     int currentIcon() const { return currentIcon_; }

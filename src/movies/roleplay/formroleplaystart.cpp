@@ -71,7 +71,8 @@ QPoint personajPicturePlace(int index) {
     return PersonajOrigin + QPoint((index % 5) * PersonajSize, (index / 5) * PersonajSize);
 }
 
-FormRolePlayStart::FormRolePlayStart(RolePlayWindowServices& services, RolePlaySession& session, QWidget* parent)
+FormRolePlayStart::FormRolePlayStart(RolePlayWindowServices& services, RolePlaySession& session,
+                                     QWidget* parent)
     : DraggedModalWindow(parent), services_(services), session_(session) {
     setObjectName(QStringLiteral("FormRolePlayStart"));
     listChars = new QListWidget(this);
@@ -92,7 +93,8 @@ FormRolePlayStart::FormRolePlayStart(RolePlayWindowServices& services, RolePlayS
     for (int index = 0; index < 2; ++index) {
         myButtonMedia.push_back(makeButton("MyButtonMedia", index));
         myButtonMedia.back()->setButtonStyle(skins::Button::OptionStyle);
-        connect(myButtonMedia.back(), &skins::Button::click, this, [this, index] { myButtonMediaClick(index); });
+        connect(myButtonMedia.back(), &skins::Button::click, this,
+                [this, index] { myButtonMediaClick(index); });
     }
     imageZoom = new skins::PictureWidget(this);
     imageZoom->setObjectName(QStringLiteral("ImageZoom"));
@@ -102,7 +104,8 @@ FormRolePlayStart::FormRolePlayStart(RolePlayWindowServices& services, RolePlayS
     // Opening (`Form_Load`).
     listChars->addItems(rolePlayListEntries(session_.definition, session_.kind));
     if (session_.kind == MovieRolePlayKind && core::isRelvanoEdition()) {
-        const QString name = QStringLiteral("RelvanoMovie") + core::appState().edition.bookCode + QStringLiteral(".dll");
+        const QString name =
+            QStringLiteral("RelvanoMovie") + core::appState().edition.bookCode + QStringLiteral(".dll");
         const QString path = platform::resolvePath(services_.paths.pathmanager(name, false, 0));
         if (QFileInfo(path).isFile())
             personajLibrary_ = platform::ResourceLibrary::open(path);
@@ -142,7 +145,9 @@ void FormRolePlayStart::setPicturesToControls() {
     for (std::size_t index = 0; index < myButtons.size(); ++index) {
         MoviePlayerLayout::dressButton(myButtons[index], ButtonSkins[index], ButtonSkins[index].toolTip);
         myButtons[index]->setPictureDisable(
-            index == Delete ? skins::loadResourcePicture(skinLibrary(), QStringLiteral("RolePlayDeleteDisable")) : QImage());
+            index == Delete
+                ? skins::loadResourcePicture(skinLibrary(), QStringLiteral("RolePlayDeleteDisable"))
+                : QImage());
         myButtons[index]->setMoveAnimate(true);
         myButtons[index]->show();
     }
@@ -269,8 +274,8 @@ void FormRolePlayStart::deleteRecordings() {
 }
 
 void FormRolePlayStart::updateDelete() {
-    myButtons[Delete]->setEnabled(
-        hasRoleRecordings(services_.page ? services_.page() : nullptr, services_.paths, rolePlaySound(session_.definition)));
+    myButtons[Delete]->setEnabled(hasRoleRecordings(services_.page ? services_.page() : nullptr,
+                                                    services_.paths, rolePlaySound(session_.definition)));
 }
 
 void FormRolePlayStart::exitWindow() {
@@ -287,7 +292,8 @@ void FormRolePlayStart::startRolePlay() {
         case PageRolePlayKind: {
             const core::ModeSwitches& modes = core::appState().modes;
             if (modes.voiceCommandAvailable && modes.voiceCommandOn)
-                services_.voiceCommands.setVoiceCommand(QStringLiteral("VoiceCommandDeactive"), VoiceFormId, false);
+                services_.voiceCommands.setVoiceCommand(QStringLiteral("VoiceCommandDeactive"), VoiceFormId,
+                                                        false);
             session_.mode = pressedMode_ == Play ? RolePlayPlayMode : RolePlayRecordMode;
             session_.selectedRole = row + 1;
             session_.soundFile = rolePlayStartSound(session_.definition);

@@ -40,11 +40,15 @@ constexpr int PlayWatchMs = 50;
 
 const MovieButtonSkin PlaySkin{{0, 0}, "PlayAudio_Move", "PlayAudio_down", "PlayAudio_Up", "Play"};
 const MovieButtonSkin MuteSkin{
-    {248, 416}, "RolePlayTest_Mute_Up", "RolePlayTest_Mute_down", "RolePlayTest_Mute_Move", "Mute Microphone", true};
+    {248, 416}, "RolePlayTest_Mute_Up", "RolePlayTest_Mute_down", "RolePlayTest_Mute_Move", "Mute Microphone",
+    true};
 // `MyButtons` 0 … 2.
 const MovieButtonSkin ButtonSkins[] = {
     {{338, 416}, "RolePlayTest_ignor_Up", "RolePlayTest_ignor_Down", "RolePlayTest_ignor_Move", "Ignore"},
-    {{428, 416}, "RolePlayTest_MicSetup_Up", "RolePlayTest_MicSetup_Down", "RolePlayTest_MicSetup_Move",
+    {{428, 416},
+     "RolePlayTest_MicSetup_Up",
+     "RolePlayTest_MicSetup_Down",
+     "RolePlayTest_MicSetup_Move",
      "Microphone Configuration"},
     {{658, 13}, "RolePlayTest_Exit_UP", "RolePlayTest_Exit_Down", "RolePlayTest_Exit_Move", "Exit"},
 };
@@ -64,7 +68,8 @@ quint32 seedOf(const RolePlayWindowServices& services) {
 
 }  // namespace
 
-FormRolePlayTest1::FormRolePlayTest1(RolePlayWindowServices& services, RolePlaySession& session, QWidget* parent)
+FormRolePlayTest1::FormRolePlayTest1(RolePlayWindowServices& services, RolePlaySession& session,
+                                     QWidget* parent)
     : DraggedModalWindow(parent),
       services_(services),
       session_(session),
@@ -176,7 +181,8 @@ void FormRolePlayTest1::setPicturesToControls() {
         myButtons[index]->show();
     }
     for (QTextEdit* box : textSR)
-        box->setStyleSheet(QStringLiteral("QTextEdit { background: rgb(65, 100, 125); color: rgb(255, 255, 0); }"));
+        box->setStyleSheet(
+            QStringLiteral("QTextEdit { background: rgb(65, 100, 125); color: rgb(255, 255, 0); }"));
 }
 
 void FormRolePlayTest1::setAnswerBoxes(int offset) {
@@ -353,10 +359,9 @@ QString FormRolePlayTest1::turnSoundPath(const RolePlayTurn& turn) const {
     if (s.modes.designMode)
         path = services_.paths.pathmanager(turn.sound.trimmed(), true, core::PathManager::BookSounds);
     else
-        path = coursedata::extractArchiveEntry(services_.paths,
-                                               turn.sound.left(std::max<qsizetype>(0, turn.sound.size() - 4)).trimmed(),
-                                               s.paths.tempFolder + TurnSoundTemp, s.paths.archiveIndexName,
-                                               s.paths.archiveDataName, true);
+        path = coursedata::extractArchiveEntry(
+            services_.paths, turn.sound.left(std::max<qsizetype>(0, turn.sound.size() - 4)).trimmed(),
+            s.paths.tempFolder + TurnSoundTemp, s.paths.archiveIndexName, s.paths.archiveDataName, true);
     if (path.isEmpty())
         qCInfo(lcMovies) << "no sound for the turn:" << turn.sound;
     return path;

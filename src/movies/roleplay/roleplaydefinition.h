@@ -56,8 +56,8 @@ struct RolePlaySession {
     int mode = RolePlayRecordMode;  // `RolePlayMode`
     bool stopRequest = false;       // `RolePlayStopRequest`
     coursedata::PageObjectList roleObjects;  // `RoleObjects`: the test's dialogue lines
-    QString soundFile;                        // the definition's sound part
-    QString moviePath;                        // `MovieFileName` of a movie role play
+    QString soundFile;                       // the definition's sound part
+    QString moviePath;                       // `MovieFileName` of a movie role play
 };
 
 }  // namespace movies

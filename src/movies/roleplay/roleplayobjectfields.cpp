@@ -8,10 +8,10 @@ namespace movies {
 
 const QStringList& rolePlayIcons() {
     static const QStringList icons{
-        QStringLiteral("Sound"),          QStringLiteral("Sound2"),          QStringLiteral("SoundBook2"),
-        QStringLiteral("RolePlay"),       QStringLiteral("SoundBook1blue"),  QStringLiteral("SoundBook2Green"),
-        QStringLiteral("SoundBook3Red"),  QStringLiteral("RETape"),          QStringLiteral("SoundQuillon1"),
-        QStringLiteral("SoundQuillon2"),  QStringLiteral("SoundGorsewyn1"),  QStringLiteral("TestRolePlay"),
+        QStringLiteral("Sound"),         QStringLiteral("Sound2"),         QStringLiteral("SoundBook2"),
+        QStringLiteral("RolePlay"),      QStringLiteral("SoundBook1blue"), QStringLiteral("SoundBook2Green"),
+        QStringLiteral("SoundBook3Red"), QStringLiteral("RETape"),         QStringLiteral("SoundQuillon1"),
+        QStringLiteral("SoundQuillon2"), QStringLiteral("SoundGorsewyn1"), QStringLiteral("TestRolePlay"),
     };
     return icons;
 }
@@ -37,7 +37,8 @@ RolePlayObjectFields readRolePlayObjectFields(const coursedata::PageObject& obje
     return fields;
 }
 
-std::optional<QString> writeRolePlayObjectFields(const RolePlayObjectFields& fields, coursedata::PageObject& object) {
+std::optional<QString> writeRolePlayObjectFields(const RolePlayObjectFields& fields,
+                                                 coursedata::PageObject& object) {
     bool whole = false;
     const qint32 personaj = fields.personajNumber.trimmed().toInt(&whole);
     if (!whole)

@@ -33,6 +33,7 @@ RolePlayObjectFields readRolePlayObjectFields(const coursedata::PageObject& obje
 // kind (no kind chosen, -1, stores 0). A personaj number that is no whole number, or a text
 // that does not fit its field, is refused with the message to show; the object is then left
 // unchanged.
-std::optional<QString> writeRolePlayObjectFields(const RolePlayObjectFields& fields, coursedata::PageObject& object);
+std::optional<QString> writeRolePlayObjectFields(const RolePlayObjectFields& fields,
+                                                 coursedata::PageObject& object);
 
 }  // namespace movies

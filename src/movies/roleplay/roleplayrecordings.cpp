@@ -11,13 +11,15 @@
 
 namespace movies {
 
-QStringList roleRecordingPaths(const RolePlayPage* page, const core::PathManager& paths, const QString& sound) {
+QStringList roleRecordingPaths(const RolePlayPage* page, const core::PathManager& paths,
+                               const QString& sound) {
     QStringList result;
     if (page == nullptr || sound.trimmed().isEmpty())
         return result;
     const int count = page->getMaxRolePlay(sound);
     for (int n = 1; n <= count; ++n) {
-        const QString path = speech::roleLineRecordingPath(paths, sound, page->getNextRoleStartTime(n, sound));
+        const QString path =
+            speech::roleLineRecordingPath(paths, sound, page->getNextRoleStartTime(n, sound));
         if (!path.isEmpty() && !result.contains(path))
             result.append(path);
     }
@@ -26,10 +28,12 @@ QStringList roleRecordingPaths(const RolePlayPage* page, const core::PathManager
 
 bool hasRoleRecordings(const RolePlayPage* page, const core::PathManager& paths, const QString& sound) {
     const QStringList recordings = roleRecordingPaths(page, paths, sound);
-    return std::any_of(recordings.begin(), recordings.end(), [](const QString& p) { return core::fileExists(p); });
+    return std::any_of(recordings.begin(), recordings.end(),
+                       [](const QString& p) { return core::fileExists(p); });
 }
 
-QStringList deleteRoleRecordings(const RolePlayPage* page, const core::PathManager& paths, const QString& sound) {
+QStringList deleteRoleRecordings(const RolePlayPage* page, const core::PathManager& paths,
+                                 const QString& sound) {
     QStringList notDeleted;
     for (const QString& recording : roleRecordingPaths(page, paths, sound)) {
         const QString path = platform::resolvePath(recording);

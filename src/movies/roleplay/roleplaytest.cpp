@@ -6,7 +6,10 @@ namespace movies {
 
 RolePlayTest::RolePlayTest(std::vector<RolePlayTurn> turns, int selectedRole, const QStringList& names,
                            bool playRolePlayAudio, quint32 seed)
-    : turns_(std::move(turns)), selectedRole_(selectedRole), playRolePlayAudio_(playRolePlayAudio), random_(seed) {
+    : turns_(std::move(turns)),
+      selectedRole_(selectedRole),
+      playRolePlayAudio_(playRolePlayAudio),
+      random_(seed) {
     const QString first = names.value(0);
     const QString second = names.value(1);
     answerName_ = selectedRole_ == 1 ? first : second;
@@ -90,7 +93,9 @@ void RolePlayTest::fillBoxes(int constantId, int answerId, bool learnerAnswersFi
         box.text.clear();
     }
     boxMap_.fill(-1);
-    const auto turnText = [this](int index) { return turns_[static_cast<std::size_t>(index)].text.trimmed(); };
+    const auto turnText = [this](int index) {
+        return turns_[static_cast<std::size_t>(index)].text.trimmed();
+    };
     if (constantId <= last()) {
         constantText_ = turnText(constantId);
         boxMap_[BoxCount] = constantId;

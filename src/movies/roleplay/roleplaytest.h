@@ -22,17 +22,17 @@ struct AnswerBox {
 
 // What a pair asks of the window when it starts.
 struct PairStart {
-    bool end = false;                // the test is over: the window closes
-    std::optional<int> playFirst;    // the other character's turn to play before listening
-    bool endAfterPlay = false;       // no answer turn follows: close once it has played
+    bool end = false;              // the test is over: the window closes
+    std::optional<int> playFirst;  // the other character's turn to play before listening
+    bool endAfterPlay = false;     // no answer turn follows: close once it has played
 };
 
 // What a recognised phrase did.
 struct RecognitionOutcome {
-    bool right = false;           // a box held the right answer
-    std::optional<int> reply;     // the other character's reply to play before going on
-    bool end = false;             // the test is over (after the reply, when there is one)
-    bool nextPair = false;        // the next pair starts (after the reply, when there is one)
+    bool right = false;        // a box held the right answer
+    std::optional<int> reply;  // the other character's reply to play before going on
+    bool end = false;          // the test is over (after the reply, when there is one)
+    bool nextPair = false;     // the next pair starts (after the reply, when there is one)
 };
 
 class RolePlayTest {

@@ -9,7 +9,7 @@
 namespace movies {
 
 struct RolePlayTurn {
-    QString text;       // the English parts of the turn's lines, joined with one space
+    QString text;        // the English parts of the turn's lines, joined with one space
     qint32 startMs = 0;  // the first line's start (PicDown)
     qint32 endMs = 0;    // the last line's end (PicMove)
     QString sound;       // the first line's sound (PicID)
