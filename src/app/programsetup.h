@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "app/speechobjectdialogs.h"
+#include "app/moviedialogs.h"
+#include "app/pageroleplaylink.h"
 #include "app/unbuiltwindows.h"
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
@@ -29,6 +31,7 @@
 #include "launcher/windows/startpagewindows.h"
 #include "learners/window/learnerwindows.h"
 #include "movies/moviewindows.h"
+#include "movies/roleplay/roleplaywindows.h"
 #include "movies/viewers/mediaviewerwindows.h"
 #include "platform/drives/mountedvolumes.h"
 #include "platform/fonts/programfonts.h"
@@ -74,6 +77,8 @@ public:
     learners::LearnerWindows& learnerWindows() { return learnerWindows_; }
     // The movie players, for scripted runs that answer them (setShownHook).
     movies::MovieWindows& movieWindows() { return movieWindows_; }
+    // The role-play windows, for scripted runs that answer them (setShownHook).
+    movies::RolePlayWindows& rolePlayWindows() { return rolePlayWindows_; }
     // The help viewers, for scripted runs that answer them (setShownHook).
     movies::MediaViewerWindows& mediaViewers() { return mediaViewers_; }
     // The dictionary windows, for scripted runs that answer them (setShownHook).
@@ -126,12 +131,15 @@ private:
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
     learners::LearnerWindows learnerWindows_;
     movies::MovieWindows movieWindows_;
+    PageRolePlayLink pageRolePlay_;            // the page window's role play, for the windows
+    movies::RolePlayWindows rolePlayWindows_;  // the role-play start and test windows
     movies::MediaViewerWindows mediaViewers_;  // the help viewers and the web-link opener
     dictionary::DictionaryWindows dictionaryWindows_;
     launcher::StartPageWindows startPageWindows_;
     editor::EditorObjectDialogs objectDialogs_;         // the page editor's object dialogs
     speech::RecorderWindows recorderWindows_;           // `FormRec` of a Record object
     SpeechObjectDialogs speechDialogs_;                 // the speech dialogs the page editor opens
+    MovieObjectDialogs movieDialogs_;                   // the film's and the role play's
     editor::PageEditorService editor_;                  // the page editor in the page window
     speech::SpeechEngineCheckOnce speechEngineCheck_;   // the core's engine check, once per run
     speech::SentenceWindows sentenceWindows_;

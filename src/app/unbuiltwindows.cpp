@@ -21,10 +21,6 @@ void UnbuiltWindows::showMovieGame(const QString&) {
     notAvailable(QStringLiteral("The movie game"));
 }
 
-void UnbuiltWindows::startRolePlay(const contracts::RolePlayRequest&) {
-    notAvailable(QStringLiteral("The role-play window"));
-}
-
 void UnbuiltWindows::showSentencePronounce(const contracts::PronounceRequest&) {
     notAvailable(QStringLiteral("The pronunciation window"));
 }

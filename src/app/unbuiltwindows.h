@@ -17,25 +17,20 @@ namespace app {
 //   the announcement page (the about, products and media path windows
 //   and the folder chooser are built: the launcher's StartPageWindows
 //   hands the announcement here)                                   - the edition launcher
-//   the movie game and role play (the movie players, the Flash
-//   notice, the help viewers and the web-link opener are built: the
-//   program hands the newer player's movie game here)               - movies and role play
+//   the movie game (the movie players, role play, the Flash notice,
+//   the help viewers and the web-link opener are built: the program
+//   hands the newer player's movie game here)                       - movies and role play
 //   pronunciation and recorder windows, voice commands (the sentence
 //   window is built: speech's SentenceWindows)                      - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
 //   is built: its PageEditorService hands them here)                - the page editor
-class UnbuiltWindows : public contracts::RolePlayStarter,
-                       public contracts::PronunciationWindow,
+class UnbuiltWindows : public contracts::PronunciationWindow,
                        public contracts::Recorder,
                        public contracts::VoiceCommandHub,
                        public contracts::PageEditor {
 public:
     explicit UnbuiltWindows(core::MessageBoxes& messages) : messages_(messages) {}
 
-    // RolePlayStarter: no start window runs a walk, so it is never closed or shown again.
-    void startRolePlay(const contracts::RolePlayRequest& request) override;
-    void closeStartWindow() override {}
-    void showStartWindowAgain() override {}
 
     // PronunciationWindow
     void showSentencePronounce(const contracts::PronounceRequest& request) override;

@@ -18,7 +18,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
     };
     const Row rows[] = {
         {"The voice comparison window", [](auto& w) { w.showCompareVoice(QStringLiteral("Dialog1.wav")); }},
-        {"The role-play window", [](auto& w) { w.startRolePlay({}); }},
         {"The pronunciation window", [](auto& w) { w.showSentencePronounce({}); }},
         {"", [](auto& w) { w.setVoiceCommand(QStringLiteral("Next/"), 7, true); }},
         {"", [](auto& w) { EXPECT_FALSE(w.recordFormActive()); }},

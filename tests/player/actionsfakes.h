@@ -110,12 +110,13 @@ public:
     void showFlashPlayer(const QString& flashPath) override {
         log_.add(QStringLiteral("flash ") + fileNameOf(flashPath));
     }
-    void startRolePlay(const contracts::RolePlayRequest& request) override {
+    contracts::RolePlayChoice startRolePlay(const contracts::RolePlayRequest& request) override {
         log_.add(QStringLiteral("rolePlay %1 %2 %3 lines %4")
                      .arg(request.rolePlayType)
                      .arg(request.definition)
                      .arg(request.selectedRole)
                      .arg(request.roleObjects.size()));
+        return {};
     }
     void showDictionary(const QString& word) override { log_.add(QStringLiteral("dictionary ") + word); }
     void copyandPasteControl() override { log_.add(QStringLiteral("duplicate")); }

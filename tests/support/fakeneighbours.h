@@ -63,8 +63,9 @@ public:
     void showFormHelpMovie() override { add("showFormHelpMovie"); }
     void navigateToUrl(const QString& url) override { add("navigateToUrl " + url); }
     void showFormHelpMediaPath() override { add("showFormHelpMediaPath"); }
-    void startRolePlay(const contracts::RolePlayRequest& request) override {
+    contracts::RolePlayChoice startRolePlay(const contracts::RolePlayRequest& request) override {
         add(QStringLiteral("startRolePlay %1 %2").arg(request.rolePlayType).arg(request.definition));
+        return rolePlayChoice;
     }
     void closeStartWindow() override { add("closeStartWindow"); }
     void showStartWindowAgain() override { add("showStartWindowAgain"); }
@@ -108,6 +109,7 @@ public:
 
     QStringList calls;
     contracts::ProgressReportRequest progressRequest;  // the last one
+    contracts::RolePlayChoice rolePlayChoice;          // what startRolePlay answers
     QString wordWave;      // what playWordPronunciation answers
     QString chosenFolder;  // what chooseDir answers
     contracts::PageEditorHost* editorHost = nullptr;  // the page window the editor was attached to

@@ -171,6 +171,15 @@ private:
             e.name = s.fields[0];
             e.text = s.fields[1];
             e.english = s.fields[2];
+        } else if (k == u"roleplay") {
+            if (!fieldCount(s, 3, 3))  // it names a dialogue of its page, which the page checks
+                return;
+            if (s.fields[2] != u"play" && s.fields[2] != u"test")
+                return fail(QStringLiteral("a role play is \"play\" or \"test\""));
+            e.kind = ElementKind::RolePlay;
+            e.name = s.fields[0];
+            e.text = s.fields[1];
+            e.target = s.fields[2];
         } else if (k == u"blank") {
             if (!fieldCount(s, 2, 2))
                 return;

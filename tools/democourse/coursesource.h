@@ -27,6 +27,7 @@ enum class ElementKind {
     Link,      // a link to another page
     Message,   // an icon that opens a message picture
     Film,      // a film icon: a short film of spoken lines with English and Persian subtitles
+    RolePlay,  // a role-play icon over a dialogue of the page: its speakers, a walk or a test
 };
 
 struct Element {
@@ -38,7 +39,7 @@ struct Element {
     QString english, persian;       // Message: its two texts; Film: its title in `english`
     QStringList answers;            // Blank: the right answers; Choose: the options
     int rightOption = -1;           // Choose
-    QString target;                 // Link: a page code
+    QString target;                 // Link: a page code; RolePlay: "play" or "test"
     std::vector<SpokenLine> lines;  // Dialogue, Words, Film
 };
 

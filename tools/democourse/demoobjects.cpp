@@ -75,6 +75,15 @@ PageObject film(QPoint at, const QString& filmFile, const QString& subtitleFile)
     return o;
 }
 
+PageObject rolePlay(QPoint at, const QString& definition, int kind) {
+    PageObject o = base(PageObjectType::RolePlay, PageObjectFileKind::Content, iconBox(at));
+    o.text = definition;
+    setIcon(o, objecticons::RolePlay);
+    o.backColor = 1;
+    o.endPosition = kind;
+    return o;
+}
+
 PageObject link(const QRect& box, const QString& pageCode) {
     PageObject o = base(PageObjectType::HyperLink, PageObjectFileKind::Content, box);
     o.text = pageCode;

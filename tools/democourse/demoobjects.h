@@ -21,6 +21,9 @@ coursedata::PageObject dialogueLine(const QRect& box, const QString& soundFile, 
 
 // A film icon that opens the film `filmFile` of the book's film folder with its subtitle file.
 coursedata::PageObject film(QPoint at, const QString& filmFile, const QString& subtitleFile);
+// A Role Play icon: `definition` the dialogue's sound, ":" and each speaker with ","; `kind` 0
+// a walk through the dialogue, 1 a role-play test; the learner plays the first speaker first.
+coursedata::PageObject rolePlay(QPoint at, const QString& definition, int kind);
 
 // A link over `box` to another page of the book.
 coursedata::PageObject link(const QRect& box, const QString& pageCode);

@@ -9,6 +9,7 @@ namespace democourse::objecticons {
 inline constexpr const char* Sound = "DemoSound";
 inline constexpr const char* Message = "DemoMessage";
 inline constexpr const char* Film = "DemoFilm";
+inline constexpr const char* RolePlay = "DemoRolePlay";
 inline constexpr QSize Size(32, 32);
 
 // The names the objects give: the picture, "Move", "Down" and the mask ("Mask").

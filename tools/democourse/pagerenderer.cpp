@@ -95,6 +95,7 @@ private:
             case ElementKind::Link: link(e); break;
             case ElementKind::Message: message(e); break;
             case ElementKind::Film: film(e); break;
+            case ElementKind::RolePlay: rolePlay(e); break;
         }
         y_ += kGap;
     }
@@ -345,6 +346,29 @@ private:
         const QString name = book_.filmName(unit_, e.name);
         result_.content.push_back(
             objects::film(QPoint(kMargin, y_), name + QStringLiteral(".wmv"), name + QStringLiteral(".tit")));
+        iconRow(e.text, latinFont(15, true), palette::Teal);
+    }
+
+    // The dialogue it plays must stand on the same page; its speakers in the order they first
+    // speak are the role play's characters.
+    void rolePlay(const Element& e) {
+        const auto dialogue = std::find_if(
+            page_.elements.begin(), page_.elements.end(),
+            [&e](const Element& d) { return d.kind == ElementKind::Dialogue && d.name == e.name; });
+        if (dialogue == page_.elements.end()) {
+            fail(e, QStringLiteral("a role play needs the dialogue %1 on its page").arg(e.name));
+            return;
+        }
+        QString definition = soundFile(e.name) + u':';
+        QStringList speakers;
+        for (const SpokenLine& line : dialogue->lines) {
+            if (!speakers.contains(line.speaker)) {
+                speakers << line.speaker;
+                definition += line.speaker + u',';
+            }
+        }
+        result_.content.push_back(
+            objects::rolePlay(QPoint(kMargin, y_), definition, e.target == u"test" ? 1 : 0));
         iconRow(e.text, latinFont(15, true), palette::Teal);
     }
 

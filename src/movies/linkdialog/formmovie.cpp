@@ -1,7 +1,6 @@
 #include "movies/linkdialog/formmovie.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,22 +11,14 @@
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "movies/linkdialog/movielinkfields.h"
-#include "platform/files/winpath.h"
+#include "movies/linkdialog/objectdialogparts.h"
 #include "skins/button/button.h"
-#include "skins/button/plainbuttonpicture.h"
-#include "skins/pictures/resourcepicture.h"
 
 namespace movies {
 
 QStringList bookMovieFiles(const QString& programFolder, const QString& bookCode) {
-    const QString folder = platform::resolvePath(programFolder + QStringLiteral("123.tzh\\mpg\\") + bookCode);
-    if (folder.isEmpty())
-        return {};
-    QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.mpg"), QStringLiteral("*.wmv")});
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();
+    return courseFolderFiles(programFolder + QStringLiteral("123.tzh\\mpg\\") + bookCode,
+                             {QStringLiteral("*.mpg"), QStringLiteral("*.wmv")});
 }
 
 FormMovie::FormMovie(const coursedata::PageObject& object, const QString& openingMark,
@@ -67,16 +58,10 @@ void FormMovie::buildControls() {
     cmdCancel = button(QStringLiteral("Cancel"), "CmdCancel");
     cmdDelete = button(QStringLiteral("Delete"), "CmdDelete");
 
-    auto* icons = new QWidget(this);
-    createIconButtons();
-    int left = 0;
-    for (skins::Button* icon : buttonMyIcon) {
-        icon->setParent(icons);
-        icon->move(left, 0);
-        icon->show();
-        left += icon->width() + 4;  // each 4 pixels right of the one before
-    }
-    icons->setMinimumSize(left, buttonMyIcon.front()->height());
+    QWidget* icons = createIconButtonRow(this, movieIcons(), buttonMyIcon);
+    for (std::size_t i = 0; i < buttonMyIcon.size(); ++i)
+        connect(buttonMyIcon[i], &skins::Button::click, this,
+                [this, i] { buttonMyIconClick(static_cast<int>(i)); });
 
     grid->addWidget(new QLabel(QStringLiteral("Movie File:"), this), 0, 0);
     grid->addWidget(textMovieFileName, 0, 1);
@@ -99,42 +84,14 @@ void FormMovie::buildControls() {
     connect(cmdDelete, &QPushButton::clicked, this, &FormMovie::cmdDeleteClick);
 }
 
-// Each icon button shows the pictures name, name + "Down" and name + "Move" of the edition's
-// resource library (a plain picture with the name where the library has none).
-void FormMovie::createIconButtons() {
-    const platform::ResourceLibrary* library = core::appState().edition.resourceDllHandle.get();
-    for (int i = 0; i < movieIcons().size(); ++i) {
-        const QString& name = movieIcons()[i];
-        auto* icon = new skins::Button(this);
-        icon->setObjectName(QStringLiteral("ButtonMyIcon"));
-        icon->setArrayIndex(i);
-        icon->setButtonStyle(skins::Button::OptionStyle);
-        icon->setToolTip(name);
-        QImage up = skins::loadResourcePicture(library, name);
-        QImage down = skins::loadResourcePicture(library, name + QStringLiteral("Down"));
-        if (up.isNull()) {
-            up = skins::plainButtonPicture(name, false, QSize(64, 24));
-            down = skins::plainButtonPicture(name, true, QSize(64, 24));
-        }
-        icon->setPicture(up);
-        icon->setPictureDown(down);
-        icon->setPictureMove(skins::loadResourcePicture(library, name + QStringLiteral("Move")));
-        connect(icon, &skins::Button::click, this, [this, i] { buttonMyIconClick(i); });
-        buttonMyIcon.push_back(icon);
-    }
-}
-
 void FormMovie::fillFileList() {
     const core::AppState& s = core::appState();
     fileMovieFileName->addItems(bookMovieFiles(s.paths.programFolder, s.edition.bookCode));
 }
 
 void FormMovie::buttonMyIconClick(int index) {
-    if (index < 0 || index >= static_cast<int>(buttonMyIcon.size()))
-        return;
-    currentIcon_ = index;
-    for (int i = 0; i < static_cast<int>(buttonMyIcon.size()); ++i)
-        buttonMyIcon[static_cast<std::size_t>(i)]->setValue(i == index ? 1 : 0);
+    if (pressIconButton(buttonMyIcon, index))
+        currentIcon_ = index;
 }
 
 void FormMovie::fileMovieFileNameClick(const QString& fileName) {

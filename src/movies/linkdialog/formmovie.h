@@ -53,7 +53,6 @@ public:
 
 private:
     void buildControls();
-    void createIconButtons();
     void fillFileList();
 
     coursedata::PageObject object_;

@@ -3,10 +3,8 @@
 #include "platform/text/codepages.h"
 
 namespace movies {
-namespace {
 
-// The name's refusal: longer than the field's bytes, or not held by the code page.
-std::optional<QString> refusal(const QString& what, const QString& name, int width) {
+std::optional<QString> fieldTextRefusal(const QString& what, const QString& name, int width) {
     const std::optional<QByteArray> bytes =
         platform::encodeTextExactly(name, platform::CodePage::Windows1256);
     if (!bytes)
@@ -15,8 +13,6 @@ std::optional<QString> refusal(const QString& what, const QString& name, int wid
         return QStringLiteral("The %1 is longer than %2 characters.").arg(what).arg(width);
     return std::nullopt;
 }
-
-}  // namespace
 
 const QStringList& movieIcons() {
     static const QStringList icons{
@@ -50,11 +46,12 @@ MovieLinkFields readMovieLinkFields(const coursedata::PageObject& object, bool n
 }
 
 std::optional<QString> writeMovieLinkFields(const MovieLinkFields& fields, coursedata::PageObject& object) {
-    if (std::optional<QString> refused =
-            refusal(QStringLiteral("movie file name"), fields.movieFile, coursedata::PageObjectTextWidth))
+    if (std::optional<QString> refused = fieldTextRefusal(QStringLiteral("movie file name"), fields.movieFile,
+                                                          coursedata::PageObjectTextWidth))
         return refused;
-    if (std::optional<QString> refused = refusal(QStringLiteral("subtitle file name"), fields.subtitleFile,
-                                                 coursedata::PageObjectPictureNameWidth))
+    if (std::optional<QString> refused =
+            fieldTextRefusal(QStringLiteral("subtitle file name"), fields.subtitleFile,
+                             coursedata::PageObjectPictureNameWidth))
         return refused;
     const QString icon = movieIcons().value(fields.icon, movieIcons().front()).trimmed();
     object.text = fields.movieFile;

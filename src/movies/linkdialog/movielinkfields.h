@@ -15,6 +15,11 @@ const QStringList& movieIcons();
 // to letter case; 0 ("Movie") when none does.
 int movieIconIndex(const QString& picID);
 
+// Why a text cannot go into a record field `width` bytes wide: longer than that in
+// Windows-1256, or holding a character the code page has not (`what` names it); nothing when
+// it fits.
+std::optional<QString> fieldTextRefusal(const QString& what, const QString& name, int width);
+
 struct MovieLinkFields {
     QString movieFile;     // `Text`: the movie's file name
     QString subtitleFile;  // `Picmask`: the subtitle file's name

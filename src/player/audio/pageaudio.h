@@ -8,6 +8,8 @@
 
 namespace player {
 
+class PageRolePlay;
+
 // The page audio: the hidden sound windows, the audio bar, script-line playback with the
 // spoken-line highlight, the script-line menu and role play on the page (player/audio
 // implements it as PageAudioController). Paths are the program's path texts or native paths.
@@ -88,6 +90,8 @@ public:
     // `SelectedRole`: the speaker number of role play and of the editor's Shift+Alt press.
     virtual int selectedRole() const { return 0; }
     virtual void setSelectedRole(int /*role*/) {}
+    // Role play on the page, which the role-play windows reach; nullptr without one.
+    virtual PageRolePlay* pageRolePlay() { return nullptr; }
 };
 
 }  // namespace player

@@ -57,6 +57,7 @@ public:
     std::optional<contracts::RecorderPageAudio> recorderPageAudio() override;
     int selectedRole() const override { return core_->state().selectedRole; }
     void setSelectedRole(int role) override { core_->state().selectedRole = role; }
+    PageRolePlay* pageRolePlay() override { return rolePlay_.get(); }
 
     // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
     void buttonAudioClick(int index);

@@ -73,6 +73,15 @@ void PageRolePlay::beginRolePlay(const QString& soundFile, int selectedRole, int
         playNextRoleNew(1, s.currentSoundFile);
 }
 
+void PageRolePlay::hideAudioBar() {
+    core_.hideBar();
+}
+
+void PageRolePlay::clearRolePlayState() {
+    core_.disableRolePlay();
+    core_.state().selectedRole = -1;
+}
+
 void PageRolePlay::playNextRoleNew(int roleNumber, const QString& waveFileName) {
     walk(roleNumber, waveFileName, Walk::Characters);
 }

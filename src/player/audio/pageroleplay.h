@@ -58,6 +58,12 @@ public:
     // then the walk of that kind from line 1.
     void beginRolePlay(const QString& soundFile, int selectedRole, int mode);
 
+    // The start window before a walk: the page audio's buttons and bar hidden.
+    void hideAudioBar();
+    // Exit of the start window and the test's stop: `SelectedRole` -1, and `RoleNumber`,
+    // `RolePlayRunning`, `CurrentSoundFile` and `RoleCount` cleared.
+    void clearRolePlayState();
+
     // `FormMain.PlayNextRoleNew` and `FormMain.PlayNextMonoRoleNew`.
     void playNextRoleNew(int roleNumber, const QString& waveFileName);
     void playNextMonoRoleNew(int roleNumber, const QString& waveFileName);

@@ -71,6 +71,8 @@ SkinPictures pageObjectPictures() {
                   QColor(0x86, 0x25, 0x48));
     addObjectIcon(pictures, objecticons::Film, Icon::Play, palette::Teal, QColor(0x2F, 0xA8, 0x99),
                   QColor(0x15, 0x63, 0x5A));
+    addObjectIcon(pictures, objecticons::RolePlay, Icon::Bubble, palette::Teal, palette::Sky,
+                  palette::NavyDark);
     addMasked(pictures, QStringLiteral("AnswerTrue3"), {20, 20}, mark(palette::Green, Icon::Check));
     addMasked(pictures, QStringLiteral("AnswerFalse3"), {20, 20}, mark(palette::Red, Icon::Cross));
     return pictures;

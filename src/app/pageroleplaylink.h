@@ -1,0 +1,32 @@
+#pragma once
+#include "movies/roleplay/roleplaypage.h"
+
+namespace player {
+class PageRolePlay;
+class PageWindowOpener;
+}  // namespace player
+
+namespace app {
+
+// The role-play windows' way to the page window's role play (its dialogue lines and its walk):
+// the page audio's player::PageRolePlay of the page window open now.
+class PageRolePlayLink : public movies::RolePlayPage {
+public:
+    explicit PageRolePlayLink(player::PageWindowOpener& pageWindow) : pageWindow_(pageWindow) {}
+
+    // Itself while a page window with role play is open; nullptr otherwise.
+    movies::RolePlayPage* current() { return rolePlay() != nullptr ? this : nullptr; }
+
+    int getMaxRolePlay(const QString& sound) const override;
+    qint32 getNextRoleStartTime(int roleNumber, const QString& sound) const override;
+    void hideAudioBar() override;
+    void beginRolePlay(const QString& sound, int selectedRole, int mode) override;
+    void clearRolePlayState() override;
+
+private:
+    player::PageRolePlay* rolePlay() const;
+
+    player::PageWindowOpener& pageWindow_;
+};
+
+}  // namespace app

@@ -1,0 +1,400 @@
+#include "movies/roleplay/formroleplaytest1.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "core/messages/messageboxes.h"
+#include "core/paths/pathmanager.h"
+#include "core/settings/settingsstores.h"
+#include "core/state/appstate.h"
+#include "coursedata/archives/extractors.h"
+#include "movies/logging.h"
+#include "movies/player/movieplayerlayout.h"
+#include "movies/roleplay/roleplaypage.h"
+#include "platform/media/clipplayer.h"
+#include "platform/media/waveaudio.h"
+#include "skins/button/button.h"
+#include "skins/pictures/resourcepicture.h"
+#include "skins/windows/formroutines.h"
+
+namespace movies {
+
+namespace {
+
+// A turn taken out of the archive has a temp file of its own: the page audio may hold
+// "Temp134~2.wav" and the page walk "Temp134~6.wav" open.
+const QString TurnSoundTemp = QStringLiteral("Temp134~7.wav");
+const QString TooShortMessage =
+    QStringLiteral("This dialogue is too short for a role-play test: it needs at least %1 turns.");
+
+constexpr QSize PlainWindowSize(700, 470);
+constexpr int BoxLeft = 130;
+constexpr QSize BoxSize(500, 66);
+constexpr int BoxStep = 80;
+constexpr QSize NameSize(95, 35);
+constexpr QSize ConstantSize(544, 71);
+constexpr int PlayButtonLeft = 95;
+constexpr int PlayWatchMs = 50;
+
+const MovieButtonSkin PlaySkin{{0, 0}, "PlayAudio_Move", "PlayAudio_down", "PlayAudio_Up", "Play"};
+const MovieButtonSkin MuteSkin{
+    {248, 416}, "RolePlayTest_Mute_Up", "RolePlayTest_Mute_down", "RolePlayTest_Mute_Move", "Mute Microphone",
+    true};
+// `MyButtons` 0 … 2.
+const MovieButtonSkin ButtonSkins[] = {
+    {{338, 416}, "RolePlayTest_ignor_Up", "RolePlayTest_ignor_Down", "RolePlayTest_ignor_Move", "Ignore"},
+    {{428, 416},
+     "RolePlayTest_MicSetup_Up",
+     "RolePlayTest_MicSetup_Down",
+     "RolePlayTest_MicSetup_Move",
+     "Microphone Configuration"},
+    {{658, 13}, "RolePlayTest_Exit_UP", "RolePlayTest_Exit_Down", "RolePlayTest_Exit_Move", "Exit"},
+};
+
+QString boxColour(BoxColour colour) {
+    switch (colour) {
+        case BoxColour::Green: return QStringLiteral("rgb(0, 255, 0)");
+        case BoxColour::Red: return QStringLiteral("rgb(255, 0, 0)");
+        case BoxColour::Yellow: break;
+    }
+    return QStringLiteral("rgb(255, 255, 0)");
+}
+
+quint32 seedOf(const RolePlayWindowServices& services) {
+    return services.seed ? services.seed() : static_cast<quint32>(QDateTime::currentMSecsSinceEpoch());
+}
+
+}  // namespace
+
+FormRolePlayTest1::FormRolePlayTest1(RolePlayWindowServices& services, RolePlaySession& session,
+                                     QWidget* parent)
+    : DraggedModalWindow(parent),
+      services_(services),
+      session_(session),
+      test_(buildRolePlayTurns(session.roleObjects), session.selectedRole, rolePlayNames(session.definition),
+            services.settings.getProgramFlag(QStringLiteral("PlayRolePlayAudio")), seedOf(services)),
+      playWatch_(new QTimer(this)) {
+    setObjectName(QStringLiteral("FormRolePlayTest1"));
+    const QFont font(QStringLiteral("Arial"), 12, QFont::Bold);
+    const auto label = [this, &font](const char* name, QSize size) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(font);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
+        l->resize(size);
+        return l;
+    };
+    labelConstant = label("LabelConstant", ConstantSize);
+    labelConstant2 = label("LabelConstant2", NameSize);
+    labelAnswer = label("LabelAnswer", NameSize);
+    for (int k = 0; k < RolePlayTest::BoxCount; ++k) {
+        auto* box = new QTextEdit(this);
+        box->setObjectName(QStringLiteral("TextSR"));
+        box->setReadOnly(true);
+        box->setFrameShape(QFrame::NoFrame);
+        box->setFont(font);
+        box->resize(BoxSize);
+        textSR[static_cast<std::size_t>(k)] = box;
+    }
+    for (int k = 0; k <= RolePlayTest::BoxCount; ++k) {
+        auto* play = new skins::Button(this);
+        play->setObjectName(QStringLiteral("Command1"));
+        play->setArrayIndex(k);
+        play->setFocusPolicy(Qt::NoFocus);
+        connect(play, &skins::Button::click, this, [this, k] { command1Click(k); });
+        command1[static_cast<std::size_t>(k)] = play;
+    }
+    myButtonMute = new skins::Button(this);
+    myButtonMute->setObjectName(QStringLiteral("MyButtonMute"));
+    myButtonMute->setFocusPolicy(Qt::NoFocus);
+    connect(myButtonMute, &skins::Button::click, this, &FormRolePlayTest1::myButtonMuteClick);
+    for (int index = 0; index < 3; ++index) {
+        auto* button = new skins::Button(this);
+        button->setObjectName(QStringLiteral("MyButtons"));
+        button->setArrayIndex(index);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &skins::Button::click, this, [this, index] { myButtonsClick(index); });
+        myButtons.push_back(button);
+    }
+    playWatch_->setInterval(PlayWatchMs);
+    connect(playWatch_, &QTimer::timeout, this, [this] {
+        if (services_.clips.device().mode() == platform::mci::ModePlaying)
+            return;
+        playWatch_->stop();
+        playing_ = false;
+        if (auto then = std::exchange(afterPlay_, {}))
+            then();
+    });
+
+    // Opening (`Form_Load`).
+    setPicturesToControls();
+    if (!test_.canRun()) {
+        services_.messages.msgBox(TooShortMessage.arg(RolePlayTest::MinimumTurns));
+        return;
+    }
+    labelAnswer->setText(test_.answerName());
+    labelConstant2->setText(test_.constantName());
+    mysr_ = std::make_unique<speech::SR>(services_.sr ? services_.sr() : speech::SrServices{});
+    const QString option = services_.settings.getProgramSetting(QStringLiteral("OptionRolePLay"));
+    mysr_->justRolePlay = option == u"1" || option.isEmpty();
+    connect(mysr_.get(), &speech::SR::phraseRecognized, this, &FormRolePlayTest1::phraseRecognized);
+    connect(mysr_.get(), &speech::SR::phraseFalseRecognized, this, &FormRolePlayTest1::phraseFalseRecognized);
+    connect(mysr_.get(), &speech::SR::hypothesis, this,
+            [this](const QString& phrase, qint64) { hypothesis(phrase); });
+    if (!test_.learnerFirst()) {
+        setConstantBoxes(40);
+        setAnswerBoxes(labelConstant->y() + labelConstant->height() + 30);
+    } else {
+        setAnswerBoxes(40);
+        setConstantBoxes(textSR[2]->y() + textSR[2]->height() + 30);
+    }
+    skins::sizeFormToPicture(*this);
+    if (picture().isNull()) {
+        resize(PlainWindowSize);
+        skins::centerForm(*this);
+    }
+}
+
+FormRolePlayTest1::~FormRolePlayTest1() = default;
+
+// `SetPicturesToControls`: the play buttons take their pictures before the others are made
+// from the first.
+void FormRolePlayTest1::setPicturesToControls() {
+    const platform::ResourceLibrary* library = core::appState().edition.resourceDllHandle.get();
+    const QImage background = skins::loadResourcePicture(library, QStringLiteral("roleplaytest_BackGround"));
+    setPicture(background);
+    if (background.isNull())
+        setBackColor(QColor(40, 70, 95));
+    for (skins::Button* play : command1)
+        MoviePlayerLayout::dressButton(play, PlaySkin, QStringLiteral(">"));
+    MoviePlayerLayout::dressButton(myButtonMute, MuteSkin, QStringLiteral("Mute"));
+    myButtonMute->setMoveAnimate(false);
+    myButtonMute->show();
+    for (std::size_t index = 0; index < myButtons.size(); ++index) {
+        MoviePlayerLayout::dressButton(myButtons[index], ButtonSkins[index], ButtonSkins[index].toolTip);
+        myButtons[index]->setMoveAnimate(index == Ignore);
+        myButtons[index]->setLoopAnimate(false);
+        myButtons[index]->show();
+    }
+    for (QTextEdit* box : textSR)
+        box->setStyleSheet(
+            QStringLiteral("QTextEdit { background: rgb(65, 100, 125); color: rgb(255, 255, 0); }"));
+}
+
+void FormRolePlayTest1::setAnswerBoxes(int offset) {
+    for (int k = 0; k < RolePlayTest::BoxCount; ++k) {
+        QTextEdit* box = textSR[static_cast<std::size_t>(k)];
+        box->move(BoxLeft, offset + 20 + k * BoxStep);
+        command1[static_cast<std::size_t>(k)]->move(PlayButtonLeft, box->y());
+        command1[static_cast<std::size_t>(k)]->show();
+    }
+    labelAnswer->move(20, offset + 20);
+}
+
+void FormRolePlayTest1::setConstantBoxes(int offset) {
+    labelConstant2->move(20, offset + 20);
+    labelConstant->move(BoxLeft, offset + 20);
+    command1[RolePlayTest::BoxCount]->move(PlayButtonLeft, labelConstant2->y());
+}
+
+void FormRolePlayTest1::activate() {
+    if (std::exchange(started_, true) || !test_.canRun())
+        return;
+    playNextRoleNew(test_.startPair());
+}
+
+// `PlayNextRoleNew`: the pair shown, the other character's turn heard first when it leads,
+// then the recogniser listens for the boxes.
+void FormRolePlayTest1::playNextRoleNew(const PairStart& start) {
+    if (session_.stopRequest) {
+        stopRolePlay();
+        return;
+    }
+    showTest();
+    if (start.end) {
+        endMe();
+        return;
+    }
+    if (start.playFirst) {
+        const bool endAfter = start.endAfterPlay;
+        playTurn(*start.playFirst, [this, endAfter] {
+            if (endAfter)
+                endMe();
+            else
+                listen();
+        });
+        return;
+    }
+    listen();
+}
+
+void FormRolePlayTest1::listen() {
+    if (isUnloaded() || !mysr_)
+        return;
+    mysr_->srWordCommands = test_.srWordCommands();
+    mysr_->srSentence = test_.srSentence();
+    mysr_->voiceCommand = true;
+    if (!mysr_->init())
+        qCInfo(lcMovies) << "the role-play test cannot listen:" << mysr_->reason();
+}
+
+void FormRolePlayTest1::showTest() {
+    const auto& boxes = test_.boxes();
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        if (textSR[k]->toPlainText() != boxes[k].text)
+            textSR[k]->setPlainText(boxes[k].text);
+        textSR[k]->setStyleSheet(QStringLiteral("QTextEdit { background: rgb(65, 100, 125); color: %1; }")
+                                     .arg(boxColour(boxes[k].colour)));
+        textSR[k]->setVisible(test_.answersVisible());
+        command1[k]->setVisible(test_.answersVisible());
+    }
+    labelAnswer->setVisible(test_.answersVisible());
+    labelConstant->setText(test_.constantText());
+    labelConstant->setVisible(test_.constantVisible());
+    labelConstant2->setVisible(test_.constantVisible());
+    command1[RolePlayTest::BoxCount]->setVisible(test_.constantVisible());
+}
+
+void FormRolePlayTest1::phraseRecognized(const QString& phrase) {
+    if (playing_)
+        return;
+    const RecognitionOutcome outcome = test_.recognized(phrase);
+    showTest();
+    if (!outcome.right) {
+        clearSelections();
+        return;
+    }
+    clearSelections();
+    const auto goOn = [this, outcome] {
+        if (outcome.end)
+            endMe();
+        else if (outcome.nextPair)
+            playNextRoleNew(test_.startPair());
+    };
+    if (outcome.reply)
+        playTurn(*outcome.reply, goOn);
+    else
+        goOn();
+}
+
+void FormRolePlayTest1::phraseFalseRecognized(const QString&) {
+    clearSelections();
+}
+
+// The beginning of each box that the heard words begin (letter case counts).
+void FormRolePlayTest1::hypothesis(const QString& phrase) {
+    for (QTextEdit* box : textSR) {
+        if (phrase.isEmpty() || !box->toPlainText().startsWith(phrase))
+            continue;
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(static_cast<int>(phrase.size()), QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        box->setFocus();
+    }
+}
+
+void FormRolePlayTest1::clearSelections() {
+    for (QTextEdit* box : textSR) {
+        QTextCursor cursor = box->textCursor();
+        cursor.clearSelection();
+        box->setTextCursor(cursor);
+    }
+}
+
+void FormRolePlayTest1::command1Click(int index) {
+    const int turn = test_.boxMap()[static_cast<std::size_t>(index)];
+    if (turn >= 0)
+        playTurn(turn, {});
+}
+
+void FormRolePlayTest1::myButtonsClick(int index) {
+    switch (index) {
+        case Ignore:
+            if (!playing_)
+                playNextRoleNew(test_.ignore());
+            break;
+        case MicrophoneSetup:
+            if (mysr_)
+                mysr_->displayMicWizard(QStringLiteral("MicTraining"));
+            break;
+        case Exit: endMe(); break;
+        default: break;
+    }
+}
+
+void FormRolePlayTest1::myButtonMuteClick() {
+    if (mysr_)
+        mysr_->setDisableMic(myButtonMute->isButtonDown());
+}
+
+void FormRolePlayTest1::playTurn(int turn, std::function<void()> then) {
+    if (turn < 0 || turn > test_.last())
+        return;
+    const RolePlayTurn& t = test_.turns()[static_cast<std::size_t>(turn)];
+    if (mysr_)
+        mysr_->stopSR();
+    if (then)
+        afterPlay_ = std::move(then);
+    const QString path = turnSoundPath(t);
+    playing_ = !path.isEmpty() && services_.clips.playaFile(path, t.startMs, t.endMs, false);
+    if (playing_) {
+        playWatch_->start();
+        return;
+    }
+    if (auto next = std::exchange(afterPlay_, {}))
+        next();
+    else if (mysr_ && !isUnloaded())
+        mysr_->startSR();
+}
+
+// In design mode the book's file; otherwise the archive entry (the name less its extension).
+QString FormRolePlayTest1::turnSoundPath(const RolePlayTurn& turn) const {
+    const core::AppState& s = core::appState();
+    QString path;
+    if (s.modes.designMode)
+        path = services_.paths.pathmanager(turn.sound.trimmed(), true, core::PathManager::BookSounds);
+    else
+        path = coursedata::extractArchiveEntry(
+            services_.paths, turn.sound.left(std::max<qsizetype>(0, turn.sound.size() - 4)).trimmed(),
+            s.paths.tempFolder + TurnSoundTemp, s.paths.archiveIndexName, s.paths.archiveDataName, true);
+    if (path.isEmpty())
+        qCInfo(lcMovies) << "no sound for the turn:" << turn.sound;
+    return path;
+}
+
+void FormRolePlayTest1::endMe() {
+    releaseSr();
+    unload();
+}
+
+// The recogniser goes after the event it may be sending now.
+void FormRolePlayTest1::releaseSr() {
+    if (!mysr_)
+        return;
+    mysr_->stopSR();
+    mysr_.release()->deleteLater();
+}
+
+// `StopRolePlay`.
+void FormRolePlayTest1::stopRolePlay() {
+    session_.stopRequest = false;
+    if (RolePlayPage* page = services_.page ? services_.page() : nullptr)
+        page->clearRolePlayState();
+}
+
+void FormRolePlayTest1::unloading() {
+    playWatch_->stop();
+    afterPlay_ = {};
+    if (playing_)
+        services_.clips.stop();
+    playing_ = false;
+    releaseSr();
+    started_ = false;
+}
+
+}  // namespace movies

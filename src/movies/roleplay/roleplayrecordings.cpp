@@ -1,0 +1,50 @@
+#include "movies/roleplay/roleplayrecordings.h"
+
+#include <QFileInfo>
+
+#include "core/system/files.h"
+#include "movies/logging.h"
+#include "movies/roleplay/roleplaypage.h"
+#include "platform/files/filechanges.h"
+#include "platform/files/winpath.h"
+#include "speech/recording/rolelinerecording.h"
+
+namespace movies {
+
+QStringList roleRecordingPaths(const RolePlayPage* page, const core::PathManager& paths,
+                               const QString& sound) {
+    QStringList result;
+    if (page == nullptr || sound.trimmed().isEmpty())
+        return result;
+    const int count = page->getMaxRolePlay(sound);
+    for (int n = 1; n <= count; ++n) {
+        const QString path =
+            speech::roleLineRecordingPath(paths, sound, page->getNextRoleStartTime(n, sound));
+        if (!path.isEmpty() && !result.contains(path))
+            result.append(path);
+    }
+    return result;
+}
+
+bool hasRoleRecordings(const RolePlayPage* page, const core::PathManager& paths, const QString& sound) {
+    const QStringList recordings = roleRecordingPaths(page, paths, sound);
+    return std::any_of(recordings.begin(), recordings.end(),
+                       [](const QString& p) { return core::fileExists(p); });
+}
+
+QStringList deleteRoleRecordings(const RolePlayPage* page, const core::PathManager& paths,
+                                 const QString& sound) {
+    QStringList notDeleted;
+    for (const QString& recording : roleRecordingPaths(page, paths, sound)) {
+        const QString path = platform::resolvePath(recording);
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            continue;
+        if (!platform::removeFile(path)) {
+            qCWarning(lcMovies) << "a role-play recording could not be deleted:" << path;
+            notDeleted.append(QFileInfo(path).fileName());
+        }
+    }
+    return notDeleted;
+}
+
+}  // namespace movies
