@@ -56,8 +56,9 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                      unbuilt_,
                      [] { return std::make_unique<platform::MediaPlayerDevice>(); },
                      {},
-                     [this](const QString& moviePath) { unbuilt_.showMovieGame(moviePath); },
-                     {}}),
+                     [this](const QString& moviePath) { movieWindows_.showMovieGame(moviePath); },
+                     {},
+                     movieRoleLinks()}),
       mediaViewers_({paths_,
                      messages_,
                      waveOutVolume_,
@@ -127,6 +128,35 @@ speech::SentenceWindowServices ProgramSetup::sentenceWindowServices() {
         clips_.playaFile(request.modelWaveFile, request.audioFrom, request.audioTo, true);
     };
     return services;
+}
+
+// Movie role play in the newer player: the role-play start window with the movie kind, the
+// sentence window with the film's own replay and dictionary steps, the program's clip player.
+movies::MovieRoleLinks ProgramSetup::movieRoleLinks() {
+    movies::MovieRoleLinks links;
+    links.chooseRole = [this](const QString& definition) -> std::optional<movies::MovieRoleChoice> {
+        contracts::RolePlayRequest request;
+        request.rolePlayType = 2;
+        request.definition = definition;
+        request.selectedRole = 1;
+        neighbours_.rolePlay.closeStartWindow();
+        neighbours_.rolePlay.startRolePlay(request);
+        return std::nullopt;  // the stand-in starts nothing
+    };
+    links.showSentenceWindow = [this](const contracts::SentenceRequest& request,
+                                      const movies::MovieSentenceHooks& filmHooks) {
+        speech::SentenceWindows window([this, filmHooks] {
+            speech::SentenceWindowServices services = sentenceWindowServices();
+            services.hooks.playModel = [filmHooks](const contracts::SentenceRequest&) {
+                filmHooks.playLine();
+            };
+            services.hooks.addSelectedToDic = filmHooks.addSelectedToDic;
+            return services;
+        });
+        return window.showSentenceWindow(request);
+    };
+    links.clips = &clips_;
+    return links;
 }
 
 launcher::LaunchServices ProgramSetup::launchServices() {

@@ -83,6 +83,7 @@ private:
     // dialog's (its engine list and engine dialogs).
     speech::SrServices srServices();
     speech::SentenceWindowServices sentenceWindowServices();
+    movies::MovieRoleLinks movieRoleLinks();
     // `Module3.LoadPersianCharTable`, with what it reports shown in the program's message box.
     void loadPersianCharTable();
 

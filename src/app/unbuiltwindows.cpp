@@ -22,10 +22,6 @@ void UnbuiltWindows::loadFormInternet() {
     qCInfo(lcUnbuilt) << "The announcement window is not available yet";
 }
 
-void UnbuiltWindows::showMovieGame(const QString&) {
-    notAvailable(QStringLiteral("The movie game"));
-}
-
 void UnbuiltWindows::startRolePlay(const contracts::RolePlayRequest&) {
     notAvailable(QStringLiteral("The role-play window"));
 }

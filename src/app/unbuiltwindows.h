@@ -17,9 +17,9 @@ namespace app {
 //   the announcement page (the about, products and media path windows
 //   and the folder chooser are built: the launcher's StartPageWindows
 //   hands the announcement here)                                   - the edition launcher
-//   the movie game and role play (the movie players, the Flash
-//   notice, the help viewers and the web-link opener are built: the
-//   program hands the newer player's movie game here)               - movies and role play
+//   the role-play start window (the movie players, their role play,
+//   the movie game, the Flash notice, the help viewers and the
+//   web-link opener are built)                                      - movies and role play
 //   pronunciation and recorder windows, voice commands (the sentence
 //   window is built: speech's SentenceWindows)                      - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
@@ -70,9 +70,6 @@ public:
     void paintOverlay(QPainter&) override {}
     void copyandPasteControl() override;
     int editObject(int index, int x, int y, int shift) override;
-
-    // The movie game (`FormMovieGame`) that the newer movie player's author button opens.
-    void showMovieGame(const QString& moviePath);
 
 private:
     void notAvailable(const QString& what);
