@@ -57,8 +57,9 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                      unbuilt_,
                      [] { return std::make_unique<platform::MediaPlayerDevice>(); },
                      {},
-                     [this](const QString& moviePath) { unbuilt_.showMovieGame(moviePath); },
-                     {}}),
+                     [this](const QString& moviePath) { movieWindows_.showMovieGame(moviePath); },
+                     {},
+                     movieRoleLinks()}),
       pageRolePlay_(pageWindow_),
       rolePlayWindows_({paths_,
                         messages_,
@@ -145,6 +146,39 @@ speech::SentenceWindowServices ProgramSetup::sentenceWindowServices() {
     services.hooks.recordingTemplate =
         speech::recordingTemplatePath(paths_, QString::fromLatin1(speech::SentenceRecordingTemplate));
     return services;
+}
+
+// Movie role play in the newer player: the role-play start window with the movie kind, the
+// sentence window with the film's own replay and dictionary steps, the program's clip player.
+movies::MovieRoleLinks ProgramSetup::movieRoleLinks() {
+    movies::MovieRoleLinks links;
+    links.chooseRole = [this](const QString& definition) -> std::optional<movies::MovieRoleChoice> {
+        contracts::RolePlayRequest request;
+        request.rolePlayType = 2;
+        request.definition = definition;
+        request.selectedRole = 1;
+        neighbours_.rolePlay.closeStartWindow();
+        const contracts::RolePlayChoice choice = neighbours_.rolePlay.startRolePlay(request);
+        if (!choice.chosen)
+            return std::nullopt;
+        // "All" makes every line the learner's.
+        const bool all = choice.entry.compare(QStringLiteral("All"), Qt::CaseInsensitive) == 0;
+        return movies::MovieRoleChoice{all ? QStringView(movies::kAllRoles).toString() : choice.entry, choice.rolePlayMode};
+    };
+    links.showSentenceWindow = [this](const contracts::SentenceRequest& request,
+                                      const movies::MovieSentenceHooks& filmHooks) {
+        speech::SentenceWindows window([this, filmHooks] {
+            speech::SentenceWindowServices services = sentenceWindowServices();
+            services.hooks.playModel = [filmHooks](const contracts::SentenceRequest&) {
+                filmHooks.playLine();
+            };
+            services.hooks.addSelectedToDic = filmHooks.addSelectedToDic;
+            return services;
+        });
+        return window.showSentenceWindow(request);
+    };
+    links.clips = &clips_;
+    return links;
 }
 
 launcher::LaunchServices ProgramSetup::launchServices() {

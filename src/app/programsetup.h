@@ -31,6 +31,7 @@
 #include "launcher/windows/startpagewindows.h"
 #include "learners/window/learnerwindows.h"
 #include "movies/moviewindows.h"
+#include "movies/roleplay/movierolelines.h"
 #include "movies/roleplay/roleplaywindows.h"
 #include "movies/viewers/mediaviewerwindows.h"
 #include "platform/drives/mountedvolumes.h"
@@ -97,6 +98,7 @@ private:
     // dialog's (its engine list and engine dialogs).
     speech::SrServices srServices();
     speech::SentenceWindowServices sentenceWindowServices();
+    movies::MovieRoleLinks movieRoleLinks();
     // `Module3.LoadPersianCharTable`, with what it reports shown in the program's message box.
     void loadPersianCharTable();
 

@@ -17,10 +17,6 @@ void UnbuiltWindows::notAvailable(const QString& what) {
     messages_.showMessageForm({what + QStringLiteral(" is not available yet."), 1, false, 0, QString()});
 }
 
-void UnbuiltWindows::showMovieGame(const QString&) {
-    notAvailable(QStringLiteral("The movie game"));
-}
-
 void UnbuiltWindows::showSentencePronounce(const contracts::PronounceRequest&) {
     notAvailable(QStringLiteral("The pronunciation window"));
 }

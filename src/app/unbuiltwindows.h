@@ -10,16 +10,9 @@ class MessageBoxes;
 namespace app {
 
 // Stands in for every window of another subsystem that is not built yet: the program's message
-// box says the window is not available yet. Windows that open by themselves (the announcement
-// page) and hidden services (the voice-command hub, the recorder window's controls) only log
-// or answer that they are not there. Each window leaves this class as its subsystem implements
-// its interface:
-//   the announcement page (the about, products and media path windows
-//   and the folder chooser are built: the launcher's StartPageWindows
-//   hands the announcement here)                                   - the edition launcher
-//   the movie game (the movie players, role play, the Flash notice,
-//   the help viewers and the web-link opener are built: the program
-//   hands the newer player's movie game here)                       - movies and role play
+// box says the window is not available yet. Hidden services (the voice-command hub, the
+// recorder window's controls) only answer that they are not there. Each window leaves this
+// class as its subsystem implements its interface:
 //   pronunciation and recorder windows, voice commands (the sentence
 //   window is built: speech's SentenceWindows)                      - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
@@ -30,7 +23,6 @@ class UnbuiltWindows : public contracts::PronunciationWindow,
                        public contracts::PageEditor {
 public:
     explicit UnbuiltWindows(core::MessageBoxes& messages) : messages_(messages) {}
-
 
     // PronunciationWindow
     void showSentencePronounce(const contracts::PronounceRequest& request) override;
@@ -62,9 +54,6 @@ public:
     void paintOverlay(QPainter&) override {}
     void copyandPasteControl() override;
     int editObject(int index, int x, int y, int shift) override;
-
-    // The movie game (`FormMovieGame`) that the newer movie player's author button opens.
-    void showMovieGame(const QString& moviePath);
 
 private:
     void notAvailable(const QString& what);

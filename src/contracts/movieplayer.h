@@ -12,6 +12,8 @@ public:
     virtual void playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) = 0;
     // `FormFlashPlayer`, modal.
     virtual void showFlashPlayer(const QString& flashPath) = 0;
+    // `FormMovieGame`, modal, on the film `MovieFileName`.
+    virtual void showMovieGame(const QString& moviePath) = 0;
 };
 
 }  // namespace contracts

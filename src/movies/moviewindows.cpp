@@ -1,5 +1,8 @@
 #include "movies/moviewindows.h"
 
+#include <QRandomGenerator>
+
+#include "movies/game/formmoviegame.h"
 #include "movies/player/movieplayerwindow.h"
 #include "movies/viewers/mediaviewerwindows.h"
 #include "movies/viewers/noticewindows.h"
@@ -14,6 +17,13 @@ void MovieWindows::playMovie(const QString& moviePath, const QString& subtitleFi
                              newerPlayer ? MoviePlayerFlavour::Newer : MoviePlayerFlavour::Older);
     if (window.load())
         window.showModal();
+}
+
+// The game's turns are drawn on a generator seeded once per game.
+void MovieWindows::showMovieGame(const QString& moviePath) {
+    FormMovieGame window(services_, moviePath, QRandomGenerator::global()->generate());
+    if (window.load())
+        window.showModal(services_.shown);
 }
 
 void MovieWindows::showFlashPlayer(const QString& flashPath) {

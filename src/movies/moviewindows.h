@@ -13,6 +13,7 @@ public:
 
     void playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) override;
     void showFlashPlayer(const QString& flashPath) override;
+    void showMovieGame(const QString& moviePath) override;
 
     // Gets each movie window as soon as it is shown (scripted runs and tests answer it).
     void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }

@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "core/editions/editionlookups.h"
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
@@ -23,6 +24,7 @@
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
+#include "player/actions/objectfilenames.h"
 #include "player/actions/pagewindowactions.h"
 #include "player/answers/answerfiles.h"
 #include "player/audio/pageaudiocontroller.h"
@@ -144,6 +146,7 @@ void FormMain::wireControls() {
     c.textUnitNumber->installEventFilter(this);
     c.imageTag->installEventFilter(this);
     connect(c.cmdShowTags, &QPushButton::clicked, this, &FormMain::cmdShowTagsClick);
+    connect(c.cmdMovieGame, &QPushButton::clicked, this, &FormMain::cmdMovieGameClick);
     connect(c.webBrowser1, &desktop::WebBrowser::beforeNavigate, this,
             [this](const QString& url, bool& cancel) { cancel = navigator_->webBrowserBeforeNavigate(url); });
     connect(c.mouseWheel1, &skins::MouseWheel::mouseWheel, this,
@@ -405,6 +408,16 @@ void FormMain::imageTagClick() {
     runDialog_(box);
     navigator_->checkTag();
     navigationBar_->sync();
+}
+
+// `CmdMovieGame_Click`: the movie game on the unit's film, in the product-line editions.
+void FormMain::cmdMovieGameClick() {
+    const core::AppState& s = core::appState();
+    if (!core::isRelvanoEdition())
+        return;
+    if (const std::optional<QString> film =
+            movieGamePath(services_.paths, s.edition.bookCode, s.book.unitCode))
+        neighbours_.movies.showMovieGame(*film);
 }
 
 void FormMain::cmdShowTagsClick() {

@@ -173,6 +173,7 @@ private:
     void ensureUnitNavigator();
     void imageTagClick();
     void cmdShowTagsClick();
+    void cmdMovieGameClick();
     void pictureMainMouseMove(int button, int shift, int x, int y);
     void pictureMainMouseLeft();
 

@@ -30,8 +30,16 @@ protected:
         s.edition.courseVersion = 2;
         s.edition.skinStyle = 1;  // the product-line pack
         s.edition.resourceDllName = QStringLiteral("Relvano1.dll");
-        services.emplace(movies::MoviePlayerServices{
-            *paths, messages, shaper, neighbours, neighbours, [this] { return makePlayer(); }, {}, {}, {}});
+        services.emplace(movies::MoviePlayerServices{*paths,
+                                                     messages,
+                                                     shaper,
+                                                     neighbours,
+                                                     neighbours,
+                                                     [this] { return makePlayer(); },
+                                                     {},
+                                                     {},
+                                                     {},
+                                                     {}});
     }
     void TearDown() override {
         window.reset();
@@ -48,12 +56,10 @@ protected:
     QByteArray authorFile() const {
         return workspace.readFile(QStringLiteral("program/Res/UNI/D0U01Mv.tit"));
     }
-    void packLearnerFile(const QByteArray& bytes) {
-        workspace.writeFile(QStringLiteral("source/D0U01Mv.tit"), bytes);
+    void packLearnerFile(const QByteArray& bytes, const QString& entry = QStringLiteral("D0U01Mv.tit")) {
+        workspace.writeFile(QStringLiteral("source/") + entry, bytes);
         const QString out = workspace.makeFolder(QStringLiteral("program/Res/UNI"));
-        ASSERT_TRUE(coursedata::cmdJoin2(workspace.filePath(QStringLiteral("source")),
-                                         {QStringLiteral("D0U01Mv.tit")}, out)
-                        .ok);
+        ASSERT_TRUE(coursedata::cmdJoin2(workspace.filePath(QStringLiteral("source")), {entry}, out).ok);
     }
 
     // Loads the window of the fixture's flavour; it is shown (not modally) when it loaded.

@@ -489,6 +489,27 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
     EXPECT_TRUE(player::loadMessagePicture(*paths, QStringLiteral("..\\card.jpg")).isNull());
 }
 
+TEST_F(ClickFixture, TheUnitsGameFilm) {
+    core::appState().paths.dataRoot = QStringLiteral("/disc/");
+    core::appState().edition.bookCode = QStringLiteral("D0");
+    const struct {
+        const char* bookCode;
+        const char* unitCode;
+        const char* film;  // "" none
+    } cases[] = {
+        {"D0", "U01", "/disc/123.tzh\\MPG\\D0\\F0U01.wmv"},
+        {"DD2", "U12", "/disc/123.tzh\\MPG\\D0\\FF2U12.wmv"},
+        {"D0", "UAA", ""},
+        {"D/", "U01", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bookCode + std::string(" ") + c.unitCode);
+        const std::optional<QString> film =
+            player::movieGamePath(*paths, QString::fromLatin1(c.bookCode), QString::fromLatin1(c.unitCode));
+        EXPECT_EQ(film.value_or(QString()), QString::fromLatin1(c.film));
+    }
+}
+
 TEST_F(ClickFixture, WordsOfAWordLineFollowOneAnother) {
     WordSoundSource words;
     QStringList looked;

@@ -59,6 +59,7 @@ public:
         add(QStringLiteral("playMovie %1 %2 %3").arg(movie, subtitle).arg(newer));
     }
     void showFlashPlayer(const QString& path) override { add("showFlashPlayer " + path); }
+    void showMovieGame(const QString& path) override { add("showMovieGame " + path); }
     void showFormHelp(const QString& name) override { add("showFormHelp " + name); }
     void showFormHelpMovie() override { add("showFormHelpMovie"); }
     void navigateToUrl(const QString& url) override { add("navigateToUrl " + url); }

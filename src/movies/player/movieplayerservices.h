@@ -3,10 +3,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace contracts {
 class RolePlayStarter;
 class VoiceCommandHub;
+struct SentenceRequest;
 }  // namespace contracts
 namespace core {
 class MessageBoxes;
@@ -16,8 +18,9 @@ namespace coursedata {
 class PersianShaper;
 }
 namespace platform {
+class ClipPlayer;
 class MediaPlayerControl;
-}
+}  // namespace platform
 
 namespace movies {
 
@@ -36,10 +39,39 @@ struct MovieRolePlayHooks {
     std::function<void()> stopPointReached;
 };
 
+// What the role-play start window answers a movie role play: the role chosen (a speaker's name
+// as the definition gave it, or "ALL") and `RolePlayMode` (1 play back, 2 record).
+struct MovieRoleChoice {
+    QString role;
+    int mode = 0;
+};
+
+// The sentence window's steps that belong to the film: replaying the line in the film (with
+// the film's own stop timer), and, in design mode, "Add Selected To Dic": the sentence again
+// after the author's edit of the movie script dictionary.
+struct MovieSentenceHooks {
+    std::function<void()> playLine;
+    std::function<QString(const QString& sentence)> addSelectedToDic;
+};
+
+// What movie role play in the newer player reaches outside the movies: the role-play start
+// window with the movie kind (`definition`: ":" and each speaker followed by ","; none when it
+// was closed without starting), the sentence window shown modally with the film's hooks (true
+// when the learner asked to stop the role play), and the program's clip player, on which the
+// learner's recordings play beside the film (`MMControlRecord`).
+struct MovieRoleLinks {
+    std::function<std::optional<MovieRoleChoice>(const QString& definition)> chooseRole;
+    std::function<bool(const contracts::SentenceRequest& request, const MovieSentenceHooks& hooks)>
+        showSentenceWindow;
+    platform::ClipPlayer* clips = nullptr;
+};
+
 // What the movie players use of the program. `makePlayer` gives each window its media-player
 // control (tests give a fake); `shown` gets each movie window and each dialog a player opens
 // as soon as it is shown modally. `movieGame` opens the movie game for the film playing (the
-// newer player's `Command2`); `rolePlayHooks` gives each newer player its role-play hooks.
+// newer player's `Command2`); `rolePlayHooks`, when set, gives each newer player its loop's
+// hooks in place of its own movie role play (tests of the loop); `roleLinks` is what that
+// role play reaches.
 struct MoviePlayerServices {
     core::PathManager& paths;
     core::MessageBoxes& messages;
@@ -50,6 +82,7 @@ struct MoviePlayerServices {
     std::function<void(QWidget& window)> shown;
     std::function<void(const QString& moviePath)> movieGame;
     std::function<MovieRolePlayHooks()> rolePlayHooks;
+    MovieRoleLinks roleLinks;
 };
 
 // The film a page object opens: `MovieFileName` and `SubtitleFileName`.

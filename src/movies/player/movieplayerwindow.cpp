@@ -20,6 +20,7 @@
 #include "movies/player/movieauthortools.h"
 #include "movies/player/movieplayerlayout.h"
 #include "movies/player/videoview.h"
+#include "movies/roleplay/movieroleplay.h"
 #include "movies/scriptdic/formmoviescriptdic.h"
 #include "movies/subtitles/captionmaker.h"
 #include "movies/subtitles/subtitleloop.h"
@@ -60,8 +61,6 @@ MoviePlayerWindow::MoviePlayerWindow(MoviePlayerServices& services, MovieRequest
       player_(services.makePlayer()),
       layout_(std::make_unique<MoviePlayerLayout>(*this, c_, skin_, flavour)) {
     setObjectName(QString::fromLatin1(flavourRules(flavour_).windowName));
-    if (flavour_ == MoviePlayerFlavour::Newer && services_.rolePlayHooks)
-        hooks_ = services_.rolePlayHooks();
     setAttribute(Qt::WA_DeleteOnClose, false);
     desktop::setProgramCaption(*this);
     setBackColor(Qt::black);
@@ -75,6 +74,14 @@ MoviePlayerWindow::MoviePlayerWindow(MoviePlayerServices& services, MovieRequest
     options.bandFrames = skin_.bandShown;
     loop_ = std::make_unique<SubtitleLoop>(file_.content.lines, options,
                                            [this](int line) { return captionOf(line); });
+    if (flavour_ == MoviePlayerFlavour::Newer) {
+        if (services_.rolePlayHooks) {
+            hooks_ = services_.rolePlayHooks();
+        } else {
+            rolePlay_ = std::make_unique<MovieRolePlay>(*this, services_);
+            hooks_ = rolePlay_->hooks();
+        }
+    }
     wireControls();
 }
 
@@ -218,6 +225,8 @@ bool MoviePlayerWindow::load() {
     c_.hScrollShuttle->setValue(100);
     showAudioState(0);
     layOutAtLoad();
+    if (rolePlay_)
+        rolePlay_->placeButton();
     loaded_ = true;
     videoSizeKnown(player_->videoSize());
     if (skin_.kind == MovieSkinKind::ProductLine) {
@@ -427,15 +436,16 @@ void MoviePlayerWindow::timerMovieTick() {
         handleStopPoint();
     if (hooks_.rolePlayOn && hooks_.stopRolePlay && hooks_.rolePlayOn() && endOfFilm())
         hooks_.stopRolePlay();
+    // A film paused at its stop point hands no line over in that tick.
     bool roleLineHandled = false;
-    if (tick.line != 0 && hooks_.handleLine) {
+    if (tick.line != 0 && hooks_.handleLine && !tick.stopPointReached) {
         roleLineHandled = hooks_.handleLine(tick.line);
         if (unloaded_) {
             inTick_ = false;
             return;
         }
     }
-    if (tick.searched && hooks_.soundAfterLine)
+    if (tick.searched && hooks_.soundAfterLine && !tick.stopPointReached)
         hooks_.soundAfterLine(tick.line != 0 ? tick.line : file_.content.lines.lastIndex() + 1,
                               roleLineHandled);
     applyTick(tick);

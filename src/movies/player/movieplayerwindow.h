@@ -24,6 +24,7 @@ namespace movies {
 class CaptionMaker;
 class MovieAuthorTools;
 class MoviePlayerLayout;
+class MovieRolePlay;
 class SubtitleLoop;
 struct SubtitleTick;
 class VideoView;
@@ -101,6 +102,9 @@ public:
     MoviePlayerServices& services() { return services_; }
     const QString& moviePath() const { return request_.moviePath; }
     MovieAuthorTools* authorTools() { return author_.get(); }
+    // Movie role play (the newer player's; none in the older one, or when the loop's hooks
+    // come from the services).
+    MovieRolePlay* rolePlay() { return rolePlay_.get(); }
     MovieSkinKind skinKind() const { return skin_.kind; }
     int currentLine() const;
     void setCurrentLine(int line);
@@ -166,6 +170,7 @@ private:
     std::unique_ptr<CaptionMaker> captions_;
     std::unique_ptr<SubtitleLoop> loop_;
     std::unique_ptr<MovieAuthorTools> author_;
+    std::unique_ptr<MovieRolePlay> rolePlay_;
     QImage bandFrame_;  // the frame painted on the window
 
     bool notSaving_ = false;

@@ -48,6 +48,18 @@ std::optional<QString> moviePath(const core::PathManager& paths, const QString& 
     return path;
 }
 
+std::optional<QString> movieGamePath(const core::PathManager& paths, const QString& bookCode,
+                                     const QString& unitCode) {
+    if (unitCode == QStringLiteral("UAA"))
+        return std::nullopt;
+    QString name = bookCode;
+    name.replace(u'D', u'F');
+    name += unitCode + QStringLiteral(".wmv");
+    if (refused(name))
+        return std::nullopt;
+    return paths.pathmanager(name, true, core::PathManager::BookMovies);
+}
+
 std::optional<QString> flashPath(const core::PathManager& paths, const QString& trimmedName) {
     if (refused(trimmedName))
         return std::nullopt;

@@ -27,6 +27,12 @@ QImage loadMessagePicture(const core::PathManager& paths, const QString& trimmed
 // name is no bare name. In edition 1 every "\I" becomes "\D".
 std::optional<QString> moviePath(const core::PathManager& paths, const QString& trimmedName);
 
+// The unit's film of the movie game ("Movie Game"): the book code with every "D" turned into
+// "F", the unit code and ".wmv", as course data in the book's movies. Nothing in the unit page
+// "UAA", which has no game, or when the name would be no bare name.
+std::optional<QString> movieGamePath(const core::PathManager& paths, const QString& bookCode,
+                                     const QString& unitCode);
+
 // The Flash film of a link in design mode; nothing when the name is no bare name.
 std::optional<QString> flashPath(const core::PathManager& paths, const QString& trimmedName);
 

@@ -163,6 +163,7 @@ void PageWindowControls::build(QWidget& window) {
         makeButton(w, "ButtonTranslate", QRect(670, 74, 28, 27), false, skins::Button::ToggleStyle);
     imageTag = make<QLabel>(w, "ImageTag", QRect(10, 78, 20, 20));
     cmdShowTags = makeCommand(w, "CmdShowTags", QStringLiteral("Show Tags"), QRect(745, 470, 50, 23));
+    cmdMovieGame = makeCommand(w, "CmdMovieGame", QStringLiteral("Movie Game"), QRect(720, 395, 75, 23));
 
     labelMeaning = make<QLabel>(pictureMain, "LabelMeaning", QRect(0, 0, 10, 10), false);
     labelMeaning2 = make<QLineEdit>(w, "LabelMeaning2", QRect(41, 540, 300, 20));

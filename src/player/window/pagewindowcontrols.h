@@ -83,6 +83,7 @@ struct PageWindowControls {
     skins::Button* buttonTranslate = nullptr;
     QLabel* imageTag = nullptr;          // the bookmark icon
     QPushButton* cmdShowTags = nullptr;  // "Show Tags"
+    QPushButton* cmdMovieGame = nullptr;  // "Movie Game": the product-line editions'
 
     // Page texts.
     QLabel* labelMeaning = nullptr;  // on the page surface

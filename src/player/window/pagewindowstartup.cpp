@@ -13,6 +13,7 @@
 
 #include "contracts/startpage.h"
 #include "core/editions/editionbehaviour.h"
+#include "core/editions/editionlookups.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
@@ -344,6 +345,8 @@ void PageWindowStartup::showBookmarkControls() {
     const bool kept = p_.bookmarks != nullptr && p_.bookmarks->isKept();
     p_.controls.imageTag->setVisible(kept);
     p_.controls.cmdShowTags->setVisible(kept);
+    // Only the product-line editions have unit films for the movie game.
+    p_.controls.cmdMovieGame->setVisible(core::isRelvanoEdition());
 }
 
 void PageWindowStartup::placeWindow() {

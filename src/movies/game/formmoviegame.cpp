@@ -1,0 +1,195 @@
+#include "movies/game/formmoviegame.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "core/messages/messageboxes.h"
+#include "core/paths/pathmanager.h"
+#include "core/state/appstate.h"
+#include "movies/game/cursorfile.h"
+#include "movies/logging.h"
+#include "movies/player/movieplayerlayout.h"
+#include "movies/player/videoview.h"
+#include "platform/files/winpath.h"
+#include "platform/media/mediaplayercontrol.h"
+#include "skins/button/button.h"
+#include "skins/pictures/resourcepicture.h"
+#include "skins/windows/formroutines.h"
+
+namespace movies {
+namespace {
+
+namespace wmp = platform::wmp;
+
+// Places of our own: the Part gives the window's size and pictures, not where its parts lie.
+constexpr QRect kPlayer(113, 48, 400, 300);
+constexpr QRect kTitle(20, 12, 560, 28);
+constexpr int kAnswersLeft = 80;
+constexpr int kAnswersTop = 370;
+constexpr int kAnswerStep = 56;
+constexpr QSize kAnswerSize(500, 48);
+constexpr QSize kClickSize(40, 40);
+const QColor kAnswerBack(192, 192, 255);
+
+}  // namespace
+
+FormMovieGame::FormMovieGame(MoviePlayerServices& services, QString moviePath, quint32 seed, QWidget* parent)
+    : ModalPictureWindow(parent),
+      services_(services),
+      moviePath_(std::move(moviePath)),
+      seed_(seed),
+      player_(services.makePlayer()),
+      mediaPlayer1_(new VideoView(this)),
+      labeMovieTitle_(new QLabel(this)),
+      buttonExit_(new skins::Button(this)) {
+    setObjectName(QStringLiteral("FormMovieGame"));
+    mediaPlayer1_->setObjectName(QStringLiteral("MediaPlayer1"));
+    mediaPlayer1_->setStyleSheet(QStringLiteral("background: black;"));
+    player_->setParent(nullptr);
+    player_->setAutoStart(false);
+    player_->setVideoOutput(mediaPlayer1_);
+    labeMovieTitle_->setObjectName(QStringLiteral("LabeMovieTitle"));
+    buttonExit_->setObjectName(QStringLiteral("ButtonExit"));
+    QFont answerFont(QStringLiteral("Arial"));
+    answerFont.setPointSize(10);
+    answerFont.setBold(true);
+    for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
+        const int top = kAnswersTop + static_cast<int>(i) * kAnswerStep;
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("LabelSubtitle"));
+        label->setGeometry(QRect(QPoint(kAnswersLeft, top), kAnswerSize));
+        label->setFont(answerFont);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        label->installEventFilter(this);
+        labelSubtitle_[i] = label;
+        auto* image = new QLabel(this);
+        image->setObjectName(QStringLiteral("ImageClick"));
+        image->setGeometry(QRect(QPoint(kAnswersLeft - kClickSize.width() - 8, top), kClickSize));
+        image->installEventFilter(this);
+        imageClick_[i] = image;
+    }
+    timerMediaPlayer_.setInterval(TimerIntervalMs);
+    connect(&timerMediaPlayer_, &QTimer::timeout, this, &FormMovieGame::timerMediaPlayerTick);
+    connect(buttonExit_, &skins::Button::click, this, &FormMovieGame::unload);
+    connect(player_.get(), &platform::MediaPlayerControl::mediaError, this, [this](const QString& reason) {
+        services_.messages.showMessageForm(
+            {QStringLiteral("The movie cannot be played:\r\n") + moviePath_ + QStringLiteral("\r\n") + reason,
+             1, false, 0, QString()});
+        unload();
+    });
+}
+
+FormMovieGame::~FormMovieGame() = default;
+
+bool FormMovieGame::refuse(const QString& text) {
+    qCWarning(lcMovies).noquote() << text;
+    services_.messages.showMessageForm({text, 1, false, 0, QString()});
+    player_->close();
+    return false;
+}
+
+bool FormMovieGame::load() {
+    resize(WindowSize);
+    mediaPlayer1_->setGeometry(kPlayer);
+    player_->setUrl(moviePath_);
+    if (player_->openState() != wmp::OpenStateMediaOpen)
+        return refuse(QStringLiteral("The movie cannot be played:\r\n") + moviePath_);
+    dress();
+    const core::AppState& s = core::appState();
+    coursedata::SubtitleRequest request;
+    request.flavour = coursedata::SubtitleFlavour::MovieGame;
+    request.authorMode = s.modes.designMode;
+    request.editionId = s.edition.editionId;
+    request.moviePath = moviePath_;
+    file_ = coursedata::readSubtitleFile(services_.paths, request);
+    core::showPlainMessages(services_.messages, file_.messages);
+    labeMovieTitle_->setText(file_.content.title.value_or(QString()));
+    turns_.emplace(file_.content.lines, seed_);
+    // Four different lines besides the first cannot be drawn from fewer: the draw would never
+    // end.
+    if (!file_.found || !turns_->playable())
+        return refuse(QStringLiteral("This film has too few subtitle lines for the movie game."));
+    skins::centerForm(*this);
+    command1Click();
+    timerMediaPlayer_.start();
+    return true;
+}
+
+void FormMovieGame::dress() {
+    const platform::ResourceLibrary* library = core::appState().edition.resourceDllHandle.get();
+    setPicture(skins::loadResourcePicture(library, QStringLiteral("FilmGame_BackGround")));
+    setBackColor(QColor(40, 40, 64));
+    MoviePlayerLayout::dressButton(
+        buttonExit_,
+        {QPoint(0, 0), QStringLiteral("FilmGame_Exit_up"), QStringLiteral("FilmGame_Exit_Down"), QString(),
+         QStringLiteral("Exit"), false},
+        QStringLiteral("x"));
+    buttonExit_->move(width() - buttonExit_->width() - 8, 8);
+    QFont title(QStringLiteral("Arial"));
+    title.setPointSize(11);
+    title.setBold(true);
+    labeMovieTitle_->setFont(title);
+    labeMovieTitle_->setStyleSheet(QStringLiteral("color: yellow;"));
+    labeMovieTitle_->setGeometry(kTitle);
+    const QString pointerPath = services_.paths.pathmanager(QStringLiteral("hand1.Cur"), true, 0);
+    if (const std::optional<QCursor> hand = readCursorFile(platform::resolvePath(pointerPath))) {
+        for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
+            labelSubtitle_[i]->setCursor(*hand);
+            imageClick_[i]->setCursor(*hand);
+        }
+    }
+}
+
+void FormMovieGame::command1Click() {
+    if (!turns_ || !turns_->playable())
+        return;
+    turn_ = turns_->next();
+    ++turnsPlayed_;
+    const coursedata::SubtitleList& lines = file_.content.lines;
+    for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
+        QLabel* label = labelSubtitle_[i];
+        label->setText(lines.at(turn_.lines[i]).english);
+        marks_[i].clear();
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, kAnswerBack);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+    }
+    player_->setCurrentPosition(turn_.startMs / 1000.0);
+    player_->play();
+    player_->setMute(true);
+    marks_[static_cast<std::size_t>(turn_.rightPosition)] = QStringLiteral("ok");
+}
+
+void FormMovieGame::answerClick(int index) {
+    if (index >= 0 && index < static_cast<int>(marks_.size()) &&
+        marks_[static_cast<std::size_t>(index)] == QStringLiteral("ok"))
+        command1Click();
+}
+
+void FormMovieGame::timerMediaPlayerTick() {
+    if (player_->currentPosition() > turn_.stopSeconds && player_->playState() == wmp::PlayStatePlaying)
+        player_->pause();
+}
+
+bool FormMovieGame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
+            if (watched == labelSubtitle_[i] || watched == imageClick_[i]) {
+                answerClick(static_cast<int>(i));
+                return true;
+            }
+        }
+    }
+    return ModalPictureWindow::eventFilter(watched, event);
+}
+
+void FormMovieGame::formUnload() {
+    timerMediaPlayer_.stop();
+    player_->close();
+}
+
+}  // namespace movies
