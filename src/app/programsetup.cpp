@@ -74,6 +74,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                [this](int number) { return messageTexts_.getMessageText(number); }, &objectDialogs_}),
       speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
+      pronunciationWindows_([this] { return pronunciationServices(); },
+                            [this] { return voiceComparisonServices(); }),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
                   .launcherWindows = startPageWindows_,
@@ -84,7 +86,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .mediaViewers = mediaViewers_,
                   .rolePlay = unbuilt_,
                   .sentenceWindow = sentenceWindows_,
-                  .pronunciationWindow = unbuilt_,
+                  .pronunciationWindow = pronunciationWindows_,
                   .recorder = unbuilt_,
                   .folderChooser = startPageWindows_,
                   .voiceCommands = unbuilt_,
@@ -122,9 +124,28 @@ speech::SrServices ProgramSetup::srServices() {
 
 // The sentence window plays a page's model line on the program's clip player and waits for it.
 speech::SentenceWindowServices ProgramSetup::sentenceWindowServices() {
-    speech::SentenceWindowServices services{srServices(), messages_, unbuilt_, unbuilt_, {}};
+    speech::SentenceWindowServices services{srServices(), messages_, pronunciationWindows_, unbuilt_, {}};
     services.hooks.playModel = [this](const contracts::SentenceRequest& request) {
         clips_.playaFile(request.modelWaveFile, request.audioFrom, request.audioTo, true);
+    };
+    return services;
+}
+
+speech::PronunciationServices ProgramSetup::pronunciationServices() {
+    return {srServices(), messages_, unbuilt_, [this]() -> std::unique_ptr<platform::WaveAudio> {
+                auto device = std::make_unique<platform::WaveAudioDevice>();
+                device->setOutputLevel(waveOutVolume_.outputLevel());
+                return device;
+            }};
+}
+
+// The voice comparison takes the word's sound out of the book's word-sound archive.
+speech::VoiceComparisonServices ProgramSetup::voiceComparisonServices() {
+    speech::VoiceComparisonServices services{paths_, pronunciationServices().makeDevice, {}};
+    services.extractWordSound = [](const QString& word, const QString& outputPath) {
+        const core::AppState& state = core::appState();
+        return coursedata::extractWordSound(word, outputPath, state.paths.archiveIndexName,
+                                            state.paths.archiveDataName);
     };
     return services;
 }

@@ -30,14 +30,6 @@ void UnbuiltWindows::startRolePlay(const contracts::RolePlayRequest&) {
     notAvailable(QStringLiteral("The role-play window"));
 }
 
-void UnbuiltWindows::showSentencePronounce(const contracts::PronounceRequest&) {
-    notAvailable(QStringLiteral("The pronunciation window"));
-}
-
-void UnbuiltWindows::showCompareVoice(const QString&) {
-    notAvailable(QStringLiteral("The voice comparison window"));
-}
-
 void UnbuiltWindows::setVoiceCommand(const QString& words, int formId, bool) {
     qCDebug(lcUnbuilt) << "no voice-command hub for the words of window" << formId << words;
 }

@@ -20,12 +20,12 @@ namespace app {
 //   the movie game and role play (the movie players, the Flash
 //   notice, the help viewers and the web-link opener are built: the
 //   program hands the newer player's movie game here)               - movies and role play
-//   pronunciation and recorder windows, voice commands (the sentence
-//   window is built: speech's SentenceWindows)                      - sound and speech
+//   the recorder window, voice commands (the sentence and the
+//   pronunciation windows are built: speech's SentenceWindows and
+//   PronunciationWindows)                                           - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
 //   is built: its PageEditorService hands them here)                - the page editor
 class UnbuiltWindows : public contracts::RolePlayStarter,
-                       public contracts::PronunciationWindow,
                        public contracts::Recorder,
                        public contracts::VoiceCommandHub,
                        public contracts::PageEditor {
@@ -39,10 +39,6 @@ public:
     void startRolePlay(const contracts::RolePlayRequest& request) override;
     void closeStartWindow() override {}
     void showStartWindowAgain() override {}
-
-    // PronunciationWindow
-    void showSentencePronounce(const contracts::PronounceRequest& request) override;
-    void showCompareVoice(const QString& soundFile) override;
 
     // Recorder: the recorder window is never open.
     bool recordFormActive() const override { return false; }

@@ -18,9 +18,7 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
     };
     const Row rows[] = {
         {"", [](auto& w) { w.loadFormInternet(); }},
-        {"The voice comparison window", [](auto& w) { w.showCompareVoice(QStringLiteral("Dialog1.wav")); }},
         {"The role-play window", [](auto& w) { w.startRolePlay({}); }},
-        {"The pronunciation window", [](auto& w) { w.showSentencePronounce({}); }},
         {"", [](auto& w) { w.setVoiceCommand(QStringLiteral("Next/"), 7, true); }},
         {"", [](auto& w) { EXPECT_FALSE(w.recordFormActive()); }},
         {"", [](auto& w) { EXPECT_FALSE(w.voiceCommandLoaded()); }},
