@@ -34,7 +34,7 @@ TEST(DemoPronunciation, PronounceCheckOpensThePronunciationWindowOnTheLine) {
         if (window == nullptr)
             return;
         sentence = window->textSentence()->toPlainText();
-        modelDrawn = !window->practice().modelEnvelope().lines.empty();
+        modelDrawn = window->practice().modelEnvelope().lineCount() > 0;
         modelFiles = window->practice().modelFiles();
         emit window->myButtons()[speech::FormSentencePronounce3::Exit]->click();
     });

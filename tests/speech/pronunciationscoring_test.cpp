@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QtEndian>
 
 #include "speech/pronunciation/envelope.h"
 #include "speech/pronunciation/loudnesscharts.h"
@@ -26,6 +27,16 @@ QByteArray constantWave(qint64 count, int value, quint32 rate = 44100, quint16 b
         }
     }
     return testsupport::formatAndDataWave(WavFormat::pcm(rate, 1, bits), data);
+}
+
+// A stereo sound whose left channel holds `left` and right `right` in every frame.
+QByteArray stereoWave(qint64 frames, qint16 left, qint16 right) {
+    QByteArray data(frames * 4, '\0');
+    for (qint64 i = 0; i < frames; ++i) {
+        qToLittleEndian<qint16>(left, data.data() + 4 * i);
+        qToLittleEndian<qint16>(right, data.data() + 4 * i + 2);
+    }
+    return testsupport::formatAndDataWave(WavFormat::pcm(44100, 2, 16), data);
 }
 
 SoundValues values(qint32 timing, qint32 loudness, qint32 bytesPerSecond = 88200) {
@@ -83,6 +94,7 @@ TEST(PronunciationEnvelope, ValuesOfSoundFiles) {
         {"all samples negative", constantWave(4410, -12000), 8820, 0, true},
         {"a sample of -32768", constantWave(4410, -32768), 8820, 0, true},
         {"8 bits, widened", constantWave(22050, 10 * 256, 22050, 8), 22048, 2560, true},
+        {"stereo, the channels averaged", stereoWave(2205, 1000, 3000), 8820, 2000, true},
         {"no bytes per second", testsupport::formatAndDataWave(noRate, QByteArray(8820, '\x10')), 0, 0,
          false},
         {"not a wave", QByteArray(2000, 'x'), 0, 0, false},
@@ -93,7 +105,7 @@ TEST(PronunciationEnvelope, ValuesOfSoundFiles) {
         const Envelope envelope = makeGraph2(path, QSize(480, 130));
         EXPECT_EQ(envelope.values.timing, c.timing);
         EXPECT_EQ(envelope.values.loudness, c.loudness);
-        EXPECT_EQ(!envelope.lines.empty(), c.drawn);
+        EXPECT_EQ(envelope.lineCount() > 0, c.drawn);
     }
     EXPECT_TRUE(makeGraph2(ws.filePath(QStringLiteral("missing.wav")), QSize(480, 130)).values.isEmpty());
 }
@@ -104,12 +116,12 @@ TEST(PronunciationEnvelope, ShortSoundInAWidePicture) {
     testsupport::TempWorkspace ws;
     const QString path = ws.writeFile(QStringLiteral("short.wav"), constantWave(250, 8000));
     const Envelope envelope = makeGraph2(path, QSize(600, 100));
-    ASSERT_EQ(envelope.lines.size(), 25u);  // samples 0, 10, … 240
-    EXPECT_EQ(envelope.lines.back().to.x(), 242);
+    ASSERT_EQ(envelope.lineCount(), 25u);  // samples 0, 10, … 240
+    EXPECT_EQ(envelope.line(envelope.lineCount() - 1).to.x(), 242);
     QImage picture(600, 100, QImage::Format_RGB32);
     picture.fill(Qt::white);
     drawEnvelope(picture, envelope, qRgb(0, 0, 255));
-    EXPECT_NE(picture.pixel(242, envelope.lines.back().to.y()), qRgb(255, 255, 255));
+    EXPECT_NE(picture.pixel(242, envelope.line(envelope.lineCount() - 1).to.y()), qRgb(255, 255, 255));
 }
 
 // The lines run from the zero line; a sound that starts with exact zeros is drawn from the
@@ -123,10 +135,10 @@ TEST(PronunciationEnvelope, LinesFromTheFirstDrawnSample) {
     const Envelope envelope = makeGraph2(path, QSize(441, 100));
     // 88,245 bytes ÷ 441 columns = 200 bytes: 100 samples a column.
     EXPECT_EQ(envelope.firstDrawnSample, 22050);
-    ASSERT_FALSE(envelope.lines.empty());
-    EXPECT_EQ(envelope.lines.front().from, QPoint(221, 50));  // x = 22050 ÷ 100 + 1
-    EXPECT_EQ(envelope.lines.front().to, QPoint(222, 25));    // 16384 ÷ (32767 ÷ 50) = 25
-    EXPECT_EQ(envelope.lines[1].to.x(), 2);                   // the next one from the first drawn
+    ASSERT_GT(envelope.lineCount(), 0u);
+    EXPECT_EQ(envelope.line(0).from, QPoint(221, 50));  // x = 22050 ÷ 100 + 1
+    EXPECT_EQ(envelope.line(0).to, QPoint(222, 25));    // 16384 ÷ (32767 ÷ 50) = 25
+    EXPECT_EQ(envelope.line(1).to.x(), 2);              // the next one from the first drawn
 }
 
 qint64 samplesOfBytes(qint64 bytes) {

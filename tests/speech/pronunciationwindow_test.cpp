@@ -86,7 +86,7 @@ protected:
 TEST_F(PronunciationWindowTest, EachAcceptedAttemptIsWeighedAndKept) {
     auto window = open();
     ASSERT_TRUE(window->practice().listening());
-    EXPECT_FALSE(window->practice().modelEnvelope().lines.empty());
+    EXPECT_GT(window->practice().modelEnvelope().lineCount(), 0u);
     EXPECT_GT(window->practice().modelEnvelope().values.loudness, 0);
     EXPECT_FALSE(window->sampleBar(0)->isVisibleTo(window.get()));
     const int heightBefore = window->height();
@@ -97,7 +97,7 @@ TEST_F(PronunciationWindowTest, EachAcceptedAttemptIsWeighedAndKept) {
     EXPECT_GT(window->gaugeReading(Window::Loadness), 0);
     const int score = window->practice().gauges().score();
     EXPECT_GT(score, 0);
-    EXPECT_FALSE(window->practice().attemptEnvelope().lines.empty());
+    EXPECT_GT(window->practice().attemptEnvelope().lineCount(), 0u);
     EXPECT_GT(drawnPixels(window->graphPicture(1)), 100);
     EXPECT_TRUE(window->sampleBar(0)->isVisibleTo(window.get()));
     EXPECT_FALSE(window->sampleBar(1)->isVisibleTo(window.get()));
@@ -232,7 +232,7 @@ TEST_F(PronunciationWindowTest, AModelThatCannotBeRead) {
     contracts::PronounceRequest r = request();
     r.modelWaveFile = ws.filePath(QStringLiteral("course/Broken.wav"));
     auto window = open(r);
-    EXPECT_TRUE(window->practice().modelEnvelope().lines.empty());
+    EXPECT_EQ(window->practice().modelEnvelope().lineCount(), 0u);
     say("how are you");
     EXPECT_EQ(window->gaugeReading(Window::Overall), 0);
     EXPECT_EQ(window->practice().ring()->attemptCount(), 1);

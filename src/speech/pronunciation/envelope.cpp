@@ -1,5 +1,6 @@
 #include "speech/pronunciation/envelope.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
@@ -28,6 +29,32 @@ double ratio(double a, double b) {
 
 }  // namespace
 
+namespace {
+
+// The weighing of every tenth sample, over a reader of the sound's samples: nothing is drawn
+// before the first sample that is not 0 (and those zeros never raise the loudness).
+template <typename SampleAt>
+void weighSamples(Envelope& envelope, qint64 frames, SampleAt sampleAt) {
+    qint64 first = 0;
+    while (first < frames && sampleAt(first) == 0)
+        first += DrawnSampleStride;
+    envelope.firstDrawnSample = first;
+    if (first >= frames)
+        return;
+    envelope.drawnSamples.resize(
+        static_cast<size_t>((frames - first + DrawnSampleStride - 1) / DrawnSampleStride));
+    qint16* drawn = envelope.drawnSamples.data();
+    qint32 loudness = 0;
+    for (qint64 i = first; i < frames; i += DrawnSampleStride) {
+        const qint16 sample = sampleAt(i);
+        loudness = std::max<qint32>(loudness, sample);  // the signed maximum: negative samples never raise it
+        *drawn++ = sample == -32768 ? qint16(-32767) : sample;
+    }
+    envelope.values.loudness = loudness;
+}
+
+}  // namespace
+
 Envelope envelopeOf(const PcmSound& sound, QSize scale) {
     Envelope envelope;
     if (sound.spanBytes < MinimumSampleBytes)
@@ -38,37 +65,31 @@ Envelope envelopeOf(const PcmSound& sound, QSize scale) {
     }
     envelope.values.timing = static_cast<qint32>(sound.spanBytes);
     envelope.values.bytesPerSecond = sound.bytesPerSecond;
-
-    const int mid = roundHalfEven(scale.height() / 2.0);
+    envelope.zeroLine = roundHalfEven(scale.height() / 2.0);
     // The bytes of one column, counted as the program did from the file's start; never less than
     // one sample per column, however wide the picture.
     const qint64 end = sound.spanBytes + WaveHeaderLength;
     const qint64 bytesPerColumn = (end + 1) / std::max(1, scale.width());
-    const qint64 samplesPerColumn = std::max<qint64>(1, bytesPerColumn / sound.frameBytes);
-    const int valuePerPixel = std::max(1, 32767 / std::max(1, scale.height() / 2));
+    envelope.samplesPerColumn = std::max<qint64>(1, bytesPerColumn / sound.frameBytes);
+    envelope.valuePerPixel = std::max(1, 32767 / std::max(1, scale.height() / 2));
 
-    qint32 loudness = 0;
-    int previousY = mid;
-    bool drawn = false;
-    const qint64 count = static_cast<qint64>(sound.samples.size());
-    for (qint64 i = 0; i < count; i += DrawnSampleStride) {
-        qint32 sample = sound.samples[static_cast<size_t>(i)];
-        loudness = std::max(loudness, sample);  // the signed maximum: negative samples never raise it
-        if (sample == -32768)
-            sample = -32767;
-        const int y = roundHalfEven(mid - double(sample) / valuePerPixel);
-        const int x = static_cast<int>((i - envelope.firstDrawnSample) / samplesPerColumn);
-        if (sample != 0 || drawn) {
-            envelope.lines.push_back({QPoint(x + 1, previousY), QPoint(x + 2, y)});
-            if (!drawn) {
-                drawn = true;
-                envelope.firstDrawnSample = i;
-            }
-        }
-        previousY = y;
-    }
-    envelope.values.loudness = loudness;
+    const qint64 frames = sound.frameCount();
+    const char* data = sound.frameData();
+    if (sound.bitsPerSample == 16 && sound.channels == 1)
+        weighSamples(envelope, frames, [data](qint64 i) { return qFromLittleEndian<qint16>(data + 2 * i); });
+    else
+        weighSamples(envelope, frames, [&sound](qint64 i) { return sound.at(i); });
     return envelope;
+}
+
+EnvelopeLine Envelope::line(size_t k) const {
+    const auto heightOf = [this](qint32 sample) {
+        return roundHalfEven(zeroLine - double(sample) / valuePerPixel);
+    };
+    const qint64 fromFirst = static_cast<qint64>(k) * DrawnSampleStride;
+    const int x = static_cast<int>((k == 0 ? firstDrawnSample : fromFirst) / samplesPerColumn);
+    const int fromY = k == 0 ? zeroLine : heightOf(drawnSamples[k - 1]);
+    return {QPoint(x + 1, fromY), QPoint(x + 2, heightOf(drawnSamples[k]))};
 }
 
 Envelope makeGraph2(const QString& waveFile, QSize scale) {
@@ -79,8 +100,10 @@ Envelope makeGraph2(const QString& waveFile, QSize scale) {
 void drawEnvelope(QImage& picture, const Envelope& envelope, QRgb colour) {
     // The line drawer takes red in the low byte.
     const quint32 bgr = quint32(qRed(colour)) | quint32(qGreen(colour)) << 8 | quint32(qBlue(colour)) << 16;
-    for (const EnvelopeLine& line : envelope.lines)
+    for (size_t k = 0; k < envelope.lineCount(); ++k) {
+        const EnvelopeLine line = envelope.line(k);
         skins::drawAntiAliasedLine(picture, line.from.x(), line.from.y(), line.to.x(), line.to.y(), bgr);
+    }
 }
 
 int Gauges::score() const {

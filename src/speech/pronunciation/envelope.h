@@ -22,13 +22,23 @@ struct EnvelopeLine {
     QPoint to;
 };
 
-// A sound's envelope as `MakeGraph2` draws it into a picture of a given size.
+// A sound's envelope as `MakeGraph2` draws it into a picture of a given size: a polyline of
+// one line per tenth sample from the first sample that is not 0 on, each line one column wide,
+// from the previous line's end (the zero line for the first) to the sample's height.
 struct Envelope {
     SoundValues values;
-    std::vector<EnvelopeLine> lines;
-    // `d`: the number of the first drawn sample; the lines after the first are placed from it,
-    // so a sound that starts with exact zeros is drawn from the left edge.
+    // `d`: the number of the first drawn sample. The first line is placed by its own number,
+    // the lines after it from this one, so a sound that starts with exact zeros is drawn from
+    // the left edge after its first line.
     qint64 firstDrawnSample = 0;
+    int zeroLine = 0;                  // the picture's middle
+    qint64 samplesPerColumn = 1;       // never 0, however wide the picture
+    int valuePerPixel = 1;             // sample value per pixel of height
+    std::vector<qint16> drawnSamples;  // the drawn samples (-32768 taken as -32767)
+
+    size_t lineCount() const { return drawnSamples.size(); }
+    // Line k in the picture's pixels.
+    EnvelopeLine line(size_t k) const;
 };
 
 // `MakeGraph2` over the file's decoded samples (8 or 16 bits, the two channels of a stereo
