@@ -277,6 +277,8 @@ void FormSentencePronounce3::showGraphs() {
 void FormSentencePronounce3::showChart() {
     chart_->move(ChartPlace);
     chart_->setVisible(practice_.chartShown());
+    if (practice_.chartShown())
+        chart_->raise();  // over the two graphs it covers
     const ComparisonChart& chart = practice_.chart();
     showLoudnessSeries(*chart_, chart.rowCount,
                        {{QStringLiteral("Model"), QColor(0, 160, 0), chart.model},
