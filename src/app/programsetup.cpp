@@ -90,6 +90,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                &speechDialogs_, &movieDialogs_}),
       speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
+      pronunciationWindows_([this] { return pronunciationServices(); },
+                            [this] { return voiceComparisonServices(); }),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
                   .launcherWindows = startPageWindows_,
@@ -100,7 +102,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .mediaViewers = mediaViewers_,
                   .rolePlay = rolePlayWindows_,
                   .sentenceWindow = sentenceWindows_,
-                  .pronunciationWindow = unbuilt_,
+                  .pronunciationWindow = pronunciationWindows_,
                   .recorder = recorderWindows_,
                   .folderChooser = startPageWindows_,
                   .voiceCommands = unbuilt_,
@@ -138,7 +140,7 @@ speech::SrServices ProgramSetup::srServices() {
 
 // The sentence window plays a page's model line on the program's clip player and waits for it.
 speech::SentenceWindowServices ProgramSetup::sentenceWindowServices() {
-    speech::SentenceWindowServices services{srServices(), messages_, unbuilt_, unbuilt_, {}};
+    speech::SentenceWindowServices services{srServices(), messages_, pronunciationWindows_, unbuilt_, {}};
     services.hooks.playModel = [this](const contracts::SentenceRequest& request) {
         clips_.playaFile(request.modelWaveFile, request.audioFrom, request.audioTo, true);
     };
@@ -179,6 +181,25 @@ movies::MovieRoleLinks ProgramSetup::movieRoleLinks() {
     };
     links.clips = &clips_;
     return links;
+}
+
+speech::PronunciationServices ProgramSetup::pronunciationServices() {
+    return {srServices(), messages_, unbuilt_, [this]() -> std::unique_ptr<platform::WaveAudio> {
+                auto device = std::make_unique<platform::WaveAudioDevice>();
+                device->setOutputLevel(waveOutVolume_.outputLevel());
+                return device;
+            }};
+}
+
+// The voice comparison takes the word's sound out of the book's word-sound archive.
+speech::VoiceComparisonServices ProgramSetup::voiceComparisonServices() {
+    speech::VoiceComparisonServices services{paths_, pronunciationServices().makeDevice, {}};
+    services.extractWordSound = [](const QString& word, const QString& outputPath) {
+        const core::AppState& state = core::appState();
+        return coursedata::extractWordSound(word, outputPath, state.paths.archiveIndexName,
+                                            state.paths.archiveDataName);
+    };
+    return services;
 }
 
 launcher::LaunchServices ProgramSetup::launchServices() {

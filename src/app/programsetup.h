@@ -43,6 +43,7 @@
 #include "platform/runtime/singleinstance.h"
 #include "player/pagewindowopener.h"
 #include "skins/messageform/programmessageboxes.h"
+#include "speech/pronunciation/pronunciationwindows.h"
 #include "speech/recognition/sr.h"
 #include "speech/sentence/sentencewindows.h"
 
@@ -86,6 +87,8 @@ public:
     dictionary::DictionaryWindows& dictionaryWindows() { return dictionaryWindows_; }
     // The start page's own windows and the folder chooser, for scripted runs (setShownHook).
     launcher::StartPageWindows& startPageWindows() { return startPageWindows_; }
+    // The pronunciation windows, for scripted runs that answer them (setShownHook).
+    speech::PronunciationWindows& pronunciationWindows() { return pronunciationWindows_; }
 
 private:
     [[noreturn]] void terminate();
@@ -99,6 +102,9 @@ private:
     speech::SrServices srServices();
     speech::SentenceWindowServices sentenceWindowServices();
     movies::MovieRoleLinks movieRoleLinks();
+    // The pronunciation windows' recogniser and wave-audio devices (at the program's output level).
+    speech::PronunciationServices pronunciationServices();
+    speech::VoiceComparisonServices voiceComparisonServices();
     // `Module3.LoadPersianCharTable`, with what it reports shown in the program's message box.
     void loadPersianCharTable();
 
@@ -145,6 +151,7 @@ private:
     editor::PageEditorService editor_;                  // the page editor in the page window
     speech::SpeechEngineCheckOnce speechEngineCheck_;   // the core's engine check, once per run
     speech::SentenceWindows sentenceWindows_;
+    speech::PronunciationWindows pronunciationWindows_;
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
     // neighbour while the program is being set up.

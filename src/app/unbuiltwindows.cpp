@@ -17,14 +17,6 @@ void UnbuiltWindows::notAvailable(const QString& what) {
     messages_.showMessageForm({what + QStringLiteral(" is not available yet."), 1, false, 0, QString()});
 }
 
-void UnbuiltWindows::showSentencePronounce(const contracts::PronounceRequest&) {
-    notAvailable(QStringLiteral("The pronunciation window"));
-}
-
-void UnbuiltWindows::showCompareVoice(const QString&) {
-    notAvailable(QStringLiteral("The voice comparison window"));
-}
-
 void UnbuiltWindows::setVoiceCommand(const QString& words, int formId, bool) {
     qCDebug(lcUnbuilt) << "no voice-command hub for the words of window" << formId << words;
 }

@@ -13,20 +13,15 @@ namespace app {
 // box says the window is not available yet. Hidden services (the voice-command hub, the
 // recorder window's controls) only answer that they are not there. Each window leaves this
 // class as its subsystem implements its interface:
-//   pronunciation and recorder windows, voice commands (the sentence
-//   window is built: speech's SentenceWindows)                      - sound and speech
+//   voice commands                                                   - sound and speech
 //   the object dialogs and duplicates of the page editor (the editor
 //   is built: its PageEditorService hands them here)                - the page editor
-class UnbuiltWindows : public contracts::PronunciationWindow,
-                       public contracts::Recorder,
+class UnbuiltWindows : public contracts::Recorder,
                        public contracts::VoiceCommandHub,
                        public contracts::PageEditor {
 public:
     explicit UnbuiltWindows(core::MessageBoxes& messages) : messages_(messages) {}
 
-    // PronunciationWindow
-    void showSentencePronounce(const contracts::PronounceRequest& request) override;
-    void showCompareVoice(const QString& soundFile) override;
 
     // Recorder: the recorder window is never open.
     bool recordFormActive() const override { return false; }

@@ -37,13 +37,7 @@ protected:
     void TearDown() override { EXPECT_FALSE(ended_); }
 
     // Presses the start page's "Part One" and waits for the page window.
-    player::FormMain* openPartOne() {
-        skins::Button* partOne = startPage_->buttonPush(0);
-        if (partOne == nullptr || !partOne->isVisible())
-            return nullptr;
-        QTest::mouseClick(partOne, Qt::LeftButton, {}, QPoint(125, 59));
-        return waitForPageWindow();
-    }
+    player::FormMain* openPartOne() { return demotest::openPartOne(*startPage_); }
 
     DemoRun run_;
     bool ended_ = false;
@@ -124,10 +118,7 @@ TEST_F(DemoCourse, ARightPressOnADialogueLineOpensTheSoundScriptsMenu) {
     player::FormMain* page = openPartOne();
     ASSERT_NE(page, nullptr);
     page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
-    const PageObject* line = nullptr;
-    for (const PageObject& o : page->context().document.objects())
-        if (o.isType(PageObjectType::SoundHL) && o.associate == 14 && line == nullptr)
-            line = &o;
+    const PageObject* line = firstDialogueLine(*page);
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->text.contains(QStringLiteral("//")));
 

@@ -15,11 +15,13 @@
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "launcher/splash/formsplash.h"
+#include "launcher/startpage/formselectbook.h"
 #include "learners/details/formsendinfo.h"
 #include "learners/window/formuser.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
+#include "skins/button/button.h"
 #include "skins/messageform/formmessage.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
@@ -139,6 +141,23 @@ inline player::FormMain* waitForPageWindow() {
     const bool shown =
         testsupport::waitFor([&] { return (page = visibleWindow<player::FormMain>("FormMain")) != nullptr; });
     return shown ? page : nullptr;
+}
+
+// Presses the start page's "Part One" and waits for the page window.
+inline player::FormMain* openPartOne(launcher::FormSelectBook& startPage) {
+    skins::Button* partOne = startPage.buttonPush(0);
+    if (partOne == nullptr || !partOne->isVisible())
+        return nullptr;
+    QTest::mouseClick(partOne, Qt::LeftButton, {}, QPoint(125, 59));
+    return waitForPageWindow();
+}
+
+// The page's first dialogue line (a Sound HL object of a dialogue), or none.
+inline const coursedata::PageObject* firstDialogueLine(player::FormMain& page) {
+    for (const coursedata::PageObject& o : page.context().document.objects())
+        if (o.isType(coursedata::PageObjectType::SoundHL) && o.associate == 14)
+            return &o;
+    return nullptr;
 }
 
 inline const coursedata::PageObject* firstOfType(const std::vector<coursedata::PageObject>& objects,

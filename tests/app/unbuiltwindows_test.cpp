@@ -17,8 +17,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
         std::function<void(app::UnbuiltWindows&)> open;
     };
     const Row rows[] = {
-        {"The voice comparison window", [](auto& w) { w.showCompareVoice(QStringLiteral("Dialog1.wav")); }},
-        {"The pronunciation window", [](auto& w) { w.showSentencePronounce({}); }},
         {"", [](auto& w) { w.setVoiceCommand(QStringLiteral("Next/"), 7, true); }},
         {"", [](auto& w) { EXPECT_FALSE(w.recordFormActive()); }},
         {"", [](auto& w) { EXPECT_FALSE(w.voiceCommandLoaded()); }},

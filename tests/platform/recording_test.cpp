@@ -25,20 +25,12 @@ namespace {
 using testsupport::PrivatePulseServer;
 constexpr const char* InputId = PrivatePulseServer::InputId;
 
-class RecordingTest : public ::testing::Test {
+class RecordingTest : public testsupport::WithPulseServer<> {
 protected:
-    static void SetUpTestSuite() {
-        server_ = new PrivatePulseServer;
-        serverError_ = new QString(server_->start());
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        delete serverError_;
-        server_ = nullptr;
-        serverError_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(serverError_->isEmpty()) << serverError_->toStdString();
+        WithPulseServer::SetUp();
+        if (HasFatalFailure())
+            return;
         bool listed = false;
         for (const QAudioDevice& input : QMediaDevices::audioInputs())
             listed = listed || input.id() == InputId;
@@ -58,14 +50,9 @@ protected:
         return device.command(QStringLiteral("Open"));
     }
 
-    static PrivatePulseServer* server_;
-    static QString* serverError_;
     testsupport::TempWorkspace workspace;
     platform::WaveAudioDevice device;
 };
-
-PrivatePulseServer* RecordingTest::server_ = nullptr;
-QString* RecordingTest::serverError_ = nullptr;
 
 // The largest distance of a sample from silence.
 int loudest(const QByteArray& samples, const WavFormat& format) {

@@ -1,7 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace testsupport {
 
@@ -27,6 +30,39 @@ public:
 private:
     QTemporaryDir folder_;
     QProcess process_;
+};
+
+// One private server for a whole test suite: its SetUpTestSuite starts it, its TearDownTestSuite
+// stops it, and each test asserts that problem() is empty.
+class SuitePulseServer {
+public:
+    static void start() {
+        server_ = std::make_unique<PrivatePulseServer>();
+        problem_ = server_->start();
+    }
+    static void stop() { server_.reset(); }
+    static QString problem() {
+        return server_ ? problem_ : QStringLiteral("the sound server was not started");
+    }
+
+private:
+    static inline std::unique_ptr<PrivatePulseServer> server_;
+    static inline QString problem_;
+};
+
+// A test fixture (over `Fixture`) whose suite shares one private server: each test fails at its
+// set-up when the server is not up. A derived SetUp calls this one first and returns when it
+// failed (HasFatalFailure).
+template <typename Fixture = ::testing::Test>
+class WithPulseServer : public Fixture {
+protected:
+    static void SetUpTestSuite() { SuitePulseServer::start(); }
+    static void TearDownTestSuite() { SuitePulseServer::stop(); }
+    void SetUp() override {
+        const QString problem = SuitePulseServer::problem();
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        Fixture::SetUp();
+    }
 };
 
 }  // namespace testsupport

@@ -226,6 +226,7 @@ void ScriptLineMenu::pronounceCheck() {
     request.audioFrom = s.audioFrom;
     request.audioTo = s.audioTo;
     request.soundFile = s.currentSoundFile;
+    request.srWordCommands = rolePlay_.getCnCRolePlay(s.currentSoundFile);
     showPronunciationWindow(request);
 }
 

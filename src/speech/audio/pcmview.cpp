@@ -1,7 +1,6 @@
 #include "speech/audio/pcmview.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include "platform/files/winpath.h"
 
@@ -64,13 +63,25 @@ double PcmView::byteDistanceAtMs(double ms) const {
     return ms * sampleRate() / 1000.0 * bitsPerSample() / 8.0 * channels();
 }
 
-std::vector<qint16> PcmView::readFrames(qint64 first, qint64 count) const {
+QByteArray PcmView::readFrameBytes(qint64 first, qint64 count) const {
     first = qBound<qint64>(0, first, frameCount());
     count = qBound<qint64>(0, count, frameCount() - first);
-    std::vector<qint16> samples;
     if (count == 0 || !file_->seek(dataOffset() + first * frameBytes()))
-        return samples;
-    const QByteArray bytes = file_->read(count * frameBytes());
+        return {};
+    QByteArray bytes = file_->read(count * frameBytes());
+    bytes.truncate(bytes.size() / frameBytes() * frameBytes());
+    return bytes;
+}
+
+const char* PcmView::mapFrameBytes() const {
+    if (frameCount() == 0)
+        return nullptr;
+    return reinterpret_cast<const char*>(file_->map(dataOffset(), frameCount() * frameBytes()));
+}
+
+std::vector<qint16> PcmView::readFrames(qint64 first, qint64 count) const {
+    std::vector<qint16> samples;
+    const QByteArray bytes = readFrameBytes(first, count);
     const qint64 values = bytes.size() / frameBytes() * channels();
     samples.resize(static_cast<size_t>(values));
     const char* data = bytes.constData();

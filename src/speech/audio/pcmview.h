@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtEndian>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,9 +64,27 @@ public:
     std::vector<qint16> readFrames(qint64 first, qint64 count) const;
     // The same frames as one channel, the two channels of a stereo sound averaged.
     std::vector<qint16> readMono(qint64 first, qint64 count) const;
+    // The bytes of the frames [first, first + count) as the file holds them (cut to the frames
+    // the data holds), for a reader that decodes only the frames it weighs, with monoSample.
+    QByteArray readFrameBytes(qint64 first, qint64 count) const;
+    // All whole frames' bytes mapped into memory (no copy), valid while this view lives; null
+    // when the file cannot be mapped (the caller then reads them).
+    const char* mapFrameBytes() const;
+
+    // One frame of such bytes as one channel: 16-bit little-endian signed, 8-bit unsigned
+    // widened ((b − 128) × 256), the two channels of a stereo frame averaged.
+    static qint16 monoSample(const char* frame, int bitsPerSample, int channels) {
+        const qint32 first = sampleAt(frame, bitsPerSample, 0);
+        return static_cast<qint16>(channels == 2 ? (first + sampleAt(frame, bitsPerSample, 1)) / 2 : first);
+    }
 
 private:
     PcmView(std::unique_ptr<QFile> file, const platform::WavLayout& layout);
+    static qint32 sampleAt(const char* frame, int bitsPerSample, int channel) {
+        if (bitsPerSample == 16)
+            return qFromLittleEndian<qint16>(frame + 2 * channel);
+        return (static_cast<quint8>(frame[channel]) - 128) * 256;
+    }
 
     std::unique_ptr<QFile> file_;
     platform::WavLayout layout_;

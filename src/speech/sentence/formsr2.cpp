@@ -15,7 +15,7 @@
 #include "desktop/windows/programcaption.h"
 #include "platform/media/waveaudio.h"
 #include "skins/button/button.h"
-#include "skins/button/plainbuttonpicture.h"
+#include "skins/button/buttonskin.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 #include "speech/sentence/manualrecorder.h"
@@ -24,23 +24,15 @@ namespace speech {
 
 namespace {
 
-struct SkinRow {
-    QPoint place;
-    const char* up;
-    const char* down;
-    const char* move;
-    const char* toolTip;
-};
-
 // `MyButtons` 0 … 4, then `MyButtonMute`.
-const SkinRow ButtonSkins[] = {
+const skins::ButtonSkin ButtonSkins[] = {
     {{240, 143}, "GraphUp", "GraphDown", "GraphMove", "Graph"},
     {{295, 142}, "SrexitUp", "SRexitdown", "SRexitMove", "Exit"},
     {{351, 142}, "SrIgnorUp", "SRIgnorDown", "SRIgnorMove", "Ignore"},
     {{525, 142}, "SrMicSetupUp", "SrMicSetupDown", "SrMicSetupMove", "Microphone Configuration"},
     {{432, 142}, "SRPLayOrgUP", "SrPLayOrgDown", "SrPLayOrgMove", "Play Original Voice"},
 };
-const SkinRow MuteSkin = {{73, 143}, "SRMuteUp", "SRMuteDown", "SRMuteMove", "Mute"};
+const skins::ButtonSkin MuteSkin = {{73, 143}, "SRMuteUp", "SRMuteDown", "SRMuteMove", "Mute"};
 
 constexpr QSize WindowSize(639, 200);
 constexpr QRect SentenceBox(93, 66, 493, 61);
@@ -83,16 +75,8 @@ FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrar
     pictureRecognized_->setObjectName(QStringLiteral("PictureRecognized"));
     pictureRecognized_->setGeometry(MarkBox);
     createManualRecorderControls();
-    for (int index = 0; index < 5; ++index) {
-        auto* button = new skins::Button(this);
-        button->setObjectName(QStringLiteral("MyButtons"));
-        button->setArrayIndex(index);
-        button->setFocusPolicy(Qt::NoFocus);
-        buttons_.push_back(button);
-    }
-    mute_->setObjectName(QStringLiteral("MyButtonMute"));
-    mute_->setButtonStyle(skins::Button::ToggleStyle);
-    mute_->setFocusPolicy(Qt::NoFocus);
+    buttons_ = skins::makeButtonArray(*this, QStringLiteral("MyButtons"), 5);
+    skins::setUpToggleButton(*mute_, QStringLiteral("MyButtonMute"));
     connect(buttons_[Graph], &skins::Button::click, &controller_, &SentenceWindowController::graph);
     connect(buttons_[Exit], &skins::Button::click, &controller_, &SentenceWindowController::exit);
     connect(buttons_[Ignore], &skins::Button::click, &controller_, &SentenceWindowController::ignore);
@@ -163,26 +147,11 @@ void FormSR2::setPicturesToControls() {
     setPicture(background);
     if (background.isNull())
         setBackColor(QColor(236, 240, 232));
-    auto dress = [this](skins::Button* button, const SkinRow& skin) {
-        QImage up = skins::loadResourcePicture(library_, QString::fromLatin1(skin.up));
-        QImage down = skins::loadResourcePicture(library_, QString::fromLatin1(skin.down));
-        if (up.isNull()) {
-            up = skins::plainButtonPicture(QString::fromLatin1(skin.toolTip), false);
-            down = skins::plainButtonPicture(QString::fromLatin1(skin.toolTip), true);
-        }
-        button->setPicture(up);
-        button->setPictureDown(down);
-        button->setPictureMove(skins::loadResourcePicture(library_, QString::fromLatin1(skin.move)));
-        button->setMoveAnimate(true);
-        button->setToolTip(QString::fromLatin1(skin.toolTip));
-        button->move(skin.place);
-        button->show();
-    };
     for (std::size_t index = 0; index < buttons_.size(); ++index)
-        dress(buttons_[index], ButtonSkins[index]);
+        skins::dressButton(*buttons_[index], library_, ButtonSkins[index]);
     buttons_[MicrophoneSetup]->setLoopAnimate(true);
     buttons_[PlayOriginal]->setLoopAnimate(true);
-    dress(mute_, MuteSkin);
+    skins::dressButton(*mute_, library_, MuteSkin);
     pictureRecognized_->setPicture(skins::loadResourcePicture(library_, QStringLiteral("non_rec")));
     textSentence_->setGeometry(SentenceBox);
 }

@@ -139,6 +139,7 @@ void SentenceWindowController::graph() {
     request.audioFrom = request_.audioFrom;
     request.audioTo = request_.audioTo;
     request.soundFile = request_.soundFile;
+    request.srWordCommands = request_.srWordCommands;
     services_.pronunciation.showSentencePronounce(request);
     if (voice) {
         services_.voiceCommands.setVoiceCommand(QStringLiteral("VoiceCommandEnabled"), SentenceWindowFormId,

@@ -1,0 +1,43 @@
+#include "skins/button/buttonskin.h"
+
+#include "skins/button/button.h"
+#include "skins/button/plainbuttonpicture.h"
+#include "skins/pictures/resourcepicture.h"
+
+namespace skins {
+
+void dressButton(Button& button, const platform::ResourceLibrary* library, const ButtonSkin& skin) {
+    QImage up = loadResourcePicture(library, QString::fromLatin1(skin.up));
+    QImage down = loadResourcePicture(library, QString::fromLatin1(skin.down));
+    if (up.isNull()) {
+        up = plainButtonPicture(QString::fromLatin1(skin.toolTip), false);
+        down = plainButtonPicture(QString::fromLatin1(skin.toolTip), true);
+    }
+    button.setPicture(up);
+    button.setPictureDown(down);
+    button.setPictureMove(loadResourcePicture(library, QString::fromLatin1(skin.move)));
+    button.setMoveAnimate(true);
+    button.setToolTip(QString::fromLatin1(skin.toolTip));
+    button.move(skin.place);
+    button.show();
+}
+
+std::vector<Button*> makeButtonArray(QWidget& parent, const QString& name, int count) {
+    std::vector<Button*> buttons;
+    for (int index = 0; index < count; ++index) {
+        auto* button = new Button(&parent);
+        button->setObjectName(name);
+        button->setArrayIndex(index);
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons.push_back(button);
+    }
+    return buttons;
+}
+
+void setUpToggleButton(Button& button, const QString& name) {
+    button.setObjectName(name);
+    button.setButtonStyle(Button::ToggleStyle);
+    button.setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace skins

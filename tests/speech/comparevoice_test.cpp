@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "fakewaveaudio.h"
+#include "speech/pronunciation/formcomparevoice.h"
+#include "support/programstatefixture.h"
+#include "support/wavfixtures.h"
+
+namespace speech {
+namespace {
+
+class CompareVoiceTest : public testsupport::ProgramStateFixture {
+protected:
+    void SetUp() override {
+        ProgramStateFixture::SetUp();
+        core::appState().paths.tempFolder = workspace.filePath(QStringLiteral("temp/"));
+        workspace.makeFolder(QStringLiteral("temp"));
+        core::appState().paths.dataRoot = workspace.folderText();
+        // The word: 1.2 s at 22.05 kHz, 16 bits; the template: 22.05 kHz, 8 bits, a moment of sound.
+        wordSound = workspace.writeFile(QStringLiteral("words/goodbye.wav"),
+                                        testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), 1200));
+        workspace.writeFile(QStringLiteral("123.tzh/Wav/sample22K8.wav"),
+                            testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 8), 600));
+    }
+
+    VoiceComparisonServices services() {
+        VoiceComparisonServices s{*paths,
+                                  [this] {
+                                      auto device = std::make_unique<FakeWaveAudio>();
+                                      devices.push_back(device.get());
+                                      return device;
+                                  },
+                                  [this](const QString& word, const QString&) {
+                                      asked.append(word);
+                                      return word == QStringLiteral("goodbye") ? wordSound : QString();
+                                  }};
+        return s;
+    }
+    FakeWaveAudio& recorder() const { return *devices.at(0); }
+    FakeWaveAudio& player() const { return *devices.at(1); }
+    QString myVoice() const { return workspace.filePath(QStringLiteral("temp/MyVoice.wav")); }
+
+    QString wordSound;
+    QStringList asked;
+    std::vector<FakeWaveAudio*> devices;
+};
+
+TEST_F(CompareVoiceTest, TheWordIsShownPlayedAndCharted) {
+    workspace.writeFile(QStringLiteral("temp/MyVoice.wav"), "an earlier recording");
+    FormCompareVoice window(services());
+    window.load(QStringLiteral(" good-bye.wav "));
+    EXPECT_EQ(window.labelWord()->text(), QStringLiteral("good-bye"));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("goodbye")});
+    EXPECT_EQ(player().commands.last(), QStringLiteral("play"));
+    EXPECT_FALSE(QFile::exists(myVoice()));
+    const VoiceChart& chart = window.comparison().chart();
+    EXPECT_EQ(chart.rowCount, 26);
+    ASSERT_EQ(chart.series.size(), 1u);
+    EXPECT_GT(chart.series[0][1], 0);
+
+    // Compare before any recording: the word's series and an empty one.
+    emit window.cmdCompare()->clicked();
+    ASSERT_EQ(window.comparison().chart().series.size(), 2u);
+    EXPECT_TRUE(window.comparison().chart().series[1].empty());
+}
+
+// A recording left running stops by itself when the limit runs out, is saved and played back;
+// the buttons wait, disabled, until the playback has ended.
+TEST_F(CompareVoiceTest, TheLimitEndsARecordingWhichThenPlaysBack) {
+    FormCompareVoice window(services());
+    window.load(QStringLiteral("good-bye.wav"));
+    EXPECT_EQ(window.comparison().recordingLimit().interval(), 10000);
+    window.comparison().recordingLimit().setInterval(30);
+    emit window.cmdRecord()->clicked();
+    EXPECT_EQ(window.cmdRecord()->text(), QStringLiteral("Stop"));
+    EXPECT_TRUE(QFile::exists(myVoice()));  // the template's copy
+    EXPECT_TRUE(recorder().commands.contains(QStringLiteral("record")));
+    EXPECT_FALSE(recorder().commands.contains(QStringLiteral("save")));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder().playPending; }, 2000));
+    EXPECT_TRUE(recorder().commands.contains(QStringLiteral("save")));
+    EXPECT_FALSE(window.cmdRecord()->isEnabled());
+    EXPECT_FALSE(window.cmdCompare()->isEnabled());
+    QTest::qWait(50);  // the playback is not cut short, nor the buttons given back early
+    EXPECT_FALSE(window.cmdPlayMyVoice()->isEnabled());
+
+    recorder().finishPlay();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.cmdRecord()->isEnabled(); }, 2000));
+    EXPECT_EQ(window.cmdRecord()->text(), QStringLiteral("Record"));
+    EXPECT_TRUE(window.cmdPlayMainVoice()->isEnabled());
+
+    emit window.cmdCompare()->clicked();
+    const VoiceChart& chart = window.comparison().chart();
+    ASSERT_EQ(chart.series.size(), 2u);
+    EXPECT_FALSE(chart.series[1].empty());
+    EXPECT_GT(chart.series[1][1], 0);
+}
+
+TEST_F(CompareVoiceTest, StopEndsTheRecordingAtOnce) {
+    FormCompareVoice window(services());
+    window.load(QStringLiteral("good-bye.wav"));
+    emit window.cmdRecord()->clicked();
+    emit window.cmdRecord()->clicked();
+    EXPECT_FALSE(window.comparison().recordingLimit().isActive());
+    EXPECT_TRUE(recorder().commands.contains(QStringLiteral("save")));
+    EXPECT_TRUE(window.comparison().busy());
+    // Closing now leaves the window without a held cursor or a running device.
+    window.reject();
+    EXPECT_FALSE(window.comparison().busy());
+}
+
+// A word without a sound: nothing plays and the chart stays empty.
+TEST_F(CompareVoiceTest, AWordWithoutASound) {
+    FormCompareVoice window(services());
+    window.load(QStringLiteral("hello.wav"));
+    EXPECT_FALSE(player().commands.contains(QStringLiteral("play")));
+    EXPECT_EQ(window.comparison().chart().rowCount, 0);
+}
+
+}  // namespace
+}  // namespace speech
