@@ -16,6 +16,7 @@ SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
 SkinPictures dictionaryPictures();   // FormVelmoraDic (the product-line style) and FormDic
 SkinPictures launcherWindowPictures();  // FormAbout (the product-line skin) and FormProducts
 SkinPictures sentenceWindowPictures();  // FormSR2
+SkinPictures helpViewerPictures();      // FormHelp and its picture, the bar of FormHelpMovie
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 
 }  // namespace democourse::skin
