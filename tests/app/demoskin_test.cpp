@@ -122,6 +122,16 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
             for (const QString& picture : {button.up, button.down, button.move})
                 if (!picture.isEmpty())
                     names << picture;
+    // The help viewers: the picture help with the help element's picture, the help movie's bar.
+    for (const char* name :
+         {"Help_BackGround", "Documnet", "Help_Exit_Up", "Help_Exit_Down", "Help_Scroll_background",
+          "Help_scroll_thumb", "Help_scroll_Prev_Down", "Help_scroll_prev_Up", "Help_scroll_Next_Down",
+          "Help_scroll_Next_Up", "HelpMovie_Back", "HelpMovie_HscrollBack", "HelpMovie_HscrollThumb",
+          "HelpMovie_Aduio_Hscroll_background", "HelpMovie_Aduio_Hscroll_tumb"})
+        names << QString::fromLatin1(name);
+    for (const char* stem : {"HelpMovie_Exit_", "HelpMovie_Play_", "HelpMovie_Pause_", "HelpMovie_Stop_"})
+        for (const char* state : {"up", "down", "move"})
+            names << QString::fromLatin1(stem) + QString::fromLatin1(state);
     for (const char* mark : {player::TickPictureName, player::CrossPictureName})
         names << QString::fromLatin1(mark) << QString::fromLatin1(mark) + QStringLiteral("Mask");
     QStringList missing;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "movies/flip/formflip.h"
 #include "movies/viewers/formhelp.h"
 #include "movies/viewers/formhelpmovie.h"
 #include "movies/viewers/helpviewerrules.h"
@@ -19,6 +20,7 @@
 #include "support/fixturelibrary.h"
 #include "support/programstatefixture.h"
 #include "support/silentwaveaudio.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -206,6 +208,39 @@ TEST_F(MediaViewersTest, HelpMovieSaysWhenThereIsNoneAndDrivesItsBar) {
 
     window.volume().setValue(1000);
     EXPECT_EQ(volume.getWaveOutVolume(), 1000);
+}
+
+// The flip album turns its pages with the program folder's "flip.wav" on the clip player, and
+// silently when the program has none; closing it stops the sound.
+TEST_F(MediaViewersTest, TheFlipAlbumTurnsWithItsSoundOrSilently) {
+    for (const bool withSound : {false, true}) {
+        SCOPED_TRACE(withSound);
+        if (withSound)
+            workspace.writeFile(QStringLiteral("flip.wav"), QByteArray("RIFF"));
+        core::appState().edition.bookCode = QStringLiteral("D0");
+        QStringList played;
+        QObject::connect(&clips, &platform::ClipPlayer::clipPlayed, &clips,
+                         [&played](const QString& file) { played << file; });
+        movies::MediaViewerWindows viewers(services());
+        QStringList pages;
+        int current = -1;
+        viewers.setShownHook([&](QWidget& window) {
+            auto* flip = qobject_cast<movies::FormFlip*>(&window);
+            ASSERT_NE(flip, nullptr);
+            pages = flip->album().pages();
+            flip->clickAt(flip->width() - 1);
+            EXPECT_TRUE(testsupport::waitFor([&] { return !flip->turning(); }));
+            current = flip->album().current();
+            flip->close();
+        });
+        viewers.showFormFlip(
+            {QStringLiteral("L"), {"D0U01L01.jpg", "D0U01A01.jpg", "D0U01L02.jpg", "D0U02L01.jpg"}});
+        EXPECT_EQ(pages, (QStringList{"D0U01L01.jpg", "D0U01L02.jpg", "D0U02L01.jpg"}));
+        EXPECT_EQ(current, 2);
+        EXPECT_EQ(played.size(), withSound ? 1 : 0);
+        EXPECT_EQ(played.value(0).endsWith(QStringLiteral("flip.wav")), withSound);
+        QObject::disconnect(&clips, &platform::ClipPlayer::clipPlayed, &clips, nullptr);
+    }
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <QLabel>
 
+#include "movies/viewers/formhelpmovie.h"
 #include "moviewindowfixture.h"
+#include "platform/media/clipplayer.h"
 #include "platform/media/mediaplayerdevice.h"
+#include "platform/media/waveoutvolume.h"
 #include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
 #include "support/filmfixtures.h"
+#include "support/silentwaveaudio.h"
 #include "support/waiting.h"
 
 namespace {
@@ -49,6 +54,25 @@ TEST_F(MovieFilmTest, ADamagedFilmIsReportedAndTheWindowCloses) {
     EXPECT_TRUE(window->isUnloaded());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("The movie cannot be played")));
+}
+
+// A help movie made at test time plays in the help-movie window: its position slider and time
+// label follow the film.
+TEST_F(MovieFilmTest, AHelpMoviePlaysWithItsBarAndTimeLabel) {
+    const QString film = workspace.filePath(QStringLiteral("disc/123.tzh/MPG/Help106.wmv"));
+    workspace.makeFolder(QStringLiteral("disc/123.tzh/MPG"));
+    ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(320, 240), 2500));
+    platform::WaveOutVolume volume;
+    platform::ClipPlayer clips(std::make_unique<testsupport::SilentWaveAudio>());
+    movies::MediaViewerServices viewers{
+        *paths, messages,   volume,
+        clips,  neighbours, [] { return std::make_unique<platform::MediaPlayerDevice>(); },
+        {},     {}};
+    movies::FormHelpMovie window(viewers, film);
+    ASSERT_TRUE(window.load());
+    EXPECT_TRUE(testsupport::waitFor([&] { return window.textPos().text() == QStringLiteral(" 0:01"); }));
+    EXPECT_GE(window.hScrollMovie().value(), 1);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

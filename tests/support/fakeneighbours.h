@@ -64,6 +64,9 @@ public:
     void showFormHelpMovie() override { add("showFormHelpMovie"); }
     void navigateToUrl(const QString& url) override { add("navigateToUrl " + url); }
     void showFormHelpMediaPath() override { add("showFormHelpMediaPath"); }
+    void showFormFlip(const contracts::FlipAlbumRequest& request) override {
+        add("showFormFlip " + request.lessonPart);
+    }
     contracts::RolePlayChoice startRolePlay(const contracts::RolePlayRequest& request) override {
         add(QStringLiteral("startRolePlay %1 %2").arg(request.rolePlayType).arg(request.definition));
         return rolePlayChoice;

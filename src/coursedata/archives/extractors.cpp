@@ -56,6 +56,12 @@ QString extractArchiveEntry(const core::PathManager& paths, const QString& entry
     return extractEntry(pictureSource(paths, indexName, dataName, fromCourseData), entryName, outputPath);
 }
 
+std::optional<QByteArray> extractArchiveEntryBytes(const core::PathManager& paths, const QString& entryName,
+                                                   const QString& indexName, const QString& dataName,
+                                                   bool fromCourseData) {
+    return extractEntryBytes(pictureSource(paths, indexName, dataName, fromCourseData), entryName);
+}
+
 QString extractIndexedPicture(const core::PathManager& paths, const PictureIndex& index,
                               const QString& entryName, const QString& outputPath, const QString& indexName,
                               const QString& dataName) {

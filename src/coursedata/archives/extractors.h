@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,11 @@ class PictureIndex;
 QString extractArchiveEntry(const core::PathManager& paths, const QString& entryName,
                             const QString& outputPath, const QString& indexName, const QString& dataName,
                             bool fromCourseData);
+// The same entry taken out into memory; nothing when the archive lacks it or it cannot be
+// taken out.
+std::optional<QByteArray> extractArchiveEntryBytes(const core::PathManager& paths, const QString& entryName,
+                                                   const QString& indexName, const QString& dataName,
+                                                   bool fromCourseData);
 
 // `FormMain.LoadData`: a page picture of the book's own archive, as extractArchiveEntry with
 // fromCourseData True, but looked up in the picture index the page window holds in memory

@@ -1,6 +1,7 @@
 #include "movies/viewers/mediaviewerwindows.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -8,11 +9,13 @@
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
+#include "movies/flip/flippages.h"
 #include "movies/viewers/formhelp.h"
 #include "movies/viewers/formhelpmovie.h"
 #include "movies/viewers/helpviewerrules.h"
 #include "movies/viewers/noticewindows.h"
 #include "platform/files/winpath.h"
+#include "platform/media/clipplayer.h"
 
 namespace movies {
 
@@ -49,6 +52,18 @@ void MediaViewerWindows::navigateToUrl(const QString& url) {
 
 void MediaViewerWindows::showFormHelpMediaPath() {
     FormHelpMediaPath window;
+    execModal(window, services_.shown);
+}
+
+void MediaViewerWindows::showFormFlip(const contracts::FlipAlbumRequest& request) {
+    FlipAlbumSource source = flipAlbumPages(services_.paths, request);
+    const QString sound = core::appState().paths.programFolder + QStringLiteral("flip.wav");
+    source.playTurnSound = [this, sound] {
+        if (QFile::exists(platform::resolvePath(sound)))
+            services_.clips.playaFile(sound, 0, 0, false);
+    };
+    source.stopSound = [this] { services_.clips.stop(); };
+    FormFlip window(std::move(source));
     execModal(window, services_.shown);
 }
 

@@ -16,9 +16,15 @@ public:
     // Opens the address in the default browser; a failure is said in the program's message box.
     void navigateToUrl(const QString& url) override;
     void showFormHelpMediaPath() override;
+    // The flip album; the program folder's "flip.wav" turns its pages, silently when missing.
+    void showFormFlip(const contracts::FlipAlbumRequest& request) override;
 
     // Gets each viewer as soon as it is shown (scripted runs and tests answer it).
     void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }
+    // Hands the addresses to `open` in place of the desktop (scripted runs and tests).
+    void setUrlOpener(platform::WebLinkOpener::OpenUrl open) {
+        opener_ = platform::WebLinkOpener(std::move(open));
+    }
     // `MovieFileName`, the help movie that edition 28's caller names.
     void setMovieFileName(const QString& path) { movieFileName_ = path; }
 

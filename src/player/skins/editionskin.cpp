@@ -1,5 +1,8 @@
 #include "player/skins/editionskin.h"
 
+#include <QPushButton>
+#include <algorithm>
+
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
@@ -30,6 +33,7 @@ void PageWindowEditionSkin::dress(Style style, PageWindowControls& controls) {
         case Style::PartnerBrand: skin::setPicturesToControls(context, true); break;
         case Style::ProductLine: skin::setPicturesToControlsRelvano(context); break;
     }
+    skin::placeFlipButton(controls, style == Style::ProductLine);
 }
 
 namespace skin {
@@ -69,6 +73,24 @@ void hideToolsForFlashButtons(PageWindowControls& controls) {
         if (skins::Button* tool = controls.buttonTools.at(i))
             tool->hide();
     controls.buttonPrint->hide();
+}
+
+void placeFlipButton(PageWindowControls& controls, bool toolColumn) {
+    constexpr int Gap = 10;
+    constexpr int Width = 60;
+    constexpr int TallestHeight = 30;
+    QPushButton* flip = controls.cmdFlip;
+    const skins::Button* details = controls.buttonControl.at(4);
+    if (toolColumn && details != nullptr) {
+        const int height = std::min(details->height(), TallestHeight);
+        flip->setGeometry(details->x() - Gap - Width, details->y() + (details->height() - height) / 2, Width,
+                          height);
+    } else {
+        const skins::Button* print = controls.buttonPrint;
+        flip->setGeometry(print->x() + print->width() + Gap, print->y(), Width - 10, print->height());
+    }
+    flip->show();
+    flip->raise();
 }
 
 void moveForLayout(QWidget* control, int largeScreen, QPoint small, QPoint large) {

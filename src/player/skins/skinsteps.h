@@ -34,6 +34,10 @@ void dressAudioSlider(const SkinContext& s);
 
 // With `FlashButtons` on, the tool buttons and the print button are hidden.
 void hideToolsForFlashButtons(PageWindowControls& controls);
+// The flip album's "Flip" button, which no skin gives a picture or a place: a plain button at a
+// free place of the tool bar, right of the print button in a tool row, or left of the details
+// button in the product-line style, whose tools stand in a column.
+void placeFlipButton(PageWindowControls& controls, bool toolColumn);
 
 // Moves a control that has a place in each layout; nothing when `LargeScreen` is neither.
 void moveForLayout(QWidget* control, int largeScreen, QPoint small, QPoint large);

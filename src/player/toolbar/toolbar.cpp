@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "contracts/neighbours.h"
 #include "core/dialogs/commondialogs.h"
@@ -96,6 +97,8 @@ void ToolBar::connectControls() {
         connect(c.buttonPrint, &skins::Button::click, this, &ToolBar::buttonPrintClick);
     if (firstTime(c.buttonLinkKelvaro))
         connect(c.buttonLinkKelvaro, &skins::Button::click, this, &ToolBar::buttonLinkKelvaroClick);
+    if (firstTime(c.cmdFlip))
+        connect(c.cmdFlip, &QPushButton::clicked, this, &ToolBar::cmdFlipClick);
     if (firstTime(c.textwordSearch)) {
         // Enter searches; the box's own handling of Enter is not wanted (it would pick an entry).
         c.textwordSearch->lineEdit()->installEventFilter(this);
@@ -209,6 +212,13 @@ void ToolBar::buttonPrintClick() {
 
 void ToolBar::buttonLinkKelvaroClick() {
     form_.neighbours().mediaViewers.navigateToUrl(QString::fromLatin1(skin::PartnerWebSite));
+}
+
+void ToolBar::cmdFlipClick() {
+    contracts::FlipAlbumRequest request;
+    request.lessonPart = form_.navigator().tabTag(core::appState().book.currentLessonPart).trimmed();
+    request.pictureIndex = form_.context().pictureIndex.names();
+    form_.neighbours().mediaViewers.showFormFlip(request);
 }
 
 }  // namespace player

@@ -59,6 +59,8 @@ public:
     void buttonPrintClick();
     // `ButtonLinkKelvaro`: the partner publisher's web site.
     void buttonLinkKelvaroClick();
+    // The "Flip" button: the flip album on the pressed lesson part.
+    void cmdFlipClick();
 
     HoverHelp& hoverHelp() { return hoverHelp_; }
     WordSearch& wordSearch() { return wordSearch_; }

@@ -189,6 +189,10 @@ void PageWindowControls::build(QWidget& window) {
     textwordSearch->setEditable(true);
     // The box's own handlers add the words it searches.
     textwordSearch->setInsertPolicy(QComboBox::NoInsert);
+    // The skins give the flip album's button no picture and no place: each style puts it at a
+    // free place of its tool bar (skin::placeFlipButton).
+    cmdFlip = makeCommand(w, "CmdFlip", QStringLiteral("Flip"), QRect(360, 545, 50, 23));
+    cmdFlip->setVisible(true);
 
     shockwaveFlashTools =
         make<skins::PictureWidget>(w, "ShockwaveFlashTools", QRect(87, 703, 499, 53), false);

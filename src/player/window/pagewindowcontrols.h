@@ -107,6 +107,7 @@ struct PageWindowControls {
     skins::NewHScrollBar* volume2 = nullptr;  // the horizontal volume bar of the product-line style
     skins::Button* buttonLinkKelvaro = nullptr;
     QComboBox* textwordSearch = nullptr;  // the dictionary search box (editable)
+    QPushButton* cmdFlip = nullptr;       // "Flip": the flip album of the lesson part
 
     // Flash-style tool areas (shown and hidden only).
     skins::PictureWidget* shockwaveFlashTools = nullptr;

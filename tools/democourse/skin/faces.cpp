@@ -111,6 +111,30 @@ Content iconCaptionContent(Icon icon, const QString& text, int pixelSize) {
     };
 }
 
+QImage sliderTrack(QSize size, const QColor& face, const QColor& groove) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(face);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(groove);
+    const double thickness = size.height() / 3.0;
+    p.drawRoundedRect(QRectF(2, size.height() / 2.0 - thickness / 2, size.width() - 4, thickness),
+                      thickness / 2, thickness / 2);
+    return image;
+}
+
+QImage sliderKnob(QSize size, const QColor& face, const QColor& colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(face);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(1, 1, size.width() - 2, size.height() - 2));
+    return image;
+}
+
 QImage face(QSize size, Tone tone, State state, const Content& content, const QColor& backdrop) {
     const Colours c = colours(tone, state);
     QImage image(size, QImage::Format_RGB32);

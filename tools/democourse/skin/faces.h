@@ -33,6 +33,11 @@ Content iconCaptionContent(Icon icon, const QString& text, int pixelSize);
 // A face of `size`. `backdrop` shows in the corners the rounding leaves.
 QImage face(QSize size, Tone tone, State state, const Content& content, const QColor& backdrop);
 
+// A slider's pictures on a `face` colour: its track, a rounded groove a third of its height,
+// and its round thumb.
+QImage sliderTrack(QSize size, const QColor& face, const QColor& groove);
+QImage sliderKnob(QSize size, const QColor& face, const QColor& colour);
+
 struct SkinPicture {
     QString name;
     QImage image;

@@ -37,30 +37,6 @@ QImage background() {
     return image;
 }
 
-QImage bar(QSize size, const QColor& groove) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(palette::Paper);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(groove);
-    const double thickness = size.height() / 3.0;
-    p.drawRoundedRect(QRectF(2, size.height() / 2.0 - thickness / 2, size.width() - 4, thickness),
-                      thickness / 2, thickness / 2);
-    return image;
-}
-
-QImage knob(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(palette::Paper);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette::Navy);
-    p.drawEllipse(QRectF(1, 1, size.width() - 2, size.height() - 2));
-    return image;
-}
-
 // The caption panel that the caption label and its two buttons stand on.
 QImage captionPanel() {
     QImage image(424, 118, QImage::Format_RGB32);
@@ -83,11 +59,14 @@ SkinPictures moviePlayerPictures() {
                   iconContent(icon), palette::Paper);
     addButton(pictures, QStringLiteral("Mute"), kUpDown, kAudioButton, Tone::Light,
               iconContent(Icon::Speaker), palette::Paper);
+    pictures.push_back({kPrefix + QStringLiteral("Scroll1_BackGround"),
+                        sliderTrack(kPositionBar, palette::Paper, palette::MistDark)});
     pictures.push_back(
-        {kPrefix + QStringLiteral("Scroll1_BackGround"), bar(kPositionBar, palette::MistDark)});
-    pictures.push_back({kPrefix + QStringLiteral("Scroll1_Thumb"), knob({16, 16})});
-    pictures.push_back({kPrefix + QStringLiteral("Scroll2_BackGround"), bar(kVolumeBar, palette::MistDark)});
-    pictures.push_back({kPrefix + QStringLiteral("Scroll2_Thumb"), knob({14, 14})});
+        {kPrefix + QStringLiteral("Scroll1_Thumb"), sliderKnob({16, 16}, palette::Paper, palette::Navy)});
+    pictures.push_back({kPrefix + QStringLiteral("Scroll2_BackGround"),
+                        sliderTrack(kVolumeBar, palette::Paper, palette::MistDark)});
+    pictures.push_back(
+        {kPrefix + QStringLiteral("Scroll2_Thumb"), sliderKnob({14, 14}, palette::Paper, palette::Navy)});
     addButton(pictures, QStringLiteral("Vscipt_show"), kUpDown, {130, 34}, Tone::Primary,
               captionContent(QStringLiteral("Video Script"), 13), palette::Paper);
     pictures.push_back({QStringLiteral("Vscipte_background"), captionPanel()});
