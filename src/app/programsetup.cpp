@@ -70,8 +70,12 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       startPageWindows_(
           {settings_, messages_, mediaViewers_, volumes_, [this] { unbuilt_.loadFormInternet(); }, {}, {}}),
       objectDialogs_(messages_, &unbuilt_),
+      speechDialogs_({paths_, messages_, dialogs_, dictionaryWindows_,
+                      [] { return std::make_unique<platform::WaveAudioDevice>(); }},
+                     messages_),
       editor_({paths_, messages_, objectDialogs_, unbuilt_,
-               [this](int number) { return messageTexts_.getMessageText(number); }, &objectDialogs_}),
+               [this](int number) { return messageTexts_.getMessageText(number); }, &objectDialogs_,
+               &speechDialogs_}),
       speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
       neighbours_{.startPage = startPage_,
