@@ -1,28 +1,28 @@
 #pragma once
 #include "editor/dialogs/neighbourdialogs.h"
 #include "speech/recording/recorderwindows.h"
+#include "speech/soundscript/formsoundscript.h"
 
 namespace app {
 
 // The speech subsystem's object dialogs behind the page editor's interface: the recorder
-// window of a Record object; the sound-script editor is still the editor's stand-in.
+// window of a Record object, and the sound-script editor (`FormSoundScript`, its waveform drawn
+// before it shows, its copy taken back only when "Ok" or "Delete" wrote it).
 class SpeechObjectDialogs : public editor::SpeechDialogs {
 public:
-    SpeechObjectDialogs(speech::RecorderWindows& recorder, core::MessageBoxes& messages)
-        : recorder_(recorder), interim_(messages) {}
+    SpeechObjectDialogs(speech::RecorderWindows& recorder, speech::SoundScriptServices services)
+        : recorder_(recorder), services_(std::move(services)) {}
 
     void formRec(coursedata::PageObject& currentObject, const contracts::RecorderPageAudio& pageAudio,
                  const editor::DialogRunner& run) override {
         recorder_.formRec(currentObject, pageAudio, run);
     }
     void formSoundScript(coursedata::PageObject& currentObject, editor::SoundScriptWave wave,
-                         const editor::DialogRunner& run) override {
-        interim_.formSoundScript(currentObject, wave, run);
-    }
+                         const editor::DialogRunner& run) override;
 
 private:
     speech::RecorderWindows& recorder_;
-    editor::InterimSpeechDialogs interim_;
+    speech::SoundScriptServices services_;
 };
 
 }  // namespace app

@@ -10,6 +10,12 @@ public:
     // `FormVelmoraDic`, modal; a non-empty word is looked up as it opens (`DicSearchRequest`,
     // `DicSearchWord`).
     virtual void showDictionary(const QString& searchWord) = 0;
+    // The same window for an author (the sound-script editor's "Show Dic"): afterwards the
+    // file name of the last pronunciation played while it was open, "" when none was.
+    virtual QString showDictionaryForSoundName(const QString& searchWord) {
+        showDictionary(searchWord);
+        return {};
+    }
     // `FormDic`, the pop-up word dictionary, modal.
     virtual void showWordDictionary() = 0;
 };

@@ -3,6 +3,7 @@
 // and the Grammar part's HTML pages.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTextEdit>
@@ -15,6 +16,7 @@
 #include "player/navigation/booknavigator.h"
 #include "skins/button/button.h"
 #include "speech/sentence/formsr2.h"
+#include "speech/soundscript/formsoundscript.h"
 #include "support/waiting.h"
 
 namespace {
@@ -167,6 +169,56 @@ TEST_F(DemoCourse, ARightPressOnADialogueLineOpensTheSoundScriptsMenu) {
         << sentence.toStdString() << " | " << english.toStdString();
     EXPECT_EQ(background, QSize(639, 200));
     EXPECT_EQ(visibleWindow<speech::FormSR2>("FormSR2"), nullptr);
+}
+
+// An author's right press on a dialogue line opens the sound-script editor through the page
+// editor: "Cancel" stores nothing, "Ok" stores its boxes into the line.
+TEST_F(DemoCourse, AnAuthorsRightPressOnADialogueLineOpensTheSoundScriptEditor) {
+    player::FormMain* page = openPartOne();
+    ASSERT_NE(page, nullptr);
+    page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    int index = -1;
+    const auto& objects = page->context().document.objects();
+    for (size_t i = 0; i < objects.size() && index < 0; ++i)
+        if (coursedata::isScriptLine(objects[i]))
+            index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    page->setDesignMode(true);
+    const auto editLine = [page, index](std::function<void(speech::FormSoundScript&)> answer) {
+        bool shown = false;
+        page->setDialogRunner([&shown, answer](QDialog& dialog) {
+            auto* editor = qobject_cast<speech::FormSoundScript*>(&dialog);
+            EXPECT_NE(editor, nullptr);
+            if (editor == nullptr)
+                return 0;
+            shown = true;
+            answer(*editor);
+            return editor->result();
+        });
+        const PageObject& o = page->context().document.at(index);
+        const QPoint at = onSurface(*page, QPoint((o.left + o.right) / 2, (o.top + o.bottom) / 2));
+        QTest::mousePress(page->controls().pictureMain, Qt::RightButton, {}, at);
+        QTest::mouseRelease(page->controls().pictureMain, Qt::RightButton, {}, at);
+        return shown;
+    };
+
+    const PageObject before = page->context().document.at(index);
+    const auto [meaning, english] = speech::splitScriptText(before.text);
+    ASSERT_TRUE(editLine([&](speech::FormSoundScript& editor) {
+        EXPECT_EQ(editor.textMeaning->text(), meaning);
+        EXPECT_EQ(editor.textEnglish->text(), english);
+        editor.textSort->setText(QStringLiteral("9"));
+        editor.cmdCancelClick();
+    }));
+    EXPECT_EQ(page->context().document.at(index), before);
+
+    ASSERT_TRUE(editLine([](speech::FormSoundScript& editor) {
+        editor.textStartPos->setText(QStringLiteral("1234"));
+        editor.textEndPos->setText(QStringLiteral("2345"));
+        editor.cmdOkClick();
+    }));
+    EXPECT_EQ(page->context().document.at(index).picDown, QStringLiteral("1234"));
+    EXPECT_EQ(page->context().document.at(index).picMove, QStringLiteral("2345"));
 }
 
 }  // namespace

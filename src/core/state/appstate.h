@@ -142,6 +142,12 @@ struct AppState {
     // a caller that sets nothing (the page window's "save" items) starts at the folder chosen
     // last.
     QString chosenFolder;
+    // `LastSoundFileName` and `LastSoundEndPosition`: the sound-script editor's sound box's
+    // latest text and its end box's latest value (a whole number of ms). Written by the
+    // sound-script editor only; kept for the run, so that with `reuseLastSound` the next line
+    // edited continues where the previous one ended.
+    QString lastSoundFileName;
+    qint32 lastSoundEndPosition = 0;
 };
 
 // The one program-wide state.

@@ -6,9 +6,14 @@
 namespace dictionary {
 
 void DictionaryWindows::showDictionary(const QString& searchWord) {
+    showDictionaryForSoundName(searchWord);
+}
+
+QString DictionaryWindows::showDictionaryForSoundName(const QString& searchWord) {
     FormVelmoraDic window(services_, searchWord);
     window.load();
     window.showModal([&window] { window.activate(); }, services_.shown);
+    return window.pronunciationLinks().lastWaveName();
 }
 
 void DictionaryWindows::showWordDictionary() {

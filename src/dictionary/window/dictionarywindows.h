@@ -12,6 +12,7 @@ public:
     explicit DictionaryWindows(DictionaryWindowServices services) : services_(std::move(services)) {}
 
     void showDictionary(const QString& searchWord) override;
+    QString showDictionaryForSoundName(const QString& searchWord) override;
     void showWordDictionary() override;
 
     // Gets each dictionary window as soon as it is shown (scripted runs and tests answer it).

@@ -28,10 +28,12 @@ PcmViewError formatProblem(const platform::WavFormat& format) {
 
 }  // namespace
 
-std::optional<PcmView> PcmView::open(const QString& path, PcmViewError* error) {
+std::optional<PcmView> PcmView::open(const QString& path, PcmViewError* error, Access access) {
     const QString nativePath = platform::resolvePath(path);
     auto file = std::make_unique<QFile>(nativePath);
-    if (nativePath.isEmpty() || !QFileInfo(nativePath).isFile() || !file->open(QIODevice::ReadOnly))
+    const QIODevice::OpenMode mode =
+        access == Access::Seeking ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly;
+    if (nativePath.isEmpty() || !QFileInfo(nativePath).isFile() || !file->open(mode))
         return refuse(PcmViewError::CannotOpen, error);
     const std::optional<platform::WavLayout> layout = platform::readWavLayout(*file);
     if (!layout)

@@ -34,8 +34,13 @@ enum class PcmViewError {
 // fixed-layout computations.
 class PcmView {
 public:
+    // How the samples are read: in long runs (buffered), or frame by frame far apart (each read
+    // goes straight to the file, so a seek does not refill a buffer that is never used).
+    enum class Access { Runs, Seeking };
+
     // Opens a sound file (a program path text, resolved by the path layer).
-    static std::optional<PcmView> open(const QString& path, PcmViewError* error = nullptr);
+    static std::optional<PcmView> open(const QString& path, PcmViewError* error = nullptr,
+                                       Access access = Access::Runs);
 
     PcmView(PcmView&&) noexcept;
     PcmView& operator=(PcmView&&) noexcept;
