@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/editormoviedialogs.h"
 #include "app/unbuiltwindows.h"
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
@@ -121,6 +122,7 @@ private:
     dictionary::DictionaryWindows dictionaryWindows_;
     launcher::StartPageWindows startPageWindows_;
     editor::EditorObjectDialogs objectDialogs_;         // the page editor's object dialogs
+    EditorMovieDialogs editorMovieDialogs_;             // the film dialog for the page editor
     editor::PageEditorService editor_;                  // the page editor in the page window
     speech::SpeechEngineCheckOnce speechEngineCheck_;   // the core's engine check, once per run
     speech::SentenceWindows sentenceWindows_;

@@ -22,13 +22,10 @@ namespace app {
 //   program hands the newer player's movie game here)               - movies and role play
 //   pronunciation and recorder windows, voice commands (the sentence
 //   window is built: speech's SentenceWindows)                      - sound and speech
-//   the object dialogs and duplicates of the page editor (the editor
-//   is built: its PageEditorService hands them here)                - the page editor
 class UnbuiltWindows : public contracts::RolePlayStarter,
                        public contracts::PronunciationWindow,
                        public contracts::Recorder,
-                       public contracts::VoiceCommandHub,
-                       public contracts::PageEditor {
+                       public contracts::VoiceCommandHub {
 public:
     explicit UnbuiltWindows(core::MessageBoxes& messages) : messages_(messages) {}
 
@@ -60,16 +57,6 @@ public:
     void setLabelPhrase(const QString&) override {}
     void stopAgent() override {}
     void speakPhrase(const QString&) override {}
-
-    // PageEditor: the page editor's object dialogs and duplicates: in design mode the author
-    // hears that they are not there yet. (It takes no gesture and draws nothing.)
-    void attachPageWindow(contracts::PageEditorHost*) override {}
-    void designModeChanged(bool) override {}
-    bool pagePointerEvent(const contracts::PagePointerEvent&) override { return false; }
-    bool pageKeyEvent(const contracts::PageKeyEvent&) override { return false; }
-    void paintOverlay(QPainter&) override {}
-    void copyandPasteControl() override;
-    int editObject(int index, int x, int y, int shift) override;
 
     // The movie game (`FormMovieGame`) that the newer movie player's author button opens.
     void showMovieGame(const QString& moviePath);

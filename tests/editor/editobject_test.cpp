@@ -300,4 +300,41 @@ TEST_F(PageEditorTest, DuplicatesAndSpeakerKeys) {
     EXPECT_EQ(rectOf(objects()[5]).size(), rectOf(objects()[4]).size());
 }
 
+// The window's keys reach the editor through its key preview, whichever control has the focus,
+// in design mode only; outside it the same keys do nothing.
+TEST_F(PageEditorTest, TheWindowsKeysReachTheEditorInDesignModeOnly) {
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"),
+                      {pageObject(T::Text, 10, 20, 60, 40), pageObject(T::Text, 100, 20, 150, 40)}}});
+    open();
+    struct Row {
+        bool design;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::size_t objectsAfter;  // the page starts with two
+        QString said;
+    };
+    const Row rows[] = {
+        {true, Qt::Key_F9, {}, 3, {}},
+        {true, Qt::Key_F10, {}, 3, {}},
+        {true, Qt::Key_F2, {}, 2, QStringLiteral("Character ID Set To :2")},
+        {false, Qt::Key_F9, {}, 2, {}},
+        {false, Qt::Key_F2, {}, 2, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.design << " " << row.key);
+        form->document().changeObjects([](coursedata::PageObjectList& list) { list.resize(2); });
+        form->setDesignMode(row.design);
+        messages.shown.clear();
+        messages.answers = {1};
+        QWidget* focus = c().cmdPageNumber.at(0);
+        focus->setFocus();
+        QTest::keyClick(focus, row.key, row.modifiers);
+        EXPECT_EQ(objects().size(), row.objectsAfter);
+        EXPECT_EQ(messages.shown.size(), row.said.isEmpty() ? 0u : 1u);
+        if (!row.said.isEmpty()) {
+            EXPECT_EQ(messages.count(row.said), 1);
+        }
+    }
+}
+
 }  // namespace

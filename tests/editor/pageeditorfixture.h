@@ -59,7 +59,7 @@ protected:
     player::FormMain& open(editor::NewObjectDialogs* dialogs = nullptr) {
         interimDialogs = std::make_unique<editor::EditorObjectDialogs>(messages, nullptr);
         editor = std::make_unique<editor::PageEditorService>(editor::PageEditorServices{
-            *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, neighbours, {}});
+            *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, {}});
         player::FormMainServices services{*paths, *settings, messages, *clips};
         quietparts::skin(services);
         quietparts::audio(services);
