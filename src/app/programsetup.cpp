@@ -69,7 +69,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       dictionaryWindows_({paths_, persianShaper_, clips_, mediaViewers_, unbuilt_, {}}),
       startPageWindows_(
           {settings_, messages_, mediaViewers_, volumes_, [this] { unbuilt_.loadFormInternet(); }, {}, {}}),
-      objectDialogs_(messages_, &unbuilt_),
+      objectDialogs_(messages_, &unbuilt_, &dialogs_),
       editorMovieDialogs_(messages_),
       editor_({.paths = paths_,
                .messages = messages_,
