@@ -169,13 +169,9 @@ void FormCheckBox::myButtonsClickAt(int index) {
 // The sample's colour from the colour dialog, starting at the record's; a cancelled dialog
 // leaves the sample as it was.
 void FormCheckBox::chooseColor(bool back) {
-    if (dialogs_ == nullptr)
-        return;
-    core::ColorDialogRequest request;
-    request.color = back ? currentObject().backColor : currentObject().color;
-    request.owner = this;
-    if (dialogs_->showColorDialog(request))
-        setSampleColor(label1, back ? QPalette::Window : QPalette::WindowText, request.color);
+    const coursedata::PageObject& record = currentObject();
+    if (const std::optional<qint32> chosen = askColor(dialogs_, back ? record.backColor : record.color, this))
+        setSampleColor(label1, back ? QPalette::Window : QPalette::WindowText, *chosen);
 }
 
 void FormCheckBox::okSteps() {

@@ -1,6 +1,7 @@
 #include "editor/dialogs/objectdialogs.h"
 
 #include "core/messages/messageboxes.h"
+#include "editor/dialogs/formboxnew.h"
 #include "editor/dialogs/formcheckbox.h"
 #include "editor/dialogs/formmemo.h"
 #include "editor/dialogs/formtext.h"
@@ -67,6 +68,14 @@ bool EditorObjectDialogs::showObjectDialog(ObjectDialogKind kind, coursedata::Pa
     }
     if (kind == ObjectDialogKind::Text) {
         FormText dialog(currentObject, commonDialogs_, voice_);
+        return showSkinned(dialog, tag, run);
+    }
+    if (kind == ObjectDialogKind::BoxNew) {
+        FormBoxNew dialog(currentObject, commonDialogs_);
+        return showSkinned(dialog, tag, run);
+    }
+    if (kind == ObjectDialogKind::ShapeTip) {
+        FormShapeTip dialog(currentObject, commonDialogs_);
         return showSkinned(dialog, tag, run);
     }
     if (kind == ObjectDialogKind::CheckBox) {

@@ -44,7 +44,7 @@ public:
     bool showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) override;
 };
 
-// The dialogs built so far (the text, text-box, memo and check-box dialogs); every other one says in the
+// The dialogs built so far (text, text-box, memo, check-box, box and shape-tip); every other one says in the
 // program's message box that it is not available yet, and leaves the record alone.
 class EditorObjectDialogs : public ObjectDialogs {
 public:

@@ -34,15 +34,23 @@ void TextSample::takeFrom(const coursedata::PageObject& record) {
     show();
 }
 
-void TextSample::chooseColor(const coursedata::PageObject& record, bool back, QWidget* owner) {
-    if (dialogs_ == nullptr)
-        return;
+std::optional<qint32> askColor(core::CommonDialogs* dialogs, qint32 stored, QWidget* owner) {
+    if (dialogs == nullptr)
+        return std::nullopt;
     core::ColorDialogRequest request;
-    request.color = back ? record.backColor : record.color;
+    request.color = stored;
+    request.anyColor = true;
     request.owner = owner;
-    if (!dialogs_->showColorDialog(request))
+    if (!dialogs->showColorDialog(request))
+        return std::nullopt;
+    return request.color;
+}
+
+void TextSample::chooseColor(const coursedata::PageObject& record, bool back, QWidget* owner) {
+    const std::optional<qint32> chosen = askColor(dialogs_, back ? record.backColor : record.color, owner);
+    if (!chosen)
         return;
-    (back ? backColor_ : color_) = request.color;
+    (back ? backColor_ : color_) = *chosen;
     show();
 }
 

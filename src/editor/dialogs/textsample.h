@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <optional>
 
 #include "coursedata/pageobjects/pageobject.h"
 
@@ -40,6 +41,11 @@ private:
     qint32 color_ = 0;
     qint32 backColor_ = 0;
 };
+
+// The colour dialog of the object dialogs, starting at `stored` (a record's colour, never the
+// sample's present one); the colour chosen, or nothing when there is no dialog or it was
+// cancelled.
+std::optional<qint32> askColor(core::CommonDialogs* dialogs, qint32 stored, QWidget* owner);
 
 // The sample font of a record: its trimmed name, size and styles.
 QFont recordFont(const coursedata::PageObject& record);
