@@ -3,7 +3,6 @@
 #include <QLoggingCategory>
 
 #include "core/messages/messageboxes.h"
-#include "core/state/appstate.h"
 
 namespace app {
 namespace {
@@ -19,19 +18,6 @@ void UnbuiltWindows::notAvailable(const QString& what) {
 
 void UnbuiltWindows::setVoiceCommand(const QString& words, int formId, bool) {
     qCDebug(lcUnbuilt) << "no voice-command hub for the words of window" << formId << words;
-}
-
-void UnbuiltWindows::copyandPasteControl() {
-    if (core::appState().modes.designMode)
-        notAvailable(QStringLiteral("The duplicate of page objects"));
-}
-
-// Said once per press: a result other than 0 ends the press's search for further objects.
-int UnbuiltWindows::editObject(int, int, int, int) {
-    if (!core::appState().modes.designMode)
-        return 0;
-    notAvailable(QStringLiteral("The object's dialog"));
-    return 1;
 }
 
 }  // namespace app

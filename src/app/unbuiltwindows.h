@@ -14,11 +14,8 @@ namespace app {
 // recorder window's controls) only answer that they are not there. Each window leaves this
 // class as its subsystem implements its interface:
 //   voice commands                                                   - sound and speech
-//   the object dialogs and duplicates of the page editor (the editor
-//   is built: its PageEditorService hands them here)                - the page editor
 class UnbuiltWindows : public contracts::Recorder,
-                       public contracts::VoiceCommandHub,
-                       public contracts::PageEditor {
+                       public contracts::VoiceCommandHub {
 public:
     explicit UnbuiltWindows(core::MessageBoxes& messages) : messages_(messages) {}
 
@@ -40,15 +37,6 @@ public:
     void stopAgent() override {}
     void speakPhrase(const QString&) override {}
 
-    // PageEditor: the page editor's object dialogs and duplicates: in design mode the author
-    // hears that they are not there yet. (It takes no gesture and draws nothing.)
-    void attachPageWindow(contracts::PageEditorHost*) override {}
-    void designModeChanged(bool) override {}
-    bool pagePointerEvent(const contracts::PagePointerEvent&) override { return false; }
-    bool pageKeyEvent(const contracts::PageKeyEvent&) override { return false; }
-    void paintOverlay(QPainter&) override {}
-    void copyandPasteControl() override;
-    int editObject(int index, int x, int y, int shift) override;
 
 private:
     void notAvailable(const QString& what);

@@ -33,9 +33,6 @@ struct PageEditorServices {
     core::MessageBoxes& messages;
     // The dialogs a new Text, TextBox, Memo or CheckBox is made in.
     NewObjectDialogs& newObjectDialogs;
-    // What the editor does not do yet: the object dialogs (`FormMain.EditObject`) and the
-    // duplicates (`FormMain.CopyandPasteControl`).
-    contracts::PageEditor& later;
     // `Module1.GetMessageText`(number); empty: the program's own texts.
     std::function<QString(int number)> getMessageText;
     // The dialogs existing objects are edited in; nullptr: the editor's own.
@@ -48,11 +45,11 @@ struct PageEditorServices {
 };
 
 // The page editor in the page window: the selection, moves and resizes of page objects, the
-// tool palettes and the creation of new objects from the armed tool. It serves the page
+// tool palettes, the creation of new objects from the armed tool, the object dialogs, the
+// copies and duplicates, and the editor's keys. It serves the page
 // window's one pointer (player::PageEditorLink) for learners and authors alike, and the page
 // window's editor room (contracts::PageEditor): the pointer reaches it through the pointer's
-// steps, so the room hands it no gesture of its own. The object dialogs and the duplicates
-// still go to `later`.
+// steps, so the room hands it no gesture of its own, only the window's keys in design mode.
 class PageEditorService : public contracts::PageEditor, public player::PageEditorLink {
 public:
     explicit PageEditorService(PageEditorServices services);

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include "core/editions/editionlookups.h"
@@ -40,6 +39,7 @@
 #include "player/toolbar/toolbar.h"
 #include "player/window/editorroom.h"
 #include "player/window/navigationbar.h"
+#include "player/window/pagekeypreview.h"
 #include "player/window/pagewindowkeys.h"
 #include "player/window/pagewindowstartup.h"
 #include "player/window/windowframe.h"
@@ -187,40 +187,59 @@ void FormMain::wirePageSurface() {
     surface->setOverlayPainter([this](QPainter& painter) { editorRoom_->paintOverlay(painter); });
 }
 
-// The window sees its keys before its controls (a picture button with the focus would swallow
-// them); a text box that types a key keeps it. In design mode the editor sees them first.
+// The window's key preview: it sees its keys before its controls (a picture button with the
+// focus would swallow them), and outside design mode it cancels the learner's keys and typed
+// characters that the window did not act on, except where answers are checked.
 void FormMain::wireKeys() {
-    const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::Key_Space), 0}, {QKeySequence(Qt::Key_Left), 0},
-        {QKeySequence(Qt::Key_Right), 0}, {QKeySequence(Qt::Key_Escape), 0},
-        {QKeySequence(Qt::Key_F1), 0},    {QKeySequence(Qt::Key_F2), 0},
-        {QKeySequence(Qt::Key_F3), 0},    {QKeySequence(Qt::Key_F4), 0},
-        {QKeySequence(Qt::Key_F8), 0},    {QKeySequence(Qt::Key_F9), 0},
-        {QKeySequence(Qt::Key_F10), 0},   {QKeySequence(Qt::CTRL | Qt::Key_S), 2},
+    PageKeyPreview::Hooks hooks;
+    hooks.keyDown = [this](QKeyEvent& event) {
+        const int keyCode = skins::vbKeyCode(event.key());
+        // A held key repeats only the arrows' half-second steps.
+        constexpr int KeyLeft = 37, KeyRight = 39;
+        if (event.isAutoRepeat() && keyCode != KeyLeft && keyCode != KeyRight)
+            return false;
+        return formKeyDown(keyCode, skins::vbShiftState(event.modifiers()));
     };
-    for (const auto& [sequence, shift] : keys) {
-        auto* shortcut = new QShortcut(sequence, this);
-        const Qt::Key key = sequence[0].key();
-        shortcut->setAutoRepeat(key == Qt::Key_Left || key == Qt::Key_Right);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, key, shift] { formKeyDown(skins::vbKeyCode(key), shift); });
-    }
+    hooks.keyUp = [this](QKeyEvent& event) {
+        return editorRoom_->offerKey(
+            {skins::vbKeyCode(event.key()), skins::vbShiftState(event.modifiers()), true});
+    };
+    hooks.keepsOwnKeys = [this](QWidget& control) { return keepsOwnKeys(control); };
+    hooks.reachesControl = [this](QKeyEvent& event) {
+        const core::AppState& state = core::appState();
+        return keyReachesControl(
+            !event.text().isEmpty(),
+            {state.modes.designMode, !controls_.textBox->isHidden(), state.edition.checkAnswerEnabled});
+    };
+    new PageKeyPreview(*this, std::move(hooks));
 }
 
-void FormMain::formKeyDown(int keyCode, int shift) {
+// A box that types (the answer edit box, the unit and page number boxes, the word search) and
+// the browser control, which took its keys itself in the old window as well.
+bool FormMain::keepsOwnKeys(const QWidget& control) const {
+    if (const auto* line = qobject_cast<const QLineEdit*>(&control))
+        return !line->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&control))
+        return !plain->isReadOnly();
+    const QWidget* browser = controls_.webBrowser1;
+    return browser != nullptr && (&control == browser || browser->isAncestorOf(&control));
+}
+
+bool FormMain::formKeyDown(int keyCode, int shift) {
     if (editorRoom_->offerKey({keyCode, shift, false}))
-        return;
+        return true;
     const core::AppState& state = core::appState();
     const PageKeyState keyState{!controls_.textBox->isHidden(), state.modes.useSoundControl1,
                                 state.edition.speechRecoEnabled};
     switch (pageWindowKey(keyCode, keyState)) {
-        case PageWindowKey::PauseOrPlay: audio_->pauseOrPlayKey(); break;
-        case PageWindowKey::StepBack: audio_->stepKey(false); break;
-        case PageWindowKey::StepForward: audio_->stepKey(true); break;
-        case PageWindowKey::StopRolePlay: audio_->requestRolePlayStop(); break;
-        case PageWindowKey::BackToStartPage: toolBar_->buttonControlClick(0); break;
-        case PageWindowKey::None: break;
+        case PageWindowKey::PauseOrPlay: audio_->pauseOrPlayKey(); return true;
+        case PageWindowKey::StepBack: audio_->stepKey(false); return true;
+        case PageWindowKey::StepForward: audio_->stepKey(true); return true;
+        case PageWindowKey::StopRolePlay: audio_->requestRolePlayStop(); return true;
+        case PageWindowKey::BackToStartPage: toolBar_->buttonControlClick(0); return true;
+        case PageWindowKey::None: return false;
     }
+    return false;
 }
 
 void FormMain::setDesignMode(bool on) {
@@ -375,18 +394,6 @@ void FormMain::pictureMainMouseMove(int button, int shift, int x, int y) {
     if (editorRoom_->offerPointer(contracts::PagePointerEvent::Kind::Move, button, shift, QPoint(x, y)))
         return;
     actions_->mouseMove(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
-}
-
-void FormMain::keyPressEvent(QKeyEvent* event) {
-    if (!editorRoom_->offerKey(
-            {skins::vbKeyCode(event->key()), skins::vbShiftState(event->modifiers()), false}))
-        skins::PictureWidget::keyPressEvent(event);
-}
-
-void FormMain::keyReleaseEvent(QKeyEvent* event) {
-    if (!editorRoom_->offerKey(
-            {skins::vbKeyCode(event->key()), skins::vbShiftState(event->modifiers()), true}))
-        skins::PictureWidget::keyReleaseEvent(event);
 }
 
 // The pointer left the page surface: the hover feedback is taken back at once.

@@ -143,8 +143,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -166,8 +164,11 @@ private:
 
     void wireControls();
     void wireKeys();
-    // `FormMain.Form_KeyDown`: the learner's keys of the window.
-    void formKeyDown(int keyCode, int shift);
+    // `FormMain.Form_KeyDown`: the editor's keys in design mode, then the page audio's and the
+    // window's; true when one of them acted on the key.
+    bool formKeyDown(int keyCode, int shift);
+    // Whether a control of the window handles its keys itself (see PageKeyPreview).
+    bool keepsOwnKeys(const QWidget& control) const;
     void wirePageSurface();
     void buildParts();
     void ensureUnitNavigator();

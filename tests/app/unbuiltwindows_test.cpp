@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "core/state/appstate.h"
 #include "support/fakemessageboxes.h"
 
 namespace {
@@ -34,24 +33,6 @@ TEST(UnbuiltWindowsTest, EachWindowSaysItIsNotAvailableYet) {
             EXPECT_EQ(messages.shown[0].text, said + QStringLiteral(" is not available yet."));
         }
     }
-}
-
-// The page editor's object dialogs and duplicates are the author's: a learner's gestures pass on
-// silently, an author's are told once per press that they are not there.
-TEST(UnbuiltWindowsTest, ThePageEditorsDialogsAnswerOnlyInDesignMode) {
-    core::appState() = core::AppState();
-    testsupport::FakeMessageBoxes messages;
-    app::UnbuiltWindows windows(messages);
-    EXPECT_EQ(windows.editObject(0, 1, 1, 0), 0);
-    windows.copyandPasteControl();
-    EXPECT_TRUE(messages.shown.empty());
-
-    core::appState().modes.designMode = true;
-    EXPECT_NE(windows.editObject(0, 1, 1, 0), 0);
-    windows.copyandPasteControl();
-    EXPECT_EQ(messages.count(QStringLiteral("The object's dialog is not available yet.")), 1);
-    EXPECT_EQ(messages.count(QStringLiteral("The duplicate of page objects is not available yet.")), 1);
-    core::appState() = core::AppState();
 }
 
 }  // namespace

@@ -185,11 +185,11 @@ TEST_F(EditObjectTest, NewMemo) {
 // ends the press, a Picture lets it go on.
 TEST_F(EditObjectTest, LaterDialogsAndLearnerMode) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"),
-                      {pageObject(T::Text, 20, 20, 60, 60), pageObject(T::HyperLink, 100, 20, 140, 60),
+                      {pageObject(T::CheckMark, 20, 20, 60, 60), pageObject(T::HyperLink, 100, 20, 140, 60),
                        pageObject(T::Picture, 200, 20, 240, 60)}}});
     open();
     EXPECT_EQ(editor->editObject(0, 30, 30, 0), 1);
-    EXPECT_EQ(messages.count(QStringLiteral("The text dialog is not available yet.")), 1);
+    EXPECT_EQ(messages.count(QStringLiteral("The check-mark dialog is not available yet.")), 1);
     EXPECT_EQ(editor->editObject(2, 0, 0, 0), 0);
     core::appState().modes.designMode = false;
     EXPECT_EQ(editor->editObject(1, 0, 0, 0), 1);
@@ -298,6 +298,43 @@ TEST_F(PageEditorTest, DuplicatesAndSpeakerKeys) {
     EXPECT_EQ(objects()[5].type, static_cast<quint8>(T::Text));
     EXPECT_EQ(rectOf(objects()[5]).topLeft(), QPoint(500, 400));
     EXPECT_EQ(rectOf(objects()[5]).size(), rectOf(objects()[4]).size());
+}
+
+// The window's keys reach the editor through its key preview, whichever control has the focus,
+// in design mode only; outside it the same keys do nothing.
+TEST_F(PageEditorTest, TheWindowsKeysReachTheEditorInDesignModeOnly) {
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"),
+                      {pageObject(T::Text, 10, 20, 60, 40), pageObject(T::Text, 100, 20, 150, 40)}}});
+    open();
+    struct Row {
+        bool design;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::size_t objectsAfter;  // the page starts with two
+        QString said;
+    };
+    const Row rows[] = {
+        {true, Qt::Key_F9, {}, 3, {}},
+        {true, Qt::Key_F10, {}, 3, {}},
+        {true, Qt::Key_F2, {}, 2, QStringLiteral("Character ID Set To :2")},
+        {false, Qt::Key_F9, {}, 2, {}},
+        {false, Qt::Key_F2, {}, 2, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.design << " " << row.key);
+        form->document().changeObjects([](coursedata::PageObjectList& list) { list.resize(2); });
+        form->setDesignMode(row.design);
+        messages.shown.clear();
+        messages.answers = {1};
+        QWidget* focus = c().cmdPageNumber.at(0);
+        focus->setFocus();
+        QTest::keyClick(focus, row.key, row.modifiers);
+        EXPECT_EQ(objects().size(), row.objectsAfter);
+        EXPECT_EQ(messages.shown.size(), row.said.isEmpty() ? 0u : 1u);
+        if (!row.said.isEmpty()) {
+            EXPECT_EQ(messages.count(row.said), 1);
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <QComboBox>
+#include <QPlainTextEdit>
+
 #include "pageeditorfixture.h"
 
 namespace {
@@ -205,27 +208,81 @@ TEST_F(PageEditorTest, DeleteSelectBoxTakesTheAreaAway) {
     EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).size(), 1u);
 }
 
-// Text, TextBox, Memo and CheckBox are made in their dialog: while it is not there, the author
-// is told so and nothing is made; a dialog closed without OK makes nothing either.
+// Text, TextBox, Memo and CheckBox are made in their dialog: one closed without OK makes
+// nothing, even with a text typed.
 TEST_F(PageEditorTest, DialogTypesWaitForTheirDialog) {
     buildDesignBook();
     open();
-    form->objectActions().buttonToolsClick(0);
-    click({300, 300});
-    EXPECT_EQ(messages.count(QStringLiteral("The text dialog is not available yet.")), 1);
-    // The memo dialog is there: its Cancel makes nothing.
-    form->setDialogRunner([](QDialog& dialog) {
+    QStringList shown;
+    form->setDialogRunner([&shown](QDialog& dialog) {
         dialog.show();
-        dialog.findChild<skins::Button*>(QStringLiteral("MyButtons1"))->click();
+        shown << dialog.objectName();
+        if (auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Text1")))
+            text->setPlainText(QStringLiteral("typed"));
+        // Cancel: the memo's button 1, the text and check-box dialogs' button 4.
+        const bool memo = dialog.objectName() == QStringLiteral("FormMemo");
+        dialog.findChild<skins::Button*>(QStringLiteral("MyButtons%1").arg(memo ? 1 : 4))->click();
         return 0;
     });
+    form->objectActions().buttonToolsClick(0);
+    click({300, 300});
     form->objectActions().buttonToolsClick(1);
     click({300, 300});
     editor->cmdObjectClick(19);
     click({300, 300});
-    EXPECT_EQ(messages.count(QStringLiteral("The check-box dialog is not available yet.")), 1);
+    EXPECT_EQ(shown, (QStringList{"FormText", "FormMemo", "FormCheckBox"}));
     EXPECT_TRUE(objects().empty());
     EXPECT_TRUE(objectsOnDisk(QStringLiteral("D0U01L01.var")).empty());
+}
+
+// The CheckBox tool with 3 boxes of 14 pixels and the gap 10: three boxes in a column, one
+// group name.
+TEST_F(PageEditorTest, TheCheckBoxToolMakesAColumnInItsDialog) {
+    buildDesignBook();
+    open();
+    form->setDialogRunner([](QDialog& dialog) {
+        dialog.show();
+        dialog.findChild<QComboBox*>(QStringLiteral("ComboTotalQuestion"))
+            ->setCurrentText(QStringLiteral("3"));
+        dialog.findChild<skins::Button*>(QStringLiteral("MyButtons3"))->click();
+        return 0;
+    });
+    editor->cmdObjectClick(19);
+    click({100, 50});
+    ASSERT_EQ(objects().size(), 3u);
+    const QString group = coursedata::trimmedFieldText(objects()[0].text);
+    EXPECT_EQ(group.size(), 8);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(coursedata::trimmedFieldText(objects()[i].text), group);
+        EXPECT_EQ(rectOf(objects()[i]), QRect(QPoint(100, 50 + 24 * i), QSize(15, 15))) << i;
+    }
+}
+
+// The Text tool opens the text dialog: "Hello" and OK make a Text in the dialog's font, saved.
+TEST_F(PageEditorTest, TheTextToolMakesATextInTheDialogsFont) {
+    buildDesignBook();
+    open();
+    core::DialogFont font;
+    font.name = QStringLiteral("Tahoma");
+    font.size = 9.75;
+    commonDialogs.fonts = {font};
+    form->setDialogRunner([](QDialog& dialog) {
+        dialog.show();
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("Hello"));
+        dialog.findChild<skins::Button*>(QStringLiteral("MyButtons2"))->click();  // font
+        dialog.findChild<skins::Button*>(QStringLiteral("MyButtons3"))->click();  // OK
+        return 0;
+    });
+    form->objectActions().buttonToolsClick(0);
+    click({300, 300});
+    ASSERT_EQ(objects().size(), 1u);
+    const coursedata::PageObjectList saved =
+        objectsOnDisk(QStringLiteral("D0U01L01.var"));  // the active kind
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].type, static_cast<quint8>(T::Text));
+    EXPECT_EQ(coursedata::trimmedFieldText(saved[0].text), QStringLiteral("Hello"));
+    EXPECT_EQ(coursedata::trimmedFieldText(saved[0].font.fontName), QStringLiteral("Tahoma"));
+    EXPECT_EQ(saved[0].font.fontSize, 10);
 }
 
 TEST_F(PageEditorTest, ACheckBoxColumnAndATextBoxFromTheirDialogs) {

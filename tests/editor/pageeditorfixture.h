@@ -22,6 +22,7 @@
 #include "skins/scrollbars/newvscrollbar.h"
 #include "skins/windows/picturewidget.h"
 #include "support/designbookfixture.h"
+#include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/silentwaveaudio.h"
@@ -57,9 +58,9 @@ protected:
     }
 
     player::FormMain& open(editor::NewObjectDialogs* dialogs = nullptr) {
-        interimDialogs = std::make_unique<editor::EditorObjectDialogs>(messages, nullptr);
+        interimDialogs = std::make_unique<editor::EditorObjectDialogs>(messages, nullptr, &commonDialogs);
         editor = std::make_unique<editor::PageEditorService>(editor::PageEditorServices{
-            *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, neighbours, {}});
+            *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, {}});
         player::FormMainServices services{*paths, *settings, messages, *clips};
         quietparts::skin(services);
         quietparts::audio(services);
@@ -105,6 +106,7 @@ protected:
     Qt::CursorShape pointer() { return c().pictureMain->cursor().shape(); }
 
     testsupport::FakeMessageBoxes messages;
+    testsupport::FakeCommonDialogs commonDialogs;
     testsupport::FakeNeighbours neighbours;
     std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     std::unique_ptr<editor::EditorObjectDialogs> interimDialogs;

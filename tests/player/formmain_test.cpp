@@ -452,6 +452,58 @@ TEST_F(FormMainTest, TheWindowsKeysReachItBeforeItsControls) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// A control of the window that records the keys that reach it.
+struct KeyProbe : QWidget {
+    using QWidget::QWidget;
+    void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+    QList<int> keys;
+};
+
+// Outside design mode the window cancels the keys and the typed characters it did not act on,
+// except where answers are checked: there typed characters go on, and every key while the
+// edit box is open. A box that types keeps what it types all the same.
+TEST_F(FormMainTest, TheLearnersKeysAreCancelledOutsideDesignMode) {
+    buildStandardBook();
+    open();
+    auto* probe = new KeyProbe(form.get());
+    probe->setFocusPolicy(Qt::StrongFocus);
+    probe->show();
+    struct Row {
+        const char* mode;
+        bool design;
+        bool answers;
+        bool editBoxOpen;
+        bool keyGoesOn;   // Down, which types nothing
+        bool charGoesOn;  // "a"
+    };
+    const Row rows[] = {
+        {"learner", false, false, false, false, false},
+        {"learner, edit box open, no answers", false, false, true, false, false},
+        {"learner, answers", false, true, false, false, true},
+        {"learner, answers, edit box open", false, true, true, true, true},
+        {"author", true, false, false, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mode);
+        core::appState().modes.designMode = row.design;
+        core::appState().edition.checkAnswerEnabled = row.answers;
+        c().textBox->setVisible(row.editBoxOpen);
+        probe->keys.clear();
+        probe->setFocus();
+        QTest::keyClick(probe, Qt::Key_Down);
+        QTest::keyClick(probe, Qt::Key_A);
+        EXPECT_EQ(probe->keys.contains(Qt::Key_Down), row.keyGoesOn);
+        EXPECT_EQ(probe->keys.contains(Qt::Key_A), row.charGoesOn);
+    }
+    c().textBox->hide();
+    core::appState().modes.designMode = false;
+    core::appState().edition.checkAnswerEnabled = false;
+    c().textUnitNumber->show();
+    c().textUnitNumber->setFocus();
+    QTest::keyClicks(c().textUnitNumber, QStringLiteral("12"));
+    EXPECT_EQ(c().textUnitNumber->text(), QStringLiteral("12"));
+}
+
 TEST_F(FormMainTest, TheFrameDragsAndAnimates) {
     buildStandardBook();
     open();

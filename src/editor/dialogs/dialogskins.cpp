@@ -66,6 +66,16 @@ constexpr SkinButtonRow CheckRows[] = {
      nullptr, nullptr, 33, 110, 140},
 };
 
+// `FormBoxNew` and `FormShapeTip`: border colour, fill colour, OK, Cancel, Delete, Exit.
+constexpr SkinButtonRow BoxRows[] = {
+    {"MyButtons", 0, TextRows[0].up, TextRows[0].down, TextRows[0].move, nullptr, 21, 24, 124},
+    {"MyButtons", 1, TextRows[1].up, TextRows[1].down, TextRows[1].move, nullptr, 156, 24, 125},
+    {"MyButtons", 2, TextRows[3].up, TextRows[3].down, TextRows[3].move, nullptr, 63, 165, 101},
+    {"MyButtons", 3, TextRows[4].up, TextRows[4].down, TextRows[4].move, nullptr, 129, 165, 102},
+    {"MyButtons", 4, TextRows[5].up, TextRows[5].down, TextRows[5].move, nullptr, 200, 165, 103},
+    {"MyButtons", 5, TextRows[6].up, TextRows[6].down, TextRows[6].move, nullptr, 282, 0, 107},
+};
+
 constexpr const char* TextWords =
     "Fore Color/back Color/Font/Ok/Cancel/Delete/Exit Window/Close window/Close/Exit/";
 constexpr const char* MemoWords =
@@ -80,6 +90,9 @@ const DialogSkin Skins[] = {
     {"FormMemo", {300, 200}, "MainForm_Tools_Text_Background1", 128, 12, MemoWords, MemoRows},
     {"FormCheck", {400, 348}, "MainForm_Tools_Check_background", 129, 11, CheckWords, CheckRows},
     {"FormCheckBox", {313, 275}, nullptr, 127, 0, nullptr, CheckBoxRows},
+    // The caption routine draws nothing for these two: no title.
+    {"FormBoxNew", {299, 200}, "MainForm_Tools_Text_Background1", 0, 0, nullptr, BoxRows},
+    {"FormShapeTip", {450, 200}, "MainForm_Tools_Text_Background1", 0, 0, nullptr, BoxRows},
 };
 
 bool isEnter(int key) {
@@ -128,6 +141,8 @@ DialogKeyAction dialogKeyAction(SkinnedDialogKind kind, const DialogKeyPress& pr
                 return DialogKeyAction::SelectAll;
             return DialogKeyAction::None;
         case SkinnedDialogKind::FormCheck:
+        case SkinnedDialogKind::FormBoxNew:
+        case SkinnedDialogKind::FormShapeTip:
             return press.key == Qt::Key_F4 ? DialogKeyAction::CloseWithoutOk : DialogKeyAction::None;
         case SkinnedDialogKind::FormCheckBox: return DialogKeyAction::None;
     }

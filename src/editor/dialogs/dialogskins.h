@@ -7,7 +7,15 @@
 // The skins, keys and voice words of the small skinned object dialogs, as data.
 namespace editor {
 
-enum class SkinnedDialogKind { FormText, FormTextBox, FormMemo, FormCheck, FormCheckBox };
+enum class SkinnedDialogKind {
+    FormText,
+    FormTextBox,
+    FormMemo,
+    FormCheck,
+    FormCheckBox,
+    FormBoxNew,
+    FormShapeTip
+};
 
 // One picture button of a dialog: its control array and index, its up, pressed, hover and
 // disabled bitmaps (nullptr: none), its place in window pixels and its tool tip (a string

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <cmath>
 
 #include "core/state/appstate.h"
@@ -43,15 +42,7 @@ FormMemo::FormMemo(coursedata::PageObject& currentObject, contracts::VoiceComman
     QPalette palette = text1->palette();
     palette.setColor(QPalette::Base, QColor(192, 192, 255));
     text1->setPalette(palette);
-    // The box's length limit: a longer text is cut back to its first characters.
-    connect(text1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = text1->toPlainText();
-        if (text.size() <= MaxLength)
-            return;
-        const QSignalBlocker quiet(text1);
-        text1->setPlainText(text.left(MaxLength));
-        text1->moveCursor(QTextCursor::End);
-    });
+    limitLength(*text1, MaxLength);
     cmdOk = plainButton(this, QStringLiteral("CmdOK"), QStringLiteral("Ok"), 24);
     cmdCancel = plainButton(this, QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), 100);
     cmdDelete = plainButton(this, QStringLiteral("CmdDelete"), QStringLiteral("Delete"), 176);

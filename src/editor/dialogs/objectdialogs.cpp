@@ -1,7 +1,11 @@
 #include "editor/dialogs/objectdialogs.h"
 
 #include "core/messages/messageboxes.h"
+#include "editor/dialogs/formboxnew.h"
+#include "editor/dialogs/formcheckbox.h"
 #include "editor/dialogs/formmemo.h"
+#include "editor/dialogs/formtext.h"
+#include "editor/dialogs/formtextbox.h"
 #include "editor/logging.h"
 
 namespace editor {
@@ -26,6 +30,13 @@ QString dialogName(ObjectDialogKind kind) {
         case K::Properties: return QStringLiteral("The properties editor");
     }
     return QString();
+}
+
+// Loaded (built), then the Tag, then shown modally: the order the frame relies on.
+bool showSkinned(SkinnedDialog& dialog, const QString& tag, const DialogRunner& run) {
+    dialog.setTag(tag);
+    run(dialog);
+    return dialog.closedWithOk();
 }
 
 }  // namespace
@@ -53,9 +64,27 @@ bool EditorObjectDialogs::showObjectDialog(ObjectDialogKind kind, coursedata::Pa
                                            const QString& tag, const DialogRunner& run) {
     if (kind == ObjectDialogKind::Memo) {
         FormMemo dialog(currentObject, voice_);
-        dialog.setTag(tag);
-        run(dialog);
-        return dialog.closedWithOk();
+        return showSkinned(dialog, tag, run);
+    }
+    if (kind == ObjectDialogKind::Text) {
+        FormText dialog(currentObject, commonDialogs_, voice_);
+        return showSkinned(dialog, tag, run);
+    }
+    if (kind == ObjectDialogKind::BoxNew) {
+        FormBoxNew dialog(currentObject, commonDialogs_);
+        return showSkinned(dialog, tag, run);
+    }
+    if (kind == ObjectDialogKind::ShapeTip) {
+        FormShapeTip dialog(currentObject, commonDialogs_);
+        return showSkinned(dialog, tag, run);
+    }
+    if (kind == ObjectDialogKind::CheckBox) {
+        FormCheckBox dialog(currentObject, commonDialogs_);
+        return showSkinned(dialog, tag, run);
+    }
+    if (kind == ObjectDialogKind::TextBox) {
+        FormTextBox dialog(currentObject, messages_, commonDialogs_, voice_);
+        return showSkinned(dialog, tag, run);
     }
     sayNotAvailable(messages_, dialogName(kind));
     return false;

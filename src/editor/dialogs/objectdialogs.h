@@ -7,8 +7,9 @@ namespace contracts {
 class VoiceCommandHub;
 }
 namespace core {
+class CommonDialogs;
 class MessageBoxes;
-}
+}  // namespace core
 
 namespace editor {
 
@@ -43,19 +44,22 @@ public:
     bool showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) override;
 };
 
-// The dialogs built so far (the memo dialog); every other one says in the program's message box
-// that it is not available yet, and leaves the record alone.
+// The dialogs built so far (text, text-box, memo, check-box, box and shape-tip); every other one says in the
+// program's message box that it is not available yet, and leaves the record alone.
 class EditorObjectDialogs : public ObjectDialogs {
 public:
-    // `voice`: the hub the dialogs give their words to; may be null.
-    EditorObjectDialogs(core::MessageBoxes& messages, contracts::VoiceCommandHub* voice)
-        : messages_(messages), voice_(voice) {}
+    // `voice`: the hub the dialogs give their words to; may be null. `commonDialogs`: the colour
+    // and font dialogs; null: the dialogs' colour and font buttons do nothing.
+    EditorObjectDialogs(core::MessageBoxes& messages, contracts::VoiceCommandHub* voice,
+                        core::CommonDialogs* commonDialogs = nullptr)
+        : messages_(messages), voice_(voice), commonDialogs_(commonDialogs) {}
     bool showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject, const QString& tag,
                           const DialogRunner& run) override;
 
 private:
     core::MessageBoxes& messages_;
     contracts::VoiceCommandHub* voice_;
+    core::CommonDialogs* commonDialogs_;
 };
 
 // Says in the program's message box that `what` is not available yet.

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <cstring>
 
 #include "contracts/voicecommandhub.h"
@@ -169,6 +171,17 @@ bool SkinnedDialog::handleKey(QObject* target, QKeyEvent* event) {
 void SkinnedDialog::keyAction(DialogKeyAction action) {
     if (action == DialogKeyAction::CloseWithoutOk)
         closeWithoutOk();
+}
+
+void limitLength(QPlainTextEdit& box, int limit) {
+    QObject::connect(&box, &QPlainTextEdit::textChanged, &box, [&box, limit] {
+        const QString text = box.toPlainText();
+        if (text.size() <= limit)
+            return;
+        const QSignalBlocker quiet(&box);
+        box.setPlainText(text.left(limit));
+        box.moveCursor(QTextCursor::End);
+    });
 }
 
 }  // namespace editor

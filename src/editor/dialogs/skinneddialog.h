@@ -6,6 +6,8 @@
 #include "editor/dialogs/dialogskins.h"
 #include "editor/dialogs/objectdialog.h"
 
+class QPlainTextEdit;
+
 namespace contracts {
 class VoiceCommandHub;
 }
@@ -78,5 +80,9 @@ private:
     QPoint grab_;
     bool activated_ = false;
 };
+
+// An edit box's length limit: a longer text (typed or pasted) is cut back to its first `limit`
+// characters.
+void limitLength(QPlainTextEdit& box, int limit);
 
 }  // namespace editor

@@ -23,4 +23,10 @@ PageWindowKey pageWindowKey(int keyCode, const PageKeyState& state) {
     }
 }
 
+bool keyReachesControl(bool typesCharacter, const KeyPassState& state) {
+    if (state.designMode)
+        return true;
+    return state.checkAnswerEnabled && (typesCharacter || state.editBoxOpen);
+}
+
 }  // namespace player

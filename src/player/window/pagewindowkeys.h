@@ -3,8 +3,8 @@
 namespace player {
 
 // The page window's own keys for the learner. The window sees them before its controls (its
-// key preview); a text box that types a key (the answer edit box, the unit number box) keeps
-// it.
+// key preview, player::PageKeyPreview); a text box that types a key (the answer edit box, the
+// unit number box) keeps it.
 enum class PageWindowKey {
     None,
     PauseOrPlay,     // Space: the page audio's MCI control pauses a playing sound, plays any other
@@ -23,5 +23,17 @@ struct PageKeyState {
 
 // The action of a key (the window system's key code, `vbKeyCode`) in this state.
 PageWindowKey pageWindowKey(int keyCode, const PageKeyState& state);
+
+// Whether a key the window did not act on goes on to the control that has the focus. In design
+// mode every key does. Outside it the key itself is cancelled unless the edit box is open and
+// answers are checked, and a typed character is cancelled unless answers are checked: so a key
+// reaches the control only where answers are checked, and there when it types a character or
+// the edit box is open.
+struct KeyPassState {
+    bool designMode = false;
+    bool editBoxOpen = false;
+    bool checkAnswerEnabled = false;
+};
+bool keyReachesControl(bool typesCharacter, const KeyPassState& state);
 
 }  // namespace player

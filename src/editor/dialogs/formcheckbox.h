@@ -1,0 +1,54 @@
+#pragma once
+#include "editor/dialogs/skinneddialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace core {
+class CommonDialogs;
+}
+
+namespace editor {
+
+// `FormCheckBox`: a CheckBox object of an exercise group, in design mode: the group name, the
+// number of boxes to create, their size and shape, the gap and an optional tip. It is also the
+// dialog the check-box tool makes its column of boxes in (Tag "New"). No keys, no voice words.
+class FormCheckBox : public SkinnedDialog {
+    Q_OBJECT
+public:
+    // `dialogs`: the colour and font dialogs; nullptr: those buttons do nothing.
+    FormCheckBox(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
+                 QWidget* parent = nullptr);
+
+    // `MyButtons_Click`(index): 0 fore colour, 1 back colour, 2 font, 3 OK, 4 Cancel, 5 Delete,
+    // 6 Exit.
+    void myButtonsClickAt(int index);
+
+    QLineEdit* textGroupName = nullptr;
+    QComboBox* comboTotalQuestion = nullptr;
+    QComboBox* comboCheckboxSize = nullptr;
+    QLabel* pictureCheckBoxSize = nullptr;
+    QLineEdit* textIndent = nullptr;
+    QComboBox* comboCheckboxType = nullptr;
+    QLineEdit* textTip = nullptr;
+    QCheckBox* checkShowTip = nullptr;
+    QLabel* label1 = nullptr;
+
+protected:
+    void setUpDialog() override;
+    void formActivate() override;
+    void done(int result) override;
+
+private:
+    void chooseColor(bool back);
+    void okSteps();
+
+    core::CommonDialogs* dialogs_;
+};
+
+// Eight digits, each from 1 to 9: the group name of a new check box.
+QString newCheckBoxGroupName();
+
+}  // namespace editor

@@ -1,0 +1,163 @@
+#include "editor/dialogs/formtext.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/state/appstate.h"
+
+namespace editor {
+namespace {
+
+constexpr int EditionWithCharacterSetList = 16;
+constexpr double EditBoxFontSize = 8.5;
+
+bool designMode() {
+    return core::appState().modes.designMode;
+}
+
+}  // namespace
+
+TextDialog::TextDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject,
+                       core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent)
+    : SkinnedDialog(kind, currentObject, voice, parent) {
+    text1 = new QPlainTextEdit(this);
+    text1->setObjectName(QStringLiteral("Text1"));
+    limitLength(*text1, MaxLength);
+    label1 = new QLabel(QStringLiteral("Sample"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setAutoFillBackground(true);
+    QPalette palette = label1->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label1->setPalette(palette);
+    sample_ = std::make_unique<TextSample>(*label1, dialogs);
+    connect(this, &SkinnedDialog::myButtonsClick, this, &TextDialog::myButtonsClickAt);
+}
+
+QPushButton* TextDialog::plainButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);  // Enter belongs to the edit box's own keys
+    button->setGeometry(place);
+    return button;
+}
+
+// The edit box in "Arial" 8.5 points whatever the object's font; the sample in the record's.
+// The character set 0 that editions 7 and 16 give both has no meaning for Unicode fonts, so
+// nothing is set for it.
+void TextDialog::fillFontsFromRecord() {
+    QFont boxFont(QStringLiteral("Arial"));
+    boxFont.setPointSizeF(EditBoxFontSize);
+    text1->setFont(boxFont);
+    sample_->takeFrom(currentObject());
+}
+
+void TextDialog::myButtonsClickAt(int index) {
+    switch (index) {
+        case 0: sample_->chooseColor(currentObject(), false, this); break;
+        case 1: sample_->chooseColor(currentObject(), true, this); break;
+        case 2: sample_->chooseFont(currentObject(), this); break;
+        case 3: okSteps(); break;
+        case 4:
+        case 6: closeWithoutOk(); break;
+        case 5: deleteObject(); break;
+        default: break;
+    }
+}
+
+bool TextDialog::isFirstEditBox(const QObject* target) const {
+    return target == text1;
+}
+
+void TextDialog::keyAction(DialogKeyAction action) {
+    switch (action) {
+        case DialogKeyAction::Ok: okSteps(); break;
+        case DialogKeyAction::Cancel: closeWithoutOk(); break;
+        case DialogKeyAction::Delete: deleteObject(); break;
+        case DialogKeyAction::SelectAll: text1->selectAll(); break;
+        default: SkinnedDialog::keyAction(action); break;
+    }
+}
+
+bool TextDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text1 && event->type() == QEvent::FocusOut && isVisible() && !designMode())
+        text1->setFocus();
+    return SkinnedDialog::eventFilter(watched, event);
+}
+
+FormText::FormText(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
+                   contracts::VoiceCommandHub* voice, QWidget* parent)
+    : TextDialog(SkinnedDialogKind::FormText, currentObject, dialogs, voice, parent) {
+    text1->setGeometry(27, 79, 248, 18);
+    label1->setGeometry(28, 112, 248, 49);
+    cmdConvertToTextBox =
+        plainButton(this, "CmdConvertToTextBox", QStringLiteral("Convert TextBox"), QRect(92, 56, 95, 18));
+    cmdConvertToTextBox->hide();
+    combo1 = new QComboBox(this);
+    combo1->setObjectName(QStringLiteral("Combo1"));
+    combo1->setGeometry(192, 56, 97, 21);
+    combo1->hide();
+    const char* propCaptions[] = {"Fore Color", "Back Color", "Font"};
+    for (int i = 0; i < 3; ++i) {
+        chooseProp[i] = plainButton(this, "ChooseProp", QString::fromLatin1(propCaptions[i]),
+                                    QRect(8 + i * 96, 201, 90, 23));
+        connect(chooseProp[i], &QPushButton::clicked, this, [this, i] { myButtonsClickAt(i); });
+    }
+    cmdCancel = plainButton(this, "CmdCancel", QStringLiteral("Cancel"), QRect(8, 232, 90, 23));
+    cmdDelete = plainButton(this, "CmdDelete", QStringLiteral("Delete"), QRect(104, 232, 90, 23));
+    cmdOK = plainButton(this, "CmdOK", QStringLiteral("Ok"), QRect(200, 232, 90, 23));
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { closeWithoutOk(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteObject(); });
+    connect(cmdConvertToTextBox, &QPushButton::clicked, this, &FormText::cmdConvertToTextBoxClick);
+    formLoad();
+}
+
+// After the skin: the design-mode height of the box, edition 16's character-set list, the
+// design-mode controls.
+void FormText::setUpDialog() {
+    if (designMode())
+        text1->resize(248, 86);
+    if (core::appState().edition.editionId == EditionWithCharacterSetList) {
+        combo1->addItems(
+            {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("128"), QStringLiteral("255")});
+        combo1->setCurrentIndex(0);
+    }
+    combo1->setVisible(designMode());
+    cmdConvertToTextBox->setVisible(designMode());
+}
+
+// `Form_Activate`.
+void FormText::formActivate() {
+    if (!isNew())
+        text1->setPlainText(coursedata::trimmedFieldText(currentObject().text));
+    else
+        text1->clear();
+    fillFontsFromRecord();
+    if (!designMode())
+        text1->setFocus();
+}
+
+void FormText::okSteps() {
+    coursedata::PageObject& record = currentObject();
+    sample().writeTo(record);
+    record.text = text1->toPlainText().left(MaxLength).trimmed();
+    if (record.text.isEmpty())
+        record.lock = true;
+    closeWithOk();
+}
+
+void FormText::cmdConvertToTextBoxClick() {
+    currentObject().type = static_cast<quint8>(coursedata::PageObjectType::TextBox);
+    okSteps();
+}
+
+// `Form_Unload`: a new Text closed with its box exactly empty is marked deleted.
+void FormText::done(int result) {
+    if (isNew() && text1->toPlainText().isEmpty())
+        currentObject().lock = true;
+    TextDialog::done(result);
+}
+
+}  // namespace editor

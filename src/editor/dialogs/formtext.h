@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "editor/dialogs/skinneddialog.h"
+#include "editor/dialogs/textsample.h"
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace editor {
+
+// What the text and text-box dialogs share: the first edit box `Text1` (at most 1020
+// characters, "Arial" 8.5 points), the sample `Label1` with its colour and font buttons, the
+// buttons 0 fore colour, 1 back colour, 2 font, 3 OK, 4 Cancel, 5 Delete, 6 Exit, and the keys of
+// the first edit box (outside design mode it takes the focus back whenever it loses it).
+class TextDialog : public SkinnedDialog {
+    Q_OBJECT
+public:
+    static constexpr int MaxLength = 1020;  // the Text field's characters
+
+    // `MyButtons_Click`(index).
+    void myButtonsClickAt(int index);
+    const TextSample& sample() const { return *sample_; }
+
+    QPlainTextEdit* text1 = nullptr;
+    QLabel* label1 = nullptr;
+
+protected:
+    // `dialogs`: the colour and font dialogs; nullptr: those buttons do nothing.
+    TextDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
+               contracts::VoiceCommandHub* voice, QWidget* parent);
+
+    // OK's steps: the record written, then the dialog closes (or stays open with a message).
+    virtual void okSteps() = 0;
+    // The edit box's and the sample's font and colours from the record.
+    void fillFontsFromRecord();
+    bool isFirstEditBox(const QObject* target) const override;
+    void keyAction(DialogKeyAction action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    static QPushButton* plainButton(QWidget* parent, const char* name, const QString& caption, QRect place);
+
+private:
+    std::unique_ptr<TextSample> sample_;
+};
+
+// `FormText`: a Text object's text, colours and font, and the dialog every new Text and TextBox
+// is made in. In design mode "Convert TextBox" turns the object into a TextBox; edition 16's
+// character-set list `Combo1` changes nothing.
+class FormText : public TextDialog {
+    Q_OBJECT
+public:
+    FormText(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
+             contracts::VoiceCommandHub* voice = nullptr, QWidget* parent = nullptr);
+
+    // "Convert TextBox": the type becomes TextBox, then OK.
+    void cmdConvertToTextBoxClick();
+
+    QPushButton* cmdConvertToTextBox = nullptr;
+    QComboBox* combo1 = nullptr;
+    // The plain buttons below the window's design height: `ChooseProp` 0 to 2 do what
+    // `MyButtons` 0 to 2 do; `CmdOK` has no action.
+    std::array<QPushButton*, 3> chooseProp{};
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+protected:
+    void setUpDialog() override;
+    void formActivate() override;
+    void okSteps() override;
+    void done(int result) override;
+};
+
+}  // namespace editor

@@ -1,0 +1,108 @@
+#include "editor/dialogs/formtextbox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/messages/messageboxes.h"
+#include "core/state/appstate.h"
+
+namespace editor {
+namespace {
+
+constexpr int EditionWithTahomaAnswers = 22;
+const QString kSeparator = QStringLiteral("//");
+
+bool designMode() {
+    return core::appState().modes.designMode;
+}
+
+}  // namespace
+
+QString joinTextBoxText(const QString& first, const QString& second) {
+    const QString joined = first.trimmed().isEmpty() ? first : first + kSeparator + second;
+    return joined.trimmed();
+}
+
+std::pair<QString, QString> splitTextBoxText(const QString& stored) {
+    const QString text = coursedata::fieldText(stored);
+    const qsizetype at = text.indexOf(kSeparator);
+    if (at < 0)
+        return {text.trimmed(), QString()};
+    return {text.left(at).trimmed(), text.mid(at + kSeparator.size()).trimmed()};
+}
+
+QString textBoxTooLongMessage() {
+    return QStringLiteral(
+               "The text is too long: the answer and the text after it hold at most %1 characters "
+               "together.")
+        .arg(TextDialog::MaxLength);
+}
+
+FormTextBox::FormTextBox(coursedata::PageObject& currentObject, core::MessageBoxes& messages,
+                         core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent)
+    : TextDialog(SkinnedDialogKind::FormTextBox, currentObject, dialogs, voice, parent), messages_(messages) {
+    text1->setGeometry(27, 79, 248, 34);
+    text2 = new QPlainTextEdit(this);
+    text2->setObjectName(QStringLiteral("Text2"));
+    text2->setGeometry(27, 116, 248, 36);
+    checkMultiline = new QCheckBox(QStringLiteral("Multiline"), this);
+    checkMultiline->setObjectName(QStringLiteral("CheckMultiline"));
+    checkMultiline->setGeometry(28, 56, 131, 18);
+    label1->setGeometry(272, 120, 248, 49);
+    cmdConvertToText =
+        plainButton(this, "CmdConvertToText", QStringLiteral("Convert To Text"), QRect(235, 172, 55, 27));
+    cmdConvertToText->hide();
+    connect(cmdConvertToText, &QPushButton::clicked, this, &FormTextBox::cmdConvertToTextClick);
+    formLoad();
+}
+
+void FormTextBox::setUpDialog() {
+    if (designMode())
+        text1->resize(248, 45);
+}
+
+// `Form_Activate` (the Tag is always "OLD").
+void FormTextBox::formActivate() {
+    const coursedata::PageObject& record = currentObject();
+    cmdConvertToText->setVisible(designMode());
+    const auto [first, second] = splitTextBoxText(record.text);
+    text1->setPlainText(first);
+    text2->setPlainText(second);
+    fillFontsFromRecord();
+    checkMultiline->setChecked(record.solid != 0);
+    if (!designMode())
+        text1->setFocus();
+    if (core::appState().edition.editionId == EditionWithTahomaAnswers) {
+        QFont tahoma(QStringLiteral("tahoma"));
+        tahoma.setPointSize(12);
+        text1->setFont(tahoma);
+    }
+}
+
+// OK: refused, with nothing written, when the joined text would not fit the field.
+void FormTextBox::okSteps() {
+    const QString text = joinTextBoxText(text1->toPlainText(), text2->toPlainText());
+    if (text.size() > MaxLength) {
+        messages_.msgBox(textBoxTooLongMessage(), 0, QString());
+        return;
+    }
+    coursedata::PageObject& record = currentObject();
+    record.text = text;
+    sample().writeTo(record);
+    record.solid = checkMultiline->isChecked() ? -1 : 0;
+    if (record.text.isEmpty())
+        record.lock = true;
+    closeWithOk();
+}
+
+void FormTextBox::cmdConvertToTextClick() {
+    const quint8 before = currentObject().type;
+    currentObject().type = static_cast<quint8>(coursedata::PageObjectType::Text);
+    okSteps();
+    if (!closedWithOk())
+        currentObject().type = before;  // refused: nothing changes
+}
+
+}  // namespace editor

@@ -1,0 +1,44 @@
+#include "player/window/pagekeypreview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace player {
+
+PageKeyPreview::PageKeyPreview(QWidget& window, Hooks hooks)
+    : QObject(&window), window_(window), hooks_(std::move(hooks)) {
+    qApp->installEventFilter(this);
+}
+
+PageKeyPreview::~PageKeyPreview() {
+    qApp->removeEventFilter(this);
+}
+
+// The window itself or one of its controls; a dialog the window opened is a window of its own.
+bool PageKeyPreview::inWindow(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget != nullptr && (widget == &window_ || window_.isAncestorOf(widget));
+}
+
+bool PageKeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (delivering_ || (type != QEvent::KeyPress && type != QEvent::KeyRelease) || !inWindow(watched))
+        return false;
+    auto& control = static_cast<QWidget&>(*watched);
+    auto& key = static_cast<QKeyEvent&>(*event);
+    if (&control != &window_ && hooks_.keepsOwnKeys(control))
+        return false;
+    const bool acted = type == QEvent::KeyPress ? hooks_.keyDown(key) : hooks_.keyUp(key);
+    if (acted || !hooks_.reachesControl(key))
+        return true;
+    // The control gets the key now, and a key it leaves goes up through its parents as usual.
+    // Delivered here, so that the window, one of those parents, does not act on it twice.
+    delivering_ = true;
+    QCoreApplication::sendEvent(&control, event);
+    delivering_ = false;
+    event->accept();
+    return true;
+}
+
+}  // namespace player
