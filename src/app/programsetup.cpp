@@ -14,6 +14,7 @@
 #include "platform/files/atomicsave.h"
 #include "platform/media/mediaplayerdevice.h"
 #include "platform/media/waveaudiodevice.h"
+#include "skins/button/button.h"
 
 namespace app {
 
@@ -38,22 +39,28 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       wordSounds_(paths_, clips_),
       bookmarks_(paths_),
       unbuilt_(messages_),
+      speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
+      voiceCommands_({[this] { return srServices(); },
+                      [this](const QString& key) { return settings_.getProgramFlag(key); },
+                      [this](const QString& key, bool value) { settings_.setProgramFlag(key, value); },
+                      [] { return core::appState().edition.resourceDllHandle.get(); },
+                      {}}),
       messageTexts_(disc_, paths_),
       learnerWindows_({settings_,
                        paths_,
                        messages_,
                        [this](int number) { return messageTexts_.getMessageText(number); },
-                       unbuilt_,
+                       voiceCommands_,
                        {},
                        &dialogs_,
                        srServices(),
                        &mediaViewers_,
-                       {}}),
+                       [this](bool load) { loadVoiceCommandHub(load); }}),
       movieWindows_({paths_,
                      messages_,
                      persianShaper_,
                      unbuilt_,
-                     unbuilt_,
+                     voiceCommands_,
                      [] { return std::make_unique<platform::MediaPlayerDevice>(); },
                      {},
                      [this](const QString& moviePath) { unbuilt_.showMovieGame(moviePath); },
@@ -62,17 +69,16 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                      messages_,
                      waveOutVolume_,
                      clips_,
-                     unbuilt_,
+                     voiceCommands_,
                      [] { return std::make_unique<platform::MediaPlayerDevice>(); },
                      {},
                      {}}),
-      dictionaryWindows_({paths_, persianShaper_, clips_, mediaViewers_, unbuilt_, {}}),
+      dictionaryWindows_({paths_, persianShaper_, clips_, mediaViewers_, voiceCommands_, {}}),
       startPageWindows_(
           {settings_, messages_, mediaViewers_, volumes_, [this] { unbuilt_.loadFormInternet(); }, {}, {}}),
-      objectDialogs_(messages_, &unbuilt_),
+      objectDialogs_(messages_, &voiceCommands_),
       editor_({paths_, messages_, objectDialogs_, unbuilt_,
                [this](int number) { return messageTexts_.getMessageText(number); }, &objectDialogs_}),
-      speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
       neighbours_{.startPage = startPage_,
                   .pageWindow = pageWindow_,
@@ -87,11 +93,13 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .pronunciationWindow = unbuilt_,
                   .recorder = unbuilt_,
                   .folderChooser = startPageWindows_,
-                  .voiceCommands = unbuilt_,
+                  .voiceCommands = voiceCommands_,
                   .editor = editor_},
       pageWindow_(pageWindowServices(), neighbours_),
       startPage_(settings_, launchServices()) {
     clips_.setOutputLevel(waveOutVolume_.outputLevel());
+    messages_.setVoiceCommandHub(&voiceCommands_);
+    skins::Button::setProgramVoiceCommandWindow(&voiceCommands_);
     QObject::connect(&waveOutVolume_, &platform::WaveOutVolume::volumeChanged, &clips_,
                      &platform::ClipPlayer::setOutputLevel);
 }
@@ -122,7 +130,7 @@ speech::SrServices ProgramSetup::srServices() {
 
 // The sentence window plays a page's model line on the program's clip player and waits for it.
 speech::SentenceWindowServices ProgramSetup::sentenceWindowServices() {
-    speech::SentenceWindowServices services{srServices(), messages_, unbuilt_, unbuilt_, {}};
+    speech::SentenceWindowServices services{srServices(), messages_, unbuilt_, voiceCommands_, {}};
     services.hooks.playModel = [this](const contracts::SentenceRequest& request) {
         clips_.playaFile(request.modelWaveFile, request.audioFrom, request.audioTo, true);
     };
@@ -134,11 +142,20 @@ launcher::LaunchServices ProgramSetup::launchServices() {
             &persianShaper_};
 }
 
+void ProgramSetup::loadVoiceCommandHub(bool load) {
+    if (load)
+        voiceCommands_.load();
+    else
+        voiceCommands_.unload();
+}
+
 void ProgramSetup::loadPersianCharTable() {
     core::showPlainMessages(messages_, persianLoader_.loadPersianCharTable().messages);
 }
 
-ProgramSetup::~ProgramSetup() = default;
+ProgramSetup::~ProgramSetup() {
+    skins::Button::setProgramVoiceCommandWindow(nullptr);
+}
 
 void ProgramSetup::terminate() {
     // End at once, as the program always did: no window gets its closing events. What the
@@ -190,7 +207,8 @@ bool ProgramSetup::start() {
                                            QLatin1String(coursedata::ContentIndexName),
                                            QLatin1String(coursedata::ContentDataName));
                                    },
-                                   {}};
+                                   {},
+                                   [this] { loadVoiceCommandHub(true); }};
     core::Startup(services).main(environment);
     return true;
 }

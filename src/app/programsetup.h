@@ -39,6 +39,7 @@
 #include "skins/messageform/programmessageboxes.h"
 #include "speech/recognition/sr.h"
 #include "speech/sentence/sentencewindows.h"
+#include "speech/voicecommand/voicecommandwindows.h"
 
 namespace app {
 
@@ -74,6 +75,10 @@ public:
     dictionary::DictionaryWindows& dictionaryWindows() { return dictionaryWindows_; }
     // The start page's own windows and the folder chooser, for scripted runs (setShownHook).
     launcher::StartPageWindows& startPageWindows() { return startPageWindows_; }
+    // The voice-command hub, loaded only while both voice-command switches are on.
+    speech::VoiceCommandWindows& voiceCommands() { return voiceCommands_; }
+    // The hub's load as the start routine and the settings dialog's "Ok" ask for it.
+    void loadVoiceCommandHub(bool load);
 
 private:
     [[noreturn]] void terminate();
@@ -114,6 +119,8 @@ private:
     dictionary::DictionaryWordSounds wordSounds_;
     coursedata::Bookmarks bookmarks_;  // the learner's bookmark files
     UnbuiltWindows unbuilt_;  // the windows of later subsystems
+    speech::SpeechEngineCheckOnce speechEngineCheck_;  // the core's engine check, once per run
+    speech::VoiceCommandWindows voiceCommands_;        // the voice-command hub
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
     learners::LearnerWindows learnerWindows_;
     movies::MovieWindows movieWindows_;
@@ -122,7 +129,6 @@ private:
     launcher::StartPageWindows startPageWindows_;
     editor::EditorObjectDialogs objectDialogs_;         // the page editor's object dialogs
     editor::PageEditorService editor_;                  // the page editor in the page window
-    speech::SpeechEngineCheckOnce speechEngineCheck_;   // the core's engine check, once per run
     speech::SentenceWindows sentenceWindows_;
     // Every window one subsystem opens in another. The page window and the start page are
     // built after it with it, and it names them before they are built: nothing calls a
