@@ -29,6 +29,7 @@ public:
 
     // VoiceCommandHub: not loaded; no edition makes voice commands available.
     void setVoiceCommand(const QString& words, int formId, bool enabled) override;
+    void bindVoiceCommands(int, contracts::VoiceCommandBinding) override {}
     bool voiceCommandLoaded() const override { return false; }
     bool playVoiceCommands() const override { return false; }
     bool isReachable() const override { return false; }

@@ -74,6 +74,12 @@ public:
     // `CmdSettings_Click`: the settings dialog.
     void cmdSettingsClick();
 
+    // The words the start page registers while voice commands are on, and its form id.
+    static constexpr int VoiceFormId = 1;
+    static constexpr const char* VoiceWords =
+        "Part One/Part Two/Part Three/Part Four/About Us/Help/Website/Products/minimize/maximize/Select User/"
+        "Calendar/Settings/Close Window/Exit Window/Exit/Close/";
+
     // The controls.
     skins::Button* buttonPush(int index) const;
     QList<skins::Button*> buttonPushElements() const { return elements(); }
@@ -112,6 +118,7 @@ private:
 
     // Events and timers (formselectbookevents.cpp).
     void formActivate();
+    void registerVoiceWords();
     void showCreditLine(int button, int shift);
     void timerMoveTick();
     void timer1Tick();
