@@ -39,7 +39,6 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       clips_(std::make_unique<platform::WaveAudioDevice>()),
       wordSounds_(paths_, clips_),
       bookmarks_(paths_),
-      unbuilt_(messages_),
       speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
       voiceCommands_({[this] { return srServices(); },
                       [this](const QString& key) { return settings_.getProgramFlag(key); },

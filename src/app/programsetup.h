@@ -4,7 +4,6 @@
 #include "app/speechobjectdialogs.h"
 #include "app/moviedialogs.h"
 #include "app/pageroleplaylink.h"
-#include "app/unbuiltwindows.h"
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
 #include "core/checks/displaymodes.h"
@@ -140,7 +139,6 @@ private:
     platform::ClipPlayer clips_;             // the program's clip player
     dictionary::DictionaryWordSounds wordSounds_;
     coursedata::Bookmarks bookmarks_;  // the learner's bookmark files
-    UnbuiltWindows unbuilt_;  // the windows of later subsystems
     speech::SpeechEngineCheckOnce speechEngineCheck_;  // the core's engine check, once per run
     speech::VoiceCommandWindows voiceCommands_;        // the voice-command hub
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
