@@ -26,4 +26,10 @@ namespace duvessa {
 const std::vector<StartPageSkin>& skins();
 }
 
+// Editions 22 to 27, 29 and 30 in the newer style, and edition 28's fixed elements.
+namespace newerstyle {
+const std::vector<StartPageSkin>& skins();
+const std::vector<LaunchAction>& launchActions();
+}  // namespace newerstyle
+
 }  // namespace startpages

@@ -20,4 +20,23 @@ std::vector<FixedElement> layoutB() {
     };
 }
 
+std::vector<FixedElement> layoutBWithHelpPicture() {
+    std::vector<FixedElement> layout = layoutB();
+    for (FixedElement& e : layout) {
+        if (e.button == 5)
+            e = {5, FixedCommand::HelpPicture, QStringLiteral("Documnet")};
+    }
+    return layout;
+}
+
+StepOrder olderOrder() {
+    using enum BookValue;
+    return {{BookCode}, {}};
+}
+
+StepOrder newerOrder() {
+    using enum BookValue;
+    return {{BookCode, FirstUnit, UnitCount, UnitCode, StartUnitCode, Archives, Progress, Extras}, {}};
+}
+
 }  // namespace startpages

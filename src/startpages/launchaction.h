@@ -12,15 +12,19 @@
 namespace startpages {
 
 // One entry of a lesson-part table as a launch action writes it (never the locked flag).
+// A row without a name is a gap: the book does not write that entry.
 struct LessonPartRow {
-    const char* name;
-    const char* letter;
-    const char* caption;
+    const char* name = nullptr;
+    const char* letter = nullptr;
+    const char* caption = nullptr;
     quint8 htmlPages = 0;  // 1: written as 1; 0: left as it is
 };
 
+// A gap in a table's rows: the entry keeps what an earlier book left in it.
+inline constexpr LessonPartRow kNotWritten{};
+
 // A book's lesson-part table: its size (the lesson-part count) and the rows written from
-// index 0; entries beyond the rows keep what an earlier book left in them.
+// index 0; entries beyond the rows, and gaps, keep what an earlier book left in them.
 struct LessonPartTable {
     qint16 size = 0;
     std::vector<LessonPartRow> rows;
@@ -47,15 +51,36 @@ struct ProgressFile {
     QString rootTag;
 };
 
-// The order of a book element's steps; it decides what stays written when the learner
-// cancels the disc prompt.
-enum class StepOrder {
-    // The older actions: table size, widths and book code before the disc check; the rest
-    // (unit count, table rows, unit code, position, first unit) after it.
-    Older,
-    // The newer actions: every book value before the disc check; then the learner window
-    // once per run, the table rows and the position.
-    Newer,
+// The values of a book element, as the launch actions order their steps.
+enum class BookValue {
+    BookCode,  // by the element, or by PackNumber (LaunchAction::bookCodeByPack)
+    FirstUnit,
+    UnitCount,
+    UnitCode,
+    StartUnitCode,  // where the element sets it
+    Archives,       // where the element sets them
+    Progress,       // where the element sets them
+    Extras,         // InvertedArchive and the layout points, where the element sets them
+};
+
+// Which values a book writes before the disc check (and so keeps when the learner cancels
+// the disc prompt), in this order, and which it writes after the lesson-part rows. Every
+// other value is written after the disc check and the learner window, before the rows. A
+// value in both lists is written twice.
+struct StepOrder {
+    std::vector<BookValue> beforeCheck;
+    std::vector<BookValue> afterRows;
+};
+
+// The older actions: the book code before the disc check, the rest after it.
+StepOrder olderOrder();
+// The newer actions: every book value before the disc check.
+StepOrder newerOrder();
+
+// A tab caption one element writes over its table's row, after the rows.
+struct CaptionOverride {
+    qint16 index = 0;
+    const char* caption = nullptr;
 };
 
 // One book (or book part) element.
@@ -77,6 +102,7 @@ struct BookElement {
     std::optional<core::LayoutPoint> checkAnswerPos;
     std::optional<core::LayoutPoint> unitNavigatorPos;
     std::optional<core::LayoutPoint> translateButtonPos;
+    std::vector<CaptionOverride> captionOverrides;
 };
 
 enum class FixedCommand {
@@ -104,7 +130,7 @@ struct PackBookCode {
 
 struct LaunchAction {
     QString name;  // e.g. "ButtonClickCorvelle"
-    StepOrder order = StepOrder::Older;
+    StepOrder order = olderOrder();
     std::vector<BookElement> books;
     std::vector<FixedElement> fixed;
     // For the elements without a book code of their own: the book by PackNumber; a pack
@@ -118,6 +144,8 @@ std::vector<FixedElement> layoutA();
 // The fixed elements of the newer editions: 4 about, 5 help movie, 6 web site, 7 products,
 // 8 minimise, 9 exit, 10 select learner, 11 (calendar) nothing.
 std::vector<FixedElement> layoutB();
+// Layout B with the help pictures "Documnet" as element 5, in place of the help movie.
+std::vector<FixedElement> layoutBWithHelpPicture();
 
 // The launch action of that name; none where no edition's table has it yet.
 const LaunchAction* findLaunchAction(const QString& name);

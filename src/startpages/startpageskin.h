@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A start-page skin as data: the background, the picture buttons with their bitmaps, places
@@ -59,25 +60,45 @@ enum class PackVariable {
 };
 
 enum class RuleStep {
-    WhileDressing,  // right after the element's tool tip
-    AfterVisible,   // after every element has been made visible, in the order listed
+    WhileDressing,  // set-up: right after the element's tool tip
+    AfterVisible,   // final: after every element has been made visible, in the order listed
 };
 
-enum class RuleAction { Disable, Hide, Move };
+// EndMember: a final step after which the member does nothing more (the rules listed after
+// it do not run).
+enum class RuleAction { Disable, Enable, Hide, Move, EndMember };
 
-// One pack rule on one element: when the pack variable has the value, at the step, the action.
-struct PackRule {
+// What a rule asks of design mode.
+enum class DesignCondition { Any, On, Off };
+
+// A pack value a rule asks for.
+struct PackCondition {
     PackVariable variable = PackVariable::PackNumber;
     qint32 value = 0;
+};
+
+// One rule on one element: when its conditions hold (a pack value, design mode, both or
+// none), at the step, the action.
+struct PackRule {
+    std::optional<PackCondition> pack;  // none: any pack
+    DesignCondition design = DesignCondition::Any;
     RuleStep step = RuleStep::AfterVisible;
     RuleAction action = RuleAction::Hide;
     int index = 0;
     QPoint position;  // RuleAction::Move
 };
 
+// A background chosen by a pack code: the name of the listed value, an empty name (an
+// empty picture) for any other.
+struct BackgroundByPack {
+    PackVariable variable = PackVariable::PackNumber;
+    std::vector<std::pair<qint32, QString>> names;
+};
+
 struct StartPageSkin {
     QString name;                               // the skin's name, e.g. "setPicturesToControlsCorvelle"
     QString background;                         // bitmap of the page's background
+    std::optional<BackgroundByPack> backgroundByPack;  // in place of `background`
     std::vector<SkinElement> elements;          // dressed in this order, each created just before
     std::optional<SkinElement> settingsButton;  // CmdSettings, dressed after the elements
     bool pixelScaleBeforeShow = false;          // the newer members set ScaleMode 3 before Visible
