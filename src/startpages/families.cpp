@@ -14,7 +14,8 @@ const StartPageSkin* findStartPageSkin(const QString& name) {
 }
 
 const LaunchAction* findLaunchAction(const QString& name) {
-    for (const auto* list : {&corvelle::launchActions(), &newerstyle::launchActions()}) {
+    for (const auto* list :
+         {&corvelle::launchActions(), &olderstyle::launchActions(), &newerstyle::launchActions()}) {
         for (const LaunchAction& action : *list) {
             if (action.name == name)
                 return &action;

@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/editions/makerwebsite.h"
 #include "core/state/appstate.h"
+#include "startpages/startpageskin.h"
 
 // A launch action as data: what each start-page element of an edition does. The book
 // elements fill the book layout and open the page window; the fixed elements run a command.
@@ -86,11 +88,12 @@ struct CaptionOverride {
 // One book (or book part) element.
 struct BookElement {
     qint16 button = 0;
-    QString bookCode;  // empty: the book code of the pack (LaunchAction::bookCodeByPack)
+    // Empty: the book code of the pack (LaunchAction::bookCodeByPack), or the current one.
+    QString bookCode;
     const LessonPartTable* lessonParts = nullptr;
     std::optional<qint16> lessonPartCount;  // where it differs from the table's size
-    QString firstUnit;
-    qint16 unitCount = 0;
+    std::optional<QString> firstUnit;       // none: the current value stays
+    std::optional<qint16> unitCount;        // none: the current value stays
     QString unitCode;
     std::optional<QString> startUnitCode;  // none: not set
     std::optional<ArchivePair> archives;   // none: left as they are
@@ -113,14 +116,33 @@ enum class FixedCommand {
     Products,       // FormProducts
     Minimize,       // the start page minimised
     Exit,           // the exit question, then the program ends
+    ProgramExit,    // the exit question, then only the core's program exit (no display step)
     SelectLearner,  // FormUser, modally (not counted as the once-per-run learner window)
     Nothing,        // the element exists and does nothing
+};
+
+struct PackWebSite {
+    qint16 packNumber = 0;
+    core::WebSite site = core::WebSite::Maker;
 };
 
 struct FixedElement {
     qint16 button = 0;
     FixedCommand command = FixedCommand::Nothing;
     QString argument;  // FixedCommand::HelpPicture: the picture set's name
+    // FixedCommand::WebSite: the site opened, or the site of the PackNumber listed.
+    core::WebSite site = core::WebSite::Maker;
+    std::vector<PackWebSite> siteByPack;
+};
+
+// A lesson-part letter an action changes after the page window has opened, when the
+// edition runs and its pack code has one of the values.
+struct LetterAfterShow {
+    qint32 editionId = 0;
+    PackVariable variable = PackVariable::PackNumber;
+    std::vector<qint32> values;
+    qint16 row = 0;
+    const char* letter = nullptr;
 };
 
 struct PackBookCode {
@@ -136,6 +158,7 @@ struct LaunchAction {
     // For the elements without a book code of their own: the book by PackNumber; a pack
     // not listed leaves the book code as it is.
     std::vector<PackBookCode> bookCodeByPack;
+    std::optional<LetterAfterShow> letterAfterShow;
 };
 
 // The fixed elements of the older editions: 4 about, 5 help pictures, 6 web site, 7 and 9
@@ -144,6 +167,10 @@ std::vector<FixedElement> layoutA();
 // The fixed elements of the newer editions: 4 about, 5 help movie, 6 web site, 7 products,
 // 8 minimise, 9 exit, 10 select learner, 11 (calendar) nothing.
 std::vector<FixedElement> layoutB();
+// A fixed element with a command and no argument.
+FixedElement fixedElement(qint16 button, FixedCommand command);
+// The help pictures of that name ("Documnet": the help window; "Products": the product help).
+FixedElement helpPictures(qint16 button, const char* name);
 // Layout B with the help pictures "Documnet" as element 5, in place of the help movie.
 std::vector<FixedElement> layoutBWithHelpPicture();
 

@@ -12,25 +12,11 @@ namespace {
 // Numbered tool tips are read with this offset; the program has one language.
 constexpr int kLanguageOffset = 0;
 
-qint32 packValue(PackVariable variable) {
-    const core::EditionSetup& e = core::appState().edition;
-    switch (variable) {
-        case PackVariable::PackNumber: return e.packNumber;
-        case PackVariable::PackSorbenne: return e.packSorbenne;
-        case PackVariable::PackDresk: return e.packDresk;
-        case PackVariable::PackNimbrel: return e.packNimbrel;
-        case PackVariable::PackSablewick: return e.packSablewick;
-        case PackVariable::PackZephiran: return e.packZephiran;
-        case PackVariable::PackMirelund: return e.packMirelund;
-    }
-    return 0;
-}
-
 QString toolTipText(const ToolTip& tip) {
     switch (tip.kind) {
         case ToolTip::Kind::None: return {};
         case ToolTip::Kind::Text: return tip.text;
-        case ToolTip::Kind::MakerWebSite: return core::makerWebSite();
+        case ToolTip::Kind::WebSite: return core::webSite(tip.site);
         case ToolTip::Kind::StringNumber: return core::loadResString(tip.number + kLanguageOffset);
     }
     return {};
@@ -139,6 +125,20 @@ private:
 };
 
 }  // namespace
+
+qint32 packValue(PackVariable variable) {
+    const core::EditionSetup& e = core::appState().edition;
+    switch (variable) {
+        case PackVariable::PackNumber: return e.packNumber;
+        case PackVariable::PackSorbenne: return e.packSorbenne;
+        case PackVariable::PackDresk: return e.packDresk;
+        case PackVariable::PackNimbrel: return e.packNimbrel;
+        case PackVariable::PackSablewick: return e.packSablewick;
+        case PackVariable::PackZephiran: return e.packZephiran;
+        case PackVariable::PackMirelund: return e.packMirelund;
+    }
+    return 0;
+}
 
 void dressStartPage(const StartPageSkin& skin, StartPageSurface& surface, const SkinContext& context) {
     Dresser(skin, surface, context).run();

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/editions/makerwebsite.h"
+
 // A start-page skin as data: the background, the picture buttons with their bitmaps, places
 // and tool tips, and the pack rules. One engine (skinengine.h) dresses the start page from
 // any of them; each edition's skin is a table, not code.
@@ -22,17 +24,21 @@ struct Suffixes {
 
 // An element's tool tip.
 struct ToolTip {
-    enum class Kind { None, Text, MakerWebSite, StringNumber };
+    enum class Kind { None, Text, WebSite, StringNumber };
     Kind kind = Kind::None;
     QString text;    // Kind::Text
     int number = 0;  // Kind::StringNumber: the program's string of that number (+ LanguageOffset)
+    core::WebSite site = core::WebSite::Maker;  // Kind::WebSite: the site's address
 };
 
 inline ToolTip tipText(const char* text) {
     return {ToolTip::Kind::Text, QString::fromUtf8(text), 0};
 }
 inline ToolTip tipMakerWebSite() {
-    return {ToolTip::Kind::MakerWebSite, {}, 0};
+    return {ToolTip::Kind::WebSite, {}, 0, core::WebSite::Maker};
+}
+inline ToolTip tipWebSite(core::WebSite site) {
+    return {ToolTip::Kind::WebSite, {}, 0, site};
 }
 inline ToolTip tipString(int number) {
     return {ToolTip::Kind::StringNumber, {}, number};

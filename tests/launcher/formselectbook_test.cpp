@@ -219,6 +219,32 @@ TEST_F(FormSelectBookTest, AltF4AndCloseAskTheExitQuestion) {
     EXPECT_EQ(ends, 0);
 }
 
+// A close request (Alt+F4 or the window manager's close) runs the edition's exit command, not
+// element 9: in edition 14 element 9 is nothing, in edition 16 the help movie; edition 13
+// ends through the program exit alone; without a launch action the question comes directly.
+TEST_F(FormSelectBookTest, CloseRunsTheEditionsExitCommand) {
+    for (qint32 edition : {14, 16, 13, 2}) {
+        SCOPED_TRACE(edition);
+        start(edition, 0);
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(waitFor([&] { return form->isActiveWindow(); }));
+        messages.shown.clear();
+        windows.calls.clear();
+        messages.answers = {2, 2};
+        QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(form->close());
+        EXPECT_EQ(messages.count(kExitQuestion), 2);
+        EXPECT_TRUE(windows.calls.isEmpty());
+        EXPECT_TRUE(form->isVisible());
+        form->unloadForm();
+    }
+    start(13, 0);
+    messages.answers = {1};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(display.applied.isEmpty());  // no display step in edition 13's exit
+}
+
 // The fixed elements of layout A, the hover rule of the header buttons and the two small
 // buttons of the window's own design.
 TEST_F(FormSelectBookTest, FixedElementsAndSmallButtons) {

@@ -11,6 +11,7 @@
 #include "core/state/appstate.h"
 #include "launcher/launch/startpagecontrol.h"
 #include "launcher/logging.h"
+#include "startpages/skinengine.h"
 
 namespace launcher {
 namespace {
@@ -55,8 +56,14 @@ void writeBookValue(const LaunchAction& action, const BookElement& book, BookVal
     core::AppState& s = core::appState();
     switch (value) {
         case BookValue::BookCode: writeBookCode(action, book); break;
-        case BookValue::FirstUnit: s.book.firstUnit = book.firstUnit; break;
-        case BookValue::UnitCount: s.book.unitCount = book.unitCount; break;
+        case BookValue::FirstUnit:
+            if (book.firstUnit)
+                s.book.firstUnit = *book.firstUnit;
+            break;
+        case BookValue::UnitCount:
+            if (book.unitCount)
+                s.book.unitCount = *book.unitCount;
+            break;
         case BookValue::UnitCode: s.book.unitCode = book.unitCode; break;
         case BookValue::StartUnitCode:
             if (book.startUnitCode)
@@ -122,6 +129,30 @@ void writeLessonPartRows(const BookElement& book) {
     }
 }
 
+// The letter an action changes once the page window has opened, where its edition and pack
+// code match.
+void changeLetterAfterShow(const LaunchAction& action) {
+    if (!action.letterAfterShow)
+        return;
+    const startpages::LetterAfterShow& change = *action.letterAfterShow;
+    if (core::appState().edition.editionId != change.editionId)
+        return;
+    const qint32 code = startpages::packValue(change.variable);
+    if (std::find(change.values.begin(), change.values.end(), code) == change.values.end())
+        return;
+    std::vector<core::LessonPart>& parts = core::appState().book.lessonParts;
+    if (change.row >= 0 && static_cast<size_t>(change.row) < parts.size())
+        parts[static_cast<size_t>(change.row)].letter = QString::fromUtf8(change.letter);
+}
+
+core::WebSite chosenSite(const FixedElement& element) {
+    for (const startpages::PackWebSite& pack : element.siteByPack) {
+        if (pack.packNumber == core::appState().edition.packNumber)
+            return pack.site;
+    }
+    return element.site;
+}
+
 }  // namespace
 
 using core::appState;
@@ -170,6 +201,7 @@ void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book)
     appState().book.currentPage = 1;
     startPage_.stopLogoAnimation();
     services_.neighbours.pageWindow.showPageWindow();
+    changeLetterAfterShow(action);
 }
 
 void LaunchEngine::runFixed(const FixedElement& element) {
@@ -180,19 +212,41 @@ void LaunchEngine::runFixed(const FixedElement& element) {
             break;
         case FixedCommand::HelpMovie: services_.neighbours.mediaViewers.showFormHelpMovie(); break;
         case FixedCommand::WebSite:
-            services_.neighbours.mediaViewers.navigateToUrl(core::makerWebSite());
+            services_.neighbours.mediaViewers.navigateToUrl(core::webSite(chosenSite(element)));
             break;
         case FixedCommand::Products: services_.neighbours.launcherWindows.showFormProducts(); break;
         case FixedCommand::Minimize: startPage_.minimize(); break;
         case FixedCommand::Exit: exitProgram(); break;
+        case FixedCommand::ProgramExit:
+            // The core's exit alone: the display mode stays and the start page is not
+            // unloaded first.
+            if (askExitQuestion())
+                services_.exit.exitProgram();
+            break;
         case FixedCommand::SelectLearner: services_.neighbours.learners.showFormUser(); break;
         case FixedCommand::Nothing: break;
     }
 }
 
-void LaunchEngine::exitProgram() {
+void LaunchEngine::closeRequest(const LaunchAction* action) {
+    if (action != nullptr) {
+        for (const FixedElement& element : action->fixed) {
+            if (element.command == FixedCommand::Exit || element.command == FixedCommand::ProgramExit) {
+                runFixed(element);
+                return;
+            }
+        }
+    }
+    exitProgram();
+}
+
+bool LaunchEngine::askExitQuestion() {
     const QString question = core::loadResString(kExitQuestion + kLanguageOffset);
-    if (services_.messages.showMessageForm({question, kStyleOkCancelClose, false, 0, QString()}) != 1)
+    return services_.messages.showMessageForm({question, kStyleOkCancelClose, false, 0, QString()}) == 1;
+}
+
+void LaunchEngine::exitProgram() {
+    if (!askExitQuestion())
         return;
     appState().edition.resourceDllHandle.reset();
     services_.displayModes.restoreDisplayMode();

@@ -73,7 +73,8 @@ LaunchAction buttonClickCorvelle() {
             {wholeBook(0, "I0", kTableT1), wholeBook(1, "I1", kTableT1), wholeBook(2, "I2", kTableT1),
              wholeBook(3, "I3", kTableT1)},
             layoutA(),
-            {}};
+            {},
+            std::nullopt};
 }
 
 // Edition 10, packs 1 to 3: the books "D0" to "D3".
@@ -83,7 +84,8 @@ LaunchAction buttonClickCorvelle3() {
             {wholeBook(0, "D0", kTableD), wholeBook(1, "D1", kTableD), wholeBook(2, "D2", kTableD),
              wholeBook(3, "D3", kTableD)},
             layoutA(),
-            {}};
+            {},
+            std::nullopt};
 }
 
 // Edition 10, packs 6 to 9: the four parts of the pack's one book.
@@ -96,10 +98,15 @@ LaunchAction buttonClickCorvelle3Relvano() {
             {{6, QStringLiteral("D0")},
              {7, QStringLiteral("D1")},
              {8, QStringLiteral("D2")},
-             {9, QStringLiteral("D3")}}};
+             {9, QStringLiteral("D3")}},
+            std::nullopt};
 }
 
 }  // namespace
+
+const LessonPartTable& tableT1() {
+    return kTableT1;
+}
 
 const std::vector<LaunchAction>& launchActions() {
     static const std::vector<LaunchAction> actions = {buttonClickCorvelle(), buttonClickCorvelle3(),

@@ -169,7 +169,7 @@ BookElement threeLetterBook(BookElement e) {
 
 LaunchAction action(const char* name, std::vector<BookElement> books,
                     std::vector<FixedElement> fixed = layoutB()) {
-    return {QString::fromLatin1(name), newerOrder(), std::move(books), std::move(fixed), {}};
+    return {QString::fromLatin1(name), newerOrder(), std::move(books), std::move(fixed), {}, std::nullopt};
 }
 
 // Four three-letter books of one table: codes stem + 1 to 4.
