@@ -71,6 +71,8 @@ public:
 
     // `ButtonPush_Click`: the launch action of the dispatch row with the element's index.
     void buttonPushClick(qint16 index);
+    // A close request (Alt+F4 or the window manager's close): the edition's exit command.
+    void closeRequest();
     // `CmdSettings_Click`: the settings dialog.
     void cmdSettingsClick();
 
@@ -108,6 +110,9 @@ private:
     skins::Button& loadElement(int index) override;
     QList<skins::Button*> elements() const override;
     skins::Button& settingsButton() override { return *cmdSettings_; }
+
+    // The launch action of the dispatch row; none where the row has none or it is not built.
+    const LaunchAction* launchAction() const;
 
     // The load (formselectbookload.cpp).
     void formLoad();

@@ -130,11 +130,11 @@ bool FormSelectBook::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormSelectBook::closeEvent(QCloseEvent* event) {
-    // A close request of the window system (its Alt+F4) is the exit element: the exit
-    // question decides; the window itself never closes this way.
+    // A close request of the window system (its Alt+F4) runs the edition's exit command:
+    // the exit question decides; the window itself never closes this way.
     event->ignore();
     if (loaded_)
-        buttonPushClick(9);
+        closeRequest();
 }
 
 void FormSelectBook::timerMoveTick() {
