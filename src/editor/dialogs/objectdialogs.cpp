@@ -2,6 +2,7 @@
 
 #include "core/messages/messageboxes.h"
 #include "editor/dialogs/formboxnew.h"
+#include "editor/dialogs/formcheck.h"
 #include "editor/dialogs/formcheckbox.h"
 #include "editor/dialogs/formmemo.h"
 #include "editor/dialogs/formtext.h"
@@ -68,6 +69,10 @@ bool EditorObjectDialogs::showObjectDialog(ObjectDialogKind kind, coursedata::Pa
     }
     if (kind == ObjectDialogKind::Text) {
         FormText dialog(currentObject, commonDialogs_, voice_);
+        return showSkinned(dialog, tag, run);
+    }
+    if (kind == ObjectDialogKind::CheckMark) {
+        FormCheck dialog(currentObject, commonDialogs_, voice_);
         return showSkinned(dialog, tag, run);
     }
     if (kind == ObjectDialogKind::BoxNew) {

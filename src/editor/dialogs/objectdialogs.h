@@ -44,8 +44,8 @@ public:
     bool showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) override;
 };
 
-// The dialogs built so far (text, text-box, memo, check-box, box and shape-tip); every other one says in the
-// program's message box that it is not available yet, and leaves the record alone.
+// The dialogs built so far (text, text-box, memo, check-mark, check-box, box and shape-tip); every other one
+// says in the program's message box that it is not available yet, and leaves the record alone.
 class EditorObjectDialogs : public ObjectDialogs {
 public:
     // `voice`: the hub the dialogs give their words to; may be null. `commonDialogs`: the colour
