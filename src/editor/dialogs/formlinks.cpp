@@ -129,6 +129,7 @@ FormHyperlinkIcon::FormHyperlinkIcon(coursedata::PageObject& currentObject, Dial
     cmdDelete->move(144, 364);
     icons = new IconRow(this, hyperlinkIconNames(core::appState().edition.editionId),
                         {{44, 4}, IconsPerRow, false});
+    widenFor(*icons);
     checkHTML = checkBox(QStringLiteral("CheckHTML"), QStringLiteral("HTML"), {300, 208});
     checkswf = checkBox(QStringLiteral("Checkswf"), QStringLiteral("SWF"), {296, 238});
     connect(checkHTML, &QCheckBox::toggled, this, [this](bool on) {

@@ -31,6 +31,7 @@ FormMsg::FormMsg(coursedata::PageObject& currentObject, DialogPage* page, core::
     setWindowTitle(QStringLiteral("Show Message  Picture"));
     setFixedSize(420, 225);
     icons = new IconRow(this, PictureIcons, {});
+    widenFor(*icons);
     fileSoundFileName = new BookFileList(this);
     fileSoundFileName->setGeometry(33, 32, 197, 123);
     textSoundFileName = lineBox(QStringLiteral("TextSoundFileName"), QRect(32, 157, 197, 23));
@@ -82,6 +83,7 @@ FormMsgText::FormMsgText(coursedata::PageObject& currentObject, DialogPage* page
     setWindowTitle(QStringLiteral("Message Link"));
     setFixedSize(432, 390);
     icons = new IconRow(this, TextIcons, {{44, 4}, 0, false});
+    widenFor(*icons);
     textBox = new QPlainTextEdit(this);
     textBox->setObjectName(QStringLiteral("TextBox"));
     textBox->setGeometry(1, 31, 429, 267);

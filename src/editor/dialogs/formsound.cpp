@@ -50,6 +50,7 @@ FormSound::FormSound(coursedata::PageObject& currentObject, DialogPage* page, co
     setWindowTitle(QStringLiteral("Sound Link"));
     setFixedSize(600, 300);
     icons = new IconRow(this, SoundIcons, {{44, 4}, 0, true});
+    widenFor(*icons);
     fileSoundFileName = new BookFileList(this);
     fileSoundFileName->setGeometry(33, 32, 197, 123);
     textSoundFileName = lineBox(QStringLiteral("TextSoundFileName"), QRect(28, 157, 201, 25));
@@ -65,6 +66,7 @@ FormSound::FormSound(coursedata::PageObject& currentObject, DialogPage* page, co
     textEndPos = lineBox(QStringLiteral("TextEndPos"), QRect(387, 161, 81, 21));
     cmdEndPos = button(QStringLiteral("CmdEndPos"), QStringLiteral("End"), {387, 185});
     cmdExchange = button(QStringLiteral("CmdExchange"), QStringLiteral("<->"), {490, 160});
+    cmdExchange->setFixedWidth(32);
     label(QStringLiteral("Label3"), QStringLiteral("Time Gap"), {526, 128});
     textTimeGap = lineBox(QStringLiteral("TextTimeGap"), QRect(524, 160, 57, 21));
     checkinVisible = checkBox(QStringLiteral("CheckinVisible"), QStringLiteral("Invisible"), {422, 46});
@@ -78,9 +80,12 @@ FormSound::FormSound(coursedata::PageObject& currentObject, DialogPage* page, co
     hintFont.setPointSize(12);
     hintFont.setBold(true);
     const char* hints[] = {"F8 = StartPo -100", "F9 = StartPo -200", "F10 = StartPo -300"};
-    for (int i = 0; i < 3; ++i)
-        label(QStringLiteral("Label4%1").arg(i), QString::fromLatin1(hints[i]), {32, 232 + 20 * i})
-            ->setFont(hintFont);
+    for (int i = 0; i < 3; ++i) {
+        QLabel* hint =
+            label(QStringLiteral("Label4%1").arg(i), QString::fromLatin1(hints[i]), {32, 232 + 20 * i});
+        hint->setFont(hintFont);
+        hint->adjustSize();
+    }
     cmdOK = button(QStringLiteral("CmdOK"), QStringLiteral("Ok"), {42, 199});
     cmdCancel = button(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), {98, 199});
     cmdDelete = button(QStringLiteral("CmdDelete"), QStringLiteral("Delete"), {154, 199});

@@ -88,6 +88,13 @@ void IconRow::writeTo(coursedata::PageObject& record) const {
     record.picMove = name + QStringLiteral("Move");
 }
 
+QRect IconRow::extent() const {
+    QRect covered;
+    for (const skins::Button* icon : buttons)
+        covered |= icon->geometry();
+    return covered;
+}
+
 BookFileList::BookFileList(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("FileSoundFileName"));
 }

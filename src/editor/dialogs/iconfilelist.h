@@ -38,6 +38,8 @@ public:
     void writeTo(coursedata::PageObject& record) const;
 
     const QStringList& names() const { return names_; }
+    // The rectangle the buttons cover.
+    QRect extent() const;
     std::vector<skins::Button*> buttons;
 
 signals:

@@ -18,6 +18,10 @@
 namespace editor {
 namespace {
 
+constexpr int ButtonMargin = 16;
+constexpr int ButtonHeight = 25;
+constexpr int WindowMargin = 8;
+
 std::optional<qint32> roundedWithin32Bits(double value) {
     if (!std::isfinite(value) || value < std::numeric_limits<qint32>::min() - 0.5 ||
         value >= std::numeric_limits<qint32>::max() + 0.5)
@@ -73,9 +77,16 @@ bool PlainObjectDialog::writeFileAndIcon(const QString& name, const IconRow* ico
 QPushButton* PlainObjectDialog::button(const QString& name, const QString& caption, QPoint at) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
-    b->move(at);
-    b->adjustSize();
+    // As narrow as the old command buttons: the caption and a small margin.
+    b->setGeometry(
+        QRect(at, QSize(b->fontMetrics().horizontalAdvance(caption) + ButtonMargin, ButtonHeight)));
     return b;
+}
+
+void PlainObjectDialog::widenFor(const IconRow& icons) {
+    const int right = icons.extent().right() + WindowMargin;
+    if (right > width())
+        setFixedWidth(right);
 }
 
 QLabel* PlainObjectDialog::label(const QString& name, const QString& caption, QPoint at) {

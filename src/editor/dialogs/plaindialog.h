@@ -47,6 +47,8 @@ protected:
     QLabel* label(const QString& name, const QString& caption, QPoint at);
     QLineEdit* lineBox(const QString& name, QRect place);
     QCheckBox* checkBox(const QString& name, const QString& caption, QPoint at);
+    // The window made wide enough for its icon row (drawn icons are wider than the library's).
+    void widenFor(const IconRow& icons);
 
 private:
     DialogPage* page_;
