@@ -93,7 +93,15 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                .getMessageText = [this](int number) { return messageTexts_.getMessageText(number); },
                .objectDialogs = &objectDialogs_,
                .speechDialogs = &speechDialogs_,
-               .movieDialogs = &movieDialogs_}),
+               .movieDialogs = &movieDialogs_,
+               // The program setting "SpellDictionaryFolder" names another folder than the
+               // dictionary package's.
+               .spellingFiles =
+                   [this] {
+                       return editor::SpellingFiles{
+                           settings_.getProgramSetting(QStringLiteral("SpellDictionaryFolder")),
+                           userDictionaryFile()};
+                   }}),
       speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
       pronunciationWindows_([this] { return pronunciationServices(); },
