@@ -84,7 +84,7 @@ TEST_F(AuthorChecksTest, AChangedWordReachesThePageWhenTheWindowCloses) {
 // Memo texts and empty texts are not checked.
 TEST_F(AuthorChecksTest, CancelWritesBackTheChangedTextsOnly) {
     QStringList stops;
-    openPage({textObject(T::Text, QStringLiteral("Helo wrld"), 20),
+    openPage({textObject(T::Text, QStringLiteral("Helo wrld."), 20),
               textObject(T::Memo, QStringLiteral("wrld"), 60), textObject(T::Text, QString(), 100),
               textObject(T::TextBox, QStringLiteral("good wrld"), 140)},
              [&](FormSpellIt& w) {
@@ -92,7 +92,8 @@ TEST_F(AuthorChecksTest, CancelWritesBackTheChangedTextsOnly) {
                  stops << w.lblFind->text();
                  w.cmdChange->click();
                  stops << w.lblFind->text();
-                 w.txtSpell->setText(QStringLiteral("world"));
+                 w.lstCorrect->setCurrentRow(0);
+                 EXPECT_EQ(w.txtSpell->text(), QStringLiteral("world."));
                  w.cmdChange->click();
                  stops << w.lblFind->text();
                  EXPECT_EQ(w.prgCount->value(), 2);
@@ -100,9 +101,9 @@ TEST_F(AuthorChecksTest, CancelWritesBackTheChangedTextsOnly) {
                  w.cmdCancel->click();
              });
     c().cmdSpell->click();
-    EXPECT_EQ(stops, (QStringList{"Helo", "wrld", "wrld"}));
+    EXPECT_EQ(stops, (QStringList{"Helo", "wrld.", "wrld"}));
     EXPECT_EQ(messages.count(QStringLiteral("Finished")), 0);
-    EXPECT_EQ(textOf(0), QStringLiteral("Hello world"));
+    EXPECT_EQ(textOf(0), QStringLiteral("Hello world."));
     EXPECT_EQ(textOf(1), QStringLiteral("wrld"));
     EXPECT_EQ(textOf(3), QStringLiteral("good wrld"));
 }

@@ -89,6 +89,19 @@ TEST_F(SpellScanTest, AStopOffersTheEnginesSuggestionsOrTheWordItself) {
     EXPECT_EQ(scan.proposedChange(), QStringLiteral("qqqqzzzz"));
 }
 
+// The change offered keeps the punctuation at the word's ends, which the engine was not asked
+// about; a word of punctuation inside keeps it where it is.
+TEST_F(SpellScanTest, TheOfferedChangeKeepsTheWordsPunctuation) {
+    SpellScan scan(texts({"(\"wrld,\" hello"}), checker);
+    scan.start();
+    ASSERT_EQ(scan.foundWord(), QStringLiteral("(\"wrld,\""));
+    EXPECT_EQ(scan.suggestions().value(0), QStringLiteral("world"));
+    EXPECT_EQ(scan.proposedChange(), QStringLiteral("(\"world,\""));
+    EXPECT_EQ(scan.withWordsPunctuation(QStringLiteral("word")), QStringLiteral("(\"word,\""));
+    ASSERT_TRUE(scan.change(scan.proposedChange()));
+    EXPECT_EQ(scan.entries()[0].text, QStringLiteral("(\"world,\" hello"));
+}
+
 // Change replaces the whole piece, marks the entry and goes on after the replacement; the
 // other entries stay unmarked.
 TEST_F(SpellScanTest, ChangeMarksTheEntryAndGoesOn) {

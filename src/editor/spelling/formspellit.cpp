@@ -59,7 +59,7 @@ FormSpellIt::FormSpellIt(SpellWorkList entries, platform::SpellChecker& checker,
     });
     connect(lstCorrect, &QListWidget::currentTextChanged, this, [this](const QString& text) {
         if (!text.isEmpty() && text != SpellScan::noSuggestion())
-            txtSpell->setText(text);
+            txtSpell->setText(scan_.withWordsPunctuation(text));
     });
     connect(lstCorrect, &QListWidget::itemDoubleClicked, this, [this] {
         if (cmdChange->isEnabled())

@@ -34,7 +34,16 @@ QString SpellScan::wordToAsk(const QString& word) {
 QString SpellScan::proposedChange() const {
     if (foundLength_ == 0)
         return QString();
-    return suggestionsEnabled_ ? suggestions_.value(0) : foundWord();
+    return suggestionsEnabled_ ? withWordsPunctuation(suggestions_.value(0)) : foundWord();
+}
+
+QString SpellScan::withWordsPunctuation(const QString& suggestion) const {
+    const QString word = foundWord();
+    const QString asked = wordToAsk(word);
+    if (asked.isEmpty())
+        return suggestion;
+    const qsizetype leading = word.indexOf(asked);
+    return word.left(leading) + suggestion + word.mid(leading + asked.size());
 }
 
 void SpellScan::start() {

@@ -17,7 +17,8 @@ namespace editor {
 //
 // Words are the pieces of a text between single spaces; line breaks and punctuation stay part
 // of the word, which is what is selected and replaced. The engine is asked about the word
-// without its leading and trailing punctuation (Hunspell refuses "word," as a whole).
+// without its leading and trailing punctuation (Hunspell refuses "word," as a whole), and its
+// suggestions are offered for the change with that punctuation put back.
 class SpellScan {
 public:
     enum class State {
@@ -63,6 +64,9 @@ public:
     bool suggestionsEnabled() const { return suggestionsEnabled_; }
     // What "Change To" shows when the scan stops: the first suggestion, or the word itself.
     QString proposedChange() const;
+    // A suggestion with the punctuation the word has at its ends put back, so that a change
+    // keeps the word's comma or full stop ("wrld," to "world,").
+    QString withWordsPunctuation(const QString& suggestion) const;
 
     // The word the engine is asked about: without leading and trailing punctuation and blanks.
     static QString wordToAsk(const QString& word);
