@@ -100,7 +100,15 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                .objectDialogs = &objectDialogs_,
                .speechDialogs = &speechDialogs_,
                .movieDialogs = &movieDialogs_,
-               .voice = &voiceCommands_}),
+               .voice = &voiceCommands_,
+               // The program setting "SpellDictionaryFolder" names another folder than the
+               // dictionary package's.
+               .spellingFiles =
+                   [this] {
+                       return editor::SpellingFiles{
+                           settings_.getProgramSetting(QStringLiteral("SpellDictionaryFolder")),
+                           userDictionaryFile()};
+                   }}),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
       pronunciationWindows_([this] { return pronunciationServices(); },
                             [this] { return voiceComparisonServices(); }),

@@ -18,6 +18,12 @@ inline QString machineKeysFile() {
                                   QStringLiteral("courseplayer/machine.ini"));
 }
 
+// The user's own words for the page editor's spell check, one word a line.
+inline QString userDictionaryFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/courseplayer/userwords.dic");
+}
+
 inline QString dataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/courseplayer");

@@ -3,6 +3,7 @@
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pagedocument.h"
+#include "editor/checks/authorchecks.h"
 #include "editor/dialogs/neighbourdialogs.h"
 #include "editor/dialogs/objectdialogs.h"
 #include "editor/editobject.h"
@@ -33,6 +34,7 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
     };
     pointer_ = std::make_unique<ObjectPointer>(state_, *creator_, std::move(hooks));
     palettes_ = std::make_unique<ToolPalettes>(state_, services_.messages);
+    checks_ = std::make_unique<AuthorChecks>(services_.messages, services_.spellingFiles);
     if (services_.objectDialogs == nullptr) {
         ownDialogs_ = std::make_unique<EditorObjectDialogs>(services_.messages, services_.voice);
         services_.objectDialogs = ownDialogs_.get();
@@ -134,6 +136,7 @@ void PageEditorService::attachSite(player::PageEditorSite* site) {
     state_.tool = ToolState();
     state_.pointer = PointerState();
     palettes_->attach(site);
+    checks_->attach(site);
 }
 
 bool PageEditorService::pressOnGrip(int button, int shift, int x, int y) {

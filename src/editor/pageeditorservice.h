@@ -6,6 +6,7 @@
 #include "contracts/pageeditor.h"
 #include "editor/duplicates.h"
 #include "editor/editorstate.h"
+#include "editor/spelling/spellcheckrun.h"
 #include "player/actions/pageeditorlink.h"
 
 namespace contracts {
@@ -18,6 +19,7 @@ class PathManager;
 
 namespace editor {
 
+class AuthorChecks;
 class EditObject;
 class MovieDialogs;
 class NewObjectDialogs;
@@ -42,6 +44,9 @@ struct PageEditorServices {
     MovieDialogs* movieDialogs = nullptr;
     // The hub the skinned dialogs give their voice words; nullptr: none.
     contracts::VoiceCommandHub* voice = nullptr;
+    // Where the spell check finds its dictionaries, asked at each check; empty: the engine's
+    // default folder and no user dictionary.
+    std::function<SpellingFiles()> spellingFiles = {};
 };
 
 // The page editor in the page window: the selection, moves and resizes of page objects, the
@@ -101,6 +106,7 @@ private:
     std::unique_ptr<ObjectCreator> creator_;
     std::unique_ptr<ObjectPointer> pointer_;
     std::unique_ptr<ToolPalettes> palettes_;
+    std::unique_ptr<AuthorChecks> checks_;
     std::unique_ptr<ObjectDialogs> ownDialogs_;
     std::unique_ptr<SpeechDialogs> interimSpeech_;
     std::unique_ptr<MovieDialogs> interimMovies_;

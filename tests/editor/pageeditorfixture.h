@@ -59,8 +59,10 @@ protected:
 
     player::FormMain& open(editor::NewObjectDialogs* dialogs = nullptr) {
         interimDialogs = std::make_unique<editor::EditorObjectDialogs>(messages, nullptr, &commonDialogs);
-        editor = std::make_unique<editor::PageEditorService>(editor::PageEditorServices{
-            *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, {}});
+        editor::PageEditorServices editorServices{
+            *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, {}};
+        editorServices.spellingFiles = [this] { return spellingFiles; };
+        editor = std::make_unique<editor::PageEditorService>(std::move(editorServices));
         player::FormMainServices services{*paths, *settings, messages, *clips};
         quietparts::skin(services);
         quietparts::audio(services);
@@ -107,6 +109,7 @@ protected:
 
     testsupport::FakeMessageBoxes messages;
     testsupport::FakeCommonDialogs commonDialogs;
+    editor::SpellingFiles spellingFiles;  // the spell check's dictionaries
     testsupport::FakeNeighbours neighbours;
     std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     std::unique_ptr<editor::EditorObjectDialogs> interimDialogs;

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDialog;
+class QImage;
 
 namespace player {
 
@@ -51,6 +52,11 @@ public:
     virtual void setPointer(PagePointerShape shape) = 0;
     // `FormMain.PrintObjects2PictureBox` and `FormMain.BitbltPicture`.
     virtual void repaint() = 0;
+    // The two halves of a repaint apart, for marks drawn into the back buffer `PictureTemp`
+    // between them (the next repaint removes them).
+    virtual void printObjects2PictureBox() = 0;
+    virtual QImage& pictureTemp() = 0;
+    virtual void bitbltPicture() = 0;
     // `FormMain.SaveObjects2File`: the kinds the mode may write; failures are reported.
     virtual void saveObjects2File() = 0;
     // The Check Answers button is down.

@@ -73,6 +73,18 @@ void PageEditorSiteAdapter::repaint() {
     window_.display().repaintPage();
 }
 
+void PageEditorSiteAdapter::printObjects2PictureBox() {
+    window_.display().printObjects2PictureBox();
+}
+
+QImage& PageEditorSiteAdapter::pictureTemp() {
+    return window_.display().canvas().pictureTemp();
+}
+
+void PageEditorSiteAdapter::bitbltPicture() {
+    window_.display().bitbltPicture();
+}
+
 void PageEditorSiteAdapter::saveObjects2File() {
     adapter_.saveObjects2File();
 }

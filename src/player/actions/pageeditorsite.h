@@ -24,6 +24,9 @@ public:
     int backBufferWidth() const override;
     void setPointer(PagePointerShape shape) override;
     void repaint() override;
+    void printObjects2PictureBox() override;
+    QImage& pictureTemp() override;
+    void bitbltPicture() override;
     void saveObjects2File() override;
     bool checkAnswersDown() const override;
     bool editBoxOpen() const override;

@@ -88,6 +88,16 @@ void buildCmdObject(PageWindowControls& c) {
         c.cmdObject.set(tool.index, button);
         top += 22;
     }
+    // Below the tools, the author's checks of the page.
+    const auto check = [&c, &top](const char* name, const char* caption) {
+        auto* button = make<QPushButton>(c.picture1, name, QRect(1, top, 48, 22));
+        button->setText(QString::fromLatin1(caption));
+        top += 22;
+        return button;
+    };
+    c.cmdSpell = check("CmdSpell", "Spell Check");
+    c.cmdCheckLinkedScripts = check("CmdCheckLinkedScripts", "Licked Scripts");
+    c.cmdLinkedScriptGoftari = check("CmdLinkedScriptGoftari", "Command5");
 }
 
 }  // namespace
@@ -130,7 +140,7 @@ void PageWindowControls::build(QWidget& window) {
     pictureAnimation = make<skins::PictureWidget>(w, "PictureAnimation", QRect(0, 0, 1, 1), false);
     pictureAnimation->setAttribute(Qt::WA_OpaquePaintEvent);
     pictureLogo = make<skins::PictureWidget>(w, "PictureLogo", QRect(10, 540, 60, 40), false);
-    picture1 = make<skins::PictureWidget>(w, "Picture1", QRect(745, 104, 50, 300));
+    picture1 = make<skins::PictureWidget>(w, "Picture1", QRect(745, 104, 50, 366));
     buildCmdObject(*this);
     picture2 = make<skins::PictureWidget>(w, "Picture2", QRect(0, 0, 1, 1), false);
     pictureFarsi = make<skins::PictureWidget>(w, "PictureFarsi", QRect(41, 104, 1, 1), false);

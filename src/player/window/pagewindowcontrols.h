@@ -61,6 +61,9 @@ struct PageWindowControls {
     skins::PictureWidget* pictureLogo = nullptr;        // `PictureLogo`
     skins::PictureWidget* picture1 = nullptr;           // `Picture1`: the design tool palette
     ControlArray<QPushButton> cmdObject;                // `CmdObject`: its creation tools
+    QPushButton* cmdSpell = nullptr;                    // "Spell Check"
+    QPushButton* cmdCheckLinkedScripts = nullptr;       // "Licked Scripts"
+    QPushButton* cmdLinkedScriptGoftari = nullptr;      // "Command5"
     skins::PictureWidget* picture2 = nullptr;           // `Picture2`: the help picture
     skins::PictureWidget* pictureFarsi = nullptr;       // `PictureFarsi`: frame of the page preview
     QLabel* image1 = nullptr;                           // `Image1`: the page preview

@@ -1,0 +1,43 @@
+#pragma once
+#include <QObject>
+#include <functional>
+
+#include "editor/checks/linkedscripts.h"
+#include "editor/spelling/spellcheckrun.h"
+
+namespace core {
+class MessageBoxes;
+}
+namespace player {
+class PageEditorSite;
+}
+
+namespace editor {
+
+// The checks of the authoring panel `Picture1`: "Spell Check" (`CmdSpell`) and the two
+// linked-script checks, "Licked Scripts" (`CmdCheckLinkedScripts`) and "Command5"
+// (`CmdLinkedScriptGoftari`).
+class AuthorChecks : public QObject {
+    Q_OBJECT
+public:
+    // `spellingFiles`: where the spell check's dictionaries are, asked at each check.
+    AuthorChecks(core::MessageBoxes& messages, std::function<SpellingFiles()> spellingFiles);
+
+    // The page window whose panel buttons are wired; nullptr when it goes.
+    void attach(player::PageEditorSite* site);
+
+    void cmdSpellClick();
+    void cmdCheckLinkedScriptsClick() { linkedScriptCheck(LinkedScriptTiming::First); }
+    void cmdLinkedScriptGoftariClick() { linkedScriptCheck(LinkedScriptTiming::SecondSound); }
+
+private:
+    // One run of a linked-script check: the repairs go into the page's lines, and the labels
+    // are drawn into the freshly painted back buffer and shown until the next repaint.
+    void linkedScriptCheck(LinkedScriptTiming timing);
+
+    core::MessageBoxes& messages_;
+    std::function<SpellingFiles()> spellingFiles_;
+    player::PageEditorSite* site_ = nullptr;
+};
+
+}  // namespace editor
