@@ -12,12 +12,14 @@ namespace contracts {
 class VoiceCommandHub;
 }
 namespace core {
+class CommonDialogs;
 class MessageBoxes;
 class PathManager;
 }  // namespace core
 
 namespace editor {
 
+class AuthorTools;
 class EditObject;
 class MovieDialogs;
 class NewObjectDialogs;
@@ -42,6 +44,9 @@ struct PageEditorServices {
     MovieDialogs* movieDialogs = nullptr;
     // The hub the skinned dialogs give their voice words; nullptr: none.
     contracts::VoiceCommandHub* voice = nullptr;
+    // The colour and font dialogs of the properties editor; nullptr: its colour and font
+    // buttons do nothing.
+    core::CommonDialogs* commonDialogs = nullptr;
 };
 
 // The page editor in the page window: the selection, moves and resizes of page objects, the
@@ -91,6 +96,9 @@ public:
     // nearest the middle of the page surface, drawn 100 by 100 pixels where it is drawn out.
     void placeToolByVoice(int index);
 
+    // The author's page tools: the properties editor, the object grid, the write protection.
+    AuthorTools& authorTools() { return *authorTools_; }
+
     const EditorState& state() const { return state_; }
     EditorState& state() { return state_; }
 
@@ -105,6 +113,7 @@ private:
     std::unique_ptr<SpeechDialogs> interimSpeech_;
     std::unique_ptr<MovieDialogs> interimMovies_;
     std::unique_ptr<EditObject> editObject_;
+    std::unique_ptr<AuthorTools> authorTools_;
 };
 
 }  // namespace editor

@@ -59,8 +59,16 @@ protected:
 
     player::FormMain& open(editor::NewObjectDialogs* dialogs = nullptr) {
         interimDialogs = std::make_unique<editor::EditorObjectDialogs>(messages, nullptr, &commonDialogs);
-        editor = std::make_unique<editor::PageEditorService>(editor::PageEditorServices{
-            *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, {}});
+        editor = std::make_unique<editor::PageEditorService>(
+            editor::PageEditorServices{*paths,
+                                       messages,
+                                       dialogs != nullptr ? *dialogs : *interimDialogs,
+                                       {},
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       &commonDialogs});
         player::FormMainServices services{*paths, *settings, messages, *clips};
         quietparts::skin(services);
         quietparts::audio(services);
