@@ -185,11 +185,11 @@ TEST_F(EditObjectTest, NewMemo) {
 // ends the press, a Picture lets it go on.
 TEST_F(EditObjectTest, LaterDialogsAndLearnerMode) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"),
-                      {pageObject(T::CheckMark, 20, 20, 60, 60), pageObject(T::HyperLink, 100, 20, 140, 60),
+                      {pageObject(T::Select, 20, 20, 60, 60), pageObject(T::HyperLink, 100, 20, 140, 60),
                        pageObject(T::Picture, 200, 20, 240, 60)}}});
     open();
     EXPECT_EQ(editor->editObject(0, 30, 30, 0), 1);
-    EXPECT_EQ(messages.count(QStringLiteral("The check-mark dialog is not available yet.")), 1);
+    EXPECT_EQ(messages.count(QStringLiteral("The properties editor is not available yet.")), 1);
     EXPECT_EQ(editor->editObject(2, 0, 0, 0), 0);
     core::appState().modes.designMode = false;
     EXPECT_EQ(editor->editObject(1, 0, 0, 0), 1);
