@@ -15,6 +15,7 @@
 #include "platform/media/mediaplayerdevice.h"
 #include "platform/media/waveaudiodevice.h"
 #include "speech/audio/recordingtemplate.h"
+#include "skins/button/button.h"
 
 namespace app {
 
@@ -38,23 +39,28 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       clips_(std::make_unique<platform::WaveAudioDevice>()),
       wordSounds_(paths_, clips_),
       bookmarks_(paths_),
-      unbuilt_(messages_),
+      speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
+      voiceCommands_({[this] { return srServices(); },
+                      [this](const QString& key) { return settings_.getProgramFlag(key); },
+                      [this](const QString& key, bool value) { settings_.setProgramFlag(key, value); },
+                      [] { return core::appState().edition.resourceDllHandle.get(); },
+                      {}}),
       messageTexts_(disc_, paths_),
       learnerWindows_({settings_,
                        paths_,
                        messages_,
                        [this](int number) { return messageTexts_.getMessageText(number); },
-                       unbuilt_,
+                       voiceCommands_,
                        {},
                        &dialogs_,
                        srServices(),
                        &mediaViewers_,
-                       {}}),
+                       [this](bool load) { loadVoiceCommandHub(load); }}),
       movieWindows_({paths_,
                      messages_,
                      persianShaper_,
                      rolePlayWindows_,
-                     unbuilt_,
+                     voiceCommands_,
                      [] { return std::make_unique<platform::MediaPlayerDevice>(); },
                      {},
                      [this](const QString& moviePath) { movieWindows_.showMovieGame(moviePath); },
@@ -65,7 +71,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                         messages_,
                         settings_,
                         clips_,
-                        unbuilt_,
+                        voiceCommands_,
                         [this] { return pageRolePlay_.current(); },
                         [this] { return srServices(); },
                         {},
@@ -74,16 +80,18 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                      messages_,
                      waveOutVolume_,
                      clips_,
-                     unbuilt_,
+                     voiceCommands_,
                      [] { return std::make_unique<platform::MediaPlayerDevice>(); },
                      {},
                      {}}),
-      dictionaryWindows_({paths_, persianShaper_, clips_, mediaViewers_, unbuilt_, {}}),
-      startPageWindows_({settings_, messages_, mediaViewers_, volumes_, &paths_, {}, {}}),
-      objectDialogs_(messages_, &unbuilt_, &dialogs_),
-      recorderWindows_({paths_, messages_, unbuilt_}),
-      speechDialogs_(recorderWindows_, {paths_, messages_, dialogs_, dictionaryWindows_,
-                                        [] { return std::make_unique<platform::WaveAudioDevice>(); }}),
+      dictionaryWindows_({paths_, persianShaper_, clips_, mediaViewers_, voiceCommands_, {}}),
+      startPageWindows_(
+          {settings_, messages_, mediaViewers_, volumes_, &paths_, {}, {}}),
+      objectDialogs_(messages_, &voiceCommands_, &dialogs_),
+      recorderWindows_({paths_, messages_, voiceCommands_}),
+      speechDialogs_(recorderWindows_,
+                     {paths_, messages_, dialogs_, dictionaryWindows_,
+                      [] { return std::make_unique<platform::WaveAudioDevice>(); }}),
       movieDialogs_(messages_, dialogs_),
       editor_({.paths = paths_,
                .messages = messages_,
@@ -92,8 +100,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                .objectDialogs = &objectDialogs_,
                .speechDialogs = &speechDialogs_,
                .movieDialogs = &movieDialogs_,
+               .voice = &voiceCommands_,
                .commonDialogs = &dialogs_}),
-      speechEngineCheck_([this] { componentChecks_.checkSpeechEngine(); }),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
       pronunciationWindows_([this] { return pronunciationServices(); },
                             [this] { return voiceComparisonServices(); }),
@@ -110,11 +118,13 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .pronunciationWindow = pronunciationWindows_,
                   .recorder = recorderWindows_,
                   .folderChooser = startPageWindows_,
-                  .voiceCommands = unbuilt_,
+                  .voiceCommands = voiceCommands_,
                   .editor = editor_},
       pageWindow_(pageWindowServices(), neighbours_),
       startPage_(settings_, launchServices()) {
     clips_.setOutputLevel(waveOutVolume_.outputLevel());
+    messages_.setVoiceCommandHub(&voiceCommands_);
+    skins::Button::setProgramVoiceCommandWindow(&voiceCommands_);
     QObject::connect(&waveOutVolume_, &platform::WaveOutVolume::volumeChanged, &clips_,
                      &platform::ClipPlayer::setOutputLevel);
 }
@@ -145,7 +155,7 @@ speech::SrServices ProgramSetup::srServices() {
 
 // The sentence window plays a page's model line on the program's clip player and waits for it.
 speech::SentenceWindowServices ProgramSetup::sentenceWindowServices() {
-    speech::SentenceWindowServices services{srServices(), messages_, pronunciationWindows_, unbuilt_, {}};
+    speech::SentenceWindowServices services{srServices(), messages_, pronunciationWindows_, voiceCommands_, {}};
     services.hooks.playModel = [this](const contracts::SentenceRequest& request) {
         clips_.playaFile(request.modelWaveFile, request.audioFrom, request.audioTo, true);
     };
@@ -189,7 +199,7 @@ movies::MovieRoleLinks ProgramSetup::movieRoleLinks() {
 }
 
 speech::PronunciationServices ProgramSetup::pronunciationServices() {
-    return {srServices(), messages_, unbuilt_, [this]() -> std::unique_ptr<platform::WaveAudio> {
+    return {srServices(), messages_, voiceCommands_, [this]() -> std::unique_ptr<platform::WaveAudio> {
                 auto device = std::make_unique<platform::WaveAudioDevice>();
                 device->setOutputLevel(waveOutVolume_.outputLevel());
                 return device;
@@ -212,11 +222,20 @@ launcher::LaunchServices ProgramSetup::launchServices() {
             &persianShaper_};
 }
 
+void ProgramSetup::loadVoiceCommandHub(bool load) {
+    if (load)
+        voiceCommands_.load();
+    else
+        voiceCommands_.unload();
+}
+
 void ProgramSetup::loadPersianCharTable() {
     core::showPlainMessages(messages_, persianLoader_.loadPersianCharTable().messages);
 }
 
-ProgramSetup::~ProgramSetup() = default;
+ProgramSetup::~ProgramSetup() {
+    skins::Button::setProgramVoiceCommandWindow(nullptr);
+}
 
 void ProgramSetup::terminate() {
     // End at once, as the program always did: no window gets its closing events. What the
@@ -298,7 +317,8 @@ core::StartupServices ProgramSetup::startupServices() {
                                            QLatin1String(coursedata::ContentIndexName),
                                            QLatin1String(coursedata::ContentDataName));
                                    },
-                                   {}};
+                                   {},
+                                   [this] { loadVoiceCommandHub(true); }};
 }
 
 }  // namespace app

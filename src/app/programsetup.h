@@ -4,7 +4,6 @@
 #include "app/speechobjectdialogs.h"
 #include "app/moviedialogs.h"
 #include "app/pageroleplaylink.h"
-#include "app/unbuiltwindows.h"
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
 #include "core/checks/displaymodes.h"
@@ -46,6 +45,7 @@
 #include "speech/pronunciation/pronunciationwindows.h"
 #include "speech/recognition/sr.h"
 #include "speech/sentence/sentencewindows.h"
+#include "speech/voicecommand/voicecommandwindows.h"
 
 namespace app {
 
@@ -89,6 +89,10 @@ public:
     launcher::StartPageWindows& startPageWindows() { return startPageWindows_; }
     // The pronunciation windows, for scripted runs that answer them (setShownHook).
     speech::PronunciationWindows& pronunciationWindows() { return pronunciationWindows_; }
+    // The voice-command hub, loaded only while both voice-command switches are on.
+    speech::VoiceCommandWindows& voiceCommands() { return voiceCommands_; }
+    // The hub's load as the start routine and the settings dialog's "Ok" ask for it.
+    void loadVoiceCommandHub(bool load);
 
 private:
     [[noreturn]] void terminate();
@@ -135,7 +139,8 @@ private:
     platform::ClipPlayer clips_;             // the program's clip player
     dictionary::DictionaryWordSounds wordSounds_;
     coursedata::Bookmarks bookmarks_;  // the learner's bookmark files
-    UnbuiltWindows unbuilt_;  // the windows of later subsystems
+    speech::SpeechEngineCheckOnce speechEngineCheck_;  // the core's engine check, once per run
+    speech::VoiceCommandWindows voiceCommands_;        // the voice-command hub
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
     learners::LearnerWindows learnerWindows_;
     movies::MovieWindows movieWindows_;
@@ -149,7 +154,6 @@ private:
     SpeechObjectDialogs speechDialogs_;                 // the speech dialogs the page editor opens
     MovieObjectDialogs movieDialogs_;                   // the film's and the role play's
     editor::PageEditorService editor_;                  // the page editor in the page window
-    speech::SpeechEngineCheckOnce speechEngineCheck_;   // the core's engine check, once per run
     speech::SentenceWindows sentenceWindows_;
     speech::PronunciationWindows pronunciationWindows_;
     // Every window one subsystem opens in another. The page window and the start page are

@@ -1,7 +1,34 @@
 #pragma once
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
 
 namespace contracts {
+
+// One row of buttons that spoken words pick by caption (the page window's lesson-part tabs
+// and page buttons, the progress report's tabs, the role-play start window's role list).
+struct VoiceCommandTabRow {
+    std::function<QStringList()> captions;
+    // Picks the entry: the row's pressed button released, this one clicked and set down.
+    std::function<void(int index)> press;
+};
+
+// What a window binds to its spoken words when it registers them. The hub's command table
+// says which named action each word position runs and with which control index; the window
+// says what each name does on its own controls, so the table never reaches into a window.
+struct VoiceCommandBinding {
+    QPointer<QObject> window;  // the window; its actions are dropped when it goes
+    std::map<QString, std::function<void(int index)>> actions;
+    std::map<QString, VoiceCommandTabRow> tabRows;
+    // Free dictation: the recognised phrase for the window's text box (empty: none).
+    std::function<void(const QString& phrase)> dictation;
+    // The settings dialog: the number of tabs it shows and the current one (1 …).
+    std::function<int()> tabCount;
+    std::function<int()> currentTab;
+};
 
 // The voice-command hub `FormVoiceCommand`: windows hand it the words they answer to, and the
 // picture buttons show and speak the phrase last heard through its label `LabelPhrase` and its
@@ -12,6 +39,8 @@ public:
 
     // `FormVoiceCommand.setVoiceCommand`: the words (each followed by "/") of window `formId`.
     virtual void setVoiceCommand(const QString& words, int formId, bool enabled) = 0;
+    // The actions of window `formId`, bound before it registers its words.
+    virtual void bindVoiceCommands(int formId, VoiceCommandBinding binding) = 0;
 
     // `VoiceCommandLoaded`: the window is loaded.
     virtual bool voiceCommandLoaded() const = 0;
@@ -23,6 +52,20 @@ public:
     virtual void setLabelPhrase(const QString& phrase) = 0;
     virtual void stopAgent() = 0;
     virtual void speakPhrase(const QString& phrase) = 0;
+};
+
+// What the popup holder's "VoiceCommand" menu hands the hub: each entry's new tick.
+class VoiceCommandMenuTarget {
+public:
+    virtual ~VoiceCommandMenuTarget() = default;
+    // "Voice Command": listening on or off (the agent says "Startlistening" or "StopListening").
+    virtual void voiceCommandChecked(bool checked) = 0;
+    // "Play Voice Command": stored as the setting "PlayVoiceCommands".
+    virtual void playVoiceCommandChecked(bool checked) = 0;
+    // "Free Dictation": `freeDictationStatus`.
+    virtual void freeDictationStatus(bool on) = 0;
+    // The "Play Voice Command" tick the menu takes on load.
+    virtual bool playVoiceCommandsSetting() const = 0;
 };
 
 }  // namespace contracts

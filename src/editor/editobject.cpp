@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "core/state/appstate.h"
+#include "editor/dialogs/dialogpage.h"
 #include "editor/dialogs/neighbourdialogs.h"
 #include "editor/editorstate.h"
 #include "editor/logging.h"
@@ -136,7 +137,8 @@ int EditObject::editSoundLink(player::PageEditorSite& site, int index, int x, in
                                                                     : SoundScriptWave::FirstSound;
             services_.speech.formSoundScript(context.currentObject, wave, run);
         } else {
-            services_.dialogs.showObjectDialog(K::SoundHyperLink, context.currentObject, kOld, run);
+            SiteDialogPage page(site);
+            services_.dialogs.showPageObjectDialog(K::SoundHyperLink, context.currentObject, kOld, run, page);
         }
         takeBack(site, index, editDialogRow(static_cast<quint8>(T::SoundHL)));
         return 1;
@@ -151,7 +153,11 @@ int EditObject::editSoundLink(player::PageEditorSite& site, int index, int x, in
 void EditObject::openDialog(player::PageEditorSite& site, const EditDialogRow& row, PageObject& current) {
     const auto run = [&site](QDialog& d) { return site.runDialog(d); };
     switch (row.opener) {
-        case Opener::Editor: services_.dialogs.showObjectDialog(row.kind, current, kOld, run); break;
+        case Opener::Editor: {
+            SiteDialogPage page(site);
+            services_.dialogs.showPageObjectDialog(row.kind, current, kOld, run, page);
+            break;
+        }
         case Opener::Speech:
             if (const std::optional<contracts::RecorderPageAudio> audio = site.audio().recorderPageAudio())
                 services_.speech.formRec(current, *audio, run);

@@ -42,6 +42,7 @@
 #include "player/window/pagekeypreview.h"
 #include "player/window/pagewindowkeys.h"
 #include "player/window/pagewindowstartup.h"
+#include "player/window/pagewindowvoice.h"
 #include "player/window/windowframe.h"
 #include "skins/button/button.h"
 #include "skins/controls/vbkeycodes.h"
@@ -380,6 +381,7 @@ void FormMain::restartUnitAnimation() {
 
 void FormMain::setTabPageWords(const QString& words) {
     tabPageWords_ = words;
+    neighbours_.voiceCommands.bindVoiceCommands(7, pageWindowVoiceBinding(*this));
     neighbours_.voiceCommands.setVoiceCommand(frame_->voiceWords() + words, 7, true);
 }
 
@@ -462,8 +464,10 @@ void FormMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
         context_.pageWindowPrepared) {
         const std::optional<QString> words = frame_->formActivate(tabPageWords_);
-        if (words)
+        if (words) {
+            neighbours_.voiceCommands.bindVoiceCommands(7, pageWindowVoiceBinding(*this));
             neighbours_.voiceCommands.setVoiceCommand(*words, 7, true);
+        }
     }
 }
 

@@ -14,6 +14,8 @@ namespace corvelle {
 const std::vector<StartPageSkin>& skins();
 const std::vector<StartPageSkin>& productLineSkins();
 const std::vector<LaunchAction>& launchActions();
+// Edition 1's lesson-part table T1, which editions 14 and 15 write too.
+const LessonPartTable& tableT1();
 }  // namespace corvelle
 
 // Edition 11.
@@ -25,5 +27,16 @@ const std::vector<StartPageSkin>& skins();
 namespace duvessa {
 const std::vector<StartPageSkin>& skins();
 }
+
+// The launch actions of the single-course editions 11 to 21.
+namespace olderstyle {
+const std::vector<LaunchAction>& launchActions();
+}
+
+// Editions 22 to 27, 29 and 30 in the newer style, and edition 28's fixed elements.
+namespace newerstyle {
+const std::vector<StartPageSkin>& skins();
+const std::vector<LaunchAction>& launchActions();
+}  // namespace newerstyle
 
 }  // namespace startpages

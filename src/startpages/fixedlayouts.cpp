@@ -2,22 +2,50 @@
 
 namespace startpages {
 
+FixedElement fixedElement(qint16 button, FixedCommand command) {
+    FixedElement e;
+    e.button = button;
+    e.command = command;
+    return e;
+}
+
+FixedElement helpPictures(qint16 button, const char* name) {
+    FixedElement e = fixedElement(button, FixedCommand::HelpPicture);
+    e.argument = QString::fromLatin1(name);
+    return e;
+}
+
 std::vector<FixedElement> layoutA() {
     using enum FixedCommand;
-    return {
-        {4, About, {}},          {5, HelpPicture, QStringLiteral("Documnet")},
-        {6, WebSite, {}},        {7, Exit, {}},
-        {8, Minimize, {}},       {9, Exit, {}},
-        {10, SelectLearner, {}},
-    };
+    return {fixedElement(4, About),         helpPictures(5, "Documnet"), fixedElement(6, WebSite),
+            fixedElement(7, Exit),          fixedElement(8, Minimize),   fixedElement(9, Exit),
+            fixedElement(10, SelectLearner)};
 }
 
 std::vector<FixedElement> layoutB() {
     using enum FixedCommand;
-    return {
-        {4, About, {}},    {5, HelpMovie, {}}, {6, WebSite, {}},        {7, Products, {}},
-        {8, Minimize, {}}, {9, Exit, {}},      {10, SelectLearner, {}}, {11, Nothing, {}},
-    };
+    return {fixedElement(4, About),          fixedElement(5, HelpMovie), fixedElement(6, WebSite),
+            fixedElement(7, Products),       fixedElement(8, Minimize),  fixedElement(9, Exit),
+            fixedElement(10, SelectLearner), fixedElement(11, Nothing)};
+}
+
+std::vector<FixedElement> layoutBWithHelpPicture() {
+    std::vector<FixedElement> layout = layoutB();
+    for (FixedElement& e : layout) {
+        if (e.button == 5)
+            e = helpPictures(5, "Documnet");
+    }
+    return layout;
+}
+
+StepOrder olderOrder() {
+    using enum BookValue;
+    return {{BookCode}, {}};
+}
+
+StepOrder newerOrder() {
+    using enum BookValue;
+    return {{BookCode, FirstUnit, UnitCount, UnitCode, StartUnitCode, Archives, Progress, Extras}, {}};
 }
 
 }  // namespace startpages

@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/editions/makerwebsite.h"
 #include "core/state/appstate.h"
+#include "startpages/startpageskin.h"
 
 // A launch action as data: what each start-page element of an edition does. The book
 // elements fill the book layout and open the page window; the fixed elements run a command.
@@ -12,15 +14,19 @@
 namespace startpages {
 
 // One entry of a lesson-part table as a launch action writes it (never the locked flag).
+// A row without a name is a gap: the book does not write that entry.
 struct LessonPartRow {
-    const char* name;
-    const char* letter;
-    const char* caption;
+    const char* name = nullptr;
+    const char* letter = nullptr;
+    const char* caption = nullptr;
     quint8 htmlPages = 0;  // 1: written as 1; 0: left as it is
 };
 
+// A gap in a table's rows: the entry keeps what an earlier book left in it.
+inline constexpr LessonPartRow kNotWritten{};
+
 // A book's lesson-part table: its size (the lesson-part count) and the rows written from
-// index 0; entries beyond the rows keep what an earlier book left in them.
+// index 0; entries beyond the rows, and gaps, keep what an earlier book left in them.
 struct LessonPartTable {
     qint16 size = 0;
     std::vector<LessonPartRow> rows;
@@ -47,25 +53,47 @@ struct ProgressFile {
     QString rootTag;
 };
 
-// The order of a book element's steps; it decides what stays written when the learner
-// cancels the disc prompt.
-enum class StepOrder {
-    // The older actions: table size, widths and book code before the disc check; the rest
-    // (unit count, table rows, unit code, position, first unit) after it.
-    Older,
-    // The newer actions: every book value before the disc check; then the learner window
-    // once per run, the table rows and the position.
-    Newer,
+// The values of a book element, as the launch actions order their steps.
+enum class BookValue {
+    BookCode,  // by the element, or by PackNumber (LaunchAction::bookCodeByPack)
+    FirstUnit,
+    UnitCount,
+    UnitCode,
+    StartUnitCode,  // where the element sets it
+    Archives,       // where the element sets them
+    Progress,       // where the element sets them
+    Extras,         // InvertedArchive and the layout points, where the element sets them
+};
+
+// Which values a book writes before the disc check (and so keeps when the learner cancels
+// the disc prompt), in this order, and which it writes after the lesson-part rows. Every
+// other value is written after the disc check and the learner window, before the rows. A
+// value in both lists is written twice.
+struct StepOrder {
+    std::vector<BookValue> beforeCheck;
+    std::vector<BookValue> afterRows;
+};
+
+// The older actions: the book code before the disc check, the rest after it.
+StepOrder olderOrder();
+// The newer actions: every book value before the disc check.
+StepOrder newerOrder();
+
+// A tab caption one element writes over its table's row, after the rows.
+struct CaptionOverride {
+    qint16 index = 0;
+    const char* caption = nullptr;
 };
 
 // One book (or book part) element.
 struct BookElement {
     qint16 button = 0;
-    QString bookCode;  // empty: the book code of the pack (LaunchAction::bookCodeByPack)
+    // Empty: the book code of the pack (LaunchAction::bookCodeByPack), or the current one.
+    QString bookCode;
     const LessonPartTable* lessonParts = nullptr;
     std::optional<qint16> lessonPartCount;  // where it differs from the table's size
-    QString firstUnit;
-    qint16 unitCount = 0;
+    std::optional<QString> firstUnit;       // none: the current value stays
+    std::optional<qint16> unitCount;        // none: the current value stays
     QString unitCode;
     std::optional<QString> startUnitCode;  // none: not set
     std::optional<ArchivePair> archives;   // none: left as they are
@@ -77,6 +105,7 @@ struct BookElement {
     std::optional<core::LayoutPoint> checkAnswerPos;
     std::optional<core::LayoutPoint> unitNavigatorPos;
     std::optional<core::LayoutPoint> translateButtonPos;
+    std::vector<CaptionOverride> captionOverrides;
 };
 
 enum class FixedCommand {
@@ -87,14 +116,33 @@ enum class FixedCommand {
     Products,       // FormProducts
     Minimize,       // the start page minimised
     Exit,           // the exit question, then the program ends
+    ProgramExit,    // the exit question, then only the core's program exit (no display step)
     SelectLearner,  // FormUser, modally (not counted as the once-per-run learner window)
     Nothing,        // the element exists and does nothing
+};
+
+struct PackWebSite {
+    qint16 packNumber = 0;
+    core::WebSite site = core::WebSite::Maker;
 };
 
 struct FixedElement {
     qint16 button = 0;
     FixedCommand command = FixedCommand::Nothing;
     QString argument;  // FixedCommand::HelpPicture: the picture set's name
+    // FixedCommand::WebSite: the site opened, or the site of the PackNumber listed.
+    core::WebSite site = core::WebSite::Maker;
+    std::vector<PackWebSite> siteByPack;
+};
+
+// A lesson-part letter an action changes after the page window has opened, when the
+// edition runs and its pack code has one of the values.
+struct LetterAfterShow {
+    qint32 editionId = 0;
+    PackVariable variable = PackVariable::PackNumber;
+    std::vector<qint32> values;
+    qint16 row = 0;
+    const char* letter = nullptr;
 };
 
 struct PackBookCode {
@@ -104,12 +152,13 @@ struct PackBookCode {
 
 struct LaunchAction {
     QString name;  // e.g. "ButtonClickCorvelle"
-    StepOrder order = StepOrder::Older;
+    StepOrder order = olderOrder();
     std::vector<BookElement> books;
     std::vector<FixedElement> fixed;
     // For the elements without a book code of their own: the book by PackNumber; a pack
     // not listed leaves the book code as it is.
     std::vector<PackBookCode> bookCodeByPack;
+    std::optional<LetterAfterShow> letterAfterShow;
 };
 
 // The fixed elements of the older editions: 4 about, 5 help pictures, 6 web site, 7 and 9
@@ -118,6 +167,12 @@ std::vector<FixedElement> layoutA();
 // The fixed elements of the newer editions: 4 about, 5 help movie, 6 web site, 7 products,
 // 8 minimise, 9 exit, 10 select learner, 11 (calendar) nothing.
 std::vector<FixedElement> layoutB();
+// A fixed element with a command and no argument.
+FixedElement fixedElement(qint16 button, FixedCommand command);
+// The help pictures of that name ("Documnet": the help window; "Products": the product help).
+FixedElement helpPictures(qint16 button, const char* name);
+// Layout B with the help pictures "Documnet" as element 5, in place of the help movie.
+std::vector<FixedElement> layoutBWithHelpPicture();
 
 // The launch action of that name; none where no edition's table has it yet.
 const LaunchAction* findLaunchAction(const QString& name);

@@ -12,25 +12,11 @@ namespace {
 // Numbered tool tips are read with this offset; the program has one language.
 constexpr int kLanguageOffset = 0;
 
-qint32 packValue(PackVariable variable) {
-    const core::EditionSetup& e = core::appState().edition;
-    switch (variable) {
-        case PackVariable::PackNumber: return e.packNumber;
-        case PackVariable::PackSorbenne: return e.packSorbenne;
-        case PackVariable::PackDresk: return e.packDresk;
-        case PackVariable::PackNimbrel: return e.packNimbrel;
-        case PackVariable::PackSablewick: return e.packSablewick;
-        case PackVariable::PackZephiran: return e.packZephiran;
-        case PackVariable::PackMirelund: return e.packMirelund;
-    }
-    return 0;
-}
-
 QString toolTipText(const ToolTip& tip) {
     switch (tip.kind) {
         case ToolTip::Kind::None: return {};
         case ToolTip::Kind::Text: return tip.text;
-        case ToolTip::Kind::MakerWebSite: return core::makerWebSite();
+        case ToolTip::Kind::WebSite: return core::webSite(tip.site);
         case ToolTip::Kind::StringNumber: return core::loadResString(tip.number + kLanguageOffset);
     }
     return {};
@@ -51,7 +37,7 @@ public:
         : skin_(skin), surface_(surface), context_(context) {}
 
     void run() {
-        const QImage background = picture(skin_.background);
+        const QImage background = picture(backgroundName());
         if (context_.optionBlackBack)
             surface_.setWindowPicture(background);
         else
@@ -89,22 +75,48 @@ private:
         return nullptr;
     }
 
-    // The rules of the step, for one element or (none) for all.
+    static bool holds(const PackRule& rule) {
+        if (rule.pack && packValue(rule.pack->variable) != rule.pack->value)
+            return false;
+        const bool design = core::appState().modes.designMode;
+        switch (rule.design) {
+            case DesignCondition::Any: return true;
+            case DesignCondition::On: return design;
+            case DesignCondition::Off: return !design;
+        }
+        return true;
+    }
+
+    // The rules of the step, in the order listed, for one element or (none) for all.
     void applyRules(RuleStep step, std::optional<int> index) {
         for (const PackRule& rule : skin_.rules) {
-            if (rule.step != step || (index && rule.index != *index))
+            if (rule.step != step || (index && rule.index != *index) || !holds(rule))
                 continue;
-            if (packValue(rule.variable) != rule.value)
-                continue;
+            if (rule.action == RuleAction::EndMember)
+                return;
             skins::Button* button = findElement(rule.index);
             if (button == nullptr)
                 continue;
             switch (rule.action) {
                 case RuleAction::Disable: button->setEnabled(false); break;
+                case RuleAction::Enable: button->setEnabled(true); break;
                 case RuleAction::Hide: button->setVisible(false); break;
                 case RuleAction::Move: button->move(rule.position); break;
+                case RuleAction::EndMember: break;
             }
         }
+    }
+
+    // The background's bitmap name: the skin's own, or the one its pack code chooses.
+    QString backgroundName() const {
+        if (!skin_.backgroundByPack)
+            return skin_.background;
+        const qint32 code = packValue(skin_.backgroundByPack->variable);
+        for (const auto& [value, name] : skin_.backgroundByPack->names) {
+            if (value == code)
+                return name;
+        }
+        return {};
     }
 
     const StartPageSkin& skin_;
@@ -113,6 +125,20 @@ private:
 };
 
 }  // namespace
+
+qint32 packValue(PackVariable variable) {
+    const core::EditionSetup& e = core::appState().edition;
+    switch (variable) {
+        case PackVariable::PackNumber: return e.packNumber;
+        case PackVariable::PackSorbenne: return e.packSorbenne;
+        case PackVariable::PackDresk: return e.packDresk;
+        case PackVariable::PackNimbrel: return e.packNimbrel;
+        case PackVariable::PackSablewick: return e.packSablewick;
+        case PackVariable::PackZephiran: return e.packZephiran;
+        case PackVariable::PackMirelund: return e.packMirelund;
+    }
+    return 0;
+}
 
 void dressStartPage(const StartPageSkin& skin, StartPageSurface& surface, const SkinContext& context) {
     Dresser(skin, surface, context).run();

@@ -30,6 +30,9 @@ public:
     virtual skins::Button& settingsButton() = 0;
 };
 
+// The value of a pack variable in the program-wide edition set-up.
+qint32 packValue(PackVariable variable);
+
 struct SkinContext {
     const platform::ResourceLibrary* library = nullptr;  // none: every picture is empty
     bool optionBlackBack = false;                        // the program setting "OptionBlackBack"

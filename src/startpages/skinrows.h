@@ -35,6 +35,12 @@ inline Suffixes none() {
 SkinElement element(int index, const char* stem, Suffixes s, QPoint position, ToolTip tip,
                     const char* voiceCommand = "");
 
+// One rule; with no pack condition it holds for any pack.
+PackRule rule(RuleStep step, RuleAction action, int index, std::optional<PackCondition> pack = std::nullopt,
+              DesignCondition design = DesignCondition::Any, QPoint position = {});
+// A condition on PackNumber.
+PackCondition packNumberIs(qint32 pack);
+
 // The named style: every element has a bitmap stem of its own, the background is
 // "FirstPage_Background", and minimise, exit and select learner sit in the header.
 namespace namedstyle {
@@ -50,5 +56,22 @@ StartPageSkin skin(const char* name, std::vector<SkinElement> books, std::vector
 PackRule packRule(qint32 pack, RuleStep step, RuleAction action, int index, QPoint position = {});
 
 }  // namespace namedstyle
+
+// The newer layout: the books in a column on the left (2 to 4 with disabled pictures), About,
+// Help, the web site and Products in a column on the right, minimise and exit in the header,
+// select learner, calendar and the settings button at (471, 24) in a row at the top; the
+// elements set to pixels before they show. No rules.
+namespace newerlayout {
+
+struct Tips {
+    const char* books[4];
+    const char* about = "About";
+};
+
+StartPageSkin skin(const char* name, const Tips& tips);
+// The spoken words "Web Site" (element 6) and "Minimize" (element 8).
+void addVoiceWords(StartPageSkin& skin);
+
+}  // namespace newerlayout
 
 }  // namespace startpages

@@ -2,7 +2,10 @@
 #include <QPoint>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "core/editions/makerwebsite.h"
 
 // A start-page skin as data: the background, the picture buttons with their bitmaps, places
 // and tool tips, and the pack rules. One engine (skinengine.h) dresses the start page from
@@ -21,17 +24,21 @@ struct Suffixes {
 
 // An element's tool tip.
 struct ToolTip {
-    enum class Kind { None, Text, MakerWebSite, StringNumber };
+    enum class Kind { None, Text, WebSite, StringNumber };
     Kind kind = Kind::None;
     QString text;    // Kind::Text
     int number = 0;  // Kind::StringNumber: the program's string of that number (+ LanguageOffset)
+    core::WebSite site = core::WebSite::Maker;  // Kind::WebSite: the site's address
 };
 
 inline ToolTip tipText(const char* text) {
     return {ToolTip::Kind::Text, QString::fromUtf8(text), 0};
 }
 inline ToolTip tipMakerWebSite() {
-    return {ToolTip::Kind::MakerWebSite, {}, 0};
+    return {ToolTip::Kind::WebSite, {}, 0, core::WebSite::Maker};
+}
+inline ToolTip tipWebSite(core::WebSite site) {
+    return {ToolTip::Kind::WebSite, {}, 0, site};
 }
 inline ToolTip tipString(int number) {
     return {ToolTip::Kind::StringNumber, {}, number};
@@ -59,25 +66,45 @@ enum class PackVariable {
 };
 
 enum class RuleStep {
-    WhileDressing,  // right after the element's tool tip
-    AfterVisible,   // after every element has been made visible, in the order listed
+    WhileDressing,  // set-up: right after the element's tool tip
+    AfterVisible,   // final: after every element has been made visible, in the order listed
 };
 
-enum class RuleAction { Disable, Hide, Move };
+// EndMember: a final step after which the member does nothing more (the rules listed after
+// it do not run).
+enum class RuleAction { Disable, Enable, Hide, Move, EndMember };
 
-// One pack rule on one element: when the pack variable has the value, at the step, the action.
-struct PackRule {
+// What a rule asks of design mode.
+enum class DesignCondition { Any, On, Off };
+
+// A pack value a rule asks for.
+struct PackCondition {
     PackVariable variable = PackVariable::PackNumber;
     qint32 value = 0;
+};
+
+// One rule on one element: when its conditions hold (a pack value, design mode, both or
+// none), at the step, the action.
+struct PackRule {
+    std::optional<PackCondition> pack;  // none: any pack
+    DesignCondition design = DesignCondition::Any;
     RuleStep step = RuleStep::AfterVisible;
     RuleAction action = RuleAction::Hide;
     int index = 0;
     QPoint position;  // RuleAction::Move
 };
 
+// A background chosen by a pack code: the name of the listed value, an empty name (an
+// empty picture) for any other.
+struct BackgroundByPack {
+    PackVariable variable = PackVariable::PackNumber;
+    std::vector<std::pair<qint32, QString>> names;
+};
+
 struct StartPageSkin {
     QString name;                               // the skin's name, e.g. "setPicturesToControlsCorvelle"
     QString background;                         // bitmap of the page's background
+    std::optional<BackgroundByPack> backgroundByPack;  // in place of `background`
     std::vector<SkinElement> elements;          // dressed in this order, each created just before
     std::optional<SkinElement> settingsButton;  // CmdSettings, dressed after the elements
     bool pixelScaleBeforeShow = false;          // the newer members set ScaleMode 3 before Visible

@@ -121,12 +121,14 @@ protected:
                                [this](const QString& name) {
                                    askedLibraries << name;
                                    return kitInstalled;
-                               }});
+                               },
+                               [this] { ++voiceCommandHubLoads; }});
         startup.main(environment);
     }
 
     QString programFolder;
     QString copyFolder;
+    int voiceCommandHubLoads = 0;  // the start routine loaded the voice-command hub
     testsupport::FakeMessageBoxes messages;
     platform::ProgramFonts fonts;
     RecordingLauncher launcher;

@@ -109,7 +109,7 @@ TEST_F(AuthorToolsTest, ThePropertiesEditorFollowsADraggedArea) {
     EXPECT_TRUE(props->isVisible());
     EXPECT_EQ(props->textBoxLeft->text(), QStringLiteral("110"));
     EXPECT_EQ(props->textBoxTop->text(), QStringLiteral("100"));
-    props->textBoxWidth->setText(QStringLiteral("0"));
+    props->textBoxWidth->setText(QStringLiteral("x1"));  // no number: 0
     props->cmdChangeProp[2]->click();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(objects()[i].right, objects()[i].left) << i;

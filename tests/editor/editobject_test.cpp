@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "editor/dialogs/formmemo.h"
+#include "editor/pagetools/authortools.h"
 #include "pageeditorfixture.h"
 #include "support/fixturelibrary.h"
 
@@ -185,11 +186,12 @@ TEST_F(EditObjectTest, NewMemo) {
 // ends the press, a Picture lets it go on.
 TEST_F(EditObjectTest, LaterDialogsAndLearnerMode) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"),
-                      {pageObject(T::CheckMark, 20, 20, 60, 60), pageObject(T::HyperLink, 100, 20, 140, 60),
+                      {pageObject(T::Select, 20, 20, 60, 60), pageObject(T::HyperLink, 100, 20, 140, 60),
                        pageObject(T::Picture, 200, 20, 240, 60)}}});
     open();
     EXPECT_EQ(editor->editObject(0, 30, 30, 0), 1);
-    EXPECT_EQ(messages.count(QStringLiteral("The check-mark dialog is not available yet.")), 1);
+    ASSERT_NE(editor->authorTools().propertiesWindow(), nullptr);  // the properties editor beside the page
+    EXPECT_TRUE(editor->authorTools().propertiesWindow()->isVisible());
     EXPECT_EQ(editor->editObject(2, 0, 0, 0), 0);
     core::appState().modes.designMode = false;
     EXPECT_EQ(editor->editObject(1, 0, 0, 0), 1);

@@ -14,6 +14,7 @@
 #include "core/startup/programcaption.h"
 #include "coursedata/persian/persianshaper.h"
 #include "coursedata/persianfixture.h"
+#include "formselectbookfixture.h"
 #include "launcher/startpage/persiantypingbox.h"
 #include "launcherfixture.h"
 #include "platform/winlib/resourcelibrary.h"
@@ -27,90 +28,12 @@ using launchertest::ElementRow;
 using launchertest::ElementTable;
 using testsupport::waitFor;
 
+using launchertest::expectElement;
+using launchertest::FormSelectBookTest;
+using launchertest::kExitQuestion;
+using launchertest::kTutorialQuestion;
+
 namespace {
-
-const QString kExitQuestion = QStringLiteral("Are you sure you want to exit?");
-const QString kTutorialQuestion = QStringLiteral("Do you want to watch the Tutorial Help?");
-
-QImage pictureOf(const char* stem, const char* suffix) {
-    if (suffix == nullptr || *stem == '\0')
-        return QImage();
-    const QString name = QString::fromLatin1(stem) + QString::fromLatin1(suffix);
-    const QSize size = launchertest::sizeOfStem(QString::fromLatin1(stem));
-    return testsupport::solidImage(size.width(), size.height(), launchertest::colourOf(name));
-}
-
-void expectPicture(const QImage& actual, const QImage& expected, const char* what) {
-    SCOPED_TRACE(what);
-    if (expected.isNull()) {
-        EXPECT_TRUE(actual.isNull());
-        return;
-    }
-    ASSERT_EQ(actual.size(), expected.size());
-    EXPECT_EQ(actual.pixel(0, 0), expected.pixel(0, 0));
-}
-
-void expectElement(const skins::Button* button, const ElementRow& row, QPoint shift, QWidget& window) {
-    SCOPED_TRACE("element " + std::to_string(row.index));
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->pos(), row.position + shift);
-    EXPECT_EQ(button->isVisibleTo(&window), row.visible);
-    EXPECT_EQ(button->isEnabled(), row.enabled);
-    const QString tip =
-        std::string(row.toolTip) == "WWW" ? core::makerWebSite() : QString::fromLatin1(row.toolTip);
-    EXPECT_EQ(button->toolTip(), tip);
-    expectPicture(button->picture(), pictureOf(row.stem, row.up), "Picture");
-    expectPicture(button->pictureMove(), pictureOf(row.stem, row.move), "PictureMove");
-    expectPicture(button->pictureDown(), pictureOf(row.stem, row.down), "PictureDown");
-    expectPicture(button->pictureDisable(), pictureOf(row.stem, row.disable), "PictureDisable");
-    const QSize size =
-        *row.stem != '\0' ? launchertest::sizeOfStem(QString::fromLatin1(row.stem)) : QSize(2, 2);
-    EXPECT_EQ(button->size(), size);
-}
-
-class FormSelectBookTest : public launchertest::LauncherFixture {
-protected:
-    void SetUp() override {
-        LauncherFixture::SetUp();
-        form = std::make_unique<launcher::FormSelectBook>(*settings, services());
-    }
-    void TearDown() override {
-        form.reset();
-        LauncherFixture::TearDown();
-    }
-
-    // The state a start routine leaves, then the start page shown.
-    void start(qint32 edition, qint16 pack, bool windowed = true, QSize background = {800, 600}) {
-        testsupport::setEdition(edition, pack);
-        appState().edition.resourceDllHandle =
-            launchertest::startPageLibrary(workspace.filePath(QStringLiteral("Skin.dll")), background);
-        ASSERT_NE(appState().edition.resourceDllHandle, nullptr);
-        if (edition == 10 && pack >= 6 && pack <= 9) {
-            const char* books[] = {"Intro.xml", "Book1.xml", "Book2.xml", "Book3.xml"};
-            appState().edition.xmlFileName = QString::fromLatin1(books[pack - 6]);
-        }
-        settings->setProgramFlag(QStringLiteral("OptionBlackBack"), windowed);
-        form->showFormSelectBook();
-    }
-
-    void expectTable(const ElementTable& table, QPoint shift = {}) {
-        ASSERT_EQ(form->buttonPushElements().size(), static_cast<qsizetype>(table.size()));
-        for (const ElementRow& row : table)
-            expectElement(form->buttonPush(row.index), row, shift, *form);
-    }
-
-    skins::ControlTimer* timer(const char* name) {
-        return form->findChild<skins::ControlTimer*>(QString::fromLatin1(name));
-    }
-
-    void click(int index) {
-        skins::Button* button = form->buttonPush(index);
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(1, 1));
-    }
-
-    std::unique_ptr<launcher::FormSelectBook> form;
-};
 
 // Edition 1 in a window of the background's size: eleven elements in their places with
 // their pictures, the workbook box changing its picture, the media path and settings
@@ -294,6 +217,32 @@ TEST_F(FormSelectBookTest, AltF4AndCloseAskTheExitQuestion) {
     EXPECT_EQ(messages.count(kExitQuestion), 2);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(ends, 0);
+}
+
+// A close request (Alt+F4 or the window manager's close) runs the edition's exit command, not
+// element 9: in edition 14 element 9 is nothing, in edition 16 the help movie; edition 13
+// ends through the program exit alone; without a launch action the question comes directly.
+TEST_F(FormSelectBookTest, CloseRunsTheEditionsExitCommand) {
+    for (qint32 edition : {14, 16, 13, 2}) {
+        SCOPED_TRACE(edition);
+        start(edition, 0);
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(waitFor([&] { return form->isActiveWindow(); }));
+        messages.shown.clear();
+        windows.calls.clear();
+        messages.answers = {2, 2};
+        QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(form->close());
+        EXPECT_EQ(messages.count(kExitQuestion), 2);
+        EXPECT_TRUE(windows.calls.isEmpty());
+        EXPECT_TRUE(form->isVisible());
+        form->unloadForm();
+    }
+    start(13, 0);
+    messages.answers = {1};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(display.applied.isEmpty());  // no display step in edition 13's exit
 }
 
 // The fixed elements of layout A, the hover rule of the header buttons and the two small

@@ -59,13 +59,12 @@ TEST(SplashPulseTest, StepsOfTenBetweenZeroAndTwoHundredFifty) {
 }
 
 TEST(SplashShapeTest, TheKeyColourOfTheTopLeftPixelIsCutAway) {
-    const QImage shape = launcher::splashShape(logoPicture());
-    ASSERT_EQ(shape.size(), QSize(60, 40));
-    // QWidget::setMask keeps the pixels that are 1.
-    EXPECT_EQ(shape.pixelIndex(0, 0), 0);
-    EXPECT_EQ(shape.pixelIndex(59, 39), 0);
-    EXPECT_EQ(shape.pixelIndex(30, 20), 1);
-    EXPECT_TRUE(launcher::splashShape(QImage()).isNull());
+    const QRegion shape = launcher::splashShape(logoPicture());
+    EXPECT_EQ(shape.boundingRect(), QRect(20, 15, 20, 10));
+    EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+    EXPECT_FALSE(shape.contains(QPoint(59, 39)));
+    EXPECT_TRUE(shape.contains(QPoint(30, 20)));
+    EXPECT_TRUE(launcher::splashShape(QImage()).isEmpty());
 }
 
 class FormSplashTest : public launchertest::LauncherFixture {
@@ -122,7 +121,7 @@ TEST_F(FormSplashTest, TheLookTheClosingTimeAndTheStartPageFollowTheEdition) {
         EXPECT_EQ(splash->timer1().interval(), row.closeMs);
         EXPECT_TRUE(splash->timer1().isActive());
         EXPECT_EQ(splash->size(), row.size);
-        EXPECT_EQ(splash->shape().isNull(), row.look == SplashLook::Persian);
+        EXPECT_EQ(splash->shape().isEmpty(), row.look == SplashLook::Persian);
         EXPECT_FALSE(splash->windowFlags() & Qt::WindowTitleHint);
         splash->timer1().start(1);
         ASSERT_TRUE(testsupport::waitFor([&] { return closings == 1; }));
@@ -175,7 +174,7 @@ TEST_F(FormSplashTest, MissingPicturesKeepTheDesignSizeAndAnEmptyShape) {
         testsupport::setEdition(edition);
         launcher::FormSplash* splash = openSplash();
         EXPECT_EQ(splash->size(), QSize(400, 300));
-        EXPECT_TRUE(splash->shape().isNull());
+        EXPECT_TRUE(splash->shape().isEmpty());
         QTest::keyClick(splash, Qt::Key_Escape);
         EXPECT_TRUE(splash->isClosed());
     }

@@ -6,6 +6,7 @@
 #include "launcher/launch/launchaction.h"
 #include "launcher/launch/startpagecontrol.h"
 #include "launcherfixture.h"
+#include "lessonparts.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "support/fixturelibrary.h"
 
@@ -16,20 +17,9 @@ namespace {
 
 const QString kExitQuestion = QStringLiteral("Are you sure you want to exit?");
 
-class FakeStartPage : public launcher::StartPageControl {
-public:
-    void stopLogoAnimation() override { calls << QStringLiteral("stop logo"); }
-    void minimize() override { calls << QStringLiteral("minimize"); }
-    void unloadForm() override { calls << QStringLiteral("unload"); }
-    QStringList calls;
-};
+using launchertest::FakeStartPage;
 
-struct Part {
-    const char* name;
-    const char* letter;
-    const char* caption;
-    quint8 html;
-};
+using launchertest::Part;
 
 // The lesson-part tables as the books write them.
 const std::vector<Part> kTableT1 = {
@@ -54,19 +44,11 @@ const std::vector<Part> kTableD = {
     {"Quiz", "Z", "Quiz", 0},
 };
 
+// A 14-entry table whose entries beyond the rows are not written.
 void expectTable(const std::vector<core::LessonPart>& parts, const std::vector<Part>& table) {
-    ASSERT_EQ(parts.size(), 14u);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        SCOPED_TRACE(i);
-        if (i < table.size()) {
-            EXPECT_EQ(parts[i].name, QString::fromLatin1(table[i].name));
-            EXPECT_EQ(parts[i].letter, QString::fromLatin1(table[i].letter));
-            EXPECT_EQ(parts[i].caption, QString::fromLatin1(table[i].caption));
-            EXPECT_EQ(parts[i].htmlPages, table[i].html);
-        } else {
-            EXPECT_EQ(parts[i], core::LessonPart());  // not written
-        }
-    }
+    launchertest::PartTable padded = table;
+    padded.resize(14, launchertest::kGap);
+    launchertest::expectParts(parts, padded);
 }
 
 class LaunchEngineTest : public launchertest::LauncherFixture {

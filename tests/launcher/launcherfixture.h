@@ -9,6 +9,7 @@
 #include "core/disc/coursedisc.h"
 #include "core/startup/programexit.h"
 #include "launcher/launch/launchengine.h"
+#include "launcher/launch/startpagecontrol.h"
 #include "platform/fonts/programfonts.h"
 #include "support/bookstate.h"
 #include "support/fakemessageboxes.h"
@@ -56,6 +57,15 @@ public:
 
     std::vector<BookSnapshot> books;
     std::function<void()> onPageWindow;  // what the page window's load does (unload the start page)
+};
+
+// The start page as the launch actions reach it, recorded.
+class FakeStartPage : public launcher::StartPageControl {
+public:
+    void stopLogoAnimation() override { calls << QStringLiteral("stop logo"); }
+    void minimize() override { calls << QStringLiteral("minimize"); }
+    void unloadForm() override { calls << QStringLiteral("unload"); }
+    QStringList calls;
 };
 
 // A display whose size the test sets; records the sizes applied and whether the resource

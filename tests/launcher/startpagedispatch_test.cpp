@@ -35,7 +35,7 @@ TEST(StartPageDispatch, PicksSkinAndLaunchActionByEditionAndPack) {
         {5, 4, "setPicturesToControlsMorvane", "ButtonClickMorvane"},
         {19, 5, "setPicturesToControlsWrenfoldOmbrith", "ButtonClickWrenfold"},
         {13, 0, "setPicturesToControlsDuvessa", "ButtonClickDuvessia"},
-        {28, 0, "setPicturesToControlsCorvelle3RelvanoAllPopup", ""},
+        {28, 0, "setPicturesToControlsCorvelle3RelvanoAllPopup", "ButtonClickFixedElementsOnly"},
         {0, 0, "", ""},
         {31, 0, "", ""},
     };
@@ -72,6 +72,21 @@ TEST(StartPageDispatch, EditionsOneAndTenAreComplete) {
     EXPECT_NE(launcher::findLaunchAction(one->launchAction), nullptr);
     EXPECT_EQ(one->extras.workbook, launcher::WorkbookBox::TimerOn);
     EXPECT_EQ(one->extras.english, launcher::EnglishButton::Keep);
+}
+
+// The rows of the newer editions 22 to 30 name skins and launch actions that exist (edition
+// 28's all-packs skin comes with the all-packs start page).
+TEST(StartPageDispatch, NewerEditionsAreComplete) {
+    for (qint32 edition = 22; edition <= 30; ++edition) {
+        SCOPED_TRACE(edition);
+        const launcher::StartPageRow* row = launcher::findStartPageRow(edition, 0);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(launcher::findLaunchAction(row->launchAction), nullptr);
+        if (edition != 28) {
+            EXPECT_NE(startpages::findStartPageSkin(row->skin), nullptr);
+        }
+        EXPECT_EQ(row->extras.english, launcher::EnglishButton::HideOutsideDesign);
+    }
 }
 
 // The named-style skins of editions 11 and 13 are tables too: their odd elements.

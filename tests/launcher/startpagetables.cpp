@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "newerstyletables.h"
 #include "platform/winlib/resourcelibrary.h"
 
 namespace launchertest {
@@ -106,20 +107,7 @@ ElementTable corvelle3Table(int pack) {
 }
 
 ElementTable corvelle3RelvanoTable() {
-    return {
-        book(0, "FirstPage_Intro", {62, 59}, "Part One"),
-        {1, "FirstPage_Book1", "_Up", "_Move", "_Down", "_Disable", {62, 194}, "Part Two"},
-        {2, "FirstPage_Book2", "_Up", "_Move", "_Down", "_Disable", {62, 332}, "Part Three"},
-        {3, "FirstPage_Book3", "_Up", "_Move", "_Down", "_Disable", {62, 473}, "Part Four"},
-        command(4, "FirstPage_About", {847, 194}, "About Us"),
-        command(5, "FirstPage_Help", {847, 59}, "Help"),
-        command(6, "FirstPage_WWW", {847, 473}, "WWW"),
-        command(7, "FirstPage_EXIT", {847, 332}, "Products"),
-        command(8, "FormSelectBook_Header_min", {957, 0}, "Min"),
-        command(9, "FormSelectBook_Header_exit", {983, 0}, "Exit"),
-        command(10, "FirstPage_selectuser", {555, 24}, "Select User"),
-        command(11, "FirstPage_calendar", {388, 24}, "Calendar"),
-    };
+    return newerStyleCommon("Part One", "Part Two", "Part Three", "Part Four", "About Us");
 }
 
 ElementRow relvanoSettingsRow() {
@@ -135,6 +123,15 @@ std::shared_ptr<platform::ResourceLibrary> startPageLibrary(const QString& nativ
             addStem(library, row);
     }
     addStem(library, relvanoSettingsRow());
+    for (int edition : {22, 23, 24, 25, 26, 27, 29, 30}) {
+        for (const ElementRow& row : newerStyleTable(edition))
+            addStem(library, row);
+    }
+    addStem(library, newerStyleSettingsRow(22));
+    for (const QString& name : zephiranBackgrounds().mid(1)) {
+        const QSize size = backgroundSize(name);
+        library.addPicture(name, testsupport::solidImage(size.width(), size.height(), colourOf(name)));
+    }
     for (int n = 1; n <= 3; ++n)
         library.addPicture(QStringLiteral("FirstPage_Workbook0%1").arg(n), workbookPicture(n));
     QImage strip(71, 72 * 12, QImage::Format_RGB32);

@@ -378,6 +378,7 @@ namespace {
 class FakeVoiceWindow : public contracts::VoiceCommandHub {
 public:
     void setVoiceCommand(const QString&, int, bool) override {}
+    void bindVoiceCommands(int, contracts::VoiceCommandBinding) override {}
     bool voiceCommandLoaded() const override { return true; }
     bool playVoiceCommands() const override { return play; }
     bool isReachable() const override { return reachable; }

@@ -93,6 +93,7 @@ public:
     void setVoiceCommand(const QString& words, int formId, bool enabled) override {
         add(QStringLiteral("setVoiceCommand %1 %2 %3").arg(words).arg(formId).arg(enabled));
     }
+    void bindVoiceCommands(int, contracts::VoiceCommandBinding) override {}
     bool voiceCommandLoaded() const override { return false; }
     bool playVoiceCommands() const override { return false; }
     bool isReachable() const override { return false; }

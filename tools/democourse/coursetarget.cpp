@@ -73,9 +73,12 @@ QString elementBookCode(const launcher::LaunchAction& action, const launcher::Bo
 }
 
 void addLessonParts(const launcher::LessonPartTable& table, CourseTarget& target) {
-    for (const launcher::LessonPartRow& row : table.rows)
+    for (const launcher::LessonPartRow& row : table.rows) {
+        if (row.name == nullptr)
+            continue;  // a gap the book does not write
         target.lessonParts.push_back(
             {QString::fromUtf8(row.letter), QString::fromUtf8(row.caption), row.htmlPages == 1});
+    }
 }
 
 bool isHtmlElement(ElementKind kind) {
@@ -132,9 +135,12 @@ TargetLookup findCourseTarget(qint32 editionId, qint16 packNumber, const QString
     for (const launcher::BookElement& element : action->books) {
         if (!same(elementBookCode(*action, element, packNumber, values->bookCode), bookCode))
             continue;
+        // An element that reopens the current book with its current units has no units of its own.
+        if (!element.firstUnit || !element.unitCount)
+            continue;
         if (target.lessonParts.empty() && element.lessonParts != nullptr)
             addLessonParts(*element.lessonParts, target);
-        TargetBookPart part{element.unitCode, element.firstUnit, element.unitCount, {}, {}};
+        TargetBookPart part{element.unitCode, *element.firstUnit, *element.unitCount, {}, {}};
         if (element.archives) {
             part.indexName = element.archives->indexName;
             part.dataName = element.archives->dataName;

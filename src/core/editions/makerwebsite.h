@@ -3,10 +3,27 @@
 
 namespace core {
 
-// The maker's web site, one value for the whole program: the start page's web-site
-// elements, the page window's online page and the texts that send the learner there.
+// The program's three web sites, each one value for the whole program: the maker's, the
+// partner publisher's and the partner brand's.
+inline constexpr const char* kMakerWebSite = "http://www.velmora.example/";
+inline constexpr const char* kPartnerPublisherWebSite = "http://www.kelvaro.example";
+inline constexpr const char* kPartnerBrandWebSite = "http://www.ombrith.example/";
+
+enum class WebSite { Maker, PartnerPublisher, PartnerBrand };
+
+inline QString webSite(WebSite site) {
+    switch (site) {
+        case WebSite::Maker: return QString::fromLatin1(kMakerWebSite);
+        case WebSite::PartnerPublisher: return QString::fromLatin1(kPartnerPublisherWebSite);
+        case WebSite::PartnerBrand: return QString::fromLatin1(kPartnerBrandWebSite);
+    }
+    return {};
+}
+
+// The maker's web site: the start page's web-site elements, the page window's online page
+// and the texts that send the learner there.
 inline QString makerWebSite() {
-    return QStringLiteral("http://www.velmora.example/");
+    return webSite(WebSite::Maker);
 }
 
 // The site as the texts write it, without the scheme: "www.velmora.example".

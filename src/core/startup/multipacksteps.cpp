@@ -102,12 +102,15 @@ void StartRoutine::showProductLineSplash() {
 }
 
 // Voice commands are wanted when the role-play option is 2 or 3 and the learner turned them
-// on. No routine makes them available, so the voice-command window is never loaded here.
+// on; the voice-command window is loaded (hidden) when they are available too, which no
+// edition makes them.
 void StartRoutine::readVoiceCommandSwitches() {
     ModeSwitches& modes = appState().modes;
     const QString rolePlay = s_.settings.getProgramSetting(QStringLiteral("OptionRolePLay"));
     modes.voiceCommandOn =
         (rolePlay == u"2" || rolePlay == u"3") && s_.settings.getProgramFlag(QStringLiteral("VoiceCommand"));
+    if (modes.voiceCommandAvailable && modes.voiceCommandOn && s_.loadVoiceCommandHub)
+        s_.loadVoiceCommandHub();
 }
 
 DiscStep StartRoutine::packDiscStep() const {

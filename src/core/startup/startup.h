@@ -38,6 +38,8 @@ struct StartupServices {
     std::function<QString(const QString& entryName, const QString& outputPath)> extractContentFile;
     // True when a system library of that file name can be loaded. Empty: asks the loader.
     std::function<bool(const QString& fileName)> systemLibraryExists;
+    // Loads the voice-command hub (hidden); empty: no hub.
+    std::function<void()> loadVoiceCommandHub;
 };
 
 // What the host knows of this machine and run.

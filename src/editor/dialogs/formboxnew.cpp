@@ -160,15 +160,8 @@ void FormBoxNew::deselectMouseMove() {
 }
 
 void FormBoxNew::myButtonsClickAt(int index) {
-    switch (index) {
-        case 0: chooseColor(false); break;
-        case 1: chooseColor(true); break;
-        case 2: okSteps(); break;
-        case 3:
-        case 5: closeWithoutOk(); break;
-        case 4: deleteObject(); break;
-        default: break;
-    }
+    colourDialogButtonClick(
+        index, [this](bool back) { chooseColor(back); }, [this] { okSteps(); });
 }
 
 // The colour dialog starts at the stored colour each time; nothing reaches the record before OK.

@@ -2,8 +2,12 @@
 
 #include "core/messages/messageboxes.h"
 #include "editor/dialogs/formboxnew.h"
+#include "editor/dialogs/formcheck.h"
 #include "editor/dialogs/formcheckbox.h"
+#include "editor/dialogs/formlinks.h"
 #include "editor/dialogs/formmemo.h"
+#include "editor/dialogs/formmsg.h"
+#include "editor/dialogs/formsound.h"
 #include "editor/dialogs/formtext.h"
 #include "editor/dialogs/formtextbox.h"
 #include "editor/logging.h"
@@ -32,11 +36,18 @@ QString dialogName(ObjectDialogKind kind) {
     return QString();
 }
 
-// Loaded (built), then the Tag, then shown modally: the order the frame relies on.
-bool showSkinned(SkinnedDialog& dialog, const QString& tag, const DialogRunner& run) {
+// Loaded (built), then the Tag, then shown modally: the order the dialogs rely on.
+bool showDialog(ObjectDialog& dialog, const QString& tag, const DialogRunner& run) {
     dialog.setTag(tag);
     run(dialog);
     return dialog.closedWithOk();
+}
+
+// Built with `args`, then shown as showDialog does.
+template <typename Dialog, typename... Args>
+bool openDialog(const QString& tag, const DialogRunner& run, Args&&... args) {
+    Dialog dialog(std::forward<Args>(args)...);
+    return showDialog(dialog, tag, run);
 }
 
 }  // namespace
@@ -62,29 +73,35 @@ bool ObjectDialogs::showNewObjectDialog(coursedata::PageObject& currentObject, c
 
 bool EditorObjectDialogs::showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,
                                            const QString& tag, const DialogRunner& run) {
-    if (kind == ObjectDialogKind::Memo) {
-        FormMemo dialog(currentObject, voice_);
-        return showSkinned(dialog, tag, run);
-    }
-    if (kind == ObjectDialogKind::Text) {
-        FormText dialog(currentObject, commonDialogs_, voice_);
-        return showSkinned(dialog, tag, run);
-    }
-    if (kind == ObjectDialogKind::BoxNew) {
-        FormBoxNew dialog(currentObject, commonDialogs_);
-        return showSkinned(dialog, tag, run);
-    }
-    if (kind == ObjectDialogKind::ShapeTip) {
-        FormShapeTip dialog(currentObject, commonDialogs_);
-        return showSkinned(dialog, tag, run);
-    }
-    if (kind == ObjectDialogKind::CheckBox) {
-        FormCheckBox dialog(currentObject, commonDialogs_);
-        return showSkinned(dialog, tag, run);
-    }
-    if (kind == ObjectDialogKind::TextBox) {
-        FormTextBox dialog(currentObject, messages_, commonDialogs_, voice_);
-        return showSkinned(dialog, tag, run);
+    return show(kind, currentObject, tag, run, nullptr);
+}
+
+bool EditorObjectDialogs::showPageObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,
+                                               const QString& tag, const DialogRunner& run,
+                                               DialogPage& page) {
+    return show(kind, currentObject, tag, run, &page);
+}
+
+bool EditorObjectDialogs::show(ObjectDialogKind kind, coursedata::PageObject& currentObject,
+                               const QString& tag, const DialogRunner& run, DialogPage* page) {
+    using K = ObjectDialogKind;
+    switch (kind) {
+        case K::Sound: return openDialog<FormSound>(tag, run, currentObject, page, messages_);
+        case K::Text: return openDialog<FormText>(tag, run, currentObject, commonDialogs_, voice_);
+        case K::Memo: return openDialog<FormMemo>(tag, run, currentObject, voice_);
+        case K::CheckMark: return openDialog<FormCheck>(tag, run, currentObject, commonDialogs_, voice_);
+        case K::BoxNew: return openDialog<FormBoxNew>(tag, run, currentObject, commonDialogs_);
+        case K::HyperLink: return openDialog<FormHyperLink>(tag, run, currentObject, page, messages_);
+        case K::Message: return openDialog<FormMsg>(tag, run, currentObject, page, messages_);
+        case K::SoundHyperLink:
+            return openDialog<FormSoundHyperLink>(tag, run, currentObject, page, messages_);
+        case K::HyperlinkIcon: return openDialog<FormHyperlinkIcon>(tag, run, currentObject, page, messages_);
+        case K::TextBox:
+            return openDialog<FormTextBox>(tag, run, currentObject, messages_, commonDialogs_, voice_);
+        case K::CheckBox: return openDialog<FormCheckBox>(tag, run, currentObject, commonDialogs_);
+        case K::MessageText: return openDialog<FormMsgText>(tag, run, currentObject, page, messages_);
+        case K::ShapeTip: return openDialog<FormShapeTip>(tag, run, currentObject, commonDialogs_);
+        case K::Properties: break;
     }
     sayNotAvailable(messages_, dialogName(kind));
     return false;

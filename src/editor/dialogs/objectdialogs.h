@@ -13,6 +13,8 @@ class MessageBoxes;
 
 namespace editor {
 
+class DialogPage;
+
 // The page editor's own object dialogs, by the type they edit.
 enum class ObjectDialogKind {
     Sound,           // `FormSound`
@@ -41,11 +43,17 @@ public:
     // `currentObject`. True when OK closed it.
     virtual bool showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,
                                   const QString& tag, const DialogRunner& run) = 0;
+    // As showObjectDialog, for an object on a page: the sound, link and message dialogs reach
+    // the page window through `page`. By default the page is not used.
+    virtual bool showPageObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,
+                                      const QString& tag, const DialogRunner& run, DialogPage& /*page*/) {
+        return showObjectDialog(kind, currentObject, tag, run);
+    }
     bool showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) override;
 };
 
-// The dialogs built so far (text, text-box, memo, check-box, box and shape-tip); every other one says in the
-// program's message box that it is not available yet, and leaves the record alone.
+// The editor's own dialogs; one not built yet (the properties editor) says in the program's
+// message box that it is not available yet, and leaves the record alone.
 class EditorObjectDialogs : public ObjectDialogs {
 public:
     // `voice`: the hub the dialogs give their words to; may be null. `commonDialogs`: the colour
@@ -55,8 +63,13 @@ public:
         : messages_(messages), voice_(voice), commonDialogs_(commonDialogs) {}
     bool showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject, const QString& tag,
                           const DialogRunner& run) override;
+    bool showPageObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,
+                              const QString& tag, const DialogRunner& run, DialogPage& page) override;
 
 private:
+    bool show(ObjectDialogKind kind, coursedata::PageObject& currentObject, const QString& tag,
+              const DialogRunner& run, DialogPage* page);
+
     core::MessageBoxes& messages_;
     contracts::VoiceCommandHub* voice_;
     core::CommonDialogs* commonDialogs_;

@@ -173,6 +173,19 @@ void SkinnedDialog::keyAction(DialogKeyAction action) {
         closeWithoutOk();
 }
 
+void SkinnedDialog::colourDialogButtonClick(int index, const std::function<void(bool back)>& chooseColor,
+                                            const std::function<void()>& ok) {
+    switch (index) {
+        case 0: chooseColor(false); break;
+        case 1: chooseColor(true); break;
+        case 2: ok(); break;
+        case 3:
+        case 5: closeWithoutOk(); break;
+        case 4: deleteObject(); break;
+        default: break;
+    }
+}
+
 void limitLength(QPlainTextEdit& box, int limit) {
     QObject::connect(&box, &QPlainTextEdit::textChanged, &box, [&box, limit] {
         const QString text = box.toPlainText();

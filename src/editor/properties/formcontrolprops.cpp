@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "coursedata/pageobjects/pageobjectfields.h"
+#include "editor/dialogs/plaindialog.h"
 #include "player/actions/pageeditorlink.h"
 #include "player/display/pagesurface.h"
 #include "player/pagecontext.h"
@@ -63,7 +63,7 @@ void FormControlProps::markRow(int row) {
         return;
     const int h = site_.hScroll().value;
     const int v = site_.vScroll().value;
-    const auto number = [this, row](int column) { return coursedata::fieldNumber(model_.cell(row, column)); };
+    const auto number = [this, row](int column) { return wholeNumber(model_.cell(row, column)); };
     const QRect frame(QPoint(number(LeftColumn) - h, number(TopColumn) - v),
                       QPoint(number(RightColumn) - h, number(BottomColumn) - v));
     player::PageSurface* surface = site_.controls().pictureMain;

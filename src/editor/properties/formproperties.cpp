@@ -15,6 +15,7 @@
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
+#include "editor/dialogs/plaindialog.h"
 #include "editor/logging.h"
 #include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
@@ -37,7 +38,7 @@ bool fontNameSet(const QString& name) {
 }
 
 qint32 boxValue(const QLineEdit* box) {
-    return coursedata::fieldNumber(box->text());
+    return wholeNumber(box->text());
 }
 
 QLineEdit* addBox(QGridLayout* grid, int row, const QString& label, const char* name, int maxLength = 0) {

@@ -8,6 +8,8 @@ namespace launcher {
 
 using startpages::ArchivePair;
 using startpages::BookElement;
+using startpages::BookValue;
+using startpages::CaptionOverride;
 using startpages::FieldWidths;
 using startpages::findLaunchAction;
 using startpages::FixedCommand;
@@ -15,8 +17,11 @@ using startpages::FixedElement;
 using startpages::LaunchAction;
 using startpages::layoutA;
 using startpages::layoutB;
+using startpages::layoutBWithHelpPicture;
 using startpages::LessonPartRow;
 using startpages::LessonPartTable;
+using startpages::newerOrder;
+using startpages::olderOrder;
 using startpages::PackBookCode;
 using startpages::ProgressFile;
 using startpages::StepOrder;

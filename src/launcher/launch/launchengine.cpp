@@ -11,6 +11,7 @@
 #include "core/state/appstate.h"
 #include "launcher/launch/startpagecontrol.h"
 #include "launcher/logging.h"
+#include "startpages/skinengine.h"
 
 namespace launcher {
 namespace {
@@ -51,29 +52,60 @@ void writeBookCode(const LaunchAction& action, const BookElement& book) {
     }
 }
 
-void writeBookValues(const BookElement& book) {
+void writeBookValue(const LaunchAction& action, const BookElement& book, BookValue value) {
     core::AppState& s = core::appState();
-    s.book.firstUnit = book.firstUnit;
-    s.book.unitCount = book.unitCount;
-    s.book.unitCode = book.unitCode;
-    if (book.startUnitCode)
-        s.book.startUnitCode = *book.startUnitCode;
-    if (book.archives) {
-        s.paths.archiveIndexName = book.archives->indexName;
-        s.paths.archiveDataName = book.archives->dataName;
+    switch (value) {
+        case BookValue::BookCode: writeBookCode(action, book); break;
+        case BookValue::FirstUnit:
+            if (book.firstUnit)
+                s.book.firstUnit = *book.firstUnit;
+            break;
+        case BookValue::UnitCount:
+            if (book.unitCount)
+                s.book.unitCount = *book.unitCount;
+            break;
+        case BookValue::UnitCode: s.book.unitCode = book.unitCode; break;
+        case BookValue::StartUnitCode:
+            if (book.startUnitCode)
+                s.book.startUnitCode = *book.startUnitCode;
+            break;
+        case BookValue::Archives:
+            if (book.archives) {
+                s.paths.archiveIndexName = book.archives->indexName;
+                s.paths.archiveDataName = book.archives->dataName;
+            }
+            break;
+        case BookValue::Progress:
+            if (book.progress) {
+                s.edition.xmlFileName = book.progress->fileName;
+                s.edition.xmlRootTag = book.progress->rootTag;
+            }
+            break;
+        case BookValue::Extras:
+            if (book.invertedArchive)
+                s.edition.invertedArchive = *book.invertedArchive;
+            if (book.checkAnswerPos)
+                s.edition.checkAnswerPos = *book.checkAnswerPos;
+            if (book.unitNavigatorPos)
+                s.edition.unitNavigatorPos = *book.unitNavigatorPos;
+            if (book.translateButtonPos)
+                s.edition.translateButtonPos = *book.translateButtonPos;
+            break;
     }
-    if (book.progress) {
-        s.edition.xmlFileName = book.progress->fileName;
-        s.edition.xmlRootTag = book.progress->rootTag;
+}
+
+bool listed(const std::vector<BookValue>& list, BookValue value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The values neither written before the disc check nor after the rows.
+void writeMiddleValues(const LaunchAction& action, const BookElement& book) {
+    using enum BookValue;
+    for (BookValue value :
+         {BookCode, FirstUnit, UnitCount, UnitCode, StartUnitCode, Archives, Progress, Extras}) {
+        if (!listed(action.order.beforeCheck, value) && !listed(action.order.afterRows, value))
+            writeBookValue(action, book, value);
     }
-    if (book.invertedArchive)
-        s.edition.invertedArchive = *book.invertedArchive;
-    if (book.checkAnswerPos)
-        s.edition.checkAnswerPos = *book.checkAnswerPos;
-    if (book.unitNavigatorPos)
-        s.edition.unitNavigatorPos = *book.unitNavigatorPos;
-    if (book.translateButtonPos)
-        s.edition.translateButtonPos = *book.translateButtonPos;
 }
 
 void writeLessonPartRows(const BookElement& book) {
@@ -83,12 +115,42 @@ void writeLessonPartRows(const BookElement& book) {
     const size_t rows = std::min(book.lessonParts->rows.size(), parts.size());
     for (size_t i = 0; i < rows; ++i) {
         const LessonPartRow& row = book.lessonParts->rows[i];
+        if (row.name == nullptr)
+            continue;  // a gap: the entry keeps what it held
         parts[i].name = QString::fromUtf8(row.name);
         parts[i].letter = QString::fromUtf8(row.letter);
         parts[i].caption = QString::fromUtf8(row.caption);
         if (row.htmlPages == 1)
             parts[i].htmlPages = 1;
     }
+    for (const CaptionOverride& caption : book.captionOverrides) {
+        if (caption.index >= 0 && static_cast<size_t>(caption.index) < parts.size())
+            parts[static_cast<size_t>(caption.index)].caption = QString::fromUtf8(caption.caption);
+    }
+}
+
+// The letter an action changes once the page window has opened, where its edition and pack
+// code match.
+void changeLetterAfterShow(const LaunchAction& action) {
+    if (!action.letterAfterShow)
+        return;
+    const startpages::LetterAfterShow& change = *action.letterAfterShow;
+    if (core::appState().edition.editionId != change.editionId)
+        return;
+    const qint32 code = startpages::packValue(change.variable);
+    if (std::find(change.values.begin(), change.values.end(), code) == change.values.end())
+        return;
+    std::vector<core::LessonPart>& parts = core::appState().book.lessonParts;
+    if (change.row >= 0 && static_cast<size_t>(change.row) < parts.size())
+        parts[static_cast<size_t>(change.row)].letter = QString::fromUtf8(change.letter);
+}
+
+core::WebSite chosenSite(const FixedElement& element) {
+    for (const startpages::PackWebSite& pack : element.siteByPack) {
+        if (pack.packNumber == core::appState().edition.packNumber)
+            return pack.site;
+    }
+    return element.site;
 }
 
 }  // namespace
@@ -118,25 +180,28 @@ void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book)
     resizeLessonParts(book);
     writeWidths(book.widths);
     // The book code comes before the disc check: the disc is found by the book.
-    writeBookCode(action, book);
-    if (action.order == StepOrder::Newer)
-        writeBookValues(book);
+    for (BookValue value : action.order.beforeCheck)
+        writeBookValue(action, book, value);
     if (services_.disc.ensureCourseDisc(kStyleOkCancelClose) == core::CourseDisc::Cancelled) {
         qCInfo(lcLauncher) << "Book" << appState().edition.bookCode
                            << "not opened: the disc prompt was cancelled";
         return;
     }
+    // The learner window once a run; the book opens however it was closed, for the learner
+    // then current.
     if (book.learnerWindowOnce && !appState().userFormShown) {
         services_.neighbours.learners.showFormUser();
         appState().userFormShown = true;
     }
-    if (action.order == StepOrder::Older)
-        writeBookValues(book);
+    writeMiddleValues(action, book);
     writeLessonPartRows(book);
+    for (BookValue value : action.order.afterRows)
+        writeBookValue(action, book, value);
     appState().book.currentLessonPart = 1;
     appState().book.currentPage = 1;
     startPage_.stopLogoAnimation();
     services_.neighbours.pageWindow.showPageWindow();
+    changeLetterAfterShow(action);
 }
 
 void LaunchEngine::runFixed(const FixedElement& element) {
@@ -147,19 +212,41 @@ void LaunchEngine::runFixed(const FixedElement& element) {
             break;
         case FixedCommand::HelpMovie: services_.neighbours.mediaViewers.showFormHelpMovie(); break;
         case FixedCommand::WebSite:
-            services_.neighbours.mediaViewers.navigateToUrl(core::makerWebSite());
+            services_.neighbours.mediaViewers.navigateToUrl(core::webSite(chosenSite(element)));
             break;
         case FixedCommand::Products: services_.neighbours.launcherWindows.showFormProducts(); break;
         case FixedCommand::Minimize: startPage_.minimize(); break;
         case FixedCommand::Exit: exitProgram(); break;
+        case FixedCommand::ProgramExit:
+            // The core's exit alone: the display mode stays and the start page is not
+            // unloaded first.
+            if (askExitQuestion())
+                services_.exit.exitProgram();
+            break;
         case FixedCommand::SelectLearner: services_.neighbours.learners.showFormUser(); break;
         case FixedCommand::Nothing: break;
     }
 }
 
-void LaunchEngine::exitProgram() {
+void LaunchEngine::closeRequest(const LaunchAction* action) {
+    if (action != nullptr) {
+        for (const FixedElement& element : action->fixed) {
+            if (element.command == FixedCommand::Exit || element.command == FixedCommand::ProgramExit) {
+                runFixed(element);
+                return;
+            }
+        }
+    }
+    exitProgram();
+}
+
+bool LaunchEngine::askExitQuestion() {
     const QString question = core::loadResString(kExitQuestion + kLanguageOffset);
-    if (services_.messages.showMessageForm({question, kStyleOkCancelClose, false, 0, QString()}) != 1)
+    return services_.messages.showMessageForm({question, kStyleOkCancelClose, false, 0, QString()}) == 1;
+}
+
+void LaunchEngine::exitProgram() {
+    if (!askExitQuestion())
         return;
     appState().edition.resourceDllHandle.reset();
     services_.displayModes.restoreDisplayMode();

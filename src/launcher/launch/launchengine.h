@@ -45,11 +45,17 @@ public:
     // An index the action does not name does nothing.
     void press(const LaunchAction& action, qint16 index);
 
+    // A close request of the start page (Alt+F4, the window manager's close): the action's
+    // exit command, that of its first fixed element that exits; with none (or no action) the
+    // exit question directly.
+    void closeRequest(const LaunchAction* action);
+
     // The exit: "Are you sure you want to exit?"; on OK the resource library is freed, the
     // display mode restored, the start page unloaded and the program ended.
     void exitProgram();
 
 private:
+    bool askExitQuestion();  // True: answered OK
     void openBook(const LaunchAction& action, const BookElement& book);
     void runFixed(const FixedElement& element);
 

@@ -58,10 +58,14 @@ void FormSplash::formLoad() {
         timer1_->setInterval(splashCloseMilliseconds(look_));
         // Cut to the logo; a missing logo leaves nothing of the window to see.
         shape_ = splashShape(logo);
-        QBitmap mask = shape_.isNull() ? QBitmap(1, 1) : QBitmap::fromImage(shape_);
-        if (shape_.isNull())
-            mask.clear();
-        setMask(mask);
+        if (shape_.isEmpty()) {
+            // An empty region would take the mask away: a cleared bitmap keeps nothing.
+            QBitmap nothing(1, 1);
+            nothing.clear();
+            setMask(nothing);
+        } else {
+            setMask(shape_);
+        }
         setWindowOpacity(0.0);
     } else {
         const QImage picture = skins::loadResourcePicture(library, QStringLiteral("Persian"));

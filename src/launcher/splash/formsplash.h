@@ -27,7 +27,7 @@ public:
     SplashLook look() const { return look_; }
     skins::PictureWidget& picMainSkin() const { return *picMainSkin_; }
     // The shape the logo window is cut to (empty for the picture, or for a missing logo).
-    const QImage& shape() const { return shape_; }
+    const QRegion& shape() const { return shape_; }
     QTimer& timer1() const { return *timer1_; }
     QTimer& timer2() const { return *timer2_; }
     bool isClosed() const { return closed_; }
@@ -46,7 +46,7 @@ private:
     QTimer* timer1_;  // closes the window
     QTimer* timer2_;  // the opacity pulse
     SplashLook look_ = SplashLook::Persian;
-    QImage shape_;
+    QRegion shape_;
     bool closed_ = false;
 };
 

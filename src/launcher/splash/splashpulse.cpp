@@ -1,5 +1,7 @@
 #include "launcher/splash/splashpulse.h"
 
+#include <QBitmap>
+
 namespace launcher {
 
 namespace {
@@ -33,10 +35,11 @@ int splashCloseMilliseconds(SplashLook look) {
     return look == SplashLook::Logo ? LogoCloseMs : PictureCloseMs;
 }
 
-QImage splashShape(const QImage& logo) {
+QRegion splashShape(const QImage& logo) {
     if (logo.isNull())
         return {};
-    return logo.createMaskFromColor(logo.pixel(0, 0), Qt::MaskOutColor);
+    // In the mask the key colour's pixels come out white, which a bitmap takes as transparent.
+    return QRegion(QBitmap::fromImage(logo.createMaskFromColor(logo.pixel(0, 0), Qt::MaskInColor)));
 }
 
 }  // namespace launcher

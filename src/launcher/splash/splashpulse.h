@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QtGlobal>
 
 namespace launcher {
@@ -27,9 +28,8 @@ SplashLook splashLookFor(qint32 editionId, bool productLinePack);
 // How long the splash stays open by itself: 8 s for the logo, 4 s for the picture.
 int splashCloseMilliseconds(SplashLook look);
 
-// The logo's shape: every pixel of the colour of its top-left pixel is cut away. A pixel that is
-// kept is 1 in the returned one-bit image (the form QWidget::setMask takes); an empty logo gives
-// an empty shape.
-QImage splashShape(const QImage& logo);
+// The logo's shape: every pixel of the colour of its top-left pixel is cut away. The region holds
+// the pixels that are kept (what QWidget::setMask takes); an empty logo gives an empty region.
+QRegion splashShape(const QImage& logo);
 
 }  // namespace launcher

@@ -60,9 +60,9 @@ FormSelectBook::FormSelectBook(core::SettingsStores& settings, const LaunchServi
     timerVelmora_ = makeTimer("TimerVelmora", 50, &FormSelectBook::timerVelmoraTick);
     timerInternet_ = makeTimer("TimerInternet", 1000, &FormSelectBook::timerInternetTick);
 
-    // Alt+F4 presses the exit element of the launch actions (the window sees keys first).
+    // Alt+F4 runs the edition's exit command (the window sees keys first).
     auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
-    connect(altF4, &QShortcut::activated, this, [this] { buttonPushClick(9); });
+    connect(altF4, &QShortcut::activated, this, [this] { closeRequest(); });
 
     resetToDesign();
 }
@@ -138,17 +138,26 @@ void FormSelectBook::unloadForm() {
     loaded_ = false;
 }
 
-void FormSelectBook::buttonPushClick(qint16 index) {
+const LaunchAction* FormSelectBook::launchAction() const {
     const core::EditionSetup& e = core::appState().edition;
     const StartPageRow* row = findStartPageRow(e.editionId, e.packNumber);
     if (row == nullptr || row->launchAction.isEmpty())
-        return;
+        return nullptr;
     const LaunchAction* action = findLaunchAction(row->launchAction);
-    if (action == nullptr) {
+    if (action == nullptr)
         qCWarning(lcLauncher) << "The launch action" << row->launchAction << "is not available";
-        return;
-    }
-    engine_.press(*action, index);
+    return action;
+}
+
+void FormSelectBook::buttonPushClick(qint16 index) {
+    if (const LaunchAction* action = launchAction())
+        engine_.press(*action, index);
+}
+
+void FormSelectBook::closeRequest() {
+    // Element 9 is not the exit in every edition (a book, the help movie, nothing): the
+    // close runs the edition's own exit command.
+    engine_.closeRequest(launchAction());
 }
 
 void FormSelectBook::openBookmarkedBook(const coursedata::BookmarkLaunch& launch) {

@@ -71,8 +71,16 @@ public:
 
     // `ButtonPush_Click`: the launch action of the dispatch row with the element's index.
     void buttonPushClick(qint16 index);
+    // A close request (Alt+F4 or the window manager's close): the edition's exit command.
+    void closeRequest();
     // `CmdSettings_Click`: the settings dialog.
     void cmdSettingsClick();
+
+    // The words the start page registers while voice commands are on, and its form id.
+    static constexpr int VoiceFormId = 1;
+    static constexpr const char* VoiceWords =
+        "Part One/Part Two/Part Three/Part Four/About Us/Help/Website/Products/minimize/maximize/Select User/"
+        "Calendar/Settings/Close Window/Exit Window/Exit/Close/";
 
     // The controls.
     skins::Button* buttonPush(int index) const;
@@ -103,6 +111,9 @@ private:
     QList<skins::Button*> elements() const override;
     skins::Button& settingsButton() override { return *cmdSettings_; }
 
+    // The launch action of the dispatch row; none where the row has none or it is not built.
+    const LaunchAction* launchAction() const;
+
     // The load (formselectbookload.cpp).
     void formLoad();
     void resetToDesign();
@@ -112,6 +123,7 @@ private:
 
     // Events and timers (formselectbookevents.cpp).
     void formActivate();
+    void registerVoiceWords();
     void showCreditLine(int button, int shift);
     void timerMoveTick();
     void timer1Tick();

@@ -57,6 +57,7 @@ bool FormSelectBook::event(QEvent* event) {
 void FormSelectBook::formActivate() {
     if (!loaded_)
         return;
+    registerVoiceWords();
     const core::EditionBehaviour& edition = core::currentEditionBehaviour();
     if (edition.numberedStartPageHoverPictures) {
         for (int i = 0; i <= 26; ++i) {
@@ -80,6 +81,26 @@ void FormSelectBook::formActivate() {
             services_.neighbours.mediaViewers.showFormHelpMovie();
         }
     }
+}
+
+// While voice commands are on, the start page's words press its launch action's elements.
+void FormSelectBook::registerVoiceWords() {
+    const core::ModeSwitches& modes = core::appState().modes;
+    if (!modes.voiceCommandAvailable || !modes.voiceCommandOn)
+        return;
+    contracts::VoiceCommandBinding binding;
+    binding.window = this;
+    binding.actions[QStringLiteral("click ButtonClickCorvelle3Relvano")] = [this](int index) {
+        buttonPushClick(qint16(index));
+    };
+    binding.actions[QStringLiteral("restore")] = [this](int) {
+        setWindowState(Qt::WindowNoState);
+        sizeWindowToPicture();
+    };
+    binding.actions[QStringLiteral("click CmdSettings")] = [this](int) { cmdSettingsClick(); };
+    contracts::VoiceCommandHub& hub = services_.neighbours.voiceCommands;
+    hub.bindVoiceCommands(VoiceFormId, std::move(binding));
+    hub.setVoiceCommand(QString::fromLatin1(VoiceWords), VoiceFormId, true);
 }
 
 void FormSelectBook::showCreditLine(int button, int shift) {
@@ -109,11 +130,11 @@ bool FormSelectBook::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormSelectBook::closeEvent(QCloseEvent* event) {
-    // A close request of the window system (its Alt+F4) is the exit element: the exit
-    // question decides; the window itself never closes this way.
+    // A close request of the window system (its Alt+F4) runs the edition's exit command:
+    // the exit question decides; the window itself never closes this way.
     event->ignore();
     if (loaded_)
-        buttonPushClick(9);
+        closeRequest();
 }
 
 void FormSelectBook::timerMoveTick() {

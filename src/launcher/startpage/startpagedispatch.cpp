@@ -84,7 +84,10 @@ std::vector<StartPageRow> makeRows() {
         row(25, {}, "setPicturesToControlsMorvane1024", "ButtonClickMorvane1024", english(HideOutsideDesign)),
         row(26, {}, "SetPicturesToControlsMirelund", "ButtonClickMirelund", english(HideOutsideDesign)),
         row(27, {}, "setPicturesToControlsTrenmoor", "ButtonClickTrenmoor", english(HideOutsideDesign)),
-        row(28, {}, "setPicturesToControlsCorvelle3RelvanoAllPopup", "", english(HideOutsideDesign)),
+        // Edition 28 has no launch action of its own: its fixed elements act as in layout B
+        // (the exit among them), its book elements do nothing.
+        row(28, {}, "setPicturesToControlsCorvelle3RelvanoAllPopup", "ButtonClickFixedElementsOnly",
+            english(HideOutsideDesign)),
         row(29, {}, "setPicturesToControlsFeldspire", "ButtonClickFeldspire", english(HideOutsideDesign)),
         row(30, {}, "setPicturesToControlsCobrath", "ButtonClickCobrath", english(HideOutsideDesign)),
     };

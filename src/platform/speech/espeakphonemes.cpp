@@ -6,6 +6,7 @@
 #include <QMutex>
 
 #include "platform/logging.h"
+#include "platform/speech/espeakengine.h"
 
 namespace platform {
 
@@ -55,14 +56,8 @@ QString cmuPhonesFromEspeak(const QString& espeakPhonemes) {
 }
 
 QString pronunciationFromEspeak(const QString& word) {
-    // espeak-ng keeps one translator for the process: calls take turns.
-    static QMutex mutex;
-    const QMutexLocker lock(&mutex);
-    static const bool started = [] {
-        if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) < 0)
-            return false;
-        return espeak_SetVoiceByName("en-us") == EE_OK;
-    }();
+    const QMutexLocker lock(&espeakMutex());
+    const bool started = espeakStarted();
     if (!started) {
         qCWarning(lcPlatform) << "espeak-ng cannot be started: no pronunciation for" << word;
         return {};

@@ -3,6 +3,8 @@
 #include <QString>
 #include <span>
 
+#include "core/editions/makerwebsite.h"
+
 // The dress of the page window's controls per skin style, as data: which skin pictures each
 // button takes, its tool tip and where it stands in each layout. The style routines walk
 // their steps in order and take every name, text and place from here.
@@ -87,7 +89,7 @@ struct ScrollBarPictures {
 };
 
 // The partner publisher's web site: the tool tip of its link button and the address it opens.
-inline constexpr const char* PartnerWebSite = "http://www.kelvaro.example";
+inline constexpr const char* PartnerWebSite = core::kPartnerPublisherWebSite;
 
 // The rows of a style, and one of them by control and index (nullptr when the style has none).
 std::span<const ButtonRow> defaultStyleRows();

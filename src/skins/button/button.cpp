@@ -404,13 +404,27 @@ void Button::mouseDoubleClickEvent(QMouseEvent*) {
     emit dblClick();
 }
 
+namespace {
+
+contracts::VoiceCommandHub* programVoiceWindow = nullptr;
+
+}  // namespace
+
+void Button::setProgramVoiceCommandWindow(contracts::VoiceCommandHub* window) {
+    programVoiceWindow = window;
+}
+
+contracts::VoiceCommandHub* Button::voiceWindow() const {
+    return voiceWindow_ != nullptr ? voiceWindow_ : programVoiceWindow;
+}
+
 void Button::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const int buttons = vbMouseButtons(event->buttons());
     const int shift = vbShiftState(event->modifiers());
-    if (core::appState().modes.voiceCommandAvailable && voiceWindow_ != nullptr &&
-        voiceWindow_->voiceCommandLoaded() && voiceWindow_->playVoiceCommands()) {
-        if (!voiceWindow_->isReachable()) {
+    if (core::appState().modes.voiceCommandAvailable && voiceWindow() != nullptr &&
+        voiceWindow()->voiceCommandLoaded() && voiceWindow()->playVoiceCommands()) {
+        if (!voiceWindow()->isReachable()) {
             emit mouseMove(buttons, shift, pos.x(), pos.y());
             return;
         }
@@ -437,12 +451,12 @@ void Button::mouseMoveEvent(QMouseEvent* event) {
 
 void Button::showVoicePhrase() {
     const QString phrase = voiceCommand_.isEmpty() ? toolTip() : voiceCommand_;
-    if (phrase == voiceWindow_->labelPhrase())
+    if (phrase == voiceWindow()->labelPhrase())
         return;
-    voiceWindow_->stopAgent();
-    voiceWindow_->setLabelPhrase(phrase);
+    voiceWindow()->stopAgent();
+    voiceWindow()->setLabelPhrase(phrase);
     if (!phrase.isEmpty())
-        voiceWindow_->speakPhrase(phrase);
+        voiceWindow()->speakPhrase(phrase);
 }
 
 void Button::onLeaveTimer() {
@@ -458,9 +472,9 @@ void Button::onLeaveTimer() {
     animateTimer_->setEnabled(false);
     if (!pressedShown_)
         paintMouseUp();  // a button held down keeps its pressed picture
-    if (voiceWindow_ != nullptr && voiceWindow_->voiceCommandLoaded() && voiceWindow_->isReachable()) {
-        voiceWindow_->setLabelPhrase(QString());
-        voiceWindow_->stopAgent();
+    if (voiceWindow() != nullptr && voiceWindow()->voiceCommandLoaded() && voiceWindow()->isReachable()) {
+        voiceWindow()->setLabelPhrase(QString());
+        voiceWindow()->stopAgent();
     }
     emit mouseMoveOut(0, 0, 0, 0);
 }

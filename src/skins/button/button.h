@@ -116,6 +116,9 @@ public:
     // The voice-command window whose label and character show and speak the phrase;
     // none (the default) acts as when that window is not loaded.
     void setVoiceCommandWindow(contracts::VoiceCommandHub* window) { voiceWindow_ = window; }
+    // The program's one voice-command window, which every button without one of its own
+    // shows and speaks its phrase through (the program's setup names it once).
+    static void setProgramVoiceCommandWindow(contracts::VoiceCommandHub* window);
 
     // State for hosts and tests.
     bool hoverShown() const { return hoverShown_; }
@@ -196,6 +199,7 @@ private:
     FrameStepper stepper_;
     int arrayIndex_ = -1;
     contracts::VoiceCommandHub* voiceWindow_ = nullptr;
+    contracts::VoiceCommandHub* voiceWindow() const;
 
     QImage surface_;
     ControlTimer* leaveTimer_;    // Timer1: watches for the cursor leaving

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
 #include "skins/messageform/formmessage.h"
 
@@ -39,8 +40,19 @@ int ProgramMessageBoxes::showMessageForm(const core::MessageFormRequest& request
     FormMessage form(state.edition.resourceDllHandle.get(), settings_, state.edition.skinStyle, boxOwner());
     form.load(request.style);
     form.setMessage(request);
-    if (voiceCommandHook_ && state.modes.voiceCommandAvailable && state.modes.voiceCommandOn)
-        voiceCommandHook_(voiceWords(), VoiceFormId, true);
+    if (state.modes.voiceCommandAvailable && state.modes.voiceCommandOn) {
+        if (voiceCommandHook_)
+            voiceCommandHook_(voiceWords(), VoiceFormId, true);
+        if (voiceCommandHub_) {
+            contracts::VoiceCommandBinding binding;
+            binding.window = &form;
+            binding.actions[QStringLiteral("click MyButtons")] = [&form](int index) {
+                form.myButtonsClick(index);
+            };
+            voiceCommandHub_->bindVoiceCommands(VoiceFormId, std::move(binding));
+            voiceCommandHub_->setVoiceCommand(voiceWords(), VoiceFormId, true);
+        }
+    }
     if (answerHook_) {
         const AnswerHook hook = answerHook_;
         QPointer<FormMessage> box(&form);

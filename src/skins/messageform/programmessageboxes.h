@@ -7,6 +7,10 @@ namespace core {
 class SettingsStores;
 }
 
+namespace contracts {
+class VoiceCommandHub;
+}
+
 namespace skins {
 
 class FormMessage;
@@ -28,6 +32,8 @@ public:
 
     void setAnswerHook(AnswerHook hook) { answerHook_ = std::move(hook); }
     void setVoiceCommandHook(VoiceCommandHook hook) { voiceCommandHook_ = std::move(hook); }
+    // The voice-command hub the box registers its words with, its buttons bound to them.
+    void setVoiceCommandHub(contracts::VoiceCommandHub* hub) { voiceCommandHub_ = hub; }
 
     // The words the box registers while voice commands are on, and its form id.
     static constexpr int VoiceFormId = 14;
@@ -38,6 +44,7 @@ private:
     core::SettingsStores& settings_;
     AnswerHook answerHook_;
     VoiceCommandHook voiceCommandHook_;
+    contracts::VoiceCommandHub* voiceCommandHub_ = nullptr;
 };
 
 }  // namespace skins

@@ -190,6 +190,7 @@ void SR::onUtterance(bool recognised, const QString& words, int phraseIndex,
 void SR::recognition(const QString& text, int phraseIndex, const std::vector<qint16>& audio) {
     log_.recognition(text, 0);
     resultText = text;
+    lastPhraseIndex_ = phraseIndex;
     if (saveAudioFile)
         saveAudio(audio);
     if (voiceCommand) {

@@ -102,6 +102,9 @@ public:
     bool acceptRecording();
     void discardRecording();
 
+    // The grammar phrase (1 … n) of the last recognition; 0 for dictation or none.
+    int lastPhraseIndex() const { return lastPhraseIndex_; }
+
     const SpeechEventLog& eventLog() const { return log_; }
     const CommandGrammar* grammar() const { return grammar_.get(); }
 
@@ -137,6 +140,7 @@ private:
     bool freeDictation_ = false;
     bool running_ = false;
     bool grammarLoaded_ = false;
+    int lastPhraseIndex_ = 0;
 };
 
 }  // namespace speech

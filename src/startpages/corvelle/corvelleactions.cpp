@@ -69,37 +69,44 @@ BookElement bookPart(qint16 button, const char* firstUnit, qint16 unitCount, con
 // Edition 1: the books "I0" to "I3".
 LaunchAction buttonClickCorvelle() {
     return {QStringLiteral("ButtonClickCorvelle"),
-            StepOrder::Older,
+            olderOrder(),
             {wholeBook(0, "I0", kTableT1), wholeBook(1, "I1", kTableT1), wholeBook(2, "I2", kTableT1),
              wholeBook(3, "I3", kTableT1)},
             layoutA(),
-            {}};
+            {},
+            std::nullopt};
 }
 
 // Edition 10, packs 1 to 3: the books "D0" to "D3".
 LaunchAction buttonClickCorvelle3() {
     return {QStringLiteral("ButtonClickCorvelle3"),
-            StepOrder::Older,
+            olderOrder(),
             {wholeBook(0, "D0", kTableD), wholeBook(1, "D1", kTableD), wholeBook(2, "D2", kTableD),
              wholeBook(3, "D3", kTableD)},
             layoutA(),
-            {}};
+            {},
+            std::nullopt};
 }
 
 // Edition 10, packs 6 to 9: the four parts of the pack's one book.
 LaunchAction buttonClickCorvelle3Relvano() {
     return {QStringLiteral("ButtonClickCorvelle3Relvano"),
-            StepOrder::Newer,
+            newerOrder(),
             {bookPart(0, "01", 4, "UAA", 1), bookPart(1, "05", 8, "UBB", 2), bookPart(2, "09", 12, "UCC", 3),
              bookPart(3, "13", 16, "UDD", 4)},
             layoutB(),
             {{6, QStringLiteral("D0")},
              {7, QStringLiteral("D1")},
              {8, QStringLiteral("D2")},
-             {9, QStringLiteral("D3")}}};
+             {9, QStringLiteral("D3")}},
+            std::nullopt};
 }
 
 }  // namespace
+
+const LessonPartTable& tableT1() {
+    return kTableT1;
+}
 
 const std::vector<LaunchAction>& launchActions() {
     static const std::vector<LaunchAction> actions = {buttonClickCorvelle(), buttonClickCorvelle3(),

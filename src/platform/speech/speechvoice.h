@@ -1,0 +1,49 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QTemporaryFile;
+
+namespace platform {
+
+// A text spoken by espeak-ng into memory: 16-bit mono samples at the voice's rate.
+struct SynthesizedSpeech {
+    std::vector<qint16> samples;
+    int sampleRate = 0;
+};
+
+// Speaks the text with espeak-ng's US English voice into memory (synchronous output); empty
+// samples when espeak-ng cannot be started or says nothing.
+SynthesizedSpeech synthesizeSpeech(const QString& text);
+
+// The agent character's voice: the text spoken by espeak-ng and played on Qt Multimedia.
+// `finished` follows the end of each speech, also when it was stopped or could not play, so
+// that the listener never waits for a voice that does not come.
+class SpeechVoice : public QObject {
+    Q_OBJECT
+public:
+    explicit SpeechVoice(QObject* parent = nullptr);
+    ~SpeechVoice() override;
+
+    // False when espeak-ng gives no sound for the text; the voice then stays silent.
+    bool speak(const QString& text);
+    void stop();
+    bool isSpeaking() const { return speaking_; }
+
+signals:
+    void finished();
+
+private:
+    void end();
+
+    QMediaPlayer* player_;
+    QAudioOutput* output_;
+    std::unique_ptr<QTemporaryFile> file_;  // the speech as a WAV file while it plays
+    bool speaking_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "contracts/voicecommandhub.h"
+
+namespace skins {
+
+class Button;
+
+// Binds the picture-button actions of the voice-command table for the control array `name`
+// (`element(k)` is X(k), nullptr where there is none): "click X" runs X(k)'s click handling,
+// "pick X" presses it as an option button, "down X" and "up X" set its pressed state, click it
+// and repaint it, "audio X" sends X(0) a left-button press at (0, 0) before the click.
+void bindVoiceButtons(contracts::VoiceCommandBinding& binding, const QString& name,
+                      std::function<Button*(int index)> element);
+
+// The same for one button (index 0).
+void bindVoiceButton(contracts::VoiceCommandBinding& binding, const QString& name, Button* button);
+
+}  // namespace skins

@@ -1,0 +1,101 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "core/editions/makerwebsite.h"
+#include "launcher/startpage/formselectbook.h"
+#include "launcherfixture.h"
+#include "platform/winlib/resourcelibrary.h"
+#include "skins/button/button.h"
+#include "skins/controls/controltimer.h"
+#include "startpagetables.h"
+
+// The start page shown for an edition against the fixture library, and the checks of its
+// elements against the expected tables.
+namespace launchertest {
+
+inline const QString kExitQuestion = QStringLiteral("Are you sure you want to exit?");
+inline const QString kTutorialQuestion = QStringLiteral("Do you want to watch the Tutorial Help?");
+
+inline QImage pictureOf(const char* stem, const char* suffix) {
+    if (suffix == nullptr || *stem == '\0')
+        return QImage();
+    const QString name = QString::fromLatin1(stem) + QString::fromLatin1(suffix);
+    const QSize size = sizeOfStem(QString::fromLatin1(stem));
+    return testsupport::solidImage(size.width(), size.height(), colourOf(name));
+}
+
+inline void expectPicture(const QImage& actual, const QImage& expected, const char* what) {
+    SCOPED_TRACE(what);
+    if (expected.isNull()) {
+        EXPECT_TRUE(actual.isNull());
+        return;
+    }
+    ASSERT_EQ(actual.size(), expected.size());
+    EXPECT_EQ(actual.pixel(0, 0), expected.pixel(0, 0));
+}
+
+inline void expectElement(const skins::Button* button, const ElementRow& row, QPoint shift, QWidget& window) {
+    SCOPED_TRACE("element " + std::to_string(row.index));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->pos(), row.position + shift);
+    EXPECT_EQ(button->isVisibleTo(&window), row.visible);
+    EXPECT_EQ(button->isEnabled(), row.enabled);
+    const QString tip =
+        std::string(row.toolTip) == "WWW" ? core::makerWebSite() : QString::fromLatin1(row.toolTip);
+    EXPECT_EQ(button->toolTip(), tip);
+    expectPicture(button->picture(), pictureOf(row.stem, row.up), "Picture");
+    expectPicture(button->pictureMove(), pictureOf(row.stem, row.move), "PictureMove");
+    expectPicture(button->pictureDown(), pictureOf(row.stem, row.down), "PictureDown");
+    expectPicture(button->pictureDisable(), pictureOf(row.stem, row.disable), "PictureDisable");
+    const QSize size = *row.stem != '\0' ? sizeOfStem(QString::fromLatin1(row.stem)) : QSize(2, 2);
+    EXPECT_EQ(button->size(), size);
+}
+
+class FormSelectBookTest : public LauncherFixture {
+protected:
+    void SetUp() override {
+        LauncherFixture::SetUp();
+        form = std::make_unique<launcher::FormSelectBook>(*settings, services());
+    }
+    void TearDown() override {
+        form.reset();
+        LauncherFixture::TearDown();
+    }
+
+    // The state a start routine leaves, then the start page shown.
+    void start(qint32 edition, qint16 pack, bool windowed = true, QSize background = {800, 600}) {
+        testsupport::setEdition(edition, pack);
+        core::appState().edition.resourceDllHandle =
+            startPageLibrary(workspace.filePath(QStringLiteral("Skin.dll")), background);
+        ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
+        if (edition == 10 && pack >= 6 && pack <= 9) {
+            const char* books[] = {"Intro.xml", "Book1.xml", "Book2.xml", "Book3.xml"};
+            core::appState().edition.xmlFileName = QString::fromLatin1(books[pack - 6]);
+        }
+        settings->setProgramFlag(QStringLiteral("OptionBlackBack"), windowed);
+        form->showFormSelectBook();
+    }
+
+    void expectTable(const ElementTable& table, QPoint shift = {}) {
+        ASSERT_EQ(form->buttonPushElements().size(), static_cast<qsizetype>(table.size()));
+        for (const ElementRow& row : table)
+            expectElement(form->buttonPush(row.index), row, shift, *form);
+    }
+
+    skins::ControlTimer* timer(const char* name) {
+        return form->findChild<skins::ControlTimer*>(QString::fromLatin1(name));
+    }
+
+    void click(int index) {
+        skins::Button* button = form->buttonPush(index);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(1, 1));
+    }
+
+    std::unique_ptr<launcher::FormSelectBook> form;
+};
+
+}  // namespace launchertest

@@ -1,0 +1,40 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/state/appstate.h"
+
+// A lesson-part table as a book leaves it on a fresh table, and its check.
+namespace launchertest {
+
+struct Part {
+    const char* name;  // nullptr: the entry is not written
+    const char* letter;
+    const char* caption;
+    quint8 html;
+};
+
+using PartTable = std::vector<Part>;
+
+inline constexpr Part kGap{nullptr, nullptr, nullptr, 0};
+
+// The table has the expected size; every entry holds its row, or nothing where none is written.
+inline void expectParts(const std::vector<core::LessonPart>& parts, const PartTable& table) {
+    ASSERT_EQ(parts.size(), table.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE("lesson part " + std::to_string(i));
+        if (table[i].name == nullptr) {
+            EXPECT_EQ(parts[i], core::LessonPart());
+            continue;
+        }
+        EXPECT_EQ(parts[i].name, QString::fromUtf8(table[i].name));
+        EXPECT_EQ(parts[i].letter, QString::fromUtf8(table[i].letter));
+        EXPECT_EQ(parts[i].caption, QString::fromUtf8(table[i].caption));
+        EXPECT_EQ(parts[i].htmlPages, table[i].html);
+        EXPECT_FALSE(parts[i].locked);
+    }
+}
+
+}  // namespace launchertest
