@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "core/dialogs/commondialogs.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "editor/dialogs/plaindialog.h"
+#include "editor/dialogs/textsample.h"
 #include "editor/logging.h"
 #include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
@@ -257,15 +257,8 @@ void FormProperties::refreshBoxes() {
     textBoxPicID->setText(coursedata::trimmedFieldText(o.picID));
     if (o.personajID >= 0 && o.personajID <= 2)
         optionAlighnment[static_cast<size_t>(o.personajID)]->setChecked(true);
-    if (fontNameSet(o.font.fontName)) {
-        QFont font(coursedata::trimmedFieldText(o.font.fontName));
-        if (o.font.fontSize > 0)
-            font.setPointSize(o.font.fontSize);
-        font.setBold(o.font.fontBold);
-        font.setItalic(o.font.fontItalic);
-        font.setUnderline(o.font.fontUnderline);
-        labelTest->setFont(font);
-    }
+    if (fontNameSet(o.font.fontName))
+        labelTest->setFont(recordFont(o));
 }
 
 void FormProperties::changeProperties(PropertyOption option, qint32 val1, const QString& val2) {
@@ -301,12 +294,7 @@ void FormProperties::cmdChangePropClick(int index) {
         case 2: changeProperties(O::Width, boxValue(textBoxWidth)); break;
         case 3: changeProperties(O::Height, boxValue(textBoxHeight)); break;
         case 4: {
-            const QFont font = labelTest->font();
-            current.font.fontName = font.family();
-            current.font.fontSize = static_cast<qint16>(std::nearbyint(font.pointSizeF()));
-            current.font.fontBold = font.bold();
-            current.font.fontItalic = font.italic();
-            current.font.fontUnderline = font.underline();
+            writeRecordFont(labelTest->font(), current);
             changeProperties(O::Font, 0);
             break;
         }
@@ -356,16 +344,13 @@ void FormProperties::cmdChangePropClick(int index) {
 }
 
 void FormProperties::chooseColor(bool fore) {
-    if (services_.commonDialogs == nullptr)
-        return;
     const PageObject& current = site_.context().currentObject;
-    core::ColorDialogRequest request;
-    request.color = fore ? current.color : current.backColor;
-    request.owner = this;
-    if (!services_.commonDialogs->showColorDialog(request))
+    const std::optional<qint32> chosen =
+        askColor(services_.commonDialogs, fore ? current.color : current.backColor, this);
+    if (!chosen)
         return;
-    (fore ? foreColor_ : backColor_) = request.color;
-    showSwatch(fore ? pictureForeColor : pictureBackColor, request.color);
+    (fore ? foreColor_ : backColor_) = *chosen;
+    showSwatch(fore ? pictureForeColor : pictureBackColor, *chosen);
 }
 
 void FormProperties::chooseFont() {
@@ -375,24 +360,15 @@ void FormProperties::chooseFont() {
     core::FontDialogRequest request;
     request.owner = this;
     if (fontNameSet(current.font.fontName)) {
-        request.font.name = coursedata::trimmedFieldText(current.font.fontName);
-        request.font.size = current.font.fontSize;
-        request.font.bold = current.font.fontBold;
-        request.font.italic = current.font.fontItalic;
-        request.font.underline = current.font.fontUnderline;
+        const QFont stored = recordFont(current);
+        request.font = {stored.family(), static_cast<double>(current.font.fontSize), stored.bold(),
+                        stored.italic(), stored.underline()};
     } else {
         request.font.name = QStringLiteral("Arial");
         request.font.size = 12;
     }
-    if (!services_.commonDialogs->showFontDialog(request))
-        return;
-    QFont font(request.font.name);
-    if (request.font.size > 0)
-        font.setPointSizeF(request.font.size);
-    font.setBold(request.font.bold);
-    font.setItalic(request.font.italic);
-    font.setUnderline(request.font.underline);
-    labelTest->setFont(font);
+    if (services_.commonDialogs->showFontDialog(request))
+        labelTest->setFont(dialogFont(request.font));
 }
 
 void FormProperties::cmdDeleteClick() {
