@@ -250,6 +250,22 @@ TEST_F(AuthorToolsTest, WriteProtectionAndSave) {
     EXPECT_TRUE(c().checkReadonly->isChecked());
 }
 
+// The page load sets the box from the files it reads; that change acts on the page now shown,
+// never on the page left.
+TEST_F(AuthorToolsTest, APageLoadProtectsOnlyItsOwnFiles) {
+    const QString next = QStringLiteral("D0U01L02.Con");
+    buildDesignBook({{kCon, {pageObject(T::Box, 120, 120, 200, 200)}}, {next, {pageObject(T::Box, 10, 10, 50, 50)}}});
+    open();
+    c().checkReadonly->setChecked(true);
+    ASSERT_FALSE(writable(kCon));
+    ASSERT_TRUE(writable(next));
+    QTest::mouseClick(c().cmdPageNumber.at(1), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(form->document().pageCode(), QStringLiteral("D0U01L02"));
+    EXPECT_FALSE(c().checkReadonly->isChecked());
+    EXPECT_FALSE(writable(kCon));
+    EXPECT_TRUE(writable(next));
+}
+
 // "Text2TextBox" asks, then turns only the correct-answer texts into fill-in boxes.
 TEST_F(AuthorToolsTest, TextToTextBox) {
     buildDesignBook();
