@@ -254,7 +254,8 @@ TEST_F(AuthorToolsTest, WriteProtectionAndSave) {
 // never on the page left.
 TEST_F(AuthorToolsTest, APageLoadProtectsOnlyItsOwnFiles) {
     const QString next = QStringLiteral("D0U01L02.Con");
-    buildDesignBook({{kCon, {pageObject(T::Box, 120, 120, 200, 200)}}, {next, {pageObject(T::Box, 10, 10, 50, 50)}}});
+    buildDesignBook(
+        {{kCon, {pageObject(T::Box, 120, 120, 200, 200)}}, {next, {pageObject(T::Box, 10, 10, 50, 50)}}});
     open();
     c().checkReadonly->setChecked(true);
     ASSERT_FALSE(writable(kCon));
