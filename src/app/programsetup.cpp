@@ -108,7 +108,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                        return editor::SpellingFiles{
                            settings_.getProgramSetting(QStringLiteral("SpellDictionaryFolder")),
                            userDictionaryFile()};
-                   }}),
+                   },
+               .commonDialogs = &dialogs_}),
       sentenceWindows_([this] { return sentenceWindowServices(); }),
       pronunciationWindows_([this] { return pronunciationServices(); },
                             [this] { return voiceComparisonServices(); }),

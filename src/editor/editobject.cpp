@@ -81,9 +81,8 @@ int EditObject::editObject(player::PageEditorSite& site, int index, int x, int y
     site.press().currentObjectIndex = index;
     if (row.opener == Opener::Select) {
         // The properties editor stays open beside the page and applies its changes itself.
-        context.currentObject = context.document.at(index);
-        services_.dialogs.showObjectDialog(row.kind, context.currentObject, QString::number(index),
-                                           [&site](QDialog& d) { return site.runDialog(d); });
+        if (services_.showSelectAreaProperties)
+            services_.showSelectAreaProperties(index);
         return 1;
     }
     const QString text = coursedata::trimmedFieldText(context.document.at(index).text);
@@ -96,7 +95,7 @@ int EditObject::editObject(player::PageEditorSite& site, int index, int x, int y
         site.audio().stopPageAudio();
     }
     if (typeCode == static_cast<quint8>(T::RolePlay) && services_.sortDialogs)
-        services_.sortDialogs(site, index);
+        services_.sortDialogs(index);
     takeBack(site, index, row);
     if (typeCode == static_cast<quint8>(T::Record) && context.currentObject.lock)
         site.audio().resetAudioBarFor(coursedata::trimmedFieldText(context.currentObject.text));
@@ -108,8 +107,8 @@ int EditObject::editObject(player::PageEditorSite& site, int index, int x, int y
 int EditObject::editInProperties(player::PageEditorSite& site, int index) {
     player::PageContext& context = site.context();
     context.currentObject = context.document.at(index);
-    services_.dialogs.showObjectDialog(K::Properties, context.currentObject, QString(),
-                                       [&site](QDialog& d) { return site.runDialog(d); });
+    if (services_.showObjectProperties)
+        services_.showObjectProperties();
     if (context.document.contains(index)) {
         context.document.changeObject(index, [&context](PageObject& o) { o = context.currentObject; });
     }

@@ -32,8 +32,12 @@ struct EditObjectServices {
     SpeechDialogs& speech;
     MovieDialogs& movies;
     // `FormMain.SortDialogs`: the role play's dialogue lines renumbered by start time after its
-    // dialog; empty until the properties editor brings it.
-    std::function<void(player::PageEditorSite&, int rolePlayIndex)> sortDialogs;
+    // dialog.
+    std::function<void(int rolePlayIndex)> sortDialogs;
+    // The properties editor: beside the page for the select area at an index, or modal for
+    // the page window's `CurrentObject` alone.
+    std::function<void(int areaIndex)> showSelectAreaProperties;
+    std::function<void()> showObjectProperties;
 };
 
 // `FormMain.EditObject`: an existing object's dialog, the record taken back into the page.

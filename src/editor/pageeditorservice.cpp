@@ -11,6 +11,7 @@
 #include "editor/objectcreator.h"
 #include "editor/objectmoves.h"
 #include "editor/objectpointer.h"
+#include "editor/pagetools/authortools.h"
 #include "editor/toolpalettes.h"
 #include "editor/voiceplacement.h"
 #include "player/actions/pressstate.h"
@@ -32,6 +33,7 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
     hooks.addNewObjectHorizental = [this](int x, int y, bool horizental) {
         addNewObject(DuplicateWay::Horizontal, x, y, horizental);
     };
+    hooks.refreshProperties = [this](int areaIndex) { authorTools_->refreshProperties(areaIndex); };
     pointer_ = std::make_unique<ObjectPointer>(state_, *creator_, std::move(hooks));
     palettes_ = std::make_unique<ToolPalettes>(state_, services_.messages);
     checks_ = std::make_unique<AuthorChecks>(services_.messages, services_.spellingFiles);
@@ -47,8 +49,15 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
         interimMovies_ = std::make_unique<InterimMovieDialogs>(services_.messages);
         services_.movieDialogs = interimMovies_.get();
     }
+    authorTools_ = std::make_unique<AuthorTools>(AuthorToolsServices{
+        services_.paths, services_.messages, services_.commonDialogs,
+        [this](int areaIndex) { deleteSelectBox(areaIndex); },
+        [this](int index, int x, int y, int shift) { return editObject(index, x, y, shift); }});
     editObject_ = std::make_unique<EditObject>(EditObjectServices{
-        services_.messages, *services_.objectDialogs, *services_.speechDialogs, *services_.movieDialogs, {}});
+        services_.messages, *services_.objectDialogs, *services_.speechDialogs, *services_.movieDialogs,
+        [this](int rolePlayIndex) { authorTools_->sortDialogs(rolePlayIndex); },
+        [this](int areaIndex) { authorTools_->showSelectAreaProperties(areaIndex); },
+        [this] { authorTools_->showObjectProperties(); }});
 }
 
 PageEditorService::~PageEditorService() = default;
@@ -77,7 +86,7 @@ bool PageEditorService::pageKeyEvent(const contracts::PageKeyEvent& event) {
         return false;
     const int key = event.keyCode;
     if (event.shift == shift::CtrlAlone && key == KeyS) {
-        site_->saveObjects2File();
+        authorTools_->cmdSaveClick();
         return true;
     }
     if (key >= KeyF1 && key <= KeyF4) {
@@ -137,6 +146,7 @@ void PageEditorService::attachSite(player::PageEditorSite* site) {
     state_.pointer = PointerState();
     palettes_->attach(site);
     checks_->attach(site);
+    authorTools_->attach(site);
 }
 
 bool PageEditorService::pressOnGrip(int button, int shift, int x, int y) {

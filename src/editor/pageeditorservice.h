@@ -13,6 +13,7 @@ namespace contracts {
 class VoiceCommandHub;
 }
 namespace core {
+class CommonDialogs;
 class MessageBoxes;
 class PathManager;
 }  // namespace core
@@ -20,6 +21,7 @@ class PathManager;
 namespace editor {
 
 class AuthorChecks;
+class AuthorTools;
 class EditObject;
 class MovieDialogs;
 class NewObjectDialogs;
@@ -47,6 +49,9 @@ struct PageEditorServices {
     // Where the spell check finds its dictionaries, asked at each check; empty: the engine's
     // default folder and no user dictionary.
     std::function<SpellingFiles()> spellingFiles = {};
+    // The colour and font dialogs of the properties editor; nullptr: its colour and font
+    // buttons do nothing.
+    core::CommonDialogs* commonDialogs = nullptr;
 };
 
 // The page editor in the page window: the selection, moves and resizes of page objects, the
@@ -96,6 +101,9 @@ public:
     // nearest the middle of the page surface, drawn 100 by 100 pixels where it is drawn out.
     void placeToolByVoice(int index);
 
+    // The author's page tools: the properties editor, the object grid, the write protection.
+    AuthorTools& authorTools() { return *authorTools_; }
+
     const EditorState& state() const { return state_; }
     EditorState& state() { return state_; }
 
@@ -111,6 +119,7 @@ private:
     std::unique_ptr<SpeechDialogs> interimSpeech_;
     std::unique_ptr<MovieDialogs> interimMovies_;
     std::unique_ptr<EditObject> editObject_;
+    std::unique_ptr<AuthorTools> authorTools_;
 };
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "editor/dialogs/formmemo.h"
+#include "editor/pagetools/authortools.h"
 #include "pageeditorfixture.h"
 #include "support/fixturelibrary.h"
 
@@ -189,7 +190,8 @@ TEST_F(EditObjectTest, LaterDialogsAndLearnerMode) {
                        pageObject(T::Picture, 200, 20, 240, 60)}}});
     open();
     EXPECT_EQ(editor->editObject(0, 30, 30, 0), 1);
-    EXPECT_EQ(messages.count(QStringLiteral("The properties editor is not available yet.")), 1);
+    ASSERT_NE(editor->authorTools().propertiesWindow(), nullptr);  // the properties editor beside the page
+    EXPECT_TRUE(editor->authorTools().propertiesWindow()->isVisible());
     EXPECT_EQ(editor->editObject(2, 0, 0, 0), 0);
     core::appState().modes.designMode = false;
     EXPECT_EQ(editor->editObject(1, 0, 0, 0), 1);

@@ -62,6 +62,7 @@ protected:
         editor::PageEditorServices editorServices{
             *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, {}};
         editorServices.spellingFiles = [this] { return spellingFiles; };
+        editorServices.commonDialogs = &commonDialogs;
         editor = std::make_unique<editor::PageEditorService>(std::move(editorServices));
         player::FormMainServices services{*paths, *settings, messages, *clips};
         quietparts::skin(services);

@@ -19,6 +19,17 @@ QFont recordFont(const coursedata::PageObject& record) {
     return font;
 }
 
+QFont dialogFont(const core::DialogFont& chosen) {
+    QFont font(chosen.name);
+    if (chosen.size > 0)
+        font.setPointSizeF(chosen.size);
+    font.setBold(chosen.bold);
+    font.setItalic(chosen.italic);
+    font.setUnderline(chosen.underline);
+    font.setStrikeOut(chosen.strikethrough);
+    return font;
+}
+
 void writeRecordFont(const QFont& font, coursedata::PageObject& record) {
     record.font.fontName = font.family();
     record.font.fontSize = static_cast<qint16>(skins::roundHalfEven(font.pointSizeF()));
@@ -67,14 +78,7 @@ void TextSample::chooseFont(const coursedata::PageObject& record, QWidget* owner
     request.owner = owner;
     if (!dialogs_->showFontDialog(request))
         return;
-    QFont chosen(request.font.name);
-    if (request.font.size > 0)
-        chosen.setPointSizeF(request.font.size);
-    chosen.setBold(request.font.bold);
-    chosen.setItalic(request.font.italic);
-    chosen.setUnderline(request.font.underline);
-    chosen.setStrikeOut(request.font.strikethrough);
-    font_ = chosen;
+    font_ = dialogFont(request.font);
     show();
 }
 

@@ -8,6 +8,7 @@ class QLabel;
 class QWidget;
 
 namespace core {
+struct DialogFont;
 class CommonDialogs;
 }
 
@@ -49,6 +50,8 @@ std::optional<qint32> askColor(core::CommonDialogs* dialogs, qint32 stored, QWid
 
 // The sample font of a record: its trimmed name, size and styles.
 QFont recordFont(const coursedata::PageObject& record);
+// The font a font dialog chose: name, size and styles.
+QFont dialogFont(const core::DialogFont& chosen);
 // The font fields of a record from a font; the size in whole points, a half to the even
 // neighbour (8.5 gives 8, 9.75 gives 10).
 void writeRecordFont(const QFont& font, coursedata::PageObject& record);

@@ -18,6 +18,7 @@
 #include "player/display/outlineshape.h"
 #include "player/display/pageloader.h"
 #include "player/display/pagesurface.h"
+#include "player/display/textboxtabindex.h"
 #include "player/navigation/navigatorhost.h"
 #include "player/pagecontext.h"
 #include "player/painter/objectgeometry.h"
@@ -230,6 +231,11 @@ void PageDisplay::mouseWheel(int distance) {
 
 void PageDisplay::printObjects2PictureBox() {
     canvas_.printObjects2PictureBox(context_.document.objectsForDrawing(), drawer_);
+    // The author's "Info": the fill-in boxes' reading order over the objects. Edition 22's
+    // pages are read right to left, so its boxes on one line are numbered that way.
+    if (designMode() && controls_.checkInfo->isChecked())
+        showTextBoxTabIndex(canvas_.pictureTemp(), context_.document.objects(),
+                            core::appState().edition.editionId == 22);
 }
 
 void PageDisplay::bitbltPicture() {

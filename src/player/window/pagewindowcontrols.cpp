@@ -88,6 +88,13 @@ void buildCmdObject(PageWindowControls& c) {
         c.cmdObject.set(tool.index, button);
         top += 22;
     }
+    // The strip's author tools below the creation tools.
+    c.checkInfo = make<QCheckBox>(c.picture1, "CheckInfo", QRect(1, top, 48, 20));
+    c.checkInfo->setText(QStringLiteral("Info"));
+    c.cmdConvertTextToTextbox =
+        make<QPushButton>(c.picture1, "CmdConvertTextToTextbox", QRect(1, top + 22, 48, 22));
+    c.cmdConvertTextToTextbox->setText(QStringLiteral("Text2TextBox"));
+    top += 44;
     // Below the tools, the author's checks of the page.
     const auto check = [&c, &top](const char* name, const char* caption) {
         auto* button = make<QPushButton>(c.picture1, name, QRect(1, top, 48, 22));
@@ -140,7 +147,7 @@ void PageWindowControls::build(QWidget& window) {
     pictureAnimation = make<skins::PictureWidget>(w, "PictureAnimation", QRect(0, 0, 1, 1), false);
     pictureAnimation->setAttribute(Qt::WA_OpaquePaintEvent);
     pictureLogo = make<skins::PictureWidget>(w, "PictureLogo", QRect(10, 540, 60, 40), false);
-    picture1 = make<skins::PictureWidget>(w, "Picture1", QRect(745, 104, 50, 366));
+    picture1 = make<skins::PictureWidget>(w, "Picture1", QRect(745, 104, 50, 402));
     buildCmdObject(*this);
     picture2 = make<skins::PictureWidget>(w, "Picture2", QRect(0, 0, 1, 1), false);
     pictureFarsi = make<skins::PictureWidget>(w, "PictureFarsi", QRect(41, 104, 1, 1), false);
@@ -221,8 +228,6 @@ void PageWindowControls::build(QWidget& window) {
         makeCommand(w, "CmdDelExtraControls", QStringLiteral("Del Extra Controls"), QRect(745, 230, 50, 23));
     checkReadonly = make<QCheckBox>(w, "CheckReadonly", QRect(745, 255, 50, 20));
     checkReadonly->setText(QStringLiteral("ReadOnly"));
-    checkInfo = make<QCheckBox>(w, "CheckInfo", QRect(745, 275, 50, 20), false);
-    checkInfo->setText(QStringLiteral("Info"));
     dir1 = make<QLineEdit>(w, "Dir1", QRect(745, 300, 50, 20), false);
     dir1->setReadOnly(true);
     file1 = make<QListWidget>(w, "File1", QRect(745, 320, 50, 80), false);

@@ -125,7 +125,8 @@ struct PageWindowControls {
     QPushButton* cmdDelCavFile = nullptr;        // "Del Cav"
     QPushButton* cmdDelExtraControls = nullptr;  // "Del Extra Controls"
     QCheckBox* checkReadonly = nullptr;          // "ReadOnly"
-    QCheckBox* checkInfo = nullptr;              // "Info"
+    QCheckBox* checkInfo = nullptr;              // "Info", on the authoring panel
+    QPushButton* cmdConvertTextToTextbox = nullptr;  // "Text2TextBox", on the authoring panel
     QLineEdit* dir1 = nullptr;                   // the author's page folder
     QListWidget* file1 = nullptr;                // the loose files of that folder
 
