@@ -89,7 +89,7 @@ public:
     void addNewObject(DuplicateWay way, int x, int y, bool horizental);
     // The tool bar tool `index` placed by voice command: its object goes to the free point
     // nearest the middle of the page surface, drawn 100 by 100 pixels where it is drawn out.
-    void placeToolByVoice(int index);
+    void placeToolByVoice(int index) override;
 
     const EditorState& state() const { return state_; }
     EditorState& state() { return state_; }

@@ -95,6 +95,7 @@ public:
     }
     void bindVoiceCommands(int, contracts::VoiceCommandBinding) override {}
     bool voiceCommandLoaded() const override { return false; }
+    void showFormVoiceCommand() override { add(QStringLiteral("showFormVoiceCommand")); }
     bool playVoiceCommands() const override { return false; }
     bool isReachable() const override { return false; }
     QString labelPhrase() const override { return {}; }
