@@ -4,16 +4,19 @@
 // what the command table binds to it in the window that registered last.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 
 #include "core/messages/messageboxes.h"
 #include "demorun.h"
+#include "dictionary/window/formvelmoradic.h"
 #include "launcher/startpage/formselectbook.h"
 #include "learners/settings/formsettings.h"
 #include "platform/speech/speechrecognizer.h"
 #include "player/formmain.h"
 #include "skins/messageform/formmessage.h"
+#include "skins/windows/draggedmodalwindow.h"
 #include "skins/windows/modalpicturewindow.h"
 #include "speech/voicecommand/voicecommandhub.h"
 #include "speech/voicecommand/voicecommandtable.h"
@@ -63,6 +66,16 @@ public:
         const qsizetype before = hub->log().count(acted);
         recognizer_->hear(word, position + 1);
         EXPECT_TRUE(testsupport::waitFor([&] { return windows_.hub()->log().count(acted) > before; }))
+            << acted.toStdString();
+    }
+    // Dictates a phrase (the recogniser's free dictation) and waits until the hub has acted on it.
+    void dictate(const QString& phrase) {
+        speech::VoiceCommandHub* hub = windows_.hub();
+        ASSERT_NE(recognizer_, nullptr);
+        const QString acted =
+            speech::getFormnameByID(hub->voiceCommandForm()) + QStringLiteral("Phrase: ") + phrase;
+        recognizer_->hear(phrase, 0);
+        EXPECT_TRUE(testsupport::waitFor([&] { return windows_.hub()->log().contains(acted); }))
             << acted.toStdString();
     }
     int form() const { return windows_.hub() != nullptr ? windows_.hub()->voiceCommandForm() : 0; }
@@ -116,18 +129,19 @@ TEST(DemoVoiceCommands, SpokenWordsPressTheButtonsOfTheWindowThatRegistered) {
     const Case cases[] = {
         {"About Us", "FormAbout", 2, {"Close"}, ""},
         {"Products", "FormProducts", 3, {"Exit"}, ""},
+        {"Select User", "FormUser", 5, {"Exit"}, ""},
         {"Settings", "FormSettings", 22, {"Effects", "Page Preview Off", "Cancel"}, "page preview off"},
     };
     QStringList opened;
     QString seen;
     const Case* current = nullptr;
     const auto inWindow = [&](QWidget& window) {
-        if (auto* learners = qobject_cast<learners::FormUser*>(&window)) {
-            learners->myButtonsClick(2);
+        if (current == nullptr) {  // the learner window before a book opens
+            if (auto* learners = qobject_cast<learners::FormUser*>(&window))
+                learners->myButtonsClick(2);
             return;
         }
         opened << window.objectName() + QStringLiteral(" %1").arg(voice.form());
-        ASSERT_NE(current, nullptr);
         for (const QString& word : current->wordsInWindow) {
             if (auto* settings = qobject_cast<learners::FormSettings*>(&window);
                 settings != nullptr && word == QStringLiteral("Cancel"))
@@ -136,8 +150,12 @@ TEST(DemoVoiceCommands, SpokenWordsPressTheButtonsOfTheWindowThatRegistered) {
             voice.say(word);
         }
         // A window its last word did not close is closed here, so that the test goes on.
-        auto* picture = qobject_cast<skins::ModalPictureWindow*>(&window);
-        if (picture != nullptr ? !picture->isUnloaded() : window.isVisible()) {
+        bool open = window.isVisible();
+        if (auto* picture = qobject_cast<skins::ModalPictureWindow*>(&window))
+            open = !picture->isUnloaded();
+        else if (auto* dragged = qobject_cast<skins::DraggedModalWindow*>(&window))
+            open = !dragged->isUnloaded();
+        if (open) {
             opened << QStringLiteral("still open");
             window.close();
         }
@@ -190,6 +208,27 @@ TEST(DemoVoiceCommands, SpokenWordsPressTheButtonsOfTheWindowThatRegistered) {
     const int objects = page->context().document.count();
     voice.say(QStringLiteral("Tools Rectangle"));  // the box tool
     EXPECT_EQ(page->context().document.count(), objects + 1);
+
+    // "Dictionary" opens the dictionary, which registers its words; with free dictation a
+    // phrase heard goes to its search box and is looked up as with Enter; "Close" closes it.
+    QString searched;
+    program.dictionaryWindows().setShownHook([&](QWidget& window) {
+        auto* dictionary = qobject_cast<dictionary::FormVelmoraDic*>(&window);
+        ASSERT_NE(dictionary, nullptr);
+        EXPECT_EQ(voice.form(), dictionary::FormVelmoraDic::VoiceFormId);
+        program.voiceCommands().freeDictationStatus(true);
+        voice.dictate(QStringLiteral("coffee"));
+        searched = dictionary->textSearch()->text();
+        program.voiceCommands().freeDictationStatus(false);
+        voice.say(QStringLiteral("Close"));
+        if (!dictionary->isUnloaded()) {
+            searched += QStringLiteral(" (still open)");
+            window.close();
+        }
+    });
+    ASSERT_TRUE(registered("Dictionary"));
+    voice.say(QStringLiteral("Dictionary"));
+    EXPECT_EQ(searched, QStringLiteral("coffee"));
 }
 
 }  // namespace
