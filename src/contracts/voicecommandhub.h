@@ -52,6 +52,8 @@ public:
     virtual void setLabelPhrase(const QString& phrase) = 0;
     virtual void stopAgent() = 0;
     virtual void speakPhrase(const QString& phrase) = 0;
+    // Shows the hub's window (the start page's "Voice Command" button).
+    virtual void showFormVoiceCommand() = 0;
 };
 
 // What the popup holder's "VoiceCommand" menu hands the hub: each entry's new tick.

@@ -198,7 +198,7 @@ void PageEditorService::placeToolByVoice(int index) {
     const coursedata::PageObjectList& objects = site_->context().document.objects();
     const QPoint at = freePointForVoicePlacement(
         site_->surfaceSize(), [&objects](int x, int y) { return checkPointInObjects(objects, x, y); });
-    buttonToolsClick(index);
+    palettes_->buttonToolsClick(index);
     creator_->addObjectWithActiveTool(*site_, at.x(), at.y());
     if (index >= 3 && index <= 5) {
         // Shape, Box and Line: drawn out 100 by 100 pixels by a made-up drag.

@@ -486,6 +486,42 @@ TEST_F(MultiPackTest, VoiceCommandsAreWantedOnlyWithRolePlayOptionTwoOrThree) {
     }
 }
 
+// The start routine loads the voice-command hub only when voice commands are available and
+// wanted; the product-line packs make them unavailable whatever was set before.
+TEST_F(MultiPackTest, VoiceCommandHubIsLoadedOnlyWithBothSwitchesOn) {
+    struct Case {
+        const char* name;
+        bool available;
+        const char* rolePlay;
+        qint16 pack;
+        const char* dll;
+        int loads;
+    };
+    const Case cases[] = {
+        {"both on", true, "2", 1, "Corvelle3.dll", 1},
+        {"not wanted", true, "1", 1, "Corvelle3.dll", 0},
+        {"not available", false, "3", 1, "Corvelle3.dll", 0},
+        {"product-line pack", true, "2", 6, "Relvano1.dll", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        voiceCommandHubLoads = 0;
+        writeLibrary(text(c.dll));
+        // The program settings live under the pack's library name.
+        appState().edition.resourceDllName = text(c.dll);
+        appState().modes.voiceCommandAvailable = c.available;
+        settings->setProgramSetting(QStringLiteral("OptionRolePLay"), text(c.rolePlay));
+        settings->setProgramSetting(QStringLiteral("VoiceCommand"), QStringLiteral("True"));
+        environment.editionId = 10;
+        environment.packNumber = c.pack;
+        messages.answers = {2};
+        runMain();
+        EXPECT_EQ(voiceCommandHubLoads, c.loads);
+        EXPECT_EQ(appState().modes.voiceCommandAvailable && appState().modes.voiceCommandOn, c.loads == 1);
+    }
+}
+
 // Below 1024 pixels across: the warning; the editions with the rule take the small layout,
 // the product-line packs keep the large one.
 TEST_F(MultiPackTest, NarrowScreenWarnsAndChoosesTheLayout) {

@@ -3,9 +3,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "core/state/appstate.h"
 #include "editor/dialogs/formmemo.h"
 #include "editor/pagetools/authortools.h"
 #include "pageeditorfixture.h"
+#include "support/fakeneighbours.h"
 #include "support/fixturelibrary.h"
 
 namespace {
@@ -231,6 +233,32 @@ TEST_F(EditObjectTest, TheSkinnedFrame) {
     core::appState().edition.resourceDllHandle.reset();
     editor::FormMemo bare(record);
     EXPECT_EQ(bare.size(), QSize(300, 200));
+}
+
+// While voice commands are on, the memo dialog registers its words as it is shown and binds
+// its buttons, its icons and its edit box to them: a dictated phrase follows the text after
+// one blank, an icon word picks that icon, a closing word presses Exit.
+TEST(SkinnedDialogVoiceTest, MemoBindsItsSpokenWords) {
+    core::appState().modes.voiceCommandAvailable = true;
+    core::appState().modes.voiceCommandOn = true;
+    testsupport::FakeNeighbours hub;
+    PageObject record;
+    editor::FormMemo memo(record, &hub);
+    memo.show();
+    EXPECT_EQ(hub.calls.join(u'|'),
+              QStringLiteral("setVoiceCommand Ok/Cancel/Delete/Blue/Red/Yellow/Green/Exit "
+                             "Window/Close window/Close/Exit/ 12 1"));
+    const contracts::VoiceCommandBinding& binding = hub.voiceBindings[12];
+    ASSERT_TRUE(binding.dictation);
+
+    memo.text1->setPlainText(QStringLiteral("old note"));
+    binding.dictation(QStringLiteral("new words"));
+    EXPECT_EQ(memo.text1->toPlainText(), QStringLiteral("old note new words"));
+    binding.actions.at(QStringLiteral("pick ButtonMyIcon"))(2);
+    EXPECT_EQ(memo.chosenIcon(), 2);
+    binding.actions.at(QStringLiteral("click MyButtons"))(3);
+    EXPECT_FALSE(memo.isVisible());
+    core::appState() = core::AppState();
 }
 
 // The key table of the skinned dialogs by dialog and mode.

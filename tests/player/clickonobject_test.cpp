@@ -645,6 +645,7 @@ struct RecordingEditorLink : player::PageEditorLink {
     void move(int, int, int x, int y) override { log.add(QStringLiteral("move %1 %2").arg(x).arg(y)); }
     void release(int, int, int, int) override { log.add(QStringLiteral("release")); }
     void buttonToolsClick(int) override {}
+    void placeToolByVoice(int) override {}
     Log& log;
     bool onGrip = false;
     bool armed = false;

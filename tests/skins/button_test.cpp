@@ -386,6 +386,7 @@ public:
     void setLabelPhrase(const QString& phrase) override { label = phrase; }
     void stopAgent() override { ++stops; }
     void speakPhrase(const QString& phrase) override { spoken << phrase; }
+    void showFormVoiceCommand() override {}
 
     bool play = true;
     bool reachable = true;

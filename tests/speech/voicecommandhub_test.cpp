@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
+#include "core/state/appstate.h"
 #include "fakerecognizer.h"
+#include "skins/button/button.h"
 #include "speech/voicecommand/agentcharacter.h"
 #include "speech/voicecommand/voicecommandtable.h"
+#include "speech/voicecommand/voicecommandwindows.h"
+#include "support/waiting.h"
 
 namespace speech {
 namespace {
@@ -227,6 +232,116 @@ TEST(VoiceCommandHubTest, FreeDictationGoesToTheWindowsThatTakeIt) {
     hub.doCommand(QStringLiteral("Close"), 8);
     EXPECT_EQ(dictated, QStringLiteral("Close"));
     EXPECT_TRUE(window.done.isEmpty());
+}
+
+// The program's hub with its own character, whose voice is espeak-ng played on the media
+// layer (no sound card needed), over a fake recogniser and a settings store in memory.
+class VoiceCommandWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override { core::appState().modes.voiceCommandAvailable = true; }
+    void TearDown() override { core::appState() = core::AppState(); }
+
+    VoiceCommandServices services() {
+        VoiceCommandServices s;
+        s.sr = [this] { return harness.services(); };
+        s.programFlag = [this](const QString& key) { return flags.value(key); };
+        s.setProgramFlag = [this](const QString& key, bool value) { flags[key] = value; };
+        return s;
+    }
+    // Waits until the character has nothing left to say.
+    static bool quiet(AgentCharacter& agent) {
+        return testsupport::waitFor([&] { return !agent.isSpeaking(); });
+    }
+
+    Harness harness;
+    QHash<QString, bool> flags{{QStringLiteral("PlayVoiceCommands"), true}};
+};
+
+// Hovering a picture button makes the character say the button's word and shows it in the
+// label; leaving the button empties the label.
+TEST_F(VoiceCommandWindowsTest, HoveringAPictureButtonSpeaksItsWord) {
+    VoiceCommandWindows windows(services());
+    windows.load();
+    ASSERT_NE(windows.agent(), nullptr);
+    ASSERT_TRUE(quiet(*windows.agent()));  // "Hello"
+
+    QWidget page;
+    page.setGeometry(400, 300, 200, 100);  // away from the character at the screen's top left
+    auto* button = new skins::Button(&page);
+    QImage picture(60, 30, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    button->move(20, 20);
+    button->setPicture(picture);
+    button->setVoiceCommand(QStringLiteral("Tools Print"));
+    button->setVoiceCommandWindow(&windows);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QSignalSpy started(windows.agent(), &AgentCharacter::speechStarted);
+    QSignalSpy finished(windows.agent(), &AgentCharacter::speechFinished);
+
+    QTest::mouseMove(button, QPoint(5, 5));
+    QTest::mouseMove(button, QPoint(6, 6));
+    EXPECT_EQ(windows.labelPhrase(), QStringLiteral("Tools Print"));
+    EXPECT_EQ(started.count(), 1);  // said once while the pointer stays
+    // espeak-ng gave a sound, and its playing ends on the silent device.
+    EXPECT_TRUE(windows.agent()->isSpeaking());
+    EXPECT_TRUE(testsupport::waitFor([&] { return finished.count() > 0; }));
+    EXPECT_FALSE(windows.hub()->sr().disableMic());  // listening again after the speech
+
+    QSignalSpy out(button, &skins::Button::mouseMoveOut);
+    QTest::mouseMove(&page, QPoint(150, 80));
+    QCursor::setPos(page.mapToGlobal(QPoint(150, 80)));
+    EXPECT_TRUE(testsupport::waitFor([&] { return out.count() > 0; }));
+    EXPECT_TRUE(windows.labelPhrase().isEmpty());
+
+    // Without the setting, hovering says nothing.
+    flags[QStringLiteral("PlayVoiceCommands")] = false;
+    QTest::mouseMove(button, QPoint(5, 5));
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_TRUE(windows.labelPhrase().isEmpty());
+}
+
+// The popup holder's "VoiceCommand" menu hands its ticks to the hub: listening, the character's
+// words, the stored setting and free dictation.
+TEST_F(VoiceCommandWindowsTest, MenuEntriesSwitchListeningAndTheSetting) {
+    FakeAgent* agent = nullptr;
+    VoiceCommandServices s = services();
+    s.makeAgent = [&agent](const FacePictures&) {
+        auto made = std::make_unique<FakeAgent>();
+        agent = made.get();
+        return made;
+    };
+    VoiceCommandWindows withFakeAgent(std::move(s));
+    withFakeAgent.setVoiceCommand(QStringLiteral("Ok/Cancel/"), 14, true);
+    ASSERT_NE(agent, nullptr);
+    agent->finish();  // "Hello"
+    EXPECT_FALSE(withFakeAgent.hub()->sr().disableMic());
+    contracts::VoiceCommandMenuTarget& menu = withFakeAgent;
+
+    struct Step {
+        const char* entry;
+        bool tick;
+        bool micDisabled;
+        const char* played;
+    };
+    const Step steps[] = {{"Voice Command", false, true, "StopListening"},
+                          {"Voice Command", true, false, "Startlistening"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.played);
+        menu.voiceCommandChecked(step.tick);
+        EXPECT_EQ(withFakeAgent.hub()->sr().disableMic(), step.micDisabled);
+        EXPECT_EQ(agent->played.last(), QString::fromLatin1(step.played));
+    }
+
+    EXPECT_TRUE(menu.playVoiceCommandsSetting());
+    menu.playVoiceCommandChecked(false);
+    EXPECT_FALSE(flags.value(QStringLiteral("PlayVoiceCommands")));
+    EXPECT_FALSE(menu.playVoiceCommandsSetting());
+
+    menu.freeDictationStatus(true);
+    EXPECT_TRUE(withFakeAgent.hub()->sr().freeDictation());
+    menu.freeDictationStatus(false);
+    EXPECT_FALSE(withFakeAgent.hub()->sr().freeDictation());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <map>
 
 #include "contracts/neighbours.h"
 #include "coursedata/bookmarks/bookmarklist.h"
@@ -93,8 +94,11 @@ public:
     void setVoiceCommand(const QString& words, int formId, bool enabled) override {
         add(QStringLiteral("setVoiceCommand %1 %2 %3").arg(words).arg(formId).arg(enabled));
     }
-    void bindVoiceCommands(int, contracts::VoiceCommandBinding) override {}
+    void bindVoiceCommands(int formId, contracts::VoiceCommandBinding binding) override {
+        voiceBindings[formId] = std::move(binding);
+    }
     bool voiceCommandLoaded() const override { return false; }
+    void showFormVoiceCommand() override { add(QStringLiteral("showFormVoiceCommand")); }
     bool playVoiceCommands() const override { return false; }
     bool isReachable() const override { return false; }
     QString labelPhrase() const override { return {}; }
@@ -113,6 +117,7 @@ public:
     }
 
     QStringList calls;
+    std::map<int, contracts::VoiceCommandBinding> voiceBindings;  // the last of each form id
     contracts::ProgressReportRequest progressRequest;  // the last one
     contracts::RolePlayChoice rolePlayChoice;          // what startRolePlay answers
     QString wordWave;      // what playWordPronunciation answers

@@ -209,8 +209,18 @@ void FormVelmoraDic::activate() {
         textSearch_->setSelection(0, 1);
     }
     const core::ModeSwitches& modes = core::appState().modes;
-    if (modes.voiceCommandAvailable && modes.voiceCommandOn)
-        services_.voiceCommands.setVoiceCommand(QString::fromLatin1(VoiceWords), VoiceFormId, true);
+    if (!modes.voiceCommandAvailable || !modes.voiceCommandOn)
+        return;
+    contracts::VoiceCommandBinding binding;
+    binding.window = this;
+    binding.actions[QStringLiteral("close")] = [this](int) { unload(); };
+    // A dictated phrase is searched for as when Enter is pressed in the search box.
+    binding.dictation = [this](const QString& phrase) {
+        textSearch_->setText(phrase);
+        openRow(list_.openFirstRow());
+    };
+    services_.voiceCommands.bindVoiceCommands(VoiceFormId, std::move(binding));
+    services_.voiceCommands.setVoiceCommand(QString::fromLatin1(VoiceWords), VoiceFormId, true);
 }
 
 // The course's start page, from the "htm" folder of the course data; a missing page leaves

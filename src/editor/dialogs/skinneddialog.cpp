@@ -11,6 +11,7 @@
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
 #include "skins/button/button.h"
+#include "skins/button/voicebuttons.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 
@@ -99,9 +100,25 @@ void SkinnedDialog::setPicturesToControls() {
 void SkinnedDialog::registerVoiceWords() {
     const DialogSkin& skin = dialogSkin(kind_);
     const core::ModeSwitches& modes = core::appState().modes;
-    if (voice_ != nullptr && skin.voiceWords != nullptr && modes.voiceCommandAvailable &&
-        modes.voiceCommandOn)
-        voice_->setVoiceCommand(QString::fromLatin1(skin.voiceWords), skin.formNumber, true);
+    if (voice_ == nullptr || skin.voiceWords == nullptr || !modes.voiceCommandAvailable ||
+        !modes.voiceCommandOn)
+        return;
+    contracts::VoiceCommandBinding binding;
+    binding.window = this;
+    for (const char* array : {"MyButtons", "MyOptionButtons", "MyCheckButton"})
+        skins::bindVoiceButtons(binding, QString::fromLatin1(array),
+                                [this, array](int index) { return skinButton(array, index); });
+    // The memo dialog's icons are its own controls, named by their index.
+    skins::bindVoiceButtons(binding, QStringLiteral("ButtonMyIcon"), [this](int index) {
+        return findChild<skins::Button*>(QStringLiteral("ButtonMyIcon%1").arg(index));
+    });
+    // A dictated phrase goes after the first edit box's text, one blank between.
+    binding.dictation = [this](const QString& phrase) {
+        if (auto* box = findChild<QPlainTextEdit*>(QStringLiteral("Text1")))
+            box->setPlainText(box->toPlainText() + u' ' + phrase);
+    };
+    voice_->bindVoiceCommands(skin.formNumber, std::move(binding));
+    voice_->setVoiceCommand(QString::fromLatin1(skin.voiceWords), skin.formNumber, true);
 }
 
 // `Form_Unload`, through `Module1.ReleaseFormPictures`: the window's pictures and those of its

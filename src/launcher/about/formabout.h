@@ -16,11 +16,14 @@ namespace launcher {
 // `FormAbout`, the edition's about window: a borderless modal window dressed by the look of the
 // edition and pack (aboutskins.h). Hovering over a team member's button shows the member's
 // information picture; a left click on the window, Esc, or (outside the product-line packs of
-// edition 10) team member 0 or 1 closes it. Its voice words are not registered: no edition
-// makes voice commands available.
+// edition 10) team member 0 or 1 closes it, and so do its voice words.
 class FormAbout : public skins::ModalPictureWindow {
     Q_OBJECT
 public:
+    // The words the window registers while voice commands are on, and its form id.
+    static constexpr int VoiceFormId = 2;
+    static constexpr const char* VoiceWords = "Exit Window/Close window/Close/Exit/";
+
     explicit FormAbout(core::MessageBoxes& messages, QWidget* parent = nullptr);
 
     // `Form_Load`: dresses the window for the program-wide edition and pack.

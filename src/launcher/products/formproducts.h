@@ -20,6 +20,10 @@ namespace launcher {
 class FormProducts : public skins::ModalPictureWindow {
     Q_OBJECT
 public:
+    // The words the window registers while voice commands are on, and its form id.
+    static constexpr int VoiceFormId = 3;
+    static constexpr const char* VoiceWords = "Exit/Close";
+
     // `lastShownList`: `LastShownList`, the list drawn last by a click, which the opener keeps
     // for the run. `random`: where the effects and the dissolve's order are drawn from.
     FormProducts(qint16& lastShownList, skins::RandomSource random, QWidget* parent = nullptr);

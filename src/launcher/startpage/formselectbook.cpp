@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QShortcut>
 
 #include "core/state/appstate.h"
@@ -47,6 +48,12 @@ FormSelectBook::FormSelectBook(core::SettingsStores& settings, const LaunchServi
     cmdSettings_ = new skins::Button(this);
     cmdSettings_->setObjectName(QStringLiteral("CmdSettings"));
     connect(cmdSettings_, &skins::Button::click, this, [this] { cmdSettingsClick(); });
+    // "Voice Command" shows the voice-command hub's window; the button is never shown.
+    cmdVoiceCommand_ = new QPushButton(QStringLiteral("Voice Command"), this);
+    cmdVoiceCommand_->setObjectName(QStringLiteral("CmdVoiceCommand"));
+    cmdVoiceCommand_->hide();
+    connect(cmdVoiceCommand_, &QPushButton::clicked, this,
+            [this] { services_.neighbours.voiceCommands.showFormVoiceCommand(); });
     persianTyping_ = new PersianTypingBox(*this, services_.messages, services_.shaper);
 
     auto makeTimer = [this](const char* name, int interval, void (FormSelectBook::*tick)()) {

@@ -13,6 +13,8 @@
 #include "skins/windows/windowdrag.h"
 #include "startpages/skinengine.h"
 
+class QPushButton;
+
 namespace core {
 class SettingsStores;
 }
@@ -90,6 +92,7 @@ public:
     skins::PictureWidget& logoFrame() const { return *logoFrame_; }
     skins::Button& cmdEnglish() const { return *cmdEnglish_; }
     skins::Button& cmdSettings() const { return *cmdSettings_; }
+    QPushButton& cmdVoiceCommand() const { return *cmdVoiceCommand_; }
     // `Text1` and `Command1`: the Persian typing test of edition 22's design mode.
     PersianTypingBox& persianTypingBox() const { return *persianTyping_; }
     // The pointer position of the last mouse move over an element (the all-packs popups).
@@ -147,6 +150,7 @@ private:
     std::map<int, skins::Button*> buttonPush_;
     skins::Button* cmdEnglish_;
     skins::Button* cmdSettings_;
+    QPushButton* cmdVoiceCommand_;
     PersianTypingBox* persianTyping_;
     skins::ControlTimer* timerMove_;
     skins::ControlTimer* timer1_;

@@ -5,10 +5,11 @@
 #include <QTimer>
 
 #include "contracts/mediaviewers.h"
+#include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
 #include "launcher/about/formabout.h"
-#include "launcher/mediapath/formcdpath.h"
 #include "launcher/logging.h"
+#include "launcher/mediapath/formcdpath.h"
 #include "launcher/mediapath/formchoosedir.h"
 #include "launcher/online/forminternet.h"
 #include "launcher/products/formproducts.h"
@@ -25,13 +26,30 @@ StartPageWindows::StartPageWindows(StartPageWindowServices services) : services_
 void StartPageWindows::showFormAbout() {
     FormAbout window(services_.messages);
     window.formLoad();
-    window.showModal(services_.shown);
+    showWithCloseWords(window, FormAbout::VoiceFormId, QString::fromLatin1(FormAbout::VoiceWords));
 }
 
 void StartPageWindows::showFormProducts() {
     FormProducts window(lastShownList_, services_.random);
     window.formLoad();
-    window.showModal(services_.shown);
+    showWithCloseWords(window, FormProducts::VoiceFormId, QString::fromLatin1(FormProducts::VoiceWords));
+}
+
+void StartPageWindows::showWithCloseWords(skins::ModalPictureWindow& window, int formId,
+                                          const QString& words) {
+    window.showModal([this, &window, formId, words](QWidget& shown) {
+        const core::ModeSwitches& modes = core::appState().modes;
+        auto* hub = services_.voiceCommands;
+        if (hub != nullptr && modes.voiceCommandAvailable && modes.voiceCommandOn) {
+            contracts::VoiceCommandBinding binding;
+            binding.window = &window;
+            binding.actions[QStringLiteral("close")] = [&window](int) { window.unload(); };
+            hub->bindVoiceCommands(formId, std::move(binding));
+            hub->setVoiceCommand(words, formId, true);
+        }
+        if (services_.shown)
+            services_.shown(shown);
+    });
 }
 
 void StartPageWindows::showFormCDPath() {

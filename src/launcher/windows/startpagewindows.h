@@ -11,7 +11,8 @@ class QDialog;
 
 namespace contracts {
 class MediaViewers;
-}
+class VoiceCommandHub;
+}  // namespace contracts
 namespace core {
 class MessageBoxes;
 class PathManager;
@@ -19,6 +20,9 @@ class SettingsStores;
 }  // namespace core
 namespace platform {
 class VolumeSource;
+}
+namespace skins {
+class ModalPictureWindow;
 }
 
 namespace launcher {
@@ -38,6 +42,9 @@ struct StartPageWindowServices {
     skins::RandomSource random;
     // Gets each window as soon as it is shown modally (scripted runs and tests answer it).
     std::function<void(QWidget& window)> shown;
+    // The hub the about and products windows register their closing words with while voice
+    // commands are on; none: they register nothing.
+    contracts::VoiceCommandHub* voiceCommands = nullptr;
 };
 
 // The windows the start page opens: the about window, the product list and the media path
@@ -65,6 +72,9 @@ public:
 private:
     // Runs the dialog modally, handing it to the hook once it is up.
     int execDialog(QDialog& dialog);
+    // Shows the window modally; once it is up, its words (each of which closes it) are
+    // registered under its form id while voice commands are on.
+    void showWithCloseWords(skins::ModalPictureWindow& window, int formId, const QString& words);
 
     StartPageWindowServices services_;
     qint16 lastShownList_ = 0;

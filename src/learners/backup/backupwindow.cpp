@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -84,9 +85,17 @@ std::optional<QString> BackupWindow::chooseBackupFile(FileChoice choice) {
     return request.file;
 }
 
-void BackupWindow::registerWords(const QString& firstWord, int formId) {
-    registerVoiceWords(services_, firstWord + QStringLiteral("/Exit Window/Close window/Close/Exit/"),
-                       formId);
+void BackupWindow::registerWords(const QString& firstWord, int formId, QPushButton* command) {
+    contracts::VoiceCommandBinding binding;
+    binding.window = this;
+    binding.actions[QStringLiteral("click Cmd") + firstWord] = [command =
+                                                                    QPointer<QPushButton>(command)](int) {
+        if (command)
+            command->click();
+    };
+    binding.actions[QStringLiteral("close")] = [this](int) { reject(); };
+    registerVoiceWords(services_, firstWord + QStringLiteral("/Exit Window/Close window/Close/Exit/"), formId,
+                       std::move(binding));
 }
 
 int BackupWindow::msgBox(const QString& text, int buttons) {

@@ -38,8 +38,9 @@ protected:
     // chosen in the save or open dialog. None when no learner is chosen (which is said), the
     // password is not given, or the dialog is cancelled (which closes the window).
     std::optional<QString> chooseBackupFile(FileChoice choice);
-    // Registers the window's words with the voice-command hub under its form id.
-    void registerWords(const QString& firstWord, int formId);
+    // Registers the window's words with the voice-command hub under its form id: the first word
+    // presses `command` ("Cmd" and the word), the others close the window.
+    void registerWords(const QString& firstWord, int formId, QPushButton* command);
     int msgBox(const QString& text, int buttons = 0);
 
     LearnerWindowServices& services_;

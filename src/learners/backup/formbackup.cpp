@@ -48,7 +48,7 @@ void FormBackup::load() {
 }
 
 void FormBackup::activate() {
-    registerWords(QStringLiteral("Backup"), VoiceFormId);
+    registerWords(QStringLiteral("Backup"), VoiceFormId, cmdBackup_);
 }
 
 void FormBackup::comboUsersClick() {

@@ -60,7 +60,7 @@ void FormRestore::load() {
 }
 
 void FormRestore::activate() {
-    registerWords(QStringLiteral("Restore"), VoiceFormId);
+    registerWords(QStringLiteral("Restore"), VoiceFormId, cmdRestore_);
 }
 
 void FormRestore::cmdRestoreClick() {

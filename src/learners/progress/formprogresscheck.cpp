@@ -16,6 +16,7 @@
 #include "learners/window/learnerwindowservices.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
+#include "skins/button/voicebuttons.h"
 #include "skins/drawing/windowopacity.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
@@ -258,7 +259,19 @@ void FormProgressCheck::activate() {
 }
 
 void FormProgressCheck::registerVoiceWords() {
-    learners::registerVoiceWords(services_, FixedPhrases + report_->sectionPhrases(), VoiceFormId);
+    contracts::VoiceCommandBinding binding = voiceBinding();
+    // The tab rows are made anew as the report changes: each is read when a word comes.
+    const auto row = [](const std::vector<skins::Button*>& tabs) {
+        return skins::voiceTabRow([&tabs] { return int(tabs.size()); },
+                                  [&tabs](int index) -> skins::Button* {
+                                      return index >= 0 && index < int(tabs.size()) ? tabs[std::size_t(index)]
+                                                                                    : nullptr;
+                                  });
+    };
+    binding.tabRows[QStringLiteral("CmdTabMain")] = row(mainTabs_);
+    binding.tabRows[QStringLiteral("CmdTab")] = row(sectionTabs_);
+    learners::registerVoiceWords(services_, FixedPhrases + report_->sectionPhrases(), VoiceFormId,
+                                 std::move(binding));
 }
 
 void FormProgressCheck::myButtonsClick(int) {

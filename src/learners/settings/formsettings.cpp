@@ -242,7 +242,7 @@ void FormSettings::activate() {
 }
 
 void FormSettings::registerWords() {
-    registerVoiceWords(services_, commonWords_ + tabWords_, SettingsVoiceFormId);
+    registerVoiceWords(services_, commonWords_ + tabWords_, SettingsVoiceFormId, voiceBinding());
 }
 
 int FormSettings::tabCount() const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "contracts/voicecommandhub.h"
 #include "learners/settings/playeroptions.h"
 
 class QCheckBox;
@@ -90,6 +91,8 @@ private:
     void fillEngineList();
     void showEngineDialog(const QString& uiType);
     void registerWords();
+    // What the spoken words do on the dialog (formsettingsvoice.cpp).
+    contracts::VoiceCommandBinding voiceBinding();
 
     LearnerWindowServices& services_;
     skins::TabButton* tabButton1_;

@@ -102,7 +102,7 @@ void FormUser::activate() {
     textUser_->setMaxLength(kNameLength);
     textUser_->selectAll();
     activateWindowGeometry();
-    registerVoiceWords(services_, kVoiceWords, VoiceFormId);
+    registerVoiceWords(services_, kVoiceWords, VoiceFormId, voiceBinding());
 }
 
 void FormUser::showEntries(int selected) {

@@ -61,7 +61,7 @@ void FormUserAdd::load() {
 }
 
 void FormUserAdd::activate() {
-    registerVoiceWords(services_, kVoiceWords, VoiceFormId);
+    registerVoiceWords(services_, kVoiceWords, VoiceFormId, voiceBinding());
     textName_->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "learners/logging.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
+#include "skins/button/voicebuttons.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 
@@ -25,6 +26,13 @@ void LearnerDialog::dressBackground(const char* pictureName, QSize plainSize) {
         setBackColor(QColor(236, 240, 232));
     }
     resize(background.isNull() ? plainSize : background.size());
+}
+
+contracts::VoiceCommandBinding LearnerDialog::voiceBinding() {
+    contracts::VoiceCommandBinding binding;
+    binding.window = this;
+    skins::bindVoiceButtons(binding, QStringLiteral("MyButtons"), buttons_);
+    return binding;
 }
 
 void LearnerDialog::dressButtons(const std::vector<ButtonSkin>& skins, const QStringList& plainCaptions) {

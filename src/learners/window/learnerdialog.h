@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "contracts/voicecommandhub.h"
 #include "skins/windows/draggedmodalwindow.h"
 
 class QLineEdit;
@@ -48,6 +49,8 @@ public:
 
     // `MyButtons_Click`: the handler of the button array, also pressed by spoken words.
     virtual void myButtonsClick(int index) = 0;
+    // The spoken words' actions on the window: "click MyButtons" presses element k.
+    contracts::VoiceCommandBinding voiceBinding();
 
 protected:
     // The background picture of that name (the window takes its size), and the buttons of the

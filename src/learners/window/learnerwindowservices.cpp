@@ -12,10 +12,13 @@ int showLearnerMessage(LearnerWindowServices& services, const LearnerMessage& me
     return services.messages.showMessageForm({text, style, false, 0, QString()});
 }
 
-void registerVoiceWords(LearnerWindowServices& services, const QString& words, int formId) {
+void registerVoiceWords(LearnerWindowServices& services, const QString& words, int formId,
+                        contracts::VoiceCommandBinding binding) {
     const core::ModeSwitches& modes = core::appState().modes;
-    if (modes.voiceCommandAvailable && modes.voiceCommandOn)
-        services.voiceCommands.setVoiceCommand(words, formId, true);
+    if (!modes.voiceCommandAvailable || !modes.voiceCommandOn)
+        return;
+    services.voiceCommands.bindVoiceCommands(formId, std::move(binding));
+    services.voiceCommands.setVoiceCommand(words, formId, true);
 }
 
 }  // namespace learners

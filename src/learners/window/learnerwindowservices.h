@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "contracts/voicecommandhub.h"
 #include "speech/recognition/sr.h"
 
 namespace contracts {
@@ -45,7 +46,9 @@ struct LearnerWindowServices {
 // Shows the message in the program's box in the given style; returns the box's answer.
 int showLearnerMessage(LearnerWindowServices& services, const LearnerMessage& message, int style = 1);
 
-// Hands the words to the voice-command hub while voice commands are available and on.
-void registerVoiceWords(LearnerWindowServices& services, const QString& words, int formId);
+// Hands the words and the window's actions for them to the voice-command hub while voice
+// commands are available and on.
+void registerVoiceWords(LearnerWindowServices& services, const QString& words, int formId,
+                        contracts::VoiceCommandBinding binding);
 
 }  // namespace learners

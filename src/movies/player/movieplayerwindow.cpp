@@ -27,6 +27,7 @@
 #include "platform/media/mediaplayercontrol.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
+#include "skins/button/voicebuttons.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/windows/formroutines.h"
@@ -332,8 +333,17 @@ void MoviePlayerWindow::activate() {
     player_->play();
     timerMovieTick();
     const core::ModeSwitches& modes = core::appState().modes;
-    if (modes.voiceCommandAvailable && modes.voiceCommandOn)
-        services_.voiceCommands.setVoiceCommand(kVoiceWords, kVoiceFormId, true);
+    if (!modes.voiceCommandAvailable || !modes.voiceCommandOn)
+        return;
+    contracts::VoiceCommandBinding binding;
+    binding.window = this;
+    skins::bindVoiceButtons(binding, QStringLiteral("MyAudioButtons"), c_.myAudioButtons);
+    skins::bindVoiceButtons(binding, QStringLiteral("MyButtons"), c_.myButtons);
+    skins::bindVoiceButton(binding, QStringLiteral("Cmdhide"), c_.cmdHide);
+    skins::bindVoiceButton(binding, QStringLiteral("CmdEnglishRelvano"), c_.cmdEnglishRelvano);
+    skins::bindVoiceButton(binding, QStringLiteral("HideSubtitleRelvano"), c_.hideSubtitleRelvano);
+    services_.voiceCommands.bindVoiceCommands(kVoiceFormId, std::move(binding));
+    services_.voiceCommands.setVoiceCommand(kVoiceWords, kVoiceFormId, true);
 }
 
 void MoviePlayerWindow::showModal() {

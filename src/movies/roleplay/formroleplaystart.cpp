@@ -18,6 +18,7 @@
 #include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "skins/button/button.h"
+#include "skins/button/voicebuttons.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 
@@ -239,6 +240,21 @@ void FormRolePlayStart::activate() {
     QString words = QStringLiteral("Start/Exit/Delete/Play/Record/Exit Window/Close window/Close/Exit/");
     for (int i = 0; i < listChars->count(); ++i)
         words += listChars->item(i)->text() + u'/';
+    contracts::VoiceCommandBinding binding;
+    binding.window = this;
+    skins::bindVoiceButtons(binding, QStringLiteral("MyButtons"), myButtons);
+    skins::bindVoiceButtons(binding, QStringLiteral("MyButtonMedia"), myButtonMedia);
+    // A role's name selects it in the list.
+    contracts::VoiceCommandTabRow roles;
+    roles.captions = [this] {
+        QStringList names;
+        for (int i = 0; i < listChars->count(); ++i)
+            names.append(listChars->item(i)->text());
+        return names;
+    };
+    roles.press = [this](int index) { listChars->setCurrentRow(index); };
+    binding.tabRows[QStringLiteral("ListChars")] = std::move(roles);
+    services_.voiceCommands.bindVoiceCommands(VoiceFormId, std::move(binding));
     services_.voiceCommands.setVoiceCommand(words, VoiceFormId, true);
 }
 

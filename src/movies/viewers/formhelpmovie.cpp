@@ -15,6 +15,7 @@
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveoutvolume.h"
 #include "skins/button/button.h"
+#include "skins/button/voicebuttons.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/windows/formroutines.h"
@@ -146,9 +147,18 @@ void FormHelpMovie::changeEvent(QEvent* event) {
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     const core::ModeSwitches& modes = core::appState().modes;
-    if (modes.voiceCommandAvailable && modes.voiceCommandOn)
-        services_.voiceCommands.setVoiceCommand(QStringLiteral("Play/Pause/Stop/Exit/Close"),
-                                                VoiceCommandFormId, true);
+    if (!modes.voiceCommandAvailable || !modes.voiceCommandOn)
+        return;
+    contracts::VoiceCommandBinding binding;
+    binding.window = this;
+    skins::bindVoiceButtons(binding, QStringLiteral("MyAudioButtons"), [this](int index) -> skins::Button* {
+        return index >= 0 && index < int(myAudioButtons_.size()) ? myAudioButtons_[std::size_t(index)]
+                                                                 : nullptr;
+    });
+    binding.actions[QStringLiteral("close")] = [this](int) { unload(); };
+    services_.voiceCommands.bindVoiceCommands(VoiceCommandFormId, std::move(binding));
+    services_.voiceCommands.setVoiceCommand(QStringLiteral("Play/Pause/Stop/Exit/Close"), VoiceCommandFormId,
+                                            true);
 }
 
 bool FormHelpMovie::eventFilter(QObject* watched, QEvent* event) {

@@ -179,8 +179,18 @@ void MessagePopups::unloadAll() {
 
 void MessagePopups::registerVoiceWords(int formId) {
     const core::ModeSwitches& modes = core::appState().modes;
-    if (modes.voiceCommandAvailable && modes.voiceCommandOn)
-        voice_.setVoiceCommand(QStringLiteral("Close Window/Exit Window/Exit Page/Exit/Close"), formId, true);
+    if (!modes.voiceCommandAvailable || !modes.voiceCommandOn)
+        return;
+    contracts::VoiceCommandBinding binding;
+    if (formId == ShowMsgFormId) {
+        binding.window = showMsg_.data();
+        binding.actions[QStringLiteral("close")] = [this](int) { closeMessagePicture(); };
+    } else {
+        binding.window = showMsgText_.data();
+        binding.actions[QStringLiteral("close")] = [this](int) { closeMessageText(); };
+    }
+    voice_.bindVoiceCommands(formId, std::move(binding));
+    voice_.setVoiceCommand(QStringLiteral("Close Window/Exit Window/Exit Page/Exit/Close"), formId, true);
 }
 
 }  // namespace player

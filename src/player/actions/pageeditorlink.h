@@ -110,6 +110,9 @@ public:
 
     // `FormMain.ButtonTools_Click`(index): a tool bar tool was clicked.
     virtual void buttonToolsClick(int index) = 0;
+    // The same tool pressed by a spoken word (`VoiceCommandClick` True): its object is placed
+    // at once.
+    virtual void placeToolByVoice(int index) = 0;
 };
 
 }  // namespace player

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 
+#include "player/actions/pageeditorlink.h"
 #include "player/formmain.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
@@ -11,31 +12,8 @@ namespace player {
 
 namespace {
 
-// A row of buttons picked by caption: the pressed one released, the chosen one clicked and
-// set down.
 contracts::VoiceCommandTabRow tabRow(const ControlArray<skins::Button>& row) {
-    contracts::VoiceCommandTabRow tabs;
-    tabs.captions = [&row] {
-        QStringList captions;
-        for (int i = 0; i < row.count(); ++i)
-            captions.append(row.at(i) != nullptr ? row.at(i)->caption() : QString());
-        return captions;
-    };
-    tabs.press = [&row](int index) {
-        for (int i = 0; i < row.count(); ++i) {
-            if (row.at(i) != nullptr && row.at(i)->isButtonDown()) {
-                row.at(i)->setIsButtonDown(false);
-                row.at(i)->update();
-                break;
-            }
-        }
-        if (skins::Button* chosen = row.at(index)) {
-            emit chosen->click();
-            chosen->setIsButtonDown(true);
-            chosen->update();
-        }
-    };
-    return tabs;
+    return skins::voiceTabRow([&row] { return row.count(); }, [&row](int index) { return row.at(index); });
 }
 
 void bindArray(contracts::VoiceCommandBinding& binding, const char* name,
@@ -49,7 +27,11 @@ contracts::VoiceCommandBinding pageWindowVoiceBinding(FormMain& window) {
     PageWindowControls& c = window.controls();
     contracts::VoiceCommandBinding binding;
     binding.window = &window;
-    bindArray(binding, "ButtonTools", c.buttonTools);
+    // A spoken tool word presses the tool as its button would and places its object at once.
+    binding.actions[QStringLiteral("click ButtonTools")] = [&window](int index) {
+        if (PageEditorLink* link = window.services().editorLink)
+            link->placeToolByVoice(index);
+    };
     bindArray(binding, "ButtonControl", c.buttonControl);
     bindArray(binding, "ButtonUnitnavigator", c.buttonUnitnavigator);
     bindArray(binding, "ButtonNavigate", c.buttonNavigate);

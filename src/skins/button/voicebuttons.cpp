@@ -38,6 +38,39 @@ void bindVoiceButtons(contracts::VoiceCommandBinding& binding, const QString& na
     };
 }
 
+void bindVoiceButtons(contracts::VoiceCommandBinding& binding, const QString& name,
+                      const std::vector<Button*>& elements) {
+    bindVoiceButtons(binding, name, [&elements](int index) -> Button* {
+        return index >= 0 && index < int(elements.size()) ? elements[std::size_t(index)] : nullptr;
+    });
+}
+
+contracts::VoiceCommandTabRow voiceTabRow(std::function<int()> count,
+                                          std::function<Button*(int index)> element) {
+    contracts::VoiceCommandTabRow row;
+    row.captions = [count, element] {
+        QStringList captions;
+        for (int i = 0; i < count(); ++i)
+            captions.append(element(i) != nullptr ? element(i)->caption() : QString());
+        return captions;
+    };
+    row.press = [count, element](int index) {
+        for (int i = 0; i < count(); ++i) {
+            if (Button* pressed = element(i); pressed != nullptr && pressed->isButtonDown()) {
+                pressed->setIsButtonDown(false);
+                pressed->update();
+                break;
+            }
+        }
+        if (Button* chosen = element(index)) {
+            emit chosen->click();
+            chosen->setIsButtonDown(true);
+            chosen->update();
+        }
+    };
+    return row;
+}
+
 void bindVoiceButton(contracts::VoiceCommandBinding& binding, const QString& name, Button* button) {
     QPointer<Button> guarded(button);
     bindVoiceButtons(binding, name, [guarded](int) { return guarded.data(); });

@@ -11,6 +11,7 @@
 #include "core/messages/stringresources.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
+#include "skins/button/voicebuttons.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/windows/formroutines.h"
@@ -265,7 +266,12 @@ void FormRec::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        controller_.activate();
+        contracts::VoiceCommandBinding binding;
+        binding.window = this;
+        skins::bindVoiceButtons(binding, QStringLiteral("MyButtons"), myButtons_);
+        skins::bindVoiceButtons(binding, QStringLiteral("AudioButtons"), audioButtons_);
+        skins::bindVoiceButtons(binding, QStringLiteral("ButtonMyIcon"), icons_);
+        controller_.activate(std::move(binding));
     }
 }
 

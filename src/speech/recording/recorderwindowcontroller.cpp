@@ -85,13 +85,15 @@ void RecorderWindowController::load() {
     emit changed();
 }
 
-void RecorderWindowController::activate() {
+void RecorderWindowController::activate(contracts::VoiceCommandBinding voiceBinding) {
     const core::ModeSwitches& modes = core::appState().modes;
-    if (modes.voiceCommandAvailable && modes.voiceCommandOn)
-        services_.voiceCommands.setVoiceCommand(
-            QStringLiteral("Ok/Cancel/Delete/Play/Pause/Stop/Record/Backward/Blue/Green/Red/Yellow/"
-                           "Exit Window/Close window/Close/Exit/"),
-            RecorderWindowFormId, true);
+    if (!modes.voiceCommandAvailable || !modes.voiceCommandOn)
+        return;
+    services_.voiceCommands.bindVoiceCommands(RecorderWindowFormId, std::move(voiceBinding));
+    services_.voiceCommands.setVoiceCommand(
+        QStringLiteral("Ok/Cancel/Delete/Play/Pause/Stop/Record/Backward/Blue/Green/Red/Yellow/"
+                       "Exit Window/Close window/Close/Exit/"),
+        RecorderWindowFormId, true);
 }
 
 // Both bars: `Min` 0, `Max` the sound's whole seconds; the window's slider works only over a

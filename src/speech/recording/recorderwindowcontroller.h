@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "contracts/recorder.h"
+#include "contracts/voicecommandhub.h"
 #include "coursedata/pageobjects/pageobject.h"
 
 namespace core {
@@ -58,8 +59,9 @@ public:
     // `Form_Load`: the chosen icon from `PicID`, the recording opened and both sliders' range;
     // a refused `Text` is said and no file is opened. `RecordFormActive` from here on.
     void load();
-    // `Form_Activate`: the window's voice words, when voice commands are available and on.
-    void activate();
+    // `Form_Activate`: the window's voice words and what they do on it, when voice commands are
+    // available and on.
+    void activate(contracts::VoiceCommandBinding voiceBinding = {});
     // `Form_Unload`: `RecordFormActive` False. The device stays as it is: the page window
     // stops it after the dialog.
     void unload() { active_ = false; }

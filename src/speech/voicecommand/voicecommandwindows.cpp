@@ -25,8 +25,10 @@ void VoiceCommandWindows::load() {
         return;
     faces_.load(services_.resourceLibrary ? services_.resourceLibrary() : nullptr);
     agent_ = services_.makeAgent ? services_.makeAgent(faces_) : std::make_unique<AgentWindow>(faces_);
-    hub_ =
-        std::make_unique<speech::VoiceCommandHub>(services_.sr ? services_.sr() : SrServices(), agent_.get());
+    SrServices sr = services_.sr ? services_.sr() : SrServices();
+    if (recognizers_)
+        sr.makeRecognizer = recognizers_;
+    hub_ = std::make_unique<speech::VoiceCommandHub>(std::move(sr), agent_.get());
     form_ = std::make_unique<FormVoiceCommand>(*hub_, faces_);
     if (agent_) {
         QObject::connect(agent_.get(), &AgentCharacter::rightClicked, hub_.get(), [this](QPoint at) {

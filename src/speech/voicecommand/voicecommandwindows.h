@@ -41,11 +41,16 @@ public:
     void load();
     void unload();
     // The start page's "Voice Command" button.
-    void showFormVoiceCommand();
+    void showFormVoiceCommand() override;
 
     // The popup holder's "VoiceCommand" menu, opened on the character's right click at the
     // point; empty until the program wires the holder.
     void setPopupMenu(std::function<void(QPoint)> popup) { popupMenu_ = std::move(popup); }
+    // The recogniser the hub listens through from its next load on, in place of the one its
+    // services make (tests hand in theirs).
+    void setRecognizerFactory(platform::SpeechRecognizerFactory factory) {
+        recognizers_ = std::move(factory);
+    }
 
     speech::VoiceCommandHub* hub() const { return hub_.get(); }
     FormVoiceCommand* form() const { return form_.get(); }
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<speech::VoiceCommandHub> hub_;
     std::unique_ptr<FormVoiceCommand> form_;
     std::function<void(QPoint)> popupMenu_;
+    platform::SpeechRecognizerFactory recognizers_;
 };
 
 }  // namespace speech
