@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     for (SkinPictures part :
          {startPagePictures(), pageWindowPictures(), messageBoxPictures(), learnerWindowPictures(),
           sentenceWindowPictures(), recorderWindowPictures(), progressWindowPictures(), pageObjectPictures(),
-          moviePlayerPictures(), dictionaryPictures(), launcherWindowPictures(), helpViewerPictures()})
+          moviePlayerPictures(), dictionaryPictures(), launcherWindowPictures(), helpViewerPictures(),
+          rolePlayPictures()})
         edition.insert(edition.end(), std::make_move_iterator(part.begin()),
                        std::make_move_iterator(part.end()));
     const SkinPictures help = helpLibraryPictures();

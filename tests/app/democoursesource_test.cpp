@@ -34,6 +34,10 @@ dialogue hello | Listen
 end
 blank Good ___, Ben! | morning / afternoon
 choose How are you? | I'm Ben. / *Fine, thanks.
+gamefilm At the door
+  Anna: Hello. | سلام.
+  Ben: Hi. | سلام.
+end
 )";
 
 TEST(DemoCourseSource, ReadsABook) {
@@ -55,6 +59,14 @@ TEST(DemoCourseSource, ReadsABook) {
     EXPECT_EQ(elements[1].answers, (QStringList{QStringLiteral("morning"), QStringLiteral("afternoon")}));
     EXPECT_EQ(elements[2].rightOption, 1);
     EXPECT_EQ(elements[2].answers[1], QStringLiteral("Fine, thanks."));
+    // The unit's game film is named as the page window's "Movie Game" button and the
+    // product-line subtitle reader look for it.
+    ASSERT_TRUE(unit.gameFilm);
+    EXPECT_EQ(unit.gameFilm->english, QStringLiteral("At the door"));
+    EXPECT_EQ(unit.gameFilm->lines.size(), 2u);
+    EXPECT_EQ(book.gameFilmName(unit), QStringLiteral("F0U01"));
+    EXPECT_EQ(book.gameSubtitleName(unit), QStringLiteral("D0U01"));
+    EXPECT_FALSE(book.units[0].gameFilm);
 }
 
 TEST(DemoCourseSource, NamesTheLineOfWhatItCannotUse) {
@@ -78,6 +90,12 @@ TEST(DemoCourseSource, NamesTheLineOfWhatItCannotUse) {
         {head + QStringLiteral("film f | x | T\nAnn: either/or | x\nend\n"),
          "line 5: a film's line cannot hold \"/\""},
         {head + QStringLiteral("film f | x | T\nno speaker | x\nend\n"),
+         "line 5: a dialogue line begins with its speaker"},
+        {QStringLiteral("book D0 | B\nunit UAA | U | و\ngamefilm T\nAnn: Hi | x\nend\n"),
+         "line 3: a unit page has no movie game"},
+        {head + QStringLiteral("gamefilm T\nAnn: Hi | x\nend\ngamefilm T\n"),
+         "line 7: unit U01 has a game film already"},
+        {head + QStringLiteral("gamefilm T\nno speaker | x\nend\n"),
          "line 5: a dialogue line begins with its speaker"},
         {head + QStringLiteral("words w | x\nhello | سلام\n"),
          "the list that begins on line 4 has no \"end\""},

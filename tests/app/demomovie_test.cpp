@@ -1,14 +1,17 @@
 // The demo course's film in the real program: a plain click on the film object of the first
 // lesson opens the older movie player in the product-line skin, which plays the film to its
 // end on the silent device with its English and Persian captions; a click with Shift opens the
-// newer player, which shows the same captions.
+// newer player, which shows the same captions. The page window's "Movie Game" button plays the
+// unit's game film in the movie game.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <memory>
 
 #include "demorun.h"
 #include "launcher/startpage/formselectbook.h"
+#include "movies/game/formmoviegame.h"
 #include "movies/player/movieplayerwindow.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "skins/button/button.h"
@@ -113,6 +116,46 @@ TEST(DemoMovie, AClickWithShiftOpensTheNewerPlayerWithTheSameCaptions) {
     EXPECT_EQ(windowName, QStringLiteral("FormPlayMovieWMP2"));
     EXPECT_EQ(english.value(0), QStringLiteral("Anna: Good morning, Ben!"));
     EXPECT_EQ(english.value(1), QStringLiteral("Ben: Good morning, Anna. Is this your book?"));
+}
+
+// In unit 1 the button opens the game on "F0U01.wmv" with the subtitle lines of "D0U01.tit": a
+// muted scene, its line among four texts; the right text starts the next turn.
+TEST(DemoMovie, TheMovieGameButtonPlaysTheUnitsGameFilm) {
+    DemoRun run;
+    app::ProgramSetup program(kEdition, run.programFolder(), [] {});
+    BoxAnswers boxes(program);
+    QString windowName;
+    int lines = 0;
+    QStringList offered;
+    bool muted = false;
+    int turnsAfterRightClick = 0;
+    program.movieWindows().setShownHook([&](QWidget& shown) {
+        windowName = shown.objectName();
+        auto* game = qobject_cast<movies::FormMovieGame*>(&shown);
+        if (game == nullptr)
+            return;
+        lines = game->subtitles().lastIndex();
+        for (int i = 0; i < 4; ++i)
+            offered << game->labelSubtitle(i).text();
+        muted = game->player().mute();
+        game->answerClick(game->turn().rightPosition);
+        turnsAfterRightClick = game->turnsPlayed();
+        emit game->buttonExit().click();
+    });
+    player::FormMain* page = startOnPage(program, QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->controls().cmdMovieGame->isVisible());
+    boxes.shown.clear();
+    QTest::mouseClick(page->controls().cmdMovieGame, Qt::LeftButton);
+
+    EXPECT_EQ(windowName, QStringLiteral("FormMovieGame"));
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(u'|').toStdString();
+    EXPECT_GE(lines, 5);
+    ASSERT_EQ(offered.size(), 4);
+    for (const QString& text : offered)
+        EXPECT_TRUE(text.contains(u':')) << text.toStdString();  // with the speaker's prefix
+    EXPECT_TRUE(muted);
+    EXPECT_EQ(turnsAfterRightClick, 2);
 }
 
 }  // namespace

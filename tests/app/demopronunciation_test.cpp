@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -48,18 +47,8 @@ TEST(DemoPronunciation, PronounceCheckOpensThePronunciationWindowOnTheLine) {
     ASSERT_NE(line, nullptr);
     const QString english = coursedata::fieldText(line->text).section(QStringLiteral("//"), 1).trimmed();
 
-    const QPoint at =
-        onSurface(*page, QPoint((line->left + line->right) / 2, (line->top + line->bottom) / 2));
-    QTest::mousePress(page->controls().pictureMain, Qt::RightButton, {}, at);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* pronounceCheck = nullptr;
-    for (QAction* item : menu->actions())
-        if (item->text() == QStringLiteral("Pronounce Check"))
-            pronounceCheck = item;
+    QAction* pronounceCheck = scriptLineMenuItem(*page, *line, QStringLiteral("Pronounce Check"));
     ASSERT_NE(pronounceCheck, nullptr);
-    menu->close();
-    QTest::mouseRelease(page->controls().pictureMain, Qt::RightButton, {}, at);
     pronounceCheck->trigger();
 
     EXPECT_FALSE(sentence.isEmpty());

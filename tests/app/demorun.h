@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -152,6 +153,17 @@ inline player::FormMain* openPartOne(launcher::FormSelectBook& startPage) {
     return waitForPageWindow();
 }
 
+// Starts the program, presses "Part One" and opens the page `pageCode`; none when a step fails.
+inline player::FormMain* startOnPage(app::ProgramSetup& program, const QString& pageCode) {
+    if (!program.start())
+        return nullptr;
+    auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
+    player::FormMain* page = startPage != nullptr ? openPartOne(*startPage) : nullptr;
+    if (page != nullptr)
+        page->setCurrentUnitLessonPartAndPage(pageCode, 0, 0, true);
+    return page;
+}
+
 // The page's first dialogue line (a Sound HL object of a dialogue), or none.
 inline const coursedata::PageObject* firstDialogueLine(player::FormMain& page) {
     for (const coursedata::PageObject& o : page.context().document.objects())
@@ -179,6 +191,24 @@ inline void clickObject(player::FormMain& page, const coursedata::PageObject& ob
     QTest::mouseClick(
         page.controls().pictureMain, Qt::LeftButton, modifiers,
         onSurface(page, QPoint((object.left + object.right) / 2, (object.top + object.bottom) / 2)));
+}
+
+// The item `text` of the "Sound Scripts" menu a right click on a dialogue line opens; the menu
+// is closed again, so that the caller triggers the item as a choice would.
+inline QAction* scriptLineMenuItem(player::FormMain& page, const coursedata::PageObject& line,
+                                   const QString& text) {
+    const QPoint at = onSurface(page, QPoint((line.left + line.right) / 2, (line.top + line.bottom) / 2));
+    QTest::mousePress(page.controls().pictureMain, Qt::RightButton, {}, at);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* found = nullptr;
+    if (menu != nullptr) {
+        for (QAction* item : menu->actions())
+            if (item->text() == text)
+                found = item;
+        menu->close();
+    }
+    QTest::mouseRelease(page.controls().pictureMain, Qt::RightButton, {}, at);
+    return found;
 }
 
 // JPEG pages come back within a few steps of the colours they were drawn in.

@@ -16,6 +16,8 @@
 #include "learners/settings/formsettings.h"
 #include "movies/flip/formflip.h"
 #include "movies/player/movieplayerwindow.h"
+#include "movies/roleplay/formroleplaystart.h"
+#include "movies/roleplay/movieroleplay.h"
 #include "movies/viewers/formhelp.h"
 #include "platform/files/winpath.h"
 #include "player/skins/skintables.h"
@@ -39,6 +41,8 @@ public:
         program.dictionaryWindows().setShownHook(hook);
         program.learnerWindows().setShownHook(hook);
         program.startPageWindows().setShownHook(hook);
+        program.rolePlayWindows().setShownHook(hook);
+        program.pronunciationWindows().setShownHook(hook);
         program.mediaViewers().setUrlOpener([this](const QUrl& url) {
             reached << QStringLiteral("[browser] ") + url.toString();
             return url.host() != QLatin1String("refused.invalid");
@@ -105,6 +109,14 @@ TEST(DemoWiring, EveryAskReachesItsBuiltWindow) {
     ASSERT_TRUE(testsupport::waitFor([&] { return boxes.shown.contains(kTutorialQuestion); }));
     player::FormMain* page = nullptr;
     const coursedata::PageObject* film = nullptr;
+    const coursedata::PageObject* rolePlay = nullptr;
+    // `during` for one ask only.
+    const auto askWhile = [&](const QString& window, std::function<void(QWidget&)> action,
+                              const std::function<void()>& ask) {
+        watch.during[window] = std::move(action);
+        ask();
+        watch.during.erase(window);
+    };
     // The page window's neighbours: the one set the program gives the start page too.
     const auto neighbours = [&]() -> const contracts::Neighbours& { return page->neighbours(); };
 
@@ -132,6 +144,8 @@ TEST(DemoWiring, EveryAskReachesItsBuiltWindow) {
              page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
              film = firstOfType(page->context().document.objects(), coursedata::PageObjectType::Movie);
              ASSERT_NE(film, nullptr);
+             rolePlay = firstOfType(page->context().document.objects(), coursedata::PageObjectType::RolePlay);
+             ASSERT_NE(rolePlay, nullptr);
          },
          {}},
         {"film object, plain click: the older player",
@@ -182,6 +196,48 @@ TEST(DemoWiring, EveryAskReachesItsBuiltWindow) {
         {"page window: the Flip button",
          [&] { QTest::mouseClick(page->controls().cmdFlip, Qt::LeftButton); },
          {"FormFlip"}},
+        {"page window: the Movie Game button",
+         [&] { QTest::mouseClick(page->controls().cmdMovieGame, Qt::LeftButton); },
+         {"FormMovieGame"}},
+        {"script-line menu: Pronounce Check",
+         [&] {
+             const coursedata::PageObject* line = firstDialogueLine(*page);
+             ASSERT_NE(line, nullptr);
+             QAction* item = scriptLineMenuItem(*page, *line, QStringLiteral("Pronounce Check"));
+             ASSERT_NE(item, nullptr);
+             item->trigger();
+             // Whether the machine has a microphone to listen on is not the wiring's business.
+             boxes.shown.removeIf([](const QString& text) {
+                 return text.startsWith(QStringLiteral("The sentence cannot be heard:"));
+             });
+         },
+         {"FormSentencePronounce3"}},
+        {"role-play object: the start window", [&] { clickObject(*page, *rolePlay); }, {"FormRolePlayStart"}},
+        {"newer player: Start Role Play, the start window with the film's speakers",
+         [&] {
+             askWhile(
+                 QStringLiteral("FormPlayMovieWMP2"),
+                 [](QWidget& window) {
+                     qobject_cast<movies::MoviePlayerWindow*>(&window)->rolePlay()->buttonRolePlayClick();
+                 },
+                 [&] { clickObject(*page, *film, Qt::ShiftModifier); });
+         },
+         {"FormPlayMovieWMP2", "FormRolePlayStart"}},
+        {"role-play test object: Start in the start window opens the test window",
+         [&] {
+             page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+             const coursedata::PageObject* test =
+                 firstOfType(page->context().document.objects(), coursedata::PageObjectType::RolePlay);
+             ASSERT_NE(test, nullptr);
+             askWhile(
+                 QStringLiteral("FormRolePlayStart"),
+                 [](QWidget& window) {
+                     qobject_cast<movies::FormRolePlayStart*>(&window)->myButtonsClick(
+                         movies::FormRolePlayStart::Start);
+                 },
+                 [&] { clickObject(*page, *test); });
+         },
+         {"FormRolePlayStart", "FormRolePlayTest1"}},
     };
     for (const Ask& ask : asks) {
         SCOPED_TRACE(ask.caller);

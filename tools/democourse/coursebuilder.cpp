@@ -93,6 +93,9 @@ public:
                     if (QString error = speak(unit, e); !error.isEmpty())
                         return error;
         for (const Unit& unit : book_.units)
+            if (QString error = makeGameFilm(unit); !error.isEmpty())
+                return error;
+        for (const Unit& unit : book_.units)
             for (const Page& page : unit.pages)
                 if (QString error = makePage(unit, page); !error.isEmpty())
                     return error;
@@ -113,8 +116,10 @@ private:
         SpeechResult spoken = speakLines(spokenLines(e, settings_), kLeadMs, gap);
         if (!spoken.sound)
             return QStringLiteral("%1, sound %2: %3").arg(book_.code, e.name, spoken.error);
-        if (e.kind == ElementKind::Film)
-            return film(unit, e, *spoken.sound);
+        if (e.kind == ElementKind::Film) {
+            const QString name = book_.filmName(unit, e.name);
+            return film(e, *spoken.sound, name, name);
+        }
         const QString file = archiveName(unit, e.name) + QStringLiteral(".wav");
         if (!platform::saveFileAtomically(pictureFolder_ + u'/' + file, spoken.sound->wave))
             return QStringLiteral("cannot write the sound %1").arg(file);
@@ -122,10 +127,22 @@ private:
         return {};
     }
 
+    // The unit's movie game film, made as the page's films are.
+    QString makeGameFilm(const Unit& unit) {
+        if (!unit.gameFilm)
+            return {};
+        const Element& e = *unit.gameFilm;
+        SpeechResult spoken = speakLines(spokenLines(e, settings_), kLeadMs, kDialogueGapMs);
+        if (!spoken.sound)
+            return QStringLiteral("%1, game film of %2: %3").arg(book_.code, unit.code, spoken.error);
+        return film(e, *spoken.sound, book_.gameFilmName(unit), book_.gameSubtitleName(unit));
+    }
+
     // A film goes into the book's film folder of the course data ("123.tzh\MPG\" and the book
-    // code), its subtitle file among the texts, which the text packer packs encoded.
-    QString film(const Unit& unit, const Element& e, const JoinedSound& sound) {
-        const QString name = book_.filmName(unit, e.name);
+    // code) as `name` + ".wmv", its subtitle file among the texts as `subtitleName` + ".tit",
+    // which the text packer packs encoded.
+    QString film(const Element& e, const JoinedSound& sound, const QString& name,
+                 const QString& subtitleName) {
         const QString scratch = folders_.workFolder + QStringLiteral("/films");
         const QString filmFolder = folders_.courseRoot + QStringLiteral("/123.tzh/MPG/") + book_.code;
         if (!QDir().mkpath(scratch) || !QDir().mkpath(filmFolder))
@@ -141,7 +158,8 @@ private:
             return QStringLiteral("%1 (line %2): a film's line holds characters that Windows-1256 lacks")
                 .arg(book_.code)
                 .arg(e.line);
-        if (!platform::saveFileAtomically(textFolder_ + u'/' + name + QStringLiteral(".tit"), *subtitles))
+        if (!platform::saveFileAtomically(textFolder_ + u'/' + subtitleName + QStringLiteral(".tit"),
+                                          *subtitles))
             return QStringLiteral("cannot write the subtitle file of %1").arg(name);
         return {};
     }

@@ -32,6 +32,10 @@ bool matches(const QString& text, const char* pattern) {
         .hasMatch();
 }
 
+bool isNumberedUnitCode(const QString& code) {
+    return matches(code, "U[0-9]{2}");
+}
+
 // Parses a book file statement by statement; the first error stops it.
 class BookParser {
 public:
@@ -85,6 +89,8 @@ private:
             return fail(QStringLiteral("\"%1\" before the first \"unit\"").arg(s.keyword));
         if (s.keyword == u"page")
             return pageStatement(s);
+        if (s.keyword == u"gamefilm")
+            return gameFilmStatement(s);
         if (book_->units.back().pages.empty())
             return fail(QStringLiteral("\"%1\" before the first \"page\" of the unit").arg(s.keyword));
         element(s);
@@ -109,7 +115,7 @@ private:
             if (unit.code == s.fields[0])
                 return fail(QStringLiteral("unit %1 comes twice").arg(unit.code));
         }
-        book_->units.push_back(Unit{s.fields[0], s.fields[1], s.fields[2], line_, {}});
+        book_->units.push_back(Unit{s.fields[0], s.fields[1], s.fields[2], line_, {}, {}});
     }
 
     void pageStatement(const Statement& s) {
@@ -123,6 +129,27 @@ private:
         if (!pageCodes_.insert(book_->pageCode(unit, page).toUpper()).second)
             return fail(QStringLiteral("page %1 comes twice").arg(book_->pageCode(unit, page)));
         unit.pages.push_back(std::move(page));
+    }
+
+    // The unit's movie game film; its lines follow as a film's do.
+    void gameFilmStatement(const Statement& s) {
+        if (!fieldCount(s, 1, 1))
+            return;
+        if (s.fields[0].contains(u'/'))
+            return fail(QStringLiteral("a film's title cannot hold \"/\""));
+        Unit& unit = book_->units.back();
+        // The page window offers the movie game outside the unit page only.
+        if (!isNumberedUnitCode(unit.code))
+            return fail(QStringLiteral("a unit page has no movie game"));
+        if (unit.gameFilm)
+            return fail(QStringLiteral("unit %1 has a game film already").arg(unit.code));
+        Element e;
+        e.kind = ElementKind::Film;
+        e.line = line_;
+        e.name = book_->gameFilmName(unit);
+        e.english = s.fields[0];
+        unit.gameFilm = std::move(e);
+        block_ = &*unit.gameFilm;
     }
 
     // A sound or picture name: with the unit code before it, an archive key of at most 12
@@ -294,6 +321,14 @@ QString Book::pageCode(const Unit& unit, const Page& page) const {
 
 QString Book::filmName(const Unit& unit, const QString& name) const {
     return code + archiveName(unit, name);
+}
+
+QString Book::gameFilmName(const Unit& unit) const {
+    return QString(code).replace(u'D', u'F') + unit.code;
+}
+
+QString Book::gameSubtitleName(const Unit& unit) const {
+    return u'D' + gameFilmName(unit).mid(1);
 }
 
 QString CourseSettings::voiceOf(const QString& speaker) const {

@@ -56,6 +56,8 @@ struct Unit {
     QString persian;
     int line = 0;
     std::vector<Page> pages;
+    // The unit's movie game film (`gamefilm`): its title in `english`, its spoken lines.
+    std::optional<Element> gameFilm;
 };
 
 // The name a sound or picture of the unit is packed under: the unit code, then the name
@@ -72,6 +74,12 @@ struct Book {
     // A film's file name without extension: the book code, then its archive name
     // ("D0U01Mv1"); its film is that with ".wmv", its subtitle file that with ".tit".
     QString filmName(const Unit& unit, const QString& name) const;
+    // The movie game's film of a unit without extension: the book code with every "D" turned
+    // into "F", then the unit code ("F0U01"), as the page window's "Movie Game" button names it.
+    QString gameFilmName(const Unit& unit) const;
+    // Its subtitle file without extension: the product-line player reads it under the film's
+    // name with its first letter "D" ("D0U01").
+    QString gameSubtitleName(const Unit& unit) const;
 };
 
 // What the whole course shares: the edition and pack it is made for, the voices of the

@@ -18,6 +18,8 @@ SkinPictures launcherWindowPictures();  // FormAbout (the product-line skin) and
 SkinPictures sentenceWindowPictures();  // FormSR2
 // FormRec, and the microphone icons of the Record objects
 SkinPictures recorderWindowPictures();
+// FormRolePlayStart, FormRolePlayTest1 and FormMovieGame
+SkinPictures rolePlayPictures();
 SkinPictures helpViewerPictures();      // FormHelp and its picture, the bar of FormHelpMovie
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 
