@@ -4,7 +4,7 @@ namespace startpages {
 
 const StartPageSkin* findStartPageSkin(const QString& name) {
     for (const auto* list : {&corvelle::skins(), &corvelle::productLineSkins(), &gorsewyn::skins(),
-                             &duvessa::skins(), &newerstyle::skins()}) {
+                             &duvessa::skins(), &newerstyle::skins(), &olderstyle::columnSkins()}) {
         for (const StartPageSkin& skin : *list) {
             if (skin.name == name)
                 return &skin;

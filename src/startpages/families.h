@@ -31,7 +31,9 @@ const std::vector<StartPageSkin>& skins();
 // The launch actions of the single-course editions 11 to 21.
 namespace olderstyle {
 const std::vector<LaunchAction>& launchActions();
-}
+// The start pages of editions 12, 14, 17 and 19 (books in a left column).
+const std::vector<StartPageSkin>& columnSkins();
+}  // namespace olderstyle
 
 // Editions 22 to 27, 29 and 30 in the newer style, and edition 28's fixed elements.
 namespace newerstyle {

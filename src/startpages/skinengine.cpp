@@ -1,5 +1,7 @@
 #include "startpages/skinengine.h"
 
+#include <algorithm>
+
 #include "core/editions/makerwebsite.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
@@ -31,6 +33,26 @@ void setPicture(const platform::ResourceLibrary* library, const QString& stem,
     set(suffix->isEmpty() ? QImage() : skins::loadResourcePicture(library, stem + *suffix));
 }
 
+void setPictures(skins::Button& button, const SkinElement& element,
+                 const platform::ResourceLibrary* library) {
+    if (element.stem.isEmpty())
+        return;
+    const Suffixes& s = element.suffixes;
+    // The at-rest picture first: the hover strip's frame count is measured against it.
+    setPicture(library, element.stem, s.picture, [&](const QImage& p) { button.setPicture(p); });
+    setPicture(library, element.stem, s.pictureMove, [&](const QImage& p) { button.setPictureMove(p); });
+    setPicture(library, element.stem, s.pictureDown, [&](const QImage& p) { button.setPictureDown(p); });
+    setPicture(library, element.stem, s.pictureDisable,
+               [&](const QImage& p) { button.setPictureDisable(p); });
+}
+
+void setToolTipAndVoice(skins::Button& button, const SkinElement& element) {
+    if (element.toolTip.kind != ToolTip::Kind::None)
+        button.setToolTip(toolTipText(element.toolTip));
+    if (!element.voiceCommand.isEmpty())
+        button.setVoiceCommand(element.voiceCommand);
+}
+
 class Dresser {
 public:
     Dresser(const StartPageSkin& skin, StartPageSurface& surface, const SkinContext& context)
@@ -46,11 +68,13 @@ public:
 
         for (const SkinElement& element : skin_.elements) {
             skins::Button& button = surface_.loadElement(element.index);
-            dress(button, element);
+            dressInTable(button, element);
+            dressed_.push_back(element.index);
+            moveWaitingFor(element.index);
             applyRules(RuleStep::WhileDressing, element.index);
         }
         if (skin_.settingsButton)
-            dress(surface_.settingsButton(), *skin_.settingsButton);
+            dressElement(surface_.settingsButton(), *skin_.settingsButton, context_.library);
 
         for (skins::Button* button : surface_.elements()) {
             if (skin_.pixelScaleBeforeShow)
@@ -63,8 +87,32 @@ public:
 private:
     QImage picture(const QString& name) const { return skins::loadResourcePicture(context_.library, name); }
 
-    void dress(skins::Button& button, const SkinElement& element) const {
-        dressElement(button, element, context_.library);
+    // Pictures, place and tool tip; an element placed after one not dressed yet waits for it.
+    void dressInTable(skins::Button& button, const SkinElement& element) {
+        setPictures(button, element, context_.library);
+        if (!element.after) {
+            button.move(element.position);
+        } else if (std::ranges::find(dressed_, *element.after) != dressed_.end()) {
+            moveAfter(button, *element.after);
+        } else {
+            waiting_.push_back({*element.after, &button});
+        }
+        setToolTipAndVoice(button, element);
+    }
+
+    void moveAfter(skins::Button& button, int index) const {
+        const skins::Button* left = findElement(index);
+        if (left != nullptr)
+            button.move(left->x() + left->width(), left->y());
+    }
+
+    // The elements placed after the one just dressed move now, beside it.
+    void moveWaitingFor(int index) {
+        for (const auto& [after, button] : waiting_) {
+            if (after == index)
+                moveAfter(*button, index);
+        }
+        std::erase_if(waiting_, [index](const auto& waiting) { return waiting.first == index; });
     }
 
     skins::Button* findElement(int index) const {
@@ -122,6 +170,8 @@ private:
     const StartPageSkin& skin_;
     StartPageSurface& surface_;
     const SkinContext& context_;
+    std::vector<int> dressed_;                             // indices dressed so far
+    std::vector<std::pair<int, skins::Button*>> waiting_;  // (element k, element placed after k)
 };
 
 }  // namespace
@@ -146,20 +196,9 @@ void dressStartPage(const StartPageSkin& skin, StartPageSurface& surface, const 
 
 void dressElement(skins::Button& button, const SkinElement& element,
                   const platform::ResourceLibrary* library) {
-    if (!element.stem.isEmpty()) {
-        const Suffixes& s = element.suffixes;
-        // The at-rest picture first: the hover strip's frame count is measured against it.
-        setPicture(library, element.stem, s.picture, [&](const QImage& p) { button.setPicture(p); });
-        setPicture(library, element.stem, s.pictureMove, [&](const QImage& p) { button.setPictureMove(p); });
-        setPicture(library, element.stem, s.pictureDown, [&](const QImage& p) { button.setPictureDown(p); });
-        setPicture(library, element.stem, s.pictureDisable,
-                   [&](const QImage& p) { button.setPictureDisable(p); });
-    }
+    setPictures(button, element, library);
     button.move(element.position);
-    if (element.toolTip.kind != ToolTip::Kind::None)
-        button.setToolTip(toolTipText(element.toolTip));
-    if (!element.voiceCommand.isEmpty())
-        button.setVoiceCommand(element.voiceCommand);
+    setToolTipAndVoice(button, element);
 }
 
 }  // namespace startpages

@@ -52,6 +52,10 @@ struct SkinElement {
     QPoint position;  // Left, Top in pixels of the start page
     ToolTip toolTip;
     QString voiceCommand;  // the spoken word; empty: not set
+    // Placed after element k instead of at `position`: Left = k's Left + k's width, Top =
+    // k's Top, read when this element is moved. When k comes later in the table, this
+    // element is moved right after k's tool tip.
+    std::optional<int> after = std::nullopt;
 };
 
 // The edition set-up value a pack rule tests.

@@ -41,6 +41,8 @@ ElementRow* find(ElementTable& table, int index) {
     return nullptr;
 }
 
+}  // namespace
+
 void addStem(testsupport::FixtureLibrary& library, const ElementRow& row) {
     const QString stem = QString::fromLatin1(row.stem);
     for (const char* suffix : {row.up, row.move, row.down, row.disable}) {
@@ -51,8 +53,6 @@ void addStem(testsupport::FixtureLibrary& library, const ElementRow& row) {
         library.addPicture(name, testsupport::solidImage(size.width(), size.height(), colourOf(name)));
     }
 }
-
-}  // namespace
 
 QRgb colourOf(const QString& bitmapName) {
     return 0xFF000000u | (nameHash(bitmapName) & 0x00FFFFFFu);

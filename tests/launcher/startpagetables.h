@@ -46,6 +46,9 @@ QSize sizeOfStem(const QString& stem);
 // The workbook pictures "FirstPage_Workbook01" to "03".
 QImage workbookPicture(int n);
 
+// Adds the row's bitmaps (stem and suffix) to the library, in the colour and size of the name.
+void addStem(testsupport::FixtureLibrary& library, const ElementRow& row);
+
 // A library with the background (of that size), every bitmap of the three tables, the
 // workbook pictures and the logo strip (frame k filled with the colour 0xFF0000 + k).
 std::shared_ptr<platform::ResourceLibrary> startPageLibrary(const QString& nativePath, QSize background);
