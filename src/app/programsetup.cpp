@@ -127,8 +127,10 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .voiceCommands = voiceCommands_,
                   .editor = editor_},
       pageWindow_(pageWindowServices(), neighbours_),
-      startPage_(settings_, launchServices()) {
+      startPage_(settings_, launchServices()),
+      grammarProgram_(disc_, messages_, registryAccess_, processStarter_) {
     clips_.setOutputLevel(waveOutVolume_.outputLevel());
+    startPage_.setGrammarProgram([this] { grammarProgram_.start(); });
     messages_.setVoiceCommandHub(&voiceCommands_);
     skins::Button::setProgramVoiceCommandWindow(&voiceCommands_);
     QObject::connect(&waveOutVolume_, &platform::WaveOutVolume::volumeChanged, &clips_,

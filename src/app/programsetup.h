@@ -26,6 +26,7 @@
 #include "editor/dialogs/objectdialogs.h"
 #include "editor/pageeditorservice.h"
 #include "launcher/developer/formselectprogram.h"
+#include "launcher/partner/grammarprogram.h"
 #include "launcher/startpage/formselectbook.h"
 #include "launcher/windows/startpagewindows.h"
 #include "learners/window/learnerwindows.h"
@@ -162,6 +163,9 @@ private:
     contracts::Neighbours neighbours_;
     player::PageWindowOpener pageWindow_;
     launcher::FormSelectBook startPage_;
+    launcher::ProcessStarter processStarter_;
+    // The partner packs' grammar element.
+    launcher::GrammarProgram grammarProgram_;
     std::unique_ptr<launcher::FormSelectProgram> developerWindow_;  // a developer run's first window
 };
 

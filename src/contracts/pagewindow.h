@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 namespace contracts {
 
@@ -10,6 +11,9 @@ public:
     // program-wide state (appState().book, the book code, archive and progress file names),
     // opens the book and unloads the start page; closing it shows the start page again.
     virtual void showPageWindow() = 0;
+    // As showPageWindow, with the page of that code ("AA1U07L01") opened after the load in
+    // place of the book's first page.
+    virtual void showPageWindowAtPage(const QString& pageCode) = 0;
 };
 
 }  // namespace contracts

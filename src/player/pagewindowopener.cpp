@@ -14,6 +14,11 @@ void PageWindowOpener::showPageWindow() {
     window_->showForCurrentBook();
 }
 
+void PageWindowOpener::showPageWindowAtPage(const QString& pageCode) {
+    showPageWindow();
+    window_->setCurrentUnitLessonPartAndPage(pageCode, 0, 0, true);
+}
+
 void PageWindowOpener::openBookmarkedPage(const coursedata::BookmarkLaunch& launch, const QString& pageFile) {
     if (!window_)
         return;

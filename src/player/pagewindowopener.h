@@ -16,6 +16,8 @@ public:
     ~PageWindowOpener() override;
 
     void showPageWindow() override;
+    // Loads the window for the book, then opens the page (with the page history).
+    void showPageWindowAtPage(const QString& pageCode) override;
 
     // The bookmark list's go-to: the start page opens the bookmark's book, then the window is
     // loaded again and opens the page (with the page history). Nothing before a book was opened.

@@ -3,8 +3,8 @@
 namespace startpages {
 
 const StartPageSkin* findStartPageSkin(const QString& name) {
-    for (const auto* list : {&corvelle::skins(), &corvelle::productLineSkins(), &gorsewyn::skins(),
-                             &duvessa::skins(), &newerstyle::skins(), &olderstyle::columnSkins()}) {
+    for (const auto* list : {&corvelle::skins(), &corvelle::productLineSkins(), &corvelle::partnerSkins(),
+                             &gorsewyn::skins(), &duvessa::skins(), &newerstyle::skins(), &olderstyle::columnSkins()}) {
         for (const StartPageSkin& skin : *list) {
             if (skin.name == name)
                 return &skin;
@@ -15,7 +15,8 @@ const StartPageSkin* findStartPageSkin(const QString& name) {
 
 const LaunchAction* findLaunchAction(const QString& name) {
     for (const auto* list :
-         {&corvelle::launchActions(), &olderstyle::launchActions(), &newerstyle::launchActions()}) {
+         {&corvelle::launchActions(), &corvelle::partnerActions(), &corvelle::allPacksActions(),
+          &olderstyle::launchActions(), &newerstyle::launchActions()}) {
         for (const LaunchAction& action : *list) {
             if (action.name == name)
                 return &action;

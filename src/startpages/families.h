@@ -14,6 +14,12 @@ namespace corvelle {
 const std::vector<StartPageSkin>& skins();
 const std::vector<StartPageSkin>& productLineSkins();
 const std::vector<LaunchAction>& launchActions();
+// The partner packs 4 and 10 and the all-packs page (pack 11) with its menus.
+const std::vector<StartPageSkin>& partnerSkins();
+const std::vector<LaunchAction>& partnerActions();
+const std::vector<LaunchAction>& allPacksActions();
+// Edition 10's lesson-part table D.
+const LessonPartTable& tableD();
 // Edition 1's lesson-part table T1, which editions 14 and 15 write too.
 const LessonPartTable& tableT1();
 }  // namespace corvelle
@@ -33,6 +39,8 @@ namespace olderstyle {
 const std::vector<LaunchAction>& launchActions();
 // The start pages of editions 12, 14, 17 and 19 (books in a left column).
 const std::vector<StartPageSkin>& columnSkins();
+// Edition 11's lesson-part table, which the partner packs write too.
+const LessonPartTable& tableGorsewyn();
 }  // namespace olderstyle
 
 // Editions 22 to 27, 29 and 30 in the newer style, and edition 28's fixed elements.

@@ -106,19 +106,23 @@ struct BookElement {
     std::optional<core::LayoutPoint> unitNavigatorPos;
     std::optional<core::LayoutPoint> translateButtonPos;
     std::vector<CaptionOverride> captionOverrides;
+    // The x of TranslateButtonPos alone (0 hides the page window's Translate button); its y
+    // stays.
+    std::optional<qint16> translateButtonX = {};
 };
 
 enum class FixedCommand {
-    About,          // FormAbout, modally
-    HelpPicture,    // FormHelp with the picture set named by the argument
-    HelpMovie,      // FormHelpMovie
-    WebSite,        // the maker's web site in the default browser
-    Products,       // FormProducts
-    Minimize,       // the start page minimised
-    Exit,           // the exit question, then the program ends
-    ProgramExit,    // the exit question, then only the core's program exit (no display step)
-    SelectLearner,  // FormUser, modally (not counted as the once-per-run learner window)
-    Nothing,        // the element exists and does nothing
+    About,           // FormAbout, modally
+    HelpPicture,     // FormHelp with the picture set named by the argument
+    HelpMovie,       // FormHelpMovie
+    WebSite,         // the maker's web site in the default browser
+    Products,        // FormProducts
+    Minimize,        // the start page minimised
+    Exit,            // the exit question, then the program ends
+    ProgramExit,     // the exit question, then only the core's program exit (no display step)
+    SelectLearner,   // FormUser, modally (not counted as the once-per-run learner window)
+    Nothing,         // the element exists and does nothing
+    GrammarProgram,  // the maker's separate grammar program, from its own disc
 };
 
 struct PackWebSite {
@@ -145,6 +149,15 @@ struct LetterAfterShow {
     const char* letter = nullptr;
 };
 
+// An element served by another edition's launch action: InvertedArchive set where given,
+// then that action's element of the fixed index.
+struct HandOver {
+    qint16 button = 0;
+    const char* action = nullptr;
+    qint16 index = 0;
+    std::optional<bool> invertedArchive;
+};
+
 struct PackBookCode {
     qint16 packNumber = 0;
     QString bookCode;
@@ -159,6 +172,7 @@ struct LaunchAction {
     // not listed leaves the book code as it is.
     std::vector<PackBookCode> bookCodeByPack;
     std::optional<LetterAfterShow> letterAfterShow;
+    std::vector<HandOver> handOvers = {};
 };
 
 // The fixed elements of the older editions: 4 about, 5 help pictures, 6 web site, 7 and 9

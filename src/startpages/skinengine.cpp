@@ -40,7 +40,10 @@ void setPictures(skins::Button& button, const SkinElement& element,
     const Suffixes& s = element.suffixes;
     // The at-rest picture first: the hover strip's frame count is measured against it.
     setPicture(library, element.stem, s.picture, [&](const QImage& p) { button.setPicture(p); });
-    setPicture(library, element.stem, s.pictureMove, [&](const QImage& p) { button.setPictureMove(p); });
+    if (element.pictureMoveName.isEmpty())
+        setPicture(library, element.stem, s.pictureMove, [&](const QImage& p) { button.setPictureMove(p); });
+    else
+        button.setPictureMove(skins::loadResourcePicture(library, element.pictureMoveName));
     setPicture(library, element.stem, s.pictureDown, [&](const QImage& p) { button.setPictureDown(p); });
     setPicture(library, element.stem, s.pictureDisable,
                [&](const QImage& p) { button.setPictureDisable(p); });
@@ -82,6 +85,8 @@ public:
             button->setVisible(true);
         }
         applyRules(RuleStep::AfterVisible, std::nullopt);
+        if (skin_.logoTimerOff)
+            surface_.switchOffLogoTimer();
     }
 
 private:

@@ -28,6 +28,8 @@ public:
     // The existing elements in index order; each knows its index (Button::arrayIndex).
     virtual QList<skins::Button*> elements() const = 0;
     virtual skins::Button& settingsButton() = 0;
+    // The logo-animation timer TimerVelmora off, its interval 0 (StartPageSkin::logoTimerOff).
+    virtual void switchOffLogoTimer() {}
 };
 
 // The value of a pack variable in the program-wide edition set-up.

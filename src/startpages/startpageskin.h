@@ -52,6 +52,8 @@ struct SkinElement {
     QPoint position;  // Left, Top in pixels of the start page
     ToolTip toolTip;
     QString voiceCommand;  // the spoken word; empty: not set
+    // The hover picture's whole name, in place of stem + pictureMove; empty: not used.
+    QString pictureMoveName = {};
     // Placed after element k instead of at `position`: Left = k's Left + k's width, Top =
     // k's Top, read when this element is moved. When k comes later in the table, this
     // element is moved right after k's tool tip.
@@ -113,6 +115,9 @@ struct StartPageSkin {
     std::optional<SkinElement> settingsButton;  // CmdSettings, dressed after the elements
     bool pixelScaleBeforeShow = false;          // the newer members set ScaleMode 3 before Visible
     std::vector<PackRule> rules;
+    // The last step: the logo-animation timer off with an interval of 0, so that a later
+    // switch-on never animates the logo on this page.
+    bool logoTimerOff = false;
 };
 
 // The skin of that name; none for a name no skin has yet.

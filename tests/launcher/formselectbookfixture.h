@@ -19,6 +19,12 @@ namespace launchertest {
 inline const QString kExitQuestion = QStringLiteral("Are you sure you want to exit?");
 inline const QString kTutorialQuestion = QStringLiteral("Do you want to watch the Tutorial Help?");
 
+// A bitmap of the stem's size with the colour of its whole name.
+inline QImage namedPicture(const char* stem, const char* name) {
+    const QSize size = sizeOfStem(QString::fromLatin1(stem));
+    return testsupport::solidImage(size.width(), size.height(), colourOf(QString::fromLatin1(name)));
+}
+
 inline QImage pictureOf(const char* stem, const char* suffix) {
     if (suffix == nullptr || *stem == '\0')
         return QImage();
@@ -47,7 +53,10 @@ inline void expectElement(const skins::Button* button, const ElementRow& row, QP
         std::string(row.toolTip) == "WWW" ? core::makerWebSite() : QString::fromLatin1(row.toolTip);
     EXPECT_EQ(button->toolTip(), tip);
     expectPicture(button->picture(), pictureOf(row.stem, row.up), "Picture");
-    expectPicture(button->pictureMove(), pictureOf(row.stem, row.move), "PictureMove");
+    expectPicture(
+        button->pictureMove(),
+        row.moveName != nullptr ? namedPicture(row.stem, row.moveName) : pictureOf(row.stem, row.move),
+        "PictureMove");
     expectPicture(button->pictureDown(), pictureOf(row.stem, row.down), "PictureDown");
     expectPicture(button->pictureDisable(), pictureOf(row.stem, row.disable), "PictureDisable");
     const QSize size = *row.stem != '\0' ? sizeOfStem(QString::fromLatin1(row.stem)) : QSize(2, 2);

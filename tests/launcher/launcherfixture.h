@@ -45,6 +45,10 @@ public:
         if (onPageWindow)
             onPageWindow();
     }
+    void showPageWindowAtPage(const QString& pageCode) override {
+        calls << QStringLiteral("FormMain at ") + pageCode;
+        books.push_back(currentBook());
+    }
     void showFormUser() override { calls << QStringLiteral("FormUser"); }
     void showFormSettings() override { calls << QStringLiteral("FormSettings"); }
     void showFormHelp(const QString& name) override { calls << QStringLiteral("FormHelp ") + name; }

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "newerstyletables.h"
+#include "partnertables.h"
 #include "platform/winlib/resourcelibrary.h"
 
 namespace launchertest {
@@ -123,6 +124,14 @@ std::shared_ptr<platform::ResourceLibrary> startPageLibrary(const QString& nativ
             addStem(library, row);
     }
     addStem(library, relvanoSettingsRow());
+    for (const ElementTable& table : {allPacksTable(), pannixTable()}) {
+        for (const ElementRow& row : table)
+            addStem(library, row);
+    }
+    const QSize intermediate = sizeOfStem(QStringLiteral("Wrenfold_Intermediate"));
+    library.addPicture(QStringLiteral("WrenfoldIntermediate_Move"),
+                       testsupport::solidImage(intermediate.width(), intermediate.height(),
+                                               colourOf(QStringLiteral("WrenfoldIntermediate_Move"))));
     for (int edition : {22, 23, 24, 25, 26, 27, 29, 30}) {
         for (const ElementRow& row : newerStyleTable(edition))
             addStem(library, row);

@@ -28,6 +28,7 @@ struct ElementRow {
     const char* toolTip;  // "WWW": the maker's web site address
     bool visible = true;
     bool enabled = true;
+    const char* moveName = nullptr;  // the hover picture's whole name, in place of stem + move
 };
 
 using ElementTable = std::vector<ElementRow>;

@@ -39,6 +39,7 @@ public:
         add(QStringLiteral("openBookmarkedBook %1 %2").arg(launch.button).arg(launch.menuIndex));
     }
     void showPageWindow() override { add("showPageWindow"); }
+    void showPageWindowAtPage(const QString& pageCode) override { add("showPageWindowAtPage " + pageCode); }
     void showFormAbout() override { add("showFormAbout"); }
     void showFormProducts() override { add("showFormProducts"); }
     void showFormCDPath() override { add("showFormCDPath"); }

@@ -148,6 +148,9 @@ struct AppState {
     // edited continues where the previous one ended.
     QString lastSoundFileName;
     qint32 lastSoundEndPosition = 0;
+    // `ChosenPack`: the pack (6 to 9) of the Corvelle book last chosen on the all-packs start
+    // page, 0 before any; its part menu opens that book's part.
+    qint16 chosenPack = 0;
 };
 
 // The one program-wide state.

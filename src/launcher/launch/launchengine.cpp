@@ -90,6 +90,8 @@ void writeBookValue(const LaunchAction& action, const BookElement& book, BookVal
                 s.edition.unitNavigatorPos = *book.unitNavigatorPos;
             if (book.translateButtonPos)
                 s.edition.translateButtonPos = *book.translateButtonPos;
+            if (book.translateButtonX)
+                s.edition.translateButtonPos.x = *book.translateButtonX;
             break;
     }
 }
@@ -164,7 +166,13 @@ LaunchEngine::LaunchEngine(const LaunchServices& services, StartPageControl& sta
 void LaunchEngine::press(const LaunchAction& action, qint16 index) {
     for (const BookElement& book : action.books) {
         if (book.button == index) {
-            openBook(action, book);
+            openBook(action, book, {});
+            return;
+        }
+    }
+    for (const startpages::HandOver& handOver : action.handOvers) {
+        if (handOver.button == index) {
+            handOverTo(handOver);
             return;
         }
     }
@@ -176,7 +184,27 @@ void LaunchEngine::press(const LaunchAction& action, qint16 index) {
     }
 }
 
-void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book) {
+void LaunchEngine::openAtPage(const LaunchAction& action, qint16 index, const QString& pageCode) {
+    for (const BookElement& book : action.books) {
+        if (book.button == index) {
+            openBook(action, book, pageCode);
+            return;
+        }
+    }
+}
+
+void LaunchEngine::handOverTo(const startpages::HandOver& handOver) {
+    if (handOver.invertedArchive)
+        appState().edition.invertedArchive = *handOver.invertedArchive;
+    const LaunchAction* action = startpages::findLaunchAction(QString::fromLatin1(handOver.action));
+    if (action == nullptr) {
+        qCWarning(lcLauncher) << "The launch action" << handOver.action << "is not available";
+        return;
+    }
+    press(*action, handOver.index);
+}
+
+void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book, const QString& pageCode) {
     resizeLessonParts(book);
     writeWidths(book.widths);
     // The book code comes before the disc check: the disc is found by the book.
@@ -200,7 +228,10 @@ void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book)
     appState().book.currentLessonPart = 1;
     appState().book.currentPage = 1;
     startPage_.stopLogoAnimation();
-    services_.neighbours.pageWindow.showPageWindow();
+    if (pageCode.isEmpty())
+        services_.neighbours.pageWindow.showPageWindow();
+    else
+        services_.neighbours.pageWindow.showPageWindowAtPage(pageCode);
     changeLetterAfterShow(action);
 }
 
@@ -225,6 +256,12 @@ void LaunchEngine::runFixed(const FixedElement& element) {
             break;
         case FixedCommand::SelectLearner: services_.neighbours.learners.showFormUser(); break;
         case FixedCommand::Nothing: break;
+        case FixedCommand::GrammarProgram:
+            if (grammarProgram_)
+                grammarProgram_();
+            else
+                qCWarning(lcLauncher) << "The grammar program cannot be started here";
+            break;
     }
 }
 

@@ -44,6 +44,12 @@ public:
 
     // An index the action does not name does nothing.
     void press(const LaunchAction& action, qint16 index);
+    // As press for a book element, with the page window opened at the page code in place of
+    // the book's first page.
+    void openAtPage(const LaunchAction& action, qint16 index, const QString& pageCode);
+
+    // What the grammar-program element runs; unset, the element only logs.
+    void setGrammarProgram(std::function<void()> start) { grammarProgram_ = std::move(start); }
 
     // A close request of the start page (Alt+F4, the window manager's close): the action's
     // exit command, that of its first fixed element that exits; with none (or no action) the
@@ -56,11 +62,13 @@ public:
 
 private:
     bool askExitQuestion();  // True: answered OK
-    void openBook(const LaunchAction& action, const BookElement& book);
+    void openBook(const LaunchAction& action, const BookElement& book, const QString& pageCode);
+    void handOverTo(const startpages::HandOver& handOver);
     void runFixed(const FixedElement& element);
 
     LaunchServices services_;
     StartPageControl& startPage_;
+    std::function<void()> grammarProgram_;
 };
 
 }  // namespace launcher

@@ -5,11 +5,13 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "core/state/appstate.h"
 #include "coursedata/bookmarks/bookmarklist.h"
+#include "launcher/allpacks/formpopup.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/logging.h"
 #include "launcher/splash/formsplash.h"
@@ -26,7 +28,8 @@ FormSelectBook::FormSelectBook(core::SettingsStores& settings, const LaunchServi
     : skins::PictureWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       settings_(settings),
       services_(services),
-      engine_(services_, *this) {
+      engine_(services_, *this),
+      allPacksMenus_(engine_) {
     setObjectName(QStringLiteral("FormSelectBook"));
 
     // Created in stacking order: the background lowest, the picture buttons on top.
@@ -157,7 +160,47 @@ const LaunchAction* FormSelectBook::launchAction() const {
 }
 
 void FormSelectBook::buttonPushClick(qint16 index) {
+    const core::EditionSetup& e = core::appState().edition;
+    const StartPageRow* row = findStartPageRow(e.editionId, e.packNumber);
+    if (row != nullptr && row->launchShowsPopup) {
+        buttonClickCorvelle3RelvanoAllPopup(index, true);
+        return;
+    }
     if (const LaunchAction* action = launchAction())
+        engine_.press(*action, index);
+}
+
+FormPopUp& FormSelectBook::formPopUp() {
+    if (!popUp_)
+        popUp_ = std::make_unique<FormPopUp>(allPacksMenus_, settings_);
+    return *popUp_;
+}
+
+void FormSelectBook::changeKestovanVideoTrainingEnable(bool enable) {
+    formPopUp().changeKestovanVideoTrainingEnable(enable);
+}
+
+void FormSelectBook::buttonClickCorvelle3RelvanoAllPopup(qint16 index, bool showPopup) {
+    skins::Button* element = buttonPush(index);
+    if (index >= 0 && index <= 3) {
+        core::appState().chosenPack = static_cast<qint16>(6 + index);
+        changeKestovanVideoTrainingEnable(true);
+        if (showPopup && element != nullptr) {
+            QMenu* menu = formPopUp().menuOfElement(index);
+            formPopUp().popup(*menu, mapToGlobal(partMenuPoint(element->pos(), buttonPushMouse_)));
+        }
+        return;
+    }
+    if (index >= 12 && index <= 15) {
+        if (index == 15)
+            changeKestovanVideoTrainingEnable(true);
+        if (showPopup && element != nullptr) {
+            QMenu* menu = formPopUp().menuOfElement(index);
+            formPopUp().popup(*menu, mapToGlobal(courseMenuPoint(element->pos(), menu->sizeHint())));
+        }
+        return;
+    }
+    if (const LaunchAction* action = findLaunchAction(QStringLiteral("ButtonClickCorvelle3RelvanoAllPopup")))
         engine_.press(*action, index);
 }
 
@@ -168,8 +211,21 @@ void FormSelectBook::closeRequest() {
 }
 
 void FormSelectBook::openBookmarkedBook(const coursedata::BookmarkLaunch& launch) {
-    qCInfo(lcLauncher) << "The all-packs start page is not available: book button" << launch.button
-                       << "is not prepared for the bookmark";
+    using Menu = coursedata::BookmarkLaunch::Menu;
+    buttonClickCorvelle3RelvanoAllPopup(static_cast<qint16>(launch.button), false);
+    switch (launch.menu) {
+        case Menu::None: break;
+        case Menu::Parts: allPacksMenus_.partsClick(launch.menuIndex); break;
+        case Menu::Gorsewyn: allPacksMenus_.gorsewynClick(launch.menuIndex); break;
+        case Menu::Alvastra: allPacksMenus_.alvastraClick(launch.menuIndex); break;
+        case Menu::Wrenfold: allPacksMenus_.wrenfoldClick(launch.menuIndex); break;
+        case Menu::Session: allPacksMenus_.sessionClick(launch.menuIndex); break;
+    }
+}
+
+void FormSelectBook::switchOffLogoTimer() {
+    timerVelmora_->setEnabled(false);
+    timerVelmora_->setInterval(0);
 }
 
 void FormSelectBook::cmdSettingsClick() {

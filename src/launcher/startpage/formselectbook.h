@@ -6,6 +6,7 @@
 
 #include "contracts/startpage.h"
 #include "core/startup/launcherservice.h"
+#include "launcher/allpacks/allpacksmenus.h"
 #include "launcher/launch/launchengine.h"
 #include "launcher/launch/startpagecontrol.h"
 #include "launcher/splash/splashpulse.h"
@@ -25,6 +26,7 @@ class ControlTimer;
 
 namespace launcher {
 
+class FormPopUp;
 class FormSplash;
 class PersianTypingBox;
 struct StartPageRow;
@@ -62,14 +64,23 @@ public:
     bool isLoaded() const { return loaded_; }
 
     // The start page as the page window reaches it.
-    // `FormPopUp`, the popup-menu holder, comes with the all-packs start page's popup menus;
-    // no start page built so far opens it.
-    void loadFormPopUp() override {}
+    void loadFormPopUp() override { formPopUp(); }
     void unloadFormSelectBook() override { unloadForm(); }
     void pageWindowClosed() override { showFormSelectBook(); }
-    // The all-packs start page's launch action and its popup menus are not built: nothing is
-    // prepared, and the bookmarked page opens in the book that is open.
+    // The bookmark list's go-to: the bookmark's element prepared without its menu, then the
+    // book's menu entry run. A book the all-packs page does not hold prepares element 0 and
+    // runs no entry.
     void openBookmarkedBook(const coursedata::BookmarkLaunch& launch) override;
+
+    // `FormPopUp`, made the first time it is needed and kept for the run.
+    FormPopUp& formPopUp();
+    // The all-packs page's launch action: a Corvelle book (0 to 3) chooses its pack and pops
+    // the part menu at the pointer; a course element (12 to 15) pops its menu at its top left;
+    // the others run layout B. With `showPopup` False the elements only prepare.
+    void buttonClickCorvelle3RelvanoAllPopup(qint16 index, bool showPopup);
+    void changeKestovanVideoTrainingEnable(bool enable);
+    // What the grammar-program element of the partner packs runs.
+    void setGrammarProgram(std::function<void()> start) { engine_.setGrammarProgram(std::move(start)); }
 
     // `ButtonPush_Click`: the launch action of the dispatch row with the element's index.
     void buttonPushClick(qint16 index);
@@ -113,6 +124,7 @@ private:
     skins::Button& loadElement(int index) override;
     QList<skins::Button*> elements() const override;
     skins::Button& settingsButton() override { return *cmdSettings_; }
+    void switchOffLogoTimer() override;
 
     // The launch action of the dispatch row; none where the row has none or it is not built.
     const LaunchAction* launchAction() const;
@@ -139,6 +151,8 @@ private:
     core::SettingsStores& settings_;
     LaunchServices services_;
     LaunchEngine engine_;
+    AllPacksMenus allPacksMenus_;
+    std::unique_ptr<FormPopUp> popUp_;
 
     // Opens the splash; `closed` runs once it has closed.
     void openSplash(const std::function<void()>& closed);

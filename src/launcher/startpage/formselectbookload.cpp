@@ -67,6 +67,8 @@ void FormSelectBook::resetToDesign() {
     dressDesignButton(*cmdSettings_, {172, 0}, {51, 16}, QStringLiteral("Settings"));
     persianTyping_->reset();
     timer1_->setInterval(0);
+    // The logo animation's design interval; the all-packs skin sets 0.
+    timerVelmora_->setInterval(50);
 }
 
 void FormSelectBook::formLoad() {

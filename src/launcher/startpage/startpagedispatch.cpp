@@ -43,6 +43,9 @@ std::vector<StartPageRow> makeRows() {
         row(10, {11}, "setPicturesToControlsCorvelle3RelvanoAllPopup", "ButtonClickCorvelle3RelvanoAllPopup",
             workbook(TimerOff, false, HideOutsideDesign));
     allPopup.launchShowsPopup = true;
+    // The partner pages hide the media path button outside design mode first.
+    StartPageExtras partner = workbook(TimerOff, false, HideOutsideDesign);
+    partner.englishBeforeSkin = true;
     // Edition 10: the partner packs first, then the product-line packs, then the plain ones.
     return {
         row(1, {}, "setPicturesToControlsCorvelle", "ButtonClickCorvelle", workbook(TimerOn)),
@@ -55,10 +58,8 @@ std::vector<StartPageRow> makeRows() {
         row(7, {}, "setPicturesToControlsDresk", "ButtonClickDresk", english(HideWhenPackDresk20, true)),
         row(8, {}, "setPicturesToControlsSulvet", "ButtonClickSulvet"),
         row(9, {}, "setPicturesToControlsWendrel", "ButtonClickWendrel"),
-        row(10, {10}, "setPicturesToControlsCorvelle3Pannix", "ButtonClickCorvelle3Pannix",
-            workbook(TimerOff)),
-        row(10, {4}, "setPicturesToControlsCorvelle3Kelvaro", "ButtonClickCorvelle3Kelvaro",
-            workbook(TimerOff)),
+        row(10, {10}, "setPicturesToControlsCorvelle3Pannix", "ButtonClickCorvelle3Pannix", partner),
+        row(10, {4}, "setPicturesToControlsCorvelle3Kelvaro", "ButtonClickCorvelle3Kelvaro", partner),
         row(10, {5}, "setPicturesToControlsCorvelle3Ombrith", "ButtonClickCorvelle3Ombrith",
             workbook(TimerOff, true)),
         allPopup,

@@ -104,6 +104,10 @@ LaunchAction buttonClickCorvelle3Relvano() {
 
 }  // namespace
 
+const LessonPartTable& tableD() {
+    return kTableD;
+}
+
 const LessonPartTable& tableT1() {
     return kTableT1;
 }

@@ -309,6 +309,10 @@ LaunchAction sablewick() {
 
 }  // namespace
 
+const LessonPartTable& tableGorsewyn() {
+    return kGorsewyn;
+}
+
 const std::vector<LaunchAction>& launchActions() {
     static const std::vector<LaunchAction> actions = {gorsewyn(), brannock(), duvessia(), pictavel(),
                                                       nimbrel(),  yorvick(),  halvoren(), hobarth(),
