@@ -4,7 +4,7 @@ namespace startpages {
 
 const StartPageSkin* findStartPageSkin(const QString& name) {
     for (const auto* list : {&corvelle::skins(), &corvelle::productLineSkins(), &gorsewyn::skins(),
-                             &duvessa::skins(), &newerstyle::skins()}) {
+                             &duvessa::skins(), &newerstyle::skins(), &loopstyle::skins()}) {
         for (const StartPageSkin& skin : *list) {
             if (skin.name == name)
                 return &skin;
@@ -14,8 +14,8 @@ const StartPageSkin* findStartPageSkin(const QString& name) {
 }
 
 const LaunchAction* findLaunchAction(const QString& name) {
-    for (const auto* list :
-         {&corvelle::launchActions(), &olderstyle::launchActions(), &newerstyle::launchActions()}) {
+    for (const auto* list : {&corvelle::launchActions(), &olderstyle::launchActions(),
+                             &newerstyle::launchActions(), &earlier::launchActions()}) {
         for (const LaunchAction& action : *list) {
             if (action.name == name)
                 return &action;

@@ -64,7 +64,27 @@ private:
     QImage picture(const QString& name) const { return skins::loadResourcePicture(context_.library, name); }
 
     void dress(skins::Button& button, const SkinElement& element) const {
-        dressElement(button, element, context_.library);
+        if (!element.relativePlace) {
+            dressElement(button, element, context_.library);
+            return;
+        }
+        SkinElement placed = element;
+        placed.position = relativePosition(element);
+        dressElement(button, placed, context_.library);
+    }
+
+    // The place read from element k as it stands now.
+    QPoint relativePosition(const SkinElement& element) const {
+        const RelativePlace& place = *element.relativePlace;
+        const skins::Button* k = findElement(place.element);
+        if (k == nullptr)
+            return element.position;
+        switch (place.form) {
+            case RelativePlace::Form::WidthPlusOffset:
+                return {k->width() + place.offset, element.position.y()};
+            case RelativePlace::Form::AfterElement: return {k->x() + k->width(), k->y()};
+        }
+        return element.position;
     }
 
     skins::Button* findElement(int index) const {
