@@ -226,8 +226,10 @@ speech::VoiceComparisonServices ProgramSetup::voiceComparisonServices() {
 }
 
 launcher::LaunchServices ProgramSetup::launchServices() {
-    return {messages_, disc_, displayModes_, exit_, neighbours_, [this] { loadPersianCharTable(); },
-            &persianShaper_};
+    return {messages_,       disc_,
+            displayModes_,   exit_,
+            neighbours_,     [this] { loadPersianCharTable(); },
+            &persianShaper_, [this](int number) { return messageTexts_.getMessageText(number); }};
 }
 
 void ProgramSetup::loadVoiceCommandHub(bool load) {

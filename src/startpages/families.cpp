@@ -4,7 +4,8 @@ namespace startpages {
 
 const StartPageSkin* findStartPageSkin(const QString& name) {
     for (const auto* list : {&corvelle::skins(), &corvelle::productLineSkins(), &corvelle::partnerSkins(),
-                             &gorsewyn::skins(), &duvessa::skins(), &newerstyle::skins(), &olderstyle::columnSkins()}) {
+                             &gorsewyn::skins(), &duvessa::skins(), &newerstyle::skins(), &olderstyle::columnSkins(),
+                             &loopstyle::skins()}) {
         for (const StartPageSkin& skin : *list) {
             if (skin.name == name)
                 return &skin;
@@ -16,7 +17,7 @@ const StartPageSkin* findStartPageSkin(const QString& name) {
 const LaunchAction* findLaunchAction(const QString& name) {
     for (const auto* list :
          {&corvelle::launchActions(), &corvelle::partnerActions(), &corvelle::allPacksActions(),
-          &olderstyle::launchActions(), &newerstyle::launchActions()}) {
+          &olderstyle::launchActions(), &newerstyle::launchActions(), &earlier::launchActions()}) {
         for (const LaunchAction& action : *list) {
             if (action.name == name)
                 return &action;

@@ -34,6 +34,18 @@ namespace duvessa {
 const std::vector<StartPageSkin>& skins();
 }
 
+// The older single-course editions 2 to 9: their launch actions.
+namespace earlier {
+const std::vector<LaunchAction>& launchActions();
+// Edition 2's action, with its two pack flows.
+LaunchAction sorbenne();
+}  // namespace earlier
+
+// The loop-style start pages of editions 4, 6, 8, 9, 16 and 18.
+namespace loopstyle {
+const std::vector<StartPageSkin>& skins();
+}
+
 // The launch actions of the single-course editions 11 to 21.
 namespace olderstyle {
 const std::vector<LaunchAction>& launchActions();

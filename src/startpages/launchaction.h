@@ -134,9 +134,13 @@ struct FixedElement {
     qint16 button = 0;
     FixedCommand command = FixedCommand::Nothing;
     QString argument;  // FixedCommand::HelpPicture: the picture set's name
-    // FixedCommand::WebSite: the site opened, or the site of the PackNumber listed.
+    // FixedCommand::WebSite: the site opened.
     core::WebSite site = core::WebSite::Maker;
+    // The site of the PackNumber listed, opened in place of the element's command.
     std::vector<PackWebSite> siteByPack;
+    // FixedCommand::Exit: the question from the course's numbered texts ("msg.bin" first),
+    // not from the program's strings alone.
+    bool questionFromMessageTexts = false;
 };
 
 // A lesson-part letter an action changes after the page window has opened, when the
@@ -163,6 +167,21 @@ struct PackBookCode {
     QString bookCode;
 };
 
+// How a book makes sure its course data can be reached before it opens.
+enum class DiscCheck {
+    CourseDisc,  // the book's disc or one of the pack discs
+    BookDisc,    // the book's own disc, its label matched exactly
+    None,        // no check: the page window reports what it cannot find
+};
+
+struct LaunchAction;
+
+// The elements a pack code gives an edition's start page.
+struct PackFlow {
+    qint32 value = 0;
+    const LaunchAction* action = nullptr;
+};
+
 struct LaunchAction {
     QString name;  // e.g. "ButtonClickCorvelle"
     StepOrder order = olderOrder();
@@ -173,6 +192,16 @@ struct LaunchAction {
     std::vector<PackBookCode> bookCodeByPack;
     std::optional<LetterAfterShow> letterAfterShow;
     std::vector<HandOver> handOvers = {};
+    DiscCheck discCheck = DiscCheck::CourseDisc;
+    bool stopsLogoTimer = true;  // a book stops the logo animation before the page window opens
+    PackVariable bookCodeVariable = PackVariable::PackNumber;  // the pack code bookCodeByPack reads
+    bool bookCodeOnEveryPress = false;  // every press first sets the book code by the pack
+    // Where the pack code (flowVariable) has a listed value, that flow's elements act in place
+    // of this action's own.
+    PackVariable flowVariable = PackVariable::PackNumber;
+    std::vector<PackFlow> flows = {};
+    // A layout every press writes first, whatever the element, without opening the book.
+    std::optional<BookElement> layoutOnEveryPress = std::nullopt;
 };
 
 // The fixed elements of the older editions: 4 about, 5 help pictures, 6 web site, 7 and 9

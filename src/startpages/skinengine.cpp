@@ -92,10 +92,13 @@ public:
 private:
     QImage picture(const QString& name) const { return skins::loadResourcePicture(context_.library, name); }
 
-    // Pictures, place and tool tip; an element placed after one not dressed yet waits for it.
+    // Pictures, place and tool tip; an element placed after one not dressed yet waits for it, one
+    // placed relative to an element already dressed takes its place from it at once.
     void dressInTable(skins::Button& button, const SkinElement& element) {
         setPictures(button, element, context_.library);
-        if (!element.after) {
+        if (element.relativePlace) {
+            button.move(relativePosition(element));
+        } else if (!element.after) {
             button.move(element.position);
         } else if (std::ranges::find(dressed_, *element.after) != dressed_.end()) {
             moveAfter(button, *element.after);
@@ -118,6 +121,20 @@ private:
                 moveAfter(*button, index);
         }
         std::erase_if(waiting_, [index](const auto& waiting) { return waiting.first == index; });
+    }
+
+    // The place read from element k as it stands now.
+    QPoint relativePosition(const SkinElement& element) const {
+        const RelativePlace& place = *element.relativePlace;
+        const skins::Button* k = findElement(place.element);
+        if (k == nullptr)
+            return element.position;
+        switch (place.form) {
+            case RelativePlace::Form::WidthPlusOffset:
+                return {k->width() + place.offset, element.position.y()};
+            case RelativePlace::Form::AfterElement: return {k->x() + k->width(), k->y()};
+        }
+        return element.position;
     }
 
     skins::Button* findElement(int index) const {

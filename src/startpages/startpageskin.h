@@ -44,6 +44,24 @@ inline ToolTip tipString(int number) {
     return {ToolTip::Kind::StringNumber, {}, number};
 }
 
+// A place read from an element already placed, when the element is moved.
+struct RelativePlace {
+    enum class Form {
+        WidthPlusOffset,  // Left: element k's width plus the offset; Top: the row's own
+        AfterElement,     // directly right of element k: its Left plus its width, its Top
+    };
+    Form form = Form::AfterElement;
+    int element = 0;  // k
+    int offset = 0;
+};
+
+inline RelativePlace widthOfElementPlus(int element, int offset) {
+    return {RelativePlace::Form::WidthPlusOffset, element, offset};
+}
+inline RelativePlace afterElement(int element) {
+    return {RelativePlace::Form::AfterElement, element, 0};
+}
+
 // One picture button of the page (an element of ButtonPush, or the settings button).
 struct SkinElement {
     int index = 0;  // ButtonPush index; the launch action gives the element its action by it
@@ -58,6 +76,7 @@ struct SkinElement {
     // k's Top, read when this element is moved. When k comes later in the table, this
     // element is moved right after k's tool tip.
     std::optional<int> after = std::nullopt;
+    std::optional<RelativePlace> relativePlace = std::nullopt;  // in place of `position` (no k: `position`)
 };
 
 // The edition set-up value a pack rule tests.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "loopstyletables.h"
 #include "newerstyletables.h"
 #include "partnertables.h"
 #include "platform/winlib/resourcelibrary.h"
@@ -137,6 +138,10 @@ std::shared_ptr<platform::ResourceLibrary> startPageLibrary(const QString& nativ
             addStem(library, row);
     }
     addStem(library, newerStyleSettingsRow(22));
+    for (int edition : {4, 6, 8, 9, 16, 18}) {
+        for (const ElementRow& row : loopStyleTable(edition))
+            addStem(library, row);
+    }
     for (const QString& name : zephiranBackgrounds().mid(1)) {
         const QSize size = backgroundSize(name);
         library.addPicture(name, testsupport::solidImage(size.width(), size.height(), colourOf(name)));

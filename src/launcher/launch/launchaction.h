@@ -10,6 +10,7 @@ using startpages::ArchivePair;
 using startpages::BookElement;
 using startpages::BookValue;
 using startpages::CaptionOverride;
+using startpages::DiscCheck;
 using startpages::FieldWidths;
 using startpages::findLaunchAction;
 using startpages::FixedCommand;
@@ -23,6 +24,7 @@ using startpages::LessonPartTable;
 using startpages::newerOrder;
 using startpages::olderOrder;
 using startpages::PackBookCode;
+using startpages::PackFlow;
 using startpages::ProgressFile;
 using startpages::StepOrder;
 

@@ -38,18 +38,32 @@ void writeWidths(const FieldWidths& w) {
     b.recordNumberDigits = w.recordNumberDigits;
 }
 
-void writeBookCode(const LaunchAction& action, const BookElement& book) {
-    core::EditionSetup& e = core::appState().edition;
-    if (!book.bookCode.isEmpty()) {
-        e.bookCode = book.bookCode;
-        return;
-    }
+// The book code of the action's pack; a pack not listed leaves the code as it is.
+void writeBookCodeByPack(const LaunchAction& action) {
+    const qint32 code = startpages::packValue(action.bookCodeVariable);
     for (const PackBookCode& pack : action.bookCodeByPack) {
-        if (pack.packNumber == e.packNumber) {
-            e.bookCode = pack.bookCode;
+        if (pack.packNumber == code) {
+            core::appState().edition.bookCode = pack.bookCode;
             return;
         }
     }
+}
+
+void writeBookCode(const LaunchAction& action, const BookElement& book) {
+    if (book.bookCode.isEmpty())
+        writeBookCodeByPack(action);
+    else
+        core::appState().edition.bookCode = book.bookCode;
+}
+
+// The flow the pack code chooses, or the action itself.
+const LaunchAction& flowOf(const LaunchAction& action) {
+    const qint32 code = startpages::packValue(action.flowVariable);
+    for (const PackFlow& flow : action.flows) {
+        if (flow.value == code && flow.action != nullptr)
+            return *flow.action;
+    }
+    return action;
 }
 
 void writeBookValue(const LaunchAction& action, const BookElement& book, BookValue value) {
@@ -131,6 +145,25 @@ void writeLessonPartRows(const BookElement& book) {
     }
 }
 
+// The table's size, the widths and the values written before the disc check (the disc is
+// found by the book).
+void writeBeforeCheck(const LaunchAction& action, const BookElement& book) {
+    resizeLessonParts(book);
+    writeWidths(book.widths);
+    for (BookValue value : action.order.beforeCheck)
+        writeBookValue(action, book, value);
+}
+
+// The rest of the book's layout, the rows among it, from its first page.
+void writeAfterCheck(const LaunchAction& action, const BookElement& book) {
+    writeMiddleValues(action, book);
+    writeLessonPartRows(book);
+    for (BookValue value : action.order.afterRows)
+        writeBookValue(action, book, value);
+    core::appState().book.currentLessonPart = 1;
+    core::appState().book.currentPage = 1;
+}
+
 // The letter an action changes once the page window has opened, where its edition and pack
 // code match.
 void changeLetterAfterShow(const LaunchAction& action) {
@@ -147,12 +180,13 @@ void changeLetterAfterShow(const LaunchAction& action) {
         parts[static_cast<size_t>(change.row)].letter = QString::fromUtf8(change.letter);
 }
 
-core::WebSite chosenSite(const FixedElement& element) {
+// The site the element's PackNumber entry names, in place of its command.
+std::optional<core::WebSite> siteOfPack(const FixedElement& element) {
     for (const startpages::PackWebSite& pack : element.siteByPack) {
         if (pack.packNumber == core::appState().edition.packNumber)
             return pack.site;
     }
-    return element.site;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -163,7 +197,14 @@ LaunchEngine::LaunchEngine(const LaunchServices& services, StartPageControl& sta
     : services_(services), startPage_(startPage) {
 }
 
-void LaunchEngine::press(const LaunchAction& action, qint16 index) {
+void LaunchEngine::press(const LaunchAction& pressed, qint16 index) {
+    if (pressed.bookCodeOnEveryPress)
+        writeBookCodeByPack(pressed);
+    const LaunchAction& action = flowOf(pressed);
+    if (action.layoutOnEveryPress) {
+        writeBeforeCheck(action, *action.layoutOnEveryPress);
+        writeAfterCheck(action, *action.layoutOnEveryPress);
+    }
     for (const BookElement& book : action.books) {
         if (book.button == index) {
             openBook(action, book, {});
@@ -205,12 +246,8 @@ void LaunchEngine::handOverTo(const startpages::HandOver& handOver) {
 }
 
 void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book, const QString& pageCode) {
-    resizeLessonParts(book);
-    writeWidths(book.widths);
-    // The book code comes before the disc check: the disc is found by the book.
-    for (BookValue value : action.order.beforeCheck)
-        writeBookValue(action, book, value);
-    if (services_.disc.ensureCourseDisc(kStyleOkCancelClose) == core::CourseDisc::Cancelled) {
+    writeBeforeCheck(action, book);
+    if (checkDisc(action.discCheck) == core::CourseDisc::Cancelled) {
         qCInfo(lcLauncher) << "Book" << appState().edition.bookCode
                            << "not opened: the disc prompt was cancelled";
         return;
@@ -221,13 +258,9 @@ void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book,
         services_.neighbours.learners.showFormUser();
         appState().userFormShown = true;
     }
-    writeMiddleValues(action, book);
-    writeLessonPartRows(book);
-    for (BookValue value : action.order.afterRows)
-        writeBookValue(action, book, value);
-    appState().book.currentLessonPart = 1;
-    appState().book.currentPage = 1;
-    startPage_.stopLogoAnimation();
+    writeAfterCheck(action, book);
+    if (action.stopsLogoTimer)
+        startPage_.stopLogoAnimation();
     if (pageCode.isEmpty())
         services_.neighbours.pageWindow.showPageWindow();
     else
@@ -235,7 +268,20 @@ void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book,
     changeLetterAfterShow(action);
 }
 
+int LaunchEngine::checkDisc(DiscCheck check) {
+    switch (check) {
+        case DiscCheck::CourseDisc: return services_.disc.ensureCourseDisc(kStyleOkCancelClose);
+        case DiscCheck::BookDisc: return services_.disc.findBookDisc(kStyleOkCancelClose);
+        case DiscCheck::None: break;
+    }
+    return core::CourseDisc::FoundAtOnce;
+}
+
 void LaunchEngine::runFixed(const FixedElement& element) {
+    if (const std::optional<core::WebSite> site = siteOfPack(element)) {
+        services_.neighbours.mediaViewers.navigateToUrl(core::webSite(*site));
+        return;
+    }
     switch (element.command) {
         case FixedCommand::About: services_.neighbours.launcherWindows.showFormAbout(); break;
         case FixedCommand::HelpPicture:
@@ -243,11 +289,11 @@ void LaunchEngine::runFixed(const FixedElement& element) {
             break;
         case FixedCommand::HelpMovie: services_.neighbours.mediaViewers.showFormHelpMovie(); break;
         case FixedCommand::WebSite:
-            services_.neighbours.mediaViewers.navigateToUrl(core::webSite(chosenSite(element)));
+            services_.neighbours.mediaViewers.navigateToUrl(core::webSite(element.site));
             break;
         case FixedCommand::Products: services_.neighbours.launcherWindows.showFormProducts(); break;
         case FixedCommand::Minimize: startPage_.minimize(); break;
-        case FixedCommand::Exit: exitProgram(); break;
+        case FixedCommand::Exit: exitProgram(element.questionFromMessageTexts); break;
         case FixedCommand::ProgramExit:
             // The core's exit alone: the display mode stays and the start page is not
             // unloaded first.
@@ -265,9 +311,10 @@ void LaunchEngine::runFixed(const FixedElement& element) {
     }
 }
 
-void LaunchEngine::closeRequest(const LaunchAction* action) {
-    if (action != nullptr) {
-        for (const FixedElement& element : action->fixed) {
+void LaunchEngine::closeRequest(const LaunchAction* pressed) {
+    if (pressed != nullptr) {
+        const LaunchAction& action = flowOf(*pressed);
+        for (const FixedElement& element : action.fixed) {
             if (element.command == FixedCommand::Exit || element.command == FixedCommand::ProgramExit) {
                 runFixed(element);
                 return;
@@ -277,13 +324,15 @@ void LaunchEngine::closeRequest(const LaunchAction* action) {
     exitProgram();
 }
 
-bool LaunchEngine::askExitQuestion() {
-    const QString question = core::loadResString(kExitQuestion + kLanguageOffset);
+bool LaunchEngine::askExitQuestion(bool fromMessageTexts) {
+    const int number = kExitQuestion + kLanguageOffset;
+    const QString question = fromMessageTexts && services_.getMessageText ? services_.getMessageText(number)
+                                                                          : core::loadResString(number);
     return services_.messages.showMessageForm({question, kStyleOkCancelClose, false, 0, QString()}) == 1;
 }
 
-void LaunchEngine::exitProgram() {
-    if (!askExitQuestion())
+void LaunchEngine::exitProgram(bool questionFromMessageTexts) {
+    if (!askExitQuestion(questionFromMessageTexts))
         return;
     appState().edition.resourceDllHandle.reset();
     services_.displayModes.restoreDisplayMode();

@@ -32,6 +32,9 @@ struct LaunchServices {
     // table's load, which shows what it reports, and the shaper. Either may be missing.
     std::function<void()> loadPersianCharTable;
     const coursedata::PersianShaper* shaper = nullptr;
+    // The course's numbered texts ("msg.bin" first, then the program's strings); missing: the
+    // program's strings alone.
+    std::function<QString(int number)> getMessageText = {};
 };
 
 // Runs a launch action's table for a pressed start-page element: a book element fills the
@@ -56,13 +59,15 @@ public:
     // exit question directly.
     void closeRequest(const LaunchAction* action);
 
-    // The exit: "Are you sure you want to exit?"; on OK the resource library is freed, the
-    // display mode restored, the start page unloaded and the program ended.
-    void exitProgram();
+    // The exit: "Are you sure you want to exit?" (from the course's numbered texts where the
+    // element says so); on OK the resource library is freed, the display mode restored, the
+    // start page unloaded and the program ended.
+    void exitProgram(bool questionFromMessageTexts = false);
 
 private:
-    bool askExitQuestion();  // True: answered OK
-    void openBook(const LaunchAction& action, const BookElement& book, const QString& pageCode);
+    bool askExitQuestion(bool fromMessageTexts = false);  // True: answered OK
+    int checkDisc(DiscCheck check);
+    void openBook(const LaunchAction& action, const BookElement& book, const QString& pageCode = {});
     void handOverTo(const startpages::HandOver& handOver);
     void runFixed(const FixedElement& element);
 
