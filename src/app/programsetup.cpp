@@ -133,6 +133,12 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
     startPage_.setGrammarProgram([this] { grammarProgram_.start(); });
     messages_.setVoiceCommandHub(&voiceCommands_);
     skins::Button::setProgramVoiceCommandWindow(&voiceCommands_);
+    // A right click on the hub pops the popup holder's "VoiceCommand" menu.
+    voiceCommands_.setPopupMenu([this](QPoint at) {
+        launcher::FormPopUp& popUp = startPage_.formPopUp();
+        popUp.setVoiceCommandChoices(&voiceCommandMenu_);
+        popUp.popup(popUp.voiceCommandMenu(), at);
+    });
     QObject::connect(&waveOutVolume_, &platform::WaveOutVolume::volumeChanged, &clips_,
                      &platform::ClipPlayer::setOutputLevel);
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/speechobjectdialogs.h"
+#include "app/voicecommandmenu.h"
 #include "app/moviedialogs.h"
 #include "app/pageroleplaylink.h"
 #include "core/checks/componentchecks.h"
@@ -142,6 +143,7 @@ private:
     coursedata::Bookmarks bookmarks_;  // the learner's bookmark files
     speech::SpeechEngineCheckOnce speechEngineCheck_;  // the core's engine check, once per run
     speech::VoiceCommandWindows voiceCommands_;        // the voice-command hub
+    VoiceCommandMenuLink voiceCommandMenu_{voiceCommands_};  // its popup menu's ticks
     core::MessageTexts messageTexts_;  // the numbered texts of "msg.bin" and the string resources
     learners::LearnerWindows learnerWindows_;
     movies::MovieWindows movieWindows_;
