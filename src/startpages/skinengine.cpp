@@ -76,6 +76,10 @@ public:
             moveWaitingFor(element.index);
             applyRules(RuleStep::WhileDressing, element.index);
         }
+        // An element whose k is not in the table takes k as it stands.
+        for (const auto& [element, button] : waiting_)
+            button->move(relativePosition(*element));
+        waiting_.clear();
         if (skin_.settingsButton)
             dressElement(surface_.settingsButton(), *skin_.settingsButton, context_.library);
 
@@ -92,35 +96,27 @@ public:
 private:
     QImage picture(const QString& name) const { return skins::loadResourcePicture(context_.library, name); }
 
-    // Pictures, place and tool tip; an element placed after one not dressed yet waits for it, one
-    // placed relative to an element already dressed takes its place from it at once.
+    // Pictures, place and tool tip; an element placed relative to one not dressed yet waits for
+    // it, one placed relative to an element already dressed takes its place from it at once.
     void dressInTable(skins::Button& button, const SkinElement& element) {
         setPictures(button, element, context_.library);
-        if (element.relativePlace) {
-            button.move(relativePosition(element));
-        } else if (!element.after) {
+        if (!element.relativePlace)
             button.move(element.position);
-        } else if (std::ranges::find(dressed_, *element.after) != dressed_.end()) {
-            moveAfter(button, *element.after);
-        } else {
-            waiting_.push_back({*element.after, &button});
-        }
+        else if (std::ranges::find(dressed_, element.relativePlace->element) != dressed_.end())
+            button.move(relativePosition(element));
+        else
+            waiting_.push_back({&element, &button});
         setToolTipAndVoice(button, element);
     }
 
-    void moveAfter(skins::Button& button, int index) const {
-        const skins::Button* left = findElement(index);
-        if (left != nullptr)
-            button.move(left->x() + left->width(), left->y());
-    }
-
-    // The elements placed after the one just dressed move now, beside it.
+    // The elements placed relative to the one just dressed move now.
     void moveWaitingFor(int index) {
-        for (const auto& [after, button] : waiting_) {
-            if (after == index)
-                moveAfter(*button, index);
+        for (const auto& [element, button] : waiting_) {
+            if (element->relativePlace->element == index)
+                button->move(relativePosition(*element));
         }
-        std::erase_if(waiting_, [index](const auto& waiting) { return waiting.first == index; });
+        std::erase_if(waiting_,
+                      [index](const auto& waiting) { return waiting.first->relativePlace->element == index; });
     }
 
     // The place read from element k as it stands now.
@@ -193,7 +189,8 @@ private:
     StartPageSurface& surface_;
     const SkinContext& context_;
     std::vector<int> dressed_;                             // indices dressed so far
-    std::vector<std::pair<int, skins::Button*>> waiting_;  // (element k, element placed after k)
+    // Elements placed relative to an element k not dressed yet, with their buttons.
+    std::vector<std::pair<const SkinElement*, skins::Button*>> waiting_;
 };
 
 }  // namespace

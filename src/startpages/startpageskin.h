@@ -44,7 +44,8 @@ inline ToolTip tipString(int number) {
     return {ToolTip::Kind::StringNumber, {}, number};
 }
 
-// A place read from an element already placed, when the element is moved.
+// A place read from element k when the element is moved; when k comes later in the table, the
+// element is moved right after k has been dressed.
 struct RelativePlace {
     enum class Form {
         WidthPlusOffset,  // Left: element k's width plus the offset; Top: the row's own
@@ -72,10 +73,6 @@ struct SkinElement {
     QString voiceCommand;  // the spoken word; empty: not set
     // The hover picture's whole name, in place of stem + pictureMove; empty: not used.
     QString pictureMoveName = {};
-    // Placed after element k instead of at `position`: Left = k's Left + k's width, Top =
-    // k's Top, read when this element is moved. When k comes later in the table, this
-    // element is moved right after k's tool tip.
-    std::optional<int> after = std::nullopt;
     std::optional<RelativePlace> relativePlace = std::nullopt;  // in place of `position` (no k: `position`)
 };
 

@@ -5,6 +5,7 @@
 #include "core/editions/makerwebsite.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/launch/launchengine.h"
+#include "fixedcalls.h"
 #include "launcherfixture.h"
 #include "lessonparts.h"
 #include "support/fixturelibrary.h"
@@ -414,16 +415,7 @@ TEST_F(OlderActionsTest, FixedElementsRunTheirCommands) {
         appState().edition.packNumber = c.pack;
         const QString bookBefore = appState().edition.bookCode;
         press(c.edition, c.button);
-        const std::string call = c.call;
-        const QStringList all = windows.calls + startPage.calls;
-        if (call == "exit") {
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text, QStringLiteral("Are you sure you want to exit?"));
-            EXPECT_TRUE(all.isEmpty());
-        } else {
-            EXPECT_TRUE(messages.shown.empty());
-            EXPECT_EQ(all, call.empty() ? QStringList() : QStringList{QString::fromStdString(call)});
-        }
+        launchertest::expectFixedCall(c.call, windows.calls + startPage.calls, messages);
         EXPECT_EQ(appState().edition.bookCode, bookBefore);  // no book value changes
         EXPECT_EQ(appState().book.unitCount, 9);
         EXPECT_TRUE(appState().book.lessonParts.empty());

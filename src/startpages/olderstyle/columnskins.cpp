@@ -18,7 +18,7 @@ SkinElement command(int index, const char* stem, QPoint position, const char* ti
 }
 // Placed to the right of element `k`.
 SkinElement besideElement(SkinElement e, int k) {
-    e.after = k;
+    e.relativePlace = afterElement(k);
     return e;
 }
 
