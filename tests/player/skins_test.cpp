@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "platform/winlib/resourcelibrary.h"
 #include "player/display/pagesurface.h"
@@ -500,6 +501,15 @@ TEST_F(SkinTest, ProductLineStyleLargeLayout) {
         {"ButtonUnitnavigator(0)", {893, 72}, "Previous Unit", true},
         {"ButtonAudio(0)", {573, 715}, "Play", true},
     });
+    const player::PageWindowControls& c = form->controls();
+    // The plain "Flip" and "Movie Game" buttons stand in the tool bar, clear of the page and of
+    // each other.
+    for (const QWidget* plain : {static_cast<QWidget*>(c.cmdFlip), static_cast<QWidget*>(c.cmdMovieGame)}) {
+        SCOPED_TRACE(plain->objectName().toStdString());
+        EXPECT_FALSE(plain->geometry().intersects(c.pictureMain->geometry()));
+        EXPECT_FALSE(plain->geometry().intersects(c.buttonControl.at(4)->geometry()));
+    }
+    EXPECT_FALSE(c.cmdFlip->geometry().intersects(c.cmdMovieGame->geometry()));
 }
 
 TEST_F(SkinTest, ProductLineEditionRules) {

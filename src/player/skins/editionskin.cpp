@@ -91,6 +91,14 @@ void placeFlipButton(PageWindowControls& controls, bool toolColumn) {
     }
     flip->show();
     flip->raise();
+    // The movie game's button, shown in the product-line editions only, stands left of "Flip"
+    // in their tool bar rather than over the page.
+    if (toolColumn && controls.cmdMovieGame != nullptr) {
+        constexpr int MovieGameWidth = 90;
+        controls.cmdMovieGame->setGeometry(flip->x() - Gap - MovieGameWidth, flip->y(), MovieGameWidth,
+                                           flip->height());
+        controls.cmdMovieGame->raise();
+    }
 }
 
 void moveForLayout(QWidget* control, int largeScreen, QPoint small, QPoint large) {

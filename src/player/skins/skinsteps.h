@@ -36,7 +36,8 @@ void dressAudioSlider(const SkinContext& s);
 void hideToolsForFlashButtons(PageWindowControls& controls);
 // The flip album's "Flip" button, which no skin gives a picture or a place: a plain button at a
 // free place of the tool bar, right of the print button in a tool row, or left of the details
-// button in the product-line style, whose tools stand in a column.
+// button in the product-line style, whose tools stand in a column; there the movie game's
+// button stands left of it.
 void placeFlipButton(PageWindowControls& controls, bool toolColumn);
 
 // Moves a control that has a place in each layout; nothing when `LargeScreen` is neither.
