@@ -3,9 +3,10 @@
 namespace startpages {
 
 const StartPageSkin* findStartPageSkin(const QString& name) {
-    for (const auto* list : {&corvelle::skins(), &corvelle::productLineSkins(), &corvelle::partnerSkins(),
-                             &gorsewyn::skins(), &duvessa::skins(), &newerstyle::skins(), &olderstyle::columnSkins(),
-                             &loopstyle::skins()}) {
+    for (const auto* list :
+         {&corvelle::skins(), &corvelle::productLineSkins(), &corvelle::partnerSkins(), &gorsewyn::skins(),
+          &duvessa::skins(), &newerstyle::skins(), &olderstyle::columnSkins(), &loopstyle::skins(),
+          &blockstyle::skins(), &partnerbrand::skins()}) {
         for (const StartPageSkin& skin : *list) {
             if (skin.name == name)
                 return &skin;

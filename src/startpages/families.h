@@ -55,6 +55,16 @@ const std::vector<StartPageSkin>& columnSkins();
 const LessonPartTable& tableGorsewyn();
 }  // namespace olderstyle
 
+// The start pages of editions 5 and 20, every element in a block of its own.
+namespace blockstyle {
+const std::vector<StartPageSkin>& skins();
+}
+
+// The partner brand's header-only start pages: pack 5 of editions 5, 10 and 19.
+namespace partnerbrand {
+const std::vector<StartPageSkin>& skins();
+}
+
 // Editions 22 to 27, 29 and 30 in the newer style, and edition 28's fixed elements.
 namespace newerstyle {
 const std::vector<StartPageSkin>& skins();

@@ -63,11 +63,14 @@ public:
 
     void run() {
         const QImage background = picture(backgroundName());
-        if (context_.optionBlackBack)
+        if (context_.optionBlackBack && !skin_.backgroundOnPictureBackground)
             surface_.setWindowPicture(background);
         else
             surface_.setBackgroundPicture(background);
-        surface_.sizeWindowToPicture();
+        if (skin_.windowSize)
+            surface_.resizeWindow(*skin_.windowSize);
+        else
+            surface_.sizeWindowToPicture();
 
         for (const SkinElement& element : skin_.elements) {
             skins::Button& button = surface_.loadElement(element.index);
@@ -96,17 +99,23 @@ public:
 private:
     QImage picture(const QString& name) const { return skins::loadResourcePicture(context_.library, name); }
 
-    // Pictures, place and tool tip; an element placed relative to one not dressed yet waits for
-    // it, one placed relative to an element already dressed takes its place from it at once.
+    // Pictures, place (unless the element keeps its own) and tool tip.
     void dressInTable(skins::Button& button, const SkinElement& element) {
         setPictures(button, element, context_.library);
+        if (!element.keepsPlace)
+            place(button, element);
+        setToolTipAndVoice(button, element);
+    }
+
+    // An element placed relative to one not dressed yet waits for it, one placed relative to an
+    // element already dressed takes its place from it at once.
+    void place(skins::Button& button, const SkinElement& element) {
         if (!element.relativePlace)
             button.move(element.position);
         else if (std::ranges::find(dressed_, element.relativePlace->element) != dressed_.end())
             button.move(relativePosition(element));
         else
             waiting_.push_back({&element, &button});
-        setToolTipAndVoice(button, element);
     }
 
     // The elements placed relative to the one just dressed move now.

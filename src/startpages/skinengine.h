@@ -23,6 +23,8 @@ public:
     virtual void setBackgroundPicture(const QImage& picture) = 0;
     // The window takes the size of its own picture; without one it keeps its size.
     virtual void sizeWindowToPicture() = 0;
+    // The window takes a fixed size (StartPageSkin::windowSize).
+    virtual void resizeWindow(QSize size) = 0;
     // Element `index` of ButtonPush, created (hidden) when it does not exist yet.
     virtual skins::Button& loadElement(int index) = 0;
     // The existing elements in index order; each knows its index (Button::arrayIndex).

@@ -17,19 +17,22 @@ PackCondition packNumberIs(qint32 pack) {
     return {PackVariable::PackNumber, pack};
 }
 
-namespace namedstyle {
-namespace {
+SkinElement undressed(int index) {
+    SkinElement e;
+    e.index = index;
+    e.keepsPlace = true;
+    return e;
+}
 
-// Minimise, exit and select learner (elements 8 to 10).
-std::vector<SkinElement> header() {
+std::vector<SkinElement> headerStrip(int first) {
     return {
-        element(8, "FirstPage_min_button", suffixes::header(), {750, 0}, tipText("Min")),
-        element(9, "FirstPage_Exit_button", suffixes::header(), {770, 0}, tipText("Exit")),
-        element(10, "FirstPage_selectuser", suffixes::command(), {77, 0}, tipText("Select User")),
+        element(first, "FirstPage_min_button", suffixes::header(), {750, 0}, tipText("Min")),
+        element(first + 1, "FirstPage_Exit_button", suffixes::header(), {770, 0}, tipText("Exit")),
+        element(first + 2, "FirstPage_selectuser", suffixes::command(), {77, 0}, tipText("Select User")),
     };
 }
 
-}  // namespace
+namespace namedstyle {
 
 SkinElement book(int index, const char* stem, QPoint position, const char* tip) {
     return element(index, stem, suffixes::book(), position, tipText(tip));
@@ -50,7 +53,7 @@ StartPageSkin skin(const char* name, std::vector<SkinElement> books, std::vector
     named.name = QString::fromLatin1(name);
     named.background = QStringLiteral("FirstPage_Background");
     named.elements = std::move(books);
-    std::vector<SkinElement> headerRow = header();
+    std::vector<SkinElement> headerRow = headerStrip(8);
     for (std::vector<SkinElement>* part : {&commandRow, &headerRow}) {
         for (SkinElement& e : *part)
             named.elements.push_back(std::move(e));

@@ -41,6 +41,14 @@ PackRule rule(RuleStep step, RuleAction action, int index, std::optional<PackCon
 // A condition on PackNumber.
 PackCondition packNumberIs(qint32 pack);
 
+// An element the member loads and leaves as it is: no pictures, no move, no tool tip.
+SkinElement undressed(int index);
+
+// Minimise ("FirstPage_min_button" at (750, 0)) and exit ("FirstPage_Exit_button" at (770, 0)),
+// both without a hover picture, then select learner ("FirstPage_selectuser" at (77, 0)), from
+// element `first` on.
+std::vector<SkinElement> headerStrip(int first);
+
 // The named style: every element has a bitmap stem of its own, the background is
 // "FirstPage_Background", and minimise, exit and select learner sit in the header.
 namespace namedstyle {

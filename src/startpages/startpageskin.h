@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -74,6 +75,9 @@ struct SkinElement {
     // The hover picture's whole name, in place of stem + pictureMove; empty: not used.
     QString pictureMoveName = {};
     std::optional<RelativePlace> relativePlace = std::nullopt;  // in place of `position` (no k: `position`)
+    // Not moved: the element stays where it stands (element 0 at its design place, a new
+    // element where it was created).
+    bool keepsPlace = false;
 };
 
 // The edition set-up value a pack rule tests.
@@ -127,6 +131,11 @@ struct StartPageSkin {
     QString name;                               // the skin's name, e.g. "setPicturesToControlsCorvelle"
     QString background;                         // bitmap of the page's background
     std::optional<BackgroundByPack> backgroundByPack;  // in place of `background`
+    // The background goes on PictureBackground whatever "OptionBlackBack" says, so the window's
+    // own picture stays empty.
+    bool backgroundOnPictureBackground = false;
+    // The window's size, in place of its picture's.
+    std::optional<QSize> windowSize;
     std::vector<SkinElement> elements;          // dressed in this order, each created just before
     std::optional<SkinElement> settingsButton;  // CmdSettings, dressed after the elements
     bool pixelScaleBeforeShow = false;          // the newer members set ScaleMode 3 before Visible

@@ -5,9 +5,11 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include "core/state/appstate.h"
 #include "coursedata/bookmarks/bookmarklist.h"
@@ -40,6 +42,14 @@ FormSelectBook::FormSelectBook(core::SettingsStores& settings, const LaunchServi
     pictureVelmora_->setObjectName(QStringLiteral("PictureVelmora"));
     shockwaveFlashStartPage_ = new skins::PictureWidget(this);
     shockwaveFlashStartPage_->setObjectName(QStringLiteral("ShockwaveFlashStartPage"));
+    // The partner brand's book menu is a Flash film on its start page; nothing here plays
+    // Flash, so the area says so in one plain line and offers no buttons of its own.
+    auto* flashNotice = new QLabel(
+        QStringLiteral("The book menu of this page needs a Flash player, which this system does not have."),
+        shockwaveFlashStartPage_);
+    flashNotice->setObjectName(QStringLiteral("FlashAreaNotice"));
+    flashNotice->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(shockwaveFlashStartPage_))->addWidget(flashNotice);
     logoFrame_ = new skins::PictureWidget(this);
     logoFrame_->setObjectName(QStringLiteral("LogoFrame"));
 
@@ -251,6 +261,10 @@ void FormSelectBook::setBackgroundPicture(const QImage& picture) {
 void FormSelectBook::sizeWindowToPicture() {
     if (!picture().isNull())
         resize(picture().size());
+}
+
+void FormSelectBook::resizeWindow(QSize size) {
+    resize(size);
 }
 
 skins::Button& FormSelectBook::loadElement(int index) {

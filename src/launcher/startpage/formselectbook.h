@@ -121,6 +121,7 @@ private:
     void setWindowPicture(const QImage& picture) override;
     void setBackgroundPicture(const QImage& picture) override;
     void sizeWindowToPicture() override;
+    void resizeWindow(QSize size) override;
     skins::Button& loadElement(int index) override;
     QList<skins::Button*> elements() const override;
     skins::Button& settingsButton() override { return *cmdSettings_; }

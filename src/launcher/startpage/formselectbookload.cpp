@@ -18,6 +18,9 @@ namespace {
 
 // The workbook picture box's back colour, &H8080FF.
 const QColor kWorkbookBackColor(0xFF, 0x80, 0x80);
+// The window's size in its design, which it keeps when the skin leaves it without a picture of
+// its own in windowed mode (edition 5 always does).
+constexpr QSize kDesignSize(800, 600);
 
 void dressDesignButton(skins::Button& button, QPoint position, QSize size, const QString& caption) {
     button.setPicture(designButtonPicture(size, caption, false));
@@ -34,6 +37,7 @@ void dressDesignButton(skins::Button& button, QPoint position, QSize size, const
 
 void FormSelectBook::resetToDesign() {
     setWindowState(Qt::WindowNoState);
+    resize(kDesignSize);
     setPicture(QImage());
     setBackColor(palette().color(QPalette::Window));
     setLayoutDirection(Qt::LeftToRight);

@@ -46,13 +46,16 @@ std::vector<StartPageRow> makeRows() {
     // The partner pages hide the media path button outside design mode first.
     StartPageExtras partner = workbook(TimerOff, false, HideOutsideDesign);
     partner.englishBeforeSkin = true;
+    // The partner brand's pages (pack 5) hide the media path button in every mode, first.
+    StartPageExtras partnerBrand = workbook(TimerOff, true, Hide);
+    partnerBrand.englishBeforeSkin = true;
     // Edition 10: the partner packs first, then the product-line packs, then the plain ones.
     return {
         row(1, {}, "setPicturesToControlsCorvelle", "ButtonClickCorvelle", workbook(TimerOn)),
         row(2, {}, "setPicturesToControlsSorbenne", "ButtonClickSorbenne", english(HideWhenPackSorbenne200)),
         row(3, {}, "setPicturesToControlsQuillon", "ButtonClickQuillon", quillon),
         row(4, {}, "setPicturesToControlsNewGlenmor", "ButtonClickNewGlenmor", english(HideOutsideDesign)),
-        row(5, {5}, "setPicturesToControlsMorvaneOmbrith", "ButtonClickMorvane", workbook(TimerOff, true)),
+        row(5, {5}, "setPicturesToControlsMorvaneOmbrith", "ButtonClickMorvane", partnerBrand),
         row(5, {}, "setPicturesToControlsMorvane", "ButtonClickMorvane"),
         row(6, {}, "setPicturesToControlsAmericanGlenmor", "ButtonClickAmericanGlenmor"),
         row(7, {}, "setPicturesToControlsDresk", "ButtonClickDresk", english(HideWhenPackDresk20, true)),
@@ -60,8 +63,7 @@ std::vector<StartPageRow> makeRows() {
         row(9, {}, "setPicturesToControlsWendrel", "ButtonClickWendrel"),
         row(10, {10}, "setPicturesToControlsCorvelle3Pannix", "ButtonClickCorvelle3Pannix", partner),
         row(10, {4}, "setPicturesToControlsCorvelle3Kelvaro", "ButtonClickCorvelle3Kelvaro", partner),
-        row(10, {5}, "setPicturesToControlsCorvelle3Ombrith", "ButtonClickCorvelle3Ombrith",
-            workbook(TimerOff, true)),
+        row(10, {5}, "setPicturesToControlsCorvelle3Ombrith", "ButtonClickCorvelle3Ombrith", partnerBrand),
         allPopup,
         row(10, {6, 7, 8, 9}, "setPicturesToControlsCorvelle3Relvano", "ButtonClickCorvelle3Relvano",
             workbook(TimerOff, false, HideOutsideDesign)),
@@ -75,7 +77,7 @@ std::vector<StartPageRow> makeRows() {
         row(16, {}, "setPicturesToControlsYorvick", "ButtonClickYorvick"),
         row(17, {}, "setPicturesToControlsHalvoren", "ButtonClickHalvoren", english(Hide)),
         row(18, {}, "setPicturesToControlsHobarth", "ButtonClickHobarth"),
-        row(19, {5}, "setPicturesToControlsWrenfoldOmbrith", "ButtonClickWrenfold", workbook(TimerOff, true)),
+        row(19, {5}, "setPicturesToControlsWrenfoldOmbrith", "ButtonClickWrenfold", partnerBrand),
         row(19, {}, "setPicturesToControlsWrenfold", "ButtonClickWrenfold"),
         row(20, {}, "setPicturesToControlsAlvastra", "ButtonClickAlvastra", english(HideOutsideDesign)),
         row(21, {}, "setPicturesToControlsSablewick", "ButtonClickSablewick", english(HideOutsideDesign)),
