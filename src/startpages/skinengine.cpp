@@ -62,6 +62,9 @@ public:
         : skin_(skin), surface_(surface), context_(context) {}
 
     void run() {
+        if (skin_.dressesOnlyWhen &&
+            packValue(skin_.dressesOnlyWhen->variable) != skin_.dressesOnlyWhen->value)
+            return;
         const QImage background = picture(backgroundName());
         if (context_.optionBlackBack)
             surface_.setWindowPicture(background);
@@ -80,7 +83,9 @@ public:
         for (const auto& [element, button] : waiting_)
             button->move(relativePosition(*element));
         waiting_.clear();
-        if (skin_.settingsButton)
+        if (skin_.settingsButton && skin_.settingsButtonPicturesOnly)
+            setPictures(surface_.settingsButton(), *skin_.settingsButton, context_.library);
+        else if (skin_.settingsButton)
             dressElement(surface_.settingsButton(), *skin_.settingsButton, context_.library);
 
         for (skins::Button* button : surface_.elements()) {
@@ -89,6 +94,8 @@ public:
             button->setVisible(true);
         }
         applyRules(RuleStep::AfterVisible, std::nullopt);
+        if (skin_.workbook)
+            surface_.setWorkbook(*skin_.workbook);
         if (skin_.logoTimerOff)
             surface_.switchOffLogoTimer();
     }
@@ -100,13 +107,18 @@ private:
     // it, one placed relative to an element already dressed takes its place from it at once.
     void dressInTable(skins::Button& button, const SkinElement& element) {
         setPictures(button, element, context_.library);
+        if (!element.keepsCreatedPlace)
+            place(button, element);
+        setToolTipAndVoice(button, element);
+    }
+
+    void place(skins::Button& button, const SkinElement& element) {
         if (!element.relativePlace)
             button.move(element.position);
         else if (std::ranges::find(dressed_, element.relativePlace->element) != dressed_.end())
             button.move(relativePosition(element));
         else
             waiting_.push_back({&element, &button});
-        setToolTipAndVoice(button, element);
     }
 
     // The elements placed relative to the one just dressed move now.
@@ -129,6 +141,11 @@ private:
             case RelativePlace::Form::WidthPlusOffset:
                 return {k->width() + place.offset, element.position.y()};
             case RelativePlace::Form::AfterElement: return {k->x() + k->width(), k->y()};
+            case RelativePlace::Form::BelowPreviousByHeightOf: {
+                const skins::Button* previous = findElement(element.index - 1);
+                const int top = previous != nullptr ? previous->y() : 0;
+                return {element.position.x(), top + k->height() + place.offset};
+            }
         }
         return element.position;
     }
@@ -167,6 +184,7 @@ private:
                 case RuleAction::Disable: button->setEnabled(false); break;
                 case RuleAction::Enable: button->setEnabled(true); break;
                 case RuleAction::Hide: button->setVisible(false); break;
+                case RuleAction::Show: button->setVisible(true); break;
                 case RuleAction::Move: button->move(rule.position); break;
                 case RuleAction::EndMember: break;
             }

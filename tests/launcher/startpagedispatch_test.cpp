@@ -89,6 +89,28 @@ TEST(StartPageDispatch, NewerEditionsAreComplete) {
     }
 }
 
+// Every row of the dispatch table, at every pack it can be chosen by, names a skin that exists.
+TEST(StartPageDispatch, EveryRowFindsItsSkin) {
+    // The partner-brand pages and the pages of editions 5 and 20 come from other work.
+    const QStringList awaited = {
+        QStringLiteral("setPicturesToControlsMorvaneOmbrith"),
+        QStringLiteral("setPicturesToControlsMorvane"),
+        QStringLiteral("setPicturesToControlsCorvelle3Ombrith"),
+        QStringLiteral("setPicturesToControlsWrenfoldOmbrith"),
+        QStringLiteral("setPicturesToControlsAlvastra"),
+    };
+    for (qint32 edition = 1; edition <= 30; ++edition) {
+        for (qint16 pack = 0; pack <= 12; ++pack) {
+            const launcher::StartPageRow* row = launcher::findStartPageRow(edition, pack);
+            ASSERT_NE(row, nullptr);
+            if (awaited.contains(row->skin))
+                continue;
+            EXPECT_NE(startpages::findStartPageSkin(row->skin), nullptr)
+                << edition << " pack " << pack << " " << row->skin.toStdString();
+        }
+    }
+}
+
 // The named-style skins of editions 11 and 13 are tables too: their odd elements.
 TEST(StartPageSkins, NamedStyleMembersOfEditionsElevenAndThirteen) {
     const startpages::StartPageSkin* gorsewyn =
