@@ -39,6 +39,8 @@ namespace earlier {
 const std::vector<LaunchAction>& launchActions();
 // Edition 2's action, with its two pack flows.
 LaunchAction sorbenne();
+// The start pages of editions 2 (its unit page and its book page), 3 and 7.
+const std::vector<StartPageSkin>& skins();
 }  // namespace earlier
 
 // The loop-style start pages of editions 4, 6, 8, 9, 16 and 18.
@@ -53,6 +55,8 @@ const std::vector<LaunchAction>& launchActions();
 const std::vector<StartPageSkin>& columnSkins();
 // Edition 11's lesson-part table, which the partner packs write too.
 const LessonPartTable& tableGorsewyn();
+// The start pages of editions 15 and 21, whose pack codes choose the books shown.
+const std::vector<StartPageSkin>& packRuledSkins();
 }  // namespace olderstyle
 
 // The start pages of editions 5 and 20, every element in a block of its own.

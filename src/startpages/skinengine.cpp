@@ -62,6 +62,9 @@ public:
         : skin_(skin), surface_(surface), context_(context) {}
 
     void run() {
+        if (skin_.dressesOnlyWhen &&
+            packValue(skin_.dressesOnlyWhen->variable) != skin_.dressesOnlyWhen->value)
+            return;
         const QImage background = picture(backgroundName());
         if (context_.optionBlackBack && !skin_.backgroundOnPictureBackground)
             surface_.setWindowPicture(background);
@@ -83,7 +86,9 @@ public:
         for (const auto& [element, button] : waiting_)
             button->move(relativePosition(*element));
         waiting_.clear();
-        if (skin_.settingsButton)
+        if (skin_.settingsButton && skin_.settingsButtonPicturesOnly)
+            setPictures(surface_.settingsButton(), *skin_.settingsButton, context_.library);
+        else if (skin_.settingsButton)
             dressElement(surface_.settingsButton(), *skin_.settingsButton, context_.library);
 
         for (skins::Button* button : surface_.elements()) {
@@ -92,6 +97,8 @@ public:
             button->setVisible(true);
         }
         applyRules(RuleStep::AfterVisible, std::nullopt);
+        if (skin_.workbook)
+            surface_.setWorkbook(*skin_.workbook);
         if (skin_.logoTimerOff)
             surface_.switchOffLogoTimer();
     }
@@ -138,6 +145,11 @@ private:
             case RelativePlace::Form::WidthPlusOffset:
                 return {k->width() + place.offset, element.position.y()};
             case RelativePlace::Form::AfterElement: return {k->x() + k->width(), k->y()};
+            case RelativePlace::Form::BelowPreviousByHeightOf: {
+                const skins::Button* previous = findElement(element.index - 1);
+                const int top = previous != nullptr ? previous->y() : 0;
+                return {element.position.x(), top + k->height() + place.offset};
+            }
         }
         return element.position;
     }
@@ -176,6 +188,7 @@ private:
                 case RuleAction::Disable: button->setEnabled(false); break;
                 case RuleAction::Enable: button->setEnabled(true); break;
                 case RuleAction::Hide: button->setVisible(false); break;
+                case RuleAction::Show: button->setVisible(true); break;
                 case RuleAction::Move: button->move(rule.position); break;
                 case RuleAction::EndMember: break;
             }

@@ -32,6 +32,8 @@ public:
     virtual skins::Button& settingsButton() = 0;
     // The logo-animation timer TimerVelmora off, its interval 0 (StartPageSkin::logoTimerOff).
     virtual void switchOffLogoTimer() {}
+    // PictureVelmora placed, auto-sized and shown or hidden; Timer1 on or off with its interval.
+    virtual void setWorkbook(const WorkbookStep& step) { (void)step; }
 };
 
 // The value of a pack variable in the program-wide edition set-up.
@@ -43,9 +45,9 @@ struct SkinContext {
 };
 
 // Dresses the start page with the skin: background, window size, the elements in order,
-// the settings button, the visibility step and the pack rules (pack values are read from
-// the program-wide edition set-up). A bitmap the library lacks leaves an empty picture and
-// the next step runs.
+// the settings button, the visibility step, the pack rules and the workbook step (pack values
+// are read from the program-wide edition set-up). A bitmap the library lacks leaves an empty
+// picture and the next step runs. A skin whose `dressesOnlyWhen` does not hold changes nothing.
 void dressStartPage(const StartPageSkin& skin, StartPageSurface& surface, const SkinContext& context);
 
 // Dresses one picture button from its row: its pictures from the library (the at-rest one

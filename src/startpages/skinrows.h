@@ -25,6 +25,10 @@ inline Suffixes command() {
 inline Suffixes header() {
     return {QStringLiteral("_Up"), QString(), QStringLiteral("_Down"), std::nullopt};
 }
+// The three endings given, no disabled picture.
+inline Suffixes of(const char* up, const char* move, const char* down) {
+    return {QString::fromLatin1(up), QString::fromLatin1(move), QString::fromLatin1(down), std::nullopt};
+}
 // No picture at all.
 inline Suffixes none() {
     return {};

@@ -51,6 +51,9 @@ struct RelativePlace {
     enum class Form {
         WidthPlusOffset,  // Left: element k's width plus the offset; Top: the row's own
         AfterElement,     // directly right of element k: its Left plus its width, its Top
+        // Left: the row's own; Top: the previous element's (index − 1) Top plus element k's
+        // height plus the offset (a column of equal gaps measured by one element).
+        BelowPreviousByHeightOf,
     };
     Form form = Form::AfterElement;
     int element = 0;  // k
@@ -62,6 +65,9 @@ inline RelativePlace widthOfElementPlus(int element, int offset) {
 }
 inline RelativePlace afterElement(int element) {
     return {RelativePlace::Form::AfterElement, element, 0};
+}
+inline RelativePlace belowPreviousByHeightOf(int element, int gap) {
+    return {RelativePlace::Form::BelowPreviousByHeightOf, element, gap};
 }
 
 // One picture button of the page (an element of ButtonPush, or the settings button).
@@ -98,7 +104,7 @@ enum class RuleStep {
 
 // EndMember: a final step after which the member does nothing more (the rules listed after
 // it do not run).
-enum class RuleAction { Disable, Enable, Hide, Move, EndMember };
+enum class RuleAction { Disable, Enable, Hide, Show, Move, EndMember };
 
 // What a rule asks of design mode.
 enum class DesignCondition { Any, On, Off };
@@ -127,6 +133,15 @@ struct BackgroundByPack {
     std::vector<std::pair<qint32, QString>> names;
 };
 
+// The workbook picture box PictureVelmora (auto-sized to its picture) and its picture timer
+// Timer1, set by the member's last step.
+struct WorkbookStep {
+    bool visible = false;
+    QPoint position;
+    bool timerEnabled = false;
+    std::optional<int> timerInterval;  // milliseconds; none: kept
+};
+
 struct StartPageSkin {
     QString name;                               // the skin's name, e.g. "setPicturesToControlsCorvelle"
     QString background;                         // bitmap of the page's background
@@ -138,14 +153,22 @@ struct StartPageSkin {
     std::optional<QSize> windowSize;
     std::vector<SkinElement> elements;          // dressed in this order, each created just before
     std::optional<SkinElement> settingsButton;  // CmdSettings, dressed after the elements
+    // CmdSettings takes only its pictures: it keeps its place and tool tip.
+    bool settingsButtonPicturesOnly = false;
     bool pixelScaleBeforeShow = false;          // the newer members set ScaleMode 3 before Visible
     std::vector<PackRule> rules;
     // The last step: the logo-animation timer off with an interval of 0, so that a later
     // switch-on never animates the logo on this page.
     bool logoTimerOff = false;
+    // After the pack rules (none: PictureVelmora and Timer1 are left as they are).
+    std::optional<WorkbookStep> workbook;
+    // The member dresses only for this pack value: for any other it changes nothing on the
+    // window. Several skins may share one name, each for its own pack value.
+    std::optional<PackCondition> dressesOnlyWhen;
 };
 
-// The skin of that name; none for a name no skin has yet.
+// The skin of that name (of several, the one whose `dressesOnlyWhen` holds, else the first);
+// none for a name no skin has yet.
 const StartPageSkin* findStartPageSkin(const QString& name);
 
 }  // namespace startpages

@@ -14,15 +14,9 @@ using launchertest::ElementTable;
 
 namespace {
 
-ElementRow book(int index, const char* stem, QPoint at, const char* tip) {
-    return {index, stem, "_Up", "_Move", "_Down", nullptr, at, tip};
-}
-ElementRow command(int index, const char* stem, QPoint at, const char* tip) {
-    return {index, stem, "_up", "_Move", "_Down", nullptr, at, tip};
-}
-ElementRow headerButton(int index, const char* stem, QPoint at, const char* tip) {
-    return {index, stem, "_Up", nullptr, "_Down", nullptr, at, tip};
-}
+constexpr auto book = &launchertest::bookRow;
+constexpr auto command = &launchertest::commandRow;
+constexpr auto headerButton = &launchertest::headerRow;
 
 int widthOf(const char* stem) {
     return launchertest::sizeOfStem(QString::fromLatin1(stem)).width();

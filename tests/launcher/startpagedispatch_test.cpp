@@ -89,6 +89,18 @@ TEST(StartPageDispatch, NewerEditionsAreComplete) {
     }
 }
 
+// Every row of the dispatch table, at every pack it can be chosen by, names a skin that exists.
+TEST(StartPageDispatch, EveryRowFindsItsSkin) {
+    for (qint32 edition = 1; edition <= 30; ++edition) {
+        for (qint16 pack = 0; pack <= 12; ++pack) {
+            const launcher::StartPageRow* row = launcher::findStartPageRow(edition, pack);
+            ASSERT_NE(row, nullptr);
+            EXPECT_NE(startpages::findStartPageSkin(row->skin), nullptr)
+                << edition << " pack " << pack << " " << row->skin.toStdString();
+        }
+    }
+}
+
 // The named-style skins of editions 11 and 13 are tables too: their odd elements.
 TEST(StartPageSkins, NamedStyleMembersOfEditionsElevenAndThirteen) {
     const startpages::StartPageSkin* gorsewyn =

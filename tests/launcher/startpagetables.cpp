@@ -6,6 +6,7 @@
 #include "newerstyletables.h"
 #include "partnertables.h"
 #include "platform/winlib/resourcelibrary.h"
+#include "singleeditiontables.h"
 
 namespace launchertest {
 namespace {
@@ -61,6 +62,9 @@ QRgb colourOf(const QString& bitmapName) {
 }
 
 QSize sizeOfStem(const QString& stem) {
+    // Edition 2's unit columns step by this element's height.
+    if (stem == QLatin1String("00_button"))
+        return {64, 40};
     const quint32 h = nameHash(stem);
     return {30 + static_cast<int>(h % 50), 12 + static_cast<int>((h / 50) % 30)};
 }
@@ -146,6 +150,7 @@ std::shared_ptr<platform::ResourceLibrary> startPageLibrary(const QString& nativ
         const QSize size = backgroundSize(name);
         library.addPicture(name, testsupport::solidImage(size.width(), size.height(), colourOf(name)));
     }
+    addSingleEditionBitmaps(library);
     for (int n = 1; n <= 3; ++n)
         library.addPicture(QStringLiteral("FirstPage_Workbook0%1").arg(n), workbookPicture(n));
     QImage strip(71, 72 * 12, QImage::Format_RGB32);

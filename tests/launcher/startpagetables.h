@@ -33,6 +33,18 @@ struct ElementRow {
 
 using ElementTable = std::vector<ElementRow>;
 
+// Rows by their suffix sets: books "_Up", "_Move", "_Down"; commands "_up", "_Move", "_Down";
+// header buttons "_Up", no hover picture, "_Down".
+inline ElementRow bookRow(int index, const char* stem, QPoint at, const char* tip) {
+    return {index, stem, "_Up", "_Move", "_Down", nullptr, at, tip};
+}
+inline ElementRow commandRow(int index, const char* stem, QPoint at, const char* tip) {
+    return {index, stem, "_up", "_Move", "_Down", nullptr, at, tip};
+}
+inline ElementRow headerRow(int index, const char* stem, QPoint at, const char* tip) {
+    return {index, stem, "_Up", nullptr, "_Down", nullptr, at, tip};
+}
+
 // Edition 1.
 ElementTable corvelleTable();
 // Edition 10's plain packs, with the pack rules of that pack applied.

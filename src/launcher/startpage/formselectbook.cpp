@@ -238,6 +238,17 @@ void FormSelectBook::switchOffLogoTimer() {
     timerVelmora_->setInterval(0);
 }
 
+void FormSelectBook::setWorkbook(const startpages::WorkbookStep& step) {
+    timer1_->setEnabled(step.timerEnabled);
+    if (step.timerInterval)
+        timer1_->setInterval(*step.timerInterval);
+    pictureVelmora_->move(step.position);
+    // AutoSize: the box takes its picture's size; without one it keeps its own.
+    if (!pictureVelmora_->picture().isNull())
+        pictureVelmora_->resize(pictureVelmora_->picture().size());
+    pictureVelmora_->setVisible(step.visible);
+}
+
 void FormSelectBook::cmdSettingsClick() {
     services_.neighbours.learners.showFormSettings();
 }

@@ -126,6 +126,7 @@ private:
     QList<skins::Button*> elements() const override;
     skins::Button& settingsButton() override { return *cmdSettings_; }
     void switchOffLogoTimer() override;
+    void setWorkbook(const startpages::WorkbookStep& step) override;
 
     // The launch action of the dispatch row; none where the row has none or it is not built.
     const LaunchAction* launchAction() const;

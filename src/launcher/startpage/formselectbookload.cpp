@@ -89,8 +89,6 @@ void FormSelectBook::formLoad() {
     if (const StartPageRow* row = findStartPageRow(e.editionId, e.packNumber)) {
         if (row->extras.englishBeforeSkin)
             applyEnglishRule(*row);
-        if (row->extras.hideWorkbookBeforeSkin)
-            pictureVelmora_->setVisible(false);
         if (const startpages::StartPageSkin* skin = startpages::findStartPageSkin(row->skin)) {
             startpages::dressStartPage(*skin, *this, {e.resourceDllHandle.get(), windowedMode_});
         } else {

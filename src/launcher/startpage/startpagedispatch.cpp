@@ -35,8 +35,6 @@ StartPageExtras workbook(WorkbookBox box, bool flash = false, EnglishButton rule
 }
 
 std::vector<StartPageRow> makeRows() {
-    StartPageExtras quillon;
-    quillon.hideWorkbookBeforeSkin = true;
     StartPageExtras lunderra = english(HideOutsideDesign);
     lunderra.persianTypingTest = true;
     StartPageRow allPopup =
@@ -53,7 +51,8 @@ std::vector<StartPageRow> makeRows() {
     return {
         row(1, {}, "setPicturesToControlsCorvelle", "ButtonClickCorvelle", workbook(TimerOn)),
         row(2, {}, "setPicturesToControlsSorbenne", "ButtonClickSorbenne", english(HideWhenPackSorbenne200)),
-        row(3, {}, "setPicturesToControlsQuillon", "ButtonClickQuillon", quillon),
+        // Edition 3's skin hides the workbook box itself, as its last step.
+        row(3, {}, "setPicturesToControlsQuillon", "ButtonClickQuillon"),
         row(4, {}, "setPicturesToControlsNewGlenmor", "ButtonClickNewGlenmor", english(HideOutsideDesign)),
         row(5, {5}, "setPicturesToControlsMorvaneOmbrith", "ButtonClickMorvane", partnerBrand),
         row(5, {}, "setPicturesToControlsMorvane", "ButtonClickMorvane"),

@@ -20,8 +20,7 @@ enum class WorkbookBox { None, TimerOn, TimerOff };
 
 struct StartPageExtras {
     EnglishButton english = EnglishButton::Keep;
-    bool englishBeforeSkin = false;       // the cmdEnglish step comes before the skin
-    bool hideWorkbookBeforeSkin = false;  // PictureVelmora hidden before the skin
+    bool englishBeforeSkin = false;  // the cmdEnglish step comes before the skin
     WorkbookBox workbook = WorkbookBox::None;
     bool flashArea = false;  // the (empty) Flash area at (0, 17), 800 by 583
     // In design mode: the Persian typing test and shaping button shown and the Persian

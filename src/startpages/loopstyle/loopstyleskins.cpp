@@ -7,16 +7,12 @@
 namespace startpages::loopstyle {
 namespace {
 
-Suffixes suffixesOf(const char* up, const char* move, const char* down) {
-    return {QString::fromLatin1(up), QString::fromLatin1(move), QString::fromLatin1(down), std::nullopt};
-}
-
 // Editions 6 and 8: "_Down" under the pointer, "_move" pressed.
 Suffixes downAsHover() {
-    return suffixesOf("_up", "_Down", "_move");
+    return suffixes::of("_up", "_Down", "_move");
 }
 Suffixes moveAsHover() {
-    return suffixesOf("_up", "_move", "_down");
+    return suffixes::of("_up", "_move", "_down");
 }
 
 // The loop rows: element i takes the stem "Button_" + (i + 1) and the i-th place, with the
@@ -70,7 +66,7 @@ StartPageSkin sulvet() {
 StartPageSkin americanGlenmor() {
     // Elements 10 (products) and 11 (the fifth book) continue the loop's numbering after the
     // header and show "_Down" both under the pointer and pressed.
-    const Suffixes downTwice = suffixesOf("_up", "_Down", "_Down");
+    const Suffixes downTwice = suffixes::of("_up", "_Down", "_Down");
     std::vector<SkinElement> blocks = header(7);
     blocks.push_back(element(10, "Button_8", downTwice, {421, 373}, tipText("Products")));
     blocks.push_back(element(11, "Button_9", downTwice, {561, 366}, {}));
@@ -106,7 +102,7 @@ StartPageSkin hobarth() {
 
 StartPageSkin newGlenmor() {
     std::vector<SkinElement> loop = loopRows(
-        suffixesOf("_up", "_move", "_Down"),
+        suffixes::of("_up", "_move", "_Down"),
         {{31, 35}, {24, 146}, {24, 257}, {24, 368}, {24, 479}, {0, 35}, {323, 258}, {323, 372}, {323, 486}});
     // Element 5: Left is element 0's width (not its right edge) plus 30.
     loop[5].relativePlace = widthOfElementPlus(0, 30);
