@@ -5,6 +5,7 @@
 #include "dictionary/entrylist/entrylistcontroller.h"
 #include "dictionary/lookup/wordlookup.h"
 #include "dictionaryfixture.h"
+#include "support/waiting.h"
 
 using dictionary::EntryListController;
 using dictionary::ListKey;
@@ -141,7 +142,7 @@ TEST_F(EntryList, DraggingBelowOrAboveTheListScrollsOneEntryPerTick) {
     EXPECT_EQ(c.selectedRow(), 0);
 
     // The timer ticks by itself until the button is released.
-    EXPECT_TRUE(QTest::qWaitFor([&c] { return c.scrollValue() == 0; }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&c] { return c.scrollValue() == 0; }));
     c.releaseOnList();
     EXPECT_FALSE(c.isAutoScrolling());
     c.pointerOverList(230, 200);

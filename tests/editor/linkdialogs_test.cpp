@@ -439,7 +439,7 @@ TEST_F(LinkDialogsTest, ThePreviewPlaysTheRange) {
     QSignalSpy done(&dialog.preview(), &platform::WaveAudio::done);
     dialog.cmdPlay->click();
     EXPECT_EQ(page.audioClosed, 1);
-    ASSERT_TRUE(testsupport::waitFor([&] { return done.count() > 0; }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return done.count() > 0; }));
     EXPECT_EQ(done.front().front().toInt(), platform::mci::NotifySuccessful);
     EXPECT_GE(dialog.preview().position(), 390);
     EXPECT_LE(dialog.preview().position(), 410);

@@ -26,6 +26,7 @@
 #include "speech/sentence/formsr2.h"
 #include "speech/sentence/sentencewindows.h"
 #include "support/fakemediaplayer.h"
+#include "support/waiting.h"
 
 namespace wmp = platform::wmp;
 using coursedata::SubtitleFlavour;
@@ -338,7 +339,7 @@ TEST_F(MovieRolePlayTest, TheSentenceWindowsReplayStopsAtTheLinesEnd) {
         EXPECT_EQ(fake->playState(), wmp::PlayStatePlaying);
         EXPECT_DOUBLE_EQ(fake->position, 3.0);
         fake->position = 4.02;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fake->playState() == wmp::PlayStatePaused; }, 2000));
+        EXPECT_TRUE(testsupport::waitFor([&] { return fake->playState() == wmp::PlayStatePaused; }));
         EXPECT_EQ(window->stopPosition(), 0);
         return false;
     };

@@ -378,13 +378,18 @@ protected:
         ASSERT_TRUE(waitFor([&] { return mmControl1().position() >= 300; }));
     }
     // Holds a fast button until the timer has ticked `ticks` times, then lets go; the position
-    // as it was let go.
-    qint64 holdFastButton(int index, int ticks) {
-        QSignalSpy steps(audio->bar().timerFastNavigate(), &QTimer::timeout);
+    // each tick left the sound at. Read as the tick ends, not after the release: the sound plays
+    // on in real time between the last tick and the release, more of it on a busy machine.
+    std::vector<qint64> holdFastButton(int index, int ticks) {
+        std::vector<qint64> steps;
+        const QMetaObject::Connection afterTick = QObject::connect(  // runs after the bar's own
+            audio->bar().timerFastNavigate(), &QTimer::timeout, [&] { steps.push_back(mmControl1().position()); });
         QTest::mousePress(c().buttonAudioF.at(index), Qt::LeftButton, {}, QPoint(2, 2));
-        EXPECT_TRUE(waitFor([&] { return steps.count() >= ticks; }));
+        EXPECT_TRUE(waitFor([&] { return static_cast<int>(steps.size()) >= ticks; }));
         QTest::mouseRelease(c().buttonAudioF.at(index), Qt::LeftButton, {}, QPoint(2, 2));
-        return mmControl1().position();
+        QObject::disconnect(afterTick);
+        EXPECT_FALSE(audio->bar().timerFastNavigate()->isActive());
+        return steps;
     }
     // The sound plays on: its position passes `ms` while the bar shows play.
     bool playsOnPast(qint64 ms) {
@@ -394,9 +399,10 @@ protected:
 };
 
 TEST_F(ProductLineBarTest, HoldingTheSliderPausesAtTheThumbAndLettingGoPlaysOnFromThere) {
+    QSignalSpy ends(&mmControl1(), &platform::WaveAudio::done);
     c().hScrollAudio->setValue(5);
     audio->bar().hScrollAudioMouseDown();
-    testsupport::runEventsFor(300);  // the cut-short play reports its end meanwhile
+    ASSERT_TRUE(waitFor([&] { return ends.count() == 1; }));  // the cut-short play reports its end
     EXPECT_NE(mmControl1().mode(), mci::ModePlaying);
     EXPECT_EQ(mmControl1().position(), 5000);
     EXPECT_EQ(c().hScrollAudio->value(), 5);
@@ -415,14 +421,20 @@ TEST_F(ProductLineBarTest, HoldingTheSliderPausesAtTheThumbAndLettingGoPlaysOnFr
 
 TEST_F(ProductLineBarTest, HeldFastButtonsMoveTheSoundAndItPlaysOnWhenLetGo) {
     // Forward: half a second a tick, the sound going on from there.
-    const qint64 before = mmControl1().position();
-    const qint64 forward = holdFastButton(1, 8);
-    EXPECT_GE(forward, before + 8 * 500);
-    EXPECT_TRUE(playsOnPast(forward + 300));
+    qint64 before = mmControl1().position();
+    const std::vector<qint64> forward = holdFastButton(1, 8);
+    ASSERT_GE(forward.size(), 8u);
+    for (const qint64 step : forward) {
+        EXPECT_GE(step, before + 500);
+        before = step;
+    }
+    EXPECT_TRUE(playsOnPast(forward.back() + 300));
 
     // Backward past the start (ten seconds back): the sound stays at its start while held, then
     // plays on.
-    EXPECT_LT(holdFastButton(0, 20), 500);
+    const std::vector<qint64> backward = holdFastButton(0, 20);
+    ASSERT_GE(backward.size(), 20u);
+    EXPECT_LT(backward.back(), 500);
     EXPECT_TRUE(playsOnPast(1500));
 }
 
@@ -655,14 +667,21 @@ TEST_F(PageAudioTest, ListenedTimeIsRecordedForLearnersAndNotInDesignMode) {
         return workspace.readFile(QStringLiteral("program/Res/default/Book1.xml"))
             .contains("Dialog1.wav,True,");
     }));
+    // The device's own status updates come every 100 ms, and a busy machine may let none of
+    // them fall inside the line: one is sent once the sound is inside it, as its timer would.
+    ASSERT_TRUE(waitFor([&] { return mmControl1().mode() != mci::ModePlaying || mmControl1().position() > 1000; }));
+    ASSERT_EQ(mmControl1().mode(), mci::ModePlaying);
+    emit mmControl1().statusUpdate();
+    const qint32 seen = state().stopPosition;
+    ASSERT_GT(seen, 1000);
     ASSERT_TRUE(waitFor([&] { return state().playStartPosition == 0; }));  // the listened time is in
     const QString saved =
         QString::fromUtf8(workspace.readFile(QStringLiteral("program/Res/default/Book1.xml")));
     const qsizetype at = saved.indexOf(QStringLiteral("Dialog1.wav,True,"));
-    // From the line's start to the last position a status update saw: most of the line's
-    // 900 ms, less on a busy machine whose updates came late.
+    // From the line's start to the last position a status update saw: at least up to the one
+    // sent above, at most the line's 900 ms.
     const int listened = saved.mid(at).section(u',', 2, 2).toInt();
-    EXPECT_GT(listened, 0);
+    EXPECT_GE(listened, seen - 1000);
     EXPECT_LE(listened, 900);
 }
 

@@ -12,6 +12,7 @@
 #include "speech/pronunciation/pcmsound.h"
 #include "support/privatepulseserver.h"
 #include "support/programstatefixture.h"
+#include "support/waiting.h"
 #include "support/wavfixtures.h"
 
 namespace speech {
@@ -56,8 +57,8 @@ TEST_F(CompareVoiceRecordingTest, RecordsPlaysBackAndChartsBothSounds) {
     window.comparison().recordingLimit().setInterval(700);
     emit window.cmdRecord()->clicked();
     ASSERT_TRUE(window.comparison().recording());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.comparison().busy(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.comparison().busy(); }, 10000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return window.comparison().busy(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window.comparison().busy(); }));
     EXPECT_TRUE(window.cmdRecord()->isEnabled());
 
     const std::optional<PcmSound> mine = readPcmSound(window.comparison().myVoiceFile());

@@ -9,6 +9,7 @@
 #include "fakewaveaudio.h"
 #include "speech/pronunciation/formcomparevoice.h"
 #include "support/programstatefixture.h"
+#include "support/waiting.h"
 #include "support/wavfixtures.h"
 
 namespace speech {
@@ -82,7 +83,7 @@ TEST_F(CompareVoiceTest, TheLimitEndsARecordingWhichThenPlaysBack) {
     EXPECT_TRUE(recorder().commands.contains(QStringLiteral("record")));
     EXPECT_FALSE(recorder().commands.contains(QStringLiteral("save")));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder().playPending; }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return recorder().playPending; }));
     EXPECT_TRUE(recorder().commands.contains(QStringLiteral("save")));
     EXPECT_FALSE(window.cmdRecord()->isEnabled());
     EXPECT_FALSE(window.cmdCompare()->isEnabled());
@@ -90,7 +91,7 @@ TEST_F(CompareVoiceTest, TheLimitEndsARecordingWhichThenPlaysBack) {
     EXPECT_FALSE(window.cmdPlayMyVoice()->isEnabled());
 
     recorder().finishPlay();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.cmdRecord()->isEnabled(); }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return window.cmdRecord()->isEnabled(); }));
     EXPECT_EQ(window.cmdRecord()->text(), QStringLiteral("Record"));
     EXPECT_TRUE(window.cmdPlayMainVoice()->isEnabled());
 

@@ -19,6 +19,7 @@
 #include "support/fakemessageboxes.h"
 #include "support/ffmpegsounds.h"
 #include "support/programstatefixture.h"
+#include "support/waiting.h"
 #include "support/wavfixtures.h"
 
 using coursedata::PageObject;
@@ -268,8 +269,8 @@ TEST_F(FormSoundScriptTest, PlayAndPlayLoopMoveTheCursor) {
     EXPECT_TRUE(graph->cursorShown());
     const int start = graph->cursorX();
     EXPECT_EQ(start, 2000 * 10 / 15);  // 200 ms of 1500 over 10000
-    EXPECT_TRUE(QTest::qWaitFor([&] { return graph->cursorX() > start + 1000; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.model().stopped(); }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return graph->cursorX() > start + 1000; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return view.model().stopped(); }));
     EXPECT_FALSE(graph->cursorShown());
     EXPECT_TRUE(view.cmdPlay->isEnabled());
 

@@ -12,6 +12,7 @@
 #include "speech/recognition/commandgrammar.h"
 #include "spokenfixtures.h"
 #include "support/privatepulseserver.h"
+#include "support/waiting.h"
 
 namespace platform {
 namespace {
@@ -50,7 +51,7 @@ TEST(MicrophoneRecognizerTest, ASentencePlayedIntoTheInputIsRecognised) {
     recognizer->setEvents(std::move(events));
     ASSERT_TRUE(recognizer->startListening(&error)) << error.toStdString();
     ASSERT_TRUE(server.play(sentence));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return phraseHeard >= 0; }, 10000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return phraseHeard >= 0; }));
     recognizer->stopListening();
     EXPECT_EQ(phraseHeard, 3);
 }

@@ -15,6 +15,7 @@
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/tempworkspace.h"
+#include "support/waiting.h"
 #include "support/wavfixtures.h"
 
 namespace speech {
@@ -213,7 +214,7 @@ TEST_F(PronunciationWindowTest, PlaybackMarkersAndTheMicrophone) {
     device_->position(500);
     EXPECT_EQ(window->practice().markerX(), 240);  // half of 480 pixels
     device_->finishPlay();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return harness.fake->listening; }, 1000));
+    EXPECT_TRUE(testsupport::waitFor([this] { return harness.fake->listening; }));
     EXPECT_FALSE(window->practice().line1Visible());
 
     emit window->myButtons()[Window::PlayMine]->click();
@@ -221,7 +222,7 @@ TEST_F(PronunciationWindowTest, PlaybackMarkersAndTheMicrophone) {
     EXPECT_TRUE(window->practice().line2Visible());
     EXPECT_TRUE(device_->commands.last() == QStringLiteral("play"));
     device_->finishPlay();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return harness.fake->listening; }, 1000));
+    EXPECT_TRUE(testsupport::waitFor([this] { return harness.fake->listening; }));
     EXPECT_TRUE(messages.shown.empty());
 }
 
