@@ -79,12 +79,23 @@ bool MediaEngine::makePlayer() {
     stallWatch_ = new QTimer(this);
     stallWatch_->setInterval(StallCheckMs);
     connect(stallWatch_, &QTimer::timeout, this, &MediaEngine::checkProgress);
+    reopenTimeout_ = new QTimer(this);
+    reopenTimeout_->setSingleShot(true);
+    reopenTimeout_->setInterval(LoadTimeoutMs);
+    connect(reopenTimeout_, &QTimer::timeout, this,
+            [this] { reopeningFailed(QStringLiteral("The sound could not be opened again in time")); });
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
+        if (reopening_)
+            reopeningSettled(status);
+        else if (status == QMediaPlayer::EndOfMedia)
             emit endOfMedia();
     });
     connect(player_, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error error, const QString& text) {
+                if (error != QMediaPlayer::NoError && reopening_ && !loading_) {
+                    reopeningFailed(text);
+                    return;
+                }
                 if (loading_ || !loaded_ || error == QMediaPlayer::NoError)
                     return;
                 qCWarning(lcPlatform).noquote() << "Playing" << source_ << "failed:" << text;
@@ -108,22 +119,26 @@ bool MediaEngine::load(const QString& nativePath) {
     if (!isAvailable())
         return false;  // errorText() says why
     errorText_.clear();
-    if (!reopening_)
-        setVideoSize(QSize());
+    setVideoSize(QSize());
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    auto settled = [this] {
+    // Only an error of this load counts: the player keeps reporting the last one it had.
+    bool failed = false;
+    auto settled = [&] {
         const auto status = player_->mediaStatus();
-        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia ||
-               player_->error() != QMediaPlayer::NoError;
+        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia || failed;
     };
     connect(player_, &QMediaPlayer::mediaStatusChanged, &loop, [&] {
         if (settled())
             loop.quit();
     });
-    connect(player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+    connect(player_, &QMediaPlayer::errorOccurred, &loop, [&](QMediaPlayer::Error error) {
+        failed = failed || error != QMediaPlayer::NoError;
+        if (failed)
+            loop.quit();
+    });
     loading_ = true;
     player_->setSource(QUrl::fromLocalFile(nativePath));
     if (!settled()) {
@@ -132,7 +147,7 @@ bool MediaEngine::load(const QString& nativePath) {
     }
     loading_ = false;
     if (player_->mediaStatus() != QMediaPlayer::LoadedMedia) {
-        errorText_ = player_->error() != QMediaPlayer::NoError
+        errorText_ = failed || player_->mediaStatus() == QMediaPlayer::InvalidMedia
                          ? player_->errorString()
                          : QStringLiteral("The sound could not be loaded in time");
         qCWarning(lcPlatform) << "Cannot play" << nativePath << ":" << errorText_;
@@ -147,6 +162,14 @@ bool MediaEngine::load(const QString& nativePath) {
 }
 
 void MediaEngine::unload() {
+    if (reopening_) {
+        reopening_.reset();
+        reopenTimeout_->stop();
+        player_->stop();
+        player_->setSource(QUrl());
+        return;
+    }
+    heldAt_.reset();
     if (!loaded_)
         return;
     loaded_ = false;
@@ -164,12 +187,20 @@ qint64 MediaEngine::duration() const {
 qint64 MediaEngine::position() const {
     if (reopening_)
         return reopening_->position;
+    if (heldAt_)
+        return *heldAt_;
     return loaded_ ? player_->position() : 0;
 }
 
 void MediaEngine::playFrom(qint64 ms) {
+    if (reopening_) {
+        reopening_->position = ms;
+        reopening_->paused = false;
+        return;
+    }
     if (!loaded_)
         return;
+    heldAt_.reset();
     // Paused first: a stopped player (or one at the end) forgets a position set before play.
     player_->pause();
     player_->setPosition(ms);
@@ -178,15 +209,27 @@ void MediaEngine::playFrom(qint64 ms) {
 }
 
 void MediaEngine::pause() {
-    if (!loaded_)
+    if (reopening_) {
+        reopening_->paused = true;
+        return;
+    }
+    if (!loaded_ || heldAt_)
         return;
     stallWatch_->stop();
     player_->pause();
 }
 
 void MediaEngine::seek(qint64 ms) {
+    if (reopening_) {
+        reopening_->position = ms;
+        return;
+    }
     if (!loaded_)
         return;
+    if (heldAt_) {
+        heldAt_ = ms;
+        return;
+    }
     player_->setPosition(ms);
     if (stallWatch_->isActive())
         watchFromHere();
@@ -222,15 +265,50 @@ void MediaEngine::checkProgress() {
     reopenAt(position);
 }
 
-// Opens the file anew and plays on from `ms`. Meanwhile (the load lets timers run) the engine
-// tells the position and length it had.
+void MediaEngine::reopen() {
+    if (loaded_ && !reopening_)
+        reopenAt(player_->position());
+}
+
+// Opens the file anew and plays on from `ms`, without waiting: meanwhile the engine tells the
+// position and length it had and keeps what it is asked to do for when the file is open.
 void MediaEngine::reopenAt(qint64 ms) {
-    reopening_ = Reopening{ms, duration()};
-    const bool loaded = load(source_);
-    reopening_.reset();
-    if (!loaded)
+    const Reopening reopening{ms, duration()};
+    unload();
+    reopening_ = reopening;
+    reopenTimeout_->start();
+    player_->setSource(QUrl::fromLocalFile(source_));
+    if (player_->mediaStatus() == QMediaPlayer::LoadedMedia)
+        reopeningSettled(QMediaPlayer::LoadedMedia);
+}
+
+void MediaEngine::reopeningSettled(QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::InvalidMedia) {
+        reopeningFailed(player_->errorString());
         return;
-    playFrom(ms);
+    }
+    if (status != QMediaPlayer::LoadedMedia)
+        return;
+    const Reopening reopening = *reopening_;
+    reopening_.reset();
+    reopenTimeout_->stop();
+    loaded_ = true;
+    if (reopening.paused)
+        heldAt_ = reopening.position;
+    else
+        playFrom(reopening.position);
+}
+
+// The file cannot be opened again: nothing is loaded any more, and whoever plays through the
+// engine hears why (while it hears it, position() still tells where the play stood).
+void MediaEngine::reopeningFailed(const QString& text) {
+    reopenTimeout_->stop();
+    errorText_ = text.isEmpty() ? QStringLiteral("The sound could not be opened again") : text;
+    qCWarning(lcPlatform).noquote() << "Cannot open" << source_ << "again:" << errorText_;
+    player_->stop();
+    player_->setSource(QUrl());
+    emit playbackError(errorText_);
+    reopening_.reset();
 }
 
 void MediaEngine::setVideoOutput(QObject* output) {

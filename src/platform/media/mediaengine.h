@@ -2,12 +2,12 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QMediaPlayer>
 #include <QSize>
 #include <QString>
 #include <optional>
 
 class QAudioOutput;
-class QMediaPlayer;
 class QTimer;
 class QVideoFrame;
 class QVideoSink;
@@ -37,7 +37,10 @@ bool mediaBackendAvailable();
 // nearly every time after a quick run of seeks such as a held fast-navigation button). The
 // engine watches a play: once it has moved on from where it started, a position that stands
 // still for over half a second reopens the file and plays on from there. (A play whose output is slow to
-// connect may stand still as long; it is reopened the same way and loses nothing.)
+// connect may stand still as long; it is reopened the same way and loses nothing.) The reopening runs
+// in the background: what the caller asks meanwhile (play from, pause, seek) takes effect once the
+// file is open again, an unload or another load ends it, and a reopening that fails reports
+// `playbackError`.
 class MediaEngine : public QObject {
     Q_OBJECT
 public:
@@ -51,13 +54,17 @@ public:
     // a few seconds. False with errorText() when it cannot be played.
     bool load(const QString& nativePath);
     void unload();
-    bool isLoaded() const { return loaded_; }
+    bool isLoaded() const { return loaded_ || reopening_.has_value(); }
 
     qint64 duration() const;  // ms
     qint64 position() const;  // ms
     void playFrom(qint64 ms);
     void pause();
     void seek(qint64 ms);
+    // Opens the loaded file again and plays on from where it is (or stays paused there, when a
+    // pause comes before it is open): what the stall watch does to a stalled play.
+    void reopen();
+    bool isReopening() const { return reopening_.has_value(); }
 
     void setVolume(double level);  // 0.0 to 1.0
     void setMuted(bool muted);
@@ -84,6 +91,8 @@ private:
     void watchFromHere();
     void checkProgress();
     void reopenAt(qint64 ms);
+    void reopeningSettled(QMediaPlayer::MediaStatus status);
+    void reopeningFailed(const QString& text);
     void frameShown(const QVideoFrame& frame);
     void setVideoSize(QSize size);
 
@@ -106,12 +115,18 @@ private:
     qint64 lastPosition_ = 0;  // the position the watch saw last
     bool movedOn_ = false;     // the play has left watchStart_
     QElapsedTimer standing_;   // since the position last changed
-    // What position() and duration() tell while the file is opened again.
+    // While the file is opened again: what position() and duration() tell, and whether the play
+    // goes on from `position` once it is open or waits there paused.
     struct Reopening {
         qint64 position = 0;
         qint64 duration = 0;
+        bool paused = false;
     };
     std::optional<Reopening> reopening_;
+    QTimer* reopenTimeout_ = nullptr;
+    // A reopened file asked to wait paused: the player stays stopped until the next play, and
+    // this is the position (a stopped player forgets one set before it plays).
+    std::optional<qint64> heldAt_;
 };
 
 }  // namespace platform

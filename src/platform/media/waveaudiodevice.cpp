@@ -48,6 +48,7 @@ WaveAudioDevice::WaveAudioDevice(QObject* parent) : WaveAudio(parent) {
         if (mode_ == mci::ModePlaying)
             finishPlay();
     });
+    connect(engine_, &MediaEngine::playbackError, this, &WaveAudioDevice::playFailed);
 }
 
 WaveAudioDevice::~WaveAudioDevice() = default;
@@ -292,6 +293,23 @@ void WaveAudioDevice::finishPlay() {
     if (notifyPending_) {
         notifyPending_ = false;
         notifyDone(mci::NotifySuccessful);
+    }
+}
+
+// The engine lost the sound while it played (it could not open the file again after a stall):
+// the play stops where it was, a notified play reports failure, and the next play opens the
+// file anew.
+void WaveAudioDevice::playFailed(const QString& reason) {
+    engineCurrent_ = false;
+    if (mode_ != mci::ModePlaying)
+        return;
+    heldPosition_ = qMin(engine_->position(), playEnd_);
+    endTimer_->stop();
+    mode_ = mci::ModeStopped;
+    fail(QStringLiteral("Playing %1 stopped: %2").arg(fileName(), reason));
+    if (notifyPending_) {
+        notifyPending_ = false;
+        notifyDone(mci::NotifyFailure);
     }
 }
 

@@ -50,6 +50,7 @@ private:
     bool isRecordingOpen() const;
     void interruptPlay();
     void finishPlay();
+    void playFailed(const QString& reason);
     void finishRecording();
     void checkEnd();
     bool prepareEngine();
