@@ -17,28 +17,31 @@ namespace {
 constexpr qint64 WindowSampleStride = 32;
 constexpr int WindowsPerSecond = 20;
 // The samples are read in runs of this many bytes (a multiple of every frame size) through a
-// buffer kept from sound to sound, which stays in the cache while its run is weighed.
-constexpr qint64 ReadRunBytes = 64 * 1024;
+// buffer kept from sound to sound (one per thread), which stays in the cache while its run is
+// weighed; larger runs save calls into the system, smaller ones leave the cache sooner.
+constexpr qint64 ReadRunBytes = 128 * 1024;
 
 // -32768 counts as 32767.
 qint32 magnitudeOf(qint32 sample) {
     return std::min(std::abs(sample), 32767);
 }
 
-// The signed maximum of the samples, at least 0 (negative samples never raise it), eight
-// samples side by side, so that no step waits for the one before it.
+// The signed maximum of the samples, at least 0 (negative samples never raise it): sixteen
+// samples a step in two rows of eight side by side, so that no step waits for the one before.
 qint32 signedMaximum(const std::vector<qint16>& samples) {
     using Eight = qint16 __attribute__((vector_size(16)));
-    Eight largest{};
+    Eight largest[2] = {};
     size_t k = 0;
-    for (; k + 8 <= samples.size(); k += 8) {
-        Eight next;
-        std::memcpy(&next, samples.data() + k, sizeof next);
-        largest = next > largest ? next : largest;
+    for (; k + 16 <= samples.size(); k += 16) {
+        for (int row = 0; row < 2; ++row) {
+            Eight next;
+            std::memcpy(&next, samples.data() + k + 8 * row, sizeof next);
+            largest[row] = next > largest[row] ? next : largest[row];
+        }
     }
     qint16 result = 0;
     for (int lane = 0; lane < 8; ++lane)
-        result = std::max<qint16>(result, largest[lane]);
+        result = std::max({result, largest[0][lane], largest[1][lane]});
     for (; k < samples.size(); ++k)
         result = std::max(result, samples[k]);
     return result;
@@ -112,8 +115,9 @@ private:
             qint64 frame = start < first ? start + (first - start + WindowSampleStride - 1) /
                                                        WindowSampleStride * WindowSampleStride
                                          : start;
+            const qint64 stop = std::min(last + 1, end);
             qint64 sum = 0;
-            for (; frame <= last && frame < end; frame += WindowSampleStride)
+            for (; frame < stop; frame += WindowSampleStride)
                 sum += magnitudeOf(sampleAt(frame - first));
             windowSums_[n] += sum;
         }

@@ -13,10 +13,11 @@ namespace speech {
 class PcmSound {
 public:
     // Reads a PCM wave file (a program path text) through PcmView; nothing, with a log line,
-    // when it is missing or not PCM that PcmView reads. The sample bytes are read in one go
-    // into a buffer kept from sound to sound and weighed there while they are still in the
+    // when it is missing or not PCM that PcmView reads. The sample bytes are read in runs
+    // through a small buffer kept from sound to sound and weighed while they are still in the
     // cache: a take costs about a copy from the page cache (fresh memory, or a mapping of the
-    // file, costs a fault per page and the unmapping besides).
+    // file, costs a fault per page and the unmapping besides), and no more than the few values
+    // kept stays in memory.
     static std::optional<PcmSound> read(const QString& path);
 
     // The sample bytes the program takes: from the first sample to the file's end rounded down
