@@ -2,7 +2,11 @@
 
 #include <QImage>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
+#include "speech/audio/pcmview.h"
 #include "speech/pronunciation/envelope.h"
 #include "speech/pronunciation/loudnesscharts.h"
 #include "speech/pronunciation/pcmsound.h"
@@ -139,6 +143,60 @@ TEST(PronunciationEnvelope, LinesFromTheFirstDrawnSample) {
     EXPECT_EQ(envelope.line(0).from, QPoint(221, 50));  // x = 22050 ÷ 100 + 1
     EXPECT_EQ(envelope.line(0).to, QPoint(222, 25));    // 16384 ÷ (32767 ÷ 50) = 25
     EXPECT_EQ(envelope.line(1).to.x(), 2);              // the next one from the first drawn
+}
+
+// A sound longer than one read of its samples, its samples all different: every tenth sample,
+// the loudness and the windows are the whole sound's, wherever a read ends.
+TEST(PronunciationSound, ValuesOfASoundLongerThanARead) {
+    const struct {
+        const char* name;
+        quint16 channels;
+        quint16 bits;
+    } cases[] = {{"16-bit mono", 1, 16}, {"16-bit stereo", 2, 16}, {"8-bit mono", 1, 8}};
+    testsupport::TempWorkspace ws;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 frames = 3 * 44100 + 4;
+        const int frameBytes = c.channels * c.bits / 8;
+        QByteArray data(frames * frameBytes, '\0');
+        for (qint64 i = 0; i < data.size(); ++i)
+            data[i] = static_cast<char>((i * 7919) % 251);
+        const WavFormat format = WavFormat::pcm(44100, c.channels, c.bits);
+        const QString path =
+            ws.writeFile(QStringLiteral("long.wav"), testsupport::formatAndDataWave(format, data));
+        const auto sampleAt = [&](qint64 frame) -> qint32 {
+            return frame < frames
+                       ? PcmView::monoSample(data.constData() + frame * frameBytes, c.bits, c.channels)
+                       : 0;
+        };
+        const std::optional<PcmSound> sound = readPcmSound(path);
+        ASSERT_TRUE(sound);
+
+        const Envelope envelope = envelopeOf(*sound, QSize(480, 130));
+        qint64 first = 0;
+        while (sampleAt(first) == 0)
+            first += 10;
+        EXPECT_EQ(envelope.firstDrawnSample, first);
+        ASSERT_EQ(envelope.drawnSamples.size(), static_cast<size_t>((frames - first + 9) / 10));
+        qint32 loudness = 0;
+        for (size_t k = 0; k < envelope.drawnSamples.size(); ++k) {
+            const qint32 sample = sampleAt(first + 10 * static_cast<qint64>(k));
+            ASSERT_EQ(envelope.drawnSamples[k], sample) << k;
+            loudness = std::max(loudness, sample);
+        }
+        EXPECT_EQ(envelope.values.loudness, loudness);
+
+        const qint64 step = format.bytesPerSecond / 20;
+        std::vector<qint32> windows;
+        for (qint64 start = 0; start <= data.size() && windows.size() < 39; start += step) {
+            qint64 sum = 0;
+            qint64 count = 0;
+            for (qint64 distance = 0; distance <= step; distance += 32 * frameBytes, ++count)
+                sum += std::min(std::abs(sampleAt((start + distance) / frameBytes)), 32767);
+            windows.push_back(static_cast<qint32>(std::nearbyint(double(sum) / double(count))));
+        }
+        EXPECT_EQ(loudnessWindows(*sound), windows);
+    }
 }
 
 qint64 samplesOfBytes(qint64 bytes) {

@@ -68,17 +68,22 @@ double PcmView::byteDistanceAtMs(double ms) const {
 QByteArray PcmView::readFrameBytes(qint64 first, qint64 count) const {
     first = qBound<qint64>(0, first, frameCount());
     count = qBound<qint64>(0, count, frameCount() - first);
-    if (count == 0 || !file_->seek(dataOffset() + first * frameBytes()))
-        return {};
-    QByteArray bytes = file_->read(count * frameBytes());
-    bytes.truncate(bytes.size() / frameBytes() * frameBytes());
+    QByteArray bytes(count * frameBytes(), Qt::Uninitialized);
+    bytes.truncate(readFrameBytes(first, count, bytes.data()));
     return bytes;
 }
 
-const char* PcmView::mapFrameBytes() const {
-    if (frameCount() == 0)
-        return nullptr;
-    return reinterpret_cast<const char*>(file_->map(dataOffset(), frameCount() * frameBytes()));
+qint64 PcmView::readFrameBytes(qint64 first, qint64 count, char* into) const {
+    first = qBound<qint64>(0, first, frameCount());
+    count = qBound<qint64>(0, count, frameCount() - first);
+    if (count == 0)
+        return 0;
+    // Runs read one after another need no seek (each costs a call into the system).
+    const qint64 at = dataOffset() + first * frameBytes();
+    if (file_->pos() != at && !file_->seek(at))
+        return 0;
+    const qint64 read = file_->read(into, count * frameBytes());
+    return read < 0 ? 0 : read / frameBytes() * frameBytes();
 }
 
 std::vector<qint16> PcmView::readFrames(qint64 first, qint64 count) const {

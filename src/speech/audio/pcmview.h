@@ -72,9 +72,9 @@ public:
     // The bytes of the frames [first, first + count) as the file holds them (cut to the frames
     // the data holds), for a reader that decodes only the frames it weighs, with monoSample.
     QByteArray readFrameBytes(qint64 first, qint64 count) const;
-    // All whole frames' bytes mapped into memory (no copy), valid while this view lives; null
-    // when the file cannot be mapped (the caller then reads them).
-    const char* mapFrameBytes() const;
+    // The same bytes into `into`, which has room for `count` frames (a buffer the caller keeps
+    // and reuses); the number of bytes read, whole frames only.
+    qint64 readFrameBytes(qint64 first, qint64 count, char* into) const;
 
     // One frame of such bytes as one channel: 16-bit little-endian signed, 8-bit unsigned
     // widened ((b − 128) × 256), the two channels of a stereo frame averaged.

@@ -1,6 +1,5 @@
 #include "speech/pronunciation/envelope.h"
 
-#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
@@ -13,8 +12,7 @@ namespace speech {
 
 namespace {
 
-constexpr int DrawnSampleStride = 10;  // every tenth sample is weighed and drawn
-constexpr double GaugeScale = 90;      // pixels of a gauge's colour scale
+constexpr double GaugeScale = 90;  // pixels of a gauge's colour scale
 
 int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));  // the default rounding mode: halves to even
@@ -25,32 +23,6 @@ double ratio(double a, double b) {
     if (a == 0 || b == 0)
         return 0;
     return a == b ? 1 : std::min(a, b) / std::max(a, b);
-}
-
-}  // namespace
-
-namespace {
-
-// The weighing of every tenth sample, over a reader of the sound's samples: nothing is drawn
-// before the first sample that is not 0 (and those zeros never raise the loudness).
-template <typename SampleAt>
-void weighSamples(Envelope& envelope, qint64 frames, SampleAt sampleAt) {
-    qint64 first = 0;
-    while (first < frames && sampleAt(first) == 0)
-        first += DrawnSampleStride;
-    envelope.firstDrawnSample = first;
-    if (first >= frames)
-        return;
-    envelope.drawnSamples.resize(
-        static_cast<size_t>((frames - first + DrawnSampleStride - 1) / DrawnSampleStride));
-    qint16* drawn = envelope.drawnSamples.data();
-    qint32 loudness = 0;
-    for (qint64 i = first; i < frames; i += DrawnSampleStride) {
-        const qint16 sample = sampleAt(i);
-        loudness = std::max<qint32>(loudness, sample);  // the signed maximum: negative samples never raise it
-        *drawn++ = sample == -32768 ? qint16(-32767) : sample;
-    }
-    envelope.values.loudness = loudness;
 }
 
 }  // namespace
@@ -73,20 +45,22 @@ Envelope envelopeOf(const PcmSound& sound, QSize scale) {
     envelope.samplesPerColumn = std::max<qint64>(1, bytesPerColumn / sound.frameBytes);
     envelope.valuePerPixel = std::max(1, 32767 / std::max(1, scale.height() / 2));
 
-    const qint64 frames = sound.frameCount();
-    const char* data = sound.frameData();
-    if (sound.bitsPerSample == 16 && sound.channels == 1)
-        weighSamples(envelope, frames, [data](qint64 i) { return qFromLittleEndian<qint16>(data + 2 * i); });
-    else
-        weighSamples(envelope, frames, [&sound](qint64 i) { return sound.at(i); });
+    // Nothing is drawn before the first weighed sample that is not 0 (and those zeros never
+    // raise the loudness).
+    const std::vector<qint16>& tenths = sound.tenthSamples();
+    const auto first = std::find_if(tenths.begin(), tenths.end(), [](qint16 sample) { return sample != 0; });
+    envelope.firstDrawnSample = (first - tenths.begin()) * WeighedSampleStride;
+    envelope.drawnSamples.assign(first, tenths.end());
+    envelope.values.loudness = sound.tenthsMaximum();
     return envelope;
 }
 
 EnvelopeLine Envelope::line(size_t k) const {
     const auto heightOf = [this](qint32 sample) {
-        return roundHalfEven(zeroLine - double(sample) / valuePerPixel);
+        // -32768 is drawn as -32767.
+        return roundHalfEven(zeroLine - double(std::max(sample, -32767)) / valuePerPixel);
     };
-    const qint64 fromFirst = static_cast<qint64>(k) * DrawnSampleStride;
+    const qint64 fromFirst = static_cast<qint64>(k) * WeighedSampleStride;
     const int x = static_cast<int>((k == 0 ? firstDrawnSample : fromFirst) / samplesPerColumn);
     const int fromY = k == 0 ? zeroLine : heightOf(drawnSamples[k - 1]);
     return {QPoint(x + 1, fromY), QPoint(x + 2, heightOf(drawnSamples[k]))};

@@ -34,7 +34,7 @@ struct Envelope {
     int zeroLine = 0;                  // the picture's middle
     qint64 samplesPerColumn = 1;       // never 0, however wide the picture
     int valuePerPixel = 1;             // sample value per pixel of height
-    std::vector<qint16> drawnSamples;  // the drawn samples (-32768 taken as -32767)
+    std::vector<qint16> drawnSamples;  // the drawn samples (-32768 is drawn as -32767)
 
     size_t lineCount() const { return drawnSamples.size(); }
     // Line k in the picture's pixels.

@@ -1,27 +1,24 @@
 #pragma once
-#include <QByteArray>
 #include <QString>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "speech/audio/pcmview.h"
-
 namespace speech {
 
-// A sound read once for the pronunciation charts: the bytes of its samples as the file holds
-// them, decoded frame by frame as they are weighed (16-bit signed or 8-bit unsigned widened to
-// 16, the two channels of a stereo sound averaged), and the measures the envelope and the chart
-// windows take from its header.
+// A sound read once for the pronunciation charts: the measures its header gives, and the two
+// things the window weighs it by, taken from its samples in one pass as it is read — every
+// tenth sample (the envelope and the loudness) and the 50 ms loudness windows (the chart).
+// Samples are decoded by format: 16-bit signed, or 8-bit unsigned widened to 16, the two
+// channels of a stereo sound averaged.
 class PcmSound {
 public:
     // Reads a PCM wave file (a program path text) through PcmView; nothing, with a log line,
-    // when it is missing or not PCM that PcmView reads. The samples are mapped from the file
-    // (read when it cannot be mapped) and stay valid while the sound lives.
+    // when it is missing or not PCM that PcmView reads. The sample bytes are read in runs
+    // through a small buffer kept from sound to sound and weighed while they are still in the
+    // cache: a take costs about a copy from the page cache (fresh memory, or a mapping of the
+    // file, costs a fault per page and the unmapping besides), and no more than the few values
+    // kept stays in memory.
     static std::optional<PcmSound> read(const QString& path);
-    PcmSound(PcmSound&&) noexcept;
-    PcmSound& operator=(PcmSound&&) noexcept;
-    ~PcmSound();
 
     // The sample bytes the program takes: from the first sample to the file's end rounded down
     // to a multiple of 4 (on the canonical 44-byte header: the file length less 44, so rounded).
@@ -31,27 +28,23 @@ public:
     int channels = 1;
     int frameBytes = 2;  // bytes of one sample frame, all channels
 
-    qint64 frameCount() const { return frames_; }
-    const char* frameData() const { return data_; }
-    // The sample of a frame (0 past the end) and its magnitude, -32768 counted as 32767.
-    qint16 at(qint64 frame) const {
-        if (frame < 0 || frame >= frames_)
-            return 0;
-        return PcmView::monoSample(data_ + frame * frameBytes, bitsPerSample, channels);
-    }
-    qint32 magnitudeAt(qint64 frame) const {
-        const qint32 sample = at(frame);
-        return sample == -32768 ? 32767 : (sample < 0 ? -sample : sample);
-    }
+    // The samples of frames 0, 10, 20, … of the span's whole frames.
+    const std::vector<qint16>& tenthSamples() const { return tenthSamples_; }
+    // The signed maximum of those samples, at least 0: negative samples never raise it.
+    qint32 tenthsMaximum() const { return tenthsMaximum_; }
+    // The chart's 50 ms loudness windows (loudnessWindows).
+    const std::vector<qint32>& windows() const { return windows_; }
 
 private:
-    explicit PcmSound(std::unique_ptr<PcmView> view);
+    PcmSound() = default;
 
-    std::unique_ptr<PcmView> view_;
-    QByteArray read_;  // the frames, when the file could not be mapped
-    const char* data_ = nullptr;
-    qint64 frames_ = 0;
+    std::vector<qint16> tenthSamples_;
+    qint32 tenthsMaximum_ = 0;
+    std::vector<qint32> windows_;
 };
+
+// Every tenth sample is weighed for the envelope.
+constexpr qint64 WeighedSampleStride = 10;
 
 // Fewer sample bytes than this and a sound is not weighed or charted.
 constexpr qint64 MinimumSampleBytes = 500;
@@ -64,10 +57,12 @@ inline std::optional<PcmSound> readPcmSound(const QString& path) {
 // The chart's 50 ms loudness windows of a sound, the one windowing step of the pronunciation
 // window's chart and the voice comparison's: step = bytes per second ÷ 20, rounded; windows
 // start at 0, step, 2 step, … up to and including the span's end, at most 39; each is the
-// rounded mean magnitude of every 32nd sample frame while its distance from the window's start
-// is not more than the step (frames past the end count 0). None for a sound of fewer than 500
-// sample bytes or without bytes per second.
-std::vector<qint32> loudnessWindows(const PcmSound& sound);
+// rounded mean magnitude (-32768 counted as 32767) of every 32nd sample frame while its
+// distance from the window's start is not more than the step (frames past the end count 0).
+// None for a sound of fewer than 500 sample bytes or without bytes per second.
+inline const std::vector<qint32>& loudnessWindows(const PcmSound& sound) {
+    return sound.windows();
+}
 
 // At most this many windows: 1.95 seconds.
 constexpr int MaximumChartWindows = 39;
