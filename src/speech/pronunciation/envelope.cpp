@@ -47,10 +47,12 @@ Envelope envelopeOf(const PcmSound& sound, QSize scale) {
 
     // Nothing is drawn before the first weighed sample that is not 0 (and those zeros never
     // raise the loudness).
-    const std::vector<qint16>& tenths = sound.tenthSamples();
+    const std::span<const qint16> tenths = sound.tenthSamples();
     const auto first = std::find_if(tenths.begin(), tenths.end(), [](qint16 sample) { return sample != 0; });
-    envelope.firstDrawnSample = (first - tenths.begin()) * WeighedSampleStride;
-    envelope.drawnSamples.assign(first, tenths.end());
+    const size_t skipped = static_cast<size_t>(first - tenths.begin());
+    envelope.firstDrawnSample = static_cast<qint64>(skipped) * WeighedSampleStride;
+    envelope.sampleStore = sound.tenthsStore();
+    envelope.drawnSamples = tenths.subspan(skipped);
     envelope.values.loudness = sound.tenthsMaximum();
     return envelope;
 }

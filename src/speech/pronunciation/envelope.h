@@ -3,7 +3,8 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace speech {
 
@@ -34,7 +35,10 @@ struct Envelope {
     int zeroLine = 0;                  // the picture's middle
     qint64 samplesPerColumn = 1;       // never 0, however wide the picture
     int valuePerPixel = 1;             // sample value per pixel of height
-    std::vector<qint16> drawnSamples;  // the drawn samples (-32768 is drawn as -32767)
+    // The drawn samples (-32768 is drawn as -32767), in the sound's store of tenth samples,
+    // which the envelope keeps.
+    std::span<const qint16> drawnSamples;
+    std::shared_ptr<const qint16[]> sampleStore;
 
     size_t lineCount() const { return drawnSamples.size(); }
     // Line k in the picture's pixels.

@@ -28,7 +28,7 @@ qint32 magnitudeOf(qint32 sample) {
 
 // The signed maximum of the samples, at least 0 (negative samples never raise it): sixteen
 // samples a step in two rows of eight side by side, so that no step waits for the one before.
-qint32 signedMaximum(const std::vector<qint16>& samples) {
+qint32 signedMaximum(std::span<const qint16> samples) {
     using Eight = qint16 __attribute__((vector_size(16)));
     Eight largest[2] = {};
     size_t k = 0;
@@ -52,7 +52,9 @@ qint32 signedMaximum(const std::vector<qint16>& samples) {
 class Weighing {
 public:
     Weighing(const PcmSound& sound, qint64 frames) : frameBytes_(sound.frameBytes) {
-        tenths_.resize(static_cast<size_t>((frames + WeighedSampleStride - 1) / WeighedSampleStride));
+        // Every element is written as its frame is read: no need to clear the store first.
+        tenthCount_ = static_cast<size_t>((frames + WeighedSampleStride - 1) / WeighedSampleStride);
+        tenths_ = std::make_shared_for_overwrite<qint16[]>(tenthCount_);
         windowStep_ = static_cast<qint64>(std::nearbyint(sound.bytesPerSecond / double(WindowsPerSecond)));
         if (sound.spanBytes < MinimumSampleBytes || windowStep_ < 1)
             return;  // not charted
@@ -72,9 +74,10 @@ public:
     }
 
     // The results, for the frames read (a file that ends early counts 0 past its end).
-    std::vector<qint16> tenths() {
-        tenths_.resize(static_cast<size_t>((framesRead_ + WeighedSampleStride - 1) / WeighedSampleStride));
-        return std::move(tenths_);
+    std::shared_ptr<qint16[]> tenths() const { return tenths_; }
+    size_t tenthCount() const {
+        return std::min(tenthCount_,
+                        static_cast<size_t>((framesRead_ + WeighedSampleStride - 1) / WeighedSampleStride));
     }
     std::vector<qint32> windows() const {
         std::vector<qint32> windows;
@@ -89,7 +92,7 @@ private:
     template <typename SampleAt>
     void addTenths(qint64 first, qint64 count, SampleAt sampleAt) {
         const qint64 endTenth = (first + count + WeighedSampleStride - 1) / WeighedSampleStride;
-        qint16* taken = tenths_.data();
+        qint16* taken = tenths_.get();
         const auto take = [&](qint64 k) { taken[k] = sampleAt(k * WeighedSampleStride - first); };
         qint64 k = (first + WeighedSampleStride - 1) / WeighedSampleStride;
         for (; k + 4 <= endTenth; k += 4) {
@@ -124,7 +127,8 @@ private:
     }
 
     int frameBytes_;
-    std::vector<qint16> tenths_;
+    std::shared_ptr<qint16[]> tenths_;
+    size_t tenthCount_ = 0;
     qint64 windowStep_ = 0;
     qint64 windowFrames_ = 1;
     std::vector<qint64> windowSums_;
@@ -174,8 +178,9 @@ std::optional<PcmSound> PcmSound::read(const QString& path) {
         if (count < wanted)
             break;  // the file ended early
     }
-    sound.tenthSamples_ = weighing.tenths();
-    sound.tenthsMaximum_ = signedMaximum(sound.tenthSamples_);
+    sound.tenthsStore_ = weighing.tenths();
+    sound.tenthCount_ = weighing.tenthCount();
+    sound.tenthsMaximum_ = signedMaximum(sound.tenthSamples());
     sound.windows_ = weighing.windows();
     return sound;
 }

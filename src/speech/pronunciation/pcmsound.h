@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace speech {
@@ -28,8 +30,10 @@ public:
     int channels = 1;
     int frameBytes = 2;  // bytes of one sample frame, all channels
 
-    // The samples of frames 0, 10, 20, … of the span's whole frames.
-    const std::vector<qint16>& tenthSamples() const { return tenthSamples_; }
+    // The samples of frames 0, 10, 20, … of the span's whole frames; an envelope drawn from the
+    // sound shares them (tenthsStore) rather than copying them.
+    std::span<const qint16> tenthSamples() const { return {tenthsStore_.get(), tenthCount_}; }
+    const std::shared_ptr<const qint16[]>& tenthsStore() const { return tenthsStore_; }
     // The signed maximum of those samples, at least 0: negative samples never raise it.
     qint32 tenthsMaximum() const { return tenthsMaximum_; }
     // The chart's 50 ms loudness windows (loudnessWindows).
@@ -38,7 +42,8 @@ public:
 private:
     PcmSound() = default;
 
-    std::vector<qint16> tenthSamples_;
+    std::shared_ptr<const qint16[]> tenthsStore_;
+    size_t tenthCount_ = 0;
     qint32 tenthsMaximum_ = 0;
     std::vector<qint32> windows_;
 };
