@@ -59,7 +59,7 @@ TEST_F(WaveViewModelTest, LoadsEachShapeOrRefusesIt) {
     // LIST's "data" for the samples.
     const QByteArray listFirst =
         riffWave(riffChunk("fmt ", formatChunkBody(WavFormat::pcm(44100, 1, 16))) +
-                 riffChunk("LIST", QByteArray("INFOdata\x10\x00\x00\x00 tagged text", 26)) +
+                 riffChunk("LIST", QByteArray("INFOdata\x10\x00\x00\x00 tagged text", 24)) +
                  riffChunk("data", sixteen));
     struct Case {
         const char* name;

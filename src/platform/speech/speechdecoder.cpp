@@ -2,6 +2,8 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/fsg_model.h>
+#include <sphinxbase/jsgf.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -115,6 +117,36 @@ SpeechDecoder::~SpeechDecoder() {
     ps_free(ps_);
 }
 
+// Loads a JSGF grammar text as the search `name`. The library's ps_set_jsgf_string never frees
+// the grammar it parses (some 35 KB a load, and the windows load one each time they open), so
+// the grammar is parsed, built into a state graph, handed over and freed here.
+bool SpeechDecoder::setJsgfSearch(const char* name, const QByteArray& text) {
+    jsgf_t* grammar = jsgf_parse_string(text.constData(), nullptr);
+    if (!grammar)
+        return false;
+    bool loaded = false;
+    if (jsgf_rule_t* rule = jsgf_get_public_rule(grammar)) {
+        const float32 languageWeight = cmd_ln_float32_r(ps_get_config(ps_), "-lw");
+        if (fsg_model_t* graph = jsgf_build_fsg(grammar, rule, ps_get_logmath(ps_), languageWeight)) {
+            loaded = ps_set_fsg(ps_, name, graph) == 0;  // the search keeps its own reference
+            fsg_model_free(graph);
+        }
+    }
+    jsgf_grammar_free(grammar);
+    return loaded;
+}
+
+// Makes `name` the active search. The active one is kept here: the library's ps_get_search
+// leaks an iterator at every call.
+bool SpeechDecoder::useSearch(const char* name) {
+    if (activeSearch_ == name)
+        return true;
+    if (ps_set_search(ps_, name) != 0)
+        return false;
+    activeSearch_ = name;
+    return true;
+}
+
 bool SpeechDecoder::setupWordLoop() {
     QStringList known;
     for (const QString& word : QString::fromLatin1(LoopWords).split(u' ', Qt::SkipEmptyParts)) {
@@ -128,8 +160,7 @@ bool SpeechDecoder::setupWordLoop() {
     const QByteArray jsgf = QStringLiteral("#JSGF V1.0;\ngrammar wordloop;\npublic <words> = (%1)+;\n")
                                 .arg(known.join(QStringLiteral(" | ")))
                                 .toUtf8();
-    loopLoaded_ =
-        ps_set_jsgf_string(ps_, LoopSearch, jsgf.constData()) == 0 && ps_set_search(ps_, LoopSearch) == 0;
+    loopLoaded_ = setJsgfSearch(LoopSearch, jsgf) && useSearch(LoopSearch);
     return loopLoaded_;
 }
 
@@ -172,8 +203,8 @@ bool SpeechDecoder::setGrammar(const QString& jsgf, const QStringList& phrases, 
         return false;
     // The old grammar search is freed when the new one takes its name: the active search is the
     // word loop meanwhile, never a freed one.
-    ps_set_search(ps_, LoopSearch);
-    if (ps_set_jsgf_string(ps_, GrammarSearch, jsgf.toUtf8().constData()) != 0) {
+    useSearch(LoopSearch);
+    if (!setJsgfSearch(GrammarSearch, jsgf.toUtf8())) {
         *error = QStringLiteral("The grammar could not be loaded");
         ps_unset_search(ps_, GrammarSearch);
         return false;
@@ -202,10 +233,7 @@ const char* SpeechDecoder::searchName() const {
 }
 
 void SpeechDecoder::startUtterance() {
-    const char* wanted = searchName();
-    const char* current = ps_get_search(ps_);
-    if (!current || qstrcmp(current, wanted) != 0)
-        ps_set_search(ps_, wanted);
+    useSearch(searchName());
     uttStarted_ = ps_start_utt(ps_) == 0;
     inSpeech_ = false;
     lastHypothesis_.clear();
@@ -257,7 +285,7 @@ void SpeechDecoder::process(std::span<const qint16> samples16k) {
 
 double SpeechDecoder::loopScorePerFrame(const std::vector<qint16>& samples16k) {
     double perFrame = -std::numeric_limits<double>::infinity();
-    if (!loopLoaded_ || ps_set_search(ps_, LoopSearch) != 0)
+    if (!loopLoaded_ || !useSearch(LoopSearch))
         return perFrame;
     if (ps_start_utt(ps_) == 0) {
         ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, TRUE);

@@ -83,6 +83,8 @@ private:
     double loopScorePerFrame(const std::vector<qint16>& samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
     bool setupWordLoop();
+    bool setJsgfSearch(const char* name, const QByteArray& text);
+    bool useSearch(const char* name);
     const char* searchName() const;
 
     ps_decoder_s* ps_ = nullptr;
@@ -92,6 +94,7 @@ private:
     bool loopLoaded_ = false;
     bool dictationLoaded_ = false;
     bool dictation_ = false;
+    const char* activeSearch_ = nullptr;  // one of the search names, as last set
     Listener listener_;
 
     std::unique_ptr<MonoResampler> resampler_;

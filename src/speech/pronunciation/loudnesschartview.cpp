@@ -21,8 +21,11 @@ QChartView* makeLoudnessChartView(QWidget* parent, const QString& name, const QR
 void showLoudnessSeries(QChartView& view, int rowCount, const std::vector<LoudnessSeries>& series) {
     QChart* chart = view.chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // A removed axis is no longer the chart's: it goes with the series it served.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     auto* rows = new QValueAxis(chart);
     auto* loudness = new QValueAxis(chart);
     rows->setRange(1, std::max(2, rowCount));
