@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "coursedata/archives/packers.h"
 #include "coursedata/dictionaryfiles/dictionaryindex.h"
@@ -47,6 +48,7 @@ protected:
         writeShortMeanings({{"APPLE", "sib"}, {"BANK", "bank-meaning"}, {"CAT", "gorbeh"}});
         QObject::connect(clips.get(), &platform::ClipPlayer::clipPlayed,
                          [this](const QString& file, qint64, qint64, bool) { played << file; });
+        serviceSet.emplace(dictionary::DictionaryWindowServices{*paths, shaper, *clips, neighbours, neighbours, {}});
     }
 
     static QStringList latin(std::initializer_list<const char*> texts) {
@@ -92,6 +94,8 @@ protected:
     coursedata::PersianShaper shaper{table};
     std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     testsupport::FakeNeighbours neighbours;
-    dictionary::DictionaryWindowServices services{*paths, shaper, *clips, neighbours, neighbours, {}};
+    // The path resolver exists only from SetUp on, and so do the services over it.
+    dictionary::DictionaryWindowServices& services() { return *serviceSet; }
+    std::optional<dictionary::DictionaryWindowServices> serviceSet;
     QStringList played;  // the files the clip player was asked to play
 };

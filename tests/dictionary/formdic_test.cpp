@@ -27,7 +27,7 @@ protected:
         DictionaryWindowFixture::TearDown();
     }
     FormDic& open() {
-        window = std::make_unique<FormDic>(services);
+        window = std::make_unique<FormDic>(services());
         window->load();
         window->show();
         window->activate();

@@ -26,7 +26,7 @@ protected:
     }
 
     FormVelmoraDic& open(const QString& word = {}) {
-        window = std::make_unique<FormVelmoraDic>(services, word);
+        window = std::make_unique<FormVelmoraDic>(services(), word);
         window->load();
         window->show();
         window->activate();
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(DictionaryWindow, AHandedOverWordIsLookedUpAtLoadAndTheRequestCleared) {
-    window = std::make_unique<FormVelmoraDic>(services, QStringLiteral("bank"));
+    window = std::make_unique<FormVelmoraDic>(services(), QStringLiteral("bank"));
     window->load();
     EXPECT_TRUE(window->searchRequest());
     EXPECT_EQ(window->textSearch()->text(), QStringLiteral("bank"));

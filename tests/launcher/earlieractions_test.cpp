@@ -537,7 +537,9 @@ TEST_F(EarlierActionsTest, SorbenneUnitPageExitQuestionComesFromTheCourseTexts) 
         press(c.edition, c.button, c.pack);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, QString::fromUtf8(c.question));
-        EXPECT_EQ(asked, c.edition == 2 && c.pack == 100 ? QList<int>{147} : QList<int>());
+        // Compared as standard vectors: comparing two empty QLists hands null pointers to memcmp.
+        EXPECT_EQ(std::vector<int>(asked.cbegin(), asked.cend()),
+                  c.edition == 2 && c.pack == 100 ? std::vector<int>{147} : std::vector<int>());
         EXPECT_EQ(ends, 1);
     }
 }

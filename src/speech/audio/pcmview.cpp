@@ -90,6 +90,8 @@ std::vector<qint16> PcmView::readFrames(qint64 first, qint64 count) const {
     std::vector<qint16> samples;
     const QByteArray bytes = readFrameBytes(first, count);
     const qint64 values = bytes.size() / frameBytes() * channels();
+    if (values == 0)
+        return samples;  // nothing read: an empty array has no data to decode from
     samples.resize(static_cast<size_t>(values));
     const char* data = bytes.constData();
     if (bitsPerSample() == 16) {
