@@ -27,6 +27,8 @@ constexpr int StallMs = 600;
 constexpr int StallCheckMs = 100;
 // A play this near the end of the media is ending, not stalled.
 constexpr qint64 EndMarginMs = 50;
+// A play has moved on once its position is this far past where it started or jumped to.
+constexpr qint64 MovedOnMs = 50;
 
 }  // namespace
 
@@ -205,7 +207,7 @@ void MediaEngine::playFrom(qint64 ms) {
     player_->pause();
     player_->setPosition(ms);
     player_->play();
-    watchFromHere();
+    watchFrom(ms);
 }
 
 void MediaEngine::pause() {
@@ -232,14 +234,16 @@ void MediaEngine::seek(qint64 ms) {
     }
     player_->setPosition(ms);
     if (stallWatch_->isActive())
-        watchFromHere();
+        watchFrom(ms);
 }
 
-// A play starts or jumps: the position stands still until the output has taken the first
-// sound, which is no stall.
-void MediaEngine::watchFromHere() {
-    watchStart_ = player_->position();
-    lastPosition_ = watchStart_;
+// A play starts or jumps to `ms`: the position stands still until the output has taken the
+// first sound, which is no stall, however long a busy machine takes to open the output. The
+// position the player tells meanwhile may still be the old one, or the new place: neither is
+// moving on, only a position past the new place is.
+void MediaEngine::watchFrom(qint64 ms) {
+    watchStart_ = ms;
+    lastPosition_ = player_->position();
     movedOn_ = false;
     standing_.start();
     stallWatch_->start();
@@ -252,7 +256,7 @@ void MediaEngine::checkProgress() {
     }
     const qint64 position = player_->position();
     if (position != lastPosition_) {
-        movedOn_ = movedOn_ || position != watchStart_;
+        movedOn_ = movedOn_ || position > watchStart_ + MovedOnMs;
         lastPosition_ = position;
         standing_.start();
         return;

@@ -88,7 +88,7 @@ private:
     // Makes the player and its output once; false when there is no backend (errorText says so).
     bool makePlayer();
     void connectVideoOutput();
-    void watchFromHere();
+    void watchFrom(qint64 ms);
     void checkProgress();
     void reopenAt(qint64 ms);
     void reopeningSettled(QMediaPlayer::MediaStatus status);
@@ -113,7 +113,7 @@ private:
     QTimer* stallWatch_ = nullptr;
     qint64 watchStart_ = 0;    // where the play started or last jumped to
     qint64 lastPosition_ = 0;  // the position the watch saw last
-    bool movedOn_ = false;     // the play has left watchStart_
+    bool movedOn_ = false;     // the play has moved on past watchStart_
     QElapsedTimer standing_;   // since the position last changed
     // While the file is opened again: what position() and duration() tell, and whether the play
     // goes on from `position` once it is open or waits there paused.
