@@ -6,10 +6,9 @@
 #include <QMouseEvent>
 
 #include "core/state/appstate.h"
+#include "editor/dialogs/dialogpaint.h"
 #include "editor/dialogs/textsample.h"
 #include "skins/button/button.h"
-#include "skins/controls/olecolor.h"
-#include "skins/pictures/resourcepicture.h"
 
 namespace editor {
 namespace {
@@ -27,14 +26,8 @@ bool designMode() {
     return core::appState().modes.designMode;
 }
 
-QImage libraryPicture(const QString& name) {
-    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
-}
-
 void showColor(QLabel* swatch, qint32 color) {
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, skins::colorFromOle(static_cast<quint32>(color)));
-    swatch->setPalette(palette);
+    setRecordColor(swatch, QPalette::Window, color);
 }
 
 QLabel* swatch(QWidget* parent, const char* name, int left) {
@@ -128,10 +121,7 @@ void FormBoxNew::formActivate() {
 }
 
 void FormBoxNew::paintLine(int index, const QColor& color) {
-    QLabel* line = pictureLine[static_cast<std::size_t>(index)];
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, color);
-    line->setPalette(palette);
+    setPaletteColor(pictureLine[static_cast<std::size_t>(index)], QPalette::Window, color);
 }
 
 QColor FormBoxNew::lineColor(int index) const {

@@ -4,14 +4,12 @@
 #include <QMouseEvent>
 #include <cstring>
 
-#include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
+#include "editor/dialogs/dialogpaint.h"
 #include "editor/dialogs/textsample.h"
 #include "platform/text/codepages.h"
 #include "player/painter/symbolfonts.h"
 #include "skins/button/button.h"
-#include "skins/controls/olecolor.h"
-#include "skins/pictures/resourcepicture.h"
 
 namespace editor {
 namespace {
@@ -44,14 +42,7 @@ QFont symbolFont(qint16 points) {
 }
 
 void setTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
-QImage libraryPicture(const char* name) {
-    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(),
-                                      QString::fromLatin1(name));
+    setPaletteColor(label, QPalette::WindowText, color);
 }
 
 }  // namespace
@@ -130,10 +121,8 @@ bool FormCheck::transparent() const {
 void FormCheck::showSample() {
     signsSample->setText(sampleSign_ >= 0 ? signSymbol(sampleSign_) : QString());
     signsSample->setFont(symbolFont(sampleSize_));
-    QPalette palette = signsSample->palette();
-    palette.setColor(QPalette::WindowText, skins::colorFromOle(static_cast<quint32>(color_)));
-    palette.setColor(QPalette::Window, skins::colorFromOle(static_cast<quint32>(backColor_)));
-    signsSample->setPalette(palette);
+    setRecordColor(signsSample, QPalette::WindowText, color_);
+    setRecordColor(signsSample, QPalette::Window, backColor_);
     signsSample->setAutoFillBackground(!transparent());
 }
 
@@ -196,8 +185,8 @@ void FormCheck::disableBackcolorButton(bool disable) {
     skins::Button* back = skinButton("MyButtons", 1);
     if (back == nullptr)
         return;
-    const QImage picture = libraryPicture(disable ? "MainForm_Tools_Check_BackColor_Disable"
-                                                  : "MainForm_Tools_Check_BackColor_UP");
+    const QImage picture = libraryPicture(disable ? QStringLiteral("MainForm_Tools_Check_BackColor_Disable")
+                                                  : QStringLiteral("MainForm_Tools_Check_BackColor_UP"));
     if (!picture.isNull())
         back->setPicture(picture);
     back->setEnabled(!disable);

@@ -9,8 +9,8 @@
 #include "core/dialogs/commondialogs.h"
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressrecorder.h"
+#include "editor/dialogs/dialogpaint.h"
 #include "editor/dialogs/textsample.h"
-#include "skins/controls/olecolor.h"
 
 namespace editor {
 namespace {
@@ -36,12 +36,6 @@ void chooseStored(QComboBox* list, const QString& field) {
     const int n = static_cast<int>(coursedata::leadingNumber(coursedata::fieldText(field)));
     if (n >= 1 && n <= list->count())
         list->setCurrentIndex(n - 1);
-}
-
-void setSampleColor(QLabel* sample, QPalette::ColorRole role, qint32 color) {
-    QPalette palette = sample->palette();
-    palette.setColor(role, skins::colorFromOle(static_cast<quint32>(color)));
-    sample->setPalette(palette);
 }
 
 }  // namespace
@@ -74,7 +68,7 @@ FormCheckBox::FormCheckBox(coursedata::PageObject& currentObject, core::CommonDi
     pictureCheckBoxSize->setObjectName(QStringLiteral("PictureCheckBoxSize"));
     pictureCheckBoxSize->setGeometry(222, 138, 17, 17);
     pictureCheckBoxSize->setAutoFillBackground(true);
-    setSampleColor(pictureCheckBoxSize, QPalette::Window, Yellow);
+    setRecordColor(pictureCheckBoxSize, QPalette::Window, Yellow);
     textIndent = new QLineEdit(QStringLiteral("10"), this);
     textIndent->setObjectName(QStringLiteral("TextIndent"));
     textIndent->setGeometry(115, 158, 85, 19);
@@ -131,7 +125,7 @@ void FormCheckBox::formActivate() {
         }
         chooseStored(comboTotalQuestion, record.picmask);
         chooseStored(comboCheckboxSize, record.picMove);
-        setSampleColor(label1, QPalette::Window, record.backColor);
+        setRecordColor(label1, QPalette::Window, record.backColor);
         if (record.associate >= 0 && record.associate < comboCheckboxType->count())
             comboCheckboxType->setCurrentIndex(record.associate);
         checkShowTip->setChecked(record.pointX != 0);
@@ -171,7 +165,7 @@ void FormCheckBox::myButtonsClickAt(int index) {
 void FormCheckBox::chooseColor(bool back) {
     const coursedata::PageObject& record = currentObject();
     if (const std::optional<qint32> chosen = askColor(dialogs_, back ? record.backColor : record.color, this))
-        setSampleColor(label1, back ? QPalette::Window : QPalette::WindowText, *chosen);
+        setRecordColor(label1, back ? QPalette::Window : QPalette::WindowText, *chosen);
 }
 
 void FormCheckBox::okSteps() {

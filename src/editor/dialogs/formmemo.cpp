@@ -5,19 +5,14 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "core/state/appstate.h"
+#include "editor/dialogs/dialogpaint.h"
 #include "skins/button/button.h"
-#include "skins/pictures/resourcepicture.h"
 
 namespace editor {
 namespace {
 
 constexpr double LayoutFontSize = 8.25;  // the memo box's size in the window's layout
 constexpr double NewMemoFontSize = 8.5;
-
-QImage memoPicture(const QString& name) {
-    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
-}
 
 QPushButton* plainButton(QWidget* parent, const QString& name, const QString& caption, int left) {
     auto* button = new QPushButton(caption, parent);
@@ -39,9 +34,7 @@ FormMemo::FormMemo(coursedata::PageObject& currentObject, contracts::VoiceComman
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setGeometry(24, 44, 253, 112);
     text1->setFrameShape(QFrame::NoFrame);
-    QPalette palette = text1->palette();
-    palette.setColor(QPalette::Base, QColor(192, 192, 255));
-    text1->setPalette(palette);
+    setPaletteColor(text1, QPalette::Base, QColor(192, 192, 255));
     limitLength(*text1, MaxLength);
     cmdOk = plainButton(this, QStringLiteral("CmdOK"), QStringLiteral("Ok"), 24);
     cmdCancel = plainButton(this, QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), 100);
@@ -55,7 +48,7 @@ FormMemo::FormMemo(coursedata::PageObject& currentObject, contracts::VoiceComman
 
 void FormMemo::setUpIcons() {
     int left = 24;
-    const QImage mask = memoPicture(QStringLiteral("MemoMask2"));
+    const QImage mask = libraryPicture(QStringLiteral("MemoMask2"));
     for (int i = 0; i < IconCount; ++i) {
         skins::Button* icon = buttonMyIcon[i];
         if (icon == nullptr) {
@@ -69,11 +62,11 @@ void FormMemo::setUpIcons() {
         }
         icon->move(left, 21);
         const QString stem = iconStem(i);
-        if (const QImage up = memoPicture(stem + QStringLiteral("Up")); !up.isNull())
+        if (const QImage up = libraryPicture(stem + QStringLiteral("Up")); !up.isNull())
             icon->setPicture(up);
-        if (const QImage down = memoPicture(stem + QStringLiteral("Down")); !down.isNull())
+        if (const QImage down = libraryPicture(stem + QStringLiteral("Down")); !down.isNull())
             icon->setPictureDown(down);
-        if (const QImage move = memoPicture(stem + QStringLiteral("Move")); !move.isNull())
+        if (const QImage move = libraryPicture(stem + QStringLiteral("Move")); !move.isNull())
             icon->setPictureMove(move);
         if (!mask.isNull())
             icon->setMaskPicture(mask);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/state/appstate.h"
+#include "editor/dialogs/dialogpaint.h"
 
 namespace editor {
 namespace {
@@ -29,9 +30,7 @@ TextDialog::TextDialog(SkinnedDialogKind kind, coursedata::PageObject& currentOb
     label1 = new QLabel(QStringLiteral("Sample"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAutoFillBackground(true);
-    QPalette palette = label1->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    label1->setPalette(palette);
+    setPaletteColor(label1, QPalette::Window, Qt::white);
     sample_ = std::make_unique<TextSample>(*label1, dialogs);
     connect(this, &SkinnedDialog::myButtonsClick, this, &TextDialog::myButtonsClickAt);
 }

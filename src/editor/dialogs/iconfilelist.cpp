@@ -4,10 +4,10 @@
 #include <QLineEdit>
 
 #include "core/state/appstate.h"
+#include "editor/dialogs/dialogpaint.h"
 #include "platform/files/winpath.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
-#include "skins/pictures/resourcepicture.h"
 
 namespace editor {
 namespace {
@@ -17,10 +17,6 @@ constexpr int RowHeight = 50;
 constexpr int RowLeft = 10;
 constexpr int Spacing = 4;
 const QSize DrawnIconSize(48, 24);
-
-QImage libraryPicture(const QString& name) {
-    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
-}
 
 }  // namespace
 

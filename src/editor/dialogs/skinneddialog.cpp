@@ -10,9 +10,9 @@
 #include "contracts/voicecommandhub.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
+#include "editor/dialogs/dialogpaint.h"
 #include "skins/button/button.h"
 #include "skins/button/voicebuttons.h"
-#include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 
 namespace editor {
@@ -23,8 +23,7 @@ constexpr quint32 White = 0xFFFFFF;
 QImage skinPicture(const char* name) {
     if (name == nullptr)
         return QImage();
-    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(),
-                                      QString::fromLatin1(name));
+    return libraryPicture(QString::fromLatin1(name));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/dialogs/commondialogs.h"
-#include "skins/controls/olecolor.h"
+#include "editor/dialogs/dialogpaint.h"
 #include "skins/transitions/transitiongrid.h"
 
 namespace editor {
@@ -90,10 +90,8 @@ void TextSample::writeTo(coursedata::PageObject& record) const {
 
 void TextSample::show() {
     label_.setFont(font_);
-    QPalette palette = label_.palette();
-    palette.setColor(QPalette::WindowText, skins::colorFromOle(static_cast<quint32>(color_)));
-    palette.setColor(QPalette::Window, skins::colorFromOle(static_cast<quint32>(backColor_)));
-    label_.setPalette(palette);
+    setRecordColor(&label_, QPalette::WindowText, color_);
+    setRecordColor(&label_, QPalette::Window, backColor_);
 }
 
 }  // namespace editor

@@ -6,6 +6,7 @@
 
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
+#include "editor/dialogs/dialogpaint.h"
 #include "editor/logging.h"
 #include "editor/pagetools/pagetools.h"
 #include "editor/properties/formcontrolprops.h"
@@ -131,9 +132,7 @@ void AuthorTools::cmdSaveClick() {
     QCheckBox* box = site_->controls().checkReadonly;
     box->setChecked(false);
     site_->saveObjects2File();
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
-    box->setPalette(palette);
+    setPaletteColor(box, QPalette::WindowText, QColor(0, 255, 0));
     box->setChecked(true);
 }
 

@@ -14,13 +14,13 @@
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
+#include "editor/dialogs/dialogpaint.h"
 #include "editor/dialogs/plaindialog.h"
 #include "editor/dialogs/textsample.h"
 #include "editor/logging.h"
 #include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
 #include "player/pagecontext.h"
-#include "skins/controls/olecolor.h"
 
 namespace editor {
 namespace {
@@ -234,10 +234,10 @@ void FormProperties::getControlProperties() {
 }
 
 void FormProperties::showSwatch(QPushButton* swatch, qint32 color) {
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Button,
-                     color == -1 ? QColor(Qt::black) : skins::colorFromOle(static_cast<quint32>(color)));
-    swatch->setPalette(palette);
+    if (color == -1)
+        setPaletteColor(swatch, QPalette::Button, Qt::black);
+    else
+        setRecordColor(swatch, QPalette::Button, color);
 }
 
 void FormProperties::refreshBoxes() {
