@@ -11,13 +11,14 @@
 #include <functional>
 
 #include "editor/dialogs/formboxnew.h"
+#include "skinneddialogtest.h"
 #include "skins/button/button.h"
 #include "support/fakecommondialogs.h"
-#include "support/programstatefixture.h"
 
 namespace {
 
 using coursedata::PageObject;
+using editortest::myButton;
 using T = coursedata::PageObjectType;
 
 PageObject shapeRecord(T type, qint16 fontSize) {
@@ -30,16 +31,8 @@ PageObject shapeRecord(T type, qint16 fontSize) {
     return o;
 }
 
-skins::Button* myButton(QDialog& dialog, int index) {
-    return dialog.findChild<skins::Button*>(QStringLiteral("MyButtons%1").arg(index));
-}
-
-class BoxDialogTest : public testsupport::ProgramStateFixture {
+class BoxDialogTest : public editortest::DesignModeFixture {
 protected:
-    void SetUp() override {
-        ProgramStateFixture::SetUp();
-        core::appState().modes.designMode = true;
-    }
     testsupport::FakeCommonDialogs common;
 };
 

@@ -10,13 +10,14 @@
 #include <functional>
 
 #include "editor/dialogs/formcheckbox.h"
+#include "skinneddialogtest.h"
 #include "skins/button/button.h"
 #include "support/fakecommondialogs.h"
-#include "support/programstatefixture.h"
 
 namespace {
 
 using coursedata::PageObject;
+using editortest::clickMyButton;
 
 PageObject checkBoxRecord(const QString& text) {
     PageObject o;
@@ -33,16 +34,8 @@ PageObject checkBoxRecord(const QString& text) {
     return o;
 }
 
-void clickMyButton(QDialog& dialog, int index) {
-    dialog.findChild<skins::Button*>(QStringLiteral("MyButtons%1").arg(index))->click();
-}
-
-class CheckBoxDialogTest : public testsupport::ProgramStateFixture {
+class CheckBoxDialogTest : public editortest::DesignModeFixture {
 protected:
-    void SetUp() override {
-        ProgramStateFixture::SetUp();
-        core::appState().modes.designMode = true;
-    }
     testsupport::FakeCommonDialogs common;
 };
 

@@ -15,9 +15,9 @@
 #include "pageeditorfixture.h"
 #include "platform/text/codepages.h"
 #include "player/painter/symbolfonts.h"
+#include "skinneddialogtest.h"
 #include "skins/button/button.h"
 #include "support/fakecommondialogs.h"
-#include "support/programstatefixture.h"
 
 namespace {
 
@@ -55,12 +55,8 @@ void myButton(QDialog& dialog, int index) {
     emit skinned(dialog, QStringLiteral("MyButtons%1").arg(index))->click();
 }
 
-class CheckMarkDialogTest : public testsupport::ProgramStateFixture {
+class CheckMarkDialogTest : public editortest::DesignModeFixture {
 protected:
-    void SetUp() override {
-        ProgramStateFixture::SetUp();
-        core::appState().modes.designMode = true;
-    }
     testsupport::FakeCommonDialogs common;
 };
 

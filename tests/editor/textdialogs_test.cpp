@@ -10,14 +10,15 @@
 
 #include "editor/dialogs/formtext.h"
 #include "editor/dialogs/formtextbox.h"
+#include "skinneddialogtest.h"
 #include "skins/button/button.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
-#include "support/programstatefixture.h"
 
 namespace {
 
 using coursedata::PageObject;
+using editortest::clickMyButton;
 using T = coursedata::PageObjectType;
 
 PageObject textRecord(T type, const QString& text) {
@@ -31,16 +32,8 @@ PageObject textRecord(T type, const QString& text) {
     return o;
 }
 
-void clickMyButton(QDialog& dialog, int index) {
-    dialog.findChild<skins::Button*>(QStringLiteral("MyButtons%1").arg(index))->click();
-}
-
-class TextDialogsTest : public testsupport::ProgramStateFixture {
+class TextDialogsTest : public editortest::DesignModeFixture {
 protected:
-    void SetUp() override {
-        ProgramStateFixture::SetUp();
-        core::appState().modes.designMode = true;
-    }
     testsupport::FakeMessageBoxes messages;
     testsupport::FakeCommonDialogs common;
 };
