@@ -263,21 +263,15 @@ void ProgramSetup::terminate() {
 }
 
 bool ProgramSetup::start() {
-    if (!temp_.isValid()) {
-        std::fprintf(stderr, "courseplayer: cannot create a private temp folder\n");
+    if (!prepareStart())
         return false;
-    }
-    removeSettingsLeftovers();
     core::Startup(startupServices()).main(startupEnvironment());
     return true;
 }
 
 bool ProgramSetup::startDeveloperSelection() {
-    if (!temp_.isValid()) {
-        std::fprintf(stderr, "courseplayer: cannot create a private temp folder\n");
+    if (!prepareStart())
         return false;
-    }
-    removeSettingsLeftovers();
     core::Startup(startupServices()).prepareRun(startupEnvironment());
     developerWindow_ = std::make_unique<launcher::FormSelectProgram>(
         launcher::DeveloperPrograms::Services{
@@ -287,6 +281,17 @@ bool ProgramSetup::startDeveloperSelection() {
         [this] { exit_.exitProgram(); });
     developerWindow_->formLoad();
     developerWindow_->show();
+    return true;
+}
+
+// What every start needs first: the run's private temp folder (none: the run does not start)
+// and no settings-store leftovers.
+bool ProgramSetup::prepareStart() {
+    if (!temp_.isValid()) {
+        std::fprintf(stderr, "courseplayer: cannot create a private temp folder\n");
+        return false;
+    }
+    removeSettingsLeftovers();
     return true;
 }
 

@@ -98,6 +98,7 @@ public:
 
 private:
     [[noreturn]] void terminate();
+    bool prepareStart();
     void removeSettingsLeftovers();
     core::StartupEnvironment startupEnvironment() const;
     core::StartupServices startupServices();

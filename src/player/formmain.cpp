@@ -195,9 +195,7 @@ void FormMain::wireKeys() {
     PageKeyPreview::Hooks hooks;
     hooks.keyDown = [this](QKeyEvent& event) {
         const int keyCode = skins::vbKeyCode(event.key());
-        // A held key repeats only the arrows' half-second steps.
-        constexpr int KeyLeft = 37, KeyRight = 39;
-        if (event.isAutoRepeat() && keyCode != KeyLeft && keyCode != KeyRight)
+        if (event.isAutoRepeat() && !keyActsOnRepeat(keyCode))
             return false;
         return formKeyDown(keyCode, skins::vbShiftState(event.modifiers()));
     };

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "coursedata/text/textcleaners.h"
 #include "movies/roleplay/roleplaydefinition.h"
 #include "movies/roleplay/roleplayobjectfields.h"
 #include "movies/roleplay/roleplayrecordings.h"
@@ -253,7 +254,7 @@ TEST(RolePlayTurnsTest, Cleartext) {
         {"A - B", "A B"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cleartext(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(coursedata::normalizeSpaces(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }
 
 // Turns alternating between Ann (1) and Bob (2), one line each.

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -88,11 +87,7 @@ std::optional<QString> BackupWindow::chooseBackupFile(FileChoice choice) {
 void BackupWindow::registerWords(const QString& firstWord, int formId, QPushButton* command) {
     contracts::VoiceCommandBinding binding;
     binding.window = this;
-    binding.actions[QStringLiteral("click Cmd") + firstWord] = [command =
-                                                                    QPointer<QPushButton>(command)](int) {
-        if (command)
-            command->click();
-    };
+    bindVoicePushButton(binding, QStringLiteral("click Cmd") + firstWord, command);
     binding.actions[QStringLiteral("close")] = [this](int) { reject(); };
     registerVoiceWords(services_, firstWord + QStringLiteral("/Exit Window/Close window/Close/Exit/"), formId,
                        std::move(binding));

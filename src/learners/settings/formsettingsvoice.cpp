@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "learners/settings/formsettings.h"
+#include "learners/window/learnerwindowservices.h"
 #include "skins/tabstrip/tabbutton.h"
 
 namespace learners {
@@ -14,13 +15,6 @@ namespace {
 // A point inside each tab of the strip, by tab number (1 to 5), where a spoken tab word
 // selects it.
 constexpr std::array<int, 6> TabPoints{0, 30, 90, 156, 210, 270};
-
-void bindPush(contracts::VoiceCommandBinding& binding, const char* name, QPushButton* button) {
-    binding.actions[QString::fromLatin1(name)] = [button = QPointer<QPushButton>(button)](int) {
-        if (button)
-            button->click();  // a disabled button does nothing
-    };
-}
 
 template <std::size_t N>
 void bindOptions(contracts::VoiceCommandBinding& binding, const char* name,
@@ -50,7 +44,7 @@ contracts::VoiceCommandBinding FormSettings::voiceBinding() {
         {"click CmdHelp", cmdHelp_},       {"click CmdBackup", cmdBackup_},
         {"click CmdRestore", cmdRestore_}, {"click CmdTrainProfile", cmdTrainProfile_}};
     for (const auto& [name, button] : pushButtons)
-        bindPush(binding, name, button);
+        bindVoicePushButton(binding, QString::fromLatin1(name), button);
     binding.actions[QStringLiteral("close")] = [this](int) { reject(); };
     // The tab's own handler, then the strip selects the tab at its point.
     binding.actions[QStringLiteral("tab TabButton1")] = [this](int tab) {

@@ -1,5 +1,8 @@
 #include "learners/window/learnerwindowservices.h"
 
+#include <QPointer>
+#include <QPushButton>
+
 #include "contracts/voicecommandhub.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
@@ -19,6 +22,14 @@ void registerVoiceWords(LearnerWindowServices& services, const QString& words, i
         return;
     services.voiceCommands.bindVoiceCommands(formId, std::move(binding));
     services.voiceCommands.setVoiceCommand(words, formId, true);
+}
+
+void bindVoicePushButton(contracts::VoiceCommandBinding& binding, const QString& action,
+                         QPushButton* button) {
+    binding.actions[action] = [button = QPointer<QPushButton>(button)](int) {
+        if (button)
+            button->click();
+    };
 }
 
 }  // namespace learners

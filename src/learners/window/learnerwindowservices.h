@@ -6,6 +6,8 @@
 #include "contracts/voicecommandhub.h"
 #include "speech/recognition/sr.h"
 
+class QPushButton;
+
 namespace contracts {
 class MediaViewers;
 class VoiceCommandHub;
@@ -50,5 +52,9 @@ int showLearnerMessage(LearnerWindowServices& services, const LearnerMessage& me
 // commands are available and on.
 void registerVoiceWords(LearnerWindowServices& services, const QString& words, int formId,
                         contracts::VoiceCommandBinding binding);
+
+// Binds the voice-command action `action` to a click of `button` (a disabled button does
+// nothing; a button gone by then neither).
+void bindVoicePushButton(contracts::VoiceCommandBinding& binding, const QString& action, QPushButton* button);
 
 }  // namespace learners

@@ -1,19 +1,15 @@
 #include "movies/flip/flipalbum.h"
 
 #include <QRegularExpression>
-#include <cmath>
+
+#include "skins/transitions/transitiongrid.h"
 
 namespace movies {
 namespace {
 
-// The Windows program's rounding of a floating value into an integer: halves to even.
-int roundToInt(double value) {
-    return static_cast<int>(std::lrint(value));
-}
-
 // How far a turn runs from its edge: W / 50, rounded.
 int turnMargin(int spreadWidth) {
-    return roundToInt(spreadWidth / 50.0);
+    return skins::roundHalfEven(spreadWidth / 50.0);
 }
 
 constexpr int FoldStep = 80;
@@ -23,10 +19,10 @@ constexpr int FoldStep = 80;
 FlipGeometry flipGeometry(QSize inner) {
     FlipGeometry g;
     g.w = inner.width();
-    g.h = roundToInt(g.w * 2.0 / 3.0);
+    g.h = skins::roundHalfEven(g.w * 2.0 / 3.0);
     g.left = (inner.width() - g.w) / 2;
-    g.top = roundToInt((inner.height() - g.h) / 2.0);
-    g.m = roundToInt(g.w * 5.0 / 6.0);
+    g.top = skins::roundHalfEven((inner.height() - g.h) / 2.0);
+    g.m = skins::roundHalfEven(g.w * 5.0 / 6.0);
     return g;
 }
 

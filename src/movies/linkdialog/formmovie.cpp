@@ -48,15 +48,9 @@ void FormMovie::buildControls() {
     checkinVisible->setObjectName(QStringLiteral("CheckinVisible"));
     checkInvisibleErhsad = new QCheckBox(QStringLiteral("Invisible Ershad"), this);
     checkInvisibleErhsad->setObjectName(QStringLiteral("CheckInvisibleErhsad"));
-    const auto button = [this](const QString& caption, const char* name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdOk = button(QStringLiteral("Ok"), "CmdOk");
-    cmdCancel = button(QStringLiteral("Cancel"), "CmdCancel");
-    cmdDelete = button(QStringLiteral("Delete"), "CmdDelete");
+    cmdOk = createDialogButton(this, QStringLiteral("Ok"), "CmdOk");
+    cmdCancel = createDialogButton(this, QStringLiteral("Cancel"), "CmdCancel");
+    cmdDelete = createDialogButton(this, QStringLiteral("Delete"), "CmdDelete");
 
     QWidget* icons = createIconButtonRow(this, movieIcons(), buttonMyIcon);
     for (std::size_t i = 0; i < buttonMyIcon.size(); ++i)

@@ -1,6 +1,7 @@
 #include "movies/linkdialog/objectdialogparts.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QWidget>
 
 #include "core/state/appstate.h"
@@ -47,6 +48,13 @@ bool pressIconButton(const std::vector<skins::Button*>& buttons, int index) {
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
         buttons[static_cast<std::size_t>(i)]->setValue(i == index ? 1 : 0);
     return true;
+}
+
+QPushButton* createDialogButton(QWidget* parent, const QString& caption, const char* objectName) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    return button;
 }
 
 QStringList courseFolderFiles(const QString& folderText, const QStringList& patterns) {

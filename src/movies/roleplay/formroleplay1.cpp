@@ -67,15 +67,9 @@ void FormRolePlay1::buildControls() {
     labelBackColor->setAutoFillBackground(true);
     labelBackColor->setWordWrap(true);
     labelBackColor->installEventFilter(this);
-    const auto button = [this](const QString& caption, const char* name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdOk = button(QStringLiteral("Ok"), "CmdOK");
-    cmdCancel = button(QStringLiteral("Cancel"), "CmdCancel");
-    cmdDelete = button(QStringLiteral("Delete"), "CmdDelete");
+    cmdOk = createDialogButton(this, QStringLiteral("Ok"), "CmdOK");
+    cmdCancel = createDialogButton(this, QStringLiteral("Cancel"), "CmdCancel");
+    cmdDelete = createDialogButton(this, QStringLiteral("Delete"), "CmdDelete");
 
     QWidget* icons = createIconButtonRow(this, rolePlayIcons(), buttonMyIcon);
     for (std::size_t i = 0; i < buttonMyIcon.size(); ++i)

@@ -18,6 +18,7 @@
 #include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "skins/button/button.h"
+#include "skins/button/buttonskin.h"
 #include "skins/button/voicebuttons.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
@@ -80,21 +81,14 @@ FormRolePlayStart::FormRolePlayStart(RolePlayWindowServices& services, RolePlayS
     listChars->setObjectName(QStringLiteral("ListChars"));
     listChars->setFont(QFont(QStringLiteral("MS Sans Serif"), 13, QFont::Bold));
     listChars->setFrameShape(QFrame::NoFrame);
-    const auto makeButton = [this](const char* name, int index) {
-        auto* button = new skins::Button(this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setArrayIndex(index);
-        button->setFocusPolicy(Qt::NoFocus);
-        return button;
-    };
-    for (int index = 0; index < 4; ++index) {
-        myButtons.push_back(makeButton("MyButtons", index));
-        connect(myButtons.back(), &skins::Button::click, this, [this, index] { myButtonsClick(index); });
-    }
+    myButtons = skins::makeButtonArray(*this, QStringLiteral("MyButtons"), 4);
+    for (int index = 0; index < 4; ++index)
+        connect(myButtons[std::size_t(index)], &skins::Button::click, this,
+                [this, index] { myButtonsClick(index); });
+    myButtonMedia = skins::makeButtonArray(*this, QStringLiteral("MyButtonMedia"), 2);
     for (int index = 0; index < 2; ++index) {
-        myButtonMedia.push_back(makeButton("MyButtonMedia", index));
-        myButtonMedia.back()->setButtonStyle(skins::Button::OptionStyle);
-        connect(myButtonMedia.back(), &skins::Button::click, this,
+        myButtonMedia[std::size_t(index)]->setButtonStyle(skins::Button::OptionStyle);
+        connect(myButtonMedia[std::size_t(index)], &skins::Button::click, this,
                 [this, index] { myButtonMediaClick(index); });
     }
     imageZoom = new skins::PictureWidget(this);

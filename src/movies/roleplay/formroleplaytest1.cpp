@@ -16,6 +16,7 @@
 #include "platform/media/clipplayer.h"
 #include "platform/media/waveaudio.h"
 #include "skins/button/button.h"
+#include "skins/button/buttonskin.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 
@@ -100,26 +101,21 @@ FormRolePlayTest1::FormRolePlayTest1(RolePlayWindowServices& services, RolePlayS
         box->resize(BoxSize);
         textSR[static_cast<std::size_t>(k)] = box;
     }
+    const std::vector<skins::Button*> plays =
+        skins::makeButtonArray(*this, QStringLiteral("Command1"), RolePlayTest::BoxCount + 1);
     for (int k = 0; k <= RolePlayTest::BoxCount; ++k) {
-        auto* play = new skins::Button(this);
-        play->setObjectName(QStringLiteral("Command1"));
-        play->setArrayIndex(k);
-        play->setFocusPolicy(Qt::NoFocus);
-        connect(play, &skins::Button::click, this, [this, k] { command1Click(k); });
-        command1[static_cast<std::size_t>(k)] = play;
+        command1[static_cast<std::size_t>(k)] = plays[static_cast<std::size_t>(k)];
+        connect(command1[static_cast<std::size_t>(k)], &skins::Button::click, this,
+                [this, k] { command1Click(k); });
     }
     myButtonMute = new skins::Button(this);
     myButtonMute->setObjectName(QStringLiteral("MyButtonMute"));
     myButtonMute->setFocusPolicy(Qt::NoFocus);
     connect(myButtonMute, &skins::Button::click, this, &FormRolePlayTest1::myButtonMuteClick);
-    for (int index = 0; index < 3; ++index) {
-        auto* button = new skins::Button(this);
-        button->setObjectName(QStringLiteral("MyButtons"));
-        button->setArrayIndex(index);
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &skins::Button::click, this, [this, index] { myButtonsClick(index); });
-        myButtons.push_back(button);
-    }
+    myButtons = skins::makeButtonArray(*this, QStringLiteral("MyButtons"), 3);
+    for (int index = 0; index < 3; ++index)
+        connect(myButtons[static_cast<std::size_t>(index)], &skins::Button::click, this,
+                [this, index] { myButtonsClick(index); });
     playWatch_->setInterval(PlayWatchMs);
     connect(playWatch_, &QTimer::timeout, this, [this] {
         if (services_.clips.device().mode() == platform::mci::ModePlaying)

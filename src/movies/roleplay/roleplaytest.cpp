@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "coursedata/text/textcleaners.h"
+
 namespace movies {
 
 RolePlayTest::RolePlayTest(std::vector<RolePlayTurn> turns, int selectedRole, const QStringList& names,
@@ -43,7 +45,7 @@ PairStart RolePlayTest::startPair() {
         }
     }
     for (const AnswerBox& box : boxes_)
-        srWordCommands_ += cleartext(box.text) + u'/';
+        srWordCommands_ += coursedata::normalizeSpaces(box.text) + u'/';
     return start;
 }
 
@@ -104,7 +106,7 @@ void RolePlayTest::fillBoxes(int constantId, int answerId, bool learnerAnswersFi
     const int answerBox = std::min(BoxCount - 1, static_cast<int>(std::floor(BoxCount * unit(random_))));
     if (answerId <= last()) {
         AnswerBox& box = boxes_[static_cast<std::size_t>(answerBox)];
-        box.text = cleartext(turnText(answerId)).trimmed();
+        box.text = coursedata::normalizeSpaces(turnText(answerId)).trimmed();
         box.ok = true;
         srSentence_ = box.text;
         boxMap_[static_cast<std::size_t>(answerBox)] = answerId;

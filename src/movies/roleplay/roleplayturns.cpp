@@ -35,15 +35,4 @@ std::vector<RolePlayTurn> buildRolePlayTurns(const coursedata::PageObjectList& r
     return turns;
 }
 
-QString cleartext(QString text) {
-    text.replace(u'-', u' ');
-    text.replace(u'/', u' ');
-    text.replace(QStringLiteral("    "), QStringLiteral(" "));
-    text.replace(QStringLiteral("   "), QStringLiteral(" "));
-    text.replace(QStringLiteral("  "), QStringLiteral(" "));
-    text.replace(u'"', u' ');
-    text.remove(QStringLiteral("..."));
-    return text;
-}
-
 }  // namespace movies

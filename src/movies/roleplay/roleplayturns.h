@@ -21,8 +21,4 @@ struct RolePlayTurn {
 // what follows "//" (the whole text without one), trimmed.
 std::vector<RolePlayTurn> buildRolePlayTurns(const coursedata::PageObjectList& roleObjects);
 
-// `Cleartext`: "-" and "/" become spaces, runs of four, three and two spaces one space, double
-// quotes spaces, and every "..." goes, in that order.
-QString cleartext(QString text);
-
 }  // namespace movies

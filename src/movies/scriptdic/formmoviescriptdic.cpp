@@ -15,6 +15,7 @@
 
 #include "core/messages/messageboxes.h"
 #include "coursedata/moviescript/moviescriptdicfile.h"
+#include "movies/linkdialog/objectdialogparts.h"
 #include "movies/logging.h"
 
 namespace movies {
@@ -73,17 +74,11 @@ void FormMovieScriptDic::buildControls() {
     textWord2->setObjectName(QStringLiteral("TextWord2"));
     textSearch = new QLineEdit(this);
     textSearch->setObjectName(QStringLiteral("TextSearch"));
-    const auto button = [this](const QString& caption, const char* name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdNew = button(QStringLiteral("New"), "CmdNew");
-    cmdSave = button(QStringLiteral("Save"), "CmdSave");
-    cmdCancel = button(QStringLiteral("Cancel"), "CmdCancel");
-    cmdDelete = button(QStringLiteral("Delete"), "CmdDelete");
-    cmdFind = button(QStringLiteral("Search"), "CmdFind");
+    cmdNew = createDialogButton(this, QStringLiteral("New"), "CmdNew");
+    cmdSave = createDialogButton(this, QStringLiteral("Save"), "CmdSave");
+    cmdCancel = createDialogButton(this, QStringLiteral("Cancel"), "CmdCancel");
+    cmdDelete = createDialogButton(this, QStringLiteral("Delete"), "CmdDelete");
+    cmdFind = createDialogButton(this, QStringLiteral("Search"), "CmdFind");
     dataGrid1 = new QTableView(this);
     dataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     dataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -11,6 +11,10 @@ constexpr int KeyF4 = 115;
 
 }  // namespace
 
+bool keyActsOnRepeat(int keyCode) {
+    return keyCode == KeyLeft || keyCode == KeyRight;
+}
+
 PageWindowKey pageWindowKey(int keyCode, const PageKeyState& state) {
     const bool audioKeys = state.useSoundControl1 && !state.editBoxOpen;
     switch (keyCode) {

@@ -14,6 +14,9 @@ enum class PageWindowKey {
     BackToStartPage  // F4: the start page comes back and the window unloads
 };
 
+// Whether a held key acts again on its repeats: only the arrows' half-second steps do.
+bool keyActsOnRepeat(int keyCode);
+
 // What decides whether a key acts.
 struct PageKeyState {
     bool editBoxOpen = false;
