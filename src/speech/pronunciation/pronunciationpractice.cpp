@@ -24,12 +24,6 @@ bool fileExists(const QString& pathText) {
     return !path.isEmpty() && QFile::exists(path);
 }
 
-void removeIfThere(const QString& pathText) {
-    const QString path = platform::resolvePath(pathText);
-    if (!path.isEmpty() && QFile::exists(path))
-        platform::removeFile(path);
-}
-
 }  // namespace
 
 PronunciationPractice::PronunciationPractice(PronunciationServices services, QObject* parent)
@@ -113,11 +107,11 @@ void PronunciationPractice::unload() {
         sr_->stopSR();
         sr_->discardRecording();
         if (!sr_->recordedWaveFileName.isEmpty())
-            removeIfThere(sr_->recordedWaveFileName);  // a recording that was not scored
+            platform::removeFileIfPresent(sr_->recordedWaveFileName);  // a recording that was not scored
     }
     if (modelFiles_) {
-        removeIfThere(modelFiles_->convertedFile);
-        removeIfThere(modelFiles_->cutFile);
+        platform::removeFileIfPresent(modelFiles_->convertedFile);
+        platform::removeFileIfPresent(modelFiles_->cutFile);
     }
     sr_.reset();
 }
