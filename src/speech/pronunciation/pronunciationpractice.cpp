@@ -198,17 +198,15 @@ void PronunciationPractice::playMyVoice() {
 void PronunciationPractice::play(const QString& file) {
     device_->close();
     device_->setFileName(file);
-    if (file.isEmpty() || !device_->open()) {
+    bool playing = !file.isEmpty() && device_->open();
+    if (playing) {
+        device_->setNotify(true);
+        playing = device_->play();
+    }
+    if (!playing) {
         // The microphone comes back, or the window would stop listening without a sign.
         const QString reason =
             file.isEmpty() ? QStringLiteral("there is no model sound") : device_->lastError();
-        playbackDone();
-        sayWhy(QStringLiteral("The sound cannot be played: %1").arg(reason));
-        return;
-    }
-    device_->setNotify(true);
-    if (!device_->play()) {
-        const QString reason = device_->lastError();
         playbackDone();
         sayWhy(QStringLiteral("The sound cannot be played: %1").arg(reason));
         return;
