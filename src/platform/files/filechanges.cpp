@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/files/folderlistings.h"
+#include "platform/files/winpath.h"
 
 namespace platform {
 
@@ -17,6 +18,11 @@ bool removeFile(const QString& nativePath) {
     const bool removed = QFile::remove(nativePath);
     forgetFolderListings(nativePath);
     return removed;
+}
+
+bool removeFileIfPresent(const QString& pathText) {
+    const QString native = resolvePath(pathText);
+    return !native.isEmpty() && QFile::exists(native) && removeFile(native);
 }
 
 }  // namespace platform

@@ -10,5 +10,8 @@ namespace platform {
 bool makeFolders(const QString& nativeFolder);
 // True when the file was removed.
 bool removeFile(const QString& nativePath);
+// The file a program path text names, removed when it is there (a missing file leaves the
+// listings alone); true when it was removed.
+bool removeFileIfPresent(const QString& pathText);
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/spelling/userdictionary.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/files/filechanges.h"
 #include "platform/logging.h"
 
 namespace platform {
@@ -37,7 +37,7 @@ UserWordAdded appendUserWord(const QString& path, const QString& word) {
         if (file.size() > 0 && file.seek(file.size() - 1))
             endsInNewLine = file.read(1) == "\n";
         file.close();
-    } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    } else if (!makeFolders(QFileInfo(path).absolutePath())) {
         qCWarning(lcPlatform) << "The folder of the user dictionary" << path << "cannot be made";
         return UserWordAdded::Unwritable;
     }

@@ -1,7 +1,6 @@
 #include "speech/audio/modelcut.h"
 
 #include "platform/files/filechanges.h"
-#include "platform/files/winpath.h"
 #include "speech/audio/cutsoundfile.h"
 #include "speech/audio/oggclass.h"
 #include "speech/logging.h"
@@ -32,7 +31,7 @@ std::optional<ModelCutFiles> makeModelCut(const QString& modelWaveFile, qint32 a
     // Files left from an earlier model go first: a conversion that fails leaves no file of its
     // own (and would keep an old one), and then the cut must stop rather than cut the old model.
     for (const QString& file : {files->convertedFile, files->cutFile})
-        platform::removeFile(platform::resolvePath(file));
+        platform::removeFileIfPresent(file);
     // The result code is not looked at: the cut stops when there is no converted file.
     OGGClass().convertMP3ToWav(modelWaveFile, files->convertedFile);
     const bool ranged = audioFrom != 0;

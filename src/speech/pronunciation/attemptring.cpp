@@ -1,10 +1,10 @@
 #include "speech/pronunciation/attemptring.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstdio>
 
+#include "platform/files/atomicsave.h"
 #include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 #include "speech/logging.h"
@@ -17,13 +17,9 @@ constexpr qsizetype ExtensionLength = 4;
 constexpr qint64 RecordBytes = 2;
 constexpr int MostRecords = 1 + AttemptRing::Slots;
 
-QString nativePath(const QString& pathText) {
-    return platform::resolvePath(pathText);
-}
-
 // The records of a score file, or none when it breaks the file's rules (see the class).
 std::vector<qint16> readScoreFile(const QString& path) {
-    QFile file(nativePath(path));
+    QFile file(platform::resolvePath(path));
     if (!file.open(QIODevice::ReadOnly))
         return {0};
     const QByteArray bytes = file.readAll();
@@ -92,8 +88,8 @@ bool AttemptRing::store(int score) {
     } else {
         // One rename that replaces the oldest attempt: it stays whole until the new one has
         // taken its place.
-        const QString pending = nativePath(pendingName());
-        const QString oldest = nativePath(attemptName(nextSlot_));
+        const QString pending = platform::resolvePath(pendingName());
+        const QString oldest = platform::resolvePath(attemptName(nextSlot_));
         if (pending.isEmpty() || oldest.isEmpty() ||
             std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(oldest).constData()) != 0) {
             qCWarning(lcSpeech) << "the attempt could not replace the oldest:" << oldest;
@@ -114,10 +110,10 @@ bool AttemptRing::saveRandomFile() const {
     QByteArray bytes(static_cast<qsizetype>(scores_.size() * RecordBytes), '\0');
     for (size_t i = 0; i < scores_.size(); ++i)
         qToLittleEndian<qint16>(scores_[i], bytes.data() + i * RecordBytes);
-    QSaveFile file(nativePath(scoreFileName()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcSpeech) << "the score file could not be written:" << scoreFileName()
-                            << file.errorString();
+    QString error;
+    if (!platform::saveFileAtomically(platform::resolvePath(scoreFileName()), bytes,
+                                      platform::FileAccess::Shared, &error)) {
+        qCWarning(lcSpeech) << "the score file could not be written:" << scoreFileName() << error;
         return false;
     }
     return true;
@@ -155,7 +151,7 @@ QString learnerAttemptFolder(const QString& tempFolder, const QString& learner) 
         name = QStringLiteral("default");
     if (!platform::isPlainFileName(name) || name.startsWith(u'.'))
         name = QStringLiteral("learner-") + QString::fromLatin1(name.toUtf8().toHex());
-    const QString native = nativePath(tempFolder);
+    const QString native = platform::resolvePath(tempFolder);
     if (native.isEmpty() || !platform::makeFolders(native + u'/' + name)) {
         qCWarning(lcSpeech) << "no attempt folder for the learner" << learner;
         return tempFolder;

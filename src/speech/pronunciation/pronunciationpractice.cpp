@@ -24,12 +24,6 @@ bool fileExists(const QString& pathText) {
     return !path.isEmpty() && QFile::exists(path);
 }
 
-void removeIfThere(const QString& pathText) {
-    const QString path = platform::resolvePath(pathText);
-    if (!path.isEmpty() && QFile::exists(path))
-        platform::removeFile(path);
-}
-
 }  // namespace
 
 PronunciationPractice::PronunciationPractice(PronunciationServices services, QObject* parent)
@@ -113,11 +107,11 @@ void PronunciationPractice::unload() {
         sr_->stopSR();
         sr_->discardRecording();
         if (!sr_->recordedWaveFileName.isEmpty())
-            removeIfThere(sr_->recordedWaveFileName);  // a recording that was not scored
+            platform::removeFileIfPresent(sr_->recordedWaveFileName);  // a recording that was not scored
     }
     if (modelFiles_) {
-        removeIfThere(modelFiles_->convertedFile);
-        removeIfThere(modelFiles_->cutFile);
+        platform::removeFileIfPresent(modelFiles_->convertedFile);
+        platform::removeFileIfPresent(modelFiles_->cutFile);
     }
     sr_.reset();
 }
@@ -204,17 +198,15 @@ void PronunciationPractice::playMyVoice() {
 void PronunciationPractice::play(const QString& file) {
     device_->close();
     device_->setFileName(file);
-    if (file.isEmpty() || !device_->open()) {
+    bool playing = !file.isEmpty() && device_->open();
+    if (playing) {
+        device_->setNotify(true);
+        playing = device_->play();
+    }
+    if (!playing) {
         // The microphone comes back, or the window would stop listening without a sign.
         const QString reason =
             file.isEmpty() ? QStringLiteral("there is no model sound") : device_->lastError();
-        playbackDone();
-        sayWhy(QStringLiteral("The sound cannot be played: %1").arg(reason));
-        return;
-    }
-    device_->setNotify(true);
-    if (!device_->play()) {
-        const QString reason = device_->lastError();
         playbackDone();
         sayWhy(QStringLiteral("The sound cannot be played: %1").arg(reason));
         return;

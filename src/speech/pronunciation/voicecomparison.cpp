@@ -1,6 +1,5 @@
 #include "speech/pronunciation/voicecomparison.h"
 
-#include <QFile>
 #include <QTimer>
 
 #include "core/paths/pathmanager.h"
@@ -61,9 +60,7 @@ void VoiceComparison::load(const QString& currentSoundFile) {
     wordSound_ = getWordSound();
     if (!designMode())
         playAsync(wordSound_);
-    const QString myVoice = platform::resolvePath(myVoiceFile());
-    if (!myVoice.isEmpty() && QFile::exists(myVoice))
-        platform::removeFile(myVoice);
+    platform::removeFileIfPresent(myVoiceFile());
     drawChart(false);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/messages/stringresources.h"
 #include "skins/button/button.h"
+#include "skins/button/buttonskin.h"
 #include "skins/button/plainbuttonpicture.h"
 #include "skins/button/voicebuttons.h"
 #include "skins/pictures/resourcepicture.h"
@@ -95,14 +96,6 @@ QString joinedToolTip(const std::vector<int>& texts) {
     return parts.join(QStringLiteral(" & "));
 }
 
-skins::Button* makeButton(QWidget* parent, const char* arrayName, int index) {
-    auto* button = new skins::Button(parent);
-    button->setObjectName(QString::fromLatin1(arrayName));
-    button->setArrayIndex(index);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 }  // namespace
 
 FormRec::FormRec(const coursedata::PageObject& object, contracts::RecorderPageAudio pageAudio,
@@ -115,10 +108,8 @@ FormRec::FormRec(const coursedata::PageObject& object, contracts::RecorderPageAu
       timerMove_(new QTimer(this)) {
     setObjectName(QStringLiteral("FormRec"));
     setWindowTitle(QStringLiteral("Record Voice"));
-    for (int index = 0; index < 4; ++index)
-        myButtons_.push_back(makeButton(this, "MyButtons", index));
-    for (int index = 0; index < RecorderAudioButtonCount; ++index)
-        audioButtons_.push_back(makeButton(this, "AudioButtons", index));
+    myButtons_ = skins::makeButtonArray(*this, QStringLiteral("MyButtons"), static_cast<int>(std::size(DialogButtonSkins)));
+    audioButtons_ = skins::makeButtonArray(*this, QStringLiteral("AudioButtons"), RecorderAudioButtonCount);
     createIconButtons();
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -168,11 +159,10 @@ FormRec::~FormRec() {
 // The icon buttons, option buttons of one group: each shows its icon's pictures and carries
 // the tag the object's `PicID` is matched against.
 void FormRec::createIconButtons() {
-    for (int index = 0; index < RecorderIconCount; ++index) {
-        skins::Button* icon = makeButton(this, "ButtonMyIcon", index);
-        icon->setButtonStyle(skins::Button::OptionStyle);
-        icon->setProperty("tag", QString::fromLatin1(RecorderIcons[index]) + QStringLiteral("UP"));
-        icons_.push_back(icon);
+    icons_ = skins::makeButtonArray(*this, QStringLiteral("ButtonMyIcon"), RecorderIconCount);
+    for (std::size_t index = 0; index < icons_.size(); ++index) {
+        icons_[index]->setButtonStyle(skins::Button::OptionStyle);
+        icons_[index]->setProperty("tag", QString::fromLatin1(RecorderIcons[index]) + QStringLiteral("UP"));
     }
 }
 
