@@ -1,6 +1,7 @@
 #include "speech/audio/modelcut.h"
 
 #include "platform/files/filechanges.h"
+#include "platform/files/winpath.h"
 #include "speech/audio/cutsoundfile.h"
 #include "speech/audio/oggclass.h"
 #include "speech/logging.h"
