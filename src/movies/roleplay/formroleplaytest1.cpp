@@ -9,6 +9,7 @@
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
+#include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
 #include "movies/logging.h"
 #include "movies/player/movieplayerlayout.h"
@@ -26,7 +27,7 @@ namespace {
 
 // A turn taken out of the archive has a temp file of its own: the page audio may hold
 // "Temp134~2.wav" and the page walk "Temp134~6.wav" open.
-const QString TurnSoundTemp = QStringLiteral("Temp134~7.wav");
+const QString TurnSoundTemp = QString::fromLatin1(coursedata::RolePlayTurnTempName);
 const QString TooShortMessage =
     QStringLiteral("This dialogue is too short for a role-play test: it needs at least %1 turns.");
 

@@ -3,6 +3,7 @@
 #include "contracts/roleplaystarter.h"
 #include "contracts/sentencewindow.h"
 #include "core/settings/settingsstores.h"
+#include "coursedata/archives/archiveformat.h"
 #include "platform/media/clipplayer.h"
 #include "player/audio/audiorect.h"
 #include "player/audio/dialoguelines.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The dialogue's sound for a role play has a temp file of its own: the page audio may hold
 // "Temp134~2.wav" open.
-const QString RolePlaySoundTemp = QStringLiteral("Temp134~6.wav");
+const QString RolePlaySoundTemp = QString::fromLatin1(coursedata::RolePlayWalkTempName);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
+#include "coursedata/archives/archiveformat.h"
 #include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 #include "platform/media/waveaudio.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr qsizetype ExtensionLength = 4;
 // Where the word's sound is taken out of the archive.
-const QString WordSoundTemp = QStringLiteral("Temp134~2.wav");
+const QString WordSoundTemp = QString::fromLatin1(coursedata::SoundTempName);
 const QString MyVoiceName = QStringLiteral("MyVoice.wav");
 
 bool designMode() {
