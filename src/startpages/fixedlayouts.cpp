@@ -48,4 +48,26 @@ StepOrder newerOrder() {
     return {{BookCode, FirstUnit, UnitCount, UnitCode, StartUnitCode, Archives, Progress, Extras}, {}};
 }
 
+BookElement unitPageBook(qint16 button, const char* bookCode, const LessonPartTable& table, qint16 unitCount,
+                         const char* firstUnit) {
+    BookElement e;
+    e.button = button;
+    e.bookCode = QString::fromLatin1(bookCode);
+    e.lessonParts = &table;
+    e.firstUnit = QString::fromLatin1(firstUnit);
+    e.unitCount = unitCount;
+    e.unitCode = QStringLiteral("UAA");
+    return e;
+}
+
+LaunchAction launchAction(const char* name, StepOrder order, std::vector<BookElement> books,
+                          std::vector<FixedElement> fixed) {
+    LaunchAction a;
+    a.name = QString::fromLatin1(name);
+    a.order = std::move(order);
+    a.books = std::move(books);
+    a.fixed = std::move(fixed);
+    return a;
+}
+
 }  // namespace startpages

@@ -217,6 +217,13 @@ FixedElement helpPictures(qint16 button, const char* name);
 // Layout B with the help pictures "Documnet" as element 5, in place of the help movie.
 std::vector<FixedElement> layoutBWithHelpPicture();
 
+// A book opened at its unit page "UAA" from `firstUnit`, with `unitCount` units; archives,
+// progress file and start unit left as they are.
+BookElement unitPageBook(qint16 button, const char* bookCode, const LessonPartTable& table, qint16 unitCount,
+                         const char* firstUnit = "01");
+// An action of named book and fixed elements, its values written in `order`.
+LaunchAction launchAction(const char* name, StepOrder order, std::vector<BookElement> books,
+                          std::vector<FixedElement> fixed);
 // The launch action of that name; none where no edition's table has it yet.
 const LaunchAction* findLaunchAction(const QString& name);
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/editions/makerwebsite.h"
+#include "fixedcalls.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/launch/startpagecontrol.h"
 #include "launcherfixture.h"
 #include "lessonparts.h"
+#include "partnertables.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "support/fixturelibrary.h"
 
@@ -29,20 +31,7 @@ const std::vector<Part> kTableT1 = {
     {"Vocabulary", "V", "Vocabulary", 0}, {"Expressions", "E", "Expressions", 0},
     {"Grammar", "G", "Grammar", 0},       {"Teacher", "T", "Teacher", 0},
 };
-const std::vector<Part> kTableD = {
-    {"Start", "q", "Start", 0},
-    {"Lesson", "L", "Lesson", 0},
-    {"Activities", "A", "Activities", 0},
-    {"SelfStudy", "S", "Self Study", 0},
-    {"Video", "F", "Video", 0},
-    {"Work Book", "W", "Work Book", 0},
-    {"ProgressCheck", "P", "P. Check", 0},
-    {"Expressions", "E", "Expressions", 0},
-    {"Vocabulary", "B", "Vocabulary", 0},
-    {"Grammar", "G", "Grammar", 1},
-    {"Teacher", "T", "Teacher", 0},
-    {"Quiz", "Z", "Quiz", 0},
-};
+const std::vector<Part> kTableD = launchertest::tableD(12);
 
 // A 14-entry table whose entries beyond the rows are not written.
 void expectTable(const std::vector<core::LessonPart>& parts, const std::vector<Part>& table) {
@@ -214,16 +203,9 @@ TEST_F(LaunchEngineTest, FixedElementsRunTheirCommands) {
         testsupport::setEdition(10, 7);
         press(c.action, c.button);
 
-        const std::string call = c.call;
-        QStringList all = windows.calls + startPage.calls;
-        if (call == "exit") {
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text, kExitQuestion);
+        launchertest::expectFixedCall(c.call, windows.calls + startPage.calls, messages);
+        if (std::string(c.call) == "exit" && !messages.shown.empty()) {
             EXPECT_EQ(messages.shown[0].buttonsOrStyle, -3355);
-            EXPECT_TRUE(all.isEmpty());
-        } else {
-            EXPECT_TRUE(messages.shown.empty());
-            EXPECT_EQ(all, call.empty() ? QStringList() : QStringList{QString::fromStdString(call)});
         }
         EXPECT_EQ(ends, 0);
         EXPECT_FALSE(appState().userFormShown);  // select learner does not count as the once-a-run window

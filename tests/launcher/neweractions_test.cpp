@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/editions/makerwebsite.h"
+#include "fixedcalls.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/launch/launchengine.h"
 #include "launcherfixture.h"
@@ -371,16 +372,7 @@ TEST_F(NewerActionsTest, FixedElementsRunTheirCommands) {
         messages.shown.clear();
         messages.answers = {2};  // the exit question is declined
         press(c.edition, c.button);
-        const std::string call = c.call;
-        const QStringList all = windows.calls + startPage.calls;
-        if (call == "exit") {
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text, QStringLiteral("Are you sure you want to exit?"));
-            EXPECT_TRUE(all.isEmpty());
-        } else {
-            EXPECT_TRUE(messages.shown.empty());
-            EXPECT_EQ(all, call.empty() ? QStringList() : QStringList{QString::fromStdString(call)});
-        }
+        launchertest::expectFixedCall(c.call, windows.calls + startPage.calls, messages);
         EXPECT_EQ(ends, 0);
         EXPECT_FALSE(appState().userFormShown);
     }

@@ -76,12 +76,7 @@ LaunchAction bookMenu(const char* name, const char* action, bool invertedArchive
 LaunchAction kestovan() {
     LaunchAction a = named("ButtonClickKestovan");
     a.order = newerOrder();
-    BookElement e;
-    e.bookCode = QStringLiteral("AA1");
-    e.lessonParts = &kTableAA;
-    e.firstUnit = QStringLiteral("01");
-    e.unitCount = 15;
-    e.unitCode = QStringLiteral("UAA");
+    BookElement e = unitPageBook(0, "AA1", kTableAA, 15);
     e.startUnitCode = e.unitCode;
     e.archives = ArchivePair{QStringLiteral("Index.idx"), QStringLiteral("joined.dlx")};
     e.widths.bookCodeLength = 3;

@@ -39,14 +39,7 @@ const LessonPartTable kTableD{14,
 
 // A whole book of 16 units opened at its unit page, archives and progress file untouched.
 BookElement wholeBook(qint16 button, const char* bookCode, const LessonPartTable& table) {
-    BookElement e;
-    e.button = button;
-    e.bookCode = QString::fromLatin1(bookCode);
-    e.lessonParts = &table;
-    e.firstUnit = QStringLiteral("01");
-    e.unitCount = 16;
-    e.unitCode = QStringLiteral("UAA");
-    return e;
+    return unitPageBook(button, bookCode, table, 16);
 }
 
 // One of the four parts of a product-line pack's book: four units with their own archive
@@ -68,38 +61,31 @@ BookElement bookPart(qint16 button, const char* firstUnit, qint16 unitCount, con
 
 // Edition 1: the books "I0" to "I3".
 LaunchAction buttonClickCorvelle() {
-    return {QStringLiteral("ButtonClickCorvelle"),
-            olderOrder(),
-            {wholeBook(0, "I0", kTableT1), wholeBook(1, "I1", kTableT1), wholeBook(2, "I2", kTableT1),
-             wholeBook(3, "I3", kTableT1)},
-            layoutA(),
-            {},
-            std::nullopt};
+    return launchAction("ButtonClickCorvelle", olderOrder(),
+                        {wholeBook(0, "I0", kTableT1), wholeBook(1, "I1", kTableT1),
+                         wholeBook(2, "I2", kTableT1), wholeBook(3, "I3", kTableT1)},
+                        layoutA());
 }
 
 // Edition 10, packs 1 to 3: the books "D0" to "D3".
 LaunchAction buttonClickCorvelle3() {
-    return {QStringLiteral("ButtonClickCorvelle3"),
-            olderOrder(),
-            {wholeBook(0, "D0", kTableD), wholeBook(1, "D1", kTableD), wholeBook(2, "D2", kTableD),
-             wholeBook(3, "D3", kTableD)},
-            layoutA(),
-            {},
-            std::nullopt};
+    return launchAction("ButtonClickCorvelle3", olderOrder(),
+                        {wholeBook(0, "D0", kTableD), wholeBook(1, "D1", kTableD),
+                         wholeBook(2, "D2", kTableD), wholeBook(3, "D3", kTableD)},
+                        layoutA());
 }
 
 // Edition 10, packs 6 to 9: the four parts of the pack's one book.
 LaunchAction buttonClickCorvelle3Relvano() {
-    return {QStringLiteral("ButtonClickCorvelle3Relvano"),
-            newerOrder(),
-            {bookPart(0, "01", 4, "UAA", 1), bookPart(1, "05", 8, "UBB", 2), bookPart(2, "09", 12, "UCC", 3),
-             bookPart(3, "13", 16, "UDD", 4)},
-            layoutB(),
-            {{6, QStringLiteral("D0")},
-             {7, QStringLiteral("D1")},
-             {8, QStringLiteral("D2")},
-             {9, QStringLiteral("D3")}},
-            std::nullopt};
+    LaunchAction a = launchAction("ButtonClickCorvelle3Relvano", newerOrder(),
+                                  {bookPart(0, "01", 4, "UAA", 1), bookPart(1, "05", 8, "UBB", 2),
+                                   bookPart(2, "09", 12, "UCC", 3), bookPart(3, "13", 16, "UDD", 4)},
+                                  layoutB());
+    a.bookCodeByPack = {{6, QStringLiteral("D0")},
+                        {7, QStringLiteral("D1")},
+                        {8, QStringLiteral("D2")},
+                        {9, QStringLiteral("D3")}};
+    return a;
 }
 
 }  // namespace

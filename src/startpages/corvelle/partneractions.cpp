@@ -37,13 +37,7 @@ const LessonPartTable kTableDPartnerBrand{14,
 
 BookElement partnerBook(qint16 button, const char* bookCode, const LessonPartTable& table, qint16 unitCount,
                         bool invertedArchive, qint16 translateX) {
-    BookElement e;
-    e.button = button;
-    e.bookCode = QString::fromLatin1(bookCode);
-    e.lessonParts = &table;
-    e.firstUnit = QStringLiteral("01");
-    e.unitCount = unitCount;
-    e.unitCode = QStringLiteral("UAA");
+    BookElement e = unitPageBook(button, bookCode, table, unitCount);
     e.invertedArchive = invertedArchive;
     e.translateButtonX = translateX;
     return e;
@@ -73,14 +67,10 @@ std::vector<FixedElement> layoutAWithSite(core::WebSite site) {
 }
 
 LaunchAction partnerAction(const char* name, const LessonPartTable& corvelleTable, core::WebSite site) {
-    LaunchAction a;
-    a.name = QString::fromLatin1(name);
     // InvertedArchive and the Translate button's x, then the book code, before the disc check;
     // the unit count before the rows, the unit code and first unit after them.
-    a.order = {{Extras, BookCode}, {UnitCode, FirstUnit}};
-    a.books = books(corvelleTable);
-    a.fixed = layoutAWithSite(site);
-    return a;
+    return launchAction(name, {{Extras, BookCode}, {UnitCode, FirstUnit}}, books(corvelleTable),
+                        layoutAWithSite(site));
 }
 
 // Kelvaro and Pannix: the grammar program, and the Pannix page's Wrenfold column (elements

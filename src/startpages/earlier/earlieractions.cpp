@@ -166,16 +166,8 @@ struct BookRow {
 // The books of one edition: one table, the first unit "01" unless given, the unit code "UAA".
 std::vector<BookElement> books(const LessonPartTable& table, std::initializer_list<BookRow> rows) {
     std::vector<BookElement> list;
-    for (const BookRow& row : rows) {
-        BookElement b;
-        b.button = row.button;
-        b.bookCode = QString::fromLatin1(row.bookCode);
-        b.lessonParts = &table;
-        b.firstUnit = QStringLiteral("01");
-        b.unitCount = row.unitCount;
-        b.unitCode = QStringLiteral("UAA");
-        list.push_back(b);
-    }
+    for (const BookRow& row : rows)
+        list.push_back(unitPageBook(row.button, row.bookCode, table, row.unitCount));
     return list;
 }
 
@@ -185,12 +177,7 @@ StepOrder unitCountBeforeCheck() {
 }
 
 LaunchAction action(const char* name, std::vector<BookElement> books, std::vector<FixedElement> fixed) {
-    LaunchAction a;
-    a.name = QString::fromLatin1(name);
-    a.order = unitCountBeforeCheck();
-    a.books = std::move(books);
-    a.fixed = std::move(fixed);
-    return a;
+    return launchAction(name, unitCountBeforeCheck(), std::move(books), std::move(fixed));
 }
 
 FixedElement products(qint16 button) {

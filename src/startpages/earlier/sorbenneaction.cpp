@@ -93,13 +93,7 @@ const LaunchAction& bookPage() {
     static const LaunchAction page = [] {
         LaunchAction a = withoutDiscCheck();
         a.name = QStringLiteral("ButtonClickSorbenne pack 200");
-        BookElement b;
-        b.button = 1;
-        b.bookCode = QStringLiteral("R2");
-        b.lessonParts = &kBookPage;
-        b.firstUnit = QStringLiteral("00");
-        b.unitCount = 13;
-        b.unitCode = QStringLiteral("UAA");
+        const BookElement b = unitPageBook(1, "R2", kBookPage, 13, "00");
         // Every press writes the layout; only element 1 opens the book.
         a.layoutOnEveryPress = b;
         a.books = {b};

@@ -140,13 +140,7 @@ const LessonPartTable kCobrath{14,
 // A book opened at its unit page, with the learner window before the first book of a run.
 BookElement book(qint16 button, const char* bookCode, const LessonPartTable& table, const char* firstUnit,
                  qint16 unitCount) {
-    BookElement e;
-    e.button = button;
-    e.bookCode = QString::fromLatin1(bookCode);
-    e.lessonParts = &table;
-    e.firstUnit = QString::fromLatin1(firstUnit);
-    e.unitCount = unitCount;
-    e.unitCode = QStringLiteral("UAA");
+    BookElement e = unitPageBook(button, bookCode, table, unitCount, firstUnit);
     e.learnerWindowOnce = true;
     return e;
 }
@@ -169,7 +163,7 @@ BookElement threeLetterBook(BookElement e) {
 
 LaunchAction action(const char* name, std::vector<BookElement> books,
                     std::vector<FixedElement> fixed = layoutB()) {
-    return {QString::fromLatin1(name), newerOrder(), std::move(books), std::move(fixed), {}, std::nullopt};
+    return launchAction(name, newerOrder(), std::move(books), std::move(fixed));
 }
 
 // Four three-letter books of one table: codes stem + 1 to 4.

@@ -124,22 +124,10 @@ const LessonPartTable kSablewick{11,
                                      {"Grammar", "G", "Grammar"},
                                  }};
 
-// A book opened at its unit page "UAA" from unit "01". An empty book code: the current book.
-BookElement book(qint16 button, const char* bookCode, const LessonPartTable& table, qint16 unitCount) {
-    BookElement e;
-    e.button = button;
-    e.bookCode = QString::fromLatin1(bookCode);
-    e.lessonParts = &table;
-    e.firstUnit = QStringLiteral("01");
-    e.unitCount = unitCount;
-    e.unitCode = QStringLiteral("UAA");
-    return e;
-}
-
 // A book with the archive pair "Index.idx", "joined.dlx".
 BookElement bookWithArchives(qint16 button, const char* bookCode, const LessonPartTable& table,
                              qint16 unitCount) {
-    BookElement e = book(button, bookCode, table, unitCount);
+    BookElement e = unitPageBook(button, bookCode, table, unitCount);
     e.archives = ArchivePair{QStringLiteral("Index.idx"), QStringLiteral("joined.dlx")};
     return e;
 }
@@ -165,12 +153,7 @@ BookElement wrenfoldUpper(qint16 button, const char* bookCode, const char* first
 
 LaunchAction action(const char* name, std::vector<BookValue> beforeCheck, std::vector<BookElement> books,
                     std::vector<FixedElement> fixed) {
-    LaunchAction a;
-    a.name = QString::fromLatin1(name);
-    a.order = {std::move(beforeCheck), {}};
-    a.books = std::move(books);
-    a.fixed = std::move(fixed);
-    return a;
+    return launchAction(name, {std::move(beforeCheck), {}}, std::move(books), std::move(fixed));
 }
 
 std::vector<FixedElement> layoutAWith(std::vector<FixedElement> more) {
@@ -198,8 +181,9 @@ LaunchAction gorsewyn() {
 // No web-site element; element 11 (the second pre-test picture) does nothing.
 LaunchAction brannock() {
     return action("ButtonClickBrannock", {BookCode, UnitCount},
-                  {book(0, "S4", kBrannock, 1), book(1, "S1", kBrannock, 20), book(2, "S2", kBrannock, 30),
-                   book(3, "S3", kBrannock, 33), book(12, "S5", kBrannock, 2)},
+                  {unitPageBook(0, "S4", kBrannock, 1), unitPageBook(1, "S1", kBrannock, 20),
+                   unitPageBook(2, "S2", kBrannock, 30), unitPageBook(3, "S3", kBrannock, 33),
+                   unitPageBook(12, "S5", kBrannock, 2)},
                   {fixedElement(4, About), helpPictures(5, "Documnet"), helpPictures(6, "Products"),
                    fixedElement(7, Exit), fixedElement(8, Minimize), fixedElement(9, Exit),
                    fixedElement(10, SelectLearner)});
@@ -213,15 +197,15 @@ LaunchAction duvessia() {
             e.command = ProgramExit;
     }
     return action("ButtonClickDuvessia", {BookCode},
-                  {book(0, "N1", kDuvessa, 12), book(1, "N2", kDuvessa, 12), book(2, "I2", kDuvessa, 12),
-                   book(3, "I3", kDuvessa, 12)},
+                  {unitPageBook(0, "N1", kDuvessa, 12), unitPageBook(1, "N2", kDuvessa, 12),
+                   unitPageBook(2, "I2", kDuvessa, 12), unitPageBook(3, "I3", kDuvessa, 12)},
                   fixed);
 }
 
 LaunchAction pictavel() {
     return action(
         "ButtonClickPictavel", {BookCode, UnitCount},
-        {book(0, "Y1", corvelle::tableT1(), 12), book(1, "Y2", corvelle::tableT1(), 83)},
+        {unitPageBook(0, "Y1", corvelle::tableT1(), 12), unitPageBook(1, "Y2", corvelle::tableT1(), 83)},
         {fixedElement(2, About), helpPictures(3, "Documnet"), fixedElement(4, WebSite), fixedElement(5, Exit),
          fixedElement(6, Minimize), fixedElement(7, Exit), fixedElement(8, SelectLearner)});
 }
@@ -229,9 +213,9 @@ LaunchAction pictavel() {
 // Edition 1's table with 22 lesson parts: rows 10 to 21 are not written.
 LaunchAction nimbrel() {
     std::vector<BookElement> books = {
-        book(0, "M1", corvelle::tableT1(), 14),  book(1, "M2", corvelle::tableT1(), 14),
-        book(2, "M3", corvelle::tableT1(), 14),  book(3, "M4", corvelle::tableT1(), 14),
-        book(11, "M5", corvelle::tableT1(), 12), book(12, "M6", corvelle::tableT1(), 12)};
+        unitPageBook(0, "M1", corvelle::tableT1(), 14),  unitPageBook(1, "M2", corvelle::tableT1(), 14),
+        unitPageBook(2, "M3", corvelle::tableT1(), 14),  unitPageBook(3, "M4", corvelle::tableT1(), 14),
+        unitPageBook(11, "M5", corvelle::tableT1(), 12), unitPageBook(12, "M6", corvelle::tableT1(), 12)};
     for (BookElement& e : books)
         e.lessonPartCount = 22;
     return action("ButtonClickNimbrel", {UnitCount, BookCode}, std::move(books),
@@ -243,19 +227,22 @@ LaunchAction yorvick() {
     std::vector<FixedElement> fixed = fromElementOne();
     fixed.push_back(fixedElement(9, HelpMovie));  // the start page's "Quick Tour"
     return action("ButtonClickYorvick", {BookCode},
-                  {book(0, "G1", kYorvick, 12), book(10, "G2", kYorvick, 12), book(11, "G3", kYorvick, 12)},
+                  {unitPageBook(0, "G1", kYorvick, 12), unitPageBook(10, "G2", kYorvick, 12),
+                   unitPageBook(11, "G3", kYorvick, 12)},
                   fixed);
 }
 
 LaunchAction halvoren() {
-    return action("ButtonClickHalvoren", {BookCode}, {book(0, "B1", kHalvoren, 12)}, fromElementOne());
+    return action("ButtonClickHalvoren", {BookCode}, {unitPageBook(0, "B1", kHalvoren, 12)},
+                  fromElementOne());
 }
 
 // "k3" and "k4" are lower case; element 11 opens the current book with its unit count.
 LaunchAction hobarth() {
     return action("ButtonClickHobarth", {BookCode, UnitCount},
-                  {book(0, "K1", kHobarth, 80), book(1, "K2", kHobarth, 80), book(2, "k3", kHobarth, 80),
-                   book(3, "k4", kHobarth, 80), current(book(11, "", kHobarth, 80), true)},
+                  {unitPageBook(0, "K1", kHobarth, 80), unitPageBook(1, "K2", kHobarth, 80),
+                   unitPageBook(2, "k3", kHobarth, 80), unitPageBook(3, "k4", kHobarth, 80),
+                   current(unitPageBook(11, "", kHobarth, 80), true)},
                   layoutA());
 }
 
@@ -290,15 +277,15 @@ LaunchAction alvastra() {
 // "K cancel" once the page window has opened, so that part shows no pages from the page
 // window's next tab build.
 LaunchAction sablewick() {
-    std::vector<BookElement> books = {book(1, "J1", kSablewick, 15),
-                                      book(2, "J2", kSablewick, 15),
-                                      book(3, "J3", kSablewick, 15),
-                                      book(11, "J4", kSablewick, 15),
-                                      book(12, "J5", kSablewick, 15),
-                                      book(13, "J6", kSablewick, 15),
-                                      book(15, "J7", kSablewick, 6),
-                                      book(16, "J8", kSablewick, 6),
-                                      current(book(0, "", kSablewick, 15), true, true)};
+    std::vector<BookElement> books = {unitPageBook(1, "J1", kSablewick, 15),
+                                      unitPageBook(2, "J2", kSablewick, 15),
+                                      unitPageBook(3, "J3", kSablewick, 15),
+                                      unitPageBook(11, "J4", kSablewick, 15),
+                                      unitPageBook(12, "J5", kSablewick, 15),
+                                      unitPageBook(13, "J6", kSablewick, 15),
+                                      unitPageBook(15, "J7", kSablewick, 6),
+                                      unitPageBook(16, "J8", kSablewick, 6),
+                                      current(unitPageBook(0, "", kSablewick, 15), true, true)};
     books[1].firstUnit = QStringLiteral("00");
     LaunchAction a = action("ButtonClickSablewick", {BookCode, FirstUnit, UnitCount}, std::move(books),
                             layoutAWith({helpPictures(14, "Products")}));
