@@ -22,6 +22,7 @@
 #include "coursedata/bookmarks/bookmarks.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "desktop/browser/webbrowser.h"
+#include "desktop/windows/windowowners.h"
 #include "platform/files/winpath.h"
 #include "player/actions/objectfilenames.h"
 #include "player/actions/pagewindowactions.h"
@@ -453,6 +454,13 @@ void FormMain::mouseMoveEvent(QMouseEvent*) {
 
 void FormMain::mouseDoubleClickEvent(QMouseEvent*) {
     frame_->formDblClick();
+}
+
+// While it is up, the page window owns the windows it opens: they stand above it, also when it
+// fills the screen.
+void FormMain::showEvent(QShowEvent* event) {
+    skins::PictureWidget::showEvent(event);
+    desktop::setMainWindow(this);
 }
 
 void FormMain::changeEvent(QEvent* event) {
