@@ -22,6 +22,7 @@
 #include "coursedata/persian/persianshaper.h"
 #include "desktop/dialogs/qtcommondialogs.h"
 #include "desktop/messages/systemmessageboxes.h"
+#include "desktop/windows/windowowners.h"
 #include "dictionary/window/dictionarywindows.h"
 #include "dictionary/wordsounds.h"
 #include "editor/dialogs/objectdialogs.h"
@@ -117,6 +118,7 @@ private:
 
     int editionId_;
     QString programFolder_;
+    desktop::ModalWindowOwners windowOwners_;  // every modal window stands above its owner
     platform::PrivateTempFolder temp_;
     std::unique_ptr<platform::SingleInstance> instance_;
     platform::Registry registry_;

@@ -22,6 +22,7 @@
 #include "coursedata/bookmarks/bookmarks.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "desktop/browser/webbrowser.h"
+#include "desktop/windows/windowowners.h"
 #include "platform/files/winpath.h"
 #include "player/actions/objectfilenames.h"
 #include "player/actions/pagewindowactions.h"
@@ -203,7 +204,9 @@ void FormMain::wireKeys() {
         return editorRoom_->offerKey(
             {skins::vbKeyCode(event.key()), skins::vbShiftState(event.modifiers()), true});
     };
-    hooks.keepsOwnKeys = [this](QWidget& control) { return keepsOwnKeys(control); };
+    hooks.keepsKey = [this](QWidget& control, QKeyEvent& event) {
+        return !boxLeavesKeyToWindow(skins::vbKeyCode(event.key())) && keepsOwnKeys(control);
+    };
     hooks.reachesControl = [this](QKeyEvent& event) {
         const core::AppState& state = core::appState();
         return keyReachesControl(
@@ -214,10 +217,13 @@ void FormMain::wireKeys() {
 }
 
 // A box that types (the answer edit box, the unit and page number boxes, the word search) and
-// the browser control, which took its keys itself in the old window as well.
+// the browser control, which took its keys itself in the old window as well. The word search
+// is a combo box that types: the box has the focus, its line edit the text.
 bool FormMain::keepsOwnKeys(const QWidget& control) const {
     if (const auto* line = qobject_cast<const QLineEdit*>(&control))
         return !line->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
+        return combo->isEditable();
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&control))
         return !plain->isReadOnly();
     const QWidget* browser = controls_.webBrowser1;
@@ -453,6 +459,13 @@ void FormMain::mouseMoveEvent(QMouseEvent*) {
 
 void FormMain::mouseDoubleClickEvent(QMouseEvent*) {
     frame_->formDblClick();
+}
+
+// While it is up, the page window owns the windows it opens: they stand above it, also when it
+// fills the screen.
+void FormMain::showEvent(QShowEvent* event) {
+    skins::PictureWidget::showEvent(event);
+    desktop::setMainWindow(this);
 }
 
 void FormMain::changeEvent(QEvent* event) {

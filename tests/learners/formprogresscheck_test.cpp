@@ -106,6 +106,19 @@ TEST_F(FormProgressCheckTest, OpensOnThePageWindowsUnitAndSection) {
     EXPECT_TRUE(window->loadDataFileButton()->isHidden());
 }
 
+// Esc closes the report as its close button does, also while its button has the focus.
+TEST_F(FormProgressCheckTest, EscClosesTheReport) {
+    for (bool productLine : {true, false}) {
+        SCOPED_TRACE(productLine);
+        auto window = openWindow(productLine);
+        window->show();
+        QWidget* focus = window->loadDataFileButton();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_TRUE(window->isUnloaded());
+    }
+}
+
 TEST_F(FormProgressCheckTest, TheListeningAndProgressViews) {
     auto window = openWindow(false);
     EXPECT_EQ(window->objectName(), "FormProgressCheck2");

@@ -71,6 +71,34 @@ TEST_F(FormSendInfoTest, KeyFilters) {
     EXPECT_EQ(messages().size(), 1);
 }
 
+// Tab goes through the fields in their order, whatever filter a field has, and Esc from any of
+// them leaves like Cancel: nothing typed is stored.
+TEST_F(FormSendInfoTest, TabMovesThroughTheFieldsAndEscCancels) {
+    const QList<QLineEdit*> order{window->textName(), window->textFamily(), window->textEmail(),
+                                  window->textTelephone(), window->textMobile()};
+    window->show();
+    order.front()->setFocus();
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QTest::keyClick(order[i], Qt::Key_Tab);
+        EXPECT_EQ(window->focusWidget(), order[i + 1]) << i;
+    }
+    for (QLineEdit* field : order) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        FormSendInfo fresh(*services);
+        fresh.load();
+        fresh.show();
+        QLineEdit* same = fresh.findChild<QLineEdit*>(field->objectName());
+        ASSERT_NE(same, nullptr);
+        same->setFocus();
+        QTest::keyClicks(same, "12");
+        QTest::keyClick(same, Qt::Key_Escape);
+        EXPECT_TRUE(fresh.isUnloaded());
+        EXPECT_TRUE(same->text().endsWith("12"));  // typed, and left unsaved
+    }
+    EXPECT_FALSE(progress().contains("12"));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(FormSendInfoTest, ExportWritesTheComplementOfTheProgressFile) {
     const QString target = workspace.filePath("out/my.apc");
     dialogs.files.push_back({{target}, 1});

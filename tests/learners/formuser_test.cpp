@@ -189,6 +189,88 @@ TEST_F(FormUserTest, ListStyleAddsDeletesAndConfirms) {
     EXPECT_EQ(core::appState().currentUser, QStringLiteral("Nora"));
 }
 
+// The combo style where a learner reaches for the keys: Tab goes from the list to the password
+// box and back, Enter in the password box selects the learner and says why a wrong password is
+// refused, and Enter on the list presses Select as well.
+TEST_F(FormUserTest, ComboStyleKeys) {
+    settings->setLearnerPassword(kEdition, QStringLiteral("Sara"), QStringLiteral("pw"));
+    auto window = openWindow(1);
+    window->show();
+    window->comboUser()->setCurrentIndex(1);  // Sara
+    window->comboUser()->setFocus();
+    QTest::keyClick(window->comboUser(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), window->textUser());
+    QTest::keyClick(window->textUser(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), window->comboUser());
+
+    QTest::keyClick(window->comboUser(), Qt::Key_Return);  // no password typed
+    window->textUser()->setFocus();
+    QTest::keyClicks(window->textUser(), QStringLiteral("wrong"));
+    QTest::keyClick(window->textUser(), Qt::Key_Return);
+    EXPECT_EQ(messages(), (QStringList{"invalid password, Try again!", "invalid password, Try again!"}));
+    EXPECT_FALSE(window->isUnloaded());
+    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
+
+    window->textUser()->clear();
+    QTest::keyClicks(window->textUser(), QStringLiteral("pw"));
+    QTest::keyClick(window->textUser(), Qt::Key_Enter);  // the keypad's Enter
+    EXPECT_TRUE(window->isUnloaded());
+    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Sara"));
+}
+
+// The list style: Tab goes from the name box down to the list and back, and Enter on the list
+// presses Ok, while Enter in the name box adds the name (ListStyleAddsDeletesAndConfirms).
+TEST_F(FormUserTest, ListStyleKeys) {
+    auto window = openWindow(0);
+    window->show();
+    window->textUser()->setFocus();
+    QTest::keyClick(window->textUser(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), window->listUsers());
+    QTest::keyClick(window->listUsers(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), window->textUser());
+
+    window->listUsers()->setCurrentRow(2);  // Bob
+    window->listUsers()->setFocus();
+    QTest::keyClick(window->listUsers(), Qt::Key_Return);
+    EXPECT_TRUE(window->isUnloaded());
+    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Bob"));
+}
+
+// Esc leaves the learner window like Exit, whichever field has the focus, and the new-account
+// window like Cancel: the learner and the list stay as they were.
+TEST_F(FormUserTest, EscLeavesLikeExitOrCancel) {
+    struct Row {
+        qint16 style;
+        bool inList;  // the focus in the list, else in the box
+    };
+    for (const Row& row : {Row{1, true}, Row{1, false}, Row{0, true}, Row{0, false}}) {
+        SCOPED_TRACE(testing::Message() << "style " << row.style << (row.inList ? ", list" : ", box"));
+        auto window = openWindow(row.style);
+        window->show();
+        QWidget* list = row.style == 1 ? static_cast<QWidget*>(window->comboUser()) : window->listUsers();
+        QWidget* field = row.inList ? list : window->textUser();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_TRUE(window->isUnloaded());
+    }
+    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
+
+    bool addClosed = false;
+    services->shown = [&](QWidget& shown) {
+        auto* add = qobject_cast<FormUserAdd*>(&shown);
+        ASSERT_NE(add, nullptr);
+        add->textName()->setText(QStringLiteral("Nora"));
+        QTest::keyClick(add->textPass1(), Qt::Key_Escape);
+        addClosed = add->isUnloaded();
+    };
+    auto window = openWindow(1);
+    click(*window, 1);  // New account
+    EXPECT_TRUE(addClosed);
+    EXPECT_EQ(window->comboUser()->count(), 3);
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\nBob\r\n"));
+    EXPECT_FALSE(window->isUnloaded());
+}
+
 TEST_F(FormUserTest, ListStyleExitDropsTheListChanges) {
     auto window = openWindow(0);
     window->textUser()->setText(QStringLiteral("Nora"));

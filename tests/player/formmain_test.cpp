@@ -1,6 +1,7 @@
 #include "player/formmain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "core/editions/makerwebsite.h"
 #include "coursedata/bookmarks/bookmarks.h"
@@ -450,6 +452,53 @@ TEST_F(FormMainTest, TheWindowsKeysReachItBeforeItsControls) {
     // F4: the start page comes back and the window unloads.
     EXPECT_TRUE(press(pageButton, Qt::Key_F4).contains(QStringLiteral("pageWindowClosed")));
     EXPECT_FALSE(form->isVisible());
+}
+
+// Space, the arrows and Esc act whatever control has the focus; a box that types keeps the keys
+// it types and edits with (Space, the arrows) and leaves Esc and F4 to the window, also the word
+// search, a combo box that would open its list on F4.
+TEST_F(FormMainTest, TheWindowsKeysActWhateverControlHasTheFocus) {
+    core::appState().modes.useSoundControl1 = true;
+    core::appState().edition.speechRecoEnabled = true;
+    buildStandardBook();
+    struct Row {
+        const char* control;
+        std::function<QWidget*(player::PageWindowControls&)> find;
+        bool types;  // a box that types
+    };
+    const Row rows[] = {
+        {"page button", [](player::PageWindowControls& c) { return c.cmdPageNumber.at(0); }, false},
+        {"tab", [](player::PageWindowControls& c) { return c.cmdTab.at(0); }, false},
+        {"push button", [](player::PageWindowControls& c) { return c.cmdNext; }, false},
+        {"page list", [](player::PageWindowControls& c) { return c.comboPageNumber; }, false},
+        {"scroll bar", [](player::PageWindowControls& c) { return c.hScroll1; }, false},
+        {"unit number box", [](player::PageWindowControls& c) { return c.textUnitNumber; }, true},
+        {"word search", [](player::PageWindowControls& c) { return c.textwordSearch; }, true},
+        {"browser", [](player::PageWindowControls& c) { return c.webBrowser1; }, true},
+    };
+    const auto press = [this](QWidget* focus, Qt::Key key) {
+        focus->setFocus();
+        neighbours.calls.clear();
+        QTest::keyClick(focus, key);
+        return neighbours.calls;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control);
+        open();
+        form->activateWindow();
+        ASSERT_TRUE(testsupport::waitFor([&] { return form->isActiveWindow(); }));
+        QWidget* focus = row.find(c());
+        ASSERT_NE(focus, nullptr);
+        focus->setFocusPolicy(Qt::StrongFocus);
+        focus->show();
+        const QStringList none;
+        EXPECT_EQ(press(focus, Qt::Key_Space), row.types ? none : QStringList{"pauseOrPlayKey"});
+        EXPECT_EQ(press(focus, Qt::Key_Left), row.types ? none : QStringList{"stepKey back"});
+        EXPECT_EQ(press(focus, Qt::Key_Right), row.types ? none : QStringList{"stepKey forward"});
+        EXPECT_EQ(press(focus, Qt::Key_Escape), QStringList{"requestRolePlayStop"});
+        EXPECT_TRUE(press(focus, Qt::Key_F4).contains(QStringLiteral("pageWindowClosed")));
+        EXPECT_FALSE(form->isVisible());
+    }
 }
 
 // A control of the window that records the keys that reach it.

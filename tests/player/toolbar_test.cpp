@@ -29,6 +29,7 @@
 #include "support/fakeneighbours.h"
 #include "support/fixturelibrary.h"
 #include "support/silentwaveaudio.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -388,6 +389,29 @@ TEST_F(ToolBarTest, WordSearchKeepsEachWordOnce) {
     neighbours.calls.clear();
     QTest::keyClick(box->lineEdit(), Qt::Key_A);
     EXPECT_TRUE(neighbours.calls.isEmpty());
+}
+
+// The learner types into the word search, which has the focus (its line edit only shows the
+// text), and Enter looks the typed word up, once, also a word its list does not hold yet.
+TEST_F(ToolBarTest, EnterInTheWordSearchLooksTheTypedWordUp) {
+    core::appState().edition.checkAnswerEnabled = false;  // the window cancels other typing
+    buildStandardBook();
+    open();
+    QComboBox* box = c().textwordSearch;
+    box->addItem(QStringLiteral("house"));
+    box->clearEditText();
+    box->show();
+    form->activateWindow();
+    ASSERT_TRUE(testsupport::waitFor([&] { return form->isActiveWindow(); }));
+    for (const QString& word : {QStringLiteral("garden"), QStringLiteral("house")}) {
+        box->setFocus();
+        box->clearEditText();
+        neighbours.calls.clear();
+        QTest::keyClicks(box, word);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(neighbours.calls, QStringList{"showDictionary " + word});
+    }
+    EXPECT_EQ(box->count(), 2);
 }
 
 TEST_F(ToolBarTest, PartnerLinkOpensThePartnersSite) {

@@ -11,6 +11,7 @@
 #include "core/messages/messageboxes.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
+#include "desktop/windows/windowowners.h"
 #include "launcher/startpage/formselectbook.h"
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
@@ -46,6 +47,10 @@ QImage FormSelectBook::resourcePicture(const QString& name) {
 }
 
 bool FormSelectBook::event(QEvent* event) {
+    // While it is up, the start page owns the windows it opens: they stand above it, also when
+    // it fills the screen.
+    if (event->type() == QEvent::Show)
+        desktop::setMainWindow(this);
     if (event->type() == QEvent::WindowActivate && loaded_) {
         // After the activation has been delivered: the tutorial question is a modal box.
         QMetaObject::invokeMethod(

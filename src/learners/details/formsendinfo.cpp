@@ -183,11 +183,15 @@ void FormSendInfo::cmdExportClick() {
     }
 }
 
+// The filters judge what a key types. Tab, Enter and Esc type nothing into a box: they move
+// between the fields and reach the window.
 bool FormSendInfo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return LearnerDialog::eventFilter(watched, event);
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (text.isEmpty())
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+        key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         return false;
     if (watched == textTelephone_ || watched == textMobile_)
         return !filterPhoneKey(text.front());

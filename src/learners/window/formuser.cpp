@@ -1,6 +1,7 @@
 #include "learners/window/formuser.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -48,11 +49,7 @@ FormUser::FormUser(LearnerWindowServices& services, QWidget* parent)
     textUser_->setObjectName(QStringLiteral("TextUser"));
     connect(comboUser_, &QComboBox::currentIndexChanged, this, [this] { comboUserClick(); });
     connect(listUsers_, &QListWidget::itemDoubleClicked, this, [this] { myButtonsClick(0); });
-    // Enter in the new learner's name adds it (list style).
-    connect(textUser_, &QLineEdit::returnPressed, this, [this] {
-        if (!comboStyle_)
-            myButtonsClick(3);
-    });
+    textUser_->installEventFilter(this);
 }
 
 FormUser::~FormUser() = default;
@@ -86,6 +83,7 @@ void FormUser::dressCombo() {
     paintBox(*comboUser_);
     paintBox(*textUser_);
     makePasswordBox(*textUser_);
+    setTabOrder(comboUser_, textUser_);
 }
 
 void FormUser::dressList() {
@@ -95,6 +93,7 @@ void FormUser::dressList() {
     textUser_->setPlaceholderText(LearnerAccounts::Placeholder);
     listUsers_->setGeometry(52, 64, 200, 90);
     listUsers_->show();
+    setTabOrder(textUser_, listUsers_);
     setWindowTitle(core::loadResString(kTitleString));
 }
 
@@ -205,6 +204,18 @@ void FormUser::addLearner() {
     }
     showEntries(listUsers_->currentRow());
     textUser_->clear();
+}
+
+// Enter in the new learner's name adds it (list style); the window does not see that Enter.
+bool FormUser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == textUser_ && !comboStyle_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            myButtonsClick(3);
+            return true;
+        }
+    }
+    return LearnerDialog::eventFilter(watched, event);
 }
 
 void FormUser::paintEvent(QPaintEvent* event) {

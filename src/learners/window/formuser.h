@@ -41,6 +41,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter presses Select (combo style, the password checked) or Ok; the list style's name box
+    // keeps its Enter, which adds the name.
+    int defaultButton() const override { return 0; }
 
 private:
     void dressCombo();

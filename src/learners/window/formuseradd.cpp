@@ -48,9 +48,6 @@ FormUserAdd::FormUserAdd(LearnerWindowServices& services, LearnerAccounts& accou
       textPass1_(makeBox(this, "TextPass1", kBoxTops[1], true)),
       textPass2_(makeBox(this, "TextPass2", kBoxTops[2], true)) {
     setObjectName(QStringLiteral("FormUserAdd"));
-    connect(textName_, &QLineEdit::returnPressed, this, [this] { myButtonsClick(0); });
-    connect(textPass1_, &QLineEdit::returnPressed, this, [this] { myButtonsClick(0); });
-    connect(textPass2_, &QLineEdit::returnPressed, this, [this] { myButtonsClick(0); });
 }
 
 void FormUserAdd::load() {

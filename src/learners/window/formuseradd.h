@@ -27,6 +27,10 @@ public:
     QLineEdit* textPass1() const { return textPass1_; }
     QLineEdit* textPass2() const { return textPass2_; }
 
+protected:
+    // Enter creates the account from whichever box has the focus.
+    int defaultButton() const override { return 0; }
+
 private:
     void create();
 

@@ -74,11 +74,22 @@ void LearnerDialog::activateWindowGeometry() {
     skins::sizeFormToPicture(*this);
 }
 
-// F4 closes the window, as it always did.
+// F4 closes the window, as it always did, and so does Esc, where a desktop user reaches for
+// it; Enter presses the default button. A box or list with the focus leaves these keys to the
+// window.
 void LearnerDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) {
-        unload();
-        return;
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    switch (plain ? event->key() : Qt::Key_unknown) {
+        case Qt::Key_F4:
+        case Qt::Key_Escape: unload(); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (defaultButton() >= 0) {
+                myButtonsClick(defaultButton());
+                return;
+            }
+            break;
+        default: break;
     }
     DraggedModalWindow::keyPressEvent(event);
 }

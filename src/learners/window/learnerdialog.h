@@ -28,8 +28,8 @@ struct ButtonSkin {
 };
 
 // What the learner windows share: a borderless window dressed from the edition resource
-// library, its buttons in one array, dragged by its background, closed by F4, shown modally
-// until it unloads.
+// library, its buttons in one array, dragged by its background, closed by F4 and by Esc (what
+// each one's Cancel or close button does), shown modally until it unloads.
 class LearnerDialog : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
@@ -59,6 +59,8 @@ protected:
     void dressButtons(const std::vector<ButtonSkin>& skins, const QStringList& plainCaptions);
     // `Form_Activate` shared part: sized to its picture and centred again.
     void activateWindowGeometry();
+    // The button of `MyButtons` that Enter presses, as a dialog's default button; -1: none.
+    virtual int defaultButton() const { return -1; }
 
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -9,6 +9,7 @@
 #include "contracts/voicecommandhub.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
+#include "desktop/windows/windowowners.h"
 #include "skins/windows/formroutines.h"
 
 namespace player {
@@ -136,17 +137,20 @@ void FormShowMsgText::changeEvent(QEvent* event) {
         emit activated();
 }
 
-MessagePopups::MessagePopups(contracts::VoiceCommandHub& voice, QObject* parent)
-    : QObject(parent), voice_(voice) {
+MessagePopups::MessagePopups(contracts::VoiceCommandHub& voice, QWidget* owner, QObject* parent)
+    : QObject(parent), voice_(voice), owner_(owner) {
 }
 
 MessagePopups::~MessagePopups() {
     unloadAll();
 }
 
+// A popup the learner closed goes at the next turn of the event loop: until then it is hidden,
+// and a new one is made rather than showing the one that is going.
 void MessagePopups::showMessagePicture(const QImage& picture, bool translucent) {
-    if (showMsg_.isNull()) {
+    if (showMsg_.isNull() || showMsg_->isHidden()) {
         showMsg_ = new FormShowMsg();
+        desktop::standAbove(*showMsg_, owner_);
         connect(showMsg_, &FormShowMsg::activated, this, [this] { registerVoiceWords(ShowMsgFormId); });
     }
     showMsg_->showPicture(picture, translucent);
@@ -161,6 +165,7 @@ void MessagePopups::closeMessagePicture() {
 void MessagePopups::showMessageText(const QString& text) {
     closeMessageText();
     showMsgText_ = new FormShowMsgText(text);
+    desktop::standAbove(*showMsgText_, owner_);
     connect(showMsgText_, &FormShowMsgText::activated, this,
             [this] { registerVoiceWords(ShowMsgTextFormId); });
     skins::sizeFormToPicture(*showMsgText_);

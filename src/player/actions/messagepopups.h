@@ -61,8 +61,9 @@ private:
 class MessagePopups : public QObject {
     Q_OBJECT
 public:
-    // `voice`: the voice-command hub, told the words of an opened popup.
-    explicit MessagePopups(contracts::VoiceCommandHub& voice, QObject* parent = nullptr);
+    // `voice`: the voice-command hub, told the words of an opened popup. `owner`: the page
+    // window, which the popups stand above (also when it fills the screen).
+    explicit MessagePopups(contracts::VoiceCommandHub& voice, QWidget* owner = nullptr, QObject* parent = nullptr);
     ~MessagePopups() override;
 
     // An open picture popup gets the new picture.
@@ -84,6 +85,7 @@ private:
     void registerVoiceWords(int formId);
 
     contracts::VoiceCommandHub& voice_;
+    QPointer<QWidget> owner_;
     QPointer<FormShowMsg> showMsg_;
     QPointer<FormShowMsgText> showMsgText_;
 };

@@ -42,7 +42,7 @@ PageWindowActions::PageWindowActions(FormMain& window)
       progressFile_(std::make_unique<coursedata::ProgressFile>(window.services().paths)),
       progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_)),
       press_(std::make_unique<PressState>()),
-      popups_(std::make_unique<MessagePopups>(window.neighbours().voiceCommands)) {
+      popups_(std::make_unique<MessagePopups>(window.neighbours().voiceCommands, &window)) {
     const FormMainServices& services = window_.services();
     const core::PathManager& paths = services.paths;
     if (services.shaper != nullptr)

@@ -101,6 +101,8 @@ void ToolBar::connectControls() {
         connect(c.cmdFlip, &QPushButton::clicked, this, &ToolBar::cmdFlipClick);
     if (firstTime(c.textwordSearch)) {
         // Enter searches; the box's own handling of Enter is not wanted (it would pick an entry).
+        // The box has the focus and hands its keys to its line edit without a filter seeing them.
+        c.textwordSearch->installEventFilter(this);
         c.textwordSearch->lineEdit()->installEventFilter(this);
         connect(c.textwordSearch, &QComboBox::activated, this, [this] { wordSearch_.search(); });
     }
@@ -115,7 +117,8 @@ void ToolBar::connectControls() {
 
 bool ToolBar::eventFilter(QObject* watched, QEvent* event) {
     PageWindowControls& c = form_.controls();
-    if (event->type() == QEvent::KeyPress && watched == c.textwordSearch->lineEdit()) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == c.textwordSearch || watched == c.textwordSearch->lineEdit())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             wordSearch_.search();

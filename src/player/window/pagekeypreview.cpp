@@ -27,7 +27,7 @@ bool PageKeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto& control = static_cast<QWidget&>(*watched);
     auto& key = static_cast<QKeyEvent&>(*event);
-    if (&control != &window_ && hooks_.keepsOwnKeys(control))
+    if (&control != &window_ && hooks_.keepsKey(control, key))
         return false;
     const bool acted = type == QEvent::KeyPress ? hooks_.keyDown(key) : hooks_.keyUp(key);
     if (acted || !hooks_.reachesControl(key))

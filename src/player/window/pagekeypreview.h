@@ -12,8 +12,9 @@ namespace player {
 // it. Installed on the application, since a control with the focus receives its keys first.
 //
 // Two kinds of control keep their keys: a box that types (it handles the keys it types or edits
-// with; a key it leaves, such as F4 or Esc, comes back to the window through its parents), and
-// the browser control, which handled its own keys in the old window too.
+// with; a key it leaves comes back to the window through its parents), and the browser
+// control, which handled its own keys in the old window too. The window says which keys those
+// controls keep: Esc and F4 it takes first, whatever control has the focus.
 class PageKeyPreview : public QObject {
 public:
     struct Hooks {
@@ -21,8 +22,8 @@ public:
         std::function<bool(QKeyEvent& event)> keyDown;
         // A key released: offered to the editor in design mode; true when it took it.
         std::function<bool(QKeyEvent& event)> keyUp;
-        // Whether the control that has the key handles its keys itself.
-        std::function<bool(QWidget& control)> keepsOwnKeys;
+        // Whether the control that has the key handles this key itself.
+        std::function<bool(QWidget& control, QKeyEvent& event)> keepsKey;
         // Whether a key the window did not act on goes on to the control.
         std::function<bool(QKeyEvent& event)> reachesControl;
     };

@@ -7,12 +7,18 @@ constexpr int KeyEscape = 27;
 constexpr int KeySpace = 32;
 constexpr int KeyLeft = 37;
 constexpr int KeyRight = 39;
+constexpr int KeyF1 = 112;
 constexpr int KeyF4 = 115;
+constexpr int KeyF24 = 135;
 
 }  // namespace
 
 bool keyActsOnRepeat(int keyCode) {
     return keyCode == KeyLeft || keyCode == KeyRight;
+}
+
+bool boxLeavesKeyToWindow(int keyCode) {
+    return keyCode == KeyEscape || (keyCode >= KeyF1 && keyCode <= KeyF24);
 }
 
 PageWindowKey pageWindowKey(int keyCode, const PageKeyState& state) {

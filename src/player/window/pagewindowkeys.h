@@ -17,6 +17,10 @@ enum class PageWindowKey {
 // Whether a held key acts again on its repeats: only the arrows' half-second steps do.
 bool keyActsOnRepeat(int keyCode);
 
+// Whether a box that types leaves the key to the window first: Esc and the function keys type
+// and edit nothing (a combo box that types would take F4 to open its list).
+bool boxLeavesKeyToWindow(int keyCode);
+
 // What decides whether a key acts.
 struct PageKeyState {
     bool editBoxOpen = false;

@@ -1,11 +1,11 @@
 #include "skins/messageform/programmessageboxes.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
 #include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
+#include "desktop/windows/windowowners.h"
 #include "skins/messageform/formmessage.h"
 
 namespace skins {
@@ -22,22 +22,10 @@ int ProgramMessageBoxes::msgBox(const QString& text, int buttons, const QString&
     return plainBoxes_.msgBox(text, buttons, title);
 }
 
-namespace {
-
-// The box stands over the active window, unless that window is minimised or hidden: a box
-// must not bring back a window the learner put away or the program unloaded.
-QWidget* boxOwner() {
-    QWidget* active = QApplication::activeWindow();
-    if (active == nullptr || active->isMinimized() || !active->isVisible())
-        return nullptr;
-    return active;
-}
-
-}  // namespace
-
 int ProgramMessageBoxes::showMessageForm(const core::MessageFormRequest& request) {
     const core::AppState& state = core::appState();
-    FormMessage form(state.edition.resourceDllHandle.get(), settings_, state.edition.skinStyle, boxOwner());
+    FormMessage form(state.edition.resourceDllHandle.get(), settings_, state.edition.skinStyle,
+                     desktop::ownerWindow());
     form.load(request.style);
     form.setMessage(request);
     if (state.modes.voiceCommandAvailable && state.modes.voiceCommandOn) {

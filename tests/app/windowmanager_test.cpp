@@ -1,0 +1,256 @@
+// The demo course's page window full screen under a real window manager: the windows it opens,
+// its notes among them, stand above it, where the learner sees them. The program runs on an X
+// server of the test's own (Xvfb) with openbox; both are started by this program's main, which
+// skips every test when one of them, or xprop, is not installed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include <sys/prctl.h>
+
+#include "demorun.h"
+#include "dictionary/window/dictionarywindows.h"
+#include "learners/window/learnerwindows.h"
+#include "movies/moviewindows.h"
+#include "movies/roleplay/roleplaywindows.h"
+#include "player/actions/messagepopups.h"
+#include "skins/messageform/formmessage.h"
+#include "support/browserengine.h"
+#include "support/waiting.h"
+
+namespace {
+
+using namespace demotest;
+
+// Why the tests cannot run here; empty while the X server and the window manager run.
+QString& whyNot() {
+    static QString reason;
+    return reason;
+}
+
+// What xprop says of the root window (`window` 0) or of a window.
+QString xprop(WId window, const QStringList& properties) {
+    QStringList arguments = window == 0 ? QStringList{QStringLiteral("-root")}
+                                        : QStringList{QStringLiteral("-id"), QString::number(window)};
+    QProcess process;
+    process.start(QStringLiteral("xprop"), arguments + properties);
+    process.waitForFinished(testsupport::PatientWaitMs);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The window ids a property lists ("window id # 0x400006, 0x40000d").
+QList<WId> windowIds(const QString& text) {
+    QList<WId> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (QRegularExpressionMatchIterator it = hex.globalMatch(text); it.hasNext();)
+        ids << it.next().captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+// `window` is a transient of `owner` and the window manager stacks it above the owner.
+bool standsAbove(const QWidget& window, const QWidget& owner) {
+    const QList<WId> transientFor = windowIds(xprop(window.winId(), {QStringLiteral("WM_TRANSIENT_FOR")}));
+    const QList<WId> stacking = windowIds(xprop(0, {QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+    return transientFor == QList<WId>{owner.winId()} && stacking.contains(window.winId()) &&
+           stacking.indexOf(window.winId()) > stacking.indexOf(owner.winId());
+}
+
+bool fillsTheScreen(const QWidget& window) {
+    return xprop(window.winId(), {QStringLiteral("_NET_WM_STATE")}).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
+}
+
+bool hasTheFocus(const QWidget& window) {
+    return windowIds(xprop(0, {QStringLiteral("_NET_ACTIVE_WINDOW")})) == QList<WId>{window.winId()};
+}
+
+// The screen shows the window's own picture where the window stands (nine points in ten agree).
+bool seenOnScreen(QWidget& window) {
+    const QImage own = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != own.size() || own.isNull())
+        return false;
+    qint64 agreeing = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            agreeing += near(own.pixel(x, y), screen.pixel(x, y), 24) ? 1 : 0;
+    return agreeing * 10 >= qint64(own.width()) * own.height() * 9;
+}
+
+// The program on the demo course with Part One open full screen and focused under openbox.
+class PageWindowUnderAWindowManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!whyNot().isEmpty())
+            GTEST_SKIP() << whyNot().toStdString();
+        run_ = std::make_unique<DemoRun>();
+        program_ = std::make_unique<app::ProgramSetup>(kEdition, run_->programFolder(), [] {});
+        program_->messageBoxes().setAnswerHook([this](skins::FormMessage& box) {
+            if (box.label1()->text() == kTutorialQuestion)
+                box.myButtonsClick(2);
+            else if (boxShown_)
+                boxShown_(box);
+            else
+                box.myButtonsClick(0);
+        });
+        // The learner window before the book: closed with Exit, the learner staying "default".
+        program_->learnerWindows().setShownHook([](QWidget& window) {
+            if (auto* learners = qobject_cast<learners::FormUser*>(&window))
+                learners->myButtonsClick(2);
+        });
+        ASSERT_TRUE(program_->start());
+        auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
+        ASSERT_NE(startPage, nullptr);
+        page_ = openPartOne(*startPage);
+        ASSERT_NE(page_, nullptr);
+        ASSERT_TRUE(testsupport::waitFor([&] { return fillsTheScreen(*page_) && hasTheFocus(*page_); }));
+    }
+    void TearDown() override {
+        program_.reset();
+        run_.reset();
+    }
+
+    // Waits, while `window` is up, until it stands above the page window; then closes it.
+    bool checkAboveThePage(QWidget& window, const std::function<void()>& close) {
+        const bool above = testsupport::waitFor([&] { return standsAbove(window, *page_); });
+        close();
+        return above;
+    }
+
+    std::unique_ptr<DemoRun> run_;
+    std::unique_ptr<app::ProgramSetup> program_;
+    std::function<void(skins::FormMessage&)> boxShown_;
+    player::FormMain* page_ = nullptr;
+};
+
+// The note on the unit page ("How to use this book") and the tip on Lesson 2 open above the
+// full-screen page, on screen, and the page keeps the focus.
+TEST_F(PageWindowUnderAWindowManager, TheNotesOpenAboveThePage) {
+    for (const char* pageCode : {"D0UAAq01", "D0U01L02"}) {
+        SCOPED_TRACE(pageCode);
+        page_->setCurrentUnitLessonPartAndPage(QString::fromLatin1(pageCode), 0, 0, true);
+        const coursedata::PageObject* note =
+            firstOfType(page_->context().document.objects(), coursedata::PageObjectType::Message);
+        ASSERT_NE(note, nullptr);
+        clickObject(*page_, *note);
+        QPointer<player::FormShowMsg> popup;
+        ASSERT_TRUE(testsupport::waitFor(
+            [&] { return (popup = visibleWindow<player::FormShowMsg>("FormShowMsg")) != nullptr; }));
+        EXPECT_TRUE(testsupport::waitFor([&] { return popup && standsAbove(*popup, *page_); }));
+        EXPECT_TRUE(testsupport::waitFor([&] { return popup && seenOnScreen(*popup); }));
+        EXPECT_TRUE(hasTheFocus(*page_));
+        QTest::mouseClick(popup, Qt::LeftButton);  // a click closes it
+        ASSERT_TRUE(testsupport::waitFor([] { return visibleWindow<QWidget>("FormShowMsg") == nullptr; }));
+    }
+}
+
+// The program's message box and the learner, dictionary, film and role-play windows the page
+// window opens stand above it while they are up.
+TEST_F(PageWindowUnderAWindowManager, TheWindowsThePageOpensStandAboveIt) {
+    QStringList above;
+    const auto note = [&](QWidget& window, const std::function<void()>& close) {
+        if (checkAboveThePage(window, close))
+            above << window.objectName();
+    };
+    boxShown_ = [&](skins::FormMessage& box) { note(box, [&] { box.myButtonsClick(1); }); };
+    const auto closeIt = [&](QWidget& window) { note(window, [&] { window.close(); }); };
+    program_->learnerWindows().setShownHook(closeIt);
+    program_->dictionaryWindows().setShownHook(closeIt);
+    program_->movieWindows().setShownHook(closeIt);
+    program_->rolePlayWindows().setShownHook(closeIt);
+
+    player::PageWindowControls& c = page_->controls();
+    for (int button : {3, 4, 5, 2}) {  // clear the page (a question), details, progress, dictionary
+        skins::Button* control = c.buttonControl.at(button);
+        ASSERT_NE(control, nullptr) << button;
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 2, control->height() / 2));
+    }
+    page_->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    for (coursedata::PageObjectType type : {coursedata::PageObjectType::Movie, coursedata::PageObjectType::RolePlay}) {
+        const coursedata::PageObject* object = firstOfType(page_->context().document.objects(), type);
+        ASSERT_NE(object, nullptr);
+        clickObject(*page_, *object);
+    }
+    EXPECT_EQ(above, (QStringList{"FormMessage", "FormSendInfo", "FormProgressCheck", "FormVelmoraDic",
+                                  "FormPlayMovieWMP", "FormRolePlayStart"}));
+}
+
+// A private X server with openbox on it, for the run of this program.
+class WindowManagerSession {
+public:
+    ~WindowManagerSession() {
+        for (QProcess* process : {&openbox_, &xvfb_}) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+        }
+    }
+
+    WindowManagerSession() {
+        // Both end with this program, also when it is killed.
+        for (QProcess* process : {&xvfb_, &openbox_})
+            process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    }
+
+    // Starts both and waits for the window manager to run; otherwise says why not.
+    QString start() {
+        for (const char* program : {"Xvfb", "openbox", "xprop"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+                return QStringLiteral("%1 is not installed: no window manager to test under").arg(program);
+        // Xvfb picks a free display and writes its number.
+        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        while (!number.contains('\n') && xvfb_.waitForReadyRead(testsupport::PatientWaitMs))
+            number += xvfb_.readAllStandardOutput();
+        if (!number.contains('\n'))
+            return QStringLiteral("Xvfb did not start");
+        qputenv("DISPLAY", ":" + number.trimmed());
+        openbox_.start(QStringLiteral("openbox"), {});
+        const bool running = testsupport::waitFor([] {
+            return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty();
+        });
+        return running ? QString() : QStringLiteral("openbox did not start");
+    }
+
+private:
+    QProcess xvfb_;
+    QProcess openbox_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as the build does) starts no server.
+    std::unique_ptr<WindowManagerSession> session;
+    if (!GTEST_FLAG_GET(list_tests)) {
+        session = std::make_unique<WindowManagerSession>();
+        whyNot() = session->start();
+    } else {
+        whyNot() = QStringLiteral("listing only");
+    }
+    qputenv("QT_QPA_PLATFORM", whyNot().isEmpty() ? QByteArray("xcb") : QByteArray("offscreen"));
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        testsupport::allowBrowserEngine();
+        result = RUN_ALL_TESTS();
+    }
+    return result;
+}
