@@ -57,7 +57,38 @@ bool PrivatePulseServer::play(const QString& wavePath) {
     return QProcess::execute(program, {QStringLiteral("--device=") + QLatin1String(OutputId), wavePath}) == 0;
 }
 
+bool PrivatePulseServer::startRecording(const QString& wavePath, int sampleRate) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("parecord"));
+    if (program.isEmpty())
+        return false;
+    recorder_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    recorder_.start(program, {QStringLiteral("--device=") + QLatin1String(OutputId) + QStringLiteral(".monitor"),
+                              QStringLiteral("--file-format=wav"), QStringLiteral("--format=s16le"),
+                              QStringLiteral("--channels=1"), QStringLiteral("--rate=") + QString::number(sampleRate),
+                              // small pieces, so that what the sink played reaches the file at once
+                              QStringLiteral("--latency-msec=20"), wavePath});
+    if (!recorder_.waitForStarted(PatientWaitMs))
+        return false;
+    // The idle sink's monitor gives silence: samples in the file show that parecord hears it.
+    constexpr qint64 SomeSamples = 4096;
+    return waitFor([&] {
+               return QFileInfo(wavePath).size() > SomeSamples || recorder_.state() != QProcess::Running;
+           }) &&
+           recorder_.state() == QProcess::Running;
+}
+
+bool PrivatePulseServer::stopRecording() {
+    if (recorder_.state() == QProcess::NotRunning)
+        return false;
+    recorder_.terminate();  // parecord writes the file's header and closes it on SIGTERM
+    return recorder_.waitForFinished(PatientWaitMs) && recorder_.exitStatus() == QProcess::NormalExit;
+}
+
 PrivatePulseServer::~PrivatePulseServer() {
+    if (recorder_.state() != QProcess::NotRunning) {
+        recorder_.kill();
+        recorder_.waitForFinished(2000);
+    }
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.terminate();

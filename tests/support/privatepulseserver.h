@@ -25,11 +25,18 @@ public:
     // Plays a wave file to the null sink with paplay (the loopback input hears it); false when
     // paplay is missing or fails.
     bool play(const QString& wavePath);
+    // Records what is played to the null sink (its monitor) into a 16-bit mono wave file at
+    // `sampleRate`, from now until stopRecording(); false when parecord is missing or does not
+    // start.
+    bool startRecording(const QString& wavePath, int sampleRate);
+    // Ends the recording and closes its file; false when parecord failed.
+    bool stopRecording();
     ~PrivatePulseServer();
 
 private:
     QTemporaryDir folder_;
     QProcess process_;
+    QProcess recorder_;
 };
 
 // One private server for a whole test suite: its SetUpTestSuite starts it, its TearDownTestSuite
@@ -41,6 +48,7 @@ public:
         problem_ = server_->start();
     }
     static void stop() { server_.reset(); }
+    static PrivatePulseServer& server() { return *server_; }
     static QString problem() {
         return server_ ? problem_ : QStringLiteral("the sound server was not started");
     }

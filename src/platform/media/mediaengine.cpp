@@ -21,14 +21,18 @@ namespace platform {
 namespace {
 
 constexpr int LoadTimeoutMs = 5000;
-// How long a moving play may stand still before it counts as stalled.
-constexpr int StallMs = 600;
+// How long a play that has been heard may stand still before it counts as stalled: far longer
+// than a busy machine's output pauses for, so that opening the file again stays a rare rescue.
+constexpr int StallMs = 2000;
 // How often a running play's position is looked at.
 constexpr int StallCheckMs = 100;
 // A play this near the end of the media is ending, not stalled.
 constexpr qint64 EndMarginMs = 50;
-// A play has moved on once its position is this far past where it started or jumped to.
-constexpr qint64 MovedOnMs = 50;
+// When a play starts, the player's clock runs on through what it has handed to the sound server
+// (about 140 to 280 ms) before the server has told how long its output takes, then stands until
+// the sound is heard: up to a second and more on a loaded machine, every play. Only a position
+// further on than that from where the play started or jumped to shows that the output plays.
+constexpr qint64 OutputRunAheadMs = 500;
 
 }  // namespace
 
@@ -237,10 +241,10 @@ void MediaEngine::seek(qint64 ms) {
         watchFrom(ms);
 }
 
-// A play starts or jumps to `ms`: the position stands still until the output has taken the
-// first sound, which is no stall, however long a busy machine takes to open the output. The
-// position the player tells meanwhile may still be the old one, or the new place: neither is
-// moving on, only a position past the new place is.
+// A play starts or jumps to `ms`: the position runs ahead, then stands still until the output
+// has played the first sound, which is no stall, however long a busy machine takes. The position
+// the player tells meanwhile may still be the old one, or the new place: neither is moving on,
+// only a position past the new place and the run ahead is.
 void MediaEngine::watchFrom(qint64 ms) {
     watchStart_ = ms;
     lastPosition_ = player_->position();
@@ -256,7 +260,7 @@ void MediaEngine::checkProgress() {
     }
     const qint64 position = player_->position();
     if (position != lastPosition_) {
-        movedOn_ = movedOn_ || position > watchStart_ + MovedOnMs;
+        movedOn_ = movedOn_ || position > watchStart_ + OutputRunAheadMs;
         lastPosition_ = position;
         standing_.start();
         return;

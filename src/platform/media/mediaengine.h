@@ -32,15 +32,13 @@ bool mediaBackendAvailable();
 // connects to the sound server, which a program that plays nothing yet should not wait for.
 // The volume, muting and video output set before then are kept and handed to it.
 //
-// GStreamer's PulseAudio output sometimes stops for good a moment after a seek (the position
-// freezes and nothing more is heard, though the player still says it plays; one seek in several,
-// nearly every time after a quick run of seeks such as a held fast-navigation button). The
-// engine watches a play: once it has moved on from where it started, a position that stands
-// still for over half a second reopens the file and plays on from there. (A play whose output is slow to
-// connect may stand still as long; it is reopened the same way and loses nothing.) The reopening runs
-// in the background: what the caller asks meanwhile (play from, pause, seek) takes effect once the
-// file is open again, an unload or another load ends it, and a reopening that fails reports
-// `playbackError`.
+// The engine watches a play in case its output stops for good (the position freezes and nothing
+// more is heard, though the player still says it plays). Every play's position stands still for a
+// while after it starts or jumps (the sound server's start-up), so the watch counts only a play
+// that has moved on past that and then stands for seconds: it opens the file again and plays on
+// from there. The reopening runs in the background: what the caller asks meanwhile (play from,
+// pause, seek) takes effect once the file is open again, an unload or another load ends it, and a
+// reopening that fails reports `playbackError`.
 class MediaEngine : public QObject {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
 #include "platform/media/mediaengine.h"
+#include "platform/media/pcmoutput.h"
 #include "platform/media/waverecorder.h"
 
 namespace platform {
@@ -37,6 +38,7 @@ QByteArray readDataStart(const QString& nativePath, const WavLayout& layout, qin
 
 WaveAudioDevice::WaveAudioDevice(QObject* parent) : WaveAudio(parent) {
     engine_ = new MediaEngine(this);
+    pcm_ = new PcmOutput(this);
     recorder_ = new WaveRecorder(this);
     statusTimer_ = new QTimer(this);
     endTimer_ = new QTimer(this);
@@ -45,10 +47,22 @@ WaveAudioDevice::WaveAudioDevice(QObject* parent) : WaveAudio(parent) {
     connect(endTimer_, &QTimer::timeout, this, &WaveAudioDevice::checkEnd);
     connect(recorder_, &WaveRecorder::samplesArrived, this, &WaveAudioDevice::checkEnd);
     connect(engine_, &MediaEngine::endOfMedia, this, [this] {
-        if (mode_ == mci::ModePlaying)
+        if (mode_ == mci::ModePlaying && !playsOnPcm_)
             finishPlay();
     });
-    connect(engine_, &MediaEngine::playbackError, this, &WaveAudioDevice::playFailed);
+    connect(engine_, &MediaEngine::playbackError, this, [this](const QString& reason) {
+        engineCurrent_ = false;
+        if (!playsOnPcm_)
+            playFailed(reason);
+    });
+    connect(pcm_, &PcmOutput::finished, this, [this] {
+        if (mode_ == mci::ModePlaying && playsOnPcm_)
+            finishPlay();
+    });
+    connect(pcm_, &PcmOutput::failed, this, [this](const QString& reason) {
+        if (playsOnPcm_)
+            playFailed(reason);
+    });
 }
 
 WaveAudioDevice::~WaveAudioDevice() = default;
@@ -56,7 +70,7 @@ WaveAudioDevice::~WaveAudioDevice() = default;
 qint64 WaveAudioDevice::position() const {
     switch (mode_) {
         case mci::ModeNotOpen: return 0;
-        case mci::ModePlaying: return qMin(engine_->position(), playEnd_);
+        case mci::ModePlaying: return qMin(playsOnPcm_ ? pcm_->position() : engine_->position(), playEnd_);
         default: break;
     }
     if (isRecordingOpen())
@@ -76,6 +90,7 @@ qint64 WaveAudioDevice::length() const {
 
 void WaveAudioDevice::setOutputLevel(double level) {
     engine_->setVolume(level);
+    pcm_->setVolume(level);
 }
 
 void WaveAudioDevice::setUpdateInterval(int ms) {
@@ -120,7 +135,10 @@ bool WaveAudioDevice::openFile() {
 
     layout_ = readWavLayout(nativePath);
     const bool pcm = layout_ && layout_->format.isPcm() && layout_->format.bytesPerSecond > 0;
-    engineCurrent_ = engine_->isAvailable() && engine_->load(nativePath);
+    // A sound the server plays as it is needs no media backend (made only if the server is gone
+    // when it plays).
+    engineCurrent_ = !(pcm && PcmOutput::canPlay(layout_->format)) && engine_->isAvailable() &&
+                     engine_->load(nativePath);
     if (pcm) {
         length_ = wavBytesToMs(layout_->format, layout_->dataLength);
     } else if (engineCurrent_) {
@@ -144,26 +162,50 @@ bool WaveAudioDevice::playRange(const CommandArguments& arguments) {
     const qint64 end = qMin(arguments.to.value_or(length_), length_);
     if (start < 0 || start > length_ || start > end)
         return fail(QStringLiteral("Play from %1 to %2 ms is out of range").arg(start).arg(end));
-    if (!prepareEngine())
-        return fail(QStringLiteral("Cannot play %1: %2").arg(fileName(), engine_->errorText()));
-
     if (mode_ == mci::ModePlaying) {
         endTimer_->stop();
+        stopOutput();
         if (notifyPending_)
             notifyDone(mci::NotifySuperseded);
     }
     notifyPending_ = arguments.notify;
     playEnd_ = end;
-    mode_ = mci::ModePlaying;
     if (start >= end) {
+        mode_ = mci::ModePlaying;
         finishPlay();
         return true;
     }
-    engine_->playFrom(start);
-    endTimer_->start();
+    playsOnPcm_ = layout_ && PcmOutput::canPlay(layout_->format) &&
+                  pcm_->start(layout_->format, samplesBetween(start, end), start);
+    if (!playsOnPcm_) {
+        if (!prepareEngine()) {
+            mode_ = mci::ModeStopped;
+            heldPosition_ = start;
+            notifyPending_ = false;
+            return fail(QStringLiteral("Cannot play %1: %2").arg(fileName(), engine_->errorText()));
+        }
+        engine_->playFrom(start);
+        endTimer_->start();
+    }
+    mode_ = mci::ModePlaying;
     if (arguments.wait)
         waitWhile(mci::ModePlaying, end - start);
     return true;
+}
+
+// The samples from `fromMs` to `toMs` of the sound as it stands, whole frames; to its last byte
+// when `toMs` is its end.
+QByteArray WaveAudioDevice::samplesBetween(qint64 fromMs, qint64 toMs) const {
+    const WavFormat& format = layout_->format;
+    const qint64 total = changed_ ? samples_.size() : layout_->dataLength;
+    const qint64 first = qMin(wavMsToBytes(format, fromMs), total);
+    const qint64 last = toMs >= length_ ? total : qBound(first, wavMsToBytes(format, toMs), total);
+    if (changed_)
+        return samples_.mid(first, last - first);
+    QFile file(openedPath_);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(layout_->dataOffset + first))
+        return {};
+    return file.read(last - first);
 }
 
 bool WaveAudioDevice::pauseDevice() {
@@ -258,6 +300,7 @@ void WaveAudioDevice::closeDevice() {
         interruptPlay();
     endTimer_->stop();
     statusTimer_->stop();
+    pcm_->stop();
     engine_->unload();
     playbackCopy_.reset();
     layout_.reset();
@@ -278,7 +321,7 @@ bool WaveAudioDevice::isRecordingOpen() const {
 void WaveAudioDevice::interruptPlay() {
     heldPosition_ = position();
     endTimer_->stop();
-    engine_->pause();
+    stopOutput();
     if (notifyPending_) {
         notifyPending_ = false;
         notifyDone(mci::NotifyAborted);
@@ -287,7 +330,7 @@ void WaveAudioDevice::interruptPlay() {
 
 void WaveAudioDevice::finishPlay() {
     endTimer_->stop();
-    engine_->pause();
+    stopOutput();
     heldPosition_ = playEnd_;
     mode_ = mci::ModeStopped;
     if (notifyPending_) {
@@ -300,11 +343,11 @@ void WaveAudioDevice::finishPlay() {
 // the play stops where it was, a notified play reports failure, and the next play opens the
 // file anew.
 void WaveAudioDevice::playFailed(const QString& reason) {
-    engineCurrent_ = false;
     if (mode_ != mci::ModePlaying)
         return;
-    heldPosition_ = qMin(engine_->position(), playEnd_);
+    heldPosition_ = position();
     endTimer_->stop();
+    stopOutput();
     mode_ = mci::ModeStopped;
     fail(QStringLiteral("Playing %1 stopped: %2").arg(fileName(), reason));
     if (notifyPending_) {
@@ -327,8 +370,18 @@ void WaveAudioDevice::finishRecording() {
     mode_ = mci::ModeStopped;
 }
 
+// The running play's output lets go of the sound (the server's play ends, the media backend
+// pauses where it is).
+void WaveAudioDevice::stopOutput() {
+    if (playsOnPcm_)
+        pcm_->stop();
+    else
+        engine_->pause();
+    playsOnPcm_ = false;
+}
+
 void WaveAudioDevice::checkEnd() {
-    if (mode_ == mci::ModePlaying && engine_->position() >= playEnd_) {
+    if (mode_ == mci::ModePlaying && !playsOnPcm_ && engine_->position() >= playEnd_) {
         finishPlay();
     } else if (mode_ == mci::ModeRecording && recordEnd_ && length() >= *recordEnd_) {
         const bool notify = std::exchange(notifyPending_, false);

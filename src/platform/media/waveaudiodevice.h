@@ -13,12 +13,14 @@ class QTimer;
 namespace platform {
 
 class MediaEngine;
+class PcmOutput;
 class WaveRecorder;
 
-// The wave-audio device on Qt Multimedia: plays through the shared MediaEngine, records
-// through WaveRecorder and saves with the canonical wave header. A PCM wave file opens even
-// where nothing can play (its length comes from its header); playing it then fails with a
-// plain reason instead of pretending.
+// The wave-audio device: plays PCM sounds straight to the sound server (PcmOutput), so that
+// a play ends when it has been heard, and other sounds (or every sound where no server runs)
+// through the MediaEngine on Qt Multimedia; records through WaveRecorder and saves with the
+// canonical wave header. A PCM wave file opens even where nothing can play (its length comes
+// from its header); playing it then fails with a plain reason instead of pretending.
 class WaveAudioDevice : public WaveAudio {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ private:
 
     bool isRecordingOpen() const;
     void interruptPlay();
+    void stopOutput();
+    QByteArray samplesBetween(qint64 fromMs, qint64 toMs) const;
     void finishPlay();
     void playFailed(const QString& reason);
     void finishRecording();
@@ -57,7 +61,9 @@ private:
     QByteArray currentSamples() const;
     void waitWhile(int busyMode, qint64 expectedMs);
 
-    MediaEngine* engine_ = nullptr;
+    MediaEngine* engine_ = nullptr;  // for sounds the server cannot take as they are, or without a server
+    PcmOutput* pcm_ = nullptr;
+    bool playsOnPcm_ = false;  // the running play goes to the sound server as PCM
     WaveRecorder* recorder_ = nullptr;
     QTimer* statusTimer_ = nullptr;
     QTimer* endTimer_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "contracts/recorder.h"
 #include "core/editions/editionbehaviour.h"
+#include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/text/timetext.h"
 #include "platform/media/mediaplayercontrol.h"
@@ -37,9 +38,19 @@ int wholeSeconds(double seconds) {
 AudioFollower::AudioFollower(PageAudioCore& core, QObject* parent) : QObject(parent), core_(core) {
     connect(&core_.mmControl1(), &platform::WaveAudio::statusUpdate, this,
             &AudioFollower::mmControl1StatusUpdate);
-    connect(&core_.mmControl1(), &platform::WaveAudio::done, this, [this](int) { mmControl1Done(); });
+    connect(&core_.mmControl1(), &platform::WaveAudio::done, this, [this](int notifyCode) {
+        if (notifyCode == platform::mci::NotifyFailure)
+            soundFailed(core_.mmControl1().lastError());
+        mmControl1Done();
+    });
     connect(&core_.windowsMediaPlayer1(), &platform::MediaPlayerControl::playStateChange, this,
             &AudioFollower::windowsMediaPlayerPlayStateChange);
+    connect(&core_.windowsMediaPlayer1(), &platform::MediaPlayerControl::mediaError, this,
+            &AudioFollower::soundFailed);
+}
+
+void AudioFollower::soundFailed(const QString& reason) {
+    core_.parts().messages.msgBox(reason);
 }
 
 void AudioFollower::mmControl1StatusUpdate() {

@@ -1,0 +1,236 @@
+#include "platform/media/pcmoutput.h"
+
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/introspect.h>
+#include <pulse/stream.h>
+#include <pulse/volume.h>
+
+#include <QMetaObject>
+#include <optional>
+
+#include "platform/logging.h"
+#include "platform/media/soundserver.h"
+
+namespace platform {
+
+namespace {
+
+// What the server keeps of a play ahead of its output: enough for a busy machine's server
+// thread to come late without a gap, small enough that a play starts at once.
+constexpr pa_usec_t BufferUs = 250'000;
+// Silence after the last sample: the server says a play has drained once its last sample has gone
+// to the output, which may still be playing it when the play is let go; what the letting go cuts
+// off is then this silence.
+constexpr pa_usec_t TrailingSilenceUs = 60'000;
+
+QByteArray withTrailingSilence(const QByteArray& samples, const pa_sample_spec& spec) {
+    const auto bytes = static_cast<qsizetype>(pa_usec_to_bytes(TrailingSilenceUs, &spec));
+    // Unsigned 8-bit samples are silent at their middle value, the others at zero.
+    return samples + QByteArray(bytes, spec.format == PA_SAMPLE_U8 ? char(0x80) : char(0));
+}
+
+std::optional<pa_sample_format_t> sampleFormatOf(const WavFormat& format) {
+    switch (format.bitsPerSample) {
+        case 8: return PA_SAMPLE_U8;
+        case 16: return PA_SAMPLE_S16LE;
+        case 24: return PA_SAMPLE_S24LE;
+        case 32: return PA_SAMPLE_S32LE;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<pa_sample_spec> sampleSpecOf(const WavFormat& format) {
+    const auto sampleFormat = sampleFormatOf(format);
+    if (!format.isPcm() || !sampleFormat)
+        return std::nullopt;
+    pa_sample_spec spec{*sampleFormat, format.sampleRate, static_cast<uint8_t>(format.channels)};
+    if (format.channels == 0 || format.channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&spec) ||
+        pa_frame_size(&spec) != format.blockAlign)
+        return std::nullopt;
+    return spec;
+}
+
+QString serverError() {
+    return QString::fromUtf8(pa_strerror(pa_context_errno(SoundServer::instance().context())));
+}
+
+}  // namespace
+
+// One play's stream and the samples it hands the server; lives from start() to stop().
+struct PcmOutput::Stream {
+    PcmOutput* owner = nullptr;
+    quint64 generation = 0;
+    pa_stream* stream = nullptr;
+    pa_sample_spec spec{};
+    QByteArray samples;
+    qsizetype written = 0;
+    pa_operation* drain = nullptr;
+    bool drained = false;
+};
+
+PcmOutput::PcmOutput(QObject* parent) : QObject(parent) {
+}
+
+PcmOutput::~PcmOutput() {
+    stop();
+}
+
+bool PcmOutput::canPlay(const WavFormat& format) {
+    return sampleSpecOf(format).has_value();
+}
+
+bool PcmOutput::start(const WavFormat& format, const QByteArray& samples, qint64 startMs) {
+    stop();
+    const auto spec = sampleSpecOf(format);
+    if (!spec) {
+        errorText_ = QStringLiteral("The sound server cannot play this sample format");
+        return false;
+    }
+    SoundServer& server = SoundServer::instance();
+    if (!server.connect(&errorText_))
+        return false;
+    errorText_.clear();
+    startMs_ = startMs;
+    stoppedAt_ = startMs;
+    lengthMs_ = wavBytesToMs(format, samples.size());
+
+    SoundServer::Lock lock;
+    auto* play = new Stream;
+    play->owner = this;
+    play->generation = ++generation_;
+    play->spec = *spec;
+    play->samples = withTrailingSilence(samples, *spec);
+    pa_channel_map channels;
+    pa_channel_map_init_extend(&channels, spec->channels, PA_CHANNEL_MAP_WAVEEX);
+    play->stream = pa_stream_new(server.context(), "sound", &play->spec, &channels);
+    if (!play->stream) {
+        errorText_ = serverError();
+        delete play;
+        return false;
+    }
+    pa_stream_set_state_callback(play->stream, &PcmOutput::onStateChanged, play);
+    pa_stream_set_write_callback(play->stream, &PcmOutput::onWritable, play);
+    pa_buffer_attr buffer;
+    buffer.maxlength = static_cast<uint32_t>(-1);
+    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(BufferUs, &play->spec));
+    buffer.prebuf = static_cast<uint32_t>(-1);
+    buffer.minreq = static_cast<uint32_t>(-1);
+    buffer.fragsize = static_cast<uint32_t>(-1);
+    pa_cvolume volume;
+    pa_cvolume_set(&volume, spec->channels, pa_sw_volume_from_linear(volume_));
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+    if (pa_stream_connect_playback(play->stream, nullptr, &buffer, flags, &volume, nullptr) < 0) {
+        errorText_ = serverError();
+        pa_stream_set_state_callback(play->stream, nullptr, nullptr);
+        pa_stream_set_write_callback(play->stream, nullptr, nullptr);
+        pa_stream_unref(play->stream);
+        delete play;
+        return false;
+    }
+    stream_ = play;
+    return true;
+}
+
+void PcmOutput::stop() {
+    if (!stream_)
+        return;
+    SoundServer::Lock lock;
+    stoppedAt_ = positionLocked();
+    Stream* play = stream_;
+    stream_ = nullptr;
+    ++generation_;  // reports of this play already on their way are dropped
+    if (play->drain) {
+        pa_operation_cancel(play->drain);
+        pa_operation_unref(play->drain);
+    }
+    pa_stream_set_state_callback(play->stream, nullptr, nullptr);
+    pa_stream_set_write_callback(play->stream, nullptr, nullptr);
+    pa_stream_disconnect(play->stream);
+    pa_stream_unref(play->stream);
+    delete play;
+}
+
+qint64 PcmOutput::position() const {
+    if (!stream_)
+        return stoppedAt_;
+    SoundServer::Lock lock;
+    return positionLocked();
+}
+
+qint64 PcmOutput::positionLocked() const {
+    if (stream_->drained)
+        return startMs_ + lengthMs_;
+    pa_usec_t played = 0;
+    if (pa_stream_get_time(stream_->stream, &played) < 0)
+        return startMs_;  // the server has not told its timing yet
+    return startMs_ + qMin(static_cast<qint64>(played / 1000), lengthMs_);
+}
+
+void PcmOutput::setVolume(double level) {
+    volume_ = qBound(0.0, level, 1.0);
+    if (!stream_)
+        return;
+    SoundServer::Lock lock;
+    applyVolumeLocked();
+}
+
+void PcmOutput::applyVolumeLocked() {
+    if (pa_stream_get_state(stream_->stream) != PA_STREAM_READY)
+        return;  // the volume given at connection holds until then
+    pa_cvolume volume;
+    pa_cvolume_set(&volume, stream_->spec.channels, pa_sw_volume_from_linear(volume_));
+    if (pa_operation* operation = pa_context_set_sink_input_volume(
+            SoundServer::instance().context(), pa_stream_get_index(stream_->stream), &volume, nullptr, nullptr))
+        pa_operation_unref(operation);
+}
+
+// The callbacks run on the server's thread with its lock held; stop() takes the same lock before
+// it ends a play, so the play and its owner are alive while they run.
+void PcmOutput::onStateChanged(pa_stream* stream, void* userdata) {
+    auto* play = static_cast<Stream*>(userdata);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
+        play->owner->post(play->generation, false, serverError());
+}
+
+void PcmOutput::onWritable(pa_stream* stream, size_t bytes, void* userdata) {
+    auto* play = static_cast<Stream*>(userdata);
+    const qsizetype left = play->samples.size() - play->written;
+    const qsizetype count = qMin(static_cast<qsizetype>(bytes), left);
+    if (count > 0 &&
+        pa_stream_write(stream, play->samples.constData() + play->written, static_cast<size_t>(count), nullptr, 0,
+                        PA_SEEK_RELATIVE) == 0)
+        play->written += count;
+    // Draining also starts a play shorter than the server's start-up buffer.
+    if (play->written == play->samples.size() && !play->drain)
+        play->drain = pa_stream_drain(stream, &PcmOutput::onDrained, play);
+}
+
+void PcmOutput::onDrained(pa_stream*, int success, void* userdata) {
+    auto* play = static_cast<Stream*>(userdata);
+    if (!success)
+        return;
+    play->drained = true;
+    play->owner->post(play->generation, true, {});
+}
+
+void PcmOutput::post(quint64 generation, bool played, const QString& reason) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, played, reason] {
+            if (generation != generation_)
+                return;
+            stop();
+            if (played) {
+                emit finished();
+            } else {
+                errorText_ = reason;
+                qCWarning(lcPlatform).noquote() << "The sound server ended a play:" << reason;
+                emit failed(reason);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace platform

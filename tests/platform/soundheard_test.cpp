@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtEndian>
+#include <cmath>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/media/mediaplayerdevice.h"
+#include "platform/media/waveaudiodevice.h"
+#include "platform/media/wavformat.h"
+#include "support/busycores.h"
+#include "support/filmfixtures.h"
+#include "support/logcapture.h"
+#include "support/privatepulseserver.h"
+#include "support/tempworkspace.h"
+#include "support/waiting.h"
+#include "support/wavfixtures.h"
+
+using platform::WavFormat;
+namespace mci = platform::mci;
+namespace wmp = platform::wmp;
+
+namespace {
+
+constexpr int RecordingRate = 44100;
+
+// What a 16-bit mono wave file holds of a sound: from its first sample at or above half the peak
+// `reference` to its last one, and its level there (the middle one of the highest samples of
+// its 50 ms pieces: a click where a decoder starts does not count).
+struct Heard {
+    qint64 spanMs = 0;
+    int level = 0;
+};
+
+std::vector<qint16> monoSamples(const QString& wavePath, int* rate) {
+    const auto layout = platform::readWavLayout(wavePath);
+    QFile file(wavePath);
+    if (!layout || layout->format.bitsPerSample != 16 || layout->format.channels != 1 ||
+        !file.open(QIODevice::ReadOnly) || !file.seek(layout->dataOffset))
+        return {};
+    const QByteArray bytes = file.read(layout->dataLength);
+    std::vector<qint16> samples(static_cast<size_t>(bytes.size() / 2));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
+    *rate = static_cast<int>(layout->format.sampleRate);
+    return samples;
+}
+
+Heard heardIn(const QString& wavePath, int reference) {
+    int rate = 0;
+    const std::vector<qint16> samples = monoSamples(wavePath, &rate);
+    std::optional<size_t> first;
+    size_t last = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (2 * std::abs(static_cast<int>(samples[i])) >= reference) {
+            first = first.value_or(i);
+            last = i;
+        }
+    }
+    Heard heard;
+    if (!first || rate == 0)
+        return heard;
+    heard.spanMs = static_cast<qint64>(last - *first) * 1000 / rate;
+    std::vector<int> piecePeaks;
+    const size_t piece = static_cast<size_t>(rate / 20);
+    for (size_t start = *first; start <= last; start += piece) {
+        int peak = 0;
+        for (size_t i = start; i < std::min(start + piece, last + 1); ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        piecePeaks.push_back(peak);
+    }
+    std::nth_element(piecePeaks.begin(), piecePeaks.begin() + piecePeaks.size() / 2, piecePeaks.end());
+    heard.level = piecePeaks[piecePeaks.size() / 2];
+    return heard;
+}
+
+// The highest sample of a 16-bit mono wave file.
+int peakOf(const QString& wavePath) {
+    int rate = 0;
+    int peak = 0;
+    for (qint16 sample : monoSamples(wavePath, &rate))
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+}
+
+// The film's own sound, decoded by ffmpeg: what a learner should hear of it.
+bool decodeFilmSound(const QString& filmPath, const QString& wavePath) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                                            filmPath, QStringLiteral("-ac"), QStringLiteral("1"),
+                                            QStringLiteral("-ar"), QString::number(RecordingRate),
+                                            QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), QStringLiteral("-y"),
+                                            wavePath});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+class SoundHeardTest : public testsupport::WithPulseServer<> {
+protected:
+    // Plays with `play` (which returns once the sound has ended) while every core is busy,
+    // recording the sound server's output; what the recording heard.
+    Heard playAndHear(const std::function<bool()>& play, const QString& recordingName, int reference) {
+        const QString recording = workspace.filePath(recordingName);
+        testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+        EXPECT_TRUE(server.startRecording(recording, RecordingRate));
+        {
+            testsupport::BusyCores busy;
+            EXPECT_TRUE(play());
+        }
+        // The recording lags the output: it holds the end once it has grown by a good while more.
+        const qint64 size = QFileInfo(recording).size();
+        EXPECT_TRUE(testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate / 2; }));
+        EXPECT_TRUE(server.stopRecording());
+        return heardIn(recording, reference);
+    }
+
+    testsupport::TempWorkspace workspace;
+};
+
+// Each sound is heard from its start to its end at its own level, however short, and however busy
+// the machine: nothing of it is lost to an output that is slow to start.
+TEST_F(SoundHeardTest, EverySoundIsHeardWholeWhileEveryCoreIsBusy) {
+    constexpr int TonePeak = 8191;  // the tone fixtures' quarter of full scale
+    struct Case {
+        const char* name;
+        WavFormat format;
+        int soundMs;
+        std::optional<std::pair<qint64, qint64>> part;
+        qint64 heardMs;
+    };
+    const Case cases[] = {
+        {"a short word-length sound", WavFormat::pcm(22050, 1, 16), 150, {}, 150},
+        {"a whole dialogue-length sound", WavFormat::pcm(44100, 1, 16), 3000, {}, 3000},
+        {"one line of a longer sound", WavFormat::pcm(22050, 1, 16), 3000, std::pair<qint64, qint64>{1000, 1400}, 400},
+        {"an 8-bit stereo sound", WavFormat::pcm(11025, 2, 8), 400, {}, 400},
+    };
+    testsupport::LogCapture log;
+    int index = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString path =
+            workspace.writeFile(QStringLiteral("sound%1.wav").arg(index), testsupport::toneWav(test.format, test.soundMs));
+        platform::WaveAudioDevice device;
+        device.setDeviceType(QStringLiteral("WaveAudio"));
+        device.setFileName(path);
+        ASSERT_TRUE(device.open()) << device.lastError().toStdString();
+        QSignalSpy done(&device, &platform::WaveAudio::done);
+        const Heard heard = playAndHear(
+            [&] {
+                device.setNotify(true);
+                if (test.part) {
+                    device.setFrom(test.part->first);
+                    device.setTo(test.part->second);
+                }
+                return device.play() && testsupport::waitFor([&] { return done.count() == 1; }) &&
+                       done[0][0].toInt() == mci::NotifySuccessful;
+            },
+            QStringLiteral("heard%1.wav").arg(index++), TonePeak);
+        EXPECT_NEAR(heard.spanMs, test.heardMs, 20);
+        EXPECT_NEAR(heard.level, TonePeak, TonePeak / 10);
+    }
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains(QLatin1String("stalled"))) << line.toStdString();
+}
+
+// A film's sound plays through the media backend, whose player keeps the sound in step with the
+// picture by the system's clock: what the output cannot play in time is dropped, so on a machine
+// whose every core is busy part of it may go. It is heard at its level to its end, and its play
+// is never taken for stalled and opened again (which left it silent).
+TEST_F(SoundHeardTest, AFilmsSoundIsHeardWhileEveryCoreIsBusy) {
+    testsupport::LogCapture log;
+    const QString film = workspace.filePath(QStringLiteral("film.wmv"));
+    const QString filmSound = workspace.filePath(QStringLiteral("film.wav"));
+    ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(160, 120), 3000));
+    ASSERT_TRUE(decodeFilmSound(film, filmSound));
+    const int filmPeak = peakOf(filmSound);
+    const Heard expected = heardIn(filmSound, filmPeak);
+    platform::MediaPlayerDevice player;
+    player.setAutoStart(false);
+    player.setUrl(film);
+    ASSERT_EQ(player.openState(), wmp::OpenStateMediaOpen) << player.errorText().toStdString();
+    const Heard heard = playAndHear(
+        [&] {
+            player.play();
+            return testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; });
+        },
+        QStringLiteral("heardfilm.wav"), filmPeak);
+    EXPECT_GE(heard.spanMs, expected.spanMs / 2);
+    EXPECT_LE(heard.spanMs, expected.spanMs + 100);
+    EXPECT_NEAR(heard.level, expected.level, expected.level / 10);
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains(QLatin1String("stalled"))) << line.toStdString();
+}
+
+}  // namespace
