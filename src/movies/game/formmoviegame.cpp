@@ -134,7 +134,7 @@ void FormMovieGame::dress() {
     labeMovieTitle_->setFont(title);
     labeMovieTitle_->setStyleSheet(QStringLiteral("color: yellow;"));
     labeMovieTitle_->setGeometry(kTitle);
-    const QString pointerPath = services_.paths.pathmanager(QStringLiteral("hand1.Cur"), true, 0);
+    const QString pointerPath = services_.paths.pathmanager(QLatin1String(PointerFileName), true, 0);
     if (const std::optional<QCursor> hand = readCursorFile(platform::resolvePath(pointerPath))) {
         for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
             labelSubtitle_[i]->setCursor(*hand);
