@@ -13,6 +13,7 @@
 #include "editor/newobjectdialogs.h"
 #include "editor/newobjectfields.h"
 #include "editor/recordnumbers.h"
+#include "platform/files/missingfiles.h"
 #include "platform/files/winpath.h"
 #include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
@@ -239,7 +240,9 @@ void ObjectCreator::copyRecordingTemplate(player::PageEditorSite& site, const QS
         return;
     }
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
-        qCWarning(lcEditor) << "the recording template is missing:" << source;
+        // Looked up for every new Record object; the course's lack is noted once a run.
+        if (platform::firstNoteOfMissingFile(source))
+            qCWarning(lcEditor) << "the recording template is missing:" << source;
         return;
     }
     if (!QFile::copy(source, target)) {

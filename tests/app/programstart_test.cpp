@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,7 +16,10 @@
 #include "launcher/developer/formselectprogram.h"
 #include "skins/messageform/formmessage.h"
 #include "core/state/appstate.h"
+#include "coursedata/persianfixture.h"
+#include "platform/files/winpath.h"
 #include "platform/winlib/peresourcewriter.h"
+#include "support/logcapture.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
 
@@ -171,6 +175,38 @@ TEST(ProgramStart, TheDeveloperListStartsAnEditionInDesignMode) {
     }
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
+    core::appState() = core::AppState();
+}
+
+// The developer's program list loads the Persian table before any edition has set the course
+// folder: it looks in the program folder, never in the working folder, whatever lies there.
+TEST(ProgramStart, TheDeveloperListLooksForThePersianTableInTheProgramFolder) {
+    UserFolders user(QStringLiteral(DEMO_COURSE_ROOT));
+    user.applyToThisProcess();
+    testsupport::TempWorkspace program;
+    testsupport::TempWorkspace working;
+    const QByteArray table = coursedata::writePersianCharTable(persianfixture::makeTable());
+    working.writeFile(QStringLiteral("Res/bin/CharMicrosoft.bin"), table);
+    working.writeFile(QStringLiteral("123.tzh/bin/CharMicrosoft.bin"), table);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    QStringList tableLines;
+    {
+        testsupport::LogCapture log;
+        app::ProgramSetup setup(1, program.filePath(QStringLiteral("program")), [] {});
+        ASSERT_TRUE(setup.startDeveloperSelection());
+        ASSERT_NE(setup.developerWindow(), nullptr);
+        tableLines = log.lines().filter(QStringLiteral("Persian character table"));
+        EXPECT_EQ(core::appState().paths.programFolder,
+                  platform::folderText(program.filePath(QStringLiteral("program"))));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+    QDir::setCurrent(before);
+    // Not found where the program looked, so not loaded from the working folder.
+    ASSERT_EQ(tableLines.size(), 1) << tableLines.join(u'\n').toStdString();
+    EXPECT_TRUE(tableLines.front().contains(program.filePath(QStringLiteral("program/Res/bin/CharMicrosoft.bin"))))
+        << tableLines.front().toStdString();
     core::appState() = core::AppState();
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "coursedata/persian/persianchartable.h"
 #include "coursedata/persian/persianchartableloader.h"
 #include "coursedata/persian/persianshaper.h"
 #include "coursedatafixture.h"
 #include "persianfixture.h"
+#include "support/logcapture.h"
 
 using namespace persianfixture;
 
@@ -83,6 +86,50 @@ TEST_F(PersianTableLoading, MissingOrShortTableLeavesTextUnconverted) {
 
     // The next call tries again.
     writeProgramCopy();
+    load();
+    EXPECT_TRUE(table.isLoaded());
+}
+
+// The developer program list loads the table before an edition has set the program's and the
+// course's folders: no copy is then looked for in the working folder, whatever it holds. Once
+// the folders are set, the course's copy is read.
+TEST_F(PersianTableLoading, NoCopyIsLookedForInTheWorkingFolder) {
+    writeTable(QStringLiteral("cwd/Res/bin/CharMicrosoft.bin"), '\x05');
+    writeTable(QStringLiteral("cwd/123.tzh/bin/CharMicrosoft.bin"), '\x06');
+    writeCourseCopy();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workspace.filePath(QStringLiteral("cwd"))));
+    core::AppState& state = core::appState();
+    const QString programFolder = state.paths.programFolder;
+    const QString dataRoot = state.paths.dataRoot;
+    for (const bool design : {false, true}) {
+        state.modes.designMode = design;
+        state.paths.programFolder.clear();
+        state.paths.dataRoot.clear();
+        load();
+        EXPECT_FALSE(table.isLoaded()) << "design mode " << design;
+        // The program's folder alone: its copy is missing, the course's is not looked for.
+        state.paths.programFolder = programFolder;
+        load();
+        EXPECT_FALSE(table.isLoaded()) << "design mode " << design;
+    }
+    state.modes.designMode = false;
+    state.paths.dataRoot = dataRoot;
+    load();
+    QDir::setCurrent(before);
+    ASSERT_TRUE(table.isLoaded());
+    EXPECT_EQ(table.kashida, '\x02');
+}
+
+// Every call looks again, but the missing file is noted once in the log.
+TEST_F(PersianTableLoading, AMissingTableIsLoggedOnce) {
+    testsupport::LogCapture log;
+    for (int call = 0; call < 3; ++call)
+        load();
+    EXPECT_FALSE(table.isLoaded());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Persian character table not loaded")).size(), 1)
+        << log.lines().join(u'\n').toStdString();
+    writeCourseCopy();
     load();
     EXPECT_TRUE(table.isLoaded());
 }

@@ -12,6 +12,7 @@
 #include "movies/game/moviegameturns.h"
 #include "moviewindowfixture.h"
 #include "support/fakemediaplayer.h"
+#include "support/logcapture.h"
 
 namespace wmp = platform::wmp;
 using coursedata::SubtitleLine;
@@ -99,7 +100,12 @@ TEST(CursorFileTest, TheHotSpotComesFromTheFirstEntry) {
     EXPECT_EQ(cursor->pixmap().size(), QSize(32, 32));
     workspace.writeFile(QStringLiteral("bad.Cur"), "not a cursor");
     EXPECT_FALSE(movies::readCursorFile(workspace.filePath(QStringLiteral("bad.Cur"))).has_value());
-    EXPECT_FALSE(movies::readCursorFile(workspace.filePath(QStringLiteral("missing.Cur"))).has_value());
+    // A missing pointer is looked for at every game; the log notes it the first time.
+    testsupport::LogCapture log;
+    for (int game = 0; game < 3; ++game)
+        EXPECT_FALSE(movies::readCursorFile(workspace.filePath(QStringLiteral("missing.Cur"))).has_value());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("No pointer file")).size(), 1)
+        << log.lines().join(u'\n').toStdString();
 }
 
 class MovieGameWindowTest : public MovieWindowFixture {

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
 #include "skins/button/button.h"
 #include "skins/messageform/formmessage.h"
 #include "skins/messageform/messagetextfit.h"
+#include "skins/messageform/messagetickrow.h"
 #include "skins/messageform/programmessageboxes.h"
 #include "support/fakemessageboxes.h"
 #include "support/fixturelibrary.h"
@@ -231,18 +233,20 @@ TEST_F(FormMessageTest, ALongTextMakesTheBoxGrowAboveItsButtons) {
             tick = f.checkShowNextTime()->geometry();
             click(f, 0);
         });
-        const int grow = windowSize.height() - 150;
-        EXPECT_GT(grow, 0);
         ASSERT_FALSE(buttonPlaces.empty());
-        EXPECT_EQ(buttonPlaces[0].y(), okTop + grow);
-        EXPECT_EQ(tick.y(), 108 + grow);
+        const int grow = buttonPlaces[0].y() - okTop;
+        EXPECT_GT(grow, 0);
+        // The tick box moved down with the band; here it then goes on under the buttons, which
+        // its caption would meet in its designed place, and the box grows for it too.
+        EXPECT_GE(tick.y(), buttonPlaces[0].bottom() + 1);
+        EXPECT_GT(windowSize.height(), 150 + grow);
         // The whole text fits in the label, clear of the band, and the label ends where the
         // band begins.
         EXPECT_EQ(labelGeometry.height(), textHeight + skins::MessageTextClearance);
         EXPECT_EQ(labelGeometry.bottom() + 1, okTop - 6 + grow);
         // The text area is drawn longer; the band moved down with the buttons.
         EXPECT_EQ(image.pixel(10, okTop - 7 + grow), kBackground);
-        EXPECT_EQ(image.pixel(10, 145 + grow), kBand);
+        EXPECT_EQ(image.pixel(300, windowSize.height() - 5), kBand);
 
         // A short text keeps the designed box.
         show({QStringLiteral("Short"), -3355, false, 0, QString()}, [](skins::FormMessage& f) { click(f, 0); });
@@ -292,6 +296,79 @@ TEST_F(FormMessageTest, ProductLineSkinAndVoiceCommands) {
                        f.myButtonsClick(0);
                    }),
               1);
+}
+
+// Where the "Don't show next time" row goes in a box of 400 x 150 with the designed tick box at
+// (5, 108) and its caption at (23, 110), 110 x 21.
+TEST(MessageTickRowTest, TheRowKeepsItsPlaceUnlessItsCaptionWouldMeetAButton) {
+    const QRect check(5, 108, 15, 16);
+    const QRect label(23, 110, 110, 21);
+    const QSize box(400, 150);
+    struct Case {
+        const char* what;
+        int captionWidth;
+        std::vector<QRect> buttons;
+        int expectedTop;  // the tick box's top
+        int expectedGrow;
+    };
+    const Case cases[] = {
+        {"the buttons further right", 100, {QRect(200, 110, 60, 20)}, 108, 0},
+        {"a wider caption clear of them", 160, {QRect(200, 110, 60, 20)}, 108, 0},
+        {"a wider caption that reaches OK", 190, {QRect(200, 110, 60, 20)}, 134, 11},
+        {"OK over the designed caption", 100, {QRect(128, 110, 60, 20)}, 134, 11},
+        {"under the lower of two buttons", 100, {QRect(128, 100, 60, 30), QRect(90, 96, 30, 40)}, 140, 17},
+        {"a button never seen", 100, {QRect(10000, 0, 16, 16), QRect(200, 110, 60, 20)}, 108, 0},
+        {"room enough under the buttons", 100, {QRect(128, 95, 60, 20)}, 119, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const skins::MessageTickRow row = skins::placeMessageTickRow(check, label, c.captionWidth, c.buttons, box);
+        EXPECT_EQ(row.check.top(), c.expectedTop);
+        EXPECT_EQ(row.grow, c.expectedGrow);
+        // The tick box and its caption keep their sizes, their left edges and their offset.
+        EXPECT_EQ(row.check.size(), check.size());
+        EXPECT_EQ(row.check.left(), check.left());
+        EXPECT_EQ(row.label.topLeft() - row.check.topLeft(), label.topLeft() - check.topLeft());
+        EXPECT_EQ(row.label.width(), std::max(label.width(), c.captionWidth));
+        // Whole, clear of every button in the box, and inside the grown box.
+        const QRect whole = row.check.united(row.label);
+        for (const QRect& button : c.buttons)
+            EXPECT_FALSE(button.intersects(whole) && button.intersects(QRect(QPoint(0, 0), box)));
+        EXPECT_TRUE(QRect(0, 0, box.width(), box.height() + row.grow).contains(whole));
+    }
+}
+
+// In every style and both looks the box shows the whole caption of its tick box, clear of its
+// buttons, on the box's own band.
+TEST_F(FormMessageTest, TheTickRowShowsItsWholeCaptionClearOfTheButtons) {
+    for (const qint16 skinStyle : {qint16(0), qint16(1)}) {
+        core::appState().edition.skinStyle = skinStyle;
+        for (const int style : {1, 4, -3355, -3354}) {
+            SCOPED_TRACE("skin style " + std::to_string(skinStyle) + ", style " + std::to_string(style));
+            QRect tick;
+            QRect caption;
+            int captionWidth = 0;
+            show({QStringLiteral("Watch the tutorial?"), style, false, 0, QStringLiteral("Key")},
+                 [&](skins::FormMessage& f) {
+                     tick = f.checkShowNextTime()->geometry();
+                     caption = f.labelShowNextTime()->geometry();
+                     captionWidth = QFontMetrics(f.labelShowNextTime()->font())
+                                        .horizontalAdvance(f.labelShowNextTime()->text());
+                     click(f, 0);
+                 });
+            EXPECT_GE(caption.width(), captionWidth);
+            const QRect box(QPoint(0, 0), windowSize);
+            EXPECT_TRUE(box.contains(tick.united(caption)));
+            for (const QRect& button : buttonPlaces) {
+                if (button.intersects(box)) {
+                    EXPECT_FALSE(button.intersects(tick)) << button.x() << "," << button.y();
+                    EXPECT_FALSE(button.intersects(caption)) << button.x() << "," << button.y();
+                }
+            }
+            // The grown box continues its band under the row.
+            EXPECT_EQ(image.pixel(windowSize.width() - 20, windowSize.height() - 3), kBand);
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/logcapture.h"
 #include "support/tempworkspace.h"
 #include "support/wavfixtures.h"
 
@@ -20,12 +21,16 @@ TEST(RecordingTemplate, TheTargetBecomesAWritableCopyOfTheTemplate) {
     EXPECT_TRUE(QFile::permissions(target) & QFile::WriteOwner);
 }
 
+// The template is looked for at every recording; its absence is logged the first time.
 TEST(RecordingTemplate, AMissingTemplateLeavesTheTargetAsItWas) {
     testsupport::TempWorkspace workspace;
+    testsupport::LogCapture log;
     const QString target = workspace.writeFile("A1_750.wav", "an old recording");
     EXPECT_FALSE(speech::prepareRecordingTarget(workspace.filePath("Sample44k.wav"), target));
     EXPECT_EQ(workspace.readFile("A1_750.wav"), "an old recording");
     EXPECT_FALSE(
         speech::prepareRecordingTarget(workspace.filePath("Sample44k.wav"), workspace.filePath("new.wav")));
     EXPECT_FALSE(QFileInfo::exists(workspace.filePath("new.wav")));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("No recording template")).size(), 1)
+        << log.lines().join(u'\n').toStdString();
 }

@@ -13,6 +13,7 @@
 #include "democourse/htmlpage.h"
 #include "democourse/pagerenderer.h"
 #include "democourse/progresstemplate.h"
+#include "democourse/sharedfiles.h"
 #include "democourse/speech.h"
 #include "platform/files/atomicsave.h"
 #include "platform/media/wavformat.h"
@@ -325,6 +326,8 @@ QString buildCourse(const CourseSettings& settings, const std::vector<Book>& boo
         if (QString error = buildDictionary(*dictionary, where); !error.isEmpty())
             return error;
     }
+    if (QString error = writeSharedFiles(folders.courseRoot); !error.isEmpty())
+        return error;
     return writeMessageTexts(settings, folders);
 }
 

@@ -10,7 +10,8 @@
 // book its sounds are spoken, its pages drawn (or written as HTML pages in the lesson parts
 // of HTML pages) and packed into the archive pairs its book buttons name, and its progress
 // template is written with its question totals; the page object files of all books go into
-// the course text archive; the dictionary is made; the numbered texts become "msg.bin".
+// the course text archive; the dictionary is made; the files the windows look up by fixed
+// names are written (sharedfiles.h); the numbered texts become "msg.bin".
 namespace democourse {
 
 struct CourseFolders {

@@ -46,6 +46,9 @@ void Startup::main(const StartupEnvironment& environment) {
 void Startup::prepareRun(const StartupEnvironment& environment) {
     AppState& state = appState();
     state.paths.tempFolder = platform::folderText(environment.tempFolder);
+    // The start routine sets it again; the developer program list, which comes before any
+    // start routine, finds the program's own files by it.
+    state.paths.programFolder = platform::folderText(environment.programFolder);
     state.paths.appDataFolder = platform::folderText(environment.appDataFolder);
     state.paths.archiveIndexName = QStringLiteral("Index.idx");
     state.paths.archiveDataName = QStringLiteral("joined.dlx");

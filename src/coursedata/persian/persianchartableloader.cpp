@@ -7,6 +7,7 @@
 #include "core/system/files.h"
 #include "coursedata/logging.h"
 #include "coursedata/persian/persianchartable.h"
+#include "platform/files/missingfiles.h"
 #include "platform/files/winpath.h"
 
 namespace coursedata {
@@ -19,19 +20,26 @@ Outcome PersianCharTableLoader::loadPersianCharTable() {
     if (table_.isLoaded())
         return {};
     const QString name = QString::fromLatin1(FileName);
+    const core::AppState& state = core::appState();
+    // A copy is looked for only in a folder the run knows: the developer program list loads
+    // the table before an edition has set the course folder, and a bare name would be looked
+    // up in the working folder. The start page loads the table again once the folder is set.
     QString path;
-    if (core::appState().modes.designMode) {
-        path = paths_.pathmanager(name, true);
-    } else {
+    if (!state.modes.designMode && !state.paths.programFolder.isEmpty())
         path = paths_.pathmanager(name, false);
-        if (!core::fileExists(path))
-            path = paths_.pathmanager(name, true);
-    }
+    const bool programCopy = !path.isEmpty() && core::fileExists(path);
+    if (!programCopy && !state.paths.dataRoot.isEmpty())
+        path = paths_.pathmanager(name, true);
+    if (path.isEmpty())
+        return failure(QStringLiteral("%1: the course folder is not known yet").arg(name));
     // The messages name the file on this machine, where whoever installs the course can look.
     const QString nativePath = platform::resolvePath(path);
     QFile file(nativePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("%1: %2").arg(nativePath, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Text is shown unshaped without the table: its absence is noted once a run.
+        const QString text = QStringLiteral("%1: %2").arg(nativePath, file.errorString());
+        return platform::firstNoteOfMissingFile(nativePath) ? failure(text) : quietFailure(text);
+    }
     const QByteArray record = file.read(PersianCharTable::RecordSize);
     const std::optional<PersianCharTable> table = parsePersianCharTable(record);
     if (!table) {
@@ -47,6 +55,10 @@ Outcome PersianCharTableLoader::loadPersianCharTable() {
 
 Outcome PersianCharTableLoader::failure(const QString& text) {
     qCWarning(lcCoursedata).noquote() << "Persian character table not loaded:" << text;
+    return quietFailure(text);
+}
+
+Outcome PersianCharTableLoader::quietFailure(const QString& text) {
     if (core::appState().modes.designMode)
         return {false, {text}};
     return {false, {}};

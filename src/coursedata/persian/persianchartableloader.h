@@ -20,12 +20,17 @@ public:
 
     // Loads the table unless it is loaded already. In design mode the course data's copy is
     // read; otherwise the program's own copy, or the course data's when the program has none.
-    // A missing or short file leaves the table empty (the next call tries again), is logged
-    // and gives not ok; in design mode its error is also the author's message.
+    // A copy is looked for only in the folders the run has set, never in the working folder.
+    // A missing or short file leaves the table empty (the next call tries again) and gives
+    // not ok; in design mode its error is also the author's message. A short file is logged at
+    // every call, a missing one the first time.
     Outcome loadPersianCharTable();
 
 private:
+    // Logs `text`, then as quietFailure.
     static Outcome failure(const QString& text);
+    // Not ok, with `text` as the author's message in design mode.
+    static Outcome quietFailure(const QString& text);
 
     PersianCharTable& table_;
     const core::PathManager& paths_;

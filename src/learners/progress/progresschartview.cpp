@@ -13,7 +13,14 @@ namespace learners {
 namespace {
 
 const QColor kBackdrop(32, 69, 110);
+// The progress view's area: dark enough for a white percentage that runs over it beside its
+// point.
+const QColor kProgressArea(46, 110, 170);
+// Grid lines run behind the white values: a shade of the backdrop, not a light grey.
+const QColor kGridLine(80, 110, 150);
 constexpr int kLabelPointSize = 20;
+// The values stand above their bars: the value axis leaves room over the highest bar.
+constexpr double kLabelHeadroom = 1.25;
 
 QFont dataLabelFont() {
     QFont font;
@@ -30,23 +37,31 @@ void clearChart(QChart& chart) {
     }
 }
 
-void useBackdrop(QChart& chart, bool on) {
-    chart.setBackgroundBrush(on ? QBrush(kBackdrop) : QBrush(Qt::white));
-    const QColor text = on ? QColor(Qt::white) : QColor(Qt::black);
-    chart.legend()->setLabelColor(text);
+void useBackdrop(QChart& chart) {
+    chart.setBackgroundBrush(QBrush(kBackdrop));
+    chart.legend()->setLabelColor(Qt::white);
 }
 
-QBarCategoryAxis* categoryAxis(const std::vector<ChartBar>& bars, bool light) {
+QBarCategoryAxis* categoryAxis(const std::vector<ChartBar>& bars) {
     auto* axis = new QBarCategoryAxis;
     for (const ChartBar& bar : bars)
         axis->append(bar.label);
-    if (light)
-        axis->setLabelsColor(Qt::white);
+    axis->setLabelsColor(Qt::white);
+    axis->setGridLineColor(kGridLine);
     return axis;
 }
 
+QValueAxis* valueAxis() {
+    auto* axis = new QValueAxis;
+    axis->setLabelsColor(Qt::white);
+    axis->setGridLineColor(kGridLine);
+    return axis;
+}
+
+// The percentages are white like every chart's values: the view keeps the backdrop the other
+// views set, and the labels may stand above the top of the plot for a full unit.
 void presentProgress(QChart& chart, const ProgressChart& data) {
-    useBackdrop(chart, false);
+    useBackdrop(chart);
     auto* upper = new QLineSeries;
     // Only units with questions get a percentage label.
     auto* labelled = new QScatterSeries;
@@ -62,6 +77,8 @@ void presentProgress(QChart& chart, const ProgressChart& data) {
     auto* area = new QAreaSeries(upper);
     upper->setParent(area);
     area->setName(QStringLiteral("Progress"));
+    area->setColor(kProgressArea);
+    area->setBorderColor(kProgressArea);
     labelled->setMarkerSize(1);
     labelled->setColor(Qt::transparent);
     labelled->setBorderColor(Qt::transparent);
@@ -69,12 +86,13 @@ void presentProgress(QChart& chart, const ProgressChart& data) {
     labelled->setPointLabelsFormat(QStringLiteral("@yPoint%"));
     labelled->setPointLabelsColor(Qt::white);
     labelled->setPointLabelsFont(dataLabelFont());
+    labelled->setPointLabelsClipping(false);
     chart.addSeries(area);
     chart.addSeries(labelled);
     chart.legend()->hide();
 
-    QBarCategoryAxis* categories = categoryAxis(data.bars, false);
-    auto* values = new QValueAxis;
+    QBarCategoryAxis* categories = categoryAxis(data.bars);
+    QValueAxis* values = valueAxis();
     values->setRange(0, 100);
     values->setTickCount(5);  // 4 major divisions
     chart.addAxis(categories, Qt::AlignBottom);
@@ -113,7 +131,7 @@ void presentLargeChart(QChart& chart, const ProgressChart& data) {
         presentProgress(chart, data);
         return;
     }
-    useBackdrop(chart, true);
+    useBackdrop(chart);
     chart.legend()->show();
     auto* series = new QBarSeries;
     const QStringList names = seriesNames(data.kind);
@@ -131,15 +149,15 @@ void presentLargeChart(QChart& chart, const ProgressChart& data) {
         }
         series->append(set);
     }
+    // Above the bars, on the backdrop: white does not read on the green and yellow bars.
     series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart.addSeries(series);
 
-    QBarCategoryAxis* categories = categoryAxis(data.bars, true);
-    auto* values = new QValueAxis;
-    values->setRange(0, std::max<qint64>(highest, 1));
+    QBarCategoryAxis* categories = categoryAxis(data.bars);
+    QValueAxis* values = valueAxis();
+    values->setRange(0, std::max(static_cast<double>(highest) * kLabelHeadroom, 1.0));
     values->applyNiceNumbers();
-    values->setLabelsColor(Qt::white);
     chart.addAxis(categories, Qt::AlignBottom);
     chart.addAxis(values, Qt::AlignLeft);
     series->attachAxis(categories);
@@ -165,9 +183,8 @@ void presentSmallChart(QChart& chart, const ProgressChart& data) {
         series->append(set);
     }
     chart.addSeries(series);
-    auto* values = new QValueAxis;
+    QValueAxis* values = valueAxis();
     values->setRange(lowest, highest > lowest ? highest : lowest + 1);
-    values->setLabelsColor(Qt::white);
     chart.addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
 }

@@ -18,10 +18,11 @@ QStringList seriesNames(ChartKind kind);
 // The series colours (`SetColumnColor`): green, red, yellow.
 QColor seriesColour(int series);
 
-// The large chart `MSChart1`: one bar group per row with the values as white bold data labels
-// on the backdrop colour, the value axis scaled to the values (`SetBarTexts`); the progress
-// chart as an area over its rows with the percentages as labels and the value axis fixed at 0
-// to 100 in 4 divisions. Whatever the chart showed before is removed.
+// The large chart `MSChart1`: on the backdrop colour, one bar group per row with the values as
+// white bold data labels standing above their bars, the value axis scaled to the values with
+// room for them (`SetBarTexts`); the progress chart as an area over its rows with the
+// percentages as labels above its points and the value axis fixed at 0 to 100 in 4 divisions.
+// Whatever the chart showed before is removed.
 void presentLargeChart(QChart& chart, const ProgressChart& data);
 
 // The small chart `MSChart2`: its one row of two or three values as bars in the series

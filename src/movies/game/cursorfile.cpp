@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "movies/logging.h"
+#include "platform/files/missingfiles.h"
 
 namespace movies {
 namespace {
@@ -22,7 +23,9 @@ constexpr quint16 kCursorType = 2;
 std::optional<QCursor> readCursorFile(const QString& nativePath) {
     QFile file(nativePath);
     if (nativePath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        qCInfo(lcMovies) << "No pointer file" << nativePath;
+        // The standard pointer stands in; the course's lack is noted once a run.
+        if (platform::firstNoteOfMissingFile(nativePath))
+            qCInfo(lcMovies) << "No pointer file" << nativePath;
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();

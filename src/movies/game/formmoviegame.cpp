@@ -61,7 +61,8 @@ FormMovieGame::FormMovieGame(MoviePlayerServices& services, QString moviePath, q
         label->setGeometry(QRect(QPoint(kAnswersLeft, top), kAnswerSize));
         label->setFont(answerFont);
         label->setWordWrap(true);
-        label->setAutoFillBackground(true);
+        // The answers are transparent: the game's background shows behind their white text.
+        label->setAutoFillBackground(false);
         label->installEventFilter(this);
         labelSubtitle_[i] = label;
         auto* image = new QLabel(this);
@@ -133,7 +134,7 @@ void FormMovieGame::dress() {
     labeMovieTitle_->setFont(title);
     labeMovieTitle_->setStyleSheet(QStringLiteral("color: yellow;"));
     labeMovieTitle_->setGeometry(kTitle);
-    const QString pointerPath = services_.paths.pathmanager(QStringLiteral("hand1.Cur"), true, 0);
+    const QString pointerPath = services_.paths.pathmanager(QLatin1String(PointerFileName), true, 0);
     if (const std::optional<QCursor> hand = readCursorFile(platform::resolvePath(pointerPath))) {
         for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
             labelSubtitle_[i]->setCursor(*hand);
@@ -152,6 +153,7 @@ void FormMovieGame::command1Click() {
         QLabel* label = labelSubtitle_[i];
         label->setText(lines.at(turn_.lines[i]).english);
         marks_[i].clear();
+        // The back colour a transparent label keeps without drawing it.
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, kAnswerBack);
         palette.setColor(QPalette::WindowText, Qt::white);

@@ -27,6 +27,8 @@ class FormMovieGame : public skins::ModalPictureWindow {
 public:
     static constexpr QSize WindowSize{627, 611};
     static constexpr int TimerIntervalMs = 100;
+    // The mouse pointer over the answers, a file of the course data.
+    static constexpr const char* PointerFileName = "hand1.Cur";
 
     // `seed`: the turns' generator, seeded once (the program gives a random seed).
     FormMovieGame(MoviePlayerServices& services, QString moviePath, quint32 seed, QWidget* parent = nullptr);

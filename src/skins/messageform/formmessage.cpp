@@ -19,6 +19,7 @@
 #include "skins/button/plainbuttonpicture.h"
 #include "skins/logging.h"
 #include "skins/messageform/messagetextfit.h"
+#include "skins/messageform/messagetickrow.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 
@@ -192,6 +193,8 @@ void FormMessage::setMessage(const core::MessageFormRequest& request) {
         checkShowNextTime_->setProperty("tag", request.dontShowKey);
     }
     fitText();
+    if (!request.dontShowKey.isEmpty())
+        placeTickRow();
 }
 
 // A text taller than the room above the buttons makes the box grow (as far as the screen
@@ -208,6 +211,12 @@ void FormMessage::fitText() {
             control->move(control->x(), control->y() + fit.grow);
     }
     label1_->resize(label1_->width(), fit.bandTop + fit.grow - label1_->y());
+    growBox(fit);
+}
+
+// The box grows by `fit.grow` at `fit.bandTop`: its picture is drawn longer there, or a box
+// without one is made taller; either is centred again.
+void FormMessage::growBox(const MessageTextFit& fit) {
     if (picture().isNull()) {
         resize(width(), height() + fit.grow);
         centerForm(*this);
@@ -215,6 +224,22 @@ void FormMessage::fitText() {
         setPicture(grownMessagePicture(picture(), fit));
         sizeFormToPicture(*this);
     }
+}
+
+// The "Don't show next time" row shows its whole caption and stands clear of the buttons: the
+// caption's box is widened to its text, and where the row would then meet a button it goes
+// below the buttons, the box growing to hold it.
+void FormMessage::placeTickRow() {
+    std::vector<QRect> buttonPlaces;
+    for (const Button* button : buttons_)
+        buttonPlaces.push_back(button->geometry());
+    const MessageTickRow row =
+        placeMessageTickRow(checkShowNextTime_->geometry(), labelShowNextTime_->geometry(),
+                            labelShowNextTime_->sizeHint().width(), buttonPlaces, size());
+    checkShowNextTime_->setGeometry(row.check);
+    labelShowNextTime_->setGeometry(row.label);
+    if (row.grow > 0)
+        growBox({row.bandTop, row.grow});
 }
 
 int FormMessage::closeIndex() const {

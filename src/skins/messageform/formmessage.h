@@ -22,6 +22,7 @@ class ResourceLibrary;
 namespace skins {
 
 class Button;
+struct MessageTextFit;
 
 // `FormMessage`: the program's own message box. A borderless window dressed from the edition
 // resource library with picture buttons in the control array `MyButtons`, whose set the
@@ -84,6 +85,8 @@ private:
     Button* addButton(int index, const QString& pictureName, int toolTipNumber, bool withHover);
     void dress(Button& button, const QString& pictureName, int toolTipNumber, bool withHover);
     void fitText();
+    void placeTickRow();
+    void growBox(const MessageTextFit& fit);
     // The index of the style's close button (style 1: OK).
     int closeIndex() const;
     void onTimerMove();

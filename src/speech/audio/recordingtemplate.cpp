@@ -4,6 +4,7 @@
 
 #include "core/paths/pathmanager.h"
 #include "platform/files/atomicsave.h"
+#include "platform/files/missingfiles.h"
 #include "platform/files/winpath.h"
 #include "speech/logging.h"
 
@@ -22,8 +23,14 @@ QString recordingTemplatePath(const core::PathManager& paths, const QString& tem
 
 bool prepareRecordingTarget(const QString& templatePath, const QString& targetPath) {
     QFile source(platform::resolvePath(templatePath));
-    if (!source.open(QIODevice::ReadOnly) || source.size() > MaxTemplateBytes) {
-        qCWarning(lcSpeech) << "No recording template" << templatePath;
+    if (!source.open(QIODevice::ReadOnly)) {
+        // Looked up at every recording; the course's lack is noted once a run.
+        if (platform::firstNoteOfMissingFile(source.fileName()))
+            qCWarning(lcSpeech) << "No recording template" << templatePath;
+        return false;
+    }
+    if (source.size() > MaxTemplateBytes) {
+        qCWarning(lcSpeech) << "No recording template" << templatePath << "(too big for one)";
         return false;
     }
     const QByteArray bytes = source.readAll();

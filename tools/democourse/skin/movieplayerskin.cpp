@@ -11,6 +11,7 @@ namespace {
 const QString kPrefix = QStringLiteral("MainForm_Tools_MediaPlayer_");
 constexpr QSize kWindow(1024, 768);
 constexpr QRect kFilmFrame(340, 155, 340, 255);  // round the player's 320 x 235 at (350, 165)
+constexpr QRect kTitlePlate(272, 41, 469, 36);   // round the film's title at (282, 45, 449, 28)
 constexpr QRect kToolPanel(120, 570, 784, 190);
 constexpr QSize kAudioButton(36, 36);
 constexpr QSize kPositionBar(580, 16);
@@ -28,6 +29,10 @@ QImage background() {
     p.setFont(latinFont(16, true));
     p.drawText(QRect(44, 0, 400, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Relvano Movies"));
     p.fillRect(kFilmFrame, palette::Ink);
+    // The player writes the film's title in yellow: it stands on a dark plate.
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::Navy);
+    p.drawRoundedRect(QRectF(kTitlePlate), 6, 6);
     p.setPen(palette::Line);
     p.setBrush(palette::Paper);
     p.drawRoundedRect(QRectF(kToolPanel), 10, 10);
@@ -37,12 +42,13 @@ QImage background() {
     return image;
 }
 
-// The caption panel that the caption label and its two buttons stand on.
+// The caption panel that the caption label and its two buttons stand on; the label writes
+// the caption in black, on the panel's light middle.
 QImage captionPanel() {
     QImage image(424, 118, QImage::Format_RGB32);
     image.fill(palette::Navy);
     QPainter p(&image);
-    p.fillRect(QRect(10, 5, 404, 76), palette::NavyDark);
+    p.fillRect(QRect(10, 5, 404, 76), palette::Paper);
     return image;
 }
 

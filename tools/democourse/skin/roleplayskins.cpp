@@ -15,6 +15,7 @@ constexpr QRect kSpeakerPanel(20, 22, 252, 166);  // round the list at (28, 29, 
 constexpr QSize kStartButton(84, 40);
 constexpr QSize kModeButton(76, 40);
 constexpr QSize kTestWindow(700, 470);
+constexpr int kTestStripTop = 408;  // under the lowest box of text
 constexpr QSize kTestButton(84, 40);
 constexpr QSize kGameWindow(627, 611);
 constexpr QSize kCloseButton(30, 30);
@@ -45,18 +46,23 @@ QImage startBackground() {
     return image;
 }
 
+// The window writes the speakers' names and the other speaker's line in white straight on its
+// background: a dark body, the buttons on a strip at the bottom.
 QImage testBackground() {
     QImage image = windowWithHeader(kTestWindow, 56, QStringLiteral("Role Play Test"));
     QPainter p(&image);
-    p.fillRect(QRect(0, 400, kTestWindow.width(), 70), palette::Strip);
+    p.fillRect(QRect(0, 56, kTestWindow.width(), kTestStripTop - 56), palette::NavyDark);
+    p.fillRect(QRect(0, kTestStripTop, kTestWindow.width(), kTestWindow.height() - kTestStripTop),
+               palette::Navy);
     return image;
 }
 
+// The four answers stand in white on the dark panel under the film.
 QImage gameBackground() {
     QImage image = windowWithHeader(kGameWindow, 44, QString());
     QPainter p(&image);
     p.fillRect(QRect(103, 44, 420, 308), palette::Ink);  // round the film at (113, 48, 400, 300)
-    p.fillRect(QRect(0, 360, kGameWindow.width(), kGameWindow.height() - 360), palette::Strip);
+    p.fillRect(QRect(0, 360, kGameWindow.width(), kGameWindow.height() - 360), palette::NavyDark);
     return image;
 }
 
@@ -90,12 +96,12 @@ SkinPictures rolePlayPictures() {
                                                                {"RolePlayTest_MicSetup", "Microphone"}};
     for (const auto& [stem, caption] : testButtons)
         addButton(pictures, QLatin1String(stem), kUpMoveDown, kTestButton, Tone::Light,
-                  captionContent(QLatin1String(caption), 12), palette::Strip);
+                  captionContent(QLatin1String(caption), 12), palette::Navy);
     // The play button of a turn: the window's table takes "_Move" for its up face, "_Up" for
     // the pointer over it.
     addButton(pictures, QStringLiteral("PlayAudio"),
               {QStringLiteral("_Move"), QStringLiteral("_Up"), QStringLiteral("_down"), {}}, kPlayButton,
-              Tone::Light, iconContent(Icon::Play), palette::Mist);
+              Tone::Light, iconContent(Icon::Play), palette::NavyDark);
     addButton(pictures, QStringLiteral("RolePlayTest_Exit"), kUpMoveDown, kCloseButton, Tone::Danger,
               iconContent(Icon::Close), palette::Navy);
 
