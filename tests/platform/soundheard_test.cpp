@@ -168,10 +168,9 @@ TEST_F(SoundHeardTest, EverySoundIsHeardWholeWhileEveryCoreIsBusy) {
         EXPECT_FALSE(line.contains(QLatin1String("stalled"))) << line.toStdString();
 }
 
-// A film's sound plays through the media backend, whose player keeps the sound in step with the
-// picture by the system's clock: what the output cannot play in time is dropped, so on a machine
-// whose every core is busy part of it may go. It is heard at its level to its end, and its play
-// is never taken for stalled and opened again (which left it silent).
+// A film's sound plays through the media backend, which keeps the sound in step with the picture.
+// Started as the film windows start it (on open), it is heard whole at its level on a machine whose
+// every core is busy, and its play is never taken for stalled and opened again (which left it silent).
 TEST_F(SoundHeardTest, AFilmsSoundIsHeardWhileEveryCoreIsBusy) {
     testsupport::LogCapture log;
     const QString film = workspace.filePath(QStringLiteral("film.wmv"));
@@ -181,16 +180,14 @@ TEST_F(SoundHeardTest, AFilmsSoundIsHeardWhileEveryCoreIsBusy) {
     const int filmPeak = peakOf(filmSound);
     const Heard expected = heardIn(filmSound, filmPeak);
     platform::MediaPlayerDevice player;
-    player.setAutoStart(false);
-    player.setUrl(film);
-    ASSERT_EQ(player.openState(), wmp::OpenStateMediaOpen) << player.errorText().toStdString();
     const Heard heard = playAndHear(
         [&] {
-            player.play();
-            return testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; });
+            player.setUrl(film);  // plays once open, as the film windows have it
+            return player.openState() == wmp::OpenStateMediaOpen &&
+                   testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; });
         },
         QStringLiteral("heardfilm.wav"), filmPeak);
-    EXPECT_GE(heard.spanMs, expected.spanMs / 2);
+    EXPECT_GE(heard.spanMs, expected.spanMs - 150);
     EXPECT_LE(heard.spanMs, expected.spanMs + 100);
     EXPECT_NEAR(heard.level, expected.level, expected.level / 10);
     for (const QString& line : log.lines())
