@@ -107,9 +107,8 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
             for (const char* picture : {button.up, button.down, button.move})
                 names << QString::fromLatin1(picture);
     }
-    // The progress report windows and the contact details window.
-    names << learners::progressWindowPictureNames(true) << learners::progressWindowPictureNames(false)
-          << QLatin1String(learners::SendInfoPicture);
+    // The progress report windows.
+    names << learners::progressWindowPictureNames(true) << learners::progressWindowPictureNames(false);
     // The movie player in the pack's (product-line) skin, with its caption panel.
     const movies::MoviePlayerSkin movie =
         movies::moviePlayerSkin(movies::MovieSkinKind::ProductLine, [](int) { return QString(); });

@@ -114,6 +114,23 @@ TEST_F(DictionaryWindow, TheLinksOfAnArticlePage) {
     EXPECT_TRUE(shownText().contains(QStringLiteral("money")));
 }
 
+// The meaning under the article follows an article link to the word the reference file names
+// for that article; a link no reference names leaves it as it was.
+TEST_F(DictionaryWindow, TheMeaningFollowsAnArticleLink) {
+    FormVelmoraDic& w = open(QStringLiteral("apple"));
+    ASSERT_EQ(w.labelMeaning()->text(), QStringLiteral("sib"));
+    const struct {
+        const char* link;
+        const char* meaning;
+    } steps[] = {
+        {"0002.htm@bank0001", "bank-meaning"}, {"0001.htm@apple001", "sib"}, {"0002.htm@nowhere1", "sib"}};
+    for (const auto& step : steps) {
+        emit w.webBrowser1()->anchorClicked(QUrl(QString::fromLatin1(step.link)));
+        EXPECT_EQ(w.labelMeaning()->text(), QString::fromLatin1(step.meaning)) << step.link;
+    }
+    EXPECT_EQ(w.textSearch()->text(), QStringLiteral("apple"));
+}
+
 TEST_F(DictionaryWindow, EscapeClosesFromTheListAndFromTheSearchBox) {
     const struct {
         const char* control;

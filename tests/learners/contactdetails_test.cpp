@@ -105,6 +105,17 @@ TEST_F(ContactDetailsTest, MissingChildrenAreCompletedAndStoredTextsKept) {
         QString::fromUtf8(progress()).contains("<email>s@x.ir</email><Name/><Family/><Telephone/><Mobile/>"));
 }
 
+// A book's progress template holds every child of "Info" without a text: the learner's name
+// stands in the empty "UserName", shown and stored, while a stored name is kept.
+TEST_F(ContactDetailsTest, AnEmptyUserNameFromTheTemplateNamesTheLearner) {
+    writeProgress(
+        "<?xml version=\"1.0\"?><Book1><Info><UserName></UserName><Name></Name><Family/>"
+        "<Telephone/><Mobile/><email/></Info></Book1>");
+    EXPECT_EQ(details->load("sara").userName, "sara");
+    EXPECT_TRUE(progress().contains("<UserName>sara</UserName>")) << progress().toStdString();
+    EXPECT_EQ(details->load("default").userName, "sara");
+}
+
 TEST_F(ContactDetailsTest, SaveStoresTheTrimmedTexts) {
     writeProgress("<?xml version=\"1.0\"?><Book1/>");
     details->load("default");

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "core/state/appstate.h"
 #include "learnerwindowfixture.h"
+#include "support/fixturelibrary.h"
 
 using learners::FormSendInfo;
 
@@ -40,6 +43,42 @@ TEST_F(FormSendInfoTest, OpeningShowsTheLearnerAndStoresInfo) {
     EXPECT_EQ(window->textName()->maxLength(), 20);
     EXPECT_EQ(window->textTelephone()->maxLength(), 15);
     EXPECT_EQ(window->textEmail()->maxLength(), 50);
+}
+
+// The book's progress template brings "Info" with an empty "UserName": the window still names
+// the chosen learner, and saving keeps that name.
+TEST_F(FormSendInfoTest, TheTemplatesEmptyUserNameShowsTheChosenLearner) {
+    workspace.writeFile("prog/Res/default/Book1.xml",
+                        "<?xml version=\"1.0\"?>\n<Book1><Info><UserName></UserName><Name></Name>"
+                        "<Family></Family><Telephone></Telephone><Mobile></Mobile><email></email></Info>"
+                        "<Unit01/></Book1>\n");
+    FormSendInfo opened(*services);
+    opened.load();
+    EXPECT_EQ(opened.textUserName()->text(), "default");
+    QTest::keyClicks(opened.textName(), "Sara");
+    QTest::keyClicks(opened.textFamily(), "Amini");
+    QTest::mouseClick(opened.cmdSave(), Qt::LeftButton);
+    EXPECT_TRUE(progress().contains("<UserName>default</UserName>")) << progress().toStdString();
+}
+
+// The skin's picture for the box behind the fields is the page window's background: none of
+// it is painted through the fields, which stand on the window's back colour.
+TEST_F(FormSendInfoTest, NoPageWindowBackgroundBehindTheFields) {
+    testsupport::FixtureLibrary library;
+    library.addPicture(QStringLiteral("Mainform_BackGroundBig"),
+                       testsupport::solidImage(1024, 768, qRgb(255, 0, 0)));
+    core::appState().edition.resourceDllHandle = library.open(workspace.filePath(QStringLiteral("Res.dll")));
+    ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
+    FormSendInfo opened(*services);
+    opened.load();
+    const QImage shown = opened.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            red += shown.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_EQ(red, 0);
+    const QPoint betweenFields = opened.textName()->geometry().bottomLeft() + QPoint(0, 3);
+    EXPECT_EQ(shown.pixel(betweenFields), qRgb(193, 214, 185));
 }
 
 TEST_F(FormSendInfoTest, SaveStoresTheDetailsAndCloses) {

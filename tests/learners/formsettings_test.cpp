@@ -5,12 +5,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "learnerwindowfixture.h"
 #include "skins/tabstrip/tabbutton.h"
+#include "skins/tabstrip/tabstripdrawing.h"
+#include "skins/tabstrip/tabstripstate.h"
 
 using learners::FormSettings;
 
@@ -163,6 +166,25 @@ TEST_F(FormSettingsTest, TabCountFollowsTheEdition) {
         EXPECT_EQ(form->visibleFrame(), c.tabs);
         form->tabClick(c.tabs + 1);
         EXPECT_EQ(form->visibleFrame(), c.tabs);
+    }
+}
+
+// Every tab's caption, "Backup and" over "Restore" the longest, fits its tab whole in the
+// dialog's own font, the chosen (bold) tab's too.
+TEST_F(FormSettingsTest, EveryTabCaptionFitsItsTab) {
+    const auto form = open();
+    for (int tab = 1; tab <= form->tabCount(); ++tab) {
+        for (const bool chosen : {false, true}) {
+            QFont font = form->tabButton1()->font();
+            font.setBold(chosen);
+            const QString caption = form->tabButton1()->caption(tab);
+            const skins::TabCaption laid = skins::layTabCaption(font, caption);
+            EXPECT_LE(laid.size.width(), skins::TabCaptionRoom.width()) << caption.toStdString();
+            EXPECT_LE(laid.size.height(), skins::TabCaptionRoom.height()) << caption.toStdString();
+            for (const QString& line : caption.split(QStringLiteral("\r\n")))
+                EXPECT_LE(QFontMetrics(laid.font).horizontalAdvance(line), skins::TabStripState::CellWidth)
+                    << line.toStdString();
+        }
     }
 }
 

@@ -30,6 +30,7 @@ struct Book {
     int last = 4;
     std::map<QString, QByteArray> files;
     QStringList asked;
+    QString learner;  // `CurrentUser`
 
     ExerciseScan scan() {
         return ExerciseScan(
@@ -49,6 +50,7 @@ struct Book {
         setup.unitCode = unitCode;
         setup.pressedLessonPart = pressed;
         setup.caption = [](const QString& letter) { return "Part " + letter; };
+        setup.learnerName = learner;
         QDomDocument document;
         EXPECT_TRUE(document.setContent(xml));
         return std::make_unique<ProgressReport>(setup, document, scan());
@@ -236,7 +238,11 @@ TEST(ProgressReport, FillInfoReadsTheContactDetails) {
          "<Mobile>0912</Mobile><email>s@x.ir</email></Info>",
          {"sara", "Sara", "Amini", "021", "0912", "s@x.ir"},
          true},
-        {"an empty name", "<Info><UserName>sara</UserName><Name></Name></Info>", {"sara", ""}, false},
+        {"an empty name: the panel names the learner",
+         "<Info><UserName>sara</UserName><Name></Name></Info>",
+         {"sara", ""},
+         true},
+        {"nobody named", "<Info><UserName></UserName><Name></Name></Info>", {"", ""}, false},
         {"no name element", "<Info><UserName>sara</UserName></Info>", {"sara"}, true},
     };
     for (const Case& c : cases) {
@@ -247,6 +253,29 @@ TEST(ProgressReport, FillInfoReadsTheContactDetails) {
         EXPECT_EQ(info.texts, c.texts);
         EXPECT_EQ(info.panelVisible, c.panel);
     }
+}
+
+// The book's progress template leaves "UserName" empty until the contact details window fills
+// it: the learner's own report names the learner all the same; an import names whom it names.
+TEST(ProgressReport, TheLearnersOwnReportNamesTheLearner) {
+    const QString emptyInfo =
+        "<Info><UserName></UserName><Name></Name><Family></Family><Telephone></Telephone>"
+        "<Mobile></Mobile><email></email></Info>";
+    Book book;
+    book.learner = "anna";
+    auto report = book.report(true, "U01", "L", "<Book1>" + emptyInfo + "</Book1>");
+    learners::ReportInfo info = report->fillInfo();
+    EXPECT_EQ(info.texts[0], QString("anna"));
+    EXPECT_TRUE(info.panelVisible);
+    auto noInfo = book.report(true, "U01", "L");
+    EXPECT_EQ(noInfo->fillInfo().texts[0], QString("anna"));
+
+    QDomDocument imported;
+    ASSERT_TRUE(imported.setContent("<Other>" + emptyInfo + "</Other>"));
+    report->replaceDocument(imported);
+    info = report->fillInfo();
+    EXPECT_EQ(info.texts[0], QString(""));
+    EXPECT_FALSE(info.panelVisible);
 }
 
 // An imported document keeps its own root element; the view opens again as at load.

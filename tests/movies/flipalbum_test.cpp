@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <map>
+#include <tuple>
 
 #include "movies/flip/fliprenderer.h"
 #include "movies/flip/formflip.h"
@@ -178,6 +179,46 @@ TEST(FlipRendererTest, AMissingHalfKeepsTheBackColourInAFrame) {
     EXPECT_EQ(frame.pixel(300, middle), movies::SecondSpreadBack);
 }
 
+// The bounding box of the pixels of one colour.
+QRect areaOf(const QImage& image, QRgb colour) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// Pages keep their proportions on screen: a page of the book's 3 : 4 fills its half, a wide
+// one lies against the spine with black above and below, a tall one against the spine with
+// black beside it.
+TEST(FlipRendererTest, PagesKeepTheirProportions) {
+    const FlipGeometry g = movies::flipGeometry({600, 600});
+    struct Case {
+        QSize left;
+        QSize right;
+    };
+    const Case cases[] = {{{90, 120}, {90, 120}}, {{908, 600}, {908, 1400}}, {{400, 300}, {90, 120}}};
+    for (const Case& c : cases) {
+        QImage frame(600, 600, QImage::Format_RGB32);
+        movies::drawSpread(frame, g,
+                           movies::joinTwoPictures(g.w, solid(Blue, c.left), solid(Yellow, c.right),
+                                                   movies::FirstSpreadBack));
+        for (const auto& [size, colour, left] :
+             {std::tuple{c.left, Blue, true}, std::tuple{c.right, Yellow, false}}) {
+            const QRect shown = areaOf(frame, colour);
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_NEAR(double(shown.width()) / shown.height(), double(size.width()) / size.height(), 0.03)
+                << size.width() << "x" << size.height();
+            // Against the spine, as large as the half allows.
+            EXPECT_EQ(left ? shown.right() + 1 : shown.left(), g.left + g.w / 2);
+            EXPECT_TRUE(shown.width() >= g.w / 2 - 1 || shown.height() >= g.h - 1);
+            EXPECT_LE(shown.height(), g.h);
+        }
+        EXPECT_EQ(areaOf(frame, movies::FirstSpreadBack), QRect());
+    }
+}
+
 // The window on five pages of plain colours: a turn is animated and ends on the new spread;
 // clicks during it are ignored; the turning sound plays once a turn; a resize after going
 // forward draws the spread now shown; closing stops the sound.
@@ -230,6 +271,35 @@ TEST(FormFlipTest, TurnsWithAnAnimationAndRedrawsTheShownSpreadOnResize) {
 
     window.reject();
     EXPECT_EQ(stops, 1);
+}
+
+// The window shows which way a click turns: an arrow at the right edge while a spread follows,
+// at the left edge while one comes before; none while a page turns.
+TEST(FormFlipTest, ArrowsShowWhichWayAPageTurns) {
+    movies::FlipAlbumSource source;
+    source.pages = {"p1", "p2", "p3", "p4"};
+    source.loadPage = [](const QString&) { return solid(Blue); };
+    movies::FormFlip window(source);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto markShown = [&window](bool forward) {
+        const QRect mark = window.turnMark(forward);
+        if (mark.isEmpty())
+            return false;
+        EXPECT_TRUE(window.rect().contains(mark));
+        EXPECT_EQ(2 * mark.center().x() >= window.width(), forward);
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shown.pixel(mark.center()) != window.frame().pixel(mark.center());
+    };
+    EXPECT_TRUE(markShown(true));
+    EXPECT_FALSE(markShown(false));
+
+    window.clickAt(window.width() - 1);
+    EXPECT_TRUE(window.turnMark(true).isEmpty());
+    EXPECT_TRUE(window.turnMark(false).isEmpty());
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window.turning(); }));
+    EXPECT_FALSE(markShown(true));
+    EXPECT_TRUE(markShown(false));
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QTest>
 
+#include "desktop/browser/webbrowser.h"
 #include "movies/flip/formflip.h"
 #include "movies/viewers/formhelp.h"
 #include "movies/viewers/formhelpmovie.h"
+#include "movies/viewers/formlocalpage.h"
 #include "movies/viewers/helpviewerrules.h"
 #include "movies/viewers/mediaviewerwindows.h"
 #include "movies/viewers/noticewindows.h"
@@ -176,6 +178,34 @@ TEST_F(MediaViewersTest, AFailedWebLinkIsSaid) {
     viewers.navigateToUrl(workspace.folderText() + QStringLiteral("help\\PAGE.htm"));
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[1], QUrl::fromLocalFile(page));
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// A page of this machine that the desktop cannot open (no browser) is shown in the program:
+// the window bears the page's title and shows its text; no message names its file.
+TEST_F(MediaViewersTest, ALocalPageWithoutABrowserIsShownInTheProgram) {
+    movies::MediaViewerWindows viewers(services([](const QUrl&) { return false; }));
+    const QString page = workspace.writeFile(
+        QStringLiteral("temp/Settings.htm"),
+        "<html><head><meta "
+        "charset=\"utf-8\"><title>Settings</title></head><body><h2>Sound</h2></body></html>");
+    QString title;
+    QString text;
+    viewers.setShownHook([&](QWidget& window) {
+        auto* shown = qobject_cast<movies::FormLocalPage*>(&window);
+        ASSERT_NE(shown, nullptr);
+        title = shown->windowTitle();
+        text = shown->webBrowser().toPlainText();
+        shown->reject();
+    });
+    viewers.navigateToUrl(QUrl::fromLocalFile(page).toString());
+    EXPECT_EQ(title, QStringLiteral("Settings"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Sound"))) << text.toStdString();
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A page that is not there is still said.
+    viewers.navigateToUrl(
+        QUrl::fromLocalFile(workspace.filePath(QStringLiteral("temp/Gone.htm"))).toString());
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "movies/player/movieauthortools.h"
 #include "movies/player/movieplayerlayout.h"
@@ -88,7 +89,10 @@ TEST_F(MoviePlayerWindowTest, TheCaptionFollowsThePositionInEnglishAndPersian) {
     packLearnerFile(subtitleFile());
     ASSERT_TRUE(open());
     EXPECT_EQ(window->skinKind(), movies::MovieSkinKind::ProductLine);
-    EXPECT_EQ(window->geometry(), QRect(0, 0, 1024, 768));
+    // Opened from no window: in the middle of the screen, where the page window stands.
+    const QRect screen = window->screen()->geometry();
+    EXPECT_EQ(window->geometry(), QRect(screen.x() + (screen.width() - 1024) / 2,
+                                        screen.y() + (screen.height() - 768) / 2, 1024, 768));
     EXPECT_EQ(c().labeMovieTitle->text(), QStringLiteral("The Film"));
     // Learners start with the caption panel hidden and the button to show it.
     EXPECT_FALSE(c().pictureSubTitle->isVisibleTo(window.get()));
@@ -118,6 +122,24 @@ TEST_F(MoviePlayerWindowTest, TheCaptionFollowsThePositionInEnglishAndPersian) {
     }
     EXPECT_EQ(c().hScrollMovie->value(), 3);
     EXPECT_EQ(c().labelTimer->text(), QStringLiteral("00:00:03:00"));
+}
+
+// The product line's window covers the page window it is opened from, wherever that stands.
+TEST_F(MoviePlayerWindowTest, TheProductLinesWindowLiesOverThePageWindow) {
+    QWidget page;
+    page.setGeometry(300, 200, 1024, 768);
+    page.show();
+    ASSERT_TRUE(open(kMovie, QString(), &page));
+    ASSERT_EQ(window->skinKind(), movies::MovieSkinKind::ProductLine);
+    EXPECT_EQ(window->geometry(), page.geometry());
+
+    // A page window that fills a larger screen has the film in its middle.
+    window.reset();
+    page.setGeometry(0, 0, 1280, 1024);
+    ASSERT_TRUE(open(kMovie, QString(), &page));
+    EXPECT_EQ(window->frameGeometry().center(), page.frameGeometry().center());
+    EXPECT_EQ(window->size(), QSize(1024, 768));
+    window.reset();  // before the page window that holds it as a child goes
 }
 
 TEST_F(MoviePlayerWindowTest, WithoutASubtitleFileButtonsHideAndStepsJumpFiveSeconds) {

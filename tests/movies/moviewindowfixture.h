@@ -62,10 +62,12 @@ protected:
         ASSERT_TRUE(coursedata::cmdJoin2(workspace.filePath(QStringLiteral("source")), {entry}, out).ok);
     }
 
-    // Loads the window of the fixture's flavour; it is shown (not modally) when it loaded.
-    bool open(const QString& movie = kMovie, const QString& subtitleFileName = QString()) {
+    // Loads the window of the fixture's flavour, opened from `opener` when one is given; it is
+    // shown (not modally) when it loaded.
+    bool open(const QString& movie = kMovie, const QString& subtitleFileName = QString(),
+              QWidget* opener = nullptr) {
         window = std::make_unique<movies::MoviePlayerWindow>(
-            *services, movies::MovieRequest{movie, subtitleFileName}, flavour);
+            *services, movies::MovieRequest{movie, subtitleFileName}, flavour, opener);
         const bool loaded = window->load();
         if (loaded)
             window->show();

@@ -2,6 +2,7 @@
 // tabs, refused tab numbers and the property bag.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,6 +41,44 @@ TEST(TabLookTest, EachTabTakesTheStyleOfItsPlaceBesideTheSelectedOne) {
     for (const Case& c : cases)
         EXPECT_TRUE(sameLook(skins::tabLook(c.tab, c.selected, c.total), c.look))
             << "tab " << c.tab << " of " << c.total << ", " << c.selected << " selected";
+}
+
+// A caption that fits its tab as laid out from the 40-pixel box keeps its font; a longer one,
+// or one in a larger font, is fitted into the tab rather than cut.
+TEST(TabCaptionTest, CaptionsFitTheirTab) {
+    struct Case {
+        const char* text;
+        int points;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"Sound", 8, false},
+        {"Sound", 8, true},
+        {"Backup and\r\nRestore", 8, true},
+        {"Backup and\r\nRestore", 10, true},
+        {"Check\r\nAnswer", 12, true},
+        {"Speech\r\nReco", 14, false},
+        {"Effects", 16, true},
+    };
+    for (const Case& c : cases) {
+        QFont font(QStringLiteral("DejaVu Sans"), c.points);
+        font.setBold(c.bold);
+        const QString text = QString::fromLatin1(c.text);
+        const skins::TabCaption caption = skins::layTabCaption(font, text);
+        EXPECT_LE(caption.size.width(), skins::TabCaptionRoom.width()) << c.text << " " << c.points;
+        EXPECT_LE(caption.size.height(), skins::TabCaptionRoom.height()) << c.text << " " << c.points;
+        const QRect asDrawn =
+            QFontMetrics(caption.font)
+                .boundingRect(QRect(QPoint(0, 0), caption.size), Qt::TextWordWrap | Qt::AlignHCenter, text);
+        EXPECT_LE(asDrawn.width(), caption.size.width()) << c.text << " " << c.points;
+        EXPECT_LE(asDrawn.height(), caption.size.height()) << c.text << " " << c.points;
+        const QRect fromNarrowBox =
+            QFontMetrics(font).boundingRect(QRect(0, 0, 40, 31), Qt::TextWordWrap | Qt::AlignHCenter, text);
+        if (fromNarrowBox.width() <= skins::TabCaptionRoom.width() &&
+            fromNarrowBox.height() <= skins::TabCaptionRoom.height()) {
+            EXPECT_EQ(caption.font, font) << c.text << " " << c.points;
+        }
+    }
 }
 
 TEST(TabSegmentTest, LinesLeaveOutTheirEndPoint) {

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
+#include <cmath>
 
 #include "fakewaveaudio.h"
 #include "speech/pronunciation/formcomparevoice.h"
+#include "speech/pronunciation/loudnesschartview.h"
 #include "support/programstatefixture.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
@@ -68,6 +74,52 @@ TEST_F(CompareVoiceTest, TheWordIsShownPlayedAndCharted) {
     emit window.cmdCompare()->clicked();
     ASSERT_EQ(window.comparison().chart().series.size(), 2u);
     EXPECT_TRUE(window.comparison().chart().series[1].empty());
+}
+
+// The labels a value axis shows: its ticks from the anchor every interval over its range, each
+// written as a whole number as the axis's "%d" format writes it.
+QStringList tickLabels(const QValueAxis& axis) {
+    QStringList labels;
+    if (axis.tickType() != QValueAxis::TicksDynamic || axis.tickInterval() <= 0)
+        return labels;
+    for (double value = axis.tickAnchor(); value <= axis.max() + 1e-9; value += axis.tickInterval())
+        if (value >= axis.min() - 1e-9)
+            labels << QString::number(static_cast<qint64>(value));
+    return labels;
+}
+
+// Both axes of the loudness charts count whole things: their labels are whole numbers, each
+// once, few enough to read, and the highest curve stays under the top label.
+TEST(LoudnessChartAxes, TickLabelsAreWholeNumbersEachOnce) {
+    for (const int rowCount : {0, 2, 3, 5, 26, 40}) {
+        for (const double peak : {0.0, 1.0, 7.0, 905.0, 32767.0}) {
+            QChartView view;
+            std::vector<double> rows(static_cast<size_t>(rowCount), 0.0);
+            if (!rows.empty())
+                rows[rows.size() / 2] = peak;
+            showLoudnessSeries(view, rowCount, {{QStringLiteral("Model"), Qt::green, rows}});
+            const QList<QAbstractAxis*> axes = view.chart()->axes();
+            ASSERT_EQ(axes.size(), 2);
+            for (QAbstractAxis* abstract : axes) {
+                const auto* axis = qobject_cast<QValueAxis*>(abstract);
+                ASSERT_NE(axis, nullptr);
+                const QStringList labels = tickLabels(*axis);
+                SCOPED_TRACE(QStringLiteral("%1 rows, peak %2: %3")
+                                 .arg(rowCount)
+                                 .arg(peak)
+                                 .arg(labels.join(u','))
+                                 .toStdString());
+                EXPECT_GE(labels.size(), 2);
+                EXPECT_LE(labels.size(), 10);
+                EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+                EXPECT_EQ(axis->tickInterval(), std::floor(axis->tickInterval()));
+                EXPECT_EQ(axis->tickAnchor(), std::floor(axis->tickAnchor()));
+            }
+            if (rowCount > 0) {
+                EXPECT_GE(qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Vertical).front())->max(), peak);
+            }
+        }
+    }
 }
 
 // A recording left running stops by itself when the limit runs out, is saved and played back;

@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
@@ -11,6 +12,7 @@
 #include "fakerecognizer.h"
 #include "fakewaveaudio.h"
 #include "skins/button/button.h"
+#include "skins/button/plainbuttonpicture.h"
 #include "speech/pronunciation/formsentencepronounce3.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
@@ -281,6 +283,34 @@ TEST_F(PronunciationWindowTest, TheHubIsSilencedOnlyWhenBothSwitchesAreOn) {
         window->practice().activate();
         EXPECT_EQ(neighbours.calls.contains(QStringLiteral("setVoiceCommand VoiceCommandDeactive 18 0")),
                   sent);
+    }
+}
+
+// Without the skin's pictures the buttons are drawn plain: each stays inside the window, clear
+// of the two graphs and of the other buttons, and its caption fits its picture.
+TEST_F(PronunciationWindowTest, PlainButtonsStayClearOfTheGraphs) {
+    auto window = open();
+    std::vector<skins::Button*> buttons = window->myButtons();
+    buttons.push_back(window->myButtonMute());
+    const QRect inside = window->rect();
+    for (const char* name : {"PictureGraph1", "PictureGraph2"}) {
+        const QWidget* graph = window->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(graph, nullptr) << name;
+        for (const skins::Button* button : buttons)
+            EXPECT_FALSE(button->geometry().intersects(graph->geometry()))
+                << button->toolTip().toStdString() << " over " << name;
+    }
+    for (size_t one = 0; one < buttons.size(); ++one) {
+        const skins::Button* button = buttons[one];
+        EXPECT_TRUE(inside.contains(button->geometry())) << button->toolTip().toStdString();
+        for (size_t other = one + 1; other < buttons.size(); ++other)
+            EXPECT_FALSE(button->geometry().intersects(buttons[other]->geometry()))
+                << button->toolTip().toStdString() << " and " << buttons[other]->toolTip().toStdString();
+        const QRect room = QRect(QPoint(0, 0), button->size()).adjusted(2, 2, -2, -2);
+        const QFont font = skins::plainButtonFont(button->toolTip(), button->size(), QFont());
+        const QRect needed =
+            QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->toolTip());
+        EXPECT_TRUE(room.contains(needed)) << button->toolTip().toStdString();
     }
 }
 

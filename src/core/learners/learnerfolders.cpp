@@ -1,5 +1,6 @@
 #include "core/learners/learnerfolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>

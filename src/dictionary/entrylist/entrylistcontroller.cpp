@@ -125,6 +125,16 @@ std::optional<OpenedRow> EntryListController::openSelectedRow() {
     return opened;
 }
 
+FollowedLink EntryListController::followArticleLink(const QString& pageName, const QString& anchor) {
+    FollowedLink followed;
+    followed.page = lookup_.followArticleLink(pageName, anchor);
+    if (showsShortMeaning_ && shortMeaning_) {
+        if (const std::optional<QString> word = articleWord(pageName, anchor, lookup_.files()))
+            followed.meaning = shortMeaning_(*word);
+    }
+    return followed;
+}
+
 std::optional<OpenedRow> EntryListController::openFirstRow() {
     selectRow(0);
     return openSelectedRow();

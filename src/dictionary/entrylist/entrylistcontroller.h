@@ -31,6 +31,13 @@ struct OpenedRow {
     std::optional<QString> page;  // the article or meaning page; nothing: the view keeps its page
 };
 
+// What following an article link shows.
+struct FollowedLink {
+    QString page;                    // the article page of the link
+    std::optional<QString> meaning;  // the meaning label's new text: the short meaning of the
+                                     // article's word; nothing: it keeps its text
+};
+
 // The short Persian meaning of a typed word, shaped for the label (Module1.GetShortMeaning).
 using ShortMeaningSource = std::function<QString(const QString& word)>;
 // The program's short meanings as that source.
@@ -78,6 +85,8 @@ public:
     std::optional<OpenedRow> openSelectedRow();
     // Enter in the search box opens row 0, whatever was typed.
     std::optional<OpenedRow> openFirstRow();
+    // A click on an article link: its page, and the meaning label follows the article shown.
+    FollowedLink followArticleLink(const QString& pageName, const QString& anchor);
     // GetFrenchMeaningbyIndex: the Persian meaning of the selected French row.
     QString frenchMeaningOfSelectedRow() const;
 

@@ -1,11 +1,15 @@
 #include "dictionary/lookup/wordlookup.h"
 
+#include <QFile>
+
 #include "core/state/appstate.h"
 #include "coursedata/dictionaryfiles/indexedwordsearch.h"
 #include "coursedata/dictionaryfiles/joinedfile.h"
 #include "coursedata/dictionaryfiles/wordindexfile.h"
+#include "dictionary/logging.h"
 #include "dictionary/lookup/contentfilter.h"
 #include "dictionary/lookup/wordsigns.h"
+#include "platform/files/winpath.h"
 
 namespace dictionary {
 
@@ -39,6 +43,31 @@ std::optional<WordReferences> findaword(const QString& word, const DictionaryFil
     sortReferences(found.references);
     found.entry = static_cast<qint32>(first);
     return found;
+}
+
+std::optional<QString> articleWord(const QString& pageName, const QString& anchor,
+                                   const DictionaryFiles& files) {
+    QFile file(platform::resolvePath(files.references));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcDictionary) << "reference file not readable:" << files.references << file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray records = file.readAll();
+    qint64 best = 0;
+    qsizetype bestLength = 0;
+    for (qint64 n = 1; n * ArticleReference::RecordSize <= records.size(); ++n) {
+        const ArticleReference reference = ArticleReference::fromRecord(QByteArrayView(records).sliced(
+            (n - 1) * ArticleReference::RecordSize, ArticleReference::RecordSize));
+        const QString recordAnchor = reference.anchor();
+        if (recordAnchor.size() > bestLength && anchor.startsWith(recordAnchor) &&
+            reference.pageName().compare(pageName, Qt::CaseInsensitive) == 0) {
+            best = n;
+            bestLength = recordAnchor.size();
+        }
+    }
+    if (best == 0)
+        return std::nullopt;
+    return coursedata::readIndexedEntry(best, files.searchIndex);
 }
 
 WordLookup::WordLookup(DictionaryFiles files, ArticlePageLoader pageLoader, bool filterContent)

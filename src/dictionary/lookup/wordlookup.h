@@ -22,6 +22,12 @@ struct WordReferences {
 std::optional<WordReferences> findaword(const QString& word, const DictionaryFiles& files,
                                         bool filterContent);
 
+// The word an article link leads to: the search index's entry whose reference names that page
+// and the longest beginning of the anchor (a reference's anchor begins the anchor's name).
+// Nothing when no reference names the article.
+std::optional<QString> articleWord(const QString& pageName, const QString& anchor,
+                                   const DictionaryFiles& files);
+
 // The English look-up of the dictionary window: a word gives the article page of its
 // references, and an article link gives the page of the article it names. The references of
 // the page last built are kept (List1).

@@ -296,9 +296,13 @@ void FormVelmoraDic::beforeNavigate(const QString& url, bool& cancel) {
     const ArticleLink link = classifyLink(url);
     switch (link.kind) {
         case ArticleLink::Kind::Pronunciation: pronunciation_.playLink(url); break;
-        case ArticleLink::Kind::Article:
-            webBrowser1_->showPage(lookup_.followArticleLink(link.pageName, link.anchor));
+        case ArticleLink::Kind::Article: {
+            const FollowedLink followed = list_.followArticleLink(link.pageName, link.anchor);
+            webBrowser1_->showPage(followed.page);
+            if (followed.meaning)
+                labelMeaning_->showMeaning(*followed.meaning);
             break;
+        }
         case ArticleLink::Kind::Browse: services_.webLinks.navigateToUrl(url); break;
     }
 }

@@ -106,10 +106,13 @@ ContactDetails::Loaded ContactDetails::load(const QString& currentUser) const {
         QString value;
         if (coursedata::msXmlActionNew(document.childNodes(), infoPath(kChildren[child]), value,
                                        coursedata::progressaction::GetText)) {
-            if (child == 0)
-                loaded.userName = value;
-            else
+            if (child != 0)
                 fieldOf(loaded.fields, child) = value;
+            else if (!value.isEmpty())
+                loaded.userName = value;
+            else  // the book's progress template leaves it empty: the file names its learner
+                coursedata::msXmlActionNew(document.childNodes(), infoPath(kChildren[0]), loaded.userName,
+                                           coursedata::progressaction::SetText);
             continue;
         }
         QDomElement element = document.createElement(kChildren[child]);

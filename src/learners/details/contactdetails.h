@@ -64,13 +64,14 @@ public:
     explicit ContactDetails(const coursedata::ProgressFile& file);
 
     struct Loaded {
-        QString userName;      // the stored "UserName", else the learner's name
+        QString userName;      // the stored "UserName", else (missing or empty) the learner's name
         ContactFields fields;  // empty for missing elements
         QStringList messages;  // the progress store's messages, for the plain message box
     };
 
     // `Form_Load`: reads the details, creating "Info" and any missing child ("UserName" with
-    // the learner's name, the others empty), and saves the file back.
+    // the learner's name, the others empty), names the learner in an empty "UserName", and
+    // saves the file back.
     Loaded load(const QString& currentUser) const;
 
     // `Saveinformation` once the fields passed `CheckInfo`: stores the six texts, trimmed.

@@ -10,9 +10,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressfile.h"
 #include "learners/logging.h"
-#include "learners/progress/progresswindowskin.h"
 #include "learners/window/learnerwindowservices.h"
-#include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 #include "skins/windows/picturewidget.h"
 
@@ -53,12 +51,12 @@ FormSendInfo::FormSendInfo(LearnerWindowServices& services, QWidget* parent)
     setBackColor(kBackColour);
     resize(kWindowSize);
 
-    // `PictureInfo` behind the fields.
+    // `PictureInfo` behind the fields, in the window's back colour. The skin's picture for it is
+    // the page window's own background ("Mainform_BackGroundBig"): drawn here it painted the
+    // page window's title, tabs and captions through the fields, so the box shows none.
     auto* pictureInfo = new skins::PictureWidget(this);
     pictureInfo->setObjectName(QStringLiteral("PictureInfo"));
     pictureInfo->setBackColor(kBackColour);
-    pictureInfo->setPicture(skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(),
-                                                       QLatin1String(SendInfoPicture)));
     pictureInfo->setGeometry(8, 36, kWindowSize.width() - 16, 200);
     pictureInfo->lower();
 

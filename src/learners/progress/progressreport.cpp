@@ -144,11 +144,17 @@ ReportInfo ProgressReport::fillInfo() const {
         if (i == 1)
             info.panelVisible = !lastRead.isEmpty();
     }
+    std::optional<QString>& userName = info.texts[0];
+    if (!imported_ && !setup_.learnerName.isEmpty() && (!userName || userName->isEmpty()))
+        userName = setup_.learnerName;
+    if (userName && !userName->isEmpty())
+        info.panelVisible = true;
     return info;
 }
 
 void ProgressReport::replaceDocument(const QDomDocument& document) {
     document_ = document;
+    imported_ = true;
     const QString rootTag = QLatin1Char('<') + document_.documentElement().tagName() + QLatin1Char('>');
     model_ = ProgressModel(document_, withRootTag(setup_.book, rootTag));
     setControls();

@@ -38,6 +38,8 @@ struct ProgressReportSetup {
     QString pressedLessonPart;
     // `FormMain.GetCaption`: the caption of a lesson part by its letter.
     std::function<QString(const QString& letter)> caption;
+    // `CurrentUser`: the learner whose own progress file the report shows at load.
+    QString learnerName;
 };
 
 enum class ProgressViewKind { None, Unit, AllUnits, Progress };
@@ -50,7 +52,10 @@ struct SectionTab {
 };
 
 // The contact details shown in the info panel (`FillInfo`): UserName, Name, Family, Telephone,
-// Mobile and email, each none when its element is missing (its label keeps its text).
+// Mobile and email, each none when its element is missing (its label keeps its text). The
+// learner's own file names the learner even where its "UserName" is missing or empty (the
+// book's progress template leaves it so), and the panel shows whenever it names someone or
+// holds a name.
 struct ReportInfo {
     std::array<std::optional<QString>, 6> texts;
     bool panelVisible = false;
@@ -111,6 +116,7 @@ private:
     int selectedMainTab_ = 0;
     int selectedSectionTab_ = NoSectionTab;
     ProgressViewKind view_ = ProgressViewKind::None;
+    bool imported_ = false;  // the document shown is an import, not the learner's own file
     int viewUnit_ = 0;
     ProgressChart chart_;
     LegendKind legend_ = LegendKind::Initial;

@@ -91,6 +91,7 @@ std::unique_ptr<ProgressReport> makeProgressReport(const core::PathManager& path
     setup.pressedLessonPart = request.pressedLessonPart;
     const coursedata::LessonParts parts = state.book.lessonParts;
     setup.caption = [parts](const QString& letter) { return coursedata::getCaption(parts, letter); };
+    setup.learnerName = state.currentUser;
     const coursedata::PageCodeLayout layout = coursedata::PageCodeLayout::current();
     const QStringList pageNames = request.pageNames;
     ExerciseScan scan(

@@ -78,8 +78,16 @@ std::optional<FlipTurn> FlipAlbum::click(int x, const FlipGeometry& geometry) {
     return 2 * x >= geometry.w ? forward(geometry.w) : back(geometry.w);
 }
 
+bool FlipAlbum::canGoForward() const {
+    return current_ < pages_.size() - 2;
+}
+
+bool FlipAlbum::canGoBack() const {
+    return current_ >= 1;
+}
+
 std::optional<FlipTurn> FlipAlbum::forward(int spreadWidth) {
-    if (current_ >= pages_.size() - 2)
+    if (!canGoForward())
         return std::nullopt;
     FlipTurn turn;
     turn.firstSpread = current_;
@@ -92,7 +100,7 @@ std::optional<FlipTurn> FlipAlbum::forward(int spreadWidth) {
 }
 
 std::optional<FlipTurn> FlipAlbum::back(int spreadWidth) {
-    if (current_ < 1)
+    if (!canGoBack())
         return std::nullopt;
     FlipTurn turn;
     turn.secondSpread = current_;

@@ -71,6 +71,10 @@ public:
     // The picture that holds the spread shown (the first until a turn).
     FlipPicture shownPicture() const { return shown_; }
 
+    // Whether a spread follows the one shown, and whether one comes before it.
+    bool canGoForward() const;
+    bool canGoBack() const;
+
     // A click at x of the window: forward on the right half (x >= W / 2), back on the left
     // half. Nothing when there is no spread that way.
     std::optional<FlipTurn> click(int x, const FlipGeometry& geometry);

@@ -8,6 +8,30 @@
 #include "movies/flip/fliprenderer.h"
 
 namespace movies {
+namespace {
+
+constexpr int TurnMarkSize = 44;
+constexpr int TurnMarkMargin = 16;  // from the window's edge
+constexpr int TurnMarkAir = 4;      // above and below it in the band under the spread
+
+// A round dark mark with a white arrow pointing the way the page turns.
+void drawTurnMark(QPainter& painter, const QRect& place, bool forward) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 40, 40, 200));
+    painter.drawEllipse(place);
+    const QPointF centre = QRectF(place).center();
+    const double reach = place.width() / 5.0;
+    const double direction = forward ? 1 : -1;
+    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({centre + QPointF(-direction * reach / 2, -reach),
+                                    centre + QPointF(direction * reach / 2, 0),
+                                    centre + QPointF(-direction * reach / 2, reach)}));
+    painter.restore();
+}
+
+}  // namespace
 
 FormFlip::FormFlip(FlipAlbumSource source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)), album_(source_.pages), turn_(new QVariantAnimation(this)) {
@@ -81,12 +105,31 @@ void FormFlip::endTurn() {
     showShownSpread();
 }
 
+QRect FormFlip::turnMark(bool forward) const {
+    if (turning() || !(forward ? album_.canGoForward() : album_.canGoBack()))
+        return {};
+    const int left = forward ? width() - TurnMarkMargin - TurnMarkSize : TurnMarkMargin;
+    // In the black band under the spread where it has room, so that the pages stay clear;
+    // else at the middle of the edge, over the page.
+    const int below = height() - (geometry_.top + geometry_.h);
+    const int top = below >= TurnMarkSize + 2 * TurnMarkAir
+                        ? geometry_.top + geometry_.h + (below - TurnMarkSize) / 2
+                        : (height() - TurnMarkSize) / 2;
+    return QRect(left, top, TurnMarkSize, TurnMarkSize);
+}
+
 void FormFlip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (frame_.isNull())
         painter.fillRect(rect(), Qt::black);
     else
         painter.drawImage(0, 0, frame_);
+    // Over the frame, not in it: the frame stays the spread as the album draws it.
+    for (const bool forward : {false, true}) {
+        const QRect mark = turnMark(forward);
+        if (!mark.isEmpty())
+            drawTurnMark(painter, mark, forward);
+    }
 }
 
 void FormFlip::mousePressEvent(QMouseEvent* event) {

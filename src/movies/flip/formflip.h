@@ -43,6 +43,10 @@ public:
 
     // A click at x of the window's inner area (the window's mouse handler).
     void clickAt(int x);
+    // The arrow drawn at the window's left (back) or right (forward) edge, under the spread
+    // where there is room, that shows a click on that half turns the page; empty while there is
+    // no spread that way or a page turns.
+    QRect turnMark(bool forward) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,7 +18,7 @@ const QString kHideSubtitle = QStringLiteral("Hide Subtitle");
 QSize plainBackgroundSize(MovieSkinKind kind) {
     switch (kind) {
         case MovieSkinKind::Partner: return {451, 480};
-        case MovieSkinKind::ProductLine: return moviegeometry::ProductLineWindow.size();
+        case MovieSkinKind::ProductLine: return moviegeometry::ProductLineWindow;
         case MovieSkinKind::Default: break;
     }
     return {366, 448};
@@ -36,6 +36,11 @@ QFont captionFont(const char* family) {
 MoviePlayerLayout::MoviePlayerLayout(skins::PictureWidget& window, MoviePlayerControls& controls,
                                      const MoviePlayerSkin& skin, MoviePlayerFlavour flavour)
     : window_(window), c_(controls), skin_(skin), flavour_(flavour), hideMark_(kHideSubtitle) {
+}
+
+void placeProductLineWindow(QWidget& window) {
+    window.resize(moviegeometry::ProductLineWindow);
+    skins::centerOverOpener(window);
 }
 
 QSize MoviePlayerLayout::backgroundSize() const {
@@ -197,7 +202,7 @@ void MoviePlayerLayout::leaveZoomedLayout() {
     if (skin_.kind == MovieSkinKind::ProductLine) {
         c_.textBoxTranslate->setGeometry(321, 573, 381, 60);
         c_.mediaPlayer1->setGeometry(59, 49, 333, 250);
-        window_.setGeometry(moviegeometry::ProductLineWindow);
+        placeProductLineWindow(window_);
     } else if (skin_.kind == MovieSkinKind::Partner) {
         c_.textBoxTranslate->move(0, background.height());
         c_.mediaPlayer1->setGeometry(59, 49, 333, 250);

@@ -7,6 +7,8 @@
 #include "movies/player/movieplayerflavour.h"
 #include "movies/player/movieplayerskins.h"
 
+class QWidget;
+
 namespace skins {
 class Button;
 class NewHScrollBar;
@@ -21,6 +23,11 @@ inline constexpr int kCaptionHeight = 60;  // the caption label under the film
 
 // The caption labels' bold font of that family, 9 points.
 QFont captionFont(const char* family);
+
+// The product line's window, 1024 x 768: over the page window it is opened from, which it was
+// made to cover (the page window fills a screen of that size, and stands in the middle of a
+// larger one).
+void placeProductLineWindow(QWidget& window);
 
 // The look and the places of the movie player's controls: the skin applied by one routine, the
 // zoomed layout and leaving it, and showing or hiding the caption.

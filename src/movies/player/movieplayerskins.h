@@ -62,7 +62,7 @@ MoviePlayerSkin moviePlayerSkin(MovieSkinKind kind, const std::function<QString(
 namespace moviegeometry {
 inline constexpr QRect LargeRectangle{162, 71, 699, 491};
 inline constexpr QRect ProductLineSmall{350, 165, 320, 235};
-inline constexpr QRect ProductLineWindow{0, 0, 1024, 768};
+inline constexpr QSize ProductLineWindow{1024, 768};
 inline constexpr QRect CaptionPanel{516, 637, 424, 118};  // `PictureSubTitle`
 inline constexpr QRect PanelCaption{15, 7, 395, 72};      // `TextBoxTranslateRelvano`
 inline constexpr QRect ZoomedPlayer{0, 0, 689, 517};

@@ -231,7 +231,7 @@ bool MoviePlayerWindow::load() {
     loaded_ = true;
     videoSizeKnown(player_->videoSize());
     if (skin_.kind == MovieSkinKind::ProductLine) {
-        setGeometry(moviegeometry::ProductLineWindow);
+        placeProductLineWindow(*this);
         c_.textBoxTranslateRelvano->setGeometry(moviegeometry::PanelCaption);
         if (authorMode_)
             c_.mediaPlayer1->setGeometry(flavourRules(flavour_).authorPlayer);

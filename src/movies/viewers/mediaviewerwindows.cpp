@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include "movies/flip/flippages.h"
 #include "movies/viewers/formhelp.h"
 #include "movies/viewers/formhelpmovie.h"
+#include "movies/viewers/formlocalpage.h"
 #include "movies/viewers/helpviewerrules.h"
 #include "movies/viewers/noticewindows.h"
 #include "platform/files/winpath.h"
@@ -44,10 +46,18 @@ void MediaViewerWindows::showFormHelpMovie() {
 
 // The Windows program ignored every error of the navigation; here a failure is said.
 void MediaViewerWindows::navigateToUrl(const QString& url) {
-    if (!opener_.navigateToUrl(url)) {
-        services_.messages.showMessageForm(
-            {QStringLiteral("The web address cannot be opened:\r\n") + url, 1, false, 0, QString()});
+    if (opener_.navigateToUrl(url))
+        return;
+    // A page of this machine that the desktop has no browser for (the settings dialog's help)
+    // is shown by the program itself: the learner wants the page, not where its file lies.
+    const QUrl address = platform::webLinkUrl(url);
+    if (address.isLocalFile() && QFileInfo(address.toLocalFile()).isFile()) {
+        FormLocalPage window(address.toLocalFile());
+        execModal(window, services_.shown);
+        return;
     }
+    services_.messages.showMessageForm(
+        {QStringLiteral("The web address cannot be opened:\r\n") + url, 1, false, 0, QString()});
 }
 
 void MediaViewerWindows::showFormHelpMediaPath() {

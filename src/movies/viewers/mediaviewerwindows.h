@@ -13,7 +13,9 @@ public:
 
     void showFormHelp(const QString& helpPictureName) override;
     void showFormHelpMovie() override;
-    // Opens the address in the default browser; a failure is said in the program's message box.
+    // Opens the address in the default browser. A page of this machine that the desktop cannot
+    // open is shown in the program's own window (FormLocalPage); any other failure is said in
+    // the program's message box.
     void navigateToUrl(const QString& url) override;
     void showFormHelpMediaPath() override;
     // The flip album; the program folder's "flip.wav" turns its pages, silently when missing.

@@ -6,12 +6,13 @@
 
 namespace skins {
 
-void dressButton(Button& button, const platform::ResourceLibrary* library, const ButtonSkin& skin) {
+void dressButton(Button& button, const platform::ResourceLibrary* library, const ButtonSkin& skin,
+                 QSize plainSize) {
     QImage up = loadResourcePicture(library, QString::fromLatin1(skin.up));
     QImage down = loadResourcePicture(library, QString::fromLatin1(skin.down));
     if (up.isNull()) {
-        up = plainButtonPicture(QString::fromLatin1(skin.toolTip), false);
-        down = plainButtonPicture(QString::fromLatin1(skin.toolTip), true);
+        up = plainButtonPicture(QString::fromLatin1(skin.toolTip), false, plainSize);
+        down = plainButtonPicture(QString::fromLatin1(skin.toolTip), true, plainSize);
     }
     button.setPicture(up);
     button.setPictureDown(down);

@@ -1,7 +1,10 @@
 #pragma once
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <vector>
+
+#include "skins/button/plainbuttonpicture.h"
 
 class QWidget;
 
@@ -23,10 +26,11 @@ struct ButtonSkin {
     const char* toolTip;
 };
 
-// Dresses the button from its row: the pictures (drawn plain, with the tool tip as caption,
-// when the library lacks the up picture, so that the button keeps a size and can be pressed),
-// the hover animation, the tool tip and the place; the button is shown.
-void dressButton(Button& button, const platform::ResourceLibrary* library, const ButtonSkin& skin);
+// Dresses the button from its row: the pictures (drawn plain, `plainSize` large with the tool
+// tip as caption, when the library lacks the up picture, so that the button keeps a size and
+// can be pressed), the hover animation, the tool tip and the place; the button is shown.
+void dressButton(Button& button, const platform::ResourceLibrary* library, const ButtonSkin& skin,
+                 QSize plainSize = PlainButtonSize);
 
 // A control array of `count` picture buttons named `name` on `parent`, indexes 0 … count − 1,
 // none of them taking the focus (the window's keys stay the window's).

@@ -1,5 +1,6 @@
 #include "skins/tabstrip/tabstripdrawing.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cstdlib>
@@ -126,6 +127,9 @@ QList<SegmentRow> rowsOf(TabStyle style) {
 // The stair that closes the strip right of a selected last tab.
 const QList<SegmentRow> EndStairRows{{Ink::K, 63, 27, 64, 27, 1, 1, 1, 1, 1, 4}, {Ink::G, 62, 27, 66, 31}};
 
+// Captions are drawn no smaller than this when they have to shrink to fit their cell.
+constexpr int SmallestCaptionPoints = 6;
+
 // The baseline runs this far beyond its start, under the page area.
 constexpr int BaselineLength = 434;
 
@@ -231,23 +235,44 @@ void drawTabRow(QImage& picture, int selected, int total) {
                      tabSegments(tabLook(tab, selected, total), TabStripState::CellWidth * (tab - 1)));
 }
 
+TabCaption layTabCaption(const QFont& font, const QString& text) {
+    constexpr int Flags = Qt::TextWordWrap | Qt::AlignHCenter;
+    const auto fits = [](const QRect& box) {
+        return box.width() <= TabCaptionRoom.width() && box.height() <= TabCaptionRoom.height();
+    };
+    QFont captionFont = font;
+    QRect box =
+        QFontMetrics(captionFont).boundingRect(QRect(0, 0, 40, TabStripState::RowHeight), Flags, text);
+    // A font wider than the one the tabs were drawn for: the caption wraps across the whole
+    // cell, and is drawn smaller when it still does not fit, so that it shows whole.
+    const QRect across(QPoint(0, 0), TabCaptionRoom);
+    if (!fits(box))
+        box = QFontMetrics(captionFont).boundingRect(across, Flags, text);
+    const int largest = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+    for (int points = largest - 1; !fits(box) && points >= SmallestCaptionPoints; --points) {
+        captionFont.setPointSize(points);
+        box = QFontMetrics(captionFont).boundingRect(across, Flags, text);
+    }
+    return {captionFont, box.size()};
+}
+
 void drawTabCaptions(QImage& picture, const TabStripState& state, int selected, const QFont& font,
                      const QColor& foreColor) {
     QPainter painter(&picture);
     constexpr int Flags = Qt::TextWordWrap | Qt::AlignHCenter;
     for (int tab = 1; tab <= state.lastCaptionIndex(); ++tab) {
-        QFont captionFont = font;
-        captionFont.setBold(tab == selected);
+        QFont boldOrNot = font;
+        boldOrNot.setBold(tab == selected);
         // Plain pixels, as the window system drew this font: no smoothing into the background.
-        captionFont.setStyleStrategy(QFont::NoAntialias);
+        boldOrNot.setStyleStrategy(QFont::NoAntialias);
         const QString text = state.caption(tab);
-        const QRect box =
-            QFontMetrics(captionFont).boundingRect(QRect(0, 0, 40, TabStripState::RowHeight), Flags, text);
-        const int left = (tab - 1) * TabStripState::CellWidth + (TabStripState::CellWidth - box.width()) / 2;
-        const int top = (TabStripState::RowHeight - box.height()) / 2;
-        painter.setFont(captionFont);
+        const TabCaption caption = layTabCaption(boldOrNot, text);
+        const int left =
+            (tab - 1) * TabStripState::CellWidth + (TabStripState::CellWidth - caption.size.width()) / 2;
+        const int top = (TabStripState::RowHeight - caption.size.height()) / 2;
+        painter.setFont(caption.font);
         painter.setPen(state.isDisabled(tab) ? tabcolours::DisabledCaption : foreColor);
-        platform::drawParagraphs(painter, QRect(left, top, box.width(), box.height()), Flags, text);
+        platform::drawParagraphs(painter, QRect(QPoint(left, top), caption.size), Flags, text);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 
 namespace skins {
 
@@ -46,8 +47,20 @@ void drawSegments(QImage& picture, const QList<TabSegment>& segments);
 
 // Draws every tab of the row, tab selected open into the page area.
 void drawTabRow(QImage& picture, int selected, int total);
+// The room a caption has in its tab: the cell inside its outline, the row's height.
+inline constexpr QSize TabCaptionRoom(57, 29);
+
+// A caption as its tab draws it: the font and the size of the word-wrapped text. Laid out from
+// a 40-pixel box as always; a caption that does not fit TabCaptionRoom so (fonts wider than the
+// ones the tabs were drawn for) wraps across the whole room and, if need be, is drawn smaller.
+struct TabCaption {
+    QFont font;
+    QSize size;
+};
+TabCaption layTabCaption(const QFont& font, const QString& text);
+
 // Draws the captions 1 … the caption list's last index: the selected one bold, disabled
-// ones light grey, each centred in its cell and in the tab row.
+// ones light grey, each laid out by layTabCaption and centred in its cell and in the tab row.
 void drawTabCaptions(QImage& picture, const TabStripState& state, int selected, const QFont& font,
                      const QColor& foreColor);
 

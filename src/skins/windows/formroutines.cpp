@@ -1,5 +1,6 @@
 #include "skins/windows/formroutines.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -75,6 +76,18 @@ void centerForm(QWidget& window) {
     const QRect area = screen->geometry();
     const QSize size = window.frameGeometry().size();
     window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void centerOverOpener(QWidget& window) {
+    const QWidget* opener =
+        window.parentWidget() != nullptr ? window.parentWidget()->window() : QApplication::activeWindow();
+    if (opener == nullptr || opener == &window || !opener->isVisible() || opener->isMinimized()) {
+        centerForm(window);
+        return;
+    }
+    const QRect over = opener->frameGeometry();
+    const QSize size = window.frameGeometry().size();
+    window.move(over.x() + (over.width() - size.width()) / 2, over.y() + (over.height() - size.height()) / 2);
 }
 
 void sizeFormToPicture(QWidget& window) {

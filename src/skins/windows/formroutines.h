@@ -14,6 +14,11 @@ void sizeFormToPicture(QWidget& window);
 // `Module1.CenterForm`: centres the window on its screen without changing its size.
 void centerForm(QWidget& window);
 
+// Centres the window over the window it is opened from: its parent's window, else the active
+// window when that is another one; with neither, or one that is hidden or minimised, on its
+// screen as centerForm does. For windows designed to cover the program's full-screen window.
+void centerOverOpener(QWidget& window);
+
 // `Module1.FitFormToScreen`: the window covers its whole screen (maximised and full screen,
 // above the desktop's panels), black, with
 // its background picture and its controls centred. The background is the child named

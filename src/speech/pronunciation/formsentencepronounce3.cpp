@@ -34,6 +34,10 @@ const skins::ButtonSkin ButtonSkins[] = {
 };
 const skins::ButtonSkin MuteSkin = {{300, 419}, "GraphMuteUp", "GraphMutedown", "GraphMuteMove", "Mute"};
 
+// The play buttons stand in the column left of the graphs: without the skin's pictures their
+// plain ones take its width (the caption wrapped), so that they stay clear of the graphs.
+constexpr QSize PlayButtonPlainSize(46, 46);
+
 constexpr int WindowWidth = 580;
 constexpr int HeightWithoutPicture = 460;
 constexpr QRect SentenceBox(40, 10, 500, 60);
@@ -152,8 +156,11 @@ void FormSentencePronounce3::setPicturesToControls() {
     resize(WindowWidth, HeightWithBars);
     graphBackgrounds_[0] = skins::loadResourcePicture(library_, QStringLiteral("Graph1BG"));
     graphBackgrounds_[1] = skins::loadResourcePicture(library_, QStringLiteral("Graph2BG"));
-    for (std::size_t index = 0; index < buttons_.size(); ++index)
-        skins::dressButton(*buttons_[index], library_, ButtonSkins[index]);
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+        const bool playButton = index == PlayOriginal || index == PlayMine;
+        skins::dressButton(*buttons_[index], library_, ButtonSkins[index],
+                           playButton ? PlayButtonPlainSize : skins::PlainButtonSize);
+    }
     skins::dressButton(*mute_, library_, MuteSkin);
 }
 

@@ -5,8 +5,36 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace speech {
+namespace {
+
+// Both axes count whole things (rows, sample values): at most this many steps each, so that
+// their labels stay readable in the small chart.
+constexpr int MaxRowSteps = 8;
+constexpr int MaxLoudnessSteps = 5;
+
+// Ticks from `from` every `interval`: the labels are whole numbers, each once.
+void setWholeTicks(QValueAxis& axis, double from, double to, int interval) {
+    axis.setRange(from, to);
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(from);
+    axis.setTickInterval(interval);
+    axis.setLabelFormat(QStringLiteral("%d"));
+}
+
+}  // namespace
+
+int wholeTickInterval(double span, int maxSteps) {
+    const double wanted = std::max(1.0, span / std::max(1, maxSteps));
+    for (double power = 1;; power *= 10) {
+        for (int factor : {1, 2, 5}) {
+            if (factor * power >= wanted)
+                return static_cast<int>(factor * power);
+        }
+    }
+}
 
 QChartView* makeLoudnessChartView(QWidget* parent, const QString& name, const QRect& place) {
     auto* view = new QChartView(parent);
@@ -28,14 +56,15 @@ void showLoudnessSeries(QChartView& view, int rowCount, const std::vector<Loudne
     }
     auto* rows = new QValueAxis(chart);
     auto* loudness = new QValueAxis(chart);
-    rows->setRange(1, std::max(2, rowCount));
-    rows->setLabelFormat(QStringLiteral("%d"));
+    const int lastRow = std::max(2, rowCount);
+    setWholeTicks(*rows, 1, lastRow, wholeTickInterval(lastRow - 1, MaxRowSteps));
     double top = 1;
     for (const LoudnessSeries& one : series)
         for (double value : one.rows)
             top = std::max(top, value);
-    loudness->setRange(0, top);
-    loudness->setLabelFormat(QStringLiteral("%d"));
+    // The top is raised to the next tick, so that the highest curve stays under a label.
+    const int step = wholeTickInterval(top, MaxLoudnessSteps);
+    setWholeTicks(*loudness, 0, std::ceil(top / step) * step, step);
     chart->addAxis(rows, Qt::AlignBottom);
     chart->addAxis(loudness, Qt::AlignLeft);
     for (const LoudnessSeries& one : series) {

@@ -12,7 +12,8 @@ const QString kPrefix = QStringLiteral("MainForm_Tools_MediaPlayer_");
 constexpr QSize kWindow(1024, 768);
 constexpr QRect kFilmFrame(340, 155, 340, 255);  // round the player's 320 x 235 at (350, 165)
 constexpr QRect kTitlePlate(272, 41, 469, 36);   // round the film's title at (282, 45, 449, 28)
-constexpr QRect kToolPanel(120, 570, 784, 190);
+// The tool row and, right of it, the caption panel (424 x 118 at (516, 637)) stand on it.
+constexpr QRect kToolPanel(120, 570, 836, 190);
 constexpr QSize kAudioButton(36, 36);
 constexpr QSize kPositionBar(580, 16);
 constexpr QSize kVolumeBar(200, 14);
@@ -42,13 +43,14 @@ QImage background() {
     return image;
 }
 
-// The caption panel that the caption label and its two buttons stand on; the label writes
-// the caption in black, on the panel's light middle.
+// The caption panel that the caption label and its two buttons stand on: the label (at 15, 7,
+// 395 x 72) writes in the window's plain black, so the field behind it is light.
 QImage captionPanel() {
     QImage image(424, 118, QImage::Format_RGB32);
     image.fill(palette::Navy);
     QPainter p(&image);
-    p.fillRect(QRect(10, 5, 404, 76), palette::Paper);
+    p.fillRect(QRect(10, 5, 404, 76), palette::Line);
+    p.fillRect(QRect(11, 6, 402, 74), palette::Paper);
     return image;
 }
 
