@@ -106,17 +106,26 @@ TEST_F(DemoRolePlay, TheObjectOpensTheStartWindowAndPlayWalksTheDialogue) {
     EXPECT_FALSE(ended);
 }
 
-// The role-play test object's start window lists the speakers without "All"; Start opens the
-// test window on the dialogue.
+// The role-play test object's start window lists the speakers without "All" and ends in its
+// background's lower edge (the test layout draws that edge up to the window's bottom); Start
+// opens the test window on the dialogue.
 TEST_F(DemoRolePlay, TheTestObjectGoesOnToTheTestWindow) {
     const PageObject* rolePlay = openLesson(QStringLiteral("D0U01L02"));
     ASSERT_NE(rolePlay, nullptr);
     QStringList windows;
     QStringList entries;
+    QList<QRgb> bottomRow;
+    QList<QRgb> backgroundBottomRow;
     program.rolePlayWindows().setShownHook([&](QWidget& shown) {
         windows << shown.objectName();
         if (auto* start = qobject_cast<FormRolePlayStart*>(&shown)) {
             entries = listed(*start);
+            const QImage drawn = start->grab().toImage();
+            const QImage& background = start->picture();
+            for (int x = 0; x < drawn.width() && x < background.width(); x += 10) {
+                bottomRow << drawn.pixel(x, drawn.height() - 1);
+                backgroundBottomRow << background.pixel(x, background.height() - 1);
+            }
             start->listChars->setCurrentRow(1);  // Sara answers the teacher
             start->myButtonsClick(FormRolePlayStart::Start);
         } else {
@@ -127,6 +136,8 @@ TEST_F(DemoRolePlay, TheTestObjectGoesOnToTheTestWindow) {
 
     EXPECT_EQ(windows, (QStringList{"FormRolePlayStart", "FormRolePlayTest1"}));
     EXPECT_EQ(entries, (QStringList{"Teacher", "Sara"}));
+    EXPECT_FALSE(bottomRow.isEmpty());
+    EXPECT_EQ(bottomRow, backgroundBottomRow);
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(u'|').toStdString();
 }
 

@@ -137,9 +137,17 @@ TEST_F(DemoPageWindow, TheKeysDriveThePageSoundAndF4LeavesTheWindow) {
     QWidget* focus = page_->controls().cmdPageNumber.at(0);
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key_Space);
-    EXPECT_TRUE(testsupport::waitFor([&] { return mci.mode() != platform::mci::ModePlaying; }));
+    EXPECT_EQ(mci.mode(), platform::mci::ModePaused);
+    const qint64 paused = mci.position();
+    // With what the device says of the pause delivered, the sound is still paused where it was
+    // (the click on the speaker left the audio buttons answering code, so an ended play would
+    // have been stopped and rewound).
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(mci.mode(), platform::mci::ModePaused);
+    EXPECT_EQ(mci.position(), paused);
     QTest::keyClick(focus, Qt::Key_Space);
     EXPECT_TRUE(testsupport::waitFor([&] { return mci.mode() == platform::mci::ModePlaying; }));
+    EXPECT_GE(mci.position(), paused);
     const qint64 before = mci.position();
     QTest::keyClick(focus, Qt::Key_Right);
     EXPECT_GE(mci.position(), before + 400);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "platform/media/waveaudiodevice.h"
 #include "support/tempworkspace.h"
@@ -218,6 +219,38 @@ TEST_F(WaveAudioDeviceTest, AnInterruptedPlayReportsHowItEnded) {
     ASSERT_TRUE(testsupport::waitFor([&] { return done.count() == 2; }));
     EXPECT_EQ(done[0][0].toInt(), mci::NotifySuperseded);
     EXPECT_EQ(done[1][0].toInt(), mci::NotifyAborted);
+}
+
+// A pause does not end a notified play: the page audio takes an ended play for a stopped one.
+// The play's end is reported when a play or a stop cuts it short after the pause.
+TEST_F(WaveAudioDeviceTest, APausedPlayReportsItsEndOnlyWhenItIsCutShort) {
+    const struct {
+        const char* after;
+        std::function<bool(platform::WaveAudioDevice&)> command;
+        int notifyCode;
+    } rows[] = {
+        {"a play", [](platform::WaveAudioDevice& d) { return d.play(); }, mci::NotifySuperseded},
+        {"a stop", [](platform::WaveAudioDevice& d) { return d.stop(); }, mci::NotifyAborted},
+        {"a seek", [](platform::WaveAudioDevice& d) { return d.seek(); }, mci::NotifyAborted},
+        {"a close", [](platform::WaveAudioDevice& d) { return d.close(); }, mci::NotifyAborted},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.after);
+        ASSERT_TRUE(open(tone(3000)));
+        QSignalSpy done(&device, &platform::WaveAudio::done);
+        device.setNotify(true);
+        ASSERT_TRUE(device.play());
+        ASSERT_TRUE(testsupport::waitFor([&] { return device.position() > 100; }));
+        ASSERT_TRUE(device.pause());
+        QCoreApplication::sendPostedEvents();  // where a notification would have been delivered
+        EXPECT_EQ(done.count(), 0);
+        EXPECT_EQ(device.mode(), mci::ModePaused);
+
+        ASSERT_TRUE(row.command(device));
+        ASSERT_TRUE(testsupport::waitFor([&] { return done.count() == 1; }));
+        EXPECT_EQ(done[0][0].toInt(), row.notifyCode);
+        device.close();
+    }
 }
 
 TEST_F(WaveAudioDeviceTest, SaveWritesTheOpenSoundToTheFileName) {

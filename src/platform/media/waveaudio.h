@@ -35,7 +35,8 @@ enum class MciCommand { Open, Play, Pause, Stop, Seek, Record, Save, Close, Prev
 // - "Open": opens `FileName` ("WaveAudio" or no device type); the device is then stopped at 0.
 // - "Play": from `From` (or the position) to `To` (or the end). With `Wait` it returns when
 //   the play has ended; with `Notify`, `done` follows the end. A new command cuts a notified
-//   play short: `done` then says superseded (another play) or aborted.
+//   play short: `done` then says superseded (another play) or aborted. A pause does not end the
+//   play: its `done` waits for the play's end or for the command that cuts it short.
 // - "Pause", "Stop": stop where the sound is (a stop does not rewind); "Seek" goes to `To`
 //   (0 without one), kept within the sound; "Prev" to the start.
 // - "Record": records from the position on, in the format of the opened file, replacing the

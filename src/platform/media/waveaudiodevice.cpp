@@ -165,9 +165,9 @@ bool WaveAudioDevice::playRange(const CommandArguments& arguments) {
     if (mode_ == mci::ModePlaying) {
         endTimer_->stop();
         stopOutput();
-        if (notifyPending_)
-            notifyDone(mci::NotifySuperseded);
     }
+    if ((mode_ == mci::ModePlaying || mode_ == mci::ModePaused) && notifyPending_)
+        notifyDone(mci::NotifySuperseded);
     notifyPending_ = arguments.notify;
     playEnd_ = end;
     if (start >= end) {
@@ -208,9 +208,11 @@ QByteArray WaveAudioDevice::samplesBetween(qint64 fromMs, qint64 toMs) const {
     return file.read(last - first);
 }
 
+// A paused play has not ended: its notification stays due (the page audio takes an ended play
+// for a stopped one and rewinds it).
 bool WaveAudioDevice::pauseDevice() {
     if (mode_ == mci::ModePlaying) {
-        interruptPlay();
+        haltPlay();
         mode_ = mci::ModePaused;
     } else if (mode_ == mci::ModeRecording) {
         recorder_->suspend();
@@ -222,7 +224,7 @@ bool WaveAudioDevice::pauseDevice() {
 bool WaveAudioDevice::stopDevice() {
     if (isRecordingOpen())
         finishRecording();
-    if (mode_ == mci::ModePlaying)
+    if (mode_ == mci::ModePlaying || mode_ == mci::ModePaused)
         interruptPlay();
     mode_ = mci::ModeStopped;
     return true;
@@ -242,7 +244,7 @@ bool WaveAudioDevice::startRecording(const CommandArguments& arguments) {
     }
     if (!layout_ || !layout_->format.isPcm() || layout_->format.bytesPerSecond == 0)
         return fail(QStringLiteral("Cannot record into %1: it is not a PCM wave file").arg(fileName()));
-    if (mode_ == mci::ModePlaying)
+    if (mode_ == mci::ModePlaying || mode_ == mci::ModePaused)
         interruptPlay();
     if (isRecordingOpen())
         finishRecording();
@@ -296,7 +298,7 @@ void WaveAudioDevice::closeDevice() {
         return;
     if (isRecordingOpen())
         finishRecording();
-    if (mode_ == mci::ModePlaying)
+    if (mode_ == mci::ModePlaying || mode_ == mci::ModePaused)
         interruptPlay();
     endTimer_->stop();
     statusTimer_->stop();
@@ -318,10 +320,16 @@ bool WaveAudioDevice::isRecordingOpen() const {
     return recorder_->isRecording();
 }
 
-void WaveAudioDevice::interruptPlay() {
+void WaveAudioDevice::haltPlay() {
     heldPosition_ = position();
     endTimer_->stop();
     stopOutput();
+}
+
+// A playing or paused play cut short.
+void WaveAudioDevice::interruptPlay() {
+    if (mode_ == mci::ModePlaying)
+        haltPlay();
     if (notifyPending_) {
         notifyPending_ = false;
         notifyDone(mci::NotifyAborted);

@@ -50,6 +50,8 @@ private:
     void closeDevice();
 
     bool isRecordingOpen() const;
+    // Stops the play's output where it is, its notification left due.
+    void haltPlay();
     void interruptPlay();
     void stopOutput();
     QByteArray samplesBetween(qint64 fromMs, qint64 toMs) const;

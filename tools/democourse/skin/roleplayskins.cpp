@@ -1,5 +1,5 @@
 // The role-play windows and the movie game in the product-line style: the start window
-// (FormRolePlayStart, 320 x 380: the speaker list on a paper panel, Play and Record beside it,
+// (FormRolePlayStart, 320 x 390: the speaker list on a paper panel, Play and Record beside it,
 // Start, Exit and Delete under it), the role-play test (FormRolePlayTest1, 700 x 470, its
 // buttons in a row at the bottom) and the movie game (FormMovieGame, 627 x 611).
 #include <QPainter>
@@ -10,7 +10,10 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kStartWindow(320, 380);
+// The role-play test's start window is 270 high and ends in this background's rows from 318
+// on, drawn from its y 198: the background is 390 high so that those rows reach its bottom.
+constexpr QSize kStartWindow(320, 390);
+constexpr int kStartStripTop = 305;  // the buttons' strip, to the bottom
 constexpr QRect kSpeakerPanel(20, 22, 252, 166);  // round the list at (28, 29, 236, 152)
 constexpr QSize kStartButton(84, 40);
 constexpr QSize kModeButton(76, 40);
@@ -42,7 +45,8 @@ QImage startBackground() {
     p.setPen(palette::Line);
     p.setBrush(palette::Paper);
     p.drawRoundedRect(QRectF(kSpeakerPanel), 8, 8);
-    p.fillRect(QRect(0, 305, kStartWindow.width(), 75), palette::Strip);
+    p.fillRect(QRect(0, kStartStripTop, kStartWindow.width(), kStartWindow.height() - kStartStripTop),
+               palette::Strip);
     return image;
 }
 
