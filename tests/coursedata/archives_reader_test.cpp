@@ -116,6 +116,50 @@ TEST_F(ArchiveReaderTest, PersianNamesAreFoundInTheOrderWindowsWroteThem) {
     }
 }
 
+// The Arabic kaf (0xDF, U+0643) and the Persian kaf (0x98, U+06A9) are two bytes, sorted far
+// apart with other letters between them (lam, U+0644), yet one letter in a name: an entry
+// written with either form is found by a name with either, in the index file and in memory.
+TEST_F(ArchiveReaderTest, EitherFormOfKafFindsTheEntry) {
+    const QByteArray arabic = pattern(30, 1), lam = pattern(31, 2), persian = pattern(32, 3),
+                     yeh = pattern(33, 4);
+    write({{QStringLiteral("B"), pattern(29, 0), 1},
+           {QStringLiteral("\u06431"), arabic, 1},
+           {QStringLiteral("\u0644"), lam, 1},
+           {QStringLiteral("\u06A92"), persian, 1},
+           {QStringLiteral("\u06A9\u06CC"), yeh, 1}});
+    ASSERT_EQ(readAll(indexPath()).mid(20, 1), QByteArray("\xDF"));
+    const auto records = readIndexRecords(indexPath(), ShortIndexLayout);
+    ASSERT_TRUE(records);
+    const qint64 dataLength = QFileInfo(dataPath()).size();
+    struct Row {
+        QString name;
+        QByteArray expected;  // empty: not found
+        qint32 record;
+    };
+    const Row rows[] = {
+        {QStringLiteral("\u06431"), arabic, 2},  // as written
+        {QStringLiteral("\u06A91"), arabic, 2},  // the other form
+        {QStringLiteral("\u06A92"), persian, 4},
+        {QStringLiteral(" \u06432 "), persian, 4},
+        {QStringLiteral("\u0644"), lam, 3},
+        {QStringLiteral("\u0643\u064A"), yeh, 5},  // both letters in their other forms
+        {QStringLiteral("\u06433"), {}, -1},
+        {QStringLiteral("\u0649"), {}, -1},  // alef maksura is not a yeh
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        EXPECT_EQ(extract(row.name), row.expected.isEmpty() ? QString() : output());
+        EXPECT_EQ(readAll(output()), row.expected);
+        const auto inFile = searchIndex(indexPath(), row.name, ShortIndexLayout, dataLength);
+        const auto inMemory = searchRecords(*records, row.name, dataLength);
+        EXPECT_EQ(inFile ? inFile->recordNumber : -1, row.record);
+        EXPECT_EQ(inMemory ? inMemory->recordNumber : -1, row.record);
+        if (inFile && inMemory) {
+            EXPECT_EQ(inFile->entryLength, inMemory->entryLength);
+        }
+    }
+}
+
 TEST_F(ArchiveReaderTest, AnIndexOfOneRecord) {
     const QByteArray only = pattern(2, 9);
     write({{"ONE", only, 1}});

@@ -250,6 +250,35 @@ TEST_F(PageObjectFilesTest, PageCodesLeadingOutOfTheirFolderAreRefused) {
     EXPECT_FALSE(exists(learnerFile(QStringLiteral("sub"))));
 }
 
+// A page code holding a NUL character (from a damaged book code or page caption) names no file:
+// the system would cut the name at the NUL. The save refuses before it writes anything, and in
+// design mode tells the author why.
+TEST_F(PageObjectFilesTest, APageCodeHoldingNulWritesNothing) {
+    const QString learnerFolder = learnerFile(QString());
+    const QString authoredFolder = authoredFile(QString());
+    QDir().mkpath(learnerFolder);
+    QDir().mkpath(authoredFolder);
+    const QString codes[] = {QStringLiteral("AA1U01L01") + QChar(0) + QStringLiteral("X"),
+                             QStringLiteral("AA1U01L01") + QChar(0),
+                             QString(QChar(0)) + QStringLiteral("AA1U01L01")};
+    for (const bool design : {true, false}) {
+        core::appState().modes.designMode = design;
+        for (const QString& pageCode : codes) {
+            SCOPED_TRACE(testing::Message()
+                         << pageCode.indexOf(QChar(0)) << (design ? " in design mode" : ""));
+            PageObjectList list{object(1, 2, 1), object(2, 3, 2), object(4, 18, 3)};
+            PageObjectFiles files(*paths);
+            const Outcome saved = files.saveObjects2File(pageCode, DefaultPageFileKinds, list);
+            EXPECT_FALSE(saved.ok);
+            EXPECT_EQ(saved.messages.size(), design ? 1 : 0);
+            EXPECT_EQ(saved.messages.filter(QStringLiteral("NUL")), saved.messages);
+            const auto entries = QDir::Files | QDir::Hidden | QDir::System;
+            EXPECT_EQ(QDir(learnerFolder).entryList(entries), QStringList());
+            EXPECT_EQ(QDir(authoredFolder).entryList(entries), QStringList());
+        }
+    }
+}
+
 TEST_F(PageObjectFilesTest, LearnersGetTheContentArchiveLessSelectAndHiddenFilmIcons) {
     PageObject film = object(1, 1, 3);
     film.picID = QStringLiteral("MovieI2   ");

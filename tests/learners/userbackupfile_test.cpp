@@ -195,6 +195,61 @@ TEST_F(UserBackupTest, HostileBackupsAreRefusedAndChangeNothing) {
     }
 }
 
+// A backup's names are Windows-1256 (0xED read as the Persian yeh), while the learner's file may
+// hold the Arabic yeh (copied from Windows, or named here), or another letter case: the restore
+// writes over that file rather than putting a second one beside it. Records whose names differ
+// only so are one file, the later one kept.
+TEST_F(UserBackupTest, ARestoreWritesOverTheFileOfTheSameNameInEitherLetterForm) {
+    const QString ali = QStringLiteral("\u0639\u0644");  // the name's letters before its yeh
+    const struct {
+        const char* label;
+        QStringList present;  // each holding "old"
+        QByteArray backup;
+        QMap<QString, QByteArray> after;
+    } cases[] = {
+        {"the Arabic yeh in the folder",
+         {ali + QStringLiteral("\u064A.xml")},
+         record("\xDA\xE1\xED.xml", "new"),
+         {{ali + QStringLiteral("\u064A.xml"), "new"}}},
+        {"the Persian kaf in the folder, the Arabic one in the backup",
+         {QStringLiteral("\u06A9.xml")},
+         record("\xDF.xml", "new"),
+         {{QStringLiteral("\u06A9.xml"), "new"}}},
+        {"another letter case",
+         {QStringLiteral("BOOK1.XML")},
+         record("Book1.xml", "new"),
+         {{QStringLiteral("BOOK1.XML"), "new"}}},
+        {"both kafs in the backup",
+         {},
+         record("\x98.xml", "first") + record("\xDF.xml", "second"),
+         {{QStringLiteral("\u06A9.xml"), "second"}}},
+        {"both yehs in the folder: the same name wins",
+         {QStringLiteral("\u064A.xml"), QStringLiteral("\u06CC.xml")},
+         record("\xED.xml", "new"),
+         {{QStringLiteral("\u064A.xml"), "old"}, {QStringLiteral("\u06CC.xml"), "new"}}},
+        {"an alef maksura is another letter",
+         {QStringLiteral("\u0649.xml")},
+         record("\xED.xml", "new"),
+         {{QStringLiteral("\u0649.xml"), "old"}, {QStringLiteral("\u06CC.xml"), "new"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString folder = QStringLiteral("Res/") + QString::fromLatin1(c.label).replace(u' ', u'_');
+        QDir().mkpath(path(folder));
+        for (const QString& name : c.present)
+            write(folder + u'/' + name, "old");
+        write(QStringLiteral("b.ndf"), c.backup);
+        UserBackupReader reader(path(QStringLiteral("b.ndf")));
+        ASSERT_EQ(reader.check(), BackupProblem::None);
+        const BackupOutcome outcome = reader.restoreInto(path(folder));
+        EXPECT_TRUE(outcome.done) << outcome.failure.toStdString();
+        QMap<QString, QByteArray> after;
+        for (const QString& name : QDir(path(folder)).entryList(QDir::Files | QDir::Hidden))
+            after.insert(name, read(folder + u'/' + name));
+        EXPECT_EQ(after, c.after);
+    }
+}
+
 TEST_F(UserBackupTest, ALinkInTheFolderIsNotFollowedOut) {
     write(QStringLiteral("outside.txt"), "mine");
     write(QStringLiteral("Res/ann/keep.xml"), "keep");

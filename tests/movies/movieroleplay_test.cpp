@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTimer>
+#include <limits>
 
 #include "contracts/sentencewindow.h"
 #include "coursedata/subtitles/subtitleparser.h"
@@ -127,24 +128,56 @@ TEST(MovieRoleLinesTest, DictionaryWordsAreCutAtSingleSpacesAndCleaned) {
     EXPECT_EQ(result, QStringLiteral(" Hi,  going to go; now. "));
 }
 
-TEST(MovieRoleLinesTest, TagGeometryNeverDividesByZero) {
-    const struct {
-        const char* name;
-        SubtitleLine line;
-        double duration;
-        int left;
-        int width;
-    } cases[] = {
-        {"a normal film", timedLine(2000, 4000), 10.5, 184 + 72, 80},
-        {"a film shorter than a second", timedLine(100, 300), 0.5, 184 + 76, 160},
-        {"a duration not known yet", timedLine(2000, 4000), 0.0, 184, 0},
-    };
-    for (const auto& c : cases) {
+// A line's tag on a slider at 184 pixels, 400 wide, with a thumb 20 wide.
+constexpr int kSliderLeft = 184;
+constexpr int kSliderWidth = 400;
+constexpr int kThumbWidth = 20;
+
+struct TagCase {
+    const char* name;
+    SubtitleLine line;
+    double duration;
+    int left;
+    int width;
+};
+
+void expectTags(std::initializer_list<TagCase> cases) {
+    for (const TagCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const movies::TagGeometry tag = movies::tagGeometry(184, 400, 20, c.line, c.duration);
+        const movies::TagGeometry tag =
+            movies::tagGeometry(kSliderLeft, kSliderWidth, kThumbWidth, c.line, c.duration);
         EXPECT_EQ(tag.left, c.left);
         EXPECT_EQ(tag.width, c.width);
     }
+}
+
+TEST(MovieRoleLinesTest, TagGeometryNeverDividesByZero) {
+    expectTags({
+        {"a normal film", timedLine(2000, 4000), 10.5, 184 + 72, 80},
+        {"a film shorter than a second", timedLine(100, 300), 0.5, 184 + 76, 160},
+        {"a duration not known yet", timedLine(2000, 4000), 0.0, 184, 0},
+    });
+}
+
+// A subtitle file may time its lines outside the film (made for a longer cut, or the film's
+// length read wrong): every tag stays on the slider, a line past the end at its right end.
+TEST(MovieRoleLinesTest, TagsOfLinesOutsideTheFilmStayOnTheSlider) {
+    constexpr int rightEnd = kSliderLeft + kSliderWidth - kThumbWidth;
+    constexpr qint32 most = std::numeric_limits<qint32>::max();
+    constexpr qint32 least = std::numeric_limits<qint32>::min();
+    constexpr double endless = std::numeric_limits<double>::infinity();
+    constexpr double tiniest = std::numeric_limits<double>::denorm_min();
+    expectTags({
+        {"a line just past the end", timedLine(12000, 13000), 10.5, rightEnd, 40},
+        {"a line far past the end of a short film", timedLine(2'000'000'000, most), 0.001, rightEnd,
+         kSliderWidth},
+        {"a line far past the end", timedLine(most - 1000, most), 10.5, rightEnd, 40},
+        {"a line before the start", timedLine(-5000, -4000), 10.5, kSliderLeft, 40},
+        {"a line from long before to long after", timedLine(least, most), 10.5, kSliderLeft, kSliderWidth},
+        {"a line longer than the film", timedLine(0, 60000), 10.5, kSliderLeft, kSliderWidth},
+        {"a film of endless length", timedLine(2000, 4000), endless, kSliderLeft, 0},
+        {"a film of the least length", timedLine(1, 2), tiniest, rightEnd, kSliderWidth},
+    });
 }
 
 // A wave-audio device that plays nothing and keeps every command with its file and wait flag.

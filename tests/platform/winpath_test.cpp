@@ -74,6 +74,38 @@ TEST_F(WinPathTest, MatchesExistingComponentsWithoutRegardToCase) {
     }
 }
 
+// A name read from a Windows-1256 field holds the Persian yeh and kaf, a file copied from Windows
+// or named on Linux may hold the Arabic ones: either form finds the file, in folders and files.
+TEST_F(WinPathTest, MatchesEitherFormOfYehAndKaf) {
+    const QString arabicYeh(QChar(0x064A)), persianYeh(QChar(0x06CC));
+    const QString arabicKaf(QChar(0x0643)), persianKaf(QChar(0x06A9));
+    ws.writeFile(
+        QStringLiteral("Course/A") + arabicYeh + QStringLiteral("/B") + arabicKaf + QStringLiteral(".txt"),
+        "a");
+    ws.writeFile(QStringLiteral("Course/C") + persianKaf + persianYeh + QStringLiteral(".dat"), "p");
+    ws.writeFile(QStringLiteral("Course/D") + arabicYeh, "1");  // both forms on disk: an exact match wins
+    ws.writeFile(QStringLiteral("Course/D") + persianYeh, "2");
+    const struct {
+        QString written;   // after the workspace root
+        QString expected;  // after the workspace path
+    } cases[] = {
+        {"\\course\\a" + persianYeh + "\\b" + persianKaf + ".TXT",
+         "/Course/A" + arabicYeh + "/B" + arabicKaf + ".txt"},
+        {"\\Course\\A" + arabicYeh + "\\B" + persianKaf + ".txt",
+         "/Course/A" + arabicYeh + "/B" + arabicKaf + ".txt"},
+        {"\\Course\\c" + arabicKaf + arabicYeh + ".dat", "/Course/C" + persianKaf + persianYeh + ".dat"},
+        {"\\Course\\C" + arabicKaf + persianYeh + ".DAT", "/Course/C" + persianKaf + persianYeh + ".dat"},
+        {"\\Course\\D" + arabicYeh, "/Course/D" + arabicYeh},
+        {"\\Course\\D" + persianYeh, "/Course/D" + persianYeh},
+        // Another letter that looks alike is not taken for the yeh.
+        {"\\Course\\A" + QString(QChar(0x0649)), "/Course/A" + QString(QChar(0x0649))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        EXPECT_EQ(resolvePath(windowsRoot() + c.written), ws.path() + c.expected);
+    }
+}
+
 TEST_F(WinPathTest, AmbiguousCaseMatchPicksOneOfTheFolders) {
     const QString resolved = resolvePath(windowsRoot() + QStringLiteral("\\twins\\data"));
     EXPECT_TRUE(resolved == ws.path() + QStringLiteral("/Twins/Data") ||

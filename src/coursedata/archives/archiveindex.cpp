@@ -8,10 +8,31 @@
 #include "platform/files/fileranges.h"
 #include "platform/records/recordreader.h"
 #include "platform/records/recordwriter.h"
+#include "platform/text/namematching.h"
 #include "platform/text/texttrim.h"
 
 namespace coursedata {
 namespace {
+
+// The entry of record `index` (0-based, already read as `record`): its length runs to the next
+// record's offset, or to the end of the data file after the last record.
+template <class RecordAt>
+std::optional<ArchiveEntryLocation> locate(qint64 index, const ArchiveIndexEntry& record, qint64 count,
+                                           qint64 dataLength, ArchiveEntryLocation found, RecordAt recordAt) {
+    found.recordNumber = static_cast<qint32>(index + 1);
+    found.offset = record.offset;
+    found.splitCode = record.splitCode;
+    if (index + 1 < count) {
+        ArchiveIndexEntry next;
+        ++found.recordsRead;
+        if (!recordAt(index + 1, next))
+            return std::nullopt;
+        found.entryLength = qint64{next.offset} - record.offset;
+    } else {
+        found.entryLength = dataLength + 1 - record.offset;
+    }
+    return found;
+}
 
 // A lower-bound bisection over records 0..searched-1 of `count`, each read by `recordAt` (false
 // when it cannot be read): it finds the lowest-numbered record with the key in about log2(N)
@@ -42,20 +63,38 @@ std::optional<ArchiveEntryLocation> bisect(const QString& key, qint64 searched, 
     }
     if (low >= searched || !haveCandidate || indexKey(candidate.name) != key)
         return std::nullopt;
+    return locate(low, candidate, count, dataLength, found, recordAt);
+}
 
-    found.recordNumber = static_cast<qint32>(low + 1);
-    found.offset = candidate.offset;
-    found.splitCode = candidate.splitCode;
-    if (low + 1 < count) {
-        ArchiveIndexEntry next;
+// The first record, in file order, whose name matches `name` by the program's name rule.
+template <class RecordAt>
+std::optional<ArchiveEntryLocation> scan(const QString& name, qint64 searched, qint64 count,
+                                         qint64 dataLength, RecordAt recordAt) {
+    const QString wanted = platform::nameMatchKey(platform::trimSpaces(name));
+    ArchiveEntryLocation found;
+    for (qint64 index = 0; index < searched; ++index) {
+        ArchiveIndexEntry record;
         ++found.recordsRead;
-        if (!recordAt(low + 1, next))
+        if (!recordAt(index, record))
             return std::nullopt;
-        found.entryLength = qint64{next.offset} - candidate.offset;
-    } else {
-        found.entryLength = dataLength + 1 - candidate.offset;
+        if (platform::nameMatchKey(platform::trimSpaces(record.name)) == wanted)
+            return locate(index, record, count, dataLength, found, recordAt);
     }
-    return found;
+    return std::nullopt;
+}
+
+// The bisection finds a name in the order Windows sorted the records, where the two forms of
+// kaf are two letters far apart (and the index holds whichever the course's author typed); a
+// name written with the other form is then looked for record by record. Names without a letter
+// of two forms (nearly all) cost the bisection only.
+template <class RecordAt>
+std::optional<ArchiveEntryLocation> search(const QString& name, qint64 searched, qint64 count,
+                                           qint64 dataLength, RecordAt recordAt) {
+    if (auto found = bisect(indexKey(name), searched, count, dataLength, recordAt))
+        return found;
+    if (!platform::holdsTwoFormLetter(name))
+        return std::nullopt;
+    return scan(name, searched, count, dataLength, recordAt);
 }
 
 }  // namespace
@@ -109,8 +148,7 @@ std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& na
 std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, const QString& name,
                                                 IndexLayout layout, qint64 dataLength,
                                                 LastIndexRecord lastRecord) {
-    const QString key = indexKey(name);
-    if (key.isEmpty())
+    if (indexKey(name).isEmpty())
         return std::nullopt;
 
     const platform::RawFile file = platform::RawFile::openForReading(nativeIndexPath);
@@ -131,20 +169,19 @@ std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, 
     const qint64 count = file.size() / layout.recordSize;
     // An index of one record that only closes the index holds no entry.
     const qint64 searched = lastRecord == LastIndexRecord::ClosesIndex ? std::max<qint64>(0, count - 1) : count;
-    return bisect(key, searched, count, dataLength, recordAt);
+    return search(name, searched, count, dataLength, recordAt);
 }
 
 std::optional<ArchiveEntryLocation> searchRecords(const std::vector<ArchiveIndexEntry>& records,
                                                   const QString& name, qint64 dataLength) {
-    const QString key = indexKey(name);
-    if (key.isEmpty())
+    if (indexKey(name).isEmpty())
         return std::nullopt;
     const auto recordAt = [&](qint64 index, ArchiveIndexEntry& entry) {
         entry = records[static_cast<size_t>(index)];
         return true;
     };
     const auto count = static_cast<qint64>(records.size());
-    return bisect(key, count, count, dataLength, recordAt);
+    return search(name, count, count, dataLength, recordAt);
 }
 
 }  // namespace coursedata

@@ -46,9 +46,11 @@ QString indexKey(const QString& name);
 std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& nativeIndexPath,
                                                                IndexLayout layout);
 
-// Finds the first record whose key equals the name's key. `dataLength` (the data file's length)
-// gives the last record's entry length where that record is an entry. Nothing for a blank name
-// (the index is not opened), a missing or empty index, or a name that is not in it.
+// Finds the first record whose key equals the name's key; a name holding a letter of two forms
+// (yeh, kaf) also finds a record written with the other form (platform/text/namematching.h).
+// `dataLength` (the data file's length) gives the last record's entry length where that record
+// is an entry. Nothing for a blank name (the index is not opened), a missing or empty index, or
+// a name that is not in it.
 std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, const QString& name,
                                                 IndexLayout layout, qint64 dataLength,
                                                 LastIndexRecord lastRecord = LastIndexRecord::Entry);

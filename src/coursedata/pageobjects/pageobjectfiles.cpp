@@ -79,6 +79,24 @@ bool isUsablePageCode(const QString& pageCode) {
     return false;
 }
 
+// A page code holding a NUL character names no file: the system cuts a file name at the NUL, so
+// the page's files would be written under another name. The save refuses such a code before it
+// writes anything; in design mode the author is told why (the NUL shown as "\0").
+std::optional<Outcome> refusalOfNulPageCode(const QString& pageCode, bool designMode) {
+    if (!pageCode.contains(QChar(0)))
+        return std::nullopt;
+    QString shown = pageCode;
+    shown.replace(QChar(0), QStringLiteral("\\0"));
+    qCWarning(lcCoursedata) << "refused to save a page whose code holds NUL:" << shown;
+    Outcome refused{false, {}};
+    if (designMode)
+        refused.messages.append(
+            QStringLiteral("The page was not saved: its page code \"%1\" holds a NUL character, which no "
+                           "file name can hold.")
+                .arg(shown));
+    return refused;
+}
+
 QString contentTempPath(const QString& extension) {
     return core::appState().paths.tempFolder + QLatin1String(ObjectFileTempStem) + extension;
 }
@@ -224,6 +242,8 @@ Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFil
                                           const PageObjectList& objects, bool lessonPartShown,
                                           bool checkReadonly) {
     const bool designMode = core::appState().modes.designMode;
+    if (const std::optional<Outcome> refused = refusalOfNulPageCode(pageCode, designMode))
+        return *refused;
     Outcome saved;
     if (!isUsablePageCode(pageCode))
         return {false, {}};

@@ -71,7 +71,8 @@ public:
     // kind when `lessonPartShown` is False (the selected tab is past the last one). A read-only
     // file is not written; in design mode the author gets a message for each unless
     // `checkReadonly` is ticked. Not ok when a file that should have been written was not; a
-    // page code that is no bare file name writes nothing.
+    // page code that is no bare file name writes nothing, nor does one holding a NUL character
+    // (refused before anything is written, with a message for the author in design mode).
     Outcome saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
                              const PageObjectList& objects, bool lessonPartShown = true,
                              bool checkReadonly = false);

@@ -6,6 +6,7 @@
 #include "core/state/appstate.h"
 #include "editor/dialogs/dialogpaint.h"
 #include "platform/files/winpath.h"
+#include "platform/text/namematching.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
 
@@ -117,7 +118,7 @@ bool BookFileList::selectName(const QString& name) {
     if (wanted.isEmpty())
         return false;
     for (int i = 0; i < count(); ++i) {
-        if (item(i)->text().compare(wanted, Qt::CaseInsensitive) == 0) {
+        if (platform::namesMatch(item(i)->text(), wanted)) {
             setCurrentRow(i);
             return true;
         }

@@ -59,7 +59,8 @@ public:
 
     void showFolder(const QString& folderText, const QStringList& patterns);
     void setPatterns(const QStringList& patterns);
-    // Selects the first entry named `name` (trimmed, without regard to case); false when none is.
+    // Selects the first entry named `name` (trimmed, matched by the name rule of
+    // platform/text/namematching.h); false when none is.
     bool selectName(const QString& name);
     // The file chosen last in a dialog (`Text1`): selected, and as a click does, put into `box`.
     void selectAndTake(const QString& name, QLineEdit& box);

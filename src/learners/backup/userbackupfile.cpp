@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtEndian>
@@ -9,6 +10,7 @@
 
 #include "learners/logging.h"
 #include "platform/text/codepages.h"
+#include "platform/text/namematching.h"
 
 namespace learners {
 
@@ -35,6 +37,34 @@ bool copyBytes(QIODevice& from, QIODevice& to, qint64 length) {
         length -= got;
     }
     return true;
+}
+
+// The name each record is restored under, by the name rule the program finds files with: a file
+// already in the folder that matches the record's name (the same name first) is written over
+// rather than joined by a second one beside it (a name from Windows may hold the Persian yeh
+// where the folder's file holds the Arabic one), and records whose names match one another
+// are one file, the later replacing the earlier.
+QStringList restoredNames(const QString& folder, const QList<UserBackupReader::Record>& records) {
+    const QStringList present =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QHash<QString, QString> byKey;
+    for (const QString& name : present) {
+        const QString key = platform::nameMatchKey(name);
+        if (!byKey.contains(key))
+            byKey.insert(key, name);
+    }
+    QStringList names;
+    for (const UserBackupReader::Record& record : records) {
+        if (present.contains(record.name)) {
+            names.append(record.name);
+            continue;
+        }
+        const QString key = platform::nameMatchKey(record.name);
+        if (!byKey.contains(key))
+            byKey.insert(key, record.name);
+        names.append(byKey.value(key));
+    }
+    return names;
 }
 
 // Moves the finished temporary file over `target` in one step (rename replaces an existing file).
@@ -214,12 +244,13 @@ BackupOutcome UserBackupReader::restoreInto(const QString& learnerFolder, const 
         return outcome;
     }
     const QString folder = QFileInfo(learnerFolder).canonicalFilePath();
-    for (const Record& record : std::as_const(records_)) {
+    const QStringList names = restoredNames(folder, records_);
+    for (const QString& name : names) {
         // The character checks keep the name a plain one; a link of that name must not lead out.
-        const QFileInfo target(folder + u'/' + record.name);
+        const QFileInfo target(folder + u'/' + name);
         if (target.absolutePath() != folder || (target.isSymLink() || target.isDir())) {
             outcome.failure =
-                QStringLiteral("The backup would write outside the learner's folder (%1).").arg(record.name);
+                QStringLiteral("The backup would write outside the learner's folder (%1).").arg(name);
             return outcome;
         }
     }
@@ -231,11 +262,11 @@ BackupOutcome UserBackupReader::restoreInto(const QString& learnerFolder, const 
     }
     for (int i = 0; i < records_.size(); ++i) {
         const Record& record = records_[i];
-        QFile staged(staging.filePath(record.name));
+        QFile staged(staging.filePath(names[i]));
         if (!file_.seek(record.dataOffset) || !staged.open(QIODevice::WriteOnly) ||
             !copyBytes(file_, staged, record.dataLength) || !staged.flush()) {
             outcome.failure =
-                QStringLiteral("The file %1 could not be written: %2").arg(record.name, staged.errorString());
+                QStringLiteral("The file %1 could not be written: %2").arg(names[i], staged.errorString());
             return outcome;
         }
         if (progress)
@@ -243,18 +274,18 @@ BackupOutcome UserBackupReader::restoreInto(const QString& learnerFolder, const 
     }
     if (beforeMove)
         beforeMove();
-    // One record per name: a later record of the same name replaced the earlier one above.
+    // One file per name: a later record of the same name replaced the earlier one above.
     QStringList moved;
-    for (const Record& record : std::as_const(records_)) {
-        if (moved.contains(record.name))
+    for (const QString& name : names) {
+        if (moved.contains(name) || outcome.missed.contains(name))
             continue;
-        const QByteArray from = QFile::encodeName(staging.filePath(record.name));
-        const QByteArray to = QFile::encodeName(folder + u'/' + record.name);
+        const QByteArray from = QFile::encodeName(staging.filePath(name));
+        const QByteArray to = QFile::encodeName(folder + u'/' + name);
         if (std::rename(from.constData(), to.constData()) != 0) {
-            outcome.missed.append(record.name);
+            outcome.missed.append(name);
             continue;
         }
-        moved.append(record.name);
+        moved.append(name);
     }
     outcome.files = static_cast<int>(moved.size());
     outcome.done = outcome.missed.isEmpty();

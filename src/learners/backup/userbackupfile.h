@@ -77,7 +77,9 @@ public:
     // After a successful check: writes every record into a staging folder beside the learner's
     // folder (created when missing), and only when all were written, runs `beforeMove` (which
     // may empty the folder) and moves them into place. A failure on the way leaves the folder
-    // as it was.
+    // as it was. A record whose name matches a file of the folder by the program's name rule
+    // (letter case and the form of yeh and kaf aside, platform/text/namematching.h) writes
+    // over that file.
     BackupOutcome restoreInto(const QString& learnerFolder, const BackupProgress& progress = {},
                               const std::function<void()>& beforeMove = {});
 

@@ -1,6 +1,7 @@
 #include "movies/roleplay/movierolelines.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "coursedata/text/textcleaners.h"
@@ -53,12 +54,17 @@ TagGeometry tagGeometry(int sliderLeft, int sliderWidth, int thumbWidth, const c
     if (!(durationSeconds > 0))
         return {sliderLeft, 0};
     const double start = line.start / 1000.0;
-    const double length = (line.end - line.start) / 1000.0;
+    const double length = (qint64{line.end} - line.start) / 1000.0;
     const double whole = std::floor(durationSeconds);
     const double measure = whole >= 1 ? whole : durationSeconds;
+    // A line outside the film (a subtitle file made for a longer cut, a film whose length is
+    // read wrong) would put its tag far off the slider, at places an int cannot hold: the
+    // tag stays on the slider, at most as wide as it.
+    const double along = std::clamp(start / durationSeconds, 0.0, 1.0);
+    const double share = std::clamp(length / measure, 0.0, 1.0);
     TagGeometry tag;
-    tag.left = sliderLeft + qRound((sliderWidth - thumbWidth) * (start / durationSeconds));
-    tag.width = qMax(0, qRound(sliderWidth * length / measure));
+    tag.left = sliderLeft + qRound((sliderWidth - thumbWidth) * along);
+    tag.width = qRound(sliderWidth * share);
     return tag;
 }
 

@@ -43,7 +43,8 @@ struct TagGeometry {
 // left = slider left + (slider width - thumb width) x (line start / duration), width = slider
 // width x line length / duration cut to whole seconds. A film shorter than a second is measured
 // by its own length, a duration not known yet (0) puts the tag at the slider's left with no
-// width: no place or width ever divides by zero.
+// width: no place or width ever divides by zero. A line starting before the film or after its
+// end gets its tag at the slider's left or right end, and no tag is wider than the slider.
 TagGeometry tagGeometry(int sliderLeft, int sliderWidth, int thumbWidth, const coursedata::SubtitleLine& line,
                         double durationSeconds);
 

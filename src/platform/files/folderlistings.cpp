@@ -7,6 +7,8 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include "platform/text/namematching.h"
+
 namespace platform {
 namespace {
 
@@ -15,18 +17,18 @@ constexpr qsizetype kMaxFolders = 512;
 
 struct Listing {
     FileStamp stamp;
-    QHash<QString, QString> byFoldedName;  // the first entry of each case-folded name
+    QHash<QString, QString> byKey;  // the first entry of each name match key
 };
 
 class FolderListings {
 public:
     QString find(const QString& folder, const FileStamp& stamp, const QString& name) {
         const QString key = QDir::cleanPath(folder);
-        const QString folded = name.toCaseFolded();
+        const QString wanted = nameMatchKey(name);
         QMutexLocker lock(&mutex_);
         const auto kept = listings_.constFind(key);
         if (kept != listings_.constEnd() && kept->stamp == stamp)
-            return kept->byFoldedName.value(folded);
+            return kept->byKey.value(wanted);
 
         // The stamp was taken before this call and the moment before the listing: when the
         // stamp had settled by then, every later change shows as another stamp.
@@ -35,11 +37,11 @@ public:
         const QStringList entries =
             QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {
-            const QString entryFolded = entry.toCaseFolded();
-            if (!listing.byFoldedName.contains(entryFolded))
-                listing.byFoldedName.insert(entryFolded, entry);
+            const QString key = nameMatchKey(entry);
+            if (!listing.byKey.contains(key))
+                listing.byKey.insert(key, entry);
         }
-        const QString found = listing.byFoldedName.value(folded);
+        const QString found = listing.byKey.value(wanted);
         if (stamp.settledAt(listedAt)) {
             if (listings_.size() >= kMaxFolders)
                 listings_.clear();
@@ -76,7 +78,7 @@ FolderListings& listings() {
 
 }  // namespace
 
-QString findEntryWithoutCase(const QString& folder, const FileStamp& folderStamp, const QString& name) {
+QString findMatchingEntry(const QString& folder, const FileStamp& folderStamp, const QString& name) {
     return listings().find(folder, folderStamp, name);
 }
 

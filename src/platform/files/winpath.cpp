@@ -47,9 +47,9 @@ QString folderOf(const QString& path) {
 }
 
 // The components matched one by one below `base`: a component that exists as written is
-// taken as it is (an exact match wins), else the entry of its folder whose name equals it
-// without regard to case; "." and ".." are kept. From the first component that matches
-// nothing on, the rest is kept as written.
+// taken as it is (an exact match wins), else the entry of its folder whose name matches it by
+// the name rule (findMatchingEntry); "." and ".." are kept. From the first component that
+// matches nothing on, the rest is kept as written.
 //
 // The walk starts at the end, so that the common cases cost few calls: a path that exists as
 // written costs one stat, a missing file in a folder written as it exists two. Going back up
@@ -90,7 +90,7 @@ QString matchComponents(const QString& base, const QStringList& components) {
         if (!stamp)
             stamp = stampOf(folderOf(resolved));
         const QString found =
-            stamp && stamp->isFolder() ? findEntryWithoutCase(folderOf(resolved), *stamp, component) : QString();
+            stamp && stamp->isFolder() ? findMatchingEntry(folderOf(resolved), *stamp, component) : QString();
         if (found.isEmpty())
             return joined(resolved, components.mid(i), count - i);
         resolved += u'/' + found;

@@ -6,10 +6,11 @@ namespace platform {
 // The program builds its paths as the Windows program did: folder texts joined with "\",
 // names written in whatever case the course files happen to use. On Linux both "\" and
 // "/" separate components, and each existing component is matched without regard to
-// case, so that a course folder copied from a Windows disc works unchanged.
+// case or to the form of the letters yeh and kaf (namematching.h), so that a course folder
+// copied from a Windows disc works unchanged.
 
-// The path of the file on this machine. Components that exist are matched without regard
-// to case (an exact match wins); the first missing component and everything after it are
+// The path of the file on this machine. Components that exist are matched by the name rule
+// (an exact match wins); the first missing component and everything after it are
 // kept as written, so the result can also name a file or folder to be created. A path that
 // starts with a drive letter ("G:\...") names no place here and gives an empty text.
 // A path that exists as written costs one stat; the listings of folders where a name had to
