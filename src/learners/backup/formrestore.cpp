@@ -64,17 +64,16 @@ void FormRestore::activate() {
 }
 
 void FormRestore::cmdRestoreClick() {
-    const QString learner = chosenLearner();
-    const std::optional<QString> file = chooseBackupFile(FileChoice::Open);
-    if (!file)
+    const std::optional<Choice> choice = chooseBackupFile(FileChoice::Open);
+    if (!choice)
         return;
-    UserBackupReader reader(*file);
+    UserBackupReader reader(choice->file);
     if (reader.check() != BackupProblem::None) {
         msgBox(refusal(reader.problem(), reader.problemText()));
         reject();
         return;
     }
-    const QString folder = learnerFolder(learner);
+    const QString& folder = choice->folder;
     const QStringList present = listedFiles(folder);
     const bool deleteFiles =
         !present.isEmpty() && msgBox(DeleteQuestion, core::msgbox::YesNo) == core::msgbox::Yes;
