@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "startupfixture.h"
+#include "support/untouchedfiles.h"
 
 using core::appState;
 
@@ -164,6 +165,28 @@ TEST_F(StartupTest, EditionWithoutStartRoutineStartsNothing) {
     EXPECT_EQ(persianTableLoads, 0);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(exit->hasEnded());
+}
+
+// A start finishes what restores stopped by a crash left in the learners' "Res" folder before
+// anything reads a learner's files: the one past its journal is carried out, the other thrown
+// away, and no staging folder or journal stays.
+TEST_F(StartupTest, RestoresAStoppedProgramLeftAreFinishedOrThrownAwayAtStart) {
+    useHardDiskCopy();
+    workspace.writeFile(QStringLiteral("program/Res/ann/a.xml"), "old a");
+    workspace.writeFile(QStringLiteral("program/Res/.ann.restore-AbC123/a.xml"), "new a");
+    workspace.writeFile(QStringLiteral("program/Res/.ann.restore-AbC123.journal"),
+                        R"({"folder": "ann", "remove": [], "move": ["a.xml"]})");
+    workspace.writeFile(QStringLiteral("program/Res/bob/b.xml"), "old b");
+    workspace.writeFile(QStringLiteral("program/Res/.bob.restore-DeF456/b.xml"), "new b");
+    ASSERT_TRUE(testsupport::makeLookUntouched(programFolder + QStringLiteral("/Res")));
+    runMain();
+    EXPECT_FALSE(exit->hasEnded());
+    EXPECT_EQ(workspace.readFile(QStringLiteral("program/Res/ann/a.xml")), QByteArray("new a"));
+    EXPECT_EQ(workspace.readFile(QStringLiteral("program/Res/bob/b.xml")), QByteArray("old b"));
+    EXPECT_TRUE(QDir(programFolder + QStringLiteral("/Res"))
+                    .entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .filter(QStringLiteral(".restore-"))
+                    .isEmpty());
 }
 
 }  // namespace

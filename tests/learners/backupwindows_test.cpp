@@ -135,4 +135,49 @@ TEST_F(BackupWindowsTest, AProtectedLearnerIsAskedForThePasswordFirst) {
     EXPECT_EQ(resFile("ann/old.xml"), "old");  // No kept the files
 }
 
+// A learner's folder that is, or passes through, a link leading out of "Res" is neither restored
+// into nor backed up: the window says so before any dialog, and the folder the link leads to
+// keeps its files.
+TEST_F(BackupWindowsTest, ALearnerFolderThatLeadsOutThroughALinkIsRefused) {
+    backupBobTo(ndf("b.ndf"));
+    writeList("bob\r\nann\r\neve\r\n");
+    workspace.writeFile(QStringLiteral("elsewhere/precious.xml"), "mine");
+    const struct {
+        const char* label;
+        std::vector<std::pair<const char*, const char*>> links;  // link, what it leads to
+    } cases[] = {
+        {"a link out", {{"prog/Res/eve", "elsewhere"}}},
+        {"a link to a link in Res that leads out",
+         {{"prog/Res/hop", "elsewhere"}, {"prog/Res/eve", "prog/Res/hop"}}},
+        {"a link that leads nowhere", {{"prog/Res/eve", "elsewhere/missing"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(res(QStringLiteral("eve")));
+        QFile::remove(res(QStringLiteral("hop")));
+        for (const auto& [link, target] : c.links)
+            ASSERT_TRUE(QFile::link(workspace.filePath(QString::fromLatin1(target)),
+                                    workspace.filePath(QString::fromLatin1(link))));
+        const QStringList before = everythingAround();
+        boxes.shown.clear();
+        boxes.answers = {core::msgbox::Yes};
+        dialogs.opened.clear();
+        dialogs.saved.clear();
+        dialogs.files.clear();
+        dialogs.files.push_back({{ndf("b.ndf")}});
+        dialogs.files.push_back({{ndf("eve-copy")}});
+        open<FormRestore>(4)->cmdRestoreClick();
+        open<FormBackup>(4)->cmdBackupClick();
+        ASSERT_EQ(messages().size(), 2);
+        for (const QString& message : messages()) {
+            EXPECT_TRUE(message.contains(QStringLiteral("eve")) && message.contains(QStringLiteral("link")))
+                << message.toStdString();
+        }
+        EXPECT_TRUE(dialogs.opened.empty());
+        EXPECT_TRUE(dialogs.saved.empty());
+        EXPECT_EQ(everythingAround(), before);
+        EXPECT_EQ(workspace.readFile(QStringLiteral("elsewhere/precious.xml")), QByteArray("mine"));
+    }
+}
+
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(UserBackupTest, BackupAndRestoreRoundTripByteForByte) {
     EXPECT_EQ(outcome.files, 2);
     EXPECT_EQ(read(QStringLiteral("Res/ann/Rec1.wav")), big);
     EXPECT_EQ(read(QStringLiteral("Res/ann/Book1.xml")), "<x/>");
-    EXPECT_EQ(read(QStringLiteral("Res/ann/old.xml")), "old");  // kept without beforeMove
+    EXPECT_EQ(read(QStringLiteral("Res/ann/old.xml")), "old");  // not among the files to delete
     // The staging folder is gone.
     EXPECT_EQ(
         QDir(path(QStringLiteral("Res"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -259,6 +259,23 @@ TEST_F(UserBackupTest, ALinkInTheFolderIsNotFollowedOut) {
     ASSERT_EQ(reader.check(), BackupProblem::None);
     EXPECT_FALSE(reader.restoreInto(path(QStringLiteral("Res/ann"))).done);
     EXPECT_EQ(read(QStringLiteral("outside.txt")), "mine");
+}
+
+// The restore neither writes nor deletes through a learner's folder that is a link, whatever
+// its caller checked before.
+TEST_F(UserBackupTest, AFolderThatIsALinkIsNotRestoredInto) {
+    write(QStringLiteral("elsewhere/precious.xml"), "mine");
+    QDir().mkpath(path(QStringLiteral("Res")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path(QStringLiteral("Res/eve"))));
+    write(QStringLiteral("b.ndf"), record("a.xml", "restored"));
+    UserBackupReader reader(path(QStringLiteral("b.ndf")));
+    ASSERT_EQ(reader.check(), BackupProblem::None);
+    const QMap<QString, QByteArray> before = everything();
+    const BackupOutcome outcome =
+        reader.restoreInto(path(QStringLiteral("Res/eve")), {QStringLiteral("precious.xml")});
+    EXPECT_FALSE(outcome.done);
+    EXPECT_FALSE(outcome.failure.isEmpty());
+    EXPECT_EQ(everything(), before);
 }
 
 }  // namespace

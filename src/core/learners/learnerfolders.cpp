@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include "core/editions/editionlookups.h"
+#include "core/learners/folderrestore.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
 #include "core/settings/settingsstores.h"
@@ -58,17 +59,32 @@ QString LearnerFolders::perUserDefaultFolder() const {
     return perUserResFolder() + QStringLiteral("\\default");
 }
 
+QStringList LearnerFolders::resFolders() const {
+    QStringList folders{appState().paths.programFolder + QStringLiteral("Res")};
+    if (!appState().paths.appDataFolder.isEmpty())
+        folders.append(perUserResFolder());
+    return folders;
+}
+
 void LearnerFolders::removeSaveLeftovers() const {
     const AppState& s = appState();
-    int removed = removeLeftoversUnder(s.paths.programFolder + QStringLiteral("Res"));
-    if (!s.paths.appDataFolder.isEmpty())
-        removed += removeLeftoversUnder(perUserResFolder());
+    int removed = 0;
+    for (const QString& res : resFolders())
+        removed += removeLeftoversUnder(res);
     if (s.modes.iniMode && !s.modes.iniFileName.isEmpty()) {
         const QFileInfo ini(platform::resolvePath(s.modes.iniFileName));
         removed += platform::removeAtomicSaveLeftovers(ini.absolutePath(), {ini.fileName()});
     }
     if (removed > 0)
         qCInfo(lcCore) << "removed" << removed << "copies left by saves that did not finish";
+}
+
+void LearnerFolders::finishInterruptedRestores() const {
+    for (const QString& res : resFolders()) {
+        const QString folder = platform::resolvePath(res);
+        if (!folder.isEmpty())
+            core::finishInterruptedRestores(folder);
+    }
 }
 
 bool LearnerFolders::canWriteIn(const QString& folderPathText) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -26,6 +27,11 @@ public:
     // and beside the portable INI file.
     void removeSaveLeftovers() const;
 
+    // Run once at start-up after setUserFolderOption, before anything reads a learner's files:
+    // in both "Res" folders, finishes the restores a stopped program left after their point of
+    // no return and throws away the others, with their staging folders (FolderRestore).
+    void finishInterruptedRestores() const;
+
     // The per-user folders of the current edition: application-data folder + id + pack
     // suffix, its "Res" folder, and the built-in learner's folder "default" inside that.
     QString perUserEditionFolder() const;
@@ -37,6 +43,9 @@ public:
     static bool canWriteIn(const QString& folderPathText);
 
 private:
+    // The program folder's "Res" folder and the per-user one, as path texts.
+    QStringList resFolders() const;
+
     SettingsStores& settings_;
     MessageBoxes& messages_;
     ProgramExit& exit_;

@@ -38,6 +38,7 @@ void Startup::main(const StartupEnvironment& environment) {
     s_.learnerFolders.setUserFolderOption();
     if (s_.exit.hasEnded())
         return;
+    s_.learnerFolders.finishInterruptedRestores();
     s_.learnerFolders.removeSaveLeftovers();
     if (s_.loadPersianCharTable)
         s_.loadPersianCharTable();

@@ -105,22 +105,31 @@ bool LearnerStore::writeList(const QStringList& names, QString* error) const {
     return platform::saveFileAtomically(listFilePath(), bytes, platform::FileAccess::Shared, error);
 }
 
-std::optional<QString> LearnerStore::checkedLearnerFolder(const QString& name) const {
-    if (!nameProblem(name).isEmpty())
+std::optional<QString> LearnerStore::checkedLearnerFolder(const QString& name, QString* problem) const {
+    const auto refuse = [problem](const QString& why) -> std::optional<QString> {
+        if (problem)
+            *problem = why;
         return std::nullopt;
+    };
+    if (const QString nameProblem = LearnerStore::nameProblem(name); !nameProblem.isEmpty())
+        return refuse(nameProblem);
     const QString folder = learnerFolderPath(name);
     if (folder.isEmpty())
-        return std::nullopt;
+        return refuse(QStringLiteral("The learner %1 has no folder.").arg(name.trimmed()));
     const QString res = QFileInfo(resFolderPath()).canonicalFilePath();
     const QFileInfo info(folder);
     // A folder that exists must really lie in "Res" (no link leads elsewhere); one that does
-    // not yet exist will be made in the folder its path names.
+    // not yet exist will be made in the folder its path names, unless a link that leads
+    // nowhere stands in its place.
     const QString real = info.exists()
                              ? info.canonicalFilePath()
                              : QFileInfo(info.absolutePath()).canonicalFilePath() + u'/' + info.fileName();
-    if (res.isEmpty() || QFileInfo(real).absolutePath() != res) {
+    const bool linkToNothing = info.isSymLink() && !info.exists();
+    if (res.isEmpty() || linkToNothing || QFileInfo(real).absolutePath() != res) {
         qCWarning(lcLearners) << "A learner folder outside the learner list's folder is refused:" << folder;
-        return std::nullopt;
+        return refuse(QStringLiteral("The folder of the learner %1 is not used: it leads through a link out "
+                                     "of %2, where the learners' folders are kept.")
+                          .arg(name.trimmed(), resFolderPath()));
     }
     return real;
 }
@@ -136,12 +145,9 @@ bool LearnerStore::createLearnerFolder(const QString& name, QString* error) cons
             *error = QStringLiteral("The folder %1 cannot be made.").arg(resFolderPath());
         return false;
     }
-    const std::optional<QString> folder = checkedLearnerFolder(name);
-    if (!folder) {
-        if (error)
-            *error = QStringLiteral("The learner's folder is not where learners are kept.");
+    const std::optional<QString> folder = checkedLearnerFolder(name, error);
+    if (!folder)
         return false;
-    }
     if (QFileInfo(*folder).isDir())
         return true;
     if (!QDir().mkdir(*folder)) {

@@ -68,11 +68,14 @@ public:
     QStringList copyProgressTemplates(const QString& name,
                                       const QList<std::pair<QString, QString>>& templateNames) const;
 
-private:
-    // The learner's folder on this machine when its real path is a direct child of the real
-    // "Res" folder (the folder may not exist yet); none otherwise.
-    std::optional<QString> checkedLearnerFolder(const QString& name) const;
+    // The one check of a learner's folder, for every use of it (the store's own, backup and
+    // restore): the folder's real path on this machine when it is a direct child of the real
+    // "Res" folder (the folder may not exist yet). None for a name that cannot be a learner and
+    // for a folder that is, or passes through, a link that leads out of "Res" or nowhere, with
+    // the message to show in `problem`.
+    std::optional<QString> checkedLearnerFolder(const QString& name, QString* problem = nullptr) const;
 
+private:
     core::PathManager& paths_;
 };
 

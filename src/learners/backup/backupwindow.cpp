@@ -48,14 +48,20 @@ QString BackupWindow::chosenLearner() const {
     return comboUsers_->currentIndex() > 0 ? comboUsers_->currentText() : QString();
 }
 
-QString BackupWindow::learnerFolder(const QString& learner) const {
-    return LearnerStore(services_.paths).learnerFolderPath(learner);
+std::optional<QString> BackupWindow::learnerFolder(const QString& learner, QString* problem) const {
+    return LearnerStore(services_.paths).checkedLearnerFolder(learner, problem);
 }
 
-std::optional<QString> BackupWindow::chooseBackupFile(FileChoice choice) {
+std::optional<BackupWindow::Choice> BackupWindow::chooseBackupFile(FileChoice choice) {
     const QString learner = chosenLearner();
     if (learner.isEmpty()) {
         msgBox(SelectFirst);
+        return std::nullopt;
+    }
+    QString problem;
+    const std::optional<QString> folder = learnerFolder(learner, &problem);
+    if (!folder) {
+        msgBox(problem);
         return std::nullopt;
     }
     const qint32 edition = core::appState().edition.editionId;
@@ -81,7 +87,7 @@ std::optional<QString> BackupWindow::chooseBackupFile(FileChoice choice) {
         reject();
         return std::nullopt;
     }
-    return request.file;
+    return Choice{*folder, request.file};
 }
 
 void BackupWindow::registerWords(const QString& firstWord, int formId, QPushButton* command) {

@@ -32,12 +32,19 @@ protected:
     void loadLearners();
     // The chosen learner; empty for entry 0.
     QString chosenLearner() const;
-    QString learnerFolder(const QString& learner) const;
+    // The learner's folder as the learner store checks it: none for a folder that leads out of
+    // the learners' "Res" folder, with the message in `problem`.
+    std::optional<QString> learnerFolder(const QString& learner, QString* problem = nullptr) const;
     enum class FileChoice { Save, Open };
-    // For the chosen learner (whose password is asked first when it has one), the backup file
-    // chosen in the save or open dialog. None when no learner is chosen (which is said), the
-    // password is not given, or the dialog is cancelled (which closes the window).
-    std::optional<QString> chooseBackupFile(FileChoice choice);
+    struct Choice {
+        QString folder;  // the chosen learner's checked folder
+        QString file;    // the backup file
+    };
+    // For the chosen learner (whose password is asked first when it has one), its folder and
+    // the backup file chosen in the save or open dialog. None when no learner is chosen or its
+    // folder is refused (which is said), the password is not given, or the dialog is cancelled
+    // (which closes the window).
+    std::optional<Choice> chooseBackupFile(FileChoice choice);
     // Registers the window's words with the voice-command hub under its form id: the first word
     // presses `command` ("Cmd" and the word), the others close the window.
     void registerWords(const QString& firstWord, int formId, QPushButton* command);

@@ -60,25 +60,26 @@ void FormBackup::comboUsersClick() {
     if (!chosen)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const qint64 size = totalSize(backupEntries(learnerFolder(learner), checkAudio_->isChecked()));
+    const qint64 size =
+        totalSize(backupEntries(learnerFolder(learner).value_or(QString()), checkAudio_->isChecked()));
     QApplication::restoreOverrideCursor();
     labelFileSize_->setText(backupSizeLabel(size));
 }
 
 void FormBackup::cmdBackupClick() {
-    const QString learner = chosenLearner();
-    const std::optional<QString> file = chooseBackupFile(FileChoice::Save);
-    if (!file)
+    const std::optional<Choice> choice = chooseBackupFile(FileChoice::Save);
+    if (!choice)
         return;
-    const QList<BackupEntry> entries = backupEntries(learnerFolder(learner), checkAudio_->isChecked());
+    const QList<BackupEntry> entries = backupEntries(choice->folder, checkAudio_->isChecked());
     picture1_->setRange(0, qMax(1, static_cast<int>(entries.size())));
     picture1_->setValue(0);
     picture1_->show();
-    const BackupOutcome outcome = writeUserBackup(backupFilePath(*file), entries, [this](int index, int) {
-        picture1_->setValue(index);
-        setWindowTitle(QString::number(index));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    const BackupOutcome outcome =
+        writeUserBackup(backupFilePath(choice->file), entries, [this](int index, int) {
+            picture1_->setValue(index);
+            setWindowTitle(QString::number(index));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     if (outcome.done)
         msgBox(Completed);
     else if (!outcome.failure.isEmpty())

@@ -2,28 +2,21 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
 #include "core/messages/messageboxes.h"
 #include "learners/backup/userbackupfile.h"
-#include "learners/logging.h"
 #include "learners/window/learnerwindowservices.h"
 
 namespace learners {
 
 namespace {
 
-// The files the folder's file list shows: plain, not hidden, directly inside it.
+// The names of the files the folder's file list shows: plain, not hidden, directly inside it.
 QStringList listedFiles(const QString& folder) {
-    QStringList paths;
     const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return paths;
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files))
-        paths.append(info.absoluteFilePath());
-    return paths;
+    return dir.exists() ? dir.entryList(QDir::Files) : QStringList();
 }
 
 QString refusal(BackupProblem problem, const QString& detail) {
@@ -64,30 +57,19 @@ void FormRestore::activate() {
 }
 
 void FormRestore::cmdRestoreClick() {
-    const QString learner = chosenLearner();
-    const std::optional<QString> file = chooseBackupFile(FileChoice::Open);
-    if (!file)
+    const std::optional<Choice> choice = chooseBackupFile(FileChoice::Open);
+    if (!choice)
         return;
-    UserBackupReader reader(*file);
+    UserBackupReader reader(choice->file);
     if (reader.check() != BackupProblem::None) {
         msgBox(refusal(reader.problem(), reader.problemText()));
         reject();
         return;
     }
-    const QString folder = learnerFolder(learner);
-    const QStringList present = listedFiles(folder);
+    const QStringList present = listedFiles(choice->folder);
     const bool deleteFiles =
         !present.isEmpty() && msgBox(DeleteQuestion, core::msgbox::YesNo) == core::msgbox::Yes;
-    QStringList notDeleted;
-    const BackupOutcome outcome = reader.restoreInto(folder, {}, [&] {
-        if (!deleteFiles)
-            return;
-        for (const QString& file : present)
-            if (!QFile::remove(file))
-                notDeleted.append(QFileInfo(file).fileName());
-    });
-    if (!notDeleted.isEmpty())
-        qCWarning(lcLearners) << "restore could not delete" << notDeleted;
+    const BackupOutcome outcome = reader.restoreInto(choice->folder, deleteFiles ? present : QStringList());
     if (outcome.done)
         msgBox(Completed);
     else

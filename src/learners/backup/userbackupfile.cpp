@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <cstdio>
 
+#include "core/learners/folderrestore.h"
 #include "learners/logging.h"
 #include "platform/text/codepages.h"
 #include "platform/text/namematching.h"
@@ -231,19 +231,19 @@ BackupProblem UserBackupReader::check() {
     return problem_;
 }
 
-BackupOutcome UserBackupReader::restoreInto(const QString& learnerFolder, const BackupProgress& progress,
-                                            const std::function<void()>& beforeMove) {
+BackupOutcome UserBackupReader::restoreInto(const QString& learnerFolder, const QStringList& filesToRemove,
+                                            const BackupProgress& progress,
+                                            const std::function<void()>& afterStep) {
     BackupOutcome outcome;
     if (!checked_ || problem_ != BackupProblem::None) {
         outcome.failure = QStringLiteral("The backup was not checked.");
         return outcome;
     }
-    const QFileInfo folderInfo(learnerFolder);
     if (!QDir().mkpath(learnerFolder)) {
         outcome.failure = QStringLiteral("The learner's folder could not be created.");
         return outcome;
     }
-    const QString folder = QFileInfo(learnerFolder).canonicalFilePath();
+    const QString folder = QDir::cleanPath(QFileInfo(learnerFolder).absoluteFilePath());
     const QStringList names = restoredNames(folder, records_);
     for (const QString& name : names) {
         // The character checks keep the name a plain one; a link of that name must not lead out.
@@ -254,42 +254,32 @@ BackupOutcome UserBackupReader::restoreInto(const QString& learnerFolder, const 
             return outcome;
         }
     }
-    QTemporaryDir staging(QFileInfo(folder).absolutePath() + QStringLiteral("/.") + folderInfo.fileName() +
-                          QStringLiteral(".restore-XXXXXX"));
-    if (!staging.isValid()) {
-        outcome.failure = QStringLiteral("No room to restore the backup: %1").arg(staging.errorString());
+    core::FolderRestore restore(folder);
+    restore.afterStep = afterStep;
+    QString error;
+    if (!restore.begin(&error)) {
+        outcome.failure = error;
         return outcome;
     }
     for (int i = 0; i < records_.size(); ++i) {
         const Record& record = records_[i];
-        QFile staged(staging.filePath(names[i]));
-        if (!file_.seek(record.dataOffset) || !staged.open(QIODevice::WriteOnly) ||
-            !copyBytes(file_, staged, record.dataLength) || !staged.flush()) {
-            outcome.failure =
-                QStringLiteral("The file %1 could not be written: %2").arg(names[i], staged.errorString());
+        const auto copyRecord = [this, &record](QFileDevice& staged) {
+            return file_.seek(record.dataOffset) && copyBytes(file_, staged, record.dataLength);
+        };
+        if (!restore.stage(names[i], copyRecord, &error)) {
+            outcome.failure = QStringLiteral("The file %1 could not be written: %2").arg(names[i], error);
             return outcome;
         }
         if (progress)
             progress(i, static_cast<int>(records_.size()));
     }
-    if (beforeMove)
-        beforeMove();
-    // One file per name: a later record of the same name replaced the earlier one above.
-    QStringList moved;
-    for (const QString& name : names) {
-        if (moved.contains(name) || outcome.missed.contains(name))
-            continue;
-        const QByteArray from = QFile::encodeName(staging.filePath(name));
-        const QByteArray to = QFile::encodeName(folder + u'/' + name);
-        if (std::rename(from.constData(), to.constData()) != 0) {
-            outcome.missed.append(name);
-            continue;
-        }
-        moved.append(name);
-    }
-    outcome.files = static_cast<int>(moved.size());
-    outcome.done = outcome.missed.isEmpty();
-    if (!outcome.done)
+    const core::FolderRestore::Result result = restore.commit(filesToRemove);
+    outcome.files = result.moved;
+    outcome.missed = result.missed;
+    outcome.done = result.committed && result.missed.isEmpty();
+    if (!result.committed)
+        outcome.failure = result.failure;
+    else if (!outcome.done)
         outcome.failure =
             QStringLiteral("These files could not be restored: %1").arg(outcome.missed.join(u", "));
     return outcome;

@@ -74,14 +74,17 @@ public:
     QString problemText() const { return problemText_; }
     const QList<Record>& records() const { return records_; }
 
-    // After a successful check: writes every record into a staging folder beside the learner's
-    // folder (created when missing), and only when all were written, runs `beforeMove` (which
-    // may empty the folder) and moves them into place. A failure on the way leaves the folder
-    // as it was. A record whose name matches a file of the folder by the program's name rule
-    // (letter case and the form of yeh and kaf aside, platform/text/namematching.h) writes
-    // over that file.
-    BackupOutcome restoreInto(const QString& learnerFolder, const BackupProgress& progress = {},
-                              const std::function<void()>& beforeMove = {});
+    // After a successful check: restores every record into the learner's folder (made when
+    // missing; not a link), with the files named in `filesToRemove` leaving it, as one act
+    // (core::FolderRestore): a failure before the records are all written leaves the folder as
+    // it was, and a program stopped on the way leaves it whole as it was or whole restored
+    // after the next start. A record whose name matches a file of the folder by the program's
+    // name rule (letter case and the form of yeh and kaf aside, platform/text/namematching.h)
+    // writes over that file. `progress` hears of each record written; `afterStep` runs after
+    // each step that changes the disk.
+    BackupOutcome restoreInto(const QString& learnerFolder, const QStringList& filesToRemove = {},
+                              const BackupProgress& progress = {},
+                              const std::function<void()>& afterStep = {});
 
     // The problem of a record name: empty when it is a plain file name.
     static QString nameProblem(const QByteArray& nameBytes);
