@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(movies::isTaggedLine(line, QString::fromUtf16(movies::kAllRoles)) ==
                    !line.speaker.trimmed().isEmpty());
         if (line.speaker.trimmed().isEmpty() ||
-            line.speaker.trimmed().toUpper() == QStringLiteral("MOVIETITLE") || !representable(line.speaker))
+            line.speaker.trimmed().toUpper() == QStringLiteral("MOVIETITLE") || !allRepresentable)
             continue;
         FUZZ_CHECK(std::any_of(names.begin(), names.end(),
                                [&line](const QString& name) { return movies::isRoleLine(line, name); }));
