@@ -8,7 +8,8 @@
 // Properties: every listed learner is a usable name, listed once, never "default"; each has a
 // folder of its own, directly inside the "Res" folder; the list written back reads as the same
 // list, in the same bytes when written again; a typed name that passes the checks and is not
-// listed yet is read back after the others; deleting a learner removes that folder alone.
+// listed yet is read back after the others, as the list keeps it, which passes the checks
+// too; deleting a learner removes that folder alone.
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -65,11 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(store.readList() == names);
     FUZZ_CHECK(store.writeList(store.readList()) && fuzzing::readFile(listFile) == written);
 
+    // A new learner goes by the name as the list keeps it.
+    const QString stored = LearnerStore::storedName(typed);
     if (LearnerStore::nameProblem(typed).isEmpty() &&
-        !learners::sameLearner(typed, learners::DefaultLearner) &&
-        learners::indexOfLearner(names, typed) < 0) {
-        FUZZ_CHECK(store.writeList(names + QStringList{typed}));
-        FUZZ_CHECK(store.readList() == names + QStringList{typed.trimmed()});
+        !learners::sameLearner(stored, learners::DefaultLearner) &&
+        learners::indexOfLearner(names, stored) < 0) {
+        FUZZ_CHECK(LearnerStore::nameProblem(stored).isEmpty() && LearnerStore::storedName(stored) == stored);
+        FUZZ_CHECK(store.writeList(names + QStringList{stored}));
+        FUZZ_CHECK(store.readList() == names + QStringList{stored});
         FUZZ_CHECK(store.writeList(names));
     }
 
