@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 4; ++i)
         from.append(char(parts.byte()));
     const qint32 audioFrom = qFromLittleEndian<qint32>(from.constData());
-    const QString soundFile = QString::fromUtf8(parts.next());
+    // The model's name comes from a page object's field or a film's path, never with a NUL.
+    const QString soundFile = QString::fromUtf8(parts.next()).remove(QChar(0));
     const QByteArray scores = parts.next().left(MostStores);
     const QByteArray scoreFile = parts.rest();
 
