@@ -1,8 +1,11 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 # Warnings for our own code only; Qt and system headers come in as system includes.
+# A class declared `struct` elsewhere (or the reverse) is an error in clang's fuzzing build,
+# where that warning is on by default; GCC warns of it only when asked (-Wmismatched-tags), so
+# the normal build asks and such a slip shows there first.
 function(cp_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wmismatched-tags>)
   if(COURSEPLAYER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileInfo>
 
 #include "learnersfixture.h"
@@ -111,6 +112,37 @@ TEST_F(LearnerAccountsTest, ANewAccountIsListedAtOnceWithItsPasswordAndProgressF
     EXPECT_EQ(core::appState().currentUser, QStringLiteral("Bob"));
     EXPECT_EQ(accounts->select(0, ""), LearnerMessage()) << "default needs no password";
     EXPECT_EQ(accounts->select(-1, ""), numbered(LearnerAccounts::SelectALearner));
+}
+
+// The list file holds names in Windows-1256, which writes Persian and Arabic-Indic digits as
+// ASCII digits and the Arabic yeh as the Persian one. A new learner goes by that name from the
+// start: its folder, its password and its entry still agree once the list is read again, and a
+// name the list would write as an existing learner's is that learner. ("٥" is the fuzzer's.)
+TEST_F(LearnerAccountsTest, ANewLearnerGoesByTheNameTheListKeeps) {
+    const struct {
+        const char16_t* typed;
+        const char16_t* kept;
+    } cases[] = {
+        {u"\u0665", u"5"},
+        {u"Sara\u06F2", u"Sara2"},
+        {u" \u0639\u0644\u064A ", u"\u0639\u0644\u06CC"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        const QString kept = QString::fromUtf16(c.kept);
+        SCOPED_TRACE(kept.toStdString());
+        writeList("");
+        accounts->load();
+        EXPECT_EQ(accounts->createAccount(typed, "pw", "pw"), LearnerMessage());
+        EXPECT_EQ(accounts->createAccount(kept, "pw", "pw"), text(LearnerAccounts::ChooseAnotherName));
+        EXPECT_EQ(accounts->add(typed), numbered(LearnerAccounts::NameExists));
+        accounts->load();
+        EXPECT_EQ(accounts->entries(), (QStringList{"default", kept}));
+        EXPECT_TRUE(QFileInfo(res(kept)).isDir());
+        EXPECT_EQ(accounts->select(1, "pw"), LearnerMessage());
+        EXPECT_EQ(core::appState().currentUser, kept);
+        ASSERT_TRUE(QDir(res(kept)).removeRecursively());
+    }
 }
 
 TEST_F(LearnerAccountsTest, AnExistingFolderIsKeptAsItIs) {

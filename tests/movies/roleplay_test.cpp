@@ -134,17 +134,28 @@ TEST(RolePlayObjectFieldsTest, RefusedEntriesLeaveTheObjectUnchanged) {
         const char* personaj;
         const char* names;
         bool refused;
+        const char* sound = "Talk.wav";
     } cases[] = {
-        {"1", "Ann,Bob", false}, {" 2 ", "Ann", false}, {"", "Ann", true},
-        {"two", "Ann", true},    {"1.5", "Ann", true},  {"1", "Анна", true},  // no Windows-1256 letters
+        {"1", "Ann,Bob", false},
+        {" 2 ", "Ann", false},
+        {"", "Ann", true},
+        {"two", "Ann", true},
+        {"1.5", "Ann", true},
+        {"1", "Анна", true},  // no Windows-1256 letters
+        // The sound part ends at the first ":": this one would read back as "Dialog.wa" with
+        // the names ":Man,Woman,".
+        {"1", "Man,Woman", true, "Dialog.wa:"},
+        {"1", "Man,Woman", true, "C:\\Course\\X.wav"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.personaj);
+        SCOPED_TRACE(c.sound);
         PageObject object = rolePlayObject(QStringLiteral("RolePlay"), 0);
         const PageObject before = object;
         RolePlayObjectFields fields = readRolePlayObjectFields(object);
         fields.personajNumber = QString::fromLatin1(c.personaj);
         fields.names = QString::fromUtf8(c.names);
+        fields.soundFile = QString::fromLatin1(c.sound);
         const std::optional<QString> refused = writeRolePlayObjectFields(fields, object);
         EXPECT_EQ(refused.has_value(), c.refused);
         if (c.refused) {

@@ -60,18 +60,19 @@ LearnerMessage LearnerAccounts::newNameProblem(const QString& name, const Learne
     if (const QString problem = LearnerStore::nameProblem(name); !problem.isEmpty())
         return {0, problem};
     // Folders are found without regard to case, so two learners whose names differ only in
-    // case would share one folder of files.
-    if (indexOfLearner(entries_, name) >= 0)
+    // case would share one folder of files; so would two that differ only in what the list
+    // file writes alike.
+    if (indexOfLearner(entries_, LearnerStore::storedName(name)) >= 0)
         return whenListed;
     return {};
 }
 
 LearnerMessage LearnerAccounts::add(const QString& typed) {
-    const QString name = typed.trimmed();
-    if (name.isEmpty() || name.toUpper() == Placeholder.toUpper())
+    if (typed.trimmed().isEmpty() || typed.trimmed().toUpper() == Placeholder.toUpper())
         return {EnterAName, {}};
-    if (LearnerMessage problem = newNameProblem(name, {NameExists, {}}); !problem.isEmpty())
+    if (LearnerMessage problem = newNameProblem(typed.trimmed(), {NameExists, {}}); !problem.isEmpty())
         return problem;
+    const QString name = LearnerStore::storedName(typed);
     QString error;
     if (!store_.createLearnerFolder(name, &error))
         return {0, error};
@@ -104,9 +105,10 @@ LearnerMessage LearnerAccounts::createAccount(const QString& typedName, const QS
     createdIndex_ = -1;
     if (password != confirmation)
         return {0, PasswordsDiffer};
-    const QString name = typedName.trimmed();
-    if (LearnerMessage problem = newNameProblem(name, {0, ChooseAnotherName}); !problem.isEmpty())
+    if (LearnerMessage problem = newNameProblem(typedName.trimmed(), {0, ChooseAnotherName});
+        !problem.isEmpty())
         return problem;
+    const QString name = LearnerStore::storedName(typedName);
     if (!settings_.setLearnerPassword(core::appState().edition.editionId, name, password))
         return {0, QStringLiteral("The password of the new learner could not be stored.")};
 

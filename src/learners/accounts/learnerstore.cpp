@@ -65,6 +65,10 @@ QString LearnerStore::nameProblem(const QString& name) {
     return {};
 }
 
+QString LearnerStore::storedName(const QString& name) {
+    return platform::decodeText(platform::encodeText(name.trimmed(), kListCodePage), kListCodePage);
+}
+
 QStringList LearnerStore::readList() const {
     QFile file(listFilePath());
     if (!file.exists())

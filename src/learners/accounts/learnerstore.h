@@ -39,6 +39,11 @@ public:
 
     // Why the name cannot be a learner: the message to show, or empty for a usable name.
     static QString nameProblem(const QString& name);
+    // The name as the list file keeps it and reads it back: trimmed, each character as
+    // Windows-1256 writes it (Persian and Arabic-Indic digits as ASCII digits, the Arabic yeh
+    // as the Persian one). A new learner's folder, password and list entry all go by this
+    // name, so that they still agree once the list was read again.
+    static QString storedName(const QString& name);
 
     // The stored learners in file order, trimmed. A missing file is an empty list; lines that
     // are empty, "default", not a usable name, or the same learner as an earlier line are left

@@ -43,6 +43,9 @@ std::optional<QString> writeRolePlayObjectFields(const RolePlayObjectFields& fie
     const qint32 personaj = fields.personajNumber.trimmed().toInt(&whole);
     if (!whole)
         return QStringLiteral("The personaj number must be a whole number.");
+    // The definition's sound part ends at its first ":".
+    if (fields.soundFile.contains(u':'))
+        return QStringLiteral("The wave file name cannot hold \":\".");
     const QString text = formatRolePlayDefinition(fields.soundFile, fields.names);
     if (std::optional<QString> refused =
             fieldTextRefusal(QStringLiteral("role-play definition"), text, coursedata::PageObjectTextWidth))

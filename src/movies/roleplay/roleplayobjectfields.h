@@ -30,9 +30,9 @@ struct RolePlayObjectFields {
 RolePlayObjectFields readRolePlayObjectFields(const coursedata::PageObject& object);
 
 // "Ok": Text = sound ":" names with a final ",", the icon's names, BackColor, Color and the
-// kind (no kind chosen, -1, stores 0). A personaj number that is no whole number, or a text
-// that does not fit its field, is refused with the message to show; the object is then left
-// unchanged.
+// kind (no kind chosen, -1, stores 0). A personaj number that is no whole number, a sound file
+// name holding ":" (where the definition's sound part ends), or a text that does not fit its
+// field, is refused with the message to show; the object is then left unchanged.
 std::optional<QString> writeRolePlayObjectFields(const RolePlayObjectFields& fields,
                                                  coursedata::PageObject& object);
 

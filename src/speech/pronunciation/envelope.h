@@ -55,7 +55,7 @@ struct Envelope {
 Envelope makeGraph2(const QString& waveFile, QSize scale);
 // The same over a sound already read (the window reads each sound once for its envelope and
 // its chart windows).
-struct PcmSound;
+class PcmSound;
 Envelope envelopeOf(const PcmSound& sound, QSize scale);
 
 // Draws the lines in `colour` (anti-aliased) on `picture`.

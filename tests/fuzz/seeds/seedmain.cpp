@@ -33,6 +33,15 @@ int main(int argc, char** argv) {
         {"ini", iniSeeds},
         {"registry", [&] { return registrySeeds(scratch.path()); }},
         {"progress", progressSeeds},
+        {"progressexport", progressExportSeeds},
+        {"backup", [&] { return backupSeeds(scratch.path()); }},
+        {"learnerlist", learnerListSeeds},
+        {"settings", [&] { return settingsSeeds(scratch.path()); }},
+        {"scorefile", [&] { return scoreFileSeeds(scratch.path()); }},
+        {"grammar", grammarSeeds},
+        {"voicecommands", voiceCommandSeeds},
+        {"roleplay", rolePlaySeeds},
+        {"roletags", roleTagSeeds},
     };
     for (const auto& [name, seeds] : harnesses) {
         const QString target = folder + u'/' + QString::fromLatin1(name);

@@ -29,5 +29,16 @@ Seeds bookmarkSeeds();
 Seeds iniSeeds();
 Seeds registrySeeds(const QString& scratchFolder);
 Seeds progressSeeds();
+Seeds progressExportSeeds();
+Seeds backupSeeds(const QString& scratchFolder);
+Seeds learnerListSeeds();
+Seeds settingsSeeds(const QString& scratchFolder);
+
+// The speech windows' and the role plays' inputs.
+Seeds scoreFileSeeds(const QString& scratchFolder);
+Seeds grammarSeeds();
+Seeds voiceCommandSeeds();
+Seeds rolePlaySeeds();
+Seeds roleTagSeeds();
 
 }  // namespace fuzzseeds

@@ -123,4 +123,15 @@ Seeds progressSeeds() {
     };
 }
 
+Seeds progressExportSeeds() {
+    const QByteArray book = bookXml("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    return {
+        {QStringLiteral("new-details"),
+         QByteArray(1, '\0') +
+             joinParts({"sara", "Sara", "Karimi", "0212345678", "", "sara@example.com", book})},
+        {QStringLiteral("product-line-refused-email"),
+         QByteArray(1, '\1') + joinParts({"mina", "Mina", "R", "", "0912", "@bad", book})},
+    };
+}
+
 }  // namespace fuzzseeds
