@@ -91,18 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QMap<QString, QByteArray> restored = recordsOf(backupPath, reader.records());
 
     const bool removeFirst = flags & 1;
-    bool moving = false;
-    const learners::BackupOutcome outcome = reader.restoreInto(folder, {}, [&] {
-        moving = true;
-        if (removeFirst)
-            for (const QString& name : before.keys())
-                QFile::remove(folder + u'/' + name);
-    });
+    const QStringList toRemove = removeFirst ? QStringList(before.keys()) : QStringList();
+    const learners::BackupOutcome outcome = reader.restoreInto(folder, toRemove);
     FUZZ_CHECK(QDir(res).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) ==
                QStringList{QStringLiteral("learner")});
     if (!outcome.done) {
         FUZZ_CHECK(!outcome.failure.isEmpty());
-        if (!moving)
+        // Only files that could not be moved in, after the point of no return, leave a change.
+        if (outcome.missed.isEmpty())
             FUZZ_CHECK(filesOf(folder) == before);
         return 0;
     }
