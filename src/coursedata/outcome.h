@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QStringList>
 
 namespace coursedata {
@@ -10,6 +11,9 @@ namespace coursedata {
 struct Outcome {
     bool ok = true;
     QStringList messages;
+    // When a file could not be written: what was not saved and where, with the reason. The
+    // caller tells the user so in the program's own message box; empty when nothing failed.
+    QString notSaved{};
 
     explicit operator bool() const { return ok; }
 };

@@ -3,6 +3,7 @@
 #include "core/settings/passwordhash.h"
 #include "corefixture.h"
 #include "platform/ini/inifile.h"
+#include "support/refusingdisk.h"
 
 using core::appState;
 
@@ -123,6 +124,37 @@ TEST_F(SettingsStores, LearnerPasswordsAreStoredHashed) {
     EXPECT_TRUE(settings->checkLearnerPassword(1, QStringLiteral("Sara  "), QStringLiteral("secret")));
     EXPECT_FALSE(settings->checkLearnerPassword(1, QStringLiteral("Sara"), QStringLiteral("Secret")));
     EXPECT_TRUE(settings->hasLearnerPassword(1, QStringLiteral("Sara")));
+}
+
+// On a disk that refuses writes a change of the settings fails and says so, and the store keeps
+// every value it held, the password hashes among them, in either of its forms.
+TEST_F(SettingsStores, ARefusingDiskKeepsTheStoreWhole) {
+    for (const bool iniMode : {false, true}) {
+        for (const auto way : testsupport::RefusingDisk::Ways) {
+            testsupport::RefusingDisk disk;
+            const QString storeName = iniMode ? QStringLiteral("Portable.ini") : QStringLiteral("user.reg");
+            appState().modes.iniMode = iniMode;
+            appState().modes.iniFileName = disk.filePath(storeName);
+            platform::Registry registryOnDisk(disk.filePath(QStringLiteral("user.reg")),
+                                              disk.filePath(QStringLiteral("machine.reg")));
+            core::RegistryAccess accessOnDisk(registryOnDisk);
+            core::SettingsStores stores(accessOnDisk);
+            for (int i = 0; i < 20; ++i)
+                ASSERT_TRUE(stores.setEditionSetting(1, QStringLiteral("Value%1").arg(i), QStringLiteral("text %1").arg(i)));
+            ASSERT_TRUE(stores.setLearnerPassword(1, QStringLiteral("Sara"), QStringLiteral("secret")));
+            const QByteArray before = disk.readFile(storeName);
+            if (!disk.refuse(way))
+                continue;
+            SCOPED_TRACE(testing::Message() << storeName.toStdString() << " on " << disk.how().toStdString());
+            EXPECT_FALSE(stores.setEditionSetting(1, QStringLiteral("Value0"), QStringLiteral("changed")));
+            EXPECT_FALSE(stores.setLearnerPassword(1, QStringLiteral("Ali"), QStringLiteral("other")));
+            EXPECT_FALSE(stores.setLearnerPassword(1, QStringLiteral("Sara"), QStringLiteral("changed")));
+            EXPECT_EQ(disk.readFile(storeName), before);
+            EXPECT_EQ(disk.fileNames(), QStringList{storeName});
+            EXPECT_TRUE(stores.checkLearnerPassword(1, QStringLiteral("Sara"), QStringLiteral("secret")));
+            EXPECT_EQ(stores.getEditionSetting(1, QStringLiteral("Value19")), QStringLiteral("text 19"));
+        }
+    }
 }
 
 TEST_F(SettingsStores, ClearTextPasswordIsAcceptedOnceAndReplacedByItsHash) {

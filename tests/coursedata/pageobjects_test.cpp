@@ -1,6 +1,7 @@
 // Page object records, the page's object files and the per-type defaults.
 #include <QDir>
 #include <functional>
+#include <map>
 
 #include "coursedata/archives/packers.h"
 #include "coursedata/pageobjects/defaultpropvalues.h"
@@ -10,6 +11,7 @@
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "coursedatafixture.h"
 #include "platform/records/recordreader.h"
+#include "support/refusingdisk.h"
 
 using namespace coursedata;
 
@@ -360,6 +362,36 @@ TEST_F(PageObjectFilesTest, AReadOnlyAuthoredFileIsNeverOverwritten) {
         const QStringList told{QStringLiteral("File Is Readonly and can't be save!")};
         EXPECT_EQ(saved.messages, ticked ? QStringList() : told);
         EXPECT_EQ(seedsOf(*readPageObjectFile(con)), (QList<int>{1}));
+    }
+}
+
+// On a disk that refuses writes the save of a page says it failed and leaves each of the page's
+// files (the author's and the learner's) as it was, with no copy beside it.
+TEST_F(PageObjectFilesTest, ARefusingDiskKeepsThePageFilesWhole) {
+    core::appState().modes.designMode = true;
+    const QString con = QStringLiteral("disc/123.tzh/UNI/AA1U01L01.Con");
+    const QString var = QStringLiteral("program/Res/default/AA1U01L01.var");
+    const QString cav = QStringLiteral("program/Res/default/AA1U01L01.Cav");
+    for (const auto way : testsupport::RefusingDisk::Ways) {
+        testsupport::RefusingDisk disk;
+        core::appState().paths.dataRoot = disk.folderText() + QStringLiteral("disc/");
+        core::appState().paths.programFolder = disk.folderText() + QStringLiteral("program/");
+        writeObjects(disk.filePath(con), {object(1, 2, 1), object(1, 16, 2)});
+        writeObjects(disk.filePath(var), {object(2, 3, 3)});
+        writeObjects(disk.filePath(cav), {object(4, 18, 4)});
+        const std::map<QString, QByteArray> before = {
+            {con, disk.readFile(con)}, {var, disk.readFile(var)}, {cav, disk.readFile(cav)}};
+        if (!disk.refuse(way))
+            continue;
+        SCOPED_TRACE(disk.how().toStdString());
+        PageObjectFiles files(*paths);
+        const PageObjectList changed{object(1, 2, 11), object(2, 3, 12), object(2, 4, 13), object(4, 18, 14)};
+        EXPECT_FALSE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, changed).ok);
+        for (const auto& [name, bytes] : before)
+            EXPECT_EQ(disk.readFile(name), bytes) << name.toStdString();
+        EXPECT_EQ(disk.fileNames(QStringLiteral("disc/123.tzh/UNI")), QStringList{QStringLiteral("AA1U01L01.Con")});
+        EXPECT_EQ(disk.fileNames(QStringLiteral("program/Res/default")),
+                  (QStringList{QStringLiteral("AA1U01L01.Cav"), QStringLiteral("AA1U01L01.var")}));
     }
 }
 

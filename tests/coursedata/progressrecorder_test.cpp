@@ -1,6 +1,8 @@
 #include <QFile>
+#include <functional>
 
 #include "progressfixture.h"
+#include "support/refusingdisk.h"
 
 using namespace coursedata;
 
@@ -121,6 +123,54 @@ TEST(ProgressNumbers, LeadingNumber) {
     EXPECT_EQ(leadingNumber(QString()), 0.0);
     EXPECT_EQ(leadingNumber(QStringLiteral("x")), 0.0);
     EXPECT_EQ(leadingNumber(QStringLiteral("2.5")), 2.5);
+}
+
+
+// On a disk that refuses writes every recording operation fails and says so: the learner is
+// told that the progress was not saved, naming the file; the progress file and its backup copy
+// stay whole. (Each load refreshes the backup copy first, so that is the file named.)
+TEST_F(ProgressRecorderTest, ARefusingDiskKeepsTheProgressAndItsBackupWhole) {
+    makeRelvano();
+    const QByteArray progress = sampleBookXml();
+    const QByteArray backup = progress + "<!-- the backup of an earlier load -->\n";
+    const struct {
+        const char* name;
+        std::function<Outcome(const ProgressRecorder&)> record;
+    } operations[] = {
+        {"exercise scores", [](const ProgressRecorder& r) { return r.saveExerciseScores({{"<L2><Exercise2>", 3, 1, 2}}); }},
+        {"reset", [](const ProgressRecorder& r) { return r.resetExerciseScores({QStringLiteral("<L2><Exercise2>")}); }},
+        {"sound played", [](const ProgressRecorder& r) { return r.markSoundPlayed(QStringLiteral("clip.wav")); }},
+        {"listened time", [](const ProgressRecorder& r) { return r.addListenedTime(QStringLiteral("clip.wav"), 500); }},
+    };
+    for (const auto way : testsupport::RefusingDisk::Ways) {
+        testsupport::RefusingDisk disk;
+        core::appState().paths.programFolder = disk.folderText();
+        disk.writeFile(QString::fromLatin1(kFile), progress);
+        disk.writeFile(QString::fromLatin1(kBackup), backup);
+        if (!disk.refuse(way))
+            continue;
+        SCOPED_TRACE(disk.how().toStdString());
+        for (const auto& operation : operations) {
+            SCOPED_TRACE(operation.name);
+            const Outcome outcome = operation.record(*recorder);
+            EXPECT_FALSE(outcome.ok);
+            EXPECT_TRUE(outcome.notSaved.startsWith(QStringLiteral("Your progress could not be saved.")))
+                << outcome.notSaved.toStdString();
+            EXPECT_TRUE(outcome.notSaved.contains(disk.filePath(QString::fromLatin1(kBackup))))
+                << outcome.notSaved.toStdString();
+            EXPECT_EQ(disk.readFile(QString::fromLatin1(kFile)), progress);
+            EXPECT_EQ(disk.readFile(QString::fromLatin1(kBackup)), backup);
+        }
+        // The progress file's own save says the same of it.
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(progress));
+        QString notSaved;
+        EXPECT_FALSE(file->saveXMLFile(document, QStringLiteral("Book1.xml"), &notSaved));
+        EXPECT_TRUE(notSaved.contains(disk.filePath(QString::fromLatin1(kFile)))) << notSaved.toStdString();
+        EXPECT_EQ(disk.readFile(QString::fromLatin1(kFile)), progress);
+        EXPECT_EQ(disk.fileNames(QStringLiteral("Res/default")),
+                  (QStringList{QStringLiteral("Book1.xml"), QStringLiteral("Book1_Back.xml")}));
+    }
 }
 
 }  // namespace

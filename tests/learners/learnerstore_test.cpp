@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "learnersfixture.h"
+#include "support/refusingdisk.h"
 
 using learners::LearnerStore;
 
@@ -50,6 +51,28 @@ TEST_F(LearnerStoreTest, AListThatCannotBeWrittenSaysWhyAndStaysAsItWas) {
     EXPECT_FALSE(store->writeList({QStringLiteral("Bob")}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(listBytes(), QByteArray("Sara\r\n"));
+}
+
+// On a disk that refuses writes the list keeps every learner it held and the store says why.
+TEST_F(LearnerStoreTest, ARefusingDiskKeepsTheListWhole) {
+    QStringList learners;
+    for (int i = 1; i <= 30; ++i)
+        learners.append(QStringLiteral("Learner%1").arg(i));
+    for (const auto way : testsupport::RefusingDisk::Ways) {
+        testsupport::RefusingDisk disk;
+        core::appState().paths.programFolder = disk.folderText() + QStringLiteral("prog/");
+        ASSERT_TRUE(store->writeList(learners));
+        const QByteArray before = disk.readFile(QStringLiteral("prog/Res/Users.inf"));
+        if (!disk.refuse(way))
+            continue;
+        SCOPED_TRACE(disk.how().toStdString());
+        QString error;
+        EXPECT_FALSE(store->writeList(learners.mid(1), &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(disk.readFile(QStringLiteral("prog/Res/Users.inf")), before);
+        EXPECT_EQ(store->readList(), learners);
+        EXPECT_EQ(disk.fileNames(QStringLiteral("prog/Res")), QStringList{QStringLiteral("Users.inf")});
+    }
 }
 
 TEST_F(LearnerStoreTest, NamesACodePageCannotHoldAreRefused) {

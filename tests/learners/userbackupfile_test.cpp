@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "support/refusingdisk.h"
+
 using namespace learners;
 
 namespace {
@@ -71,6 +73,30 @@ TEST_F(UserBackupTest, ABackupReplacesAnOlderOneAndLeavesNoTemporaryFileBehind) 
     names.sort();
     EXPECT_EQ(names, (QStringList{"Res", "b.ndf"}));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("b.ndf"))).permissions() & QFile::ReadOther);
+}
+
+// A backup onto a disk that refuses writes fails and says so; an older backup of the name stays
+// whole and nothing else is left there.
+TEST_F(UserBackupTest, ARefusingDiskKeepsAnOlderBackupWhole) {
+    write(QStringLiteral("Res/bob/a.xml"), QByteArray(3000, 'a'));
+    write(QStringLiteral("Res/bob/Rec1.wav"), QByteArray(200 * 1024, 'w'));
+    const QByteArray older = record("a.xml", "an older backup");
+    // Without the sound the records stay in the file's write buffer until the flush.
+    for (const bool withSounds : {false, true}) {
+        const QList<BackupEntry> entries = backupEntries(path(QStringLiteral("Res/bob")), withSounds);
+        for (const auto way : testsupport::RefusingDisk::Ways) {
+            testsupport::RefusingDisk disk;
+            disk.writeFile(QStringLiteral("bob.ndf"), older);
+            if (!disk.refuse(way))
+                continue;
+            SCOPED_TRACE(testing::Message() << disk.how().toStdString() << (withSounds ? " with sounds" : ""));
+            const BackupOutcome outcome = writeUserBackup(disk.filePath(QStringLiteral("bob.ndf")), entries);
+            EXPECT_FALSE(outcome.done);
+            EXPECT_FALSE(outcome.failure.isEmpty());
+            EXPECT_EQ(disk.readFile(QStringLiteral("bob.ndf")), older);
+            EXPECT_EQ(disk.fileNames(), QStringList{QStringLiteral("bob.ndf")});
+        }
+    }
 }
 
 TEST_F(UserBackupTest, ListingLeavesOutEmptyHiddenAndWithoutAudioTheWaveFiles) {

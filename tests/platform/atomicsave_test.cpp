@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "platform/files/atomicsave.h"
+#include "support/refusingdisk.h"
 #include "support/tempworkspace.h"
 
 using platform::FileAccess;
@@ -101,6 +102,43 @@ TEST(AtomicSave, FailsWithAReasonWhereNoFileCanBe) {
     }
     EXPECT_EQ(ws.readFile(QStringLiteral("plain")), "keep");
     EXPECT_TRUE(QFileInfo(ws.filePath(QStringLiteral("folder"))).isDir());
+}
+
+// On a disk that refuses writes the save reports the failure, the old file stays whole and no
+// temporary copy is left. Below the file's write buffer (16 KB) the refusal shows only at the
+// flush; above it, at the write itself.
+TEST(AtomicSave, ARefusingDiskKeepsTheOldFileWhole) {
+    const QByteArray old(5000, 'o');
+    const struct {
+        const char* name;
+        qsizetype newSize;
+    } saves[] = {
+        {"small.dat", 100},
+        {"under-buffer.dat", 15000},
+        {"over-buffer.dat", 20000},
+        {"larger-than-the-disk.dat", 4 * 1024 * 1024},
+    };
+    for (const auto way : testsupport::RefusingDisk::Ways) {
+        testsupport::RefusingDisk disk;
+        for (const auto& save : saves)
+            disk.writeFile(QString::fromLatin1(save.name), old);
+        if (!disk.refuse(way))
+            continue;
+        SCOPED_TRACE(disk.how().toStdString());
+        for (const auto& save : saves) {
+            SCOPED_TRACE(save.name);
+            QString error;
+            EXPECT_FALSE(saveFileAtomically(disk.filePath(QString::fromLatin1(save.name)),
+                                            QByteArray(save.newSize, 'n'), FileAccess::Shared, &error));
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_EQ(disk.readFile(QString::fromLatin1(save.name)), old);
+        }
+        QStringList names;
+        for (const auto& save : saves)
+            names.append(QString::fromLatin1(save.name));
+        names.sort();
+        EXPECT_EQ(disk.fileNames(), names);
+    }
 }
 
 TEST(AtomicSave, ReadForChangeTellsAMissingFileFromAnUnreadableOne) {

@@ -209,6 +209,33 @@ TEST_F(PageAnswersTest, AnAnswerTooLongForItsRecordIsRefusedAsItIsTyped) {
     EXPECT_EQ(cavRecords()[0].text, full);
 }
 
+// Scores that cannot be saved are told once, in the program's box, with the file that could not
+// be written; the progress file stays as it was.
+TEST_F(PageAnswersTest, ScoresThatCannotBeSavedAreToldOnce) {
+    // Each load of the progress refreshes its backup copy first: a folder stands in its place.
+    const QString backup = QFileInfo(progressPath).absolutePath() + QStringLiteral("/Book1_Back.xml");
+    ASSERT_TRUE(QDir().mkpath(backup));
+    const auto progressBytes = [this] {
+        QFile progress(progressPath);
+        return progress.open(QIODevice::ReadOnly) ? progress.readAll() : QByteArray();
+    };
+    const QByteArray before = progressBytes();
+    openExercisePage();
+    clickPage({50, 35});
+    QTest::keyClicks(c().textBox, QStringLiteral("hello world"));
+    QTest::keyClick(c().textBox, Qt::Key_Return);
+    messages.shown.clear();
+
+    QTest::mouseClick(c().checkCorrectAnswer, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(c().checkCorrectAnswer->isButtonDown());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Your progress could not be saved.")));
+    EXPECT_TRUE(messages.shown[0].text.contains(backup)) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(progressEntry(QStringLiteral("<Ex1>")), QStringLiteral("0,0,0"));
+    EXPECT_EQ(progressBytes(), before);
+}
+
 // The letters of a text on a plain back colour: every pixel of `area` that differs clearly from
 // the area's bottom-right pixel (the back colour), as a rectangle relative to the area.
 QRect letters(const QImage& image, const QRect& area) {

@@ -216,6 +216,18 @@ protected:
     QString learnerFile(const QString& name) {
         return workspace.filePath(QStringLiteral("program/Res/default/") + name);
     }
+    // A product-line pack, which keeps a progress store, and the learner's progress file with
+    // the audio entry of the dialogue's sound; returns the file's bytes.
+    QByteArray writeDialogueProgress() {
+        testsupport::setEdition(10, 6);
+        testsupport::setProgressBook(QStringLiteral("Book1.xml"), QStringLiteral("<CorVelleBook1XmlFileVer1.0>"));
+        const QByteArray progress =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CorVelleBook1XmlFileVer1.0>\n"
+            "  <UnitAA><L1><Audio1>Dialog1.wav,False,0,3000</Audio1></L1></UnitAA>\n"
+            "</CorVelleBook1XmlFileVer1.0>\n";
+        workspace.writeFile(QStringLiteral("program/Res/default/Book1.xml"), progress);
+        return progress;
+    }
 
     // The learner says a line: recorded from the sound server's input for the line's length
     // into the recording the sentence window was given, from a 44.1 kHz template.
@@ -642,13 +654,7 @@ TEST_F(PageAudioTest, WithTheMediaPlayerALineStopsAtItsEndLitAndStopEndsARolePla
 
 TEST_F(PageAudioTest, ListenedTimeIsRecordedForLearnersAndNotInDesignMode) {
     core::AppState& s = core::appState();
-    testsupport::setEdition(10, 6);  // a product-line pack keeps a progress store
-    testsupport::setProgressBook(QStringLiteral("Book1.xml"), QStringLiteral("<CorVelleBook1XmlFileVer1.0>"));
-    const QByteArray progress =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CorVelleBook1XmlFileVer1.0>\n"
-        "  <UnitAA><L1><Audio1>Dialog1.wav,False,0,3000</Audio1></L1></UnitAA>\n"
-        "</CorVelleBook1XmlFileVer1.0>\n";
-    workspace.writeFile(QStringLiteral("program/Res/default/Book1.xml"), progress);
+    const QByteArray progress = writeDialogueProgress();
     buildDialoguePage();
     workspace.writeFile(QStringLiteral("disc/123.tzh/D0/Dialog1.wav"),
                         testsupport::toneWav(kToneFormat, 3000));
@@ -683,6 +689,28 @@ TEST_F(PageAudioTest, ListenedTimeIsRecordedForLearnersAndNotInDesignMode) {
     const int listened = saved.mid(at).section(u',', 2, 2).toInt();
     EXPECT_GE(listened, seen - 1000);
     EXPECT_LE(listened, 900);
+}
+
+// A progress file that cannot be written is told once, in the program's box, however many of
+// the sounds after it fail to be recorded alike; the file stays as it was.
+TEST_F(PageAudioTest, AProgressThatCannotBeSavedIsToldOnce) {
+    const QByteArray progress = writeDialogueProgress();
+    // Each load of the progress refreshes its backup copy first: a folder stands in its place.
+    const QString backup = workspace.makeFolder(QStringLiteral("program/Res/default/Book1_Back.xml"));
+    buildDialoguePage();
+    workspace.writeFile(QStringLiteral("disc/123.tzh/D0/Dialog1.wav"), testsupport::toneWav(kToneFormat, 3000));
+    open();
+    messages.shown.clear();
+
+    for (int play = 0; play < 3; ++play) {
+        click(1);
+        ASSERT_TRUE(waitFor([&] { return mmControl1().mode() == mci::ModeStopped; }));
+        ASSERT_TRUE(waitFor([&] { return state().playStartPosition == 0; }));  // the end is handled
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    EXPECT_TRUE(messages.shown[0].text.contains(backup)) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(workspace.readFile(QStringLiteral("program/Res/default/Book1.xml")), progress);
 }
 
 // The page's role play and the script-line menu with the real sentence window, whose

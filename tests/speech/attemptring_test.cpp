@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include "support/refusingdisk.h"
 #include "support/tempworkspace.h"
 
 namespace speech {
@@ -158,6 +159,41 @@ TEST_F(AttemptRingTest, NoPendingRecordingKeepsTheOldest) {
     EXPECT_EQ(attempt(r, 1), QByteArray("take 10"));
     EXPECT_EQ(scoreFile(r), records({1, 10, 20, 30, 40, 50}));
     EXPECT_EQ(r.nextAttemptSlot(), 1);
+}
+
+// On a disk that refuses writes storing an attempt says what could not be saved and where; the
+// score file stays whole. Before the ring is full the attempt still counts for the window (the
+// next score file written holds it); once it is full, an attempt that cannot take the oldest
+// one's place changes nothing. (On a full disk the newest recording does take the oldest one's
+// place, and that frees the room the score file needs.)
+TEST_F(AttemptRingTest, ARefusingDiskKeepsTheScoreFileAndSaysWhere) {
+    using Way = testsupport::RefusingDisk::Way;
+    const struct {
+        Way way;
+        bool fullRing;
+    } cases[] = {{Way::Full, false}, {Way::ReadOnly, false}, {Way::ReadOnly, true}};
+    for (const auto& c : cases) {
+        testsupport::RefusingDisk disk;
+        AttemptRing r = *AttemptRing::open(disk.folderText(), QStringLiteral("Dialog123.wav"), 750);
+        r.load();
+        for (int score : c.fullRing ? std::vector<int>{10, 20, 30, 40, 50} : std::vector<int>{10, 20}) {
+            record(r, "take " + QByteArray::number(score));
+            ASSERT_TRUE(r.store(score));
+        }
+        record(r, "the newest take");  // the recogniser wrote it before the disk refused
+        const QByteArray before = scoreFile(r);
+        const int count = r.attemptCount();
+        if (!disk.refuse(c.way))
+            continue;
+        SCOPED_TRACE(testing::Message() << disk.how().toStdString() << (c.fullRing ? " on a full ring" : ""));
+        const AttemptSaved saved = r.store(90);
+        EXPECT_FALSE(saved);
+        const QString named = c.fullRing ? r.attemptName(1) : r.scoreFileName();
+        EXPECT_TRUE(saved.failure.contains(named)) << saved.failure.toStdString();
+        EXPECT_EQ(scoreFile(r), before);
+        EXPECT_EQ(r.attemptCount(), c.fullRing ? count : count + 1);
+        EXPECT_EQ(attempt(r, 1), QByteArray("take 10"));
+    }
 }
 
 TEST_F(AttemptRingTest, TwoSentencesOfOneSoundKeepSeparateRings) {

@@ -16,6 +16,7 @@
 #include "speech/pronunciation/formsentencepronounce3.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
+#include "support/refusingdisk.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
@@ -140,6 +141,29 @@ TEST_F(PronunciationWindowTest, TheRingSurvivesReopening) {
     core::appState().currentUser = QStringLiteral("ben");
     auto other = open();
     EXPECT_EQ(other->practice().ring()->attemptCount(), 0);
+}
+
+// A score that cannot be saved is told once, in the program's box, naming the file; the score
+// file stays as it was.
+TEST_F(PronunciationWindowTest, AScoreThatCannotBeSavedIsToldOnce) {
+    for (const auto way : testsupport::RefusingDisk::Ways) {
+        testsupport::RefusingDisk disk;
+        core::appState().paths.tempFolder = disk.folderText();
+        messages.shown.clear();
+        auto window = open();
+        say("how are you");
+        const QString scoreFile = QStringLiteral("anna/Dialog1_0.bin");
+        const QByteArray before = disk.readFile(scoreFile);
+        ASSERT_EQ(before.size(), 4);
+        if (!disk.refuse(way))
+            continue;
+        SCOPED_TRACE(disk.how().toStdString());
+        say("how are you", true, 4000);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_FALSE(messages.shown[0].plain);
+        EXPECT_TRUE(messages.shown[0].text.contains(disk.filePath(scoreFile))) << messages.shown[0].text.toStdString();
+        EXPECT_EQ(disk.readFile(scoreFile), before);
+    }
 }
 
 TEST_F(PronunciationWindowTest, TwoGraphClicksShowAndHideTheChart) {

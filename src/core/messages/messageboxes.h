@@ -55,4 +55,14 @@ inline void showPlainMessages(MessageBoxes& boxes, const QStringList& texts) {
         boxes.msgBox(text);
 }
 
+// Tells the user in the program's box, with OK only, what could not be saved: a text naming the
+// file and the reason, handed back by a lower layer with its result. Nothing for an empty text.
+inline void showNotSaved(MessageBoxes& boxes, const QString& notSaved) {
+    if (notSaved.isEmpty())
+        return;
+    MessageFormRequest request;
+    request.text = notSaved;
+    boxes.showMessageForm(request);
+}
+
 }  // namespace core

@@ -172,8 +172,7 @@ bool SettingsStores::setLearnerPassword(qint32 editionId, const QString& learner
         if (stored.isEmpty())
             return false;
     }
-    writeValue(learnerKey(editionId, learnerName), kPasswordValue, stored);
-    return true;
+    return writeValue(learnerKey(editionId, learnerName), kPasswordValue, stored);
 }
 
 bool SettingsStores::hasLearnerPassword(qint32 editionId, const QString& learnerName) const {

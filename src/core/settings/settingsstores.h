@@ -36,7 +36,8 @@ public:
 
     // Learner passwords are stored as Argon2id hashes in the value "Pass". A password found
     // in clear text (written by an older program) is accepted and replaced by its hash.
-    // Names a path or key cannot safely hold are refused (false).
+    // Names a path or key cannot safely hold are refused (false); false too when the store
+    // could not be written.
     bool setLearnerPassword(qint32 editionId, const QString& learnerName, const QString& password);
     bool checkLearnerPassword(qint32 editionId, const QString& learnerName, const QString& typed);
     bool hasLearnerPassword(qint32 editionId, const QString& learnerName) const;

@@ -34,11 +34,15 @@ ReadResult readDocument(const QString& path, QDomDocument& document, QByteArray&
     return ReadResult::Parsed;
 }
 
-bool copyBytesTo(const QByteArray& bytes, const QString& path) {
+// Writes the file whole; when it cannot, `notSaved` tells what (`what`, naming the path with %1)
+// and why.
+bool copyBytesTo(const QByteArray& bytes, const QString& path, const QString& what, QString* notSaved) {
     QString error;
     if (platform::saveFileAtomically(path, bytes, platform::FileAccess::Shared, &error))
         return true;
     qCWarning(lcCoursedata) << "cannot write" << path << error;
+    if (notSaved)
+        *notSaved = what.arg(path) + QStringLiteral(": ") + error;
     return false;
 }
 
@@ -72,8 +76,12 @@ Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileNam
     const QString backupPath = nativePath(backupFileName(fileName));
     QByteArray bytes;
     const ReadResult result = readDocument(path, document, bytes);
-    if (result == ReadResult::Parsed)
-        return {copyBytesTo(bytes, backupPath), {}};
+    if (result == ReadResult::Parsed) {
+        Outcome outcome;
+        outcome.ok = copyBytesTo(bytes, backupPath, QStringLiteral("The backup copy %1 of the progress file could not be written"),
+                                 &outcome.notSaved);
+        return outcome;
+    }
     // A file that exists but cannot be read is left alone: it may hold more than its backup.
     if (result == ReadResult::Unreadable)
         return {false, {}};
@@ -89,12 +97,14 @@ Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileNam
         return outcome;
     }
     qCInfo(lcCoursedata) << "restoring the progress file from its backup:" << backupPath;
-    outcome.ok =
-        copyBytesTo(backup.readAll(), path) && readDocument(path, document, bytes) == ReadResult::Parsed;
+    outcome.ok = copyBytesTo(backup.readAll(), path,
+                             QStringLiteral("The progress file %1 could not be restored from its backup copy"),
+                             &outcome.notSaved) &&
+                 readDocument(path, document, bytes) == ReadResult::Parsed;
     return outcome;
 }
 
-bool ProgressFile::saveXMLFile(const QDomDocument& document, const QString& fileName) const {
+bool ProgressFile::saveXMLFile(const QDomDocument& document, const QString& fileName, QString* notSaved) const {
     if (document.documentElement().isNull()) {
         qCWarning(lcCoursedata) << "an empty progress document is not saved";
         return false;
@@ -110,7 +120,7 @@ bool ProgressFile::saveXMLFile(const QDomDocument& document, const QString& file
         qCWarning(lcCoursedata) << "the progress file is not saved: it would not load again:" << path << error;
         return false;
     }
-    return copyBytesTo(bytes, path);
+    return copyBytesTo(bytes, path, QStringLiteral("The progress file %1 could not be written"), notSaved);
 }
 
 }  // namespace coursedata

@@ -19,14 +19,16 @@ public:
 
     // `ModuleXML.LoadXMLFile`. A good load refreshes the backup copy. A file that is missing or
     // does not parse is replaced by its backup copy, when there is one, and loaded again. False
-    // when the document holds no loaded file, or when the backup copy could not be written;
-    // the document is empty unless a file was loaded. In design mode a missing or damaged file
-    // gives the author a message (before its backup copy is tried).
+    // when the document holds no loaded file, or when the backup copy (or the file from it)
+    // could not be written, which `notSaved` then tells; the document is empty unless a file
+    // was loaded. In design mode a missing or damaged file gives the author a message (before
+    // its backup copy is tried).
     Outcome loadXMLFile(QDomDocument& document, const QString& fileName) const;
 
     // Writes the document over the file in one atomic step. A document without a root element,
-    // or one whose file would not load again, is never written.
-    bool saveXMLFile(const QDomDocument& document, const QString& fileName) const;
+    // or one whose file would not load again, is never written. False when it was not; when the
+    // file could not be written, `notSaved` receives what was not saved, where and why.
+    bool saveXMLFile(const QDomDocument& document, const QString& fileName, QString* notSaved = nullptr) const;
 
     // True when the file exists.
     bool exists(const QString& fileName) const;

@@ -24,6 +24,11 @@ QString numberText(double value) {
     return QString::number(value, 'g', 15);
 }
 
+// What the learner is told when the progress could not be written.
+QString progressNotSaved(const QString& why) {
+    return why.isEmpty() ? why : QStringLiteral("Your progress could not be saved. ") + why;
+}
+
 }  // namespace
 
 QString currentUnitPath() {
@@ -54,9 +59,22 @@ double leadingNumber(const QString& text) {
 ProgressRecorder::ProgressRecorder(const ProgressFile& file) : file_(file) {
 }
 
+Outcome ProgressRecorder::load(QDomDocument& document) const {
+    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
+    outcome.notSaved = progressNotSaved(outcome.notSaved);
+    return outcome;
+}
+
+bool ProgressRecorder::save(const QDomDocument& document, Outcome& outcome) const {
+    QString notSaved;
+    outcome.ok = file_.saveXMLFile(document, xmlFileName(), &notSaved);
+    outcome.notSaved = progressNotSaved(notSaved);
+    return outcome.ok;
+}
+
 Outcome ProgressRecorder::saveExerciseScores(const std::vector<ExerciseScore>& scores) const {
     QDomDocument document;
-    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
+    Outcome outcome = load(document);
     if (!outcome)
         return outcome;
     const QString unitPath = currentUnitPath();
@@ -65,10 +83,8 @@ Outcome ProgressRecorder::saveExerciseScores(const std::vector<ExerciseScore>& s
                         QString::number(score.unanswered);
         if (msXmlAction(document.childNodes(), unitPath + score.entryPath.trimmed(), value,
                         progressaction::SetText)) {
-            if (!file_.saveXMLFile(document, xmlFileName())) {
-                outcome.ok = false;
+            if (!save(document, outcome))
                 return outcome;
-            }
         } else {
             qCWarning(lcCoursedata) << "no progress entry" << unitPath + score.entryPath.trimmed();
             if (core::appState().modes.debugMode)
@@ -82,15 +98,17 @@ Outcome ProgressRecorder::resetExerciseScores(const QStringList& entryPaths) con
     if (!file_.exists(xmlFileName()))
         return {};
     QDomDocument document;
-    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
+    Outcome outcome = load(document);
     if (!outcome)
         return outcome;
     const QString unitPath = currentUnitPath();
     for (const QString& entryPath : entryPaths) {
         QString value = QStringLiteral("0,0,0");
+        // A save that failed stops the reset: the next one would fail alike.
         if (msXmlAction(document.childNodes(), unitPath + entryPath.trimmed(), value,
-                        progressaction::SetText))
-            file_.saveXMLFile(document, xmlFileName());
+                        progressaction::SetText) &&
+            !save(document, outcome))
+            return outcome;
     }
     return outcome;
 }
@@ -99,13 +117,13 @@ Outcome ProgressRecorder::markSoundPlayed(const QString& soundName, qint16 /*num
     if (!core::isRelvanoEdition())
         return {};
     QDomDocument document;
-    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
+    Outcome outcome = load(document);
     if (!outcome)
         return outcome;
     QString value = QStringLiteral("True");
     if (msXmlActionByName(document.childNodes(), currentUnitPath(), soundName, value,
                           progressaction::SetField2))
-        outcome.ok = file_.saveXMLFile(document, xmlFileName());
+        save(document, outcome);
     return outcome;
 }
 
@@ -113,7 +131,7 @@ Outcome ProgressRecorder::addListenedTime(const QString& mediaName, qint32 milli
     if (!core::isRelvanoEdition())
         return {};
     QDomDocument document;
-    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
+    Outcome outcome = load(document);
     if (!outcome)
         return outcome;
     const QString unitPath = currentUnitPath();
@@ -130,7 +148,7 @@ Outcome ProgressRecorder::addListenedTime(const QString& mediaName, qint32 milli
         outcome.ok = false;
         return outcome;
     }
-    outcome.ok = file_.saveXMLFile(document, xmlFileName());
+    save(document, outcome);
     return outcome;
 }
 

@@ -5,6 +5,8 @@
 
 #include "coursedata/outcome.h"
 
+class QDomDocument;
+
 namespace coursedata {
 
 class ProgressFile;
@@ -20,7 +22,9 @@ struct ExerciseScore {
 // What the page window records in the current book's progress file (the program-wide
 // `XMLFileName`, `XMLRootTag` and `UnitCode`): exercise counts, played sounds and listened
 // time. Each call loads the file and saves it as soon as an entry was changed. Each hands
-// back the messages of its load (ProgressFile::loadXMLFile) and its own, for its caller to show.
+// back the messages of its load (ProgressFile::loadXMLFile) and its own, for its caller to show;
+// when the file or its backup copy could not be written, the outcome is not ok and its
+// `notSaved` tells the learner that the progress was not saved, where and why.
 class ProgressRecorder {
 public:
     explicit ProgressRecorder(const ProgressFile& file);
@@ -30,8 +34,8 @@ public:
     // debug mode with a message per entry). Not ok when the file could not be loaded or saved.
     Outcome saveExerciseScores(const std::vector<ExerciseScore>& scores) const;
 
-    // `ModuleXML.ResetExerciseScores`: sets each entry of the current unit to "0,0,0". Nothing
-    // happens when the learner has no progress file yet.
+    // `ModuleXML.ResetExerciseScores`: sets each entry of the current unit to "0,0,0", saving
+    // after each; a failed save ends it. Nothing happens when the learner has no progress file yet.
     Outcome resetExerciseScores(const QStringList& entryPaths) const;
 
     // `ModuleXML.MarkSoundPlayed` (product-line packs only): sets the played field of the
@@ -44,6 +48,10 @@ public:
     Outcome addListenedTime(const QString& mediaName, qint32 milliseconds) const;
 
 private:
+    Outcome load(QDomDocument& document) const;
+    // Not ok, with what was not saved, when the document could not be written.
+    bool save(const QDomDocument& document, Outcome& outcome) const;
+
     const ProgressFile& file_;
 };
 

@@ -1,11 +1,14 @@
 #include "platform/files/atomicsave.h"
 
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "platform/files/filechanges.h"
@@ -36,9 +39,19 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
         return fail(file.errorString());
     if (access == FileAccess::OwnerOnly)
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (file.write(bytes) != bytes.size()) {
+    // The file takes small writes into a buffer that reaches the disk only at the flush, and
+    // its commit renames the copy into place even when that flush failed: on a full disk an
+    // empty copy would replace the whole store. So the write, the flush and the sync are each
+    // checked before the rename; a failure cancels the copy (the file is removed when it goes)
+    // and the old file stays as it was.
+    QString why;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        why = file.errorString();
+    else if (::fsync(file.handle()) != 0)
+        why = qt_error_string(errno);
+    if (!why.isEmpty()) {
         file.cancelWriting();
-        return fail(file.errorString());
+        return fail(why);
     }
     const bool committed = file.commit();
     forgetFolderListings(nativePath);

@@ -13,7 +13,9 @@ enum class FileAccess {
 
 // Writes the whole file through a temporary file in the same folder and a rename, so a
 // crash leaves either the old file or the new one, never half of one. Missing folders
-// are created. Returns false with the reason in `error` when the file could not be saved.
+// are created. Every write, the flush and the sync to the disk are checked before the rename:
+// when one fails (a full disk, a read-only one), the old file stays as it was, the temporary
+// copy is removed, and the result is false with the reason in `error`.
 bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes,
                         FileAccess access = FileAccess::Shared, QString* error = nullptr);
 

@@ -254,8 +254,10 @@ void PageAnswers::checkPage() {
     if (services_.progress == nullptr || state().edition.xmlRootTag.isEmpty() || outcome.scores.empty())
         return;
     const coursedata::Outcome saved = services_.progress->saveExerciseScores(outcome.scores);
-    if (services_.messages != nullptr)
+    if (services_.messages != nullptr) {
         core::showPlainMessages(*services_.messages, saved.messages);
+        core::showNotSaved(*services_.messages, saved.notSaved);
+    }
 }
 
 }  // namespace player

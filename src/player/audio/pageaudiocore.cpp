@@ -247,13 +247,20 @@ QString PageAudioCore::pageSoundPath(const QString& soundFile, const QString& te
 
 void PageAudioCore::markSoundPlayed(const QString& soundName) {
     if (!designMode())
-        core::showPlainMessages(parts_.messages, progress_->markSoundPlayed(soundName, 0).messages);
+        tellProgressOutcome(progress_->markSoundPlayed(soundName, 0));
 }
 
 void PageAudioCore::addListenedTime(const QString& soundName, qint32 milliseconds) {
     if (!designMode())
-        core::showPlainMessages(parts_.messages,
-                                progress_->addListenedTime(soundName, milliseconds).messages);
+        tellProgressOutcome(progress_->addListenedTime(soundName, milliseconds));
+}
+
+void PageAudioCore::tellProgressOutcome(const coursedata::Outcome& outcome) {
+    core::showPlainMessages(parts_.messages, outcome.messages);
+    if (outcome.notSaved != toldNotSaved_)
+        core::showNotSaved(parts_.messages, outcome.notSaved);
+    if (outcome.ok || !outcome.notSaved.isEmpty())
+        toldNotSaved_ = outcome.notSaved;
 }
 
 void PageAudioCore::doEvents() {

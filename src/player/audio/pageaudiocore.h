@@ -19,6 +19,7 @@ class Recorder;
 namespace coursedata {
 class ProgressFile;
 class ProgressRecorder;
+struct Outcome;
 }  // namespace coursedata
 namespace platform {
 class ClipPlayer;
@@ -143,7 +144,8 @@ public:
     QString pageSoundPath(const QString& soundFile, const QString& tempName) const;
 
     // `ModuleXML.MarkSoundPlayed` and `ModuleXML.AddListenedTime`; design-mode plays write no
-    // learner progress.
+    // learner progress. A progress file that cannot be written is told once, not again for
+    // every sound after it that fails alike, until a save of the progress gets through.
     void markSoundPlayed(const QString& soundName);
     void addListenedTime(const QString& soundName, qint32 milliseconds);
 
@@ -158,6 +160,7 @@ private:
     void rewindSliders();
     void pressOnly(int pressedButton);
     void setBarShown(bool shown, bool withFastButtons);
+    void tellProgressOutcome(const coursedata::Outcome& outcome);
 
     PageAudioParts parts_;
     SoundDevices devices_;
@@ -165,6 +168,7 @@ private:
     SpokenLineHighlighter highlighter_;
     std::unique_ptr<coursedata::ProgressFile> progressFile_;
     std::unique_ptr<coursedata::ProgressRecorder> progress_;
+    QString toldNotSaved_;  // the failed save last told
 };
 
 }  // namespace player

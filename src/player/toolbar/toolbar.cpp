@@ -186,8 +186,9 @@ bool ToolBar::clearLearnerWork() {
         const QString answers = platform::resolvePath(document.files()->learnerAnswerFile(pageCode));
         if (!answers.isEmpty() && QFile::exists(answers) && !QFile::remove(answers))
             qCWarning(lcPlayer) << "cannot delete the learner's answers" << answers;
-        core::showPlainMessages(services_.messages,
-                                progress_.resetExerciseScores(cleared.exerciseEntries).messages);
+        const coursedata::Outcome reset = progress_.resetExerciseScores(cleared.exerciseEntries);
+        core::showPlainMessages(services_.messages, reset.messages);
+        core::showNotSaved(services_.messages, reset.notSaved);
     }
     const coursedata::Outcome saved =
         document.save(pageCode, true, form_.controls().checkReadonly->isChecked());

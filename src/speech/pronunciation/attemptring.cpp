@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/files/atomicsave.h"
@@ -78,7 +79,7 @@ void AttemptRing::load() {
     chooseBar(Slots - 1);
 }
 
-bool AttemptRing::store(int score) {
+AttemptSaved AttemptRing::store(int score) {
     const int stored = attemptCount();
     if (stored < Slots) {
         attemptFile_ = attemptName(stored + 1);
@@ -92,31 +93,34 @@ bool AttemptRing::store(int score) {
         const QString oldest = platform::resolvePath(attemptName(nextSlot_));
         if (pending.isEmpty() || oldest.isEmpty() ||
             std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(oldest).constData()) != 0) {
-            qCWarning(lcSpeech) << "the attempt could not replace the oldest:" << oldest;
-            return false;
+            const QString reason = pending.isEmpty() || oldest.isEmpty()
+                                       ? QStringLiteral("the temp folder cannot be found")
+                                       : qt_error_string(errno);
+            qCWarning(lcSpeech) << "the attempt could not replace the oldest:" << oldest << reason;
+            return {QStringLiteral("The recording of this attempt could not be saved in %1: %2")
+                        .arg(oldest.isEmpty() ? attemptName(nextSlot_) : oldest, reason)};
         }
         attemptFile_ = attemptName(nextSlot_);
         scores_[static_cast<size_t>(nextSlot_)] = static_cast<qint16>(score);
         nextSlot_ = nextSlot_ % Slots + 1;
         scores_[0] = static_cast<qint16>(nextSlot_);
     }
-    saveRandomFile();
-    return true;
+    return saveRandomFile();
 }
 
 // `SaveRandomFile`: every record, written whole and at once (a valid file only grows, so no
 // record is ever lost; a damaged one read as no attempts is replaced).
-bool AttemptRing::saveRandomFile() const {
+AttemptSaved AttemptRing::saveRandomFile() const {
     QByteArray bytes(static_cast<qsizetype>(scores_.size() * RecordBytes), '\0');
     for (size_t i = 0; i < scores_.size(); ++i)
         qToLittleEndian<qint16>(scores_[i], bytes.data() + i * RecordBytes);
+    const QString path = platform::resolvePath(scoreFileName());
     QString error;
-    if (!platform::saveFileAtomically(platform::resolvePath(scoreFileName()), bytes,
-                                      platform::FileAccess::Shared, &error)) {
-        qCWarning(lcSpeech) << "the score file could not be written:" << scoreFileName() << error;
-        return false;
+    if (!platform::saveFileAtomically(path, bytes, platform::FileAccess::Shared, &error)) {
+        qCWarning(lcSpeech) << "the score file could not be written:" << path << error;
+        return {QStringLiteral("The score of this attempt could not be saved in %1: %2").arg(path, error)};
     }
-    return true;
+    return {};
 }
 
 int AttemptRing::slotOfBar(int index) const {

@@ -13,6 +13,13 @@ struct AttemptBar {
     bool centred = false;  // the label is centred under its bar (the "%" labels only)
 };
 
+// The outcome of storing an attempt: what could not be saved and where, with the reason;
+// empty when the recording took its slot and the score file was written.
+struct AttemptSaved {
+    QString failure;
+    explicit operator bool() const { return failure.isEmpty(); }
+};
+
 // The learner's last five scored attempts at one sentence: their recordings and a score file
 // named after the model sound and the sentence's start, in a folder of the run's temp folder.
 // The first five attempts fill slots 1 to 5; each later one replaces the oldest.
@@ -41,9 +48,10 @@ public:
     void load();
     // Scores a recognised attempt whose recording lies under nextRecordingName(): it takes the
     // next slot, or once five exist replaces the oldest (the pending recording renamed over
-    // it). The score file is written. False, with nothing changed, when the pending recording
-    // cannot take the oldest slot's place.
-    bool store(int score);
+    // it). The score file is written. When the pending recording cannot take the oldest slot's
+    // place, nothing changes; when the score file cannot be written, the ring keeps the attempt
+    // (the next score file written holds it again). Either failure is handed back.
+    AttemptSaved store(int score);
     // Shows the attempt of bar `index` (0 … 4, oldest first); false for a bar not shown.
     bool chooseBar(int index);
 
@@ -64,7 +72,7 @@ public:
 
 private:
     explicit AttemptRing(QString base) : base_(std::move(base)) {}
-    bool saveRandomFile() const;
+    AttemptSaved saveRandomFile() const;
 
     QString base_;  // `AttemptBase` "_" from
     std::vector<qint16> scores_{0};

@@ -138,14 +138,18 @@ void PronunciationPractice::onRecognized() {
     weighAttempt(recording);
     mark_ = PracticeMark::Green;
     selectionLength_ = 0;
+    AttemptSaved saved;
     if (ring_) {
         const bool revealsBars = ring_->attemptCount() < AttemptRing::Slots;
-        ring_->store(gauges_.score());
+        saved = ring_->store(gauges_.score());
         sr_->recordedWaveFileName = ring_->nextRecordingName();
         if (revealsBars)
             emit barsRevealed();
     }
     emit changed();
+    // Told after the window shows the attempt, so that the box stands over what it speaks of.
+    if (!saved)
+        sayWhy(saved.failure);
 }
 
 // Graph 2, the gauges and the chart from one attempt's recording.
