@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QStringList>
 
 namespace coursedata {
@@ -10,6 +11,10 @@ namespace coursedata {
 struct Outcome {
     bool ok = true;
     QStringList messages;
+    // What could not be written and where, for the program's own message box; empty when every
+    // write got through (a file left alone on purpose, such as a read-only one, is no failure).
+    // Its initialiser lets a result written as {ok, messages} leave it empty.
+    QString failure{};
 
     explicit operator bool() const { return ok; }
 };
