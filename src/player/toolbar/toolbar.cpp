@@ -192,6 +192,7 @@ bool ToolBar::clearLearnerWork() {
     const coursedata::Outcome saved =
         document.save(pageCode, true, form_.controls().checkReadonly->isChecked());
     core::showPlainMessages(services_.messages, saved.messages);
+    core::showSaveFailure(services_.messages, saved.failure);
     return true;
 }
 
