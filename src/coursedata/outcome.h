@@ -11,9 +11,10 @@ namespace coursedata {
 struct Outcome {
     bool ok = true;
     QStringList messages;
-    // When a file could not be written: what was not saved and where, with the reason. The
-    // caller tells the user so in the program's own message box; empty when nothing failed.
-    QString notSaved{};
+    // What could not be written and where, for the program's own message box; empty when every
+    // write got through (a file left alone on purpose, such as a read-only one, is no failure).
+    // Its initialiser lets a result written as {ok, messages} leave it empty.
+    QString failure{};
 
     explicit operator bool() const { return ok; }
 };

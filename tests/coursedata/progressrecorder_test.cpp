@@ -154,10 +154,10 @@ TEST_F(ProgressRecorderTest, ARefusingDiskKeepsTheProgressAndItsBackupWhole) {
             SCOPED_TRACE(operation.name);
             const Outcome outcome = operation.record(*recorder);
             EXPECT_FALSE(outcome.ok);
-            EXPECT_TRUE(outcome.notSaved.startsWith(QStringLiteral("Your progress could not be saved.")))
-                << outcome.notSaved.toStdString();
-            EXPECT_TRUE(outcome.notSaved.contains(disk.filePath(QString::fromLatin1(kBackup))))
-                << outcome.notSaved.toStdString();
+            EXPECT_TRUE(outcome.failure.startsWith(QStringLiteral("Your progress could not be saved.")))
+                << outcome.failure.toStdString();
+            EXPECT_TRUE(outcome.failure.contains(disk.filePath(QString::fromLatin1(kBackup))))
+                << outcome.failure.toStdString();
             EXPECT_EQ(disk.readFile(QString::fromLatin1(kFile)), progress);
             EXPECT_EQ(disk.readFile(QString::fromLatin1(kBackup)), backup);
         }

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QPlainTextEdit>
 
 #include "pageeditorfixture.h"
@@ -34,6 +35,32 @@ TEST_F(PageEditorTest, TheBoxToolDrawsABoxAndTheReleaseSavesIt) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], box);
     EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).size(), 1u);
+}
+
+// A release whose save cannot write the page's files says so once, in the program's box,
+// naming the files; every file of the page stays as it was.
+TEST_F(PageEditorTest, AReleaseWhoseSaveFailsSaysSoOnceAndLeavesThePageFilesAsTheyWere) {
+    buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 20, 20, 60, 60)}}});
+    open();
+    form->objectActions().buttonToolsClick(4);
+    drag({300, 300}, {360, 350});
+    ASSERT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.var")).size(), 1u);
+    ASSERT_TRUE(messages.shown.empty());
+
+    // The course's folder of authored files is a file now: nothing can be written there.
+    const QString courseFolder = workspace.filePath(QStringLiteral("disc/123.tzh/UNI"));
+    ASSERT_TRUE(QDir(courseFolder).removeRecursively());
+    workspace.writeFile(QStringLiteral("disc/123.tzh/UNI"), "not a folder");
+    form->objectActions().buttonToolsClick(4);
+    drag({400, 300}, {460, 350});
+    ASSERT_EQ(objects().size(), 3u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("The page D0U01L01 could not be saved in:")));
+    EXPECT_TRUE(messages.shown[0].text.contains(learnerFolder + QStringLiteral("/D0U01L01.var")));
+    EXPECT_TRUE(messages.shown[0].text.contains(courseFolder + QStringLiteral("/D0U01L01.Con")));
+    EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.var")).size(), 1u);
+    EXPECT_TRUE(form->document().isModified());
 }
 
 TEST_F(PageEditorTest, ALeftEdgeDraggedPastTheRightWhileScrolledLeavesANormalisedBox) {

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QListWidget>
@@ -117,6 +118,45 @@ TEST_F(FormSettingsTest, ChangedOptionsAreStoredOnOkAndShownAgain) {
     EXPECT_TRUE(again->cmdTrainProfile()->isEnabled());
     EXPECT_TRUE(again->checkCaseSensitive()->isChecked());
     EXPECT_TRUE(again->optionSoundControl(1)->isChecked());
+}
+
+// "Ok" on a store that cannot be written, in the registry or in the portable INI file: the
+// program's box says once that the settings were not saved and where, and the dialog stays
+// open with the program-wide switches as they were; once the store can be written "Ok" goes
+// through.
+TEST_F(FormSettingsTest, OkOnAStoreThatCannotBeWrittenSaysWhereAndStaysOpen) {
+    const struct {
+        const char* what;
+        bool iniMode;
+    } stores[] = {{"registry", false}, {"portable INI file", true}};
+    for (const auto& store : stores) {
+        SCOPED_TRACE(store.what);
+        auto& modes = core::appState().modes;
+        modes.iniMode = store.iniMode;
+        modes.iniFileName = workspace.filePath(QStringLiteral("Relvano.ini"));
+        modes.useSoundControl1 = true;
+        const QString file = settings->storeFile();
+        QFile::remove(file);
+        // A folder where the store's file should be: it can be neither read nor replaced.
+        ASSERT_TRUE(QDir().mkpath(file));
+        boxes.shown.clear();
+        const auto form = open();
+        form->optionSoundControl(1)->setChecked(true);
+        form->cmdOkClick();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_FALSE(boxes.shown[0].plain);
+        EXPECT_EQ(boxes.shown[0].text, learners::optionsNotSavedText(file));
+        EXPECT_TRUE(boxes.shown[0].text.contains(file));
+        EXPECT_NE(form->result(), QDialog::Accepted);
+        EXPECT_TRUE(modes.useSoundControl1);
+
+        ASSERT_TRUE(QDir(file).removeRecursively());
+        form->cmdOkClick();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        EXPECT_FALSE(modes.useSoundControl1);
+        EXPECT_EQ(stored("WMP"), QStringLiteral("True"));
+    }
 }
 
 TEST_F(FormSettingsTest, PagePreviewSizeIsReadAsANumber) {

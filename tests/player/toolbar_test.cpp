@@ -1,6 +1,7 @@
 #include "player/toolbar/toolbar.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +232,20 @@ TEST_F(ClearWorkTest, APageWithoutAnswerObjectsLeavesAnswersAndProgressAlone) {
     EXPECT_TRUE(readFile(learnerFile(page, 2)).empty());
     EXPECT_EQ(readFile(learnerFile(page, 4)), coursedata::PageObjectList{mark});
     EXPECT_EQ(workspace.readFile(QString::fromLatin1(kProgressFile)), progress);
+}
+
+// A learner's clear whose save cannot write the page's files says so once, in the program's box.
+TEST_F(ClearWorkTest, AClearWhoseSaveFailsSaysSoOnce) {
+    openPage();
+    // The learner's folder is a file now: nothing can be written there.
+    ASSERT_TRUE(QDir(workspace.filePath(QStringLiteral("program/Res/default"))).removeRecursively());
+    workspace.writeFile(QStringLiteral("program/Res/default"), "not a folder");
+    toolBar().buttonControlClick(3);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, kClearQuestion);
+    EXPECT_FALSE(messages.shown[1].plain);
+    EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("The page D0U01L02 could not be saved in:")))
+        << messages.shown[1].text.toStdString();
 }
 
 TEST(ClearLearnerWork, CollectsEachExerciseOnceAndSkipsBlankEntries) {

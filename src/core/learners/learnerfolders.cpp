@@ -16,6 +16,7 @@
 #include "core/system/files.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/filechanges.h"
+#include "platform/files/filesetsave.h"
 #include "platform/files/winpath.h"
 
 namespace core {
@@ -31,13 +32,17 @@ const QStringList& learnerStoreNames() {
 }
 
 // A "Res" folder holds the learner list ("Users.inf") and, in its sub-folders, the learners.
+// A save of a page's files that a crash cut off is completed or rolled back by its marker in
+// the learner's folder before the copies left beside single files go.
 int removeLeftoversUnder(const QString& resFolderText) {
     const QString res = platform::resolvePath(resFolderText);
     if (res.isEmpty() || !QFileInfo(res).isDir())
         return 0;
     int removed = platform::removeAtomicSaveLeftovers(res, {QStringLiteral("*.inf")});
-    for (const QFileInfo& learner : QDir(res).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+    for (const QFileInfo& learner : QDir(res).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        removed += platform::finishInterruptedSaves(learner.absoluteFilePath());
         removed += platform::removeAtomicSaveLeftovers(learner.absoluteFilePath(), learnerStoreNames());
+    }
     return removed;
 }
 

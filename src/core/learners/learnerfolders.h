@@ -24,7 +24,8 @@ public:
     // the learner stores (the full copies the atomic save writes beside a file where it cannot
     // write a nameless one): in the learner folders under both "Res" folders (progress, answers,
     // own objects, defaults, recordings, bookmarks), in those "Res" folders (the learner list)
-    // and beside the portable INI file.
+    // and beside the portable INI file. Saves of a page's files cut off in a learner's folder
+    // are completed or rolled back first.
     void removeSaveLeftovers() const;
 
     // Run once at start-up after setUserFolderOption, before anything reads a learner's files:

@@ -55,14 +55,11 @@ inline void showPlainMessages(MessageBoxes& boxes, const QStringList& texts) {
         boxes.msgBox(text);
 }
 
-// Tells the user in the program's box, with OK only, what could not be saved: a text naming the
-// file and the reason, handed back by a lower layer with its result. Nothing for an empty text.
-inline void showNotSaved(MessageBoxes& boxes, const QString& notSaved) {
-    if (notSaved.isEmpty())
-        return;
-    MessageFormRequest request;
-    request.text = notSaved;
-    boxes.showMessageForm(request);
+// Tells the user, in the program's box with OK, what a save could not write and where (a text
+// the lower layer handed back); nothing when the text is empty, that is when the save got through.
+inline void showSaveFailure(MessageBoxes& boxes, const QString& failure) {
+    if (!failure.isEmpty())
+        boxes.showMessageForm({failure, 1, false, 0, QString()});
 }
 
 }  // namespace core

@@ -51,10 +51,16 @@ bool RegistryAccess::registryQueryString(Handle key, const QString& valueName, Q
 }
 
 bool RegistryAccess::registrySetString(Handle key, const QString& valueName, const QString& text) {
+    return registrySetStrings(key, {{valueName, text}});
+}
+
+bool RegistryAccess::registrySetStrings(Handle key, const QList<std::pair<QString, QString>>& values) {
     if (key == 0)
         return false;
-    return registry_.setValue(key, valueName, platform::RegistryValue::string(text)) ==
-           platform::Registry::Success;
+    platform::Registry::NamedValues strings;
+    for (const auto& [name, text] : values)
+        strings.append({name, platform::RegistryValue::string(text)});
+    return registry_.setValues(key, strings) == platform::Registry::Success;
 }
 
 long RegistryAccess::registryEnumSubKey(Handle key, int index, QString* name) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <utility>
 
 #include "platform/registry/registry.h"
 
@@ -23,10 +25,14 @@ public:
     // True when the value exists and is a string; the text is cut at its first NUL.
     bool registryQueryString(Handle key, const QString& valueName, QString* text);
     bool registrySetString(Handle key, const QString& valueName, const QString& text);
+    // Several string values of one key in one save of the store: all of them land, or none.
+    bool registrySetStrings(Handle key, const QList<std::pair<QString, QString>>& values);
     // The registry's status code; 0 when a name was returned.
     long registryEnumSubKey(Handle key, int index, QString* name);
     // A root's name, else the path recorded for the handle, else empty.
     QString registryRootName(Handle key) const;
+    // The file that holds the current user's keys.
+    const QString& userFile() const { return registry_.userFile(); }
 
 private:
     void record(Handle key);

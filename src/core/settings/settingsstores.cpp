@@ -20,10 +20,6 @@ bool isTrue(const QString& text) {
     return text.toUpper() == u"TRUE";
 }
 
-QString flagText(bool flag) {
-    return flag ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 bool iniMode() {
     return appState().modes.iniMode;
 }
@@ -59,10 +55,14 @@ QString SettingsStores::readValue(const QString& keyPath, const QString& name) c
 }
 
 bool SettingsStores::writeValue(const QString& keyPath, const QString& name, const QString& text) {
+    return writeValues(keyPath, {{name, text}});
+}
+
+bool SettingsStores::writeValues(const QString& keyPath, const Values& values) {
     if (iniMode()) {
-        if (iniFile().writeString(kIniRoot + keyPath, name, text))
+        if (iniFile().writeStrings(kIniRoot + keyPath, values))
             return true;
-        qCWarning(lcCore) << "cannot write the setting" << name << "to" << appState().modes.iniFileName;
+        qCWarning(lcCore) << "cannot write the settings" << keyPath << "to" << appState().modes.iniFileName;
         return false;
     }
     Handle key = 0;
@@ -70,11 +70,21 @@ bool SettingsStores::writeValue(const QString& keyPath, const QString& name, con
         qCWarning(lcCore) << "cannot create the settings key" << keyPath;
         return false;
     }
-    const bool written = registry_.registrySetString(key, name, text);
+    const bool written = registry_.registrySetStrings(key, values);
     if (!written)
-        qCWarning(lcCore) << "cannot write the setting" << name << "under" << keyPath;
+        qCWarning(lcCore) << "cannot write the settings under" << keyPath;
     registry_.registryCloseKey(key);
     return written;
+}
+
+QString SettingsStores::flagText(bool flag) {
+    return flag ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString SettingsStores::storeFile() const {
+    if (iniMode())
+        return platform::resolvePath(appState().modes.iniFileName);
+    return registry_.userFile();
 }
 
 QString SettingsStores::getProgramSetting(const QString& key) const {
@@ -91,6 +101,10 @@ void SettingsStores::setProgramSetting(const QString& key, const QString& text) 
 
 void SettingsStores::setProgramFlag(const QString& key, bool flag) {
     setProgramSetting(key, flagText(flag));
+}
+
+bool SettingsStores::setProgramSettings(const Values& values) {
+    return writeValues(programSettingsKey(), values);
 }
 
 QString SettingsStores::getEditionSetting(qint32 editionId, const QString& key) const {

@@ -1,6 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "core/settings/registryaccess.h"
 
@@ -26,6 +28,13 @@ public:
     bool getProgramFlag(const QString& key) const;
     void setProgramSetting(const QString& key, const QString& text);
     void setProgramFlag(const QString& key, bool flag);
+    // Values of ProgramSettings (key, text) that one act of the user changes together.
+    using Values = QList<std::pair<QString, QString>>;
+    // Writes them in one save of the store: all of them land, or none. False when the store
+    // could not be written (the reason is logged).
+    bool setProgramSettings(const Values& values);
+    // A flag as the stores write it: "True" or "False".
+    static QString flagText(bool flag);
 
     QString getEditionSetting(qint32 editionId, const QString& key) const;
     // Where the current user has no key for the edition yet, the installer's copy under
@@ -42,6 +51,10 @@ public:
     bool checkLearnerPassword(qint32 editionId, const QString& learnerName, const QString& typed);
     bool hasLearnerPassword(qint32 editionId, const QString& learnerName) const;
 
+    // The file the stores are kept in (the INI file in portable mode), for a message that says
+    // where a write failed.
+    QString storeFile() const;
+
     // The store key paths (below HKEY_CURRENT_USER).
     static QString programSettingsKey();
     static QString editionSettingsKey(qint32 editionId);
@@ -52,6 +65,7 @@ public:
 private:
     QString readValue(const QString& keyPath, const QString& name) const;
     bool writeValue(const QString& keyPath, const QString& name, const QString& text);
+    bool writeValues(const QString& keyPath, const Values& values);
     QString learnerKey(qint32 editionId, const QString& learnerName) const;
     void copyInstallerValues(Handle installerKey, const QString& editionKey, const QString& key,
                              const QString& value);

@@ -64,8 +64,9 @@ public:
     bool isModified() const { return modified_; }
 
     // `FormMain.SaveObjects2File`: the objects written to the files of page `pageCode` (see
-    // PageObjectFiles::saveObjects2File), with what the author is to be told. When every file
-    // that should be written was, the page counts as unchanged.
+    // PageObjectFiles::saveObjects2File), with what the author is to be told and, when writing
+    // failed, what could not be saved and where. When every file that should be written was, the
+    // page counts as unchanged.
     Outcome save(const QString& pageCode, bool lessonPartShown = true, bool checkReadonly = false);
 
     // The page's files: their names and the answer files.

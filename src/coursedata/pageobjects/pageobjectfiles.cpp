@@ -13,6 +13,7 @@
 #include "coursedata/logging.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "platform/files/atomicsave.h"
+#include "platform/files/filesetsave.h"
 #include "platform/files/winpath.h"
 #include "platform/text/texttrim.h"
 
@@ -101,6 +102,20 @@ QString contentTempPath(const QString& extension) {
     return core::appState().paths.tempFolder + QLatin1String(ObjectFileTempStem) + extension;
 }
 
+// The files of one save of a page, written as one: a single file by the atomic save, several
+// through the marker of the page in the first file's folder. False with the reason.
+bool saveTogether(const QString& pageCode, const std::vector<platform::FileToSave>& files, QString* error) {
+    if (files.size() == 1)
+        return platform::saveFileAtomically(files.front().nativePath, files.front().bytes,
+                                            platform::FileAccess::Shared, error);
+    const QString folder = QFileInfo(files.front().nativePath).absolutePath();
+    return platform::saveFilesTogether(platform::saveMarkerPath(folder, pageCode), files, error);
+}
+
+QString notSavedText(const QString& pageCode, const QStringList& files, const QString& reason) {
+    return QStringLiteral("The page %1 could not be saved in:\n%2\n%3").arg(pageCode, files.join(u'\n'), reason);
+}
+
 }  // namespace
 
 std::optional<PageObjectList> readPageObjectFile(const QString& nativePath) {
@@ -112,14 +127,19 @@ std::optional<PageObjectList> readPageObjectFile(const QString& nativePath) {
     return decodePageObjects(file.readAll());
 }
 
-bool writePageObjectFile(const QString& nativePath, const PageObjectList& objects, quint8 kind) {
+QByteArray pageObjectFileBytes(const PageObjectList& objects, quint8 kind) {
     QByteArray bytes;
     for (const PageObject& object : objects) {
         if (object.fileType == kind && !object.lock)
             bytes.append(encodePageObject(object));
     }
+    return bytes;
+}
+
+bool writePageObjectFile(const QString& nativePath, const PageObjectList& objects, quint8 kind) {
     QString error;
-    if (platform::saveFileAtomically(nativePath, bytes, platform::FileAccess::Shared, &error))
+    if (platform::saveFileAtomically(nativePath, pageObjectFileBytes(objects, kind), platform::FileAccess::Shared,
+                                     &error))
         return true;
     qCWarning(lcCoursedata) << "cannot save the page object file" << nativePath << error;
     return false;
@@ -207,6 +227,7 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     ReadState state;
     if (!isUsablePageCode(pageCode))
         return state;
+    finishInterruptedSaves(pageCode);
     const bool designMode = core::appState().modes.designMode;
     const bool checkAnswers = core::appState().edition.checkAnswerEnabled;
     // The correct answers are taken out once per page, for the check before reading and the
@@ -247,6 +268,9 @@ Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFil
     Outcome saved;
     if (!isUsablePageCode(pageCode))
         return {false, {}};
+    std::vector<platform::FileToSave> files;
+    QStringList where;
+    QStringList unplaced;
     for (auto it = kinds.rbegin(); it != kinds.rend(); ++it) {
         const quint8 kind = *it;
         const bool mayWrite = isLearnerKind(kind) || (designMode && isAuthoredKind(kind));
@@ -260,10 +284,34 @@ Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFil
             continue;
         }
         const QString native = platform::resolvePath(path);
-        if (native.isEmpty() || !writePageObjectFile(native, objects, kind))
-            saved.ok = false;
+        if (native.isEmpty())
+            unplaced.append(objectFileName(pageCode, kind));
+        else
+            files.push_back({native, pageObjectFileBytes(objects, kind)});
+        where.append(native.isEmpty() ? objectFileName(pageCode, kind) : native);
     }
+    if (files.empty() && unplaced.isEmpty())
+        return saved;
+    // The page's files are one save: a file without a place keeps the others from being written.
+    QString error = QStringLiteral("No folder for %1.").arg(unplaced.join(QStringLiteral(", ")));
+    if (unplaced.isEmpty() && saveTogether(pageCode, files, &error))
+        return saved;
+    qCWarning(lcCoursedata) << "cannot save the page object files of" << pageCode << error;
+    saved.ok = false;
+    saved.failure = notSavedText(pageCode, where, error);
     return saved;
+}
+
+void PageObjectFiles::finishInterruptedSaves(const QString& pageCode) const {
+    QStringList folders;
+    for (quint8 kind = 1; kind <= 4; ++kind) {
+        const QString native = platform::resolvePath(paths_.pathmanager(objectFileName(pageCode, kind), true));
+        const QString folder = native.isEmpty() ? QString() : QFileInfo(native).absolutePath();
+        if (!folder.isEmpty() && !folders.contains(folder))
+            folders.append(folder);
+    }
+    for (const QString& folder : folders)
+        platform::finishInterruptedSave(platform::saveMarkerPath(folder, pageCode));
 }
 
 }  // namespace coursedata

@@ -25,8 +25,11 @@ inline constexpr PageFileKinds DefaultPageFileKinds{1, 2, 4};
 // Whole records of a page object file; nothing when the file cannot be read.
 std::optional<PageObjectList> readPageObjectFile(const QString& nativePath);
 
-// Writes every object of the kind that is not deleted, in list order, in one atomic step
-// (a kind without objects gives an empty file). False with the reason logged.
+// The records of a page object file of the kind: every object of the kind that is not deleted,
+// in list order (a kind without objects gives no bytes).
+QByteArray pageObjectFileBytes(const PageObjectList& objects, quint8 kind);
+
+// Writes those records in one atomic step. False with the reason logged.
 bool writePageObjectFile(const QString& nativePath, const PageObjectList& objects, quint8 kind);
 
 // `FormMain.DeleteAnObject`: keeps, in order, the objects whose `lock` is not True.
@@ -70,9 +73,12 @@ public:
     // that may be written in this mode (2 and 4 always, 1 and 3 in design mode). Skips every
     // kind when `lessonPartShown` is False (the selected tab is past the last one). A read-only
     // file is not written; in design mode the author gets a message for each unless
-    // `checkReadonly` is ticked. Not ok when a file that should have been written was not; a
-    // page code that is no bare file name writes nothing, nor does one holding a NUL character
-    // (refused before anything is written, with a message for the author in design mode).
+    // `checkReadonly` is ticked. The other files are saved as one: after a crash the next read
+    // of the page finds all of them as they were or all as saved. Not ok when a file that should
+    // have been written was not; when writing failed, `failure` says which files and why, and
+    // none of them was written. A page code that is no bare file name writes nothing, nor does one
+    // holding a NUL character (refused before anything is written, with a message for the author
+    // in design mode).
     Outcome saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
                              const PageObjectList& objects, bool lessonPartShown = true,
                              bool checkReadonly = false);
@@ -89,6 +95,9 @@ public:
     QString learnerAnswerFile(const QString& pageCode) const;
 
 private:
+    // Completes, or rolls back, a save of the page's files that a crash cut off (the reader does
+    // it before it reads them).
+    void finishInterruptedSaves(const QString& pageCode) const;
     std::optional<QString> sourceOf(const QString& pageCode, quint8 kind, ReadState& state) const;
     void checkAnswerFile(const QString& pageCode, const QString& can);
     void createAnswerFile(const QString& pageCode, const QString& can, PageObjectList& objects);

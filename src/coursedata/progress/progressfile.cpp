@@ -79,7 +79,7 @@ Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileNam
     if (result == ReadResult::Parsed) {
         Outcome outcome;
         outcome.ok = copyBytesTo(bytes, backupPath, QStringLiteral("The backup copy %1 of the progress file could not be written"),
-                                 &outcome.notSaved);
+                                 &outcome.failure);
         return outcome;
     }
     // A file that exists but cannot be read is left alone: it may hold more than its backup.
@@ -99,7 +99,7 @@ Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileNam
     qCInfo(lcCoursedata) << "restoring the progress file from its backup:" << backupPath;
     outcome.ok = copyBytesTo(backup.readAll(), path,
                              QStringLiteral("The progress file %1 could not be restored from its backup copy"),
-                             &outcome.notSaved) &&
+                             &outcome.failure) &&
                  readDocument(path, document, bytes) == ReadResult::Parsed;
     return outcome;
 }

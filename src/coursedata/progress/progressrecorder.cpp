@@ -61,14 +61,14 @@ ProgressRecorder::ProgressRecorder(const ProgressFile& file) : file_(file) {
 
 Outcome ProgressRecorder::load(QDomDocument& document) const {
     Outcome outcome = file_.loadXMLFile(document, xmlFileName());
-    outcome.notSaved = progressNotSaved(outcome.notSaved);
+    outcome.failure = progressNotSaved(outcome.failure);
     return outcome;
 }
 
 bool ProgressRecorder::save(const QDomDocument& document, Outcome& outcome) const {
     QString notSaved;
     outcome.ok = file_.saveXMLFile(document, xmlFileName(), &notSaved);
-    outcome.notSaved = progressNotSaved(notSaved);
+    outcome.failure = progressNotSaved(notSaved);
     return outcome.ok;
 }
 

@@ -24,7 +24,7 @@ struct ExerciseScore {
 // time. Each call loads the file and saves it as soon as an entry was changed. Each hands
 // back the messages of its load (ProgressFile::loadXMLFile) and its own, for its caller to show;
 // when the file or its backup copy could not be written, the outcome is not ok and its
-// `notSaved` tells the learner that the progress was not saved, where and why.
+// `failure` tells the learner that the progress was not saved, where and why.
 class ProgressRecorder {
 public:
     explicit ProgressRecorder(const ProgressFile& file);

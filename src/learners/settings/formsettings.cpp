@@ -320,7 +320,12 @@ PlayerOptions FormSettings::shownOptions() const {
 void FormSettings::cmdOkClick() {
     core::ModeSwitches& modes = core::appState().modes;
     const PlayerOptions options = shownOptions();
-    writePlayerOptions(services_.settings, options, modes.chooseEngineByName);
+    if (!writePlayerOptions(services_.settings, options, modes.chooseEngineByName)) {
+        // Nothing was stored: the switches stay as the stored options have them, and the dialog
+        // stays open so the learner can try again or cancel.
+        core::showSaveFailure(services_.messages, optionsNotSavedText(services_.settings.storeFile()));
+        return;
+    }
     modes.useSoundControl1 = !options.soundControl2;
     if (modes.voiceCommandAvailable) {
         modes.voiceCommandOn = voiceCommandOnAfterOk(services_.settings);

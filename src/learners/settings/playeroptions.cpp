@@ -79,26 +79,34 @@ PlayerOptions readPlayerOptions(const core::SettingsStores& settings) {
     return o;
 }
 
-void writePlayerOptions(core::SettingsStores& settings, const PlayerOptions& o, bool chooseEngineByName) {
-    settings.setProgramFlag(KeyWmp, o.soundControl2);
-    settings.setProgramFlag(KeyTransition, !o.transitionOn);
-    settings.setProgramFlag(KeyWritingRule, o.checkWritingRules);
-    settings.setProgramFlag(KeyCaseSensitive, o.caseSensitive);
-    settings.setProgramFlag(KeyInternet, !o.internetOnStartupOn);
-    settings.setProgramFlag(KeyBlackBack, !o.blackBackOn);
-    settings.setProgramFlag(KeyPagePreview, !o.pagePreviewOn);
-    settings.setProgramFlag(KeyRolePlayAudio, !o.playRolePlayAudio);
-    settings.setProgramFlag(KeyVoiceCommand, o.voiceCommand);
+bool writePlayerOptions(core::SettingsStores& settings, const PlayerOptions& o, bool chooseEngineByName) {
+    const auto flag = &core::SettingsStores::flagText;
+    core::SettingsStores::Values values{
+        {KeyWmp, flag(o.soundControl2)},
+        {KeyTransition, flag(!o.transitionOn)},
+        {KeyWritingRule, flag(o.checkWritingRules)},
+        {KeyCaseSensitive, flag(o.caseSensitive)},
+        {KeyInternet, flag(!o.internetOnStartupOn)},
+        {KeyBlackBack, flag(!o.blackBackOn)},
+        {KeyPagePreview, flag(!o.pagePreviewOn)},
+        {KeyRolePlayAudio, flag(!o.playRolePlayAudio)},
+        {KeyVoiceCommand, flag(o.voiceCommand)},
+    };
     if (!o.voiceCommand)
-        settings.setProgramFlag(KeyPlayVoiceCommands, true);
+        values.append({KeyPlayVoiceCommands, flag(true)});
     const QString size = o.pagePreviewSize >= 0 && o.pagePreviewSize < PagePreviewSizes.size()
                              ? QString(PagePreviewSizes[o.pagePreviewSize]).remove(u'%')
                              : QString();
-    settings.setProgramSetting(KeyPreviewSize, size);
+    values.append({KeyPreviewSize, size});
     if (o.rolePlayLevel >= 0 && o.rolePlayLevel <= 2)
-        settings.setProgramSetting(KeyRolePlay, QString::number(o.rolePlayLevel + 1));
+        values.append({KeyRolePlay, QString::number(o.rolePlayLevel + 1)});
     if (chooseEngineByName && !o.engine.isEmpty())
-        settings.setProgramSetting(KeyEngine, o.engine);
+        values.append({KeyEngine, o.engine});
+    return settings.setProgramSettings(values);
+}
+
+QString optionsNotSavedText(const QString& storeFile) {
+    return QStringLiteral("The settings could not be saved in:\n%1\nThe options stay as they were.").arg(storeFile);
 }
 
 bool voiceCommandOnAfterOk(const core::SettingsStores& settings) {

@@ -49,9 +49,13 @@ PlayerOptions readPlayerOptions(const core::SettingsStores& settings);
 
 // Writes the options as "Ok" does, in its order: the flags ("PlayVoiceCommands" True after
 // "VoiceCommand" False), "PagePrevPrecent", "OptionRolePLay" when a level is chosen, and
-// "SRVErsion" when engines are chosen by name and one is selected.
-void writePlayerOptions(core::SettingsStores& settings, const PlayerOptions& options,
+// "SRVErsion" when engines are chosen by name and one is selected. They are one save of the
+// store: all of them land, or (false) none does and the store keeps the options it had.
+bool writePlayerOptions(core::SettingsStores& settings, const PlayerOptions& options,
                         bool chooseEngineByName);
+
+// What the dialog says when "Ok" could not store the options: what and where.
+QString optionsNotSavedText(const QString& storeFile);
 
 // `VoiceCommandOn` after "Ok": the stored "VoiceCommand" flag when the stored level is "2" or
 // "3", else False.

@@ -46,8 +46,18 @@ std::optional<IniDocument> IniFile::loadForChange() const {
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    return writeStrings(section, {{key, value}});
+}
+
+bool IniFile::writeStrings(const QString& section, const KeyValues& values) {
     auto document = loadForChange();
-    return document && document->setValue(section, key, value) && save(*document);
+    if (!document)
+        return false;
+    for (const auto& [key, value] : values) {
+        if (!document->setValue(section, key, value))
+            return false;
+    }
+    return save(*document);
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 #include "platform/files/atomicsave.h"
 #include "platform/ini/inidocument.h"
@@ -25,6 +27,9 @@ public:
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
     bool writeString(const QString& section, const QString& key, const QString& value);
+    // Several keys of one section in one save of the file: all of them land, or none.
+    using KeyValues = QList<std::pair<QString, QString>>;
+    bool writeStrings(const QString& section, const KeyValues& values);
     bool deleteKey(const QString& section, const QString& key);
     bool deleteSection(const QString& section);
     QStringList sectionNames() const;

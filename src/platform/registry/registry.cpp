@@ -165,6 +165,10 @@ long Registry::queryValue(Handle key, const QString& valueName, RegistryValue* v
 }
 
 long Registry::setValue(Handle key, const QString& valueName, const RegistryValue& value) {
+    return setValues(key, {{valueName, value}});
+}
+
+long Registry::setValues(Handle key, const NamedValues& values) {
     const auto path = pathOf(key);
     if (!path)
         return InvalidHandle;
@@ -173,13 +177,19 @@ long Registry::setValue(Handle key, const QString& valueName, const RegistryValu
     auto document = loadForChange();
     if (!document)
         return AccessDenied;
-    const QString name = registrytext::encodeName(valueName);
-    const QString text = registrytext::encodeValue(value);
-    // A value the store holds already leaves the file as it is (the program sets some on every
+    // Values the store holds already leave the file as it is (the program sets some on every
     // start): every write makes the file new to the caches of all the program's processes.
-    if (document->value(*path, name) == text)
-        return Success;
-    if (!document->setValue(*path, name, text) || !save(userFile_, *document))
+    bool changed = false;
+    for (const auto& [valueName, value] : values) {
+        const QString name = registrytext::encodeName(valueName);
+        const QString text = registrytext::encodeValue(value);
+        if (document->value(*path, name) == text)
+            continue;
+        if (!document->setValue(*path, name, text))
+            return AccessDenied;
+        changed = true;
+    }
+    if (changed && !save(userFile_, *document))
         return AccessDenied;
     return Success;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "platform/ini/inidocument.h"
 
@@ -51,6 +53,9 @@ public:
     long closeKey(Handle key);
     long queryValue(Handle key, const QString& valueName, RegistryValue* value) const;
     long setValue(Handle key, const QString& valueName, const RegistryValue& value);
+    // Several values of one key in one save of the store: all of them land, or none.
+    using NamedValues = QList<std::pair<QString, RegistryValue>>;
+    long setValues(Handle key, const NamedValues& values);
     long deleteValue(Handle key, const QString& valueName);
     long enumKey(Handle key, int index, QString* name) const;
 

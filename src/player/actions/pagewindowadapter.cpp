@@ -277,6 +277,7 @@ void PageWindowAdapter::saveObjects2File() {
     const coursedata::Outcome saved =
         window_.document().save(pageCode(), lessonPartShown, window_.controls().checkReadonly->isChecked());
     core::showPlainMessages(window_.services().messages, saved.messages);
+    core::showSaveFailure(window_.services().messages, saved.failure);
 }
 
 void PageWindowAdapter::reloadPageObjects() {

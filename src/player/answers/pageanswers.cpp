@@ -256,7 +256,7 @@ void PageAnswers::checkPage() {
     const coursedata::Outcome saved = services_.progress->saveExerciseScores(outcome.scores);
     if (services_.messages != nullptr) {
         core::showPlainMessages(*services_.messages, saved.messages);
-        core::showNotSaved(*services_.messages, saved.notSaved);
+        core::showSaveFailure(*services_.messages, saved.failure);
     }
 }
 

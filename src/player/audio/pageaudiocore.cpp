@@ -257,10 +257,10 @@ void PageAudioCore::addListenedTime(const QString& soundName, qint32 millisecond
 
 void PageAudioCore::tellProgressOutcome(const coursedata::Outcome& outcome) {
     core::showPlainMessages(parts_.messages, outcome.messages);
-    if (outcome.notSaved != toldNotSaved_)
-        core::showNotSaved(parts_.messages, outcome.notSaved);
-    if (outcome.ok || !outcome.notSaved.isEmpty())
-        toldNotSaved_ = outcome.notSaved;
+    if (outcome.failure != toldNotSaved_)
+        core::showSaveFailure(parts_.messages, outcome.failure);
+    if (outcome.ok || !outcome.failure.isEmpty())
+        toldNotSaved_ = outcome.failure;
 }
 
 void PageAudioCore::doEvents() {

@@ -188,11 +188,12 @@ bool ToolBar::clearLearnerWork() {
             qCWarning(lcPlayer) << "cannot delete the learner's answers" << answers;
         const coursedata::Outcome reset = progress_.resetExerciseScores(cleared.exerciseEntries);
         core::showPlainMessages(services_.messages, reset.messages);
-        core::showNotSaved(services_.messages, reset.notSaved);
+        core::showSaveFailure(services_.messages, reset.failure);
     }
     const coursedata::Outcome saved =
         document.save(pageCode, true, form_.controls().checkReadonly->isChecked());
     core::showPlainMessages(services_.messages, saved.messages);
+    core::showSaveFailure(services_.messages, saved.failure);
     return true;
 }
 

@@ -1,0 +1,81 @@
+#include "support/killedsaves.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+#include "support/waiting.h"
+
+namespace testsupport {
+namespace {
+
+const QByteArray SavingLine = "saves-running";
+const char* const ParentVariable = "CP_TEST_KILLING_PARENT";
+
+}  // namespace
+
+SaveKiller::SaveKiller(QString childTest, QProcessEnvironment environment, std::uint32_t seed)
+    : childTest_(std::move(childTest)), environment_(std::move(environment)), random_(seed) {}
+
+bool SaveKiller::isChild() {
+    return !qEnvironmentVariableIsEmpty(ParentVariable);
+}
+
+void SaveKiller::keepSaving(const std::function<void(int round)>& save) {
+    const pid_t parent = static_cast<pid_t>(qEnvironmentVariableIntValue(ParentVariable));
+    std::printf("%s\n", SavingLine.constData());
+    std::fflush(stdout);
+    for (int round = 0; getppid() == parent; ++round)
+        save(round);
+}
+
+bool SaveKiller::killOneChild(int windowUs) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(environment_);
+    env.insert(QString::fromLatin1(ParentVariable), QString::number(QCoreApplication::applicationPid()));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + childTest_});
+    if (!child.waitForStarted(PatientWaitMs))
+        return false;
+    QByteArray said;
+    while (!said.contains(SavingLine)) {
+        if (!child.waitForReadyRead(PatientWaitMs))
+            return false;
+        said += child.readAllStandardOutput();
+    }
+    // The moment of the kill is what varies from child to child: the sleep only picks it. The
+    // files must be whole whenever it falls, so no outcome of the test rests on its length.
+    std::uniform_int_distribution<int> moment(0, windowUs);
+    std::this_thread::sleep_for(std::chrono::microseconds(moment(random_)));
+    const bool stillSaving = child.state() == QProcess::Running;
+    child.kill();
+    child.waitForFinished(PatientWaitMs);
+    return stillSaving && child.exitStatus() == QProcess::CrashExit;
+}
+
+KillTally SaveKiller::run(int kills, int windowUs, const std::function<FoundSet()>& found) {
+    KillTally tally;
+    for (int i = 0; i < kills; ++i) {
+        if (!killOneChild(windowUs))
+            break;
+        ++tally.kills;
+        switch (found()) {
+            case FoundSet::Old: ++tally.sawOld; break;
+            case FoundSet::New: ++tally.sawNew; break;
+            case FoundSet::Mixed: ++tally.mixed; break;
+        }
+    }
+    std::printf("%s\n", tally.summary().c_str());
+    return tally;
+}
+
+std::string KillTally::summary() const {
+    return std::to_string(kills) + " kills: " + std::to_string(mixed) + " mixed, " + std::to_string(sawOld) +
+           " found the old set, " + std::to_string(sawNew) + " the new one";
+}
+
+}  // namespace testsupport
