@@ -22,6 +22,7 @@ namespace {
 using speech::AttemptRing;
 
 constexpr int MostStores = 12;
+constexpr int MostNameCharacters = 64;
 
 void checkRing(const AttemptRing& ring) {
     const int count = ring.attemptCount();
@@ -52,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 4; ++i)
         from.append(char(parts.byte()));
     const qint32 audioFrom = qFromLittleEndian<qint32>(from.constData());
-    // The model's name comes from a page object's field or a film's path, never with a NUL.
-    const QString soundFile = QString::fromUtf8(parts.next()).remove(QChar(0));
+    // The model's name comes from a page object's field or a film's path: never with a NUL,
+    // and far shorter than a file name may be, so that its files' names leave room for the
+    // temporary name of a save.
+    const QString soundFile = QString::fromUtf8(parts.next()).remove(QChar(0)).left(MostNameCharacters);
     const QByteArray scores = parts.next().left(MostStores);
     const QByteArray scoreFile = parts.rest();
 
