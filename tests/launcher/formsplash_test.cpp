@@ -158,6 +158,8 @@ TEST_F(FormSplashTest, ThePulseGoesOnFromWhereTheLastShowingStopped) {
     useLibrary(true);
     testsupport::setEdition(1);
     launcher::FormSplash* splash = openSplash();
+    // Only the pulse is watched here: a loaded machine must not let the closing time come first.
+    splash->timer1().stop();
     EXPECT_EQ(pulse.alpha, 0);
     ASSERT_TRUE(testsupport::waitFor([&] { return pulse.alpha >= 50; }));
     splash->formClick();
