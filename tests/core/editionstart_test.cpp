@@ -734,4 +734,101 @@ TEST_F(EditionStepTest, EditionsTheDeveloperListDoesNotStart) {
     EXPECT_EQ(core::findEditionStartRow(31, false, 0), nullptr);
 }
 
+// A run of a chosen pack: the edition's packs as the start tables know them.
+TEST_F(EditionStepTest, EveryEditionNamesItsPacks) {
+    struct Case {
+        qint32 edition;
+        std::vector<qint16> packs;
+    };
+    const Case cases[] = {
+        {1, {}},
+        {2, {100, 200, 300}},
+        {5, {5}},
+        {7, {20}},
+        {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {15, {1, 2, 3}},
+        {19, {5}},
+        {21, {100, 200, 300}},
+        {22, {}},
+        {26, {1000, 2000, 3000, 4000, 5000, 6000}},
+        {28, {}},
+        {30, {1000, 2000, 3000, 4000}},
+        {31, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::editionPacks(c.edition), c.packs) << c.edition;
+}
+
+// Every pack of every edition starts as that pack: its pack code (PackNumber for an edition
+// without one) is the chosen pack, so the settings key carries it, and the routine of the
+// pack's variant runs.
+TEST_F(EditionStepTest, AChosenPackStartsAsThatPackWithItsSettingsKey) {
+    for (qint32 edition = 1; edition <= 30; ++edition) {
+        for (const qint16 pack : core::editionPacks(edition)) {
+            SCOPED_TRACE(QStringLiteral("edition %1 pack %2").arg(edition).arg(pack).toStdString());
+            resetRun();
+            environment.editionId = edition;
+            environment.pack = pack;
+            const core::EditionStartRow* row = core::findEditionStartRow(edition, false, pack);
+            ASSERT_NE(row, nullptr);
+            const core::PackStartRow* packRow = row->multiPack ? core::findPackStartRow(pack) : nullptr;
+            writeLibrary(packRow && !packRow->resourceDllName.isEmpty() ? packRow->resourceDllName
+                                                                        : row->resourceDllName);
+            messages.answers = {2, 2, 2};
+            runMain();
+            const core::PackCode code =
+                row->packCode == core::PackCode::None ? core::PackCode::PackNumber : row->packCode;
+            EXPECT_EQ(core::packCodeOf(appState().edition, code), pack);
+            EXPECT_EQ(appState().edition.resourceDllName, packRow && !packRow->resourceDllName.isEmpty()
+                                                              ? packRow->resourceDllName
+                                                              : row->resourceDllName);
+        }
+    }
+}
+
+TEST_F(EditionStepTest, AChosenPackReadsTheSettingsOfItsKey) {
+    struct Case {
+        qint32 edition;
+        qint16 pack;
+        const char* key;  // the edition id with the pack suffix
+        const char* dll;  // the pack's resource library
+    };
+    const Case cases[] = {
+        {10, 11, "1011", "RelvanoAll.dll"}, {10, 1, "101", "Corvelle3.dll"},
+        {2, 200, "2200", "Sorbenne2.dll"},  {2, 100, "2", "Sorbenne.dll"},
+        {5, 5, "5", "MorvaneQZ.dll"},       {19, 5, "19", "WrenfoldQZ.dll"},
+        {7, 20, "720", "Dreskva2.dll"},     {15, 1, "151", "Nimbrl2.dll"},
+        {21, 100, "21100", "Sablewi3.dll"}, {24, 2000, "242000", "Zephiran.dll"},
+        {29, 3000, "29", "Feldspira.dll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        resetRun();
+        environment.editionId = c.edition;
+        environment.pack = c.pack;
+        writeLibrary(text(c.dll));
+        writeEditionValue(text(c.key), QStringLiteral("RunFromHard"), QStringLiteral("True"));
+        messages.answers = {2, 2, 2};
+        runMain();
+        EXPECT_EQ(QString::number(c.edition) + core::getPackSuffix(c.edition), text(c.key));
+        EXPECT_EQ(appState().edition.resourceDllName, text(c.dll));
+        // The hard-disk copy of the key replaces the course disc.
+        EXPECT_FALSE(appState().modes.runFromCd);
+    }
+}
+
+TEST_F(EditionStepTest, TheBuildsPackStartsWhenNoneIsChosen) {
+    environment.editionId = 10;
+    writeLibrary(QStringLiteral("Relvano1.dll"));
+    messages.answers = {2};
+    runMain();
+    EXPECT_EQ(appState().edition.packNumber, 6);
+    resetRun();
+    environment.editionId = 21;
+    writeLibrary(QStringLiteral("Sablewi3.dll"));
+    runMain();
+    EXPECT_EQ(appState().edition.packSablewick, 300);
+    EXPECT_EQ(appState().edition.packNumber, 0);
+}
+
 }  // namespace

@@ -181,7 +181,7 @@ const std::vector<EditionStartRow>& rows11to20() {
         // The partner brand's version, when PackNumber is 5 as the routine starts.
         {.editionId = 19,
          .routineName = "MainWrenfold",
-         .whenPackNumber = 5,
+         .whenPack = 5,
          .resourceDllName = "WrenfoldQZ.dll",
          .bookCode = "V1",
          .productId = 58,

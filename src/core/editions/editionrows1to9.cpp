@@ -27,11 +27,12 @@ const std::vector<SorbenneLevel>& sorbenneLevels() {
 
 namespace {
 
-// Edition 2 starts at level 100.
-EditionStartRow sorbenneRow() {
-    const SorbenneLevel& level = sorbenneLevels().front();
+// Edition 2 starts at level 100; a run of another level takes that level's values.
+EditionStartRow sorbenneRow(const SorbenneLevel& level) {
+    const bool firstLevel = &level == &sorbenneLevels().front();
     return {.editionId = 2,
             .routineName = "MainSorbenne",
+            .whenPack = firstLevel ? std::nullopt : std::optional<qint16>(level.level),
             .resourceDllName = level.resourceDllName,
             .bookCode = level.bookCode,
             .productId = level.productId,
@@ -68,7 +69,9 @@ const std::vector<EditionStartRow>& rows1to9() {
          .disc = {.loop =
                       DiscLoop{.label = "VelmoraBrevanta", .title = "VelmoraBrevanta1 or VelmoraBrevanta2"}},
          .fonts = kFontSet4},
-        sorbenneRow(),
+        sorbenneRow(sorbenneLevels()[0]),
+        sorbenneRow(sorbenneLevels()[1]),
+        sorbenneRow(sorbenneLevels()[2]),
         {.editionId = 3,
          .routineName = "MainQuillon",
          .resourceDllName = "Quillon.dll",
@@ -109,7 +112,7 @@ const std::vector<EditionStartRow>& rows1to9() {
         // The partner brand's version, when PackNumber is 5 as the routine starts.
         {.editionId = 5,
          .routineName = "MainMorvane",
-         .whenPackNumber = 5,
+         .whenPack = 5,
          .resourceDllName = "MorvaneQZ.dll",
          .bookCode = "P1",
          .productId = 58,

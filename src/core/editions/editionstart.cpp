@@ -1,5 +1,7 @@
 #include "core/editions/editionstart.h"
 
+#include <set>
+
 #include "core/editions/editionrows.h"
 
 namespace core {
@@ -75,7 +77,7 @@ QString discLoopTitle(const DiscLoop& loop, const EditionSetup& edition) {
     return title.isEmpty() ? loop.label : title;
 }
 
-const EditionStartRow* findEditionStartRow(qint32 editionId, bool fromDeveloperList, qint16 packNumber) {
+const EditionStartRow* findEditionStartRow(qint32 editionId, bool fromDeveloperList, qint16 pack) {
     const quint8 caller = fromDeveloperList ? startedby::DeveloperList : startedby::Main;
     const EditionStartRow* found = nullptr;
     for (const auto* rows : {&editionrows::rows1to9(), &editionrows::multiPackRows(),
@@ -83,13 +85,38 @@ const EditionStartRow* findEditionStartRow(qint32 editionId, bool fromDeveloperL
         for (const EditionStartRow& row : *rows) {
             if (row.editionId != editionId || !(row.startedBy & caller))
                 continue;
-            if (row.whenPackNumber && *row.whenPackNumber == packNumber)
+            if (row.whenPack && *row.whenPack == pack)
                 return &row;
-            if (!row.whenPackNumber && !found)
+            if (!row.whenPack && !found)
                 found = &row;
         }
     }
     return found;
+}
+
+std::vector<qint16> editionPacks(qint32 editionId) {
+    std::set<qint16> packs;
+    for (const auto* rows : {&editionrows::rows1to9(), &editionrows::multiPackRows(),
+                             &editionrows::rows11to20(), &editionrows::rows21to30()}) {
+        for (const EditionStartRow& row : *rows) {
+            if (row.editionId != editionId || !(row.startedBy & startedby::Main))
+                continue;
+            if (row.whenPack)
+                packs.insert(*row.whenPack);
+            if (row.multiPack) {
+                for (const PackStartRow& pack : editionrows::packRows())
+                    packs.insert(pack.pack);
+            } else if (row.packCode != PackCode::None) {
+                packs.insert(row.packCodeValue);
+                const std::optional<DiscLoop>& loop = row.disc.loop;
+                if (loop && loop->titleBy == row.packCode) {
+                    for (const PackTitle& title : loop->titles)
+                        packs.insert(title.code);
+                }
+            }
+        }
+    }
+    return {packs.begin(), packs.end()};
 }
 
 const PackStartRow* findPackStartRow(qint16 pack) {

@@ -109,7 +109,8 @@ struct EditionStartRow {
     qint32 editionId = 0;
     QString routineName{};  // named in trace texts
     quint8 startedBy = startedby::Both;
-    std::optional<qint16> whenPackNumber{};  // a variant for this PackNumber at the start (partner versions)
+    // A variant for this pack at the start: PackNumber of the partner versions, a level of edition 2.
+    std::optional<qint16> whenPack{};
 
     // Identity. An unset optional is a value the routine leaves as it was.
     QString resourceDllName{};
@@ -149,9 +150,16 @@ struct EditionStartRow {
     bool multiPack = false;     // edition 10: values, disc and splash by the pack's row
 };
 
-// The row of the routine that starts an edition: by whom it is started and, for the partner
-// versions, the PackNumber at the start. None for an edition without such a routine.
-const EditionStartRow* findEditionStartRow(qint32 editionId, bool fromDeveloperList, qint16 packNumber);
+// The row of the routine that starts an edition: by whom it is started and, for the variants,
+// the pack at the start (PackNumber, or the level a run of edition 2 asks for). None for an
+// edition without such a routine.
+const EditionStartRow* findEditionStartRow(qint32 editionId, bool fromDeveloperList, qint16 pack);
+
+// The packs a run of the edition can be started as, in ascending order: the packs of the
+// multi-pack edition 10, the levels of edition 2, the partner version (5) of editions 5 and 19,
+// and for an edition with a pack code the codes its start routine sets and its disc prompt
+// names. Empty for an edition that comes in no packs.
+std::vector<qint16> editionPacks(qint32 editionId);
 
 // The values of one pack of the multi-pack edition 10. Empty texts and unset optionals keep
 // the values of the edition's row.

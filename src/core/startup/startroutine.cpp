@@ -124,10 +124,10 @@ void StartRoutine::setEditionValues(const EditionStartRow& row) {
 }
 
 // The pack code keys the edition's settings (its pack suffix), so it is set before they are
-// read, except where the routine sets it later.
+// read, except where the routine sets it later. A run of another pack takes that pack.
 void StartRoutine::setPackCode(const EditionStartRow& row) {
     if (qint16* field = packCodeField(appState().edition, row.packCode))
-        *field = row.multiPack ? environment_.packNumber : row.packCodeValue;
+        *field = environment_.pack.value_or(row.multiPack ? environment_.packNumber : row.packCodeValue);
 }
 
 void StartRoutine::readDeveloperFlags(const EditionStartRow& row) {

@@ -63,14 +63,17 @@ void Startup::prepareRun(const StartupEnvironment& environment) {
 }
 
 bool Startup::startEdition(const StartupEnvironment& environment) {
-    const AppState& state = appState();
-    const EditionStartRow* row =
-        findEditionStartRow(state.edition.editionId, state.modes.developerMode, state.edition.packNumber);
+    AppState& state = appState();
+    const EditionStartRow* row = findEditionStartRow(state.edition.editionId, state.modes.developerMode,
+                                                     environment.pack.value_or(state.edition.packNumber));
     if (!row) {
         qCWarning(lcCore) << "edition" << state.edition.editionId << "has no start routine"
                           << (state.modes.developerMode ? "for the developer program list" : "");
         return false;
     }
+    // An edition without a pack code of its own reads the pack from PackNumber.
+    if (environment.pack && row->packCode == PackCode::None)
+        state.edition.packNumber = *environment.pack;
     return StartRoutine(s_, environment).run(*row);
 }
 

@@ -2,6 +2,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace platform {
 class ProgramFonts;
@@ -49,6 +50,10 @@ struct StartupEnvironment {
     QString appDataFolder;  // the program's per-user application-data folder
     qint32 editionId = 1;   // the build's edition, or the one chosen at run time
     qint16 packNumber = 6;  // the build's pack of the multi-pack edition 10
+    // A run of another pack (chosen on the command line): the edition's pack code in place of
+    // the one its start routine sets (edition 10's build pack among them); for an edition
+    // without a pack code, the PackNumber its routine starts with (the partner versions).
+    std::optional<qint16> pack;
     QSize screenSize;       // in pixels
     bool displayAt96Dpi = true;
 };
