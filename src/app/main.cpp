@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/commandline.h"
 #include "app/programsetup.h"
 
 int main(int argc, char** argv) {
@@ -21,26 +22,20 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Plays interactive multimedia language courses."));
     parser.addHelpOption();
-    const QCommandLineOption editionOption(
-        QStringLiteral("edition"), QStringLiteral("The course edition to start (1 to 30; default 1)."),
-        QStringLiteral("id"), QStringLiteral("1"));
-    parser.addOption(editionOption);
-    const QCommandLineOption selectProgramOption(
-        QStringLiteral("select-program"),
-        QStringLiteral("Opens the developer's program list, from which any edition starts; closing it ends "
-                       "the program."));
-    parser.addOption(selectProgramOption);
+    const app::ProgramOptions options;
+    options.addTo(parser);
     parser.process(application);
-
-    bool ok = false;
-    const int edition = parser.value(editionOption).toInt(&ok);
-    if (!ok || edition < 1 || edition > 30) {
-        std::fprintf(stderr, "courseplayer: the edition must be a number from 1 to 30\n");
+    const app::ProgramChoiceRead read = options.read(parser);
+    if (!read.choice) {
+        std::fprintf(stderr, "courseplayer: %s\n", qPrintable(read.error));
         return 2;
     }
+    const app::ProgramChoice& choice = *read.choice;
 
-    app::ProgramSetup program(edition, QApplication::applicationDirPath());
-    if (parser.isSet(selectProgramOption)) {
+    app::ProgramSetup program(choice.edition, QApplication::applicationDirPath());
+    if (choice.pack)
+        program.choosePack(*choice.pack);
+    if (choice.selectProgram) {
         if (!program.startDeveloperSelection())
             return 1;
         return application.exec();

@@ -276,7 +276,11 @@ bool ProgramSetup::startDeveloperSelection() {
     developerWindow_ = std::make_unique<launcher::FormSelectProgram>(
         launcher::DeveloperPrograms::Services{
             settings_,
-            [this] { core::Startup(startupServices()).startEdition(startupEnvironment()); },
+            // A start that ends (a missing library, a cancelled disc prompt) returns to the list.
+            [this] {
+                exit_.runReturningOnEnd(
+                    [this] { core::Startup(startupServices()).startEdition(startupEnvironment()); });
+            },
             [this] { loadPersianCharTable(); }},
         [this] { exit_.exitProgram(); });
     developerWindow_->formLoad();
@@ -308,6 +312,7 @@ core::StartupEnvironment ProgramSetup::startupEnvironment() const {
     environment.tempFolder = temp_.path();
     environment.appDataFolder = dataFolder();
     environment.editionId = editionId_;
+    environment.pack = pack_;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         environment.screenSize = screen->geometry().size();
         environment.displayAt96Dpi =
@@ -327,8 +332,13 @@ core::StartupServices ProgramSetup::startupServices() {
                                    disc_,
                                    componentChecks_,
                                    [this](qint32 edition) {
+                                       // The run's own lock: the developer's list starts the
+                                       // edition once more.
+                                       if (instance_ && instance_->isFirst() && instanceEdition_ == edition)
+                                           return false;
                                        instance_ = std::make_unique<platform::SingleInstance>(
                                            QStringLiteral("courseplayer-edition-%1").arg(edition));
+                                       instanceEdition_ = edition;
                                        return !instance_->isFirst();
                                    },
                                    [this] { loadPersianCharTable(); },

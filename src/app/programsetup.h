@@ -69,6 +69,8 @@ public:
     ProgramSetup(int editionId, QString programFolder, Terminate onTerminate = {});
     ~ProgramSetup();
 
+    // Starts the edition as this pack instead of its build's (the command line's choice).
+    void choosePack(qint16 pack) { pack_ = pack; }
     // Runs the start-up; false when the temp folder cannot be made.
     bool start();
     // The developer's program list instead of the edition's start-up: any edition starts from
@@ -117,10 +119,12 @@ private:
     void loadPersianCharTable();
 
     int editionId_;
+    std::optional<qint16> pack_;  // none: the build's pack
     QString programFolder_;
     desktop::ModalWindowOwners windowOwners_;  // every modal window stands above its owner
     platform::PrivateTempFolder temp_;
     std::unique_ptr<platform::SingleInstance> instance_;
+    qint32 instanceEdition_ = 0;  // the edition whose lock instance_ is
     platform::Registry registry_;
     core::RegistryAccess registryAccess_;
     core::SettingsStores settings_;

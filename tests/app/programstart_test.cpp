@@ -71,6 +71,32 @@ QWidget* visibleWindowNamed(const QString& name) {
     return nullptr;
 }
 
+// Answers the run's boxes as they come up and notes their texts: the program's own box and the
+// plain system box, each with OK.
+class BoxAnswers {
+public:
+    explicit BoxAnswers(app::ProgramSetup& setup) {
+        setup.messageBoxes().setAnswerHook([this](skins::FormMessage& box) {
+            texts << box.label1()->text();
+            box.myButtonsClick(0);
+        });
+        QObject::connect(&plainBoxes_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->accept();
+            }
+        });
+        plainBoxes_.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer plainBoxes_;
+};
+
 TEST(ProgramStart, OpensTheStartPageOnAHardDiskCopy) {
     testsupport::TempWorkspace course;
     course.makeFolder(QStringLiteral("program/Res"));
@@ -144,31 +170,19 @@ TEST(ProgramStart, TheDeveloperListStartsAnEditionInDesignMode) {
     int ends = 0;
     {
         app::ProgramSetup setup(1, program.filePath(QStringLiteral("program")), [&ends] { ++ends; });
-        // Edition 4 has no resource library here: its start routine says so and ends the run.
-        QStringList boxes;
-        setup.messageBoxes().setAnswerHook([&boxes](skins::FormMessage& box) {
-            boxes << box.label1()->text();
-            box.myButtonsClick(0);
-        });
+        // Edition 4 has no resource library here: its start routine says so (in a plain box,
+        // answered as it comes up) and ends the start.
+        BoxAnswers boxes(setup);
         ASSERT_TRUE(setup.startDeveloperSelection());
         launcher::FormSelectProgram* list = setup.developerWindow();
         ASSERT_NE(list, nullptr);
         EXPECT_TRUE(list->isVisible());
         EXPECT_TRUE(list->checkDesign(17).isChecked());
-        // The plain system box of the missing library is answered as it comes up.
-        QTimer plainBoxes;
-        QObject::connect(&plainBoxes, &QTimer::timeout, [&boxes] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes << box->text();
-                box->accept();
-            }
-        });
-        plainBoxes.start(20);
         list->cmdSelectProgram(17).click();
         EXPECT_EQ(core::appState().edition.editionId, 4);
         EXPECT_TRUE(core::appState().modes.designMode);
         EXPECT_TRUE(core::appState().paths.tempFolder.contains(QStringLiteral("courseplayer-")));
-        EXPECT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join(u'|').toStdString();
         const int endsBefore = ends;
         list->close();
         EXPECT_EQ(ends, endsBefore + 1);
@@ -207,6 +221,57 @@ TEST(ProgramStart, TheDeveloperListLooksForThePersianTableInTheProgramFolder) {
     ASSERT_EQ(tableLines.size(), 1) << tableLines.join(u'\n').toStdString();
     EXPECT_TRUE(tableLines.front().contains(program.filePath(QStringLiteral("program/Res/bin/CharMicrosoft.bin"))))
         << tableLines.front().toStdString();
+    core::appState() = core::AppState();
+}
+
+// A start from the developer's list that lacks the edition's data says which file is missing
+// and returns to the list, which stays open and starts the next edition asked for.
+TEST(ProgramStart, AFailedStartFromTheDeveloperListReturnsToIt) {
+    UserFolders user(QStringLiteral(DEMO_COURSE_ROOT));
+    user.applyToThisProcess();
+    testsupport::TempWorkspace program;
+    int ends = 0;
+    {
+        app::ProgramSetup setup(1, program.filePath(QStringLiteral("program")), [&ends] { ++ends; });
+        // The test's screen is smaller than the product-line packs' windows: they warn of it
+        // first, and OK goes on.
+        BoxAnswers answers(setup);
+        const QStringList& boxes = answers.texts;
+        ASSERT_TRUE(setup.startDeveloperSelection());
+        launcher::FormSelectProgram* list = setup.developerWindow();
+        ASSERT_NE(list, nullptr);
+        const auto missingFiles = [&boxes] { return boxes.filter(QStringLiteral("File Not Found:")); };
+
+        // Edition 10 as the pack its group shows (1): the program folder has no "Corvelle3.dll".
+        list->cmdSelectProgram(1).click();
+        EXPECT_EQ(core::appState().edition.editionId, 10);
+        EXPECT_EQ(core::appState().edition.packNumber, 1);
+        ASSERT_EQ(missingFiles().size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(missingFiles()[0].startsWith(QStringLiteral("File Not Found:Corvelle3.dll")))
+            << boxes.join(u'|').toStdString();
+        EXPECT_EQ(ends, 0);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(visibleWindowNamed(QStringLiteral("FormSelectBook")), nullptr);
+
+        // The same edition again: the run's own lock of it is no other instance.
+        list->cmdSelectProgram(1).click();
+        ASSERT_EQ(missingFiles().size(), 2) << boxes.join(u'|').toStdString();
+        EXPECT_EQ(ends, 0);
+
+        // The list goes on: the next start runs, and fails for its own library.
+        list->cmdSelectProgram(17).click();
+        EXPECT_EQ(core::appState().edition.editionId, 4);
+        ASSERT_EQ(missingFiles().size(), 3) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(missingFiles()[2].startsWith(QStringLiteral("File Not Found:Newglenm.dll")))
+            << boxes.join(u'|').toStdString();
+        EXPECT_EQ(ends, 0);
+        EXPECT_TRUE(list->isVisible());
+
+        list->close();
+        EXPECT_EQ(ends, 1);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
     core::appState() = core::AppState();
 }
 

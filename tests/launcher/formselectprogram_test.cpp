@@ -7,10 +7,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
 #include "core/editions/editionlookups.h"
+#include "core/editions/editionstart.h"
 #include "launcherfixture.h"
 
 using core::appState;
@@ -144,6 +146,62 @@ TEST_F(FormSelectProgramTest, AButtonStartsItsEditionAndClosingEndsTheProgram) {
     window->show();
     window->close();
     EXPECT_EQ(programEnds, 1);
+}
+
+// The edition-10 group offers every pack of the edition, and the window keeps its size with
+// them: the layout does not grow it.
+TEST_F(FormSelectProgramTest, OffersEveryPackOfEditionTenAtItsOwnSize) {
+    const std::vector<qint16> packs = core::editionPacks(10);
+    const QList<QAbstractButton*> buttons = window->packGroup(PackGroup::Corvelle).buttons();
+    ASSERT_EQ(buttons.size(), static_cast<qsizetype>(packs.size()));
+    for (size_t i = 0; i < packs.size(); ++i)
+        EXPECT_EQ(window->packGroup(PackGroup::Corvelle).button(static_cast<int>(i))->text(),
+                  QString::number(packs[i]));
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->size(), QSize(750, 508));
+    const QSize least = window->layout()->minimumSize();
+    EXPECT_LE(least.width(), 750);
+    EXPECT_LE(least.height(), 508);
+    // Every control lies inside the window.
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisible())
+            continue;
+        EXPECT_TRUE(window->rect().contains(QRect(child->mapTo(window.get(), QPoint()), child->size())))
+            << child->metaObject()->className() << " " << child->objectName().toStdString();
+    }
+
+    QTest::mouseClick(window->packGroup(PackGroup::Corvelle).button(10), Qt::LeftButton);
+    EXPECT_EQ(setting(1010, "Pack"), QStringLiteral("11"));
+    EXPECT_EQ(appState().edition.packNumber, 11);
+    makeWindow();
+    EXPECT_EQ(window->packGroup(PackGroup::Corvelle).checkedId(), 10);
+}
+
+// A button starts its edition as the pack its group shows: the group's design when no pack was
+// ever chosen (stored as the start reads it), else the pack chosen.
+TEST_F(FormSelectProgramTest, AButtonStartsThePackItsGroupShows) {
+    struct Row {
+        int program;  // the list index of the edition's button
+        qint32 settingId;
+        const char* stored;  // "Pack" as the start finds it; empty: none
+    };
+    const Row rows[] = {{1, 1010, "1"}, {13, 1515, "3"}, {6, 707, ""}, {20, 2100, "3"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.program);
+        started.clear();
+        QTest::mouseClick(&window->cmdSelectProgram(row.program), Qt::LeftButton);
+        ASSERT_EQ(started.size(), 1);
+        EXPECT_EQ(setting(row.settingId, "Pack"), QString::fromLatin1(row.stored));
+    }
+    EXPECT_EQ(appState().edition.packNumber, 1);
+    EXPECT_EQ(appState().edition.packNimbrel, 3);
+
+    QTest::mouseClick(window->packGroup(PackGroup::Corvelle).button(5), Qt::LeftButton);
+    QTest::mouseClick(&window->cmdSelectProgram(1), Qt::LeftButton);
+    EXPECT_EQ(setting(1010, "Pack"), QStringLiteral("6"));
+    EXPECT_EQ(appState().edition.packNumber, 6);
 }
 
 }  // namespace

@@ -19,8 +19,17 @@ void ProgramExit::exitProgram() {
     for (const QString& font : {QStringLiteral("Velmor.fon"), QStringLiteral("Deh_f1.fon")})
         fonts_.removeFontFile(platform::resolvePath(paths_.pathmanager(font, true, 0)));
     ended_ = true;
-    if (terminate_)
+    if (terminate_ && !returnOnEnd_)
         terminate_();
+}
+
+bool ProgramExit::runReturningOnEnd(const std::function<void()>& steps) {
+    returnOnEnd_ = true;
+    steps();
+    returnOnEnd_ = false;
+    const bool ended = ended_;
+    ended_ = false;
+    return !ended;
 }
 
 }  // namespace core

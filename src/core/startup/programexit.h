@@ -24,12 +24,19 @@ public:
     void exitProgram();
     bool hasEnded() const { return ended_; }
 
+    // Runs steps that may end the program, such as a start routine that the developer's
+    // program list calls: an end in them frees what the program holds, as every end does, and
+    // returns to the caller instead of ending the process, so that the list stays open. False
+    // when the steps ended.
+    bool runReturningOnEnd(const std::function<void()>& steps);
+
 private:
     MessageBoxes& messages_;
     PathManager& paths_;
     platform::ProgramFonts& fonts_;
     Terminate terminate_;
     bool ended_ = false;
+    bool returnOnEnd_ = false;
 };
 
 }  // namespace core

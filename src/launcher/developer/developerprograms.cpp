@@ -17,7 +17,8 @@ const std::array<const char*, ProgramCount> ProgramCaptions = {
 };
 
 const std::array<PackGroupRow, PackGroupCount> PackGroupRows = {{
-    {PackGroup::Corvelle, "OptionCorvellePack", 2, 0, 1, 1010},
+    // Edition 10 comes in the packs 1 to 11.
+    {PackGroup::Corvelle, "OptionCorvellePack", 11, 0, 1, 1010},
     {PackGroup::Dresk, "OptionDreskPack", 4, -1, 6, 707},
     {PackGroup::Nimbrel, "OptionNimbrelPack", 3, 2, 13, 1515},
     {PackGroup::Sablewick, "OptionSablewickPack", 3, 2, 20, 2100},
@@ -78,7 +79,9 @@ DeveloperView DeveloperPrograms::formLoad(QSize screenSize) {
     for (const PackGroupRow& row : PackGroupRows) {
         const qint16 pack = storedPack(s_.settings, row.settingEditionId);
         packVariable(row.group) = pack;
-        view.packOn[static_cast<size_t>(row.group)] = pack >= 1 && pack <= row.buttons ? pack - 1 : -1;
+        const int on = pack >= 1 && pack <= row.buttons ? pack - 1 : -1;
+        view.packOn[static_cast<size_t>(row.group)] = on;
+        shownPack_[static_cast<size_t>(row.group)] = static_cast<qint16>((on >= 0 ? on : row.designOn) + 1);
     }
     for (int i = 0; i < ProgramCount; ++i) {
         const qint32 id = core::getEditionIdByListIndex(static_cast<qint16>(i));
@@ -101,15 +104,23 @@ void DeveloperPrograms::checkCompileClick(int index, bool ticked) {
 }
 
 void DeveloperPrograms::packClick(PackGroup group, int on) {
-    qint16 pack = 0;
-    if (group == PackGroup::Corvelle)
-        pack = on == 0 ? 1 : 2;
-    else if (on >= 0 && on < rowOf(group).buttons)
-        pack = static_cast<qint16>(on + 1);
-    else
+    if (on < 0 || on >= rowOf(group).buttons)
         return;
+    const auto pack = static_cast<qint16>(on + 1);
     packVariable(group) = pack;
+    shownPack_[static_cast<size_t>(group)] = pack;
     s_.settings.setEditionSetting(rowOf(group).settingEditionId, PackKey, QString::number(pack));
+}
+
+void DeveloperPrograms::storeShownPack(int index) {
+    for (const PackGroupRow& row : PackGroupRows) {
+        const qint16 shown = shownPack_[static_cast<size_t>(row.group)];
+        if (row.besideProgram != index || shown == 0 ||
+            storedPack(s_.settings, row.settingEditionId) == shown)
+            continue;
+        packVariable(row.group) = shown;
+        s_.settings.setEditionSetting(row.settingEditionId, PackKey, QString::number(shown));
+    }
 }
 
 void DeveloperPrograms::selectProgram(int index) {
@@ -120,6 +131,7 @@ void DeveloperPrograms::selectProgram(int index) {
         qCWarning(lcLauncher) << "the developer list has no edition at" << index;
         return;
     }
+    storeShownPack(index);
     state.modes.selectedProgram = static_cast<qint16>(id);
     state.edition.editionId = id;
     if (s_.startEdition)

@@ -25,7 +25,7 @@ constexpr int PackGroupCount = 4;
 struct PackGroupRow {
     PackGroup group;
     const char* name;         // the group's name
-    int buttons;              // its pack buttons, captioned "1" upwards
+    int buttons;              // its pack buttons, captioned "1" upwards, for the packs 1 upwards
     int designOn;             // the button on at design; -1: none
     int besideProgram;        // the list index of the edition button it stands beside
     qint32 settingEditionId;  // where its "Pack" value is stored
@@ -66,11 +66,15 @@ public:
     void packClick(PackGroup group, int on);
 
     // `CmdSelectProgram_Click`: makes the edition of the list index the running one and runs its
-    // start routine.
+    // start routine, as the pack its group beside the button shows: a pack shown but never
+    // chosen (the group's design) is stored first, so that the routine reads it.
     void selectProgram(int index);
 
 private:
+    void storeShownPack(int index);
+
     Services s_;
+    std::array<qint16, PackGroupCount> shownPack_{};  // 0: none shown
 };
 
 }  // namespace launcher

@@ -3,10 +3,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -19,6 +18,12 @@ namespace {
 
 constexpr int LeftColumnRows = 11;  // buttons 0 to 10 on the left, 11 to 20 on the right
 constexpr QSize WindowSize(750, 508);
+// The pack buttons stand in rows of six, so that edition 10's eleven take two rows.
+constexpr int PackButtonsPerRow = 6;
+constexpr QSize PackButtonSize(24, 20);
+// Twenty-two boxes stand one above the other in the window's height, whatever the style's
+// own box height would be.
+constexpr int BoxHeight = 22;
 
 }  // namespace
 
@@ -26,14 +31,20 @@ FormSelectProgram::FormSelectProgram(DeveloperPrograms::Services services, std::
                                      QWidget* parent)
     : QWidget(parent), programs_(std::move(services)), endProgram_(std::move(endProgram)) {
     setWindowTitle(QStringLiteral("FormSelectProgram"));
-    resize(WindowSize);
     auto* grid = new QGridLayout(this);
+    // Eleven rows of two boxes each fill the window's height: the rows stand close.
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(6);
 
     for (int i = 0; i < ProgramCount; ++i) {
         const size_t at = static_cast<size_t>(i);
         auto* boxes = new QVBoxLayout;
+        boxes->setSpacing(0);
         design_[at] = new QCheckBox(QStringLiteral("Design"), this);
         compile_[at] = new QCheckBox(QStringLiteral("Compile 4 CD"), this);
+        design_[at]->setFixedHeight(BoxHeight);
+        compile_[at]->setFixedHeight(BoxHeight);
         boxes->addWidget(design_[at]);
         boxes->addWidget(compile_[at]);
         buttons_[at] = new QPushButton(QString::fromLatin1(ProgramCaptions[at]), this);
@@ -48,9 +59,11 @@ FormSelectProgram::FormSelectProgram(DeveloperPrograms::Services services, std::
     }
 
     for (const PackGroupRow& row : PackGroupRows) {
-        auto* frame = new QGroupBox(this);
+        auto* frame = new QFrame(this);
         frame->setObjectName(QString::fromLatin1(row.name));
-        auto* line = new QHBoxLayout(frame);
+        auto* buttons = new QGridLayout(frame);
+        buttons->setContentsMargins(0, 0, 0, 0);
+        buttons->setSpacing(1);
         auto* group = new QButtonGroup(frame);
         group->setExclusive(true);
         for (int b = 0; b < row.buttons; ++b) {
@@ -59,17 +72,19 @@ FormSelectProgram::FormSelectProgram(DeveloperPrograms::Services services, std::
             button->setText(QString::number(b + 1));
             button->setCheckable(true);
             button->setChecked(b == row.designOn);
+            button->setFixedSize(PackButtonSize);
             group->addButton(button, b);
-            line->addWidget(button);
+            buttons->addWidget(button, b / PackButtonsPerRow, b % PackButtonsPerRow);
         }
         const int at = row.besideProgram;
-        grid->addWidget(frame, at % LeftColumnRows, at < LeftColumnRows ? 2 : 5);
+        grid->addWidget(frame, at % LeftColumnRows, at < LeftColumnRows ? 2 : 5, Qt::AlignLeft);
         const PackGroup which = row.group;
         connect(group, &QButtonGroup::idClicked, this, [this, which, group] {
             programs_.packClick(which, group->checkedId());
         });
         packs_[static_cast<size_t>(row.group)] = group;
     }
+    resize(WindowSize);
 }
 
 void FormSelectProgram::formLoad() {

@@ -1,0 +1,97 @@
+// The player's command line: the edition, the pack it starts as, the developer's list.
+#include "app/commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <QCommandLineParser>
+#include <QProcess>
+
+#include "core/editions/editionstart.h"
+#include "support/waiting.h"
+
+namespace {
+
+app::ProgramChoiceRead readArguments(const QStringList& arguments) {
+    const app::ProgramOptions options;
+    QCommandLineParser parser;
+    options.addTo(parser);
+    if (!parser.parse(QStringList{QStringLiteral("courseplayer")} + arguments))
+        return {std::nullopt, parser.errorText()};
+    return options.read(parser);
+}
+
+TEST(CommandLine, ReadsTheEditionAndThePackToStart) {
+    struct Case {
+        QStringList arguments;
+        int edition;  // 0: an error
+        std::optional<qint16> pack;
+        bool selectProgram;
+        const char* error;  // the start of the error text
+    };
+    const Case cases[] = {
+        {{}, 1, std::nullopt, false, ""},
+        {{"--edition", "10"}, 10, std::nullopt, false, ""},
+        {{"--edition", "10", "--pack", "11"}, 10, 11, false, ""},
+        {{"--edition", "5", "--pack", "5"}, 5, 5, false, ""},
+        {{"--edition", "2", "--pack", "200"}, 2, 200, false, ""},
+        {{"--select-program"}, 1, std::nullopt, true, ""},
+        {{"--edition", "31"}, 0, std::nullopt, false, "the edition must be a number from 1 to 30"},
+        {{"--edition", "ten"}, 0, std::nullopt, false, "the edition must be a number from 1 to 30"},
+        {{"--edition", "10", "--pack", "12"},
+         0,
+         std::nullopt,
+         false,
+         "edition 10 has no pack 12; its packs: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"},
+        {{"--edition", "10", "--pack", "six"}, 0, std::nullopt, false, "edition 10 has no pack six"},
+        {{"--edition", "3", "--pack", "1"}, 0, std::nullopt, false, "edition 3 comes in no packs"},
+        {{"--pack", "1"}, 0, std::nullopt, false, "edition 1 comes in no packs"},
+        {{"--select-program", "--edition", "10", "--pack", "6"},
+         0,
+         std::nullopt,
+         false,
+         "the developer's program list takes its packs from its own buttons"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const app::ProgramChoiceRead read = readArguments(c.arguments);
+        if (c.edition == 0) {
+            EXPECT_FALSE(read.choice);
+            EXPECT_TRUE(read.error.startsWith(QString::fromLatin1(c.error))) << read.error.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(read.choice) << read.error.toStdString();
+        EXPECT_EQ(read.choice->edition, c.edition);
+        EXPECT_EQ(read.choice->pack, c.pack);
+        EXPECT_EQ(read.choice->selectProgram, c.selectProgram);
+    }
+}
+
+// Every pack an edition comes in is accepted for it.
+TEST(CommandLine, AcceptsEveryPackOfEveryEdition) {
+    for (int edition = 1; edition <= 30; ++edition) {
+        for (const qint16 pack : core::editionPacks(edition)) {
+            const app::ProgramChoiceRead read =
+                readArguments({QStringLiteral("--edition"), QString::number(edition),
+                               QStringLiteral("--pack"), QString::number(pack)});
+            ASSERT_TRUE(read.choice) << edition << " " << pack << " " << read.error.toStdString();
+            EXPECT_EQ(read.choice->pack, pack);
+        }
+    }
+}
+
+// The program refuses a pack its edition lacks, saying why, before it starts anything.
+TEST(CommandLine, TheProgramSaysWhyItRefusesAPack) {
+    QProcess run;
+    run.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), {QStringLiteral("--edition"), QStringLiteral("10"),
+                                                        QStringLiteral("--pack"), QStringLiteral("0")});
+    ASSERT_TRUE(run.waitForFinished(testsupport::PatientWaitMs));
+    EXPECT_EQ(run.exitCode(), 2);
+    EXPECT_TRUE(run.readAllStandardError().contains("courseplayer: edition 10 has no pack 0; its packs: 1,"));
+
+    QProcess help;
+    help.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(testsupport::PatientWaitMs));
+    EXPECT_TRUE(help.readAllStandardOutput().contains("--pack <number>"));
+}
+
+}  // namespace
