@@ -1,12 +1,14 @@
 // Makes the demo pack's skin: its resource library (every bitmap the start page and the
 // windows it opens, the page window and the message box load, and the pictures the demo pages
 // draw) and the hover-help library "Help.dll", written with the project's own library writer.
+// The libraries of the demo's other packs and editions differ in their start page only.
 // The build runs it; the pictures are drawn here, not kept as files.
 #include <QDir>
 #include <QGuiApplication>
 #include <QSet>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "democourse/skin/skins.h"
 #include "democourse/style.h"
@@ -31,24 +33,46 @@ bool writeLibrary(const QString& path, const democourse::skin::SkinPictures& pic
     return writer.writeFile(path);
 }
 
+// The start page the library dresses: the product-line pack page unless the command line
+// names another; nothing for a name it does not know.
+std::optional<democourse::skin::SkinPictures> startPage(QStringList& args) {
+    using namespace democourse::skin;
+    const qsizetype at = args.indexOf(QStringLiteral("--start-page"));
+    if (at < 0)
+        return startPagePictures();
+    if (at + 1 >= args.size())
+        return std::nullopt;
+    const QString page = args[at + 1];
+    args.remove(at, 2);
+    if (page == u"pack")
+        return startPagePictures();
+    if (page == u"all-packs")
+        return allPacksStartPagePictures();
+    if (page == u"newer")
+        return newerStartPagePictures();
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QStringList args = application.arguments();
+    QStringList args = application.arguments();
+    democourse::loadFaces();
+    const std::optional<democourse::skin::SkinPictures> firstPage = startPage(args);
     const bool withPictures = args.size() == 5 && args[3] == u"--pictures";
-    if (args.size() != 3 && !withPictures) {
+    if (!firstPage || (args.size() != 3 && !withPictures)) {
         std::fprintf(stderr,
-                     "usage: makedemoskin <edition library> <hover-help library> [--pictures <folder>]\n");
+                     "usage: makedemoskin [--start-page pack|all-packs|newer] <edition library> "
+                     "<hover-help library> [--pictures <folder>]\n");
         return 2;
     }
-    democourse::loadFaces();
     using namespace democourse::skin;
-    SkinPictures edition;
+    SkinPictures edition = *firstPage;
     for (SkinPictures part :
-         {startPagePictures(), pageWindowPictures(), messageBoxPictures(), learnerWindowPictures(),
+         {pageWindowPictures(), messageBoxPictures(), learnerWindowPictures(),
           sentenceWindowPictures(), recorderWindowPictures(), progressWindowPictures(), pageObjectPictures(),
           moviePlayerPictures(), dictionaryPictures(), launcherWindowPictures(), helpViewerPictures(),
           rolePlayPictures()})

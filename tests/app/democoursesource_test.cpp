@@ -148,6 +148,40 @@ TEST(DemoCourseSource, TheCourseNamesItsEditionAndPack) {
     EXPECT_EQ(parse.settings->packNumber, 6);
     EXPECT_FALSE(parseCourseSettings(QStringLiteral("voice * | en-gb\n")).settings);
     EXPECT_FALSE(parseCourseSettings(QStringLiteral("edition ten | 6\n")).settings);
+    EXPECT_TRUE(parse.settings->furtherPacks.isEmpty());
+
+    // Further packs that read the same course follow the first.
+    const SettingsParse further = parseCourseSettings(QStringLiteral("edition 10 | 6 | 11 | 9\n"));
+    ASSERT_TRUE(further.settings) << further.error.toStdString();
+    EXPECT_EQ(further.settings->packNumber, 6);
+    EXPECT_EQ(further.settings->furtherPacks, (QList<qint16>{11, 9}));
+    for (const char* bad : {"edition 10 | 6 | 6\n", "edition 10 | 6 | 11 | 11\n", "edition 10 | 6 | x\n",
+                            "voice * | en-gb | en-us\n"})
+        EXPECT_FALSE(parseCourseSettings(QString::fromLatin1(bad)).settings) << bad;
+}
+
+// The all-in-one pack opens the book through its part menu, with the progress file of the
+// book's own pack; an edition that runs in design mode reads its book unpacked.
+TEST(DemoCourseTarget, PackElevenOpensTheBookThroughItsPartMenuAndEditionTwentyTwoReadsItUnpacked) {
+    const TargetLookup allPacks = findCourseTarget(10, 11, QStringLiteral("D0"));
+    ASSERT_TRUE(allPacks.target) << allPacks.error.toStdString();
+    const CourseTarget& t = *allPacks.target;
+    EXPECT_EQ(t.libraryStem(), QStringLiteral("RelvanoAll"));
+    EXPECT_EQ(t.progressFile, QStringLiteral("Intro.xml"));
+    EXPECT_EQ(t.progressRootTag, QStringLiteral("<CorVelleInntroXmlFileVer1.0>"));
+    EXPECT_TRUE(t.archivePerUnitGroup);
+    ASSERT_EQ(t.parts.size(), 4u);
+    EXPECT_EQ(t.parts[0].unitCode, QStringLiteral("UAA"));
+    ASSERT_NE(t.lessonPart(QStringLiteral("O")), nullptr);  // the Online part of its table
+    EXPECT_FALSE(t.readsUnpacked);
+
+    const TargetLookup newer = findCourseTarget(22, 0, QStringLiteral("X1"));
+    ASSERT_TRUE(newer.target) << newer.error.toStdString();
+    EXPECT_EQ(newer.target->libraryStem(), QStringLiteral("Farsi"));
+    EXPECT_TRUE(newer.target->readsUnpacked);
+    EXPECT_TRUE(newer.target->progressFile.isEmpty());
+    EXPECT_EQ(newer.target->partOfUnit(QStringLiteral("U00")), &newer.target->parts[0]);
+    EXPECT_FALSE(findCourseTarget(22, 0, QStringLiteral("D0")).target);
 }
 
 // The generator shapes the course from the program's tables: the start routine's values of the

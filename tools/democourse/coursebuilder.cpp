@@ -15,6 +15,7 @@
 #include "democourse/progresstemplate.h"
 #include "democourse/sharedfiles.h"
 #include "democourse/speech.h"
+#include "democourse/unpackedfiles.h"
 #include "platform/files/atomicsave.h"
 #include "platform/media/wavformat.h"
 #include "platform/text/codepages.h"
@@ -100,7 +101,7 @@ public:
             for (const Page& page : unit.pages)
                 if (QString error = makePage(unit, page); !error.isEmpty())
                     return error;
-        if (QString error = pack(); !error.isEmpty())
+        if (QString error = target_.readsUnpacked ? placeUnpacked() : pack(); !error.isEmpty())
             return error;
         if (target_.progressFile.isEmpty())
             return {};
@@ -236,12 +237,24 @@ private:
         if (!report.ok || !report.errorList.isEmpty())
             return QStringLiteral("%1: the archive was not packed: %2 %3")
                 .arg(book_.code, report.error, report.errorList.join(u' '));
-        if (hasHtmlPages_) {
-            const QString folder = folders_.courseRoot + QStringLiteral("/123.tzh/BMP");
-            if (!QDir().mkpath(folder) ||
-                !htmlBackground().save(folder + QStringLiteral("/file.jpg"), "JPG", kJpegQuality))
-                return QStringLiteral("cannot write the background of the HTML pages");
-        }
+        return writeHtmlBackground();
+    }
+
+    // The book's files as design mode reads them: unpacked in the book's folder of the course data.
+    QString placeUnpacked() {
+        const QString output = folders_.courseRoot + QStringLiteral("/123.tzh/") + book_.code;
+        if (QString error = copyFiles(pictureFolder_, output); !error.isEmpty())
+            return QStringLiteral("%1: %2").arg(book_.code, error);
+        return writeHtmlBackground();
+    }
+
+    QString writeHtmlBackground() {
+        if (!hasHtmlPages_)
+            return {};
+        const QString folder = folders_.courseRoot + QStringLiteral("/123.tzh/BMP");
+        if (!QDir().mkpath(folder) ||
+            !htmlBackground().save(folder + QStringLiteral("/file.jpg"), "JPG", kJpegQuality))
+            return QStringLiteral("cannot write the background of the HTML pages");
         return {};
     }
 
@@ -258,8 +271,9 @@ private:
 
 // The course text archive: every page object file of every book, complemented where the
 // edition reads it so.
-QString packTexts(const QString& textFolder, const CourseFolders& folders, bool inverted) {
-    const QString output = folders.programFolder + QStringLiteral("/Res/UNI/") + folders.libraryName;
+QString packTexts(const QString& textFolder, const CourseFolders& folders, const QString& libraryName,
+                  bool inverted) {
+    const QString output = folders.programFolder + QStringLiteral("/Res/UNI/") + libraryName;
     if (!QDir().mkpath(output))
         return QStringLiteral("cannot make %1").arg(output);
     // The text packer reads the switch as the workbench's selection set it, and clears it.
@@ -288,10 +302,35 @@ QString writeMessageTexts(const CourseSettings& settings, const CourseFolders& f
     return {};
 }
 
+// The resource libraries of the further packs that read the course, each book checked
+// against each pack; an error names what a pack cannot open.
+struct FurtherPacks {
+    QStringList libraries;
+    QString error;
+};
+
+FurtherPacks checkFurtherPacks(const CourseSettings& settings, const std::vector<Book>& books) {
+    FurtherPacks further;
+    for (const qint16 pack : settings.furtherPacks) {
+        for (const Book& book : books) {
+            const TargetLookup lookup = findCourseTarget(settings.editionId, pack, book.code);
+            QString error = lookup.target ? checkBookAgainstTarget(book, *lookup.target) : lookup.error;
+            if (!error.isEmpty())
+                return {{}, QStringLiteral("book %1, pack %2: %3").arg(book.code).arg(pack).arg(error)};
+            if (!further.libraries.contains(lookup.target->libraryStem(), Qt::CaseInsensitive))
+                further.libraries << lookup.target->libraryStem();
+        }
+    }
+    return further;
+}
+
 }  // namespace
 
 QString buildCourse(const CourseSettings& settings, const std::vector<Book>& books,
                     const CourseFolders& folders, const DictionarySource* dictionary) {
+    const FurtherPacks further = checkFurtherPacks(settings, books);
+    if (!further.error.isEmpty())
+        return further.error;
     std::vector<CourseTarget> targets;
     for (const Book& book : books) {
         TargetLookup lookup = findCourseTarget(settings.editionId, settings.packNumber, book.code);
@@ -311,14 +350,24 @@ QString buildCourse(const CourseSettings& settings, const std::vector<Book>& boo
     if (!QDir().mkpath(textFolder))
         return QStringLiteral("cannot make %1").arg(textFolder);
     bool invertedTexts = false;
+    bool readsUnpacked = false;
     for (std::size_t i = 0; i < books.size(); ++i) {
         if (QString error = BookBuilder(settings, books[i], targets[i], folders, textFolder).build();
             !error.isEmpty())
             return error;
         invertedTexts = invertedTexts || targets[i].invertedTexts;
+        readsUnpacked = readsUnpacked || targets[i].readsUnpacked;
     }
-    if (QString error = packTexts(textFolder, folders, invertedTexts); !error.isEmpty())
-        return error;
+    for (const QString& library : QStringList{folders.libraryName} + further.libraries) {
+        if (QString error = packTexts(textFolder, folders, library, invertedTexts); !error.isEmpty())
+            return error;
+    }
+    // Design mode reads the page object files where the course data's "UNI" folder holds them.
+    if (readsUnpacked) {
+        if (QString error = copyFiles(textFolder, folders.courseRoot + QStringLiteral("/123.tzh/UNI"));
+            !error.isEmpty())
+            return error;
+    }
     if (dictionary != nullptr) {
         const DictionaryFolders where{folders.courseRoot, folders.programFolder,
                                       folders.workFolder + QStringLiteral("/dictionary"),

@@ -349,7 +349,9 @@ SettingsParse parseCourseSettings(const QString& text) {
             continue;
         const Statement s = splitStatement(line);
         const QString where = QStringLiteral("line %1: ").arg(i + 1);
-        if (s.fields.size() != 2 || s.fields.contains(QString()))
+        // Only an edition names further fields: the further packs that read the same course.
+        const bool furtherPacks = s.keyword == u"edition" && s.fields.size() > 2;
+        if ((s.fields.size() != 2 && !furtherPacks) || s.fields.contains(QString()))
             return {std::nullopt,
                     where + QStringLiteral("a statement is a keyword and two fields separated by \" | \"")};
         if (s.keyword == u"edition") {
@@ -360,6 +362,15 @@ SettingsParse parseCourseSettings(const QString& text) {
             if (!idOk || !packOk || settings.editionId < 1 || settings.packNumber < 0)
                 return {std::nullopt,
                         where + QStringLiteral("an edition is its number and its pack (0: none)")};
+            settings.furtherPacks.clear();
+            for (qsizetype f = 2; f < s.fields.size(); ++f) {
+                const qint16 pack = s.fields[f].toShort(&packOk);
+                if (!packOk || pack < 1 || pack == settings.packNumber ||
+                    settings.furtherPacks.contains(pack))
+                    return {std::nullopt,
+                            where + QStringLiteral("a further pack is a number of a pack not named before")};
+                settings.furtherPacks.append(pack);
+            }
         } else if (s.keyword == u"voice") {
             if (s.fields[0] == u"*")
                 settings.defaultVoice = s.fields[1];

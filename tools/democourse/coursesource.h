@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -82,11 +83,14 @@ struct Book {
     QString gameSubtitleName(const Unit& unit) const;
 };
 
-// What the whole course shares: the edition and pack it is made for, the voices of the
-// speakers and the numbered texts of "msg.bin".
+// What the whole course shares: the edition and pack it is made for (and the further packs that
+// read it too), the voices of the speakers and the numbered texts of "msg.bin".
 struct CourseSettings {
     qint32 editionId = 0;
     qint16 packNumber = 0;  // 0: an edition without packs
+    // Further packs of the edition that read the same course (its hard-disk copy and progress
+    // files), each with its own resource library and so its own course text archive.
+    QList<qint16> furtherPacks;
     QString defaultVoice = QStringLiteral("en-us");
     std::map<QString, QString> voices;  // speaker -> espeak-ng voice
     std::map<int, QString> messageTexts;

@@ -32,6 +32,7 @@ struct EditionValues {
     QString progressFile;
     QString progressRootTag;
     bool inverted = false;
+    bool designMode = false;
 };
 
 std::optional<EditionValues> editionValues(qint32 editionId, qint16 packNumber, QString& error) {
@@ -40,8 +41,12 @@ std::optional<EditionValues> editionValues(qint32 editionId, qint16 packNumber, 
         error = QStringLiteral("edition %1 has no start routine").arg(editionId);
         return std::nullopt;
     }
-    EditionValues v{row->resourceDllName, row->bookCode, row->xmlFileName, row->xmlRootTag,
-                    (row->switches & core::editionswitch::Inverted) != 0};
+    EditionValues v{row->resourceDllName,
+                    row->bookCode,
+                    row->xmlFileName,
+                    row->xmlRootTag,
+                    (row->switches & core::editionswitch::Inverted) != 0,
+                    row->designMode};
     if (!row->multiPack)
         return v;
     const core::PackStartRow* pack = core::findPackStartRow(packNumber);
@@ -59,6 +64,26 @@ std::optional<EditionValues> editionValues(qint32 editionId, qint16 packNumber, 
     }
     v.inverted = v.inverted || (pack->switches & core::editionswitch::Inverted) != 0;
     return v;
+}
+
+// The action whose elements open the books of a start page: the page's own, or for the
+// all-packs page, whose book elements pop menus, its part menu's.
+QString bookOpeningAction(const QString& startPageAction) {
+    if (startPageAction == u"ButtonClickCorvelle3RelvanoAllPopup")
+        return QStringLiteral("Parts_Click");
+    return startPageAction;
+}
+
+// The all-packs page opens each Corvelle book with the progress file of the book's own
+// product-line pack.
+void takeProgressFileOfTheBooksPack(const QString& bookCode, EditionValues& values) {
+    for (const qint16 number : core::editionPacks(10)) {
+        const core::PackStartRow* pack = core::findPackStartRow(number);
+        if (pack->productLine && same(pack->bookCode, bookCode)) {
+            values.progressFile = pack->xmlFileName;
+            values.progressRootTag = pack->xmlRootTag;
+        }
+    }
 }
 
 // The book an element opens, as the launch engine writes it.
@@ -113,12 +138,14 @@ QString CourseTarget::libraryStem() const {
 
 TargetLookup findCourseTarget(qint32 editionId, qint16 packNumber, const QString& bookCode) {
     QString error;
-    const std::optional<EditionValues> values = editionValues(editionId, packNumber, error);
+    std::optional<EditionValues> values = editionValues(editionId, packNumber, error);
     if (!values)
         return {std::nullopt, error};
     const launcher::StartPageRow* row = launcher::findStartPageRow(editionId, packNumber);
     const launcher::LaunchAction* action =
-        row != nullptr ? launcher::findLaunchAction(row->launchAction) : nullptr;
+        row != nullptr ? launcher::findLaunchAction(bookOpeningAction(row->launchAction)) : nullptr;
+    if (action != nullptr && action->name != row->launchAction && values->progressFile.isEmpty())
+        takeProgressFileOfTheBooksPack(bookCode, *values);
     if (action == nullptr)
         return {std::nullopt, QStringLiteral("the start page of edition %1 pack %2 has no launch action")
                                   .arg(editionId)
@@ -132,6 +159,7 @@ TargetLookup findCourseTarget(qint32 editionId, qint16 packNumber, const QString
     target.invertedTexts = values->inverted;
     target.progressFile = values->progressFile;
     target.progressRootTag = values->progressRootTag;
+    target.readsUnpacked = values->designMode;
     for (const launcher::BookElement& element : action->books) {
         if (!same(elementBookCode(*action, element, packNumber, values->bookCode), bookCode))
             continue;
@@ -170,7 +198,7 @@ QString checkBookAgainstTarget(const Book& book, const CourseTarget& target) {
             return QStringLiteral("line %1: no start-page button opens unit %2")
                 .arg(unit.line)
                 .arg(unit.code);
-        if (target.archivePerUnitGroup &&
+        if (target.archivePerUnitGroup && !target.readsUnpacked &&
             coursedata::unitGroup(book.code + unit.code) != groupPairNumber(*part))
             return QStringLiteral("line %1: unit %2 would be packed apart from its book part")
                 .arg(unit.line)

@@ -40,6 +40,9 @@ struct CourseTarget {
     // One archive pair per unit group ("Index1.idx" + "joined1.dlx" ...), as the split books
     // name them; else the book's one pair.
     bool archivePerUnitGroup = false;
+    // The edition runs in design mode, which reads the book's files and the page object files
+    // unpacked from the program folder's course data, not from the archives.
+    bool readsUnpacked = false;
 
     const TargetLessonPart* lessonPart(const QString& letter) const;
     // The element whose units hold the unit; nullptr when none does.

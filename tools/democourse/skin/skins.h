@@ -6,6 +6,8 @@
 namespace democourse::skin {
 
 SkinPictures startPagePictures();    // FormSelectBook, the product-line pack page
+SkinPictures allPacksStartPagePictures();  // FormSelectBook, the all-packs page of pack 11
+SkinPictures newerStartPagePictures();     // FormSelectBook, edition 22's newer-style page
 SkinPictures pageWindowPictures();   // FormMain, the product-line style, large layout
 SkinPictures messageBoxPictures();   // FormMessage, the product-line look
 SkinPictures learnerWindowPictures();  // FormUser (the product-line style) and FormUserAdd

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "democourse/skin/skins.h"
+#include "democourse/skin/startpagecards.h"
 #include "democourse/style.h"
 
 namespace democourse::skin {
@@ -25,13 +26,7 @@ constexpr QSize kLogoFrame(71, 72);
 constexpr int kLogoFrames = 12;
 const QColor kPanel(0xE1, 0xE8, 0xF0);
 
-struct Card {
-    const char* stem;
-    const char* title;
-    const char* subtitle;
-    const char* persian;
-    Icon icon;
-};
+using Card = StartPageCard;
 
 const Card kParts[] = {
     {"FirstPage_Intro", "Part One", "Units 1 and 2", "بخش اول", Icon::Book},
@@ -40,44 +35,9 @@ const Card kParts[] = {
     {"FirstPage_Book3", "Part Four", "Not part of the demo", "بخش چهارم", Icon::Book},
 };
 
-// The products element wears the pictures named for the exit.
-const Card kCommands[] = {
-    {"FirstPage_Help", "Help", "", "راهنما", Icon::Help},
-    {"FirstPage_About", "About", "", "درباره", Icon::Info},
-    {"FirstPage_EXIT", "Products", "", "محصولات", Icon::Units},
-    {"FirstPage_WWW", "Web site", "", "وب‌سایت", Icon::Globe},
-};
-
-QColor discColour(const QColor& ink) {
-    if (ink == palette::Slate)
-        return palette::Slate;
-    return ink == palette::Sky ? palette::Sky : palette::Navy;
-}
-
 // A part button: an icon disc, the title, a subtitle and the Persian name.
 Content partContent(const Card& card) {
-    return [card](QPainter& p, const QRectF& box, const QColor& ink) {
-        const bool disabled = ink == palette::Slate;
-        const QRectF circle(box.left() + 12, box.center().y() - 24, 48, 48);
-        p.setPen(Qt::NoPen);
-        p.setBrush(discColour(ink));
-        p.drawEllipse(circle);
-        drawIcon(p, card.icon, circle.adjusted(11, 11, -11, -11), palette::Paper);
-        const double left = circle.right() + 14;
-        const double width = box.right() - left - 8;
-        p.setPen(disabled ? palette::Slate : palette::Navy);
-        p.setFont(latinFont(22, true));
-        p.drawText(QRectF(left, box.top() + 12, width, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(card.title));
-        p.setPen(disabled ? palette::Slate : palette::Ink);
-        p.setFont(latinFont(12));
-        p.drawText(QRectF(left, box.top() + 44, width, 34), Qt::AlignLeft | Qt::TextWordWrap,
-                   QString::fromUtf8(card.subtitle));
-        p.setPen(disabled ? palette::Slate : palette::Teal);
-        p.setFont(persianFont(16, true));
-        drawPersian(p, QRectF(left, box.bottom() - 32, width, 28), Qt::AlignRight | Qt::AlignVCenter,
-                    QString::fromUtf8(card.persian));
-    };
+    return bookCardContent(card, {12, 48, 11, 14, 8, 22, 12, 30, 12, 44, 34, 16, 32, 28});
 }
 
 // A command button: the icon disc above the title and the Persian name.
@@ -216,7 +176,7 @@ SkinPictures startPagePictures() {
     for (const Card& part : kParts)
         addButton(pictures, QString::fromLatin1(part.stem), kAllStates, kPartButton, Tone::Light,
                   partContent(part), kPanel);
-    for (const Card& command : kCommands)
+    for (const Card& command : kStartPageCommands)
         addButton(pictures, QString::fromLatin1(command.stem), kUpMoveDown, kCommandButton, Tone::Light,
                   commandContent(command), kPanel);
     addButton(pictures, QStringLiteral("FormSelectBook_Header_min"), kUpMoveDown, kHeaderButton, Tone::Header,
