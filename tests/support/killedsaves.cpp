@@ -13,6 +13,7 @@ namespace testsupport {
 namespace {
 
 const QByteArray SavingLine = "saves-running";
+const QByteArray SavedLine = "saved\n";  // after each whole save
 const char* const ParentVariable = "CP_TEST_KILLING_PARENT";
 
 }  // namespace
@@ -28,8 +29,11 @@ void SaveKiller::keepSaving(const std::function<void(int round)>& save) {
     const pid_t parent = static_cast<pid_t>(qEnvironmentVariableIntValue(ParentVariable));
     std::printf("%s\n", SavingLine.constData());
     std::fflush(stdout);
-    for (int round = 0; getppid() == parent; ++round)
+    for (int round = 0; getppid() == parent; ++round) {
         save(round);
+        std::printf("%s", SavedLine.constData());
+        std::fflush(stdout);
+    }
 }
 
 bool SaveKiller::killOneChild(int windowUs) {
@@ -41,14 +45,17 @@ bool SaveKiller::killOneChild(int windowUs) {
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + childTest_});
     if (!child.waitForStarted(PatientWaitMs))
         return false;
+    // The kill falls after none, one or two whole saves (the first leaves the new set, the
+    // second the old one again), then at a random moment of the saves that follow: so both sets
+    // are seen however long a save takes on this machine (a sanitizer's build is many times
+    // slower), and the sleep picks only where within a save the kill falls.
+    const int wholeSaves = std::uniform_int_distribution<int>(0, 2)(random_);
     QByteArray said;
-    while (!said.contains(SavingLine)) {
+    while (!said.contains(SavingLine) || said.count(SavedLine) < wholeSaves) {
         if (!child.waitForReadyRead(PatientWaitMs))
             return false;
         said += child.readAllStandardOutput();
     }
-    // The moment of the kill is what varies from child to child: the sleep only picks it. The
-    // files must be whole whenever it falls, so no outcome of the test rests on its length.
     std::uniform_int_distribution<int> moment(0, windowUs);
     std::this_thread::sleep_for(std::chrono::microseconds(moment(random_)));
     const bool stillSaving = child.state() == QProcess::Running;

@@ -31,9 +31,9 @@ public:
     // needs besides this program's own environment (where the files lie).
     SaveKiller(QString childTest, QProcessEnvironment environment, std::uint32_t seed = 58);
 
-    // Starts the child, waits until it says that its saves run (saysSaving), and kills it at a
-    // random moment up to `windowUs` microseconds later. False when the child did not start,
-    // never said so, or ended by itself.
+    // Starts the child, waits until it says that its saves run and has ended none, one or two
+    // of them (chosen at random), and kills it at a random moment up to `windowUs` microseconds
+    // later. False when the child did not start, never said so, or ended by itself.
     bool killOneChild(int windowUs);
 
     // Runs `kills` children and, after each kill, `found` (the next start's recovery and a look

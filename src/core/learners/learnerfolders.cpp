@@ -27,7 +27,9 @@ namespace {
 const QStringList& learnerStoreNames() {
     static const QStringList names{QStringLiteral("*.xml"), QStringLiteral("*.cav"), QStringLiteral("*.var"),
                                    QStringLiteral("*.def"), QStringLiteral("*.wav"), QStringLiteral("*.mp3"),
-                                   QStringLiteral("*.tag")};
+                                   QStringLiteral("*.tag"),
+                                   // the marker of a save of several files is itself saved whole
+                                   QStringLiteral("*.save-marker")};
     return names;
 }
 

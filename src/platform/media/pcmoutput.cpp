@@ -16,9 +16,11 @@ namespace platform {
 
 namespace {
 
-// What the server keeps of a play ahead of its output: enough for a busy machine's server
-// thread to come late without a gap, small enough that a play starts at once.
-constexpr pa_usec_t BufferUs = 250'000;
+// What the server keeps of a play ahead of its output: enough that a play goes on without a gap
+// while this process waits a second for a core on an overloaded machine (a quarter of a second
+// was heard to break up there). A play still starts at once: its samples are in memory and the
+// first request is filled whole; a pause or a stop lets the buffered samples go.
+constexpr pa_usec_t BufferUs = 1'000'000;
 // Silence after the last sample: the server says a play has drained once its last sample has gone
 // to the output, which may still be playing it when the play is let go; what the letting go cuts
 // off is then this silence.
