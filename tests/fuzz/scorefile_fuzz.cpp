@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char score : scores) {
         // The recogniser's recording of the attempt.
         fuzzing::writeFile(QStringLiteral("temp/") + ring.nextRecordingName().mid(folder.size()), "RIFF");
-        const bool stored = ring.store(static_cast<unsigned char>(score) % 91);
+        const bool stored = static_cast<bool>(ring.store(static_cast<unsigned char>(score) % 91));
         FUZZ_CHECK(stored);
         checkRing(ring);
         AttemptRing reloaded = *AttemptRing::open(folder, soundFile, audioFrom);
