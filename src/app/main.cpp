@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
         QStringLiteral("Opens the developer's program list, from which any edition starts; closing it ends "
                        "the program."));
     parser.addOption(selectProgramOption);
+    const QCommandLineOption designOption(
+        QStringLiteral("design"),
+        QStringLiteral(
+            "Starts the edition as the page editor (design mode), as the developer's program list's "
+            "\"Design\" box does: the course is read from the program folder's \"123.tzh\"."));
+    parser.addOption(designOption);
     parser.process(application);
 
     bool ok = false;
@@ -45,6 +51,9 @@ int main(int argc, char** argv) {
             return 1;
         return application.exec();
     }
+    // The developer's list has a "Design" box of its own for each edition.
+    if (parser.isSet(designOption))
+        program.startInDesignMode();
     if (!program.start())
         return 1;
     // As on Windows, a program whose start-up left no window open has nothing more to do.

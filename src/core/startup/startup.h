@@ -51,6 +51,7 @@ struct StartupEnvironment {
     qint16 packNumber = 6;  // the build's pack of the multi-pack edition 10
     QSize screenSize;       // in pixels
     bool displayAt96Dpi = true;
+    bool designMode = false;  // the edition starts as the page editor (design mode)
 };
 
 // Start-up: Main prepares the values that do not depend on the edition, runs the edition's
