@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
          {pageWindowPictures(), messageBoxPictures(), learnerWindowPictures(),
           sentenceWindowPictures(), recorderWindowPictures(), progressWindowPictures(), pageObjectPictures(),
           moviePlayerPictures(), dictionaryPictures(), launcherWindowPictures(), helpViewerPictures(),
-          rolePlayPictures()})
+          rolePlayPictures(), objectDialogPictures()})
         edition.insert(edition.end(), std::make_move_iterator(part.begin()),
                        std::make_move_iterator(part.end()));
     const SkinPictures help = helpLibraryPictures();

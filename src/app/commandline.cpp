@@ -26,6 +26,10 @@ ProgramOptions::ProgramOptions()
           QStringLiteral("The pack of the edition to start, for an edition that comes in packs (edition 10: "
                          "1 to 11; default: the pack the edition's program is made for)."),
           QStringLiteral("number")),
+      design_(QStringLiteral("design"),
+              QStringLiteral("Starts the edition as the page editor (design mode), as the developer's "
+                             "program list's \"Design\" box does: the course is read from the program "
+                             "folder's \"123.tzh\".")),
       selectProgram_(
           QStringLiteral("select-program"),
           QStringLiteral("Opens the developer's program list, from which any edition starts; closing "
@@ -35,6 +39,7 @@ ProgramOptions::ProgramOptions()
 void ProgramOptions::addTo(QCommandLineParser& parser) const {
     parser.addOption(edition_);
     parser.addOption(pack_);
+    parser.addOption(design_);
     parser.addOption(selectProgram_);
 }
 
@@ -45,6 +50,10 @@ ProgramChoiceRead ProgramOptions::read(const QCommandLineParser& parser) const {
     if (!ok || choice.edition < 1 || choice.edition > 30)
         return {std::nullopt, QStringLiteral("the edition must be a number from 1 to 30")};
     choice.selectProgram = parser.isSet(selectProgram_);
+    choice.design = parser.isSet(design_);
+    if (choice.design && choice.selectProgram)
+        return {std::nullopt, QStringLiteral("the developer's program list has a \"Design\" box of its "
+                                             "own; --design starts an edition without the list")};
     if (!parser.isSet(pack_))
         return {choice, {}};
     if (choice.selectProgram)

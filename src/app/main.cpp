@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
             return 1;
         return application.exec();
     }
+    // The developer's list has a "Design" box of its own for each edition.
+    if (choice.design)
+        program.startInDesignMode();
     if (!program.start())
         return 1;
     // As on Windows, a program whose start-up left no window open has nothing more to do.

@@ -313,6 +313,7 @@ core::StartupEnvironment ProgramSetup::startupEnvironment() const {
     environment.appDataFolder = dataFolder();
     environment.editionId = editionId_;
     environment.pack = pack_;
+    environment.designMode = designMode_;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         environment.screenSize = screen->geometry().size();
         environment.displayAt96Dpi =

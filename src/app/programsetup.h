@@ -73,6 +73,9 @@ public:
     void choosePack(qint16 pack) { pack_ = pack; }
     // Runs the start-up; false when the temp folder cannot be made.
     bool start();
+    // The edition starts as the page editor, reading the course from the program folder, as
+    // the developer list's "Design" box starts it. Before start().
+    void startInDesignMode() { designMode_ = true; }
     // The developer's program list instead of the edition's start-up: any edition starts from
     // it, and closing it ends the program. False when the temp folder cannot be made.
     bool startDeveloperSelection();
@@ -121,6 +124,7 @@ private:
     int editionId_;
     std::optional<qint16> pack_;  // none: the build's pack
     QString programFolder_;
+    bool designMode_ = false;
     desktop::ModalWindowOwners windowOwners_;  // every modal window stands above its owner
     platform::PrivateTempFolder temp_;
     std::unique_ptr<platform::SingleInstance> instance_;

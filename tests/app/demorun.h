@@ -48,17 +48,10 @@ public:
     DemoRun() {
         // A run of the program starts with the program-wide state fresh.
         core::appState() = core::AppState();
-        const QDir program(QStringLiteral(DEMO_PROGRAM_FOLDER));
         for (const QString& folder :
              {QStringLiteral("Res/dll"), QStringLiteral("Res/UNI"), QStringLiteral("Res/Xml"),
-              QStringLiteral("Res/Far"), QStringLiteral("Gif"), QStringLiteral("jpg")}) {
-            QDirIterator files(program.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
-            while (files.hasNext()) {
-                const QString source = files.next();
-                workspace.writeFile(QStringLiteral("program/") + program.relativeFilePath(source),
-                                    readAll(source));
-            }
-        }
+              QStringLiteral("Res/Far"), QStringLiteral("Gif"), QStringLiteral("jpg")})
+            copyProgramFolder(folder);
         workspace.writeFile(QStringLiteral("program/Res/default/Intro.xml"),
                             workspace.readFile(QStringLiteral("program/Res/Xml/Intro.xml")));
         workspace.writeFile(QStringLiteral("config/courseplayer/registry.ini"),
@@ -88,6 +81,9 @@ public:
         core::appState() = core::AppState();
     }
     QString programFolder() const { return workspace.filePath(QStringLiteral("program")); }
+    // The course as design mode reads it, the build's design copy in the program folder's
+    // "123.tzh", for a run of the page editor.
+    void copyDesignCopy() { copyProgramFolder(QStringLiteral("123.tzh")); }
     // The built-in learner's progress file.
     QByteArray progressFile(const QString& learner = QStringLiteral("default")) const {
         return workspace.readFile(QStringLiteral("program/Res/%1/Intro.xml").arg(learner));
@@ -97,6 +93,16 @@ public:
 
 private:
     QTimer splashCloser_;
+    // A folder of the build's program folder, with all below it, into the run's.
+    void copyProgramFolder(const QString& folder) {
+        const QDir program(QStringLiteral(DEMO_PROGRAM_FOLDER));
+        QDirIterator files(program.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString source = files.next();
+            workspace.writeFile(QStringLiteral("program/") + program.relativeFilePath(source),
+                                readAll(source));
+        }
+    }
     static QByteArray readAll(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

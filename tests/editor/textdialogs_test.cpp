@@ -14,6 +14,7 @@
 #include "skins/button/button.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
+#include "support/uncovered.h"
 
 namespace {
 
@@ -121,6 +122,17 @@ TEST_F(TextDialogsTest, TheSamplesColoursAndFont) {
     EXPECT_EQ(coursedata::trimmedFieldText(record.font.fontName), QStringLiteral("Arial"));
     EXPECT_EQ(record.font.fontSize, 10);
     EXPECT_TRUE(record.font.fontBold);
+}
+
+// In design mode the edit box grows over the sample below it and stands in front of it, so that
+// the author sees and reaches every line typed.
+TEST_F(TextDialogsTest, InDesignModeTheTallerEditBoxStandsInFrontOfTheSample) {
+    PageObject record = textRecord(T::Text, QStringLiteral("word"));
+    editor::FormText dialog(record, &common);
+    dialog.setTag(QStringLiteral("OLD"));
+    dialog.show();
+    ASSERT_TRUE(dialog.text1->geometry().intersects(dialog.label1->geometry()));
+    EXPECT_TRUE(testsupport::takesItsOwnClicks(*dialog.text1));
 }
 
 TEST(TextRecordFontTest, SizesRoundHalfToEven) {

@@ -8,6 +8,7 @@
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "democourse/codepagetext.h"
 #include "democourse/coursetarget.h"
+#include "democourse/designcopy.h"
 #include "democourse/dictionarybuilder.h"
 #include "democourse/film.h"
 #include "democourse/htmlpage.h"
@@ -78,7 +79,7 @@ public:
           target_(target),
           folders_(folders),
           textFolder_(textFolder),
-          pictureFolder_(folders.workFolder + QStringLiteral("/%1-pictures").arg(book.code)) {
+          pictureFolder_(loosePagesFolder(folders, book.code)) {
         progress_.bookCode = book.code;
         progress_.rootTag = target.progressRootTag;
         progress_.fileName = target.progressFile;
@@ -286,9 +287,10 @@ QString packTexts(const QString& textFolder, const CourseFolders& folders, const
     return {};
 }
 
-// "msg.bin": one text a line, its number first, in the Persian code page.
-QString writeMessageTexts(const CourseSettings& settings, const CourseFolders& folders) {
-    const QString folder = folders.courseRoot + QStringLiteral("/123.tzh/bin");
+// "msg.bin" of the course data below `courseRoot`: one text a line, its number first, in the
+// Persian code page.
+QString writeMessageTexts(const CourseSettings& settings, const QString& courseRoot) {
+    const QString folder = courseRoot + QStringLiteral("/123.tzh/bin");
     QByteArray bytes;
     for (const auto& [number, text] : settings.messageTexts) {
         const std::optional<QString> stored = forPersianCodePage(text);
@@ -326,6 +328,14 @@ FurtherPacks checkFurtherPacks(const CourseSettings& settings, const std::vector
 
 }  // namespace
 
+QString loosePagesFolder(const CourseFolders& folders, const QString& bookCode) {
+    return folders.workFolder + QStringLiteral("/%1-pictures").arg(bookCode);
+}
+
+QString looseTextsFolder(const CourseFolders& folders) {
+    return folders.workFolder + QStringLiteral("/texts");
+}
+
 QString buildCourse(const CourseSettings& settings, const std::vector<Book>& books,
                     const CourseFolders& folders, const DictionarySource* dictionary) {
     const FurtherPacks further = checkFurtherPacks(settings, books);
@@ -346,7 +356,7 @@ QString buildCourse(const CourseSettings& settings, const std::vector<Book>& boo
     QDir work(folders.workFolder);
     if (work.exists() && !work.removeRecursively())
         return QStringLiteral("cannot empty %1").arg(folders.workFolder);
-    const QString textFolder = folders.workFolder + QStringLiteral("/texts");
+    const QString textFolder = looseTextsFolder(folders);
     if (!QDir().mkpath(textFolder))
         return QStringLiteral("cannot make %1").arg(textFolder);
     bool invertedTexts = false;
@@ -377,7 +387,11 @@ QString buildCourse(const CourseSettings& settings, const std::vector<Book>& boo
     }
     if (QString error = writeSharedFiles(folders.courseRoot); !error.isEmpty())
         return error;
-    return writeMessageTexts(settings, folders);
+    if (QString error = writeDesignCopy(folders, books); !error.isEmpty())
+        return error;
+    if (QString error = writeMessageTexts(settings, designCourseRoot(folders)); !error.isEmpty())
+        return error;
+    return writeMessageTexts(settings, folders.courseRoot);
 }
 
 }  // namespace democourse

@@ -11,7 +11,8 @@
 // of HTML pages) and packed into the archive pairs its book buttons name, and its progress
 // template is written with its question totals; the page object files of all books go into
 // the course text archive; the dictionary is made; the files the windows look up by fixed
-// names are written (sharedfiles.h); the numbered texts become "msg.bin".
+// names are written (sharedfiles.h); the design-mode copy is made (designcopy.h); the numbered
+// texts become "msg.bin".
 namespace democourse {
 
 struct CourseFolders {
@@ -21,6 +22,12 @@ struct CourseFolders {
     QString libraryName;    // the edition's resource library less ".dll": the text archive's folder
                             // (checked against the edition's own)
 };
+
+// Where the build keeps a book's page pictures, HTML pages, sounds and note pictures before
+// they are packed, and the page object and subtitle files before the text archive is packed:
+// loose files in the work folder, which the design-mode copy takes (designcopy.h).
+QString loosePagesFolder(const CourseFolders& folders, const QString& bookCode);
+QString looseTextsFolder(const CourseFolders& folders);
 
 // Empty when the course was made; else what went wrong. `dictionary`: the course's dictionary
 // (dictionarybuilder.h), none for a course without one.

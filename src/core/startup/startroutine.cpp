@@ -68,6 +68,10 @@ bool StartRoutine::run(const EditionStartRow& row) {
     }
     if (modes.developerMode)
         readDeveloperFlags(row);
+    // Started as the page editor from the command line, as the developer list's "Design" box
+    // starts it.
+    if (environment_.designMode)
+        modes.designMode = true;
     if (row.packCodeAfterDeveloperFlags)
         setPackCode(row);
     useHardDiskCopy(row);

@@ -56,6 +56,7 @@ struct StartupEnvironment {
     std::optional<qint16> pack;
     QSize screenSize;       // in pixels
     bool displayAt96Dpi = true;
+    bool designMode = false;  // the edition starts as the page editor (design mode)
 };
 
 // Start-up: Main prepares the values that do not depend on the edition, runs the edition's

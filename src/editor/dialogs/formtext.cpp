@@ -116,8 +116,12 @@ FormText::FormText(coursedata::PageObject& currentObject, core::CommonDialogs* d
 // After the skin: the design-mode height of the box, edition 16's character-set list, the
 // design-mode controls.
 void FormText::setUpDialog() {
-    if (designMode())
+    // The author's taller box reaches over the sample below it: it stands in front, so that
+    // every line typed shows.
+    if (designMode()) {
         text1->resize(248, 86);
+        text1->raise();
+    }
     if (core::appState().edition.editionId == EditionWithCharacterSetList) {
         combo1->addItems(
             {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("128"), QStringLiteral("255")});

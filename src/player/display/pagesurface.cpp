@@ -55,7 +55,21 @@ void PageSurface::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     // One Shift mask for every gesture on the page: a press can delete an object (Ctrl+Alt in
     // design mode), and AltGr must not read as that.
-    emit mouseDown(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(), p.y());
+    const int button = skins::vbMouseButtons(event->button());
+    const int shift = pageShiftState(event->modifiers());
+    pressing_ = true;
+    pressInterrupted_ = false;
+    emit mouseDown(button, shift, p.x(), p.y());
+    pressing_ = false;
+    if (pressInterrupted_)
+        emit mouseUp(button, shift, p.x(), p.y());
+}
+
+bool PageSurface::event(QEvent* event) {
+    // The window passes the news that a modal window blocks it on to its controls.
+    if (event->type() == QEvent::WindowBlocked && pressing_)
+        pressInterrupted_ = true;
+    return QWidget::event(event);
 }
 
 void PageSurface::mouseMoveEvent(QMouseEvent* event) {

@@ -9,7 +9,10 @@ namespace player {
 // `PictureMain`: the visible page surface. It keeps what is drawn on it (the part of the back
 // buffer at the scroll position, transitions, pressed looks, hover pictures) in a picture of
 // its own size until something draws over it. Mouse events carry the old toolkit's codes
-// (buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt) and surface pixels.
+// (buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt) and surface pixels. A
+// press whose handling opens a modal window (an object's dialog, a message) never gets its
+// release, which goes up over that window: the surface gives the release at the press point
+// once the press has been handled, so that the page ends the gesture as it ends every other.
 class PageSurface : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +46,7 @@ signals:
     void mouseLeft();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -57,6 +61,8 @@ private:
 
     QImage image_;
     QString tag_;
+    bool pressing_ = false;          // a press is being handled
+    bool pressInterrupted_ = false;  // a modal window opened while it was
     std::function<void(QPainter&)> overlay_;
 };
 

@@ -29,6 +29,7 @@
 #include "player/navigation/unitnavigation.h"
 #include "player/pagecontext.h"
 #include "player/skins/pagewindowskin.h"
+#include "player/window/authorlayout.h"
 #include "player/window/helplibrary.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
@@ -120,8 +121,10 @@ void PageWindowStartup::formLoad() {
     context.helpLibraryHandle = openHelpLibrary(p_.paths);
     if (!state().modes.useSoundControl1)
         c.timerWindowsMediaPlayer->start();
-    if (designMode())
+    if (designMode()) {
         c.command2->show();
+        placeAuthorControls(c);
+    }
     placeWindow();
     p_.window.show();
     p_.window.raise();

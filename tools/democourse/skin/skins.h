@@ -14,6 +14,8 @@ SkinPictures learnerWindowPictures();  // FormUser (the product-line style) and 
 // FormProgressCheck and FormProgressCheck2
 SkinPictures progressWindowPictures();
 SkinPictures pageObjectPictures();   // the demo pages' object icons and the answer marks
+// FormText, FormTextBox, FormCheckBox, FormMemo, FormBoxNew, FormShapeTip and FormCheck
+SkinPictures objectDialogPictures();
 SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
 SkinPictures dictionaryPictures();   // FormVelmoraDic (the product-line style) and FormDic
 SkinPictures launcherWindowPictures();  // FormAbout (the product-line skin) and FormProducts
