@@ -28,7 +28,11 @@ using coursedata::PageObjectType;
 // The program on the demo course, with its start page up.
 class DemoCourse : public ::testing::Test {
 protected:
+    // A run that writes into the course data runs on a copy of its own.
+    virtual bool writesCourse() const { return false; }
     void SetUp() override {
+        if (writesCourse())
+            run_.copyCourse();
         program_ =
             std::make_unique<app::ProgramSetup>(kEdition, run_.programFolder(), [this] { ended_ = true; });
         boxes_ = std::make_unique<BoxAnswers>(*program_);
@@ -171,9 +175,15 @@ TEST_F(DemoCourse, ARightPressOnADialogueLineOpensTheSoundScriptsMenu) {
     EXPECT_EQ(visibleWindow<speech::FormSR2>("FormSR2"), nullptr);
 }
 
+// The demo course with the page editor's saves going to a course copy of the run's own.
+class AuthoredDemoCourse : public DemoCourse {
+protected:
+    bool writesCourse() const override { return true; }
+};
+
 // An author's right press on a dialogue line opens the sound-script editor through the page
 // editor: "Cancel" stores nothing, "Ok" stores its boxes into the line.
-TEST_F(DemoCourse, AnAuthorsRightPressOnADialogueLineOpensTheSoundScriptEditor) {
+TEST_F(AuthoredDemoCourse, AnAuthorsRightPressOnADialogueLineOpensTheSoundScriptEditor) {
     player::FormMain* page = openPartOne();
     ASSERT_NE(page, nullptr);
     page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);

@@ -84,6 +84,21 @@ public:
     // The course as design mode reads it, the build's design copy in the program folder's
     // "123.tzh", for a run of the page editor.
     void copyDesignCopy() { copyProgramFolder(QStringLiteral("123.tzh")); }
+    // The demo course as a hard-disk copy of the run's own, for a run that may write into the
+    // course data (a page saved in design mode goes to its "123.tzh\UNI"), so that the build's
+    // course stays as the build made it. Call before the program starts.
+    void copyCourse() {
+        const QDir course(QStringLiteral(DEMO_COURSE_ROOT));
+        QDirIterator files(course.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString source = files.next();
+            workspace.writeFile(QStringLiteral("course/") + course.relativeFilePath(source), readAll(source));
+        }
+        const QString registry = QStringLiteral("config/courseplayer/registry.ini");
+        workspace.writeFile(registry, workspace.readFile(registry).replace(
+                                          "HardPath1=" DEMO_COURSE_ROOT "\n",
+                                          "HardPath1=" + workspace.filePath(QStringLiteral("course/")).toUtf8() + "\n"));
+    }
     // The built-in learner's progress file.
     QByteArray progressFile(const QString& learner = QStringLiteral("default")) const {
         return workspace.readFile(QStringLiteral("program/Res/%1/Intro.xml").arg(learner));

@@ -64,10 +64,12 @@ QString writeDesignCopy(const CourseFolders& folders, const std::vector<Book>& b
     // What an earlier build left goes: a page the sources no longer have must not stay.
     if (QDir(target).exists() && !QDir(target).removeRecursively())
         return QStringLiteral("cannot empty %1").arg(target);
-    QSet<QString> bookFolders;
+    // The books' folders hold archives there, and the page object files come from the sources
+    // (a "UNI" folder in the hard-disk copy holds only what a page editor saved into it).
+    QSet<QString> leftOut{QStringLiteral("UNI")};
     for (const Book& book : books)
-        bookFolders.insert(book.code.toUpper());
-    if (QString error = copyTree(folders.courseRoot + area, target, bookFolders); !error.isEmpty())
+        leftOut.insert(book.code.toUpper());
+    if (QString error = copyTree(folders.courseRoot + area, target, leftOut); !error.isEmpty())
         return error;
     for (const Book& book : books) {
         if (QString error = copyLoosePages(loosePagesFolder(folders, book.code), target, book.code);
