@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cmath>
+#include <numbers>
 #include <random>
 
 #include "platform/media/resampler.h"
@@ -51,6 +53,123 @@ std::vector<qint16> whiteNoise() {
 
 std::vector<qint16> silence() {
     return std::vector<qint16>(2 * 44100, 0);
+}
+
+namespace {
+
+constexpr double Rate = 44100;
+
+qint16 clipped(double value) {
+    return static_cast<qint16>(std::clamp(std::round(value), -32768.0, 32767.0));
+}
+
+// A two-pole resonance at `frequency` Hz with a bandwidth of `bandwidth` Hz: the ring of a
+// cavity such as the throat or the mouth.
+class Resonance {
+public:
+    Resonance(double frequency, double bandwidth)
+        : r_(std::exp(-std::numbers::pi * bandwidth / Rate)),
+          c_(2 * r_ * std::cos(2 * std::numbers::pi * frequency / Rate)) {}
+    double operator()(double x) {
+        const double y = x + c_ * y1_ - r_ * r_ * y2_;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    double r_, c_, y1_ = 0, y2_ = 0;
+};
+
+// The sound with half a second of silence before and a second after, its loudest sample at
+// `peak`.
+std::vector<qint16> framedAtPeak(const std::vector<double>& sound, double peak) {
+    double loudest = 0;
+    for (double v : sound)
+        loudest = std::max(loudest, std::abs(v));
+    std::vector<qint16> samples(size_t(Rate / 2), 0);
+    for (double v : sound)
+        samples.push_back(clipped(loudest > 0 ? v * peak / loudest : 0));
+    samples.insert(samples.end(), size_t(Rate), 0);
+    return samples;
+}
+
+}  // namespace
+
+std::vector<qint16> noise(NoiseColour colour, double spread, double seconds, unsigned seed) {
+    std::mt19937 random(seed);
+    std::normal_distribution<double> white(0, 1);
+    std::vector<double> values(size_t(seconds * Rate));
+    double brown = 0;
+    for (double& v : values) {
+        // Brown noise: white noise summed with a slow leak, so that its power falls with the
+        // frequency, as the rumble of traffic or wind does.
+        brown = 0.995 * brown + white(random);
+        v = colour == NoiseColour::White ? white(random) : brown;
+    }
+    double power = 0;
+    for (double v : values)
+        power += v * v;
+    const double scale = values.empty() ? 0 : spread / std::sqrt(power / double(values.size()));
+    std::vector<qint16> samples;
+    samples.reserve(values.size());
+    for (double v : values)
+        samples.push_back(clipped(v * scale));
+    return samples;
+}
+
+std::vector<qint16> mainsHum(double amplitude, double seconds) {
+    std::vector<qint16> samples(size_t(seconds * Rate));
+    const double harmonics[] = {1, 0.5, 0.3, 0.2};
+    for (size_t i = 0; i < samples.size(); ++i) {
+        double v = 0;
+        for (size_t h = 0; h < std::size(harmonics); ++h)
+            v += harmonics[h] * std::sin(2 * std::numbers::pi * 50 * double(h + 1) * double(i) / Rate);
+        samples[i] = clipped(amplitude * v / 2);
+    }
+    return samples;
+}
+
+std::vector<qint16> claps(int count) {
+    std::mt19937 random(11);
+    std::normal_distribution<double> white(0, 1);
+    std::vector<double> sound;
+    for (int c = 0; c < count; ++c) {
+        // A crack of a few milliseconds ringing around 1.5 kHz, then a pause.
+        Resonance ring(1500, 800);
+        for (size_t i = 0; i < size_t(0.4 * Rate); ++i) {
+            const double t = double(i) / Rate;
+            sound.push_back(ring(white(random) * std::exp(-t / 0.008)));
+        }
+    }
+    return framedAtPeak(sound, 20000);
+}
+
+std::vector<qint16> coughs(int count, unsigned take) {
+    std::mt19937 random(take);
+    std::uniform_real_distribution<double> vary(0.85, 1.15);
+    std::normal_distribution<double> white(0, 1);
+    std::vector<double> sound;
+    for (int c = 0; c < count; ++c) {
+        // A burst of air through the open throat: noise shaped by the throat's and the mouth's
+        // resonances, voiced at its onset, dying away within a few tenths of a second.
+        const double pitch = 150 * vary(random);
+        Resonance throat(700 * vary(random), 300);
+        Resonance mouth(1600 * vary(random), 500);
+        const double length = 0.35 * vary(random);
+        double phase = 0;
+        for (size_t i = 0; i < size_t(length * Rate); ++i) {
+            const double t = double(i) / Rate;
+            const double attack = std::min(1.0, t / 0.005);
+            phase += pitch / Rate;
+            const double voiced = (phase - std::floor(phase) - 0.5) * std::exp(-t / 0.05) * 3;
+            const double breath = white(random) * std::exp(-t / 0.12);
+            const double excitation = attack * (breath + voiced);
+            sound.push_back(throat(excitation) + 0.6 * mouth(excitation));
+        }
+        sound.insert(sound.end(), size_t(0.25 * vary(random) * Rate), 0.0);
+    }
+    return framedAtPeak(sound, 16000);
 }
 
 }  // namespace testsupport

@@ -18,4 +18,13 @@ QString spokenSentenceFile(const QString& text, const QString& folder,
 std::vector<qint16> whiteNoise();
 std::vector<qint16> silence();
 
+// Sounds at 44.1 kHz that are no speech, each the same on every run: noise of a colour with
+// the given spread of its samples, the hum of mains power (50 Hz and its harmonics), hand
+// claps, and coughs in a row (`take` varies their voice).
+enum class NoiseColour { White, Brown };
+std::vector<qint16> noise(NoiseColour colour, double spread, double seconds, unsigned seed);
+std::vector<qint16> mainsHum(double amplitude, double seconds);
+std::vector<qint16> claps(int count);
+std::vector<qint16> coughs(int count, unsigned take);
+
 }  // namespace testsupport
