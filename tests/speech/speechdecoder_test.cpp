@@ -24,7 +24,11 @@ protected:
         decoder_ = SpeechDecoder::create(defaultSpeechModelFolder(), &error);
         ASSERT_TRUE(decoder_) << error.toStdString();
         SpeechDecoder::Listener listener;
-        listener.utteranceEnded = [this](const DecodedUtterance& u) { utterances_.push_back(u); };
+        listener.hypothesis = [this](const QString& words, qint64) { lastHypothesis_ = words; };
+        listener.utteranceEnded = [this](const DecodedUtterance& u) {
+            utterances_.push_back(u);
+            hypothesesAtEnd_.push_back(lastHypothesis_);
+        };
         decoder_->setListener(std::move(listener));
     }
 
@@ -38,6 +42,7 @@ protected:
     // The utterances heard in the samples.
     std::vector<DecodedUtterance> hear(const std::vector<qint16>& samples) {
         utterances_.clear();
+        hypothesesAtEnd_.clear();
         // In pieces of 20 ms, as the microphone gives them.
         for (size_t at = 0; at < samples.size(); at += 882)
             decoder_->feed(std::span(samples).subspan(at, std::min<size_t>(882, samples.size() - at)));
@@ -47,6 +52,8 @@ protected:
 
     std::unique_ptr<SpeechDecoder> decoder_;
     std::vector<DecodedUtterance> utterances_;
+    QString lastHypothesis_;
+    std::vector<QString> hypothesesAtEnd_;  // the last hypothesis before each utterance ended
 };
 
 const QString RolePlayLines =
@@ -70,7 +77,7 @@ TEST_F(SpeechDecoderTest, EveryLineSpokenIsRecognised) {
                 const auto heard = hear(spoken);
                 ASSERT_EQ(heard.size(), 1u) << line.text << " " << voice << " " << speed;
                 EXPECT_TRUE(heard[0].recognised)
-                    << line.text << " " << voice << " " << speed << " margin " << heard[0].scoreMargin;
+                    << line.text << " " << voice << " " << speed << " coverage " << heard[0].coverage;
                 EXPECT_EQ(heard[0].phraseIndex, line.phraseIndex)
                     << line.text << " " << voice << " " << speed;
                 // The utterance's own audio at 44.1 kHz: at least the spoken part.
@@ -89,11 +96,67 @@ TEST_F(SpeechDecoderTest, NoiseSilenceAndOtherSentencesAreRejected) {
             GTEST_SKIP() << "espeak-ng is not installed";
         for (const DecodedUtterance& u : hear(other))
             EXPECT_FALSE(u.recognised)
-                << voice << " heard " << u.words.toStdString() << " margin " << u.scoreMargin;
+                << voice << " heard " << u.words.toStdString() << " coverage " << u.coverage;
     }
     for (const DecodedUtterance& u : hear(testsupport::whiteNoise()))
         EXPECT_FALSE(u.recognised) << "noise heard as " << u.words.toStdString();
     EXPECT_TRUE(hear(testsupport::silence()).empty());
+}
+
+// The worst cases of a grammar of one sentence, as the sentence window builds it at the
+// role-play levels "1" and "2": a short reply against other short sentences, one-word lines
+// against other sentences, and silence. Every utterance must come out as a phrase then,
+// unless the grammar's garbage path takes it.
+TEST_F(SpeechDecoderTest, AOneSentenceGrammarHearsOnlyItsSentence) {
+    enum Sound { Spoken, Silence };
+    struct Case {
+        const char* expected;
+        Sound sound;
+        const char* said;  // spoken by espeak-ng
+        const char* voice;
+        int speed;
+        bool recognised;
+    };
+    const Case cases[] = {
+        {"Yes, I do.", Spoken, "Yes, I do.", "en-us", 130, true},
+        {"Yes, I do.", Spoken, "Yes, I do.", "en-us+f3", 190, true},
+        {"Yes, I do.", Spoken, "No, I don't.", "en-us", 130, false},
+        {"Yes, I do.", Spoken, "I don't know.", "en-us+f3", 130, false},
+        {"Yes, I do.", Spoken, "Good night.", "en-us", 130, false},
+        {"Yes, I do.", Spoken, "Where is the bus?", "en-us", 190, false},
+        {"Hello.", Spoken, "Hello.", "en-us", 130, true},
+        {"Hello.", Spoken, "Good night.", "en-us", 130, false},
+        {"Hello.", Spoken, "Can you help me, please?", "en-us", 130, false},
+        {"Hello.", Spoken, "No, I don't.", "en-us", 130, false},
+        {"No.", Spoken, "No.", "en-us", 130, true},
+        {"No.", Spoken, "Can you help me, please?", "en-us", 130, false},
+        {"No.", Silence, nullptr, nullptr, 0, false},
+    };
+    for (const Case& c : cases) {
+        loadGrammar(QString::fromUtf8(c.expected));
+        std::vector<qint16> samples;
+        if (c.sound == Spoken) {
+            samples = testsupport::spokenSentence(QString::fromUtf8(c.said), QString::fromUtf8(c.voice), c.speed);
+            if (samples.empty())
+                GTEST_SKIP() << "espeak-ng is not installed";
+        } else {
+            samples = testsupport::silence();
+        }
+        const std::string what = std::string(c.expected) + " / " + (c.said ? c.said : "silence") +
+                                 " " + (c.voice ? c.voice : "") + " " + std::to_string(c.speed);
+        const auto heard = hear(samples);
+        int recognised = 0;
+        for (size_t i = 0; i < heard.size(); ++i) {
+            recognised += heard[i].recognised;
+            // A rejection withdraws whatever the decoder guessed during the utterance, so that
+            // the lenient level cannot take the guess for the sentence.
+            if (!heard[i].recognised) {
+                EXPECT_TRUE(hypothesesAtEnd_[i].isEmpty())
+                    << what << " guessed " << hypothesesAtEnd_[i].toStdString();
+            }
+        }
+        EXPECT_EQ(recognised, c.recognised ? 1 : 0) << what;
+    }
 }
 
 TEST_F(SpeechDecoderTest, CloseWindowIsTheSecondCommand) {

@@ -59,15 +59,18 @@ TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
         bool justRolePlay;
         int edition;
         const char* lastHypothesis;
+        bool withdrawn;  // the recogniser withdrew its guess before rejecting
         const char* rejectedWords;
         Heard expected;
     };
     const Case cases[] = {
-        {true, 0, "i really like it", "i really like it", Heard::Recognised},
-        {true, 0, "i really", "i really like it", Heard::False},
-        {false, 0, "i really like it", "i really like it", Heard::False},
-        {false, 22, "something else", "i really like it", Heard::Recognised},
-        {false, 22, "something else", "", Heard::False},  // nothing said is never recognised
+        {true, 0, "i really like it", false, "i really like it", Heard::Recognised},
+        {true, 0, "i really", false, "i really like it", Heard::False},
+        {false, 0, "i really like it", false, "i really like it", Heard::False},
+        {false, 22, "something else", false, "i really like it", Heard::Recognised},
+        {false, 22, "something else", false, "", Heard::False},  // nothing said is never recognised
+        // A guess the recogniser withdrew is no hypothesis: the lenient level rejects as the others do.
+        {true, 0, "i really like it", true, "i really like it", Heard::False},
     };
     for (const Case& c : cases) {
         Harness harness;
@@ -79,6 +82,8 @@ TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
         QSignalSpy recognised(&sr, &SR::phraseRecognized);
         QSignalSpy falseRecognised(&sr, &SR::phraseFalseRecognized);
         harness.fake->events.hypothesis(QString::fromUtf8(c.lastHypothesis), 300);
+        if (c.withdrawn)
+            harness.fake->events.hypothesis(QString(), 600);
         const QString words = QString::fromUtf8(c.rejectedWords);
         harness.fake->events.utteranceEnded(false, words, words.isEmpty() ? 0 : 1, {});
         EXPECT_EQ(recognised.size(), c.expected == Heard::Recognised ? 1 : 0)

@@ -7,36 +7,28 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <limits>
 
 #include "platform/components/components.h"
 #include "platform/logging.h"
 #include "platform/speech/espeakphonemes.h"
+#include "platform/speech/garbagepath.h"
+#include "platform/speech/phrasecoverage.h"
 
 namespace platform {
 
 namespace {
 
-const char* const GrammarSearch = "grammar";
-const char* const LoopSearch = "wordloop";
+// The grammar is loaded under the name not in use, so that the search in use is never the one
+// replaced.
+const char* const GrammarSearches[2] = {"grammar", "grammar2"};
 const char* const DictationSearch = "dictation";
 
 // Samples kept before the decoder hears speech: its voice activity starts a little late.
 constexpr size_t LeadInSamples = SpeechDecoder::InputRate / 2;
 constexpr size_t LeadInSamples16k = SpeechDecoder::ModelRate / 2;
 
-// The words of the rejection loop: common English words, short and long, enough that any
-// sentence finds a near path through them.
-const char* const LoopWords =
-    "the a an is are was were be been to of and in that have has had it for not on with he she as "
-    "you do does did at this but his by from they we say said her or will my one all would there "
-    "their what so up out if about who get which go me when make can like time no just him know "
-    "take people into year your good some could them see other than then now look only come its "
-    "over think also back after use two how our work first well way even new want because any "
-    "these give day most us very where here why please open close door window nice today weather "
-    "thank morning teacher brother sister car red house school book water need help right yes "
-    "okay play voice station street city name family friend talk tell ask find long little old "
-    "great small big mother father child home money morning night";
+// The seed of the dither's noise: the same input gives the same result on every run.
+const char* const DitherSeed = "1";
 
 // The decoder's log, a category of its own: its many information lines are hidden unless the
 // category's debug output is switched on (QT_LOGGING_RULES), its warnings and errors show.
@@ -83,8 +75,8 @@ std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const QString& modelFolder,
     const QString folder = folderWithSlash(modelFolder);
     const QByteArray hmm = QString(folder + QStringLiteral("en-us")).toLocal8Bit();
     const QByteArray dict = QString(folder + QStringLiteral("cmudict-en-us.dict")).toLocal8Bit();
-    cmd_ln_t* config =
-        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), nullptr);
+    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
+                                   "-dither", "yes", "-seed", DitherSeed, nullptr);
     if (!config) {
         *error = QStringLiteral("Speech recognition cannot start: the decoder refused its settings");
         return nullptr;
@@ -97,8 +89,10 @@ std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const QString& modelFolder,
         return nullptr;
     }
     std::unique_ptr<SpeechDecoder> result(new SpeechDecoder(decoder, modelFolder));
-    if (!result->setupWordLoop()) {
-        *error = QStringLiteral("Speech recognition cannot start: the dictionary in %1 lacks common words")
+    result->garbageWords_ = addGarbageWords(decoder);
+    if (result->garbageWords_.isEmpty()) {
+        *error = QStringLiteral("Speech recognition cannot start: the speech model in %1 has none of the phones "
+                                "of US English")
                      .arg(modelFolder);
         return nullptr;
     }
@@ -117,9 +111,10 @@ SpeechDecoder::~SpeechDecoder() {
     ps_free(ps_);
 }
 
-// Loads a JSGF grammar text as the search `name`. The library's ps_set_jsgf_string never frees
-// the grammar it parses (some 35 KB a load, and the windows load one each time they open), so
-// the grammar is parsed, built into a state graph, handed over and freed here.
+// Loads a JSGF grammar text, with the garbage path beside its phrases, as the search `name`.
+// The library's ps_set_jsgf_string never frees the grammar it parses (some 35 KB a load, and
+// the windows load one each time they open), so the grammar is parsed, built into a state
+// graph, handed over and freed here.
 bool SpeechDecoder::setJsgfSearch(const char* name, const QByteArray& text) {
     jsgf_t* grammar = jsgf_parse_string(text.constData(), nullptr);
     if (!grammar)
@@ -128,7 +123,10 @@ bool SpeechDecoder::setJsgfSearch(const char* name, const QByteArray& text) {
     if (jsgf_rule_t* rule = jsgf_get_public_rule(grammar)) {
         const float32 languageWeight = cmd_ln_float32_r(ps_get_config(ps_), "-lw");
         if (fsg_model_t* graph = jsgf_build_fsg(grammar, rule, ps_get_logmath(ps_), languageWeight)) {
-            loaded = ps_set_fsg(ps_, name, graph) == 0;  // the search keeps its own reference
+            fsg_model_t* withGarbage = withGarbagePath(graph, garbageWords_, ps_get_logmath(ps_), languageWeight,
+                                                       GarbageEntryProbability);
+            loaded = ps_set_fsg(ps_, name, withGarbage) == 0;  // the search keeps its own reference
+            fsg_model_free(withGarbage);
             fsg_model_free(graph);
         }
     }
@@ -145,23 +143,6 @@ bool SpeechDecoder::useSearch(const char* name) {
         return false;
     activeSearch_ = name;
     return true;
-}
-
-bool SpeechDecoder::setupWordLoop() {
-    QStringList known;
-    for (const QString& word : QString::fromLatin1(LoopWords).split(u' ', Qt::SkipEmptyParts)) {
-        char* pronunciation = ps_lookup_word(ps_, word.toUtf8().constData());
-        if (pronunciation && !known.contains(word))
-            known.append(word);
-        std::free(pronunciation);
-    }
-    if (known.isEmpty())
-        return false;
-    const QByteArray jsgf = QStringLiteral("#JSGF V1.0;\ngrammar wordloop;\npublic <words> = (%1)+;\n")
-                                .arg(known.join(QStringLiteral(" | ")))
-                                .toUtf8();
-    loopLoaded_ = setJsgfSearch(LoopSearch, jsgf) && useSearch(LoopSearch);
-    return loopLoaded_;
 }
 
 bool SpeechDecoder::addMissingWords(const QStringList& phrases, QString* error) {
@@ -195,21 +176,29 @@ bool SpeechDecoder::setGrammar(const QString& jsgf, const QStringList& phrases, 
     }
     grammarLoaded_ = false;
     phrases_.clear();
+    grammarWords_.clear();
     if (jsgf.isEmpty()) {
         *error = QStringLiteral("The phrase list holds nothing that can be said");
         return false;
     }
     if (!addMissingWords(phrases, error))
         return false;
-    // The old grammar search is freed when the new one takes its name: the active search is the
-    // word loop meanwhile, never a freed one.
-    useSearch(LoopSearch);
-    if (!setJsgfSearch(GrammarSearch, jsgf.toUtf8())) {
+    const char* loaded = GrammarSearches[1 - grammarSlot_];
+    if (!setJsgfSearch(loaded, jsgf.toUtf8())) {
         *error = QStringLiteral("The grammar could not be loaded");
-        ps_unset_search(ps_, GrammarSearch);
         return false;
     }
+    // The old grammar goes once the new one is in use.
+    const char* old = GrammarSearches[grammarSlot_];
+    grammarSlot_ = 1 - grammarSlot_;
+    if (activeSearch_ == old)
+        useSearch(loaded);
+    if (activeSearch_ != old)
+        ps_unset_search(ps_, old);
     phrases_ = phrases;
+    for (const QString& phrase : phrases)
+        for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts))
+            grammarWords_.insert(word);
     grammarLoaded_ = true;
     return true;
 }
@@ -229,7 +218,7 @@ bool SpeechDecoder::setFreeDictation(bool on, QString* error) {
 }
 
 const char* SpeechDecoder::searchName() const {
-    return dictation_ ? DictationSearch : GrammarSearch;
+    return dictation_ ? DictationSearch : GrammarSearches[grammarSlot_];
 }
 
 void SpeechDecoder::startUtterance() {
@@ -263,12 +252,12 @@ void SpeechDecoder::process(std::span<const qint16> samples16k) {
     }
     if (inSpeech_ && speech) {
         const char* words = ps_get_hyp(ps_, nullptr);
-        const QString hypothesis = words ? QString::fromUtf8(words) : QString();
-        if (!hypothesis.isEmpty() && hypothesis != lastHypothesis_) {
-            lastHypothesis_ = hypothesis;
-            if (listener_.hypothesis)
-                listener_.hypothesis(hypothesis, qint64(input16k_.size()) * 1000 / ModelRate);
-        }
+        QString hypothesis = words ? QString::fromUtf8(words) : QString();
+        // The garbage path is no phrase: nothing of the grammar is heard on it.
+        if (!hypothesis.isEmpty() && isGarbageWord(hypothesis.section(u' ', 0, 0)))
+            hypothesis.clear();
+        if (hypothesis != lastHypothesis_ && (!hypothesis.isEmpty() || !lastHypothesis_.isEmpty()))
+            reportHypothesis(hypothesis);
     }
     if (inSpeech_ && !speech) {
         endUtterance();
@@ -283,37 +272,40 @@ void SpeechDecoder::process(std::span<const qint16> samples16k) {
     }
 }
 
-double SpeechDecoder::loopScorePerFrame(const std::vector<qint16>& samples16k) {
-    double perFrame = -std::numeric_limits<double>::infinity();
-    if (!loopLoaded_ || !useSearch(LoopSearch))
-        return perFrame;
-    if (ps_start_utt(ps_) == 0) {
-        ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, TRUE);
-        ps_end_utt(ps_);
-        int32 score = 0;
-        const int frames = ps_get_n_frames(ps_);
-        if (ps_get_hyp(ps_, &score) && frames > 0)
-            perFrame = double(score) / frames;
-    }
-    return perFrame;
+void SpeechDecoder::reportHypothesis(const QString& words) {
+    lastHypothesis_ = words;
+    if (listener_.hypothesis)
+        listener_.hypothesis(words, qint64(input16k_.size()) * 1000 / ModelRate);
 }
 
 void SpeechDecoder::endUtterance() {
     ps_end_utt(ps_);
     uttStarted_ = false;
     inSpeech_ = false;
-    int32 score = 0;
-    const char* words = ps_get_hyp(ps_, &score);
-    const int frames = ps_get_n_frames(ps_);
+    // The decision comes from a second pass over the whole utterance: the live pass normalises
+    // each frame by the mean spectrum of what came before it, which for the first utterance
+    // after the decoder starts is only the model's default, and fits the words worse than the
+    // garbage path; the whole utterance is normalised by its own mean.
+    if (!dictation_ && ps_start_utt(ps_) == 0) {
+        ps_process_raw(ps_, input16k_.data(), input16k_.size(), FALSE, TRUE);
+        ps_end_utt(ps_);
+    }
+    const char* words = ps_get_hyp(ps_, nullptr);
     DecodedUtterance utterance;
     utterance.words = words ? QString::fromUtf8(words) : QString();
     if (dictation_) {
         utterance.recognised = !utterance.words.isEmpty();
-    } else if (!utterance.words.isEmpty() && frames > 0) {
+    } else if (!utterance.words.isEmpty()) {
         utterance.phraseIndex = static_cast<int>(phrases_.indexOf(utterance.words)) + 1;
-        utterance.scoreMargin = double(score) / frames - loopScorePerFrame(input16k_);
-        utterance.recognised = utterance.scoreMargin >= RejectionMarginPerFrame;
+        if (utterance.phraseIndex > 0) {
+            utterance.coverage = phraseCoverage(ps_, grammarWords_, loudFrames(input16k_));
+            utterance.recognised = utterance.coverage >= MinimumCoverage;
+        } else {
+            utterance.words.clear();  // the garbage path: no phrase
+        }
     }
+    if (!utterance.recognised)
+        reportHypothesis(QString());
     utterance.audio = std::move(input_);
     input_.clear();
     input16k_.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,7 +19,7 @@ struct DecodedUtterance {
     QString words;              // what the search heard, lower case (empty: nothing)
     int phraseIndex = 0;        // 1 … n: the grammar phrase whose words were heard; 0 for none
     std::vector<qint16> audio;  // the utterance as it came in, 44.1 kHz mono
-    double scoreMargin = 0;     // grammar path score per frame less the word loop's
+    double coverage = 0;        // the phrase's words' frames over the loud frames heard
 };
 
 // One PocketSphinx decoder over the model of one folder, fed 44.1 kHz mono samples as they
@@ -26,27 +27,47 @@ struct DecodedUtterance {
 // activity (ps_get_in_speech), reports the words heard so far during speech, and at the end
 // of each utterance decides between a recognition and a rejection.
 //
-// Rejection: a grammar search always returns its nearest phrase, so the path score per frame
-// of the grammar's best path is compared with that of a second decode of the same audio by a
-// loop over common English words (LoopWords). The loop fits any English sentence about as
-// well as the grammar fits a phrase it holds, so a said phrase scores above the loop and
-// another sentence below it. A null hypothesis (no path through the grammar) is a rejection
-// too; white noise and silence end so. Measured on espeak-ng sentences (voices en-us and
-// en-us+f3, 130 and 200 words a minute) against a grammar of five role-play lines: the
-// phrases said scored a margin of 3.9 to 27.6 per frame, other sentences at most 2.8 or a
-// null hypothesis. The threshold lies between them.
+// Rejection, the same rule for every grammar however many phrases it holds: a grammar search
+// always ends on its nearest path, so every grammar gets a garbage path beside its phrases
+// (garbagepath.h), any sequence of phones or nothing, which other speech, noise and coughs fit
+// better than a phrase. The search ends on a phrase only when it fits better than the garbage
+// path with its entry penalty (GarbageEntryProbability). The silence and noise fillers the
+// search puts around and between words fit speech too, so a short phrase can still be found
+// inside a longer sentence, the fillers taking the rest: a phrase counts only when its words
+// take at least MinimumCoverage of the loud frames heard (phrasecoverage.h). Both are judged on
+// a second pass over the whole utterance, normalised by its own mean spectrum (the live pass
+// has only what came before, on a decoder's first utterance the model's default).
+//
+// Both figures were chosen on the speech-recognition benchmark (bench/speechreject): espeak-ng
+// speech in four voices at two speeds and people's recordings, each line of a script in turn
+// the expected one, against the other lines, other sentences, noise, silence and coughs. The
+// entry probability has a sharp edge: at 3e-5 a grammar of one sentence accepts 96% of the
+// espeak-ng sentences said and all recorded ones; at 6e-5 it rejects 99% of everything else
+// but accepts only 14% of the espeak-ng sentences, whose synthetic sound the model's words fit
+// hardly better than its silence and noise (people's speech they fit well, and is accepted at
+// both). The coverage rejects a further third of the other speech at 3e-5; at 0.7 and above it
+// would begin to reject recorded sentences said.
+//
+// The decoder dithers its input (adds noise of the lowest bit): stretches of digital silence,
+// as a muted input or synthetic speech gives them, otherwise upset its voice activity and its
+// search (an utterance of the phrase then ended without any path through the grammar).
+//
+// When an utterance is rejected the listener hears an empty hypothesis first: the decoder
+// withdraws any phrase it guessed during the utterance.
 //
 // The decoder's own log goes to the program's log (category "courseplayer.platform"), never
 // to the terminal.
 class SpeechDecoder {
 public:
-    static constexpr double RejectionMarginPerFrame = 3.3;
+    static constexpr double GarbageEntryProbability = 3e-5;
+    static constexpr double MinimumCoverage = 0.6;
     static constexpr int ModelRate = 16000;
     static constexpr int InputRate = 44100;
 
     struct Listener {
         std::function<void()> speechStarted;
-        // The words heard so far and the time heard since the utterance started, ms.
+        // The words heard so far and the time heard since the utterance started, ms; empty
+        // words: what was heard so far is no phrase of the grammar.
         std::function<void(const QString& words, qint64 heardMs)> hypothesis;
         std::function<void(const DecodedUtterance&)> utteranceEnded;
     };
@@ -80,18 +101,19 @@ private:
     void startUtterance();
     void endUtterance();
     void process(std::span<const qint16> samples16k);
-    double loopScorePerFrame(const std::vector<qint16>& samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
-    bool setupWordLoop();
     bool setJsgfSearch(const char* name, const QByteArray& text);
+    void reportHypothesis(const QString& words);
     bool useSearch(const char* name);
     const char* searchName() const;
 
     ps_decoder_s* ps_ = nullptr;
     QString modelFolder_;
     QStringList phrases_;
+    QSet<QString> grammarWords_;
+    QStringList garbageWords_;
+    int grammarSlot_ = 0;  // which of the two grammar search names holds the grammar
     bool grammarLoaded_ = false;
-    bool loopLoaded_ = false;
     bool dictationLoaded_ = false;
     bool dictation_ = false;
     const char* activeSearch_ = nullptr;  // one of the search names, as last set

@@ -172,6 +172,12 @@ QString SR::phraseText(const QString& words, int phraseIndex) const {
 }
 
 void SR::onHypothesis(const QString& words, qint64 heardMs) {
+    if (words.isEmpty()) {
+        // The recogniser withdrew its guess: what it heard is no phrase. The lenient mode must
+        // not take an earlier guess for what was said.
+        lastHypothesis_.clear();
+        return;
+    }
     const QString text = phraseText(words, grammar_ ? grammar_->ruleIdOf(words) : 0);
     log_.hypothesis(text);
     lastHypothesis_ = text;
