@@ -45,8 +45,10 @@ struct DecodedUtterance {
 // espeak-ng sentences said and all recorded ones; at 6e-5 it rejects 99% of everything else
 // but accepts only 14% of the espeak-ng sentences, whose synthetic sound the model's words fit
 // hardly better than its silence and noise (people's speech they fit well, and is accepted at
-// both). The coverage rejects a further third of the other speech at 3e-5; at 0.7 and above it
-// would begin to reject recorded sentences said.
+// both). At 3e-5 the garbage path alone rejects 76% of the other utterances heard against a
+// grammar of one sentence; requiring a coverage of 0.8 brings that to 96%, keeping every
+// recorded sentence said and 95% of the espeak-ng ones; from 0.9 on, recorded sentences said
+// begin to fail.
 //
 // The decoder dithers its input (adds noise of the lowest bit): stretches of digital silence,
 // as a muted input or synthetic speech gives them, otherwise upset its voice activity and its
@@ -60,7 +62,7 @@ struct DecodedUtterance {
 class SpeechDecoder {
 public:
     static constexpr double GarbageEntryProbability = 3e-5;
-    static constexpr double MinimumCoverage = 0.6;
+    static constexpr double MinimumCoverage = 0.8;
     static constexpr int ModelRate = 16000;
     static constexpr int InputRate = 44100;
 
