@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
         QStringLiteral("Opens the developer's program list, from which any edition starts; closing it ends "
                        "the program."));
     parser.addOption(selectProgramOption);
+    const QCommandLineOption voiceCommandsOption(
+        QStringLiteral("voice-commands"),
+        QStringLiteral(
+            "Makes voice commands available, which no edition had: the learner turns them on in the "
+            "settings (Speech Reco: level 2 or 3 and \"Voice Command\")."));
+    parser.addOption(voiceCommandsOption);
     parser.process(application);
 
     bool ok = false;
@@ -40,6 +46,7 @@ int main(int argc, char** argv) {
     }
 
     app::ProgramSetup program(edition, QApplication::applicationDirPath());
+    program.setVoiceCommandsAvailable(parser.isSet(voiceCommandsOption));
     if (parser.isSet(selectProgramOption)) {
         if (!program.startDeveloperSelection())
             return 1;

@@ -308,6 +308,7 @@ core::StartupEnvironment ProgramSetup::startupEnvironment() const {
     environment.tempFolder = temp_.path();
     environment.appDataFolder = dataFolder();
     environment.editionId = editionId_;
+    environment.voiceCommandAvailable = voiceCommandsAvailable_;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         environment.screenSize = screen->geometry().size();
         environment.displayAt96Dpi =

@@ -96,6 +96,9 @@ public:
     speech::VoiceCommandWindows& voiceCommands() { return voiceCommands_; }
     // The hub's load as the start routine and the settings dialog's "Ok" ask for it.
     void loadVoiceCommandHub(bool load);
+    // Voice commands available in this run (before start()); the learner turns them on in the
+    // settings.
+    void setVoiceCommandsAvailable(bool available) { voiceCommandsAvailable_ = available; }
 
 private:
     [[noreturn]] void terminate();
@@ -118,6 +121,7 @@ private:
 
     int editionId_;
     QString programFolder_;
+    bool voiceCommandsAvailable_ = false;
     desktop::ModalWindowOwners windowOwners_;  // every modal window stands above its owner
     platform::PrivateTempFolder temp_;
     std::unique_ptr<platform::SingleInstance> instance_;

@@ -51,6 +51,10 @@ struct StartupEnvironment {
     qint16 packNumber = 6;  // the build's pack of the multi-pack edition 10
     QSize screenSize;       // in pixels
     bool displayAt96Dpi = true;
+    // Voice commands available in this run (`VoiceCommandAvailable`): the Windows builds had
+    // them off in every edition; a run asked for them keeps them on in every edition and pack.
+    // The learner then turns them on in the settings (level 2 or 3, "Voice Command").
+    bool voiceCommandAvailable = false;
 };
 
 // Start-up: Main prepares the values that do not depend on the edition, runs the edition's
