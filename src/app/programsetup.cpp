@@ -314,6 +314,7 @@ core::StartupEnvironment ProgramSetup::startupEnvironment() const {
     environment.editionId = editionId_;
     environment.pack = pack_;
     environment.designMode = designMode_;
+    environment.voiceCommandAvailable = voiceCommandsAvailable_;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         environment.screenSize = screen->geometry().size();
         environment.displayAt96Dpi =

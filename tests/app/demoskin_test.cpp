@@ -16,6 +16,7 @@
 #include "platform/winlib/resourcelibrary.h"
 #include "player/answers/answermarks.h"
 #include "player/skins/skintables.h"
+#include "speech/recording/recorderwindowcontroller.h"
 #include "startpages/startpageskin.h"
 
 namespace {
@@ -131,6 +132,13 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
     for (const char* stem : {"HelpMovie_Exit_", "HelpMovie_Play_", "HelpMovie_Pause_", "HelpMovie_Stop_"})
         for (const char* state : {"up", "down", "move"})
             names << QString::fromLatin1(stem) + QString::fromLatin1(state);
+    // The Record objects' icons as the recorder window names them, each drawn on a page
+    // through the mask when its name with "Mask" is there too.
+    names << QString::fromLatin1(speech::RecorderIconMask);
+    for (const char* icon : speech::RecorderIcons)
+        for (const char* state : {"Up", "Move", "Down"})
+            names << QString::fromLatin1(icon) + QLatin1String(state)
+                  << QString::fromLatin1(icon) + QLatin1String(state) + QStringLiteral("Mask");
     for (const char* mark : {player::TickPictureName, player::CrossPictureName})
         names << QString::fromLatin1(mark) << QString::fromLatin1(mark) + QStringLiteral("Mask");
     QStringList missing;

@@ -107,6 +107,55 @@ TEST_F(SpeechDecoderTest, CloseWindowIsTheSecondCommand) {
     EXPECT_EQ(heard[0].phraseIndex, 2);
 }
 
+// A program busy for a while (a sound played to its end, a loaded machine) takes seconds of
+// the microphone at once: an utterance that begins and ends inside one batch is heard as well.
+TEST_F(SpeechDecoderTest, AnUtteranceWithinOneBatchIsHeard) {
+    loadGrammar(QStringLiteral("Ok/Close window"));
+    const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
+    if (spoken.empty())
+        GTEST_SKIP() << "espeak-ng is not installed";
+    std::vector<qint16> batch = testsupport::silence();
+    batch.insert(batch.end(), spoken.begin(), spoken.end());
+    batch.insert(batch.end(), 44100, 0);
+    utterances_.clear();
+    decoder_->feed(batch);
+    ASSERT_EQ(utterances_.size(), 1u);  // before the stream ends
+    EXPECT_TRUE(utterances_[0].recognised);
+    EXPECT_EQ(utterances_[0].phraseIndex, 2);
+    // The utterance's audio is its own: the lead-in and the speech, not the whole batch.
+    EXPECT_LT(utterances_[0].audio.size(), spoken.size() + 44100u);
+    decoder_->finish();
+    EXPECT_EQ(utterances_.size(), 1u);
+}
+
+// The recogniser's listener may end the stream, or drop the decoder, when it hears what it
+// waited for: the rest of the batch, which holds a second utterance, is not heard then.
+TEST_F(SpeechDecoderTest, AListenerMayEndTheStreamOrDropTheDecoderInTheMiddleOfABatch) {
+    loadGrammar(QStringLiteral("Ok/Close window"));
+    const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
+    if (spoken.empty())
+        GTEST_SKIP() << "espeak-ng is not installed";
+    std::vector<qint16> batch = spoken;
+    batch.insert(batch.end(), spoken.begin(), spoken.end());
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "dropped" : "ended");
+        utterances_.clear();
+        SpeechDecoder::Listener listener;
+        listener.utteranceEnded = [this, drop](const DecodedUtterance& u) {
+            utterances_.push_back(u);
+            if (drop)
+                decoder_.reset();
+            else
+                decoder_->finish();
+        };
+        decoder_->setListener(std::move(listener));
+        decoder_->feed(batch);
+        ASSERT_EQ(utterances_.size(), 1u);
+        EXPECT_TRUE(utterances_[0].recognised);
+        EXPECT_EQ(decoder_ == nullptr, drop);
+    }
+}
+
 TEST_F(SpeechDecoderTest, AWordMissingFromTheDictionaryGetsAPronunciation) {
     loadGrammar(QStringLiteral("Open Velmorax/Close window"));
     QString error;

@@ -5,6 +5,7 @@
 #include <sphinxbase/fsg_model.h>
 #include <sphinxbase/jsgf.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -112,6 +113,7 @@ SpeechDecoder::SpeechDecoder(ps_decoder_s* decoder, QString modelFolder)
 }
 
 SpeechDecoder::~SpeechDecoder() {
+    *alive_ = false;
     if (uttStarted_)
         ps_end_utt(ps_);
     ps_free(ps_);
@@ -239,7 +241,21 @@ void SpeechDecoder::startUtterance() {
     lastHypothesis_.clear();
 }
 
+// The voice activity is looked at after each piece of 20 ms, as the microphone gives them: a
+// batch of seconds (the program was busy a while) could otherwise hold the start and the end of
+// an utterance between two looks, and the utterance would pass unheard.
 void SpeechDecoder::feed(std::span<const qint16> samples) {
+    constexpr std::size_t Piece = InputRate / 50;
+    const std::shared_ptr<bool> alive = alive_;
+    const quint64 stream = stream_;
+    for (std::size_t at = 0; at < samples.size(); at += Piece) {
+        feedPiece(samples.subspan(at, std::min(Piece, samples.size() - at)));
+        if (!*alive || stream_ != stream)
+            return;
+    }
+}
+
+void SpeechDecoder::feedPiece(std::span<const qint16> samples) {
     if (!grammarLoaded_ && !dictation_)
         return;  // no rule is active: nothing is heard
     if (!uttStarted_)
@@ -323,11 +339,16 @@ void SpeechDecoder::endUtterance() {
 }
 
 void SpeechDecoder::finish() {
+    const std::shared_ptr<bool> alive = alive_;
     if (uttStarted_) {
         const std::vector<qint16> rest = resampler_->finish();
         process(rest);
+        if (!*alive)
+            return;  // a listener dropped the decoder
         if (inSpeech_) {
             endUtterance();
+            if (!*alive)
+                return;
         } else if (uttStarted_) {
             ps_end_utt(ps_);
             uttStarted_ = false;
@@ -336,6 +357,7 @@ void SpeechDecoder::finish() {
     resampler_ = std::make_unique<MonoResampler>(InputRate, ModelRate);
     input_.clear();
     input16k_.clear();
+    ++stream_;
 }
 
 }  // namespace platform

@@ -70,7 +70,9 @@ public:
 
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
-    // Feeds samples at 44.1 kHz; the listener hears of utterances as they start and end.
+    // Feeds samples at 44.1 kHz; the listener hears of utterances as they start and end. A
+    // listener may end the stream (finish) or drop the decoder: the rest of the batch is then
+    // not heard.
     void feed(std::span<const qint16> samples);
     // Ends the stream: an utterance still open ends now. Fed samples start a new stream.
     void finish();
@@ -79,6 +81,7 @@ private:
     explicit SpeechDecoder(ps_decoder_s* decoder, QString modelFolder);
     void startUtterance();
     void endUtterance();
+    void feedPiece(std::span<const qint16> samples);
     void process(std::span<const qint16> samples16k);
     double loopScorePerFrame(const std::vector<qint16>& samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
@@ -103,6 +106,9 @@ private:
     QString lastHypothesis_;
     std::vector<qint16> input_;     // 44.1 kHz samples of the utterance (with a short lead-in)
     std::vector<qint16> input16k_;  // the same at 16 kHz
+    quint64 stream_ = 0;            // counts the streams ended by finish()
+    // False once the decoder is gone; a feed whose listener dropped it stops on it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform
