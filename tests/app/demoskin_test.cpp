@@ -167,4 +167,34 @@ TEST(DemoSkin, TheStartPagesCalendarIsLeftOut) {
         EXPECT_TRUE(library->picture(kCalendarStem + QLatin1String(suffix)).isNull()) << suffix;
 }
 
+// In design mode the start page shows its "Media Path" button at (224, 0), 89 x 16 pixels, on
+// the header of the page's background: nothing drawn there runs under it, on the start page of
+// each pack and edition the demo makes.
+TEST(DemoSkin, TheStartPagesHeaderIsPlainUnderTheMediaPathButton) {
+    const QRect mediaPath(224, 0, 89, 16);
+    const struct {
+        int edition;
+        int pack;
+        const char* library;
+    } pages[] = {{10, 6, "Relvano1.dll"}, {10, 11, "RelvanoAll.dll"}, {22, 0, "Farsi.dll"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.library);
+        const launcher::StartPageRow* row = launcher::findStartPageRow(page.edition, page.pack);
+        ASSERT_NE(row, nullptr);
+        const startpages::StartPageSkin* skin = startpages::findStartPageSkin(row->skin);
+        ASSERT_NE(skin, nullptr);
+        const auto library = platform::ResourceLibrary::open(QStringLiteral(DEMO_PROGRAM_FOLDER "/Res/dll/") +
+                                                             QString::fromLatin1(page.library));
+        ASSERT_NE(library, nullptr);
+        const QImage background = library->picture(skin->background);
+        ASSERT_TRUE(background.rect().contains(mediaPath));
+        const QRgb header = background.pixel(mediaPath.topLeft());
+        int otherPixels = 0;
+        for (int y = mediaPath.top(); y <= mediaPath.bottom(); ++y)
+            for (int x = mediaPath.left(); x <= mediaPath.right(); ++x)
+                otherPixels += background.pixel(x, y) != header ? 1 : 0;
+        EXPECT_EQ(otherPixels, 0);
+    }
+}
+
 }  // namespace
