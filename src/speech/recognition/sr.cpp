@@ -8,6 +8,7 @@
 #include "platform/media/wavfilewriter.h"
 #include "speech/audio/silencepadding.h"
 #include "speech/logging.h"
+#include "speech/recognition/writtenwords.h"
 
 namespace speech {
 
@@ -172,7 +173,10 @@ QString SR::phraseText(const QString& words, int phraseIndex) const {
 }
 
 void SR::onHypothesis(const QString& words, qint64 heardMs) {
-    const QString text = phraseText(words, grammar_ ? grammar_->ruleIdOf(words) : 0);
+    // The words heard so far, spelt as the grammar spells them: the holders find them in the
+    // sentence with letter case counting.
+    const int ruleId = grammar_ ? grammar_->ruleIdOf(words) : 0;
+    const QString text = grammar_ && ruleId == 0 ? writtenWords(*grammar_, words) : phraseText(words, ruleId);
     log_.hypothesis(text);
     lastHypothesis_ = text;
     emit hypothesis(text, heardMs);
