@@ -73,6 +73,7 @@ bool SR::init(const QString& recognizerName) {
     platform::RecognizerEvents events;
     events.streamStarted = [this] { log_.startStream(); };
     events.soundStarted = [this] { log_.soundStart(); };
+    events.phraseStarted = [this] { log_.phraseStart(); };
     events.hypothesis = [this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); };
     events.soundEnded = [this] { log_.soundEnd(); };
     events.utteranceEnded = [this](bool recognised, const QString& words, int phraseIndex,
@@ -80,6 +81,8 @@ bool SR::init(const QString& recognizerName) {
         onUtterance(recognised, words, phraseIndex, audio);
     };
     events.streamEnded = [this] { log_.endStream(true); };
+    events.audioLevel = [this](int level) { log_.audioLevel(level); };
+    events.interference = [this](platform::Interference kind) { log_.interference(int(kind)); };
     recognizer_->setEvents(std::move(events));
 
     const bool fromSentence = srWordCommands.isEmpty();
