@@ -251,5 +251,48 @@ TEST(SrTest, EventLogIndentsAndKeepsItsLastLines) {
     EXPECT_EQ(sr.eventLog().lines().size(), SpeechEventLog::MaxLines);
 }
 
+// Each event the recogniser raises has its line, in the log's form and at its level.
+TEST(SrTest, EveryRaisedEventIsLoggedInItsForm) {
+    Harness harness;
+    SR sr(harness.services());
+    sr.srSentence = QStringLiteral("Ok");
+    ASSERT_TRUE(sr.init());
+    auto& events = harness.fake->events;
+    events.streamStarted();
+    events.audioLevel(0);
+    events.interference(platform::Interference::NoSignal);
+    events.soundStarted();
+    events.phraseStarted();
+    events.audioLevel(37);
+    events.hypothesis(QStringLiteral("ok"), 200);
+    events.interference(platform::Interference::TooLoud);
+    events.soundEnded();
+    events.utteranceEnded(true, QStringLiteral("ok"), 1, {});
+    events.soundStarted();
+    events.phraseStarted();
+    events.interference(platform::Interference::Noise);
+    events.soundEnded();
+    events.utteranceEnded(false, QString(), 0, {});
+    events.audioLevel(100);
+    events.streamEnded();
+    EXPECT_EQ(sr.eventLog().text(), QStringLiteral("StartStream\r\n"
+                                                   "    AudioLevel [Level=0]\r\n"
+                                                   "    Interference [Value=2]\r\n"
+                                                   "    SoundStart\r\n"
+                                                   "        PhraseStart\r\n"
+                                                   "        AudioLevel [Level=37]\r\n"
+                                                   "        Hypothesis [Text=Ok]\r\n"
+                                                   "        Interference [Value=3]\r\n"
+                                                   "    SoundEnd\r\n"
+                                                   "    Recognition [Text=Ok, RecoType=0]\r\n"
+                                                   "    SoundStart\r\n"
+                                                   "        PhraseStart\r\n"
+                                                   "        Interference [Value=1]\r\n"
+                                                   "    SoundEnd\r\n"
+                                                   "    FalseRecognition [Text=]\r\n"
+                                                   "    AudioLevel [Level=100]\r\n"
+                                                   "EndStream [Stream Released=True]\r\n"));
+}
+
 }  // namespace
 }  // namespace speech

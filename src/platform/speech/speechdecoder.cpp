@@ -262,9 +262,33 @@ void SpeechDecoder::feedPiece(std::span<const qint16> samples) {
         startUtterance();
     if (!uttStarted_)
         return;
+    if (!tellInputLevel(samples))
+        return;  // a listener ended the stream or dropped the decoder
     input_.insert(input_.end(), samples.begin(), samples.end());
     const std::vector<qint16> resampled = resampler_->process(samples);
     process(resampled);
+}
+
+// False when a listener ended the stream or dropped the decoder.
+bool SpeechDecoder::tellInputLevel(std::span<const qint16> samples) {
+    const std::shared_ptr<bool> alive = alive_;
+    const quint64 stream = stream_;
+    const auto goesOn = [&] { return *alive && stream_ == stream; };
+    for (const InputLevelMeter::News& news : meter_.feed(samples)) {
+        if (news.level && listener_.audioLevel) {
+            listener_.audioLevel(*news.level);
+            if (!goesOn())
+                return false;
+        }
+        for (const Interference kind : news.interferences) {
+            if (listener_.interference) {
+                listener_.interference(kind);
+                if (!goesOn())
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 void SpeechDecoder::process(std::span<const qint16> samples16k) {
@@ -334,6 +358,14 @@ void SpeechDecoder::endUtterance() {
     input_.clear();
     input16k_.clear();
     lastHypothesis_.clear();
+    if (utterance.words.isEmpty() && listener_.interference) {
+        // Sound the voice activity took for speech, in which the search found no word.
+        const std::shared_ptr<bool> alive = alive_;
+        const quint64 stream = stream_;
+        listener_.interference(Interference::Noise);
+        if (!*alive || stream_ != stream)
+            return;
+    }
     if (listener_.utteranceEnded)
         listener_.utteranceEnded(utterance);
 }
@@ -355,6 +387,7 @@ void SpeechDecoder::finish() {
         }
     }
     resampler_ = std::make_unique<MonoResampler>(InputRate, ModelRate);
+    meter_.reset();
     input_.clear();
     input16k_.clear();
     ++stream_;

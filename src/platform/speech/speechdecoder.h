@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/media/resampler.h"
+#include "platform/speech/inputlevelmeter.h"
 
 struct ps_decoder_s;
 
@@ -24,7 +25,9 @@ struct DecodedUtterance {
 // One PocketSphinx decoder over the model of one folder, fed 44.1 kHz mono samples as they
 // come: it resamples them to the model's 16 kHz, finds the utterances by the decoder's voice
 // activity (ps_get_in_speech), reports the words heard so far during speech, and at the end
-// of each utterance decides between a recognition and a rejection.
+// of each utterance decides between a recognition and a rejection. Along the way it tells the
+// input's level and what stands in the way of hearing (InputLevelMeter, and noise: an
+// utterance in which the search found no word).
 //
 // Rejection: a grammar search always returns its nearest phrase, so the path score per frame
 // of the grammar's best path is compared with that of a second decode of the same audio by a
@@ -49,6 +52,11 @@ public:
         // The words heard so far and the time heard since the utterance started, ms.
         std::function<void(const QString& words, qint64 heardMs)> hypothesis;
         std::function<void(const DecodedUtterance&)> utteranceEnded;
+        // The input's level, 0 … 100, whenever a block of 100 ms differs from the one before.
+        std::function<void(int level)> audioLevel;
+        // Digital silence and clipping as they begin; noise just before the end of an
+        // utterance in which no word was found.
+        std::function<void(Interference)> interference;
     };
 
     // The decoder over `modelFolder` (the acoustic model in its "en-us" folder, the dictionary
@@ -82,6 +90,7 @@ private:
     void startUtterance();
     void endUtterance();
     void feedPiece(std::span<const qint16> samples);
+    bool tellInputLevel(std::span<const qint16> samples);
     void process(std::span<const qint16> samples16k);
     double loopScorePerFrame(const std::vector<qint16>& samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
@@ -101,6 +110,7 @@ private:
     Listener listener_;
 
     std::unique_ptr<MonoResampler> resampler_;
+    InputLevelMeter meter_;
     bool uttStarted_ = false;  // ps_start_utt called
     bool inSpeech_ = false;
     QString lastHypothesis_;

@@ -8,6 +8,7 @@
 #include "platform/media/wavfilewriter.h"
 #include "speech/audio/silencepadding.h"
 #include "speech/logging.h"
+#include "speech/recognition/writtenwords.h"
 
 namespace speech {
 
@@ -72,6 +73,7 @@ bool SR::init(const QString& recognizerName) {
     platform::RecognizerEvents events;
     events.streamStarted = [this] { log_.startStream(); };
     events.soundStarted = [this] { log_.soundStart(); };
+    events.phraseStarted = [this] { log_.phraseStart(); };
     events.hypothesis = [this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); };
     events.soundEnded = [this] { log_.soundEnd(); };
     events.utteranceEnded = [this](bool recognised, const QString& words, int phraseIndex,
@@ -79,6 +81,8 @@ bool SR::init(const QString& recognizerName) {
         onUtterance(recognised, words, phraseIndex, audio);
     };
     events.streamEnded = [this] { log_.endStream(true); };
+    events.audioLevel = [this](int level) { log_.audioLevel(level); };
+    events.interference = [this](platform::Interference kind) { log_.interference(int(kind)); };
     recognizer_->setEvents(std::move(events));
 
     const bool fromSentence = srWordCommands.isEmpty();
@@ -172,7 +176,10 @@ QString SR::phraseText(const QString& words, int phraseIndex) const {
 }
 
 void SR::onHypothesis(const QString& words, qint64 heardMs) {
-    const QString text = phraseText(words, grammar_ ? grammar_->ruleIdOf(words) : 0);
+    // The words heard so far, spelt as the grammar spells them: the holders find them in the
+    // sentence with letter case counting.
+    const int ruleId = grammar_ ? grammar_->ruleIdOf(words) : 0;
+    const QString text = grammar_ && ruleId == 0 ? writtenWords(*grammar_, words) : phraseText(words, ruleId);
     log_.hypothesis(text);
     lastHypothesis_ = text;
     emit hypothesis(text, heardMs);
