@@ -164,6 +164,7 @@ speech::SrServices ProgramSetup::srServices() {
         messages_.msgBox(text, core::msgbox::OkOnly, QString());
     };
     services.editionId = editionId_;
+    services.microphoneSetup = &learnerWindows_;
     return services;
 }
 

@@ -183,6 +183,65 @@ TEST(SrTest, InitBuildsTheGrammarAndChecksTheEngineOncePerRun) {
     EXPECT_EQ(harness.boxes, QStringList{QStringLiteral("UI Not Supported")});
 }
 
+// A microphone set-up window that notes how it was shown and whether the recogniser listened
+// meanwhile.
+struct FakeMicrophoneSetup : contracts::MicrophoneSetup {
+    Harness* harness = nullptr;
+    QStringList titles;
+    std::vector<bool> listeningMeanwhile;
+    void showMicrophoneSetup(const QString& title) override {
+        titles.append(title);
+        listeningMeanwhile.push_back(harness->fake && harness->fake->listening);
+    }
+};
+
+TEST(SrTest, OnlyTheMicrophoneDialogIsOfferedAndTheRecogniserIsDeafWhileItIsOpen) {
+    enum class Before { Listening, Muted, Stopped };
+    struct Case {
+        const char* uiType;
+        bool windowWired;
+        Before before;
+        bool windowShown;  // else "UI Not Supported"
+    };
+    const Case cases[] = {
+        {"MicTraining", true, Before::Listening, true},
+        {"MicTraining", true, Before::Muted, true},
+        {"MicTraining", true, Before::Stopped, true},
+        {"UserTraining", true, Before::Listening, false},
+        {"MicTraining", false, Before::Listening, false},
+        {"UserTraining", false, Before::Listening, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.uiType) + (c.windowWired ? " wired " : " not wired ") +
+                                 std::to_string(static_cast<int>(c.before));
+        Harness harness;
+        FakeMicrophoneSetup window;
+        window.harness = &harness;
+        SrServices services = harness.services();
+        if (c.windowWired)
+            services.microphoneSetup = &window;
+        SR sr(services);
+        sr.srSentence = QStringLiteral("I like it");
+        ASSERT_TRUE(sr.init());
+        if (c.before == Before::Muted)
+            sr.setDisableMic(true);
+        if (c.before == Before::Stopped)
+            sr.stopSR();
+
+        sr.displayMicWizard(QString::fromLatin1(c.uiType));
+        if (c.windowShown) {
+            EXPECT_EQ(window.titles, QStringList{QStringLiteral("My App's Additional Training")}) << name;
+            EXPECT_EQ(window.listeningMeanwhile, std::vector<bool>{false}) << name;
+            EXPECT_TRUE(harness.boxes.isEmpty()) << name;
+        } else {
+            EXPECT_TRUE(window.titles.isEmpty()) << name;
+            EXPECT_EQ(harness.boxes, QStringList{QStringLiteral("UI Not Supported")}) << name;
+        }
+        // The recogniser listens afterwards exactly as before.
+        EXPECT_EQ(harness.fake->listening, c.before == Before::Listening) << name;
+    }
+}
+
 TEST(SrTest, SavedUtteranceIsPaddedAndPendingUntilTheHolderDecides) {
     testsupport::TempWorkspace workspace;
     Harness harness;

@@ -1,6 +1,7 @@
 #include "speech/recognition/sr.h"
 
 #include <QFile>
+#include <QPointer>
 #include <cstdio>
 
 #include "coursedata/text/textcleaners.h"
@@ -297,6 +298,18 @@ void SR::fillSrEngineListBox(QStringList& items, QStringList& versionList) const
 }
 
 void SR::displayMicWizard(const QString& uiType) {
+    if (uiType == u"MicTraining" && services_.microphoneSetup) {
+        // What the learner says to try the microphone is no answer: the recogniser does not
+        // listen while the window is open.
+        const bool listening = running_ && !disableMic_;
+        if (listening)
+            listen(false);
+        const QPointer<SR> self(this);
+        services_.microphoneSetup->showMicrophoneSetup(QStringLiteral("My App's Additional Training"));
+        if (self && listening && running_ && !disableMic_)
+            listen(true);
+        return;
+    }
     qCDebug(lcSpeech) << "no engine dialog" << uiType;
     if (services_.plainBox)
         services_.plainBox(QStringLiteral("UI Not Supported"));
