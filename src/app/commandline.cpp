@@ -30,6 +30,10 @@ ProgramOptions::ProgramOptions()
               QStringLiteral("Starts the edition as the page editor (design mode), as the developer's "
                              "program list's \"Design\" box does: the course is read from the program "
                              "folder's \"123.tzh\".")),
+      voiceCommands_(QStringLiteral("voice-commands"),
+                     QStringLiteral("Makes voice commands available, which no edition had: the learner "
+                                    "turns them on in the settings (Speech Reco: level 2 or 3 and "
+                                    "\"Voice Command\").")),
       selectProgram_(
           QStringLiteral("select-program"),
           QStringLiteral("Opens the developer's program list, from which any edition starts; closing "
@@ -40,6 +44,7 @@ void ProgramOptions::addTo(QCommandLineParser& parser) const {
     parser.addOption(edition_);
     parser.addOption(pack_);
     parser.addOption(design_);
+    parser.addOption(voiceCommands_);
     parser.addOption(selectProgram_);
 }
 
@@ -51,6 +56,7 @@ ProgramChoiceRead ProgramOptions::read(const QCommandLineParser& parser) const {
         return {std::nullopt, QStringLiteral("the edition must be a number from 1 to 30")};
     choice.selectProgram = parser.isSet(selectProgram_);
     choice.design = parser.isSet(design_);
+    choice.voiceCommands = parser.isSet(voiceCommands_);
     if (choice.design && choice.selectProgram)
         return {std::nullopt, QStringLiteral("the developer's program list has a \"Design\" box of its "
                                              "own; --design starts an edition without the list")};

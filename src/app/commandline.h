@@ -8,12 +8,14 @@ class QCommandLineParser;
 namespace app {
 
 // What the player's command line asks for: the edition to start, the pack to start it as
-// (its build's pack when none), whether to start it as the page editor, or the developer's
-// program list instead.
+// (its build's pack when none), whether to start it as the page editor, whether voice commands
+// are available in the run, or the developer's program list instead.
 struct ProgramChoice {
     int edition = 1;
     std::optional<qint16> pack;
     bool design = false;
+    // Voice commands available, which no edition had: the learner turns them on in the settings.
+    bool voiceCommands = false;
     bool selectProgram = false;
 };
 
@@ -22,8 +24,8 @@ struct ProgramChoiceRead {
     QString error;  // why the command line asks for nothing that can start
 };
 
-// The player's options on a command-line parser: "--edition", "--pack", "--design" and
-// "--select-program".
+// The player's options on a command-line parser: "--edition", "--pack", "--design",
+// "--voice-commands" and "--select-program".
 class ProgramOptions {
 public:
     ProgramOptions();
@@ -38,6 +40,7 @@ private:
     QCommandLineOption edition_;
     QCommandLineOption pack_;
     QCommandLineOption design_;
+    QCommandLineOption voiceCommands_;
     QCommandLineOption selectProgram_;
 };
 

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     app::ProgramSetup program(choice.edition, QApplication::applicationDirPath());
     if (choice.pack)
         program.choosePack(*choice.pack);
+    program.setVoiceCommandsAvailable(choice.voiceCommands);
     if (choice.selectProgram) {
         if (!program.startDeveloperSelection())
             return 1;

@@ -164,6 +164,7 @@ speech::SrServices ProgramSetup::srServices() {
         messages_.msgBox(text, core::msgbox::OkOnly, QString());
     };
     services.editionId = editionId_;
+    services.microphoneSetup = &learnerWindows_;
     return services;
 }
 
@@ -314,6 +315,7 @@ core::StartupEnvironment ProgramSetup::startupEnvironment() const {
     environment.editionId = editionId_;
     environment.pack = pack_;
     environment.designMode = designMode_;
+    environment.voiceCommandAvailable = voiceCommandsAvailable_;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         environment.screenSize = screen->geometry().size();
         environment.displayAt96Dpi =

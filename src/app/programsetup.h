@@ -101,6 +101,9 @@ public:
     speech::VoiceCommandWindows& voiceCommands() { return voiceCommands_; }
     // The hub's load as the start routine and the settings dialog's "Ok" ask for it.
     void loadVoiceCommandHub(bool load);
+    // Voice commands available in this run (before start()); the learner turns them on in the
+    // settings.
+    void setVoiceCommandsAvailable(bool available) { voiceCommandsAvailable_ = available; }
 
 private:
     [[noreturn]] void terminate();
@@ -125,6 +128,7 @@ private:
     std::optional<qint16> pack_;  // none: the build's pack
     QString programFolder_;
     bool designMode_ = false;
+    bool voiceCommandsAvailable_ = false;
     desktop::ModalWindowOwners windowOwners_;  // every modal window stands above its owner
     platform::PrivateTempFolder temp_;
     std::unique_ptr<platform::SingleInstance> instance_;

@@ -1,4 +1,5 @@
-// The player's command line: the edition, the pack it starts as, the developer's list.
+// The player's command line: the edition, the pack it starts as, design mode, voice commands,
+// the developer's list.
 #include "app/commandline.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ TEST(CommandLine, ReadsTheEditionAndThePackToStart) {
         std::optional<qint16> pack;
         bool selectProgram;
         const char* error;  // the start of the error text
+        bool design = false;
+        bool voiceCommands = false;
     };
     const Case cases[] = {
         {{}, 1, std::nullopt, false, ""},
@@ -35,6 +38,14 @@ TEST(CommandLine, ReadsTheEditionAndThePackToStart) {
         {{"--edition", "5", "--pack", "5"}, 5, 5, false, ""},
         {{"--edition", "2", "--pack", "200"}, 2, 200, false, ""},
         {{"--select-program"}, 1, std::nullopt, true, ""},
+        {{"--design"}, 1, std::nullopt, false, "", true},
+        {{"--edition", "10", "--pack", "11", "--design", "--voice-commands"}, 10, 11, false, "", true, true},
+        {{"--select-program", "--voice-commands"}, 1, std::nullopt, true, "", false, true},
+        {{"--select-program", "--design"},
+         0,
+         std::nullopt,
+         false,
+         "the developer's program list has a \"Design\" box of its own"},
         {{"--edition", "31"}, 0, std::nullopt, false, "the edition must be a number from 1 to 30"},
         {{"--edition", "ten"}, 0, std::nullopt, false, "the edition must be a number from 1 to 30"},
         {{"--edition", "10", "--pack", "12"},
@@ -63,6 +74,8 @@ TEST(CommandLine, ReadsTheEditionAndThePackToStart) {
         EXPECT_EQ(read.choice->edition, c.edition);
         EXPECT_EQ(read.choice->pack, c.pack);
         EXPECT_EQ(read.choice->selectProgram, c.selectProgram);
+        EXPECT_EQ(read.choice->design, c.design);
+        EXPECT_EQ(read.choice->voiceCommands, c.voiceCommands);
     }
 }
 

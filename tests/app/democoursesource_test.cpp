@@ -34,6 +34,7 @@ dialogue hello | Listen
 end
 blank Good ___, Ben! | morning / afternoon
 choose How are you? | I'm Ben. / *Fine, thanks.
+record myvoice | Say it yourself
 gamefilm At the door
   Anna: Hello. | سلام.
   Ben: Hi. | سلام.
@@ -49,7 +50,7 @@ TEST(DemoCourseSource, ReadsABook) {
     ASSERT_EQ(unit.pages.size(), 1u);
     EXPECT_EQ(book.pageCode(unit, unit.pages[0]), QStringLiteral("D0U01L01"));
     const std::vector<Element>& elements = unit.pages[0].elements;
-    ASSERT_EQ(elements.size(), 3u);
+    ASSERT_EQ(elements.size(), 4u);
     ASSERT_EQ(elements[0].lines.size(), 2u);
     EXPECT_EQ(elements[0].lines[1].speaker, QStringLiteral("Ben"));
     EXPECT_EQ(elements[0].lines[1].english, QStringLiteral("Hello."));
@@ -59,6 +60,10 @@ TEST(DemoCourseSource, ReadsABook) {
     EXPECT_EQ(elements[1].answers, (QStringList{QStringLiteral("morning"), QStringLiteral("afternoon")}));
     EXPECT_EQ(elements[2].rightOption, 1);
     EXPECT_EQ(elements[2].answers[1], QStringLiteral("Fine, thanks."));
+    // The learner's recording is named as the unit's sounds are.
+    EXPECT_EQ(elements[3].kind, ElementKind::Record);
+    EXPECT_EQ(elements[3].text, QStringLiteral("Say it yourself"));
+    EXPECT_EQ(archiveName(unit, elements[3].name), QStringLiteral("U01myvoice"));
     // The unit's game film is named as the page window's "Movie Game" button and the
     // product-line subtitle reader look for it.
     ASSERT_TRUE(unit.gameFilm);
@@ -83,6 +88,8 @@ TEST(DemoCourseSource, NamesTheLineOfWhatItCannotUse) {
         {head + QStringLiteral("sound greeting10 | x | y\n"),
          "line 4: a name is a letter and at most 8 more"},
         {head + QStringLiteral("sound a | x | y\nsound A | x | y\n"), "line 5: the name A is used twice"},
+        {head + QStringLiteral("record my voice | x\n"), "line 4: a name is a letter and at most 8 more"},
+        {head + QStringLiteral("record voice\n"), "line 4: \"record\" takes 2 fields"},
         {head + QStringLiteral("dialogue d | x\nno speaker | x\nend\n"),
          "line 5: a dialogue line begins with its speaker"},
         {head + QStringLiteral("film f | x | a/b\nAnn: Hi | x\nend\n"),

@@ -16,6 +16,7 @@
 #include "platform/winlib/resourcelibrary.h"
 #include "player/answers/answermarks.h"
 #include "player/skins/skintables.h"
+#include "speech/recording/recorderwindowcontroller.h"
 #include "startpages/startpageskin.h"
 
 namespace {
@@ -131,6 +132,13 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
     for (const char* stem : {"HelpMovie_Exit_", "HelpMovie_Play_", "HelpMovie_Pause_", "HelpMovie_Stop_"})
         for (const char* state : {"up", "down", "move"})
             names << QString::fromLatin1(stem) + QString::fromLatin1(state);
+    // The Record objects' icons as the recorder window names them, each drawn on a page
+    // through the mask when its name with "Mask" is there too.
+    names << QString::fromLatin1(speech::RecorderIconMask);
+    for (const char* icon : speech::RecorderIcons)
+        for (const char* state : {"Up", "Move", "Down"})
+            names << QString::fromLatin1(icon) + QLatin1String(state)
+                  << QString::fromLatin1(icon) + QLatin1String(state) + QStringLiteral("Mask");
     for (const char* mark : {player::TickPictureName, player::CrossPictureName})
         names << QString::fromLatin1(mark) << QString::fromLatin1(mark) + QStringLiteral("Mask");
     QStringList missing;
@@ -157,6 +165,36 @@ TEST(DemoSkin, TheStartPagesCalendarIsLeftOut) {
     ASSERT_NE(library, nullptr);
     for (const char* suffix : {"_up", "_Move", "_Down"})
         EXPECT_TRUE(library->picture(kCalendarStem + QLatin1String(suffix)).isNull()) << suffix;
+}
+
+// In design mode the start page shows its "Media Path" button at (224, 0), 89 x 16 pixels, on
+// the header of the page's background: nothing drawn there runs under it, on the start page of
+// each pack and edition the demo makes.
+TEST(DemoSkin, TheStartPagesHeaderIsPlainUnderTheMediaPathButton) {
+    const QRect mediaPath(224, 0, 89, 16);
+    const struct {
+        int edition;
+        int pack;
+        const char* library;
+    } pages[] = {{10, 6, "Relvano1.dll"}, {10, 11, "RelvanoAll.dll"}, {22, 0, "Farsi.dll"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.library);
+        const launcher::StartPageRow* row = launcher::findStartPageRow(page.edition, page.pack);
+        ASSERT_NE(row, nullptr);
+        const startpages::StartPageSkin* skin = startpages::findStartPageSkin(row->skin);
+        ASSERT_NE(skin, nullptr);
+        const auto library = platform::ResourceLibrary::open(QStringLiteral(DEMO_PROGRAM_FOLDER "/Res/dll/") +
+                                                             QString::fromLatin1(page.library));
+        ASSERT_NE(library, nullptr);
+        const QImage background = library->picture(skin->background);
+        ASSERT_TRUE(background.rect().contains(mediaPath));
+        const QRgb header = background.pixel(mediaPath.topLeft());
+        int otherPixels = 0;
+        for (int y = mediaPath.top(); y <= mediaPath.bottom(); ++y)
+            for (int x = mediaPath.left(); x <= mediaPath.right(); ++x)
+                otherPixels += background.pixel(x, y) != header ? 1 : 0;
+        EXPECT_EQ(otherPixels, 0);
+    }
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ QString& whyNot() {
     return reason;
 }
 
+// Whether Xvfb, openbox and xprop are installed: without them the tests are skipped; with them,
+// a server or window manager that did not start fails every test.
+bool& toolsInstalled() {
+    static bool installed = false;
+    return installed;
+}
+
 // What xprop says of the root window (`window` 0) or of a window.
 QString xprop(WId window, const QStringList& properties) {
     QStringList arguments = window == 0 ? QStringList{QStringLiteral("-root")}
@@ -93,8 +100,9 @@ bool seenOnScreen(QWidget& window) {
 class PageWindowUnderAWindowManager : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!whyNot().isEmpty())
+        if (!whyNot().isEmpty() && !toolsInstalled())
             GTEST_SKIP() << whyNot().toStdString();
+        ASSERT_TRUE(whyNot().isEmpty()) << whyNot().toStdString();
         run_ = std::make_unique<DemoRun>();
         program_ = std::make_unique<app::ProgramSetup>(kEdition, run_->programFolder(), [] {});
         program_->messageBoxes().setAnswerHook([this](skins::FormMessage& box) {
@@ -209,12 +217,15 @@ public:
         for (const char* program : {"Xvfb", "openbox", "xprop"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
                 return QStringLiteral("%1 is not installed: no window manager to test under").arg(program);
+        toolsInstalled() = true;
+        // A loaded machine may take long to start both.
+        const int startWaitMs = 3 * testsupport::PatientWaitMs;
         // Xvfb picks a free display and writes its number.
         xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                              QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QByteArray number;
-        while (!number.contains('\n') && xvfb_.waitForReadyRead(testsupport::PatientWaitMs))
+        while (!number.contains('\n') && xvfb_.waitForReadyRead(startWaitMs))
             number += xvfb_.readAllStandardOutput();
         if (!number.contains('\n'))
             return QStringLiteral("Xvfb did not start");
@@ -222,7 +233,7 @@ public:
         openbox_.start(QStringLiteral("openbox"), {});
         const bool running = testsupport::waitFor([] {
             return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty();
-        });
+        }, startWaitMs);
         return running ? QString() : QStringLiteral("openbox did not start");
     }
 

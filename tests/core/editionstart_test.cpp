@@ -487,11 +487,12 @@ TEST_F(MultiPackTest, VoiceCommandsAreWantedOnlyWithRolePlayOptionTwoOrThree) {
 }
 
 // The start routine loads the voice-command hub only when voice commands are available and
-// wanted; the product-line packs make them unavailable whatever was set before.
+// wanted. Available is what the run asked for, whatever was set before; the product-line
+// packs, whose builds had them off, keep them off unless the run asked for them.
 TEST_F(MultiPackTest, VoiceCommandHubIsLoadedOnlyWithBothSwitchesOn) {
     struct Case {
         const char* name;
-        bool available;
+        bool runAsked;
         const char* rolePlay;
         qint16 pack;
         const char* dll;
@@ -501,7 +502,8 @@ TEST_F(MultiPackTest, VoiceCommandHubIsLoadedOnlyWithBothSwitchesOn) {
         {"both on", true, "2", 1, "Corvelle3.dll", 1},
         {"not wanted", true, "1", 1, "Corvelle3.dll", 0},
         {"not available", false, "3", 1, "Corvelle3.dll", 0},
-        {"product-line pack", true, "2", 6, "Relvano1.dll", 0},
+        {"product-line pack", false, "2", 6, "Relvano1.dll", 0},
+        {"product-line pack, the run asking", true, "2", 6, "Relvano1.dll", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -510,14 +512,16 @@ TEST_F(MultiPackTest, VoiceCommandHubIsLoadedOnlyWithBothSwitchesOn) {
         writeLibrary(text(c.dll));
         // The program settings live under the pack's library name.
         appState().edition.resourceDllName = text(c.dll);
-        appState().modes.voiceCommandAvailable = c.available;
+        appState().modes.voiceCommandAvailable = true;
         settings->setProgramSetting(QStringLiteral("OptionRolePLay"), text(c.rolePlay));
         settings->setProgramSetting(QStringLiteral("VoiceCommand"), QStringLiteral("True"));
         environment.editionId = 10;
         environment.packNumber = c.pack;
+        environment.voiceCommandAvailable = c.runAsked;
         messages.answers = {2};
         runMain();
         EXPECT_EQ(voiceCommandHubLoads, c.loads);
+        EXPECT_EQ(appState().modes.voiceCommandAvailable, c.runAsked);
         EXPECT_EQ(appState().modes.voiceCommandAvailable && appState().modes.voiceCommandOn, c.loads == 1);
     }
 }

@@ -45,6 +45,38 @@ TEST_P(AuthorLayoutTest, EveryToolOfTheAuthorTakesItsOwnClicks) {
     }
 }
 
+// The author's read-outs round the page's foot (the file name last chosen, the meaning of the
+// line pointed at, the audio position) take their own clicks, share no pixel with another
+// control of the window, whether shown now or by a page with audio, and lie on the page only
+// in the strip of the author's column beside the panel.
+TEST_P(AuthorLayoutTest, TheAuthorsReadOutsLeaveThePageAndTheToolsFree) {
+    core::appState().edition.largeScreen = GetParam();
+    buildDesignBook();
+    open();
+    player::PageWindowControls& controls = c();
+    const QRect page = controls.pictureMain->geometry();
+    const int columnLeft = controls.command2->x();
+    QList<QWidget*> others = {controls.hScrollAudio};
+    for (int i = 0; i < controls.buttonAudio.count(); ++i)
+        others << controls.buttonAudio.at(i);
+    for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible() && control != controls.pictureBackground && control != controls.pictureMain)
+            others << control;
+    for (QWidget* box : {static_cast<QWidget*>(controls.text1), static_cast<QWidget*>(controls.labelMeaning2),
+                         static_cast<QWidget*>(controls.labelPos)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_TRUE(testsupport::takesItsOwnClicks(*box));
+        EXPECT_TRUE(form->rect().contains(box->geometry()));
+        EXPECT_TRUE(!box->geometry().intersects(page) || box->x() >= columnLeft);
+        for (QWidget* other : others) {
+            if (other == box || other == nullptr)
+                continue;
+            EXPECT_FALSE(box->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SmallAndLargeLayout, AuthorLayoutTest, ::testing::Values(qint16{0}, qint16{1}));
 
 }  // namespace

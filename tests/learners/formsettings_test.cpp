@@ -256,6 +256,26 @@ TEST_F(FormSettingsTest, EngineDialogsAnswerThatTheyAreNotSupported) {
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("UI Not Supported"));
 }
 
+TEST_F(FormSettingsTest, MicVolumeOpensTheMicrophoneWindowAndTrainProfileIsStillNotSupported) {
+    struct MicrophoneWindow : contracts::MicrophoneSetup {
+        QStringList titles;
+        void showMicrophoneSetup(const QString& title) override { titles.append(title); }
+    } window;
+    services->speech.microphoneSetup = &window;
+    store("OptionRolePLay", "2");  // "Train Profile..." is enabled from level 2 on
+    const auto form = open();
+    form->tabClick(5);
+    form->cmdMicTrain()->click();
+    EXPECT_EQ(window.titles, QStringList{QStringLiteral("My App's Additional Training")});
+    EXPECT_TRUE(boxes.shown.empty());
+
+    ASSERT_TRUE(form->cmdTrainProfile()->isEnabled());
+    form->cmdTrainProfile()->click();
+    EXPECT_EQ(window.titles.size(), 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("UI Not Supported"));
+}
+
 TEST_F(FormSettingsTest, HelpWritesThePageAndOpensIt) {
     open()->cmdHelpClick();
     const QString page = workspace.folderText() + QStringLiteral("temp/Settings.htm");

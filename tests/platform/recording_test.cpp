@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/media/waveaudiodevice.h"
+#include "platform/media/waverecorder.h"
 #include "support/privatepulseserver.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
@@ -142,4 +143,35 @@ TEST_F(RecordingTest, ARecordingPlaysBackBeforeItIsSaved) {
     EXPECT_EQ(device.position(), 400);
     ASSERT_TRUE(device.close());
     EXPECT_EQ(workspace.readFile("Res/learner/A1_750.wav"), before);  // closed without "Save"
+}
+
+// A listener of samplesArrived may end the recording there, or drop the recorder (the
+// recogniser does both when it hears what it waited for): the sound input is let go only once
+// its delivery has returned, and a recording started after it hears the input again.
+TEST_F(RecordingTest, ARecordingStoppedOrDroppedFromItsOwnDeliveryEndsCleanly) {
+    const WavFormat format = WavFormat::pcm(44100, 1, 16);
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "dropped" : "stopped");
+        auto recorder = std::make_unique<platform::WaveRecorder>();
+        bool ended = false;
+        QObject::connect(recorder.get(), &platform::WaveRecorder::samplesArrived, recorder.get(), [&] {
+            ended = true;
+            if (drop)
+                recorder.reset();
+            else
+                recorder->stop();
+        });
+        QString error;
+        ASSERT_TRUE(recorder->start(format, InputId, &error)) << error.toStdString();
+        ASSERT_TRUE(testsupport::waitFor([&] { return ended; }));
+        EXPECT_EQ(recorder == nullptr, drop);
+        if (recorder != nullptr) {
+            EXPECT_FALSE(recorder->isRecording());
+        }
+
+        platform::WaveRecorder next;
+        ASSERT_TRUE(next.start(format, InputId, &error)) << error.toStdString();
+        EXPECT_TRUE(testsupport::waitFor([&] { return loudest(next.data(), format) > 1000; }));
+        next.stop();
+    }
 }

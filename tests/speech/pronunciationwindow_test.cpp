@@ -209,9 +209,12 @@ TEST_F(PronunciationWindowTest, SentenceShownAndHeard) {
         int start;
         int length;
     } cases[] = {
-        {"a final slash goes", 0, "How are you/", "are YOU", QStringLiteral("How are you"), 4, 7},
+        {"a final slash goes", 0, "How are you/", "are you", QStringLiteral("How are you"), 4, 7},
         {"the sentence whole", 0, "Fine/thanks", "fine", QStringLiteral("Fine/thanks"), 0, 4},
         {"not in the sentence", 0, "How are you", "good", QStringLiteral("How are you"), 0, 0},
+        // The recogniser says words in lower case; they come spelt as the grammar spells them.
+        {"spelt as the sentence", 0, "I really like it.", "i really", QStringLiteral("I really like it."), 0, 8},
+        {"letter case differs", 0, "How are you/", "ARE YOU", QStringLiteral("How are you"), 0, 0},
         {"the Persian course", 22, "How are you/", "", QStringLiteral("حال شما چطور است"), 0, 0},
     };
     for (const auto& c : cases) {

@@ -195,6 +195,39 @@ TEST_F(RecorderWindowFixture, DeleteOfAMissingFileOnlyMarksTheObject) {
     EXPECT_TRUE(QFile::exists(other));
 }
 
+// A Record object of the course whose recording the learner has not made yet: Record starts the
+// recording as a copy of the Record tool's template from the course data and records into it;
+// without the template there is nothing to record into, and nothing else is touched.
+TEST_F(RecorderWindowFixture, RecordOnAnObjectWithoutItsRecordingStartsItFromTheTemplate) {
+    core::appState().paths.dataRoot = platform::folderText(workspace.filePath(QStringLiteral("course")));
+    const QString fresh = workspace.filePath(QStringLiteral("Res/learner/U01myvoice.wav"));
+    for (const bool withTemplate : {false, true}) {
+        SCOPED_TRACE(withTemplate ? "with the template" : "without the template");
+        if (withTemplate)
+            workspace.writeFile("course/123.tzh/Wav/STU0L0R000.WAV", "the template");
+        device.commands.clear();
+        openAndRun(recordObject(QStringLiteral("U01myvoice")), [&](FormRec& window) {
+            EXPECT_FALSE(window.hScroll1()->isEnabled());  // nothing to open yet
+            press(window.audioButtons()[AudioRecord]);
+            EXPECT_EQ(window.controller().pressedAudioButton(), withTemplate ? AudioRecord : AudioStop);
+            press(window.myButtons()[Cancel]);
+        });
+        EXPECT_TRUE(device.commands.contains(QStringLiteral("Record")));
+        EXPECT_EQ(QFile::exists(fresh), withTemplate);
+        if (withTemplate) {
+            EXPECT_EQ(workspace.readFile(QStringLiteral("Res/learner/U01myvoice.wav")), "the template");
+        }
+        EXPECT_EQ(workspace.readFile(QStringLiteral("Res/learner/STU0L1R003.wav")), "the learner's voice");
+    }
+    // A recording that is there is recorded into as it is, never replaced by the template.
+    device.commands.clear();
+    openAndRun(recordObject(QStringLiteral("STU0L1R003")), [&](FormRec& window) {
+        press(window.audioButtons()[AudioRecord]);
+        press(window.myButtons()[Cancel]);
+    });
+    EXPECT_EQ(workspace.readFile(QStringLiteral("Res/learner/STU0L1R003.wav")), "the learner's voice");
+}
+
 TEST_F(RecorderWindowFixture, AudioButtonsActOnlyAfterALeftPressAndShowTheDevicesMode) {
     openAndRun(recordObject(QStringLiteral("STU0L1R003")), [&](FormRec& window) {
         const std::vector<skins::Button*>& audio = window.audioButtons();

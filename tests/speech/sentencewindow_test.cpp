@@ -161,7 +161,9 @@ TEST_F(SentenceWindowFixture, SentenceIsNormalisedAndHandedBack) {
     EXPECT_FALSE(window.controller().sr()->justRolePlay);
 }
 
-TEST_F(SentenceWindowFixture, HypothesisIsFoundWithoutRegardToCase) {
+// The recogniser reports words in lower case; the words heard so far come to the window spelt
+// as the sentence spells them, and are found in it with letter case counting.
+TEST_F(SentenceWindowFixture, HypothesisIsFoundAsTheSentenceSpellsIt) {
     FormSR2 window(services(), nullptr);
     window.load(request(QStringLiteral("Hello World")));
     harness.fake->events.hypothesis(QStringLiteral("world"), 1000);

@@ -170,6 +170,134 @@ TEST_F(SpeechDecoderTest, CloseWindowIsTheSecondCommand) {
     EXPECT_EQ(heard[0].phraseIndex, 2);
 }
 
+// A program busy for a while (a sound played to its end, a loaded machine) takes seconds of
+// the microphone at once: an utterance that begins and ends inside one batch is heard as well.
+TEST_F(SpeechDecoderTest, AnUtteranceWithinOneBatchIsHeard) {
+    loadGrammar(QStringLiteral("Ok/Close window"));
+    const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
+    if (spoken.empty())
+        GTEST_SKIP() << "espeak-ng is not installed";
+    std::vector<qint16> batch = testsupport::silence();
+    batch.insert(batch.end(), spoken.begin(), spoken.end());
+    batch.insert(batch.end(), 44100, 0);
+    utterances_.clear();
+    decoder_->feed(batch);
+    ASSERT_EQ(utterances_.size(), 1u);  // before the stream ends
+    EXPECT_TRUE(utterances_[0].recognised);
+    EXPECT_EQ(utterances_[0].phraseIndex, 2);
+    // The utterance's audio is its own: the lead-in and the speech, not the whole batch.
+    EXPECT_LT(utterances_[0].audio.size(), spoken.size() + 44100u);
+    decoder_->finish();
+    EXPECT_EQ(utterances_.size(), 1u);
+}
+
+// The recogniser's listener may end the stream, or drop the decoder, when it hears what it
+// waited for: the rest of the batch, which holds a second utterance, is not heard then.
+TEST_F(SpeechDecoderTest, AListenerMayEndTheStreamOrDropTheDecoderInTheMiddleOfABatch) {
+    loadGrammar(QStringLiteral("Ok/Close window"));
+    const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
+    if (spoken.empty())
+        GTEST_SKIP() << "espeak-ng is not installed";
+    std::vector<qint16> batch = spoken;
+    batch.insert(batch.end(), spoken.begin(), spoken.end());
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "dropped" : "ended");
+        utterances_.clear();
+        SpeechDecoder::Listener listener;
+        listener.utteranceEnded = [this, drop](const DecodedUtterance& u) {
+            utterances_.push_back(u);
+            if (drop)
+                decoder_.reset();
+            else
+                decoder_->finish();
+        };
+        decoder_->setListener(std::move(listener));
+        decoder_->feed(batch);
+        ASSERT_EQ(utterances_.size(), 1u);
+        EXPECT_TRUE(utterances_[0].recognised);
+        EXPECT_EQ(decoder_ == nullptr, drop);
+    }
+}
+
+// Along with the utterances the decoder tells the input's level, block by block, and what stands
+// in the way of hearing: digital silence, clipping, and sound in which no word was found.
+TEST_F(SpeechDecoderTest, TheInputsLevelAndInterferencesAreTold) {
+    loadGrammar(RolePlayLines);
+    const auto spoken = testsupport::spokenSentence(QStringLiteral("Where is the station?"));
+    if (spoken.empty())
+        GTEST_SKIP() << "espeak-ng is not installed";
+    std::vector<qint16> tooLoud = spoken;
+    for (qint16& sample : tooLoud)
+        sample = static_cast<qint16>(std::clamp(sample * 40, -32768, 32767));
+    const struct {
+        const char* name;
+        std::vector<qint16> samples;
+        bool startsSilent;
+        bool clips;
+        std::optional<bool> words;  // none: either (clipped this hard, a line may lose its words)
+    } cases[] = {
+        {"a line said", spoken, true, false, true},
+        {"a line said too loud", tooLoud, true, true, std::nullopt},
+        {"white noise", testsupport::whiteNoise(), false, false, false},
+        {"silence", testsupport::silence(), true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What the decoder told, in order: "level", "no signal", "too loud", "noise", and
+        // "heard" or "nothing" for an utterance with or without words.
+        QStringList told;
+        std::vector<int> levels;
+        SpeechDecoder::Listener listener;
+        listener.audioLevel = [&](int level) {
+            told << QStringLiteral("level");
+            levels.push_back(level);
+        };
+        listener.interference = [&](Interference kind) {
+            told << (kind == Interference::NoSignal  ? QStringLiteral("no signal")
+                     : kind == Interference::TooLoud ? QStringLiteral("too loud")
+                                                     : QStringLiteral("noise"));
+        };
+        listener.utteranceEnded = [&](const DecodedUtterance& u) {
+            told << (u.words.isEmpty() ? QStringLiteral("nothing") : QStringLiteral("heard"));
+        };
+        decoder_->setListener(std::move(listener));
+        for (size_t at = 0; at < c.samples.size(); at += 882)
+            decoder_->feed(std::span(c.samples).subspan(at, std::min<size_t>(882, c.samples.size() - at)));
+        decoder_->finish();
+
+        // One level a block at most, each a change, within 0 … 100.
+        EXPECT_LE(levels.size(), c.samples.size() / InputLevelMeter::BlockSamples);
+        EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end());
+        for (const int level : levels)
+            EXPECT_TRUE(level >= 0 && level <= 100) << level;
+        // Digital silence is told as soon as it starts: the spoken fixtures begin with it.
+        ASSERT_FALSE(levels.empty());
+        EXPECT_EQ(told.mid(0, 2) == QStringList({QStringLiteral("level"), QStringLiteral("no signal")}),
+                  c.startsSilent);
+        EXPECT_EQ(levels.front() == 0, c.startsSilent);
+        EXPECT_EQ(*std::max_element(levels.begin(), levels.end()) >= 100, c.clips);
+        EXPECT_EQ(told.contains(QStringLiteral("too loud")), c.clips);
+        // Noise is told just before each utterance in which no word was found, and only there.
+        const std::string all = told.join(u',').toStdString();
+        for (qsizetype i = 0; i < told.size(); ++i) {
+            if (told[i] == QStringLiteral("noise")) {
+                EXPECT_EQ(told.value(i + 1), QStringLiteral("nothing")) << all;
+            }
+            if (told[i] == QStringLiteral("nothing")) {
+                EXPECT_EQ(told.value(i - 1), QStringLiteral("noise")) << all;
+            }
+        }
+        if (c.words) {
+            EXPECT_EQ(told.contains(QStringLiteral("heard")), *c.words) << all;
+        }
+        // Sound makes the level rise; white noise is sound in which no word is found.
+        EXPECT_EQ(*std::max_element(levels.begin(), levels.end()) > 5, c.samples != testsupport::silence());
+        if (c.samples == testsupport::whiteNoise()) {
+            EXPECT_TRUE(told.contains(QStringLiteral("noise"))) << all;
+        }
+    }
+}
+
 TEST_F(SpeechDecoderTest, AWordMissingFromTheDictionaryGetsAPronunciation) {
     loadGrammar(QStringLiteral("Open Velmorax/Close window"));
     QString error;

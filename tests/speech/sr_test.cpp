@@ -188,6 +188,65 @@ TEST(SrTest, InitBuildsTheGrammarAndChecksTheEngineOncePerRun) {
     EXPECT_EQ(harness.boxes, QStringList{QStringLiteral("UI Not Supported")});
 }
 
+// A microphone set-up window that notes how it was shown and whether the recogniser listened
+// meanwhile.
+struct FakeMicrophoneSetup : contracts::MicrophoneSetup {
+    Harness* harness = nullptr;
+    QStringList titles;
+    std::vector<bool> listeningMeanwhile;
+    void showMicrophoneSetup(const QString& title) override {
+        titles.append(title);
+        listeningMeanwhile.push_back(harness->fake && harness->fake->listening);
+    }
+};
+
+TEST(SrTest, OnlyTheMicrophoneDialogIsOfferedAndTheRecogniserIsDeafWhileItIsOpen) {
+    enum class Before { Listening, Muted, Stopped };
+    struct Case {
+        const char* uiType;
+        bool windowWired;
+        Before before;
+        bool windowShown;  // else "UI Not Supported"
+    };
+    const Case cases[] = {
+        {"MicTraining", true, Before::Listening, true},
+        {"MicTraining", true, Before::Muted, true},
+        {"MicTraining", true, Before::Stopped, true},
+        {"UserTraining", true, Before::Listening, false},
+        {"MicTraining", false, Before::Listening, false},
+        {"UserTraining", false, Before::Listening, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.uiType) + (c.windowWired ? " wired " : " not wired ") +
+                                 std::to_string(static_cast<int>(c.before));
+        Harness harness;
+        FakeMicrophoneSetup window;
+        window.harness = &harness;
+        SrServices services = harness.services();
+        if (c.windowWired)
+            services.microphoneSetup = &window;
+        SR sr(services);
+        sr.srSentence = QStringLiteral("I like it");
+        ASSERT_TRUE(sr.init());
+        if (c.before == Before::Muted)
+            sr.setDisableMic(true);
+        if (c.before == Before::Stopped)
+            sr.stopSR();
+
+        sr.displayMicWizard(QString::fromLatin1(c.uiType));
+        if (c.windowShown) {
+            EXPECT_EQ(window.titles, QStringList{QStringLiteral("My App's Additional Training")}) << name;
+            EXPECT_EQ(window.listeningMeanwhile, std::vector<bool>{false}) << name;
+            EXPECT_TRUE(harness.boxes.isEmpty()) << name;
+        } else {
+            EXPECT_TRUE(window.titles.isEmpty()) << name;
+            EXPECT_EQ(harness.boxes, QStringList{QStringLiteral("UI Not Supported")}) << name;
+        }
+        // The recogniser listens afterwards exactly as before.
+        EXPECT_EQ(harness.fake->listening, c.before == Before::Listening) << name;
+    }
+}
+
 TEST(SrTest, SavedUtteranceIsPaddedAndPendingUntilTheHolderDecides) {
     testsupport::TempWorkspace workspace;
     Harness harness;
@@ -254,6 +313,49 @@ TEST(SrTest, EventLogIndentsAndKeepsItsLastLines) {
     for (int i = 0; i < 1200; ++i)
         events.hypothesis(QStringLiteral("ok"), i);
     EXPECT_EQ(sr.eventLog().lines().size(), SpeechEventLog::MaxLines);
+}
+
+// Each event the recogniser raises has its line, in the log's form and at its level.
+TEST(SrTest, EveryRaisedEventIsLoggedInItsForm) {
+    Harness harness;
+    SR sr(harness.services());
+    sr.srSentence = QStringLiteral("Ok");
+    ASSERT_TRUE(sr.init());
+    auto& events = harness.fake->events;
+    events.streamStarted();
+    events.audioLevel(0);
+    events.interference(platform::Interference::NoSignal);
+    events.soundStarted();
+    events.phraseStarted();
+    events.audioLevel(37);
+    events.hypothesis(QStringLiteral("ok"), 200);
+    events.interference(platform::Interference::TooLoud);
+    events.soundEnded();
+    events.utteranceEnded(true, QStringLiteral("ok"), 1, {});
+    events.soundStarted();
+    events.phraseStarted();
+    events.interference(platform::Interference::Noise);
+    events.soundEnded();
+    events.utteranceEnded(false, QString(), 0, {});
+    events.audioLevel(100);
+    events.streamEnded();
+    EXPECT_EQ(sr.eventLog().text(), QStringLiteral("StartStream\r\n"
+                                                   "    AudioLevel [Level=0]\r\n"
+                                                   "    Interference [Value=2]\r\n"
+                                                   "    SoundStart\r\n"
+                                                   "        PhraseStart\r\n"
+                                                   "        AudioLevel [Level=37]\r\n"
+                                                   "        Hypothesis [Text=Ok]\r\n"
+                                                   "        Interference [Value=3]\r\n"
+                                                   "    SoundEnd\r\n"
+                                                   "    Recognition [Text=Ok, RecoType=0]\r\n"
+                                                   "    SoundStart\r\n"
+                                                   "        PhraseStart\r\n"
+                                                   "        Interference [Value=1]\r\n"
+                                                   "    SoundEnd\r\n"
+                                                   "    FalseRecognition [Text=]\r\n"
+                                                   "    AudioLevel [Level=100]\r\n"
+                                                   "EndStream [Stream Released=True]\r\n"));
 }
 
 }  // namespace

@@ -57,6 +57,13 @@ bool PrivatePulseServer::play(const QString& wavePath) {
     return QProcess::execute(program, {QStringLiteral("--device=") + QLatin1String(OutputId), wavePath}) == 0;
 }
 
+bool PrivatePulseServer::setDefaultInput(const char* inputId) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+    if (program.isEmpty())
+        return false;
+    return QProcess::execute(program, {QStringLiteral("set-default-source"), QLatin1String(inputId)}) == 0;
+}
+
 bool PrivatePulseServer::startRecording(const QString& wavePath, int sampleRate) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("parecord"));
     if (program.isEmpty())

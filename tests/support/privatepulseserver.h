@@ -25,6 +25,10 @@ public:
     // Plays a wave file to the null sink with paplay (the loopback input hears it); false when
     // paplay is missing or fails.
     bool play(const QString& wavePath);
+    // Makes the input `inputId` the server's default, the one a program that names no input
+    // records from (pactl); false when pactl is missing or fails. Call it before anything in
+    // the process has asked the server for its devices.
+    bool setDefaultInput(const char* inputId);
     // Records what is played to the null sink (its monitor) into a 16-bit mono wave file at
     // `sampleRate`, from now until stopRecording(); false when parecord is missing or does not
     // start.

@@ -241,10 +241,11 @@ private:
         return writeHtmlBackground();
     }
 
-    // The book's files as design mode reads them: unpacked in the book's folder of the course data.
+    // The book's files as design mode reads them: unpacked in the course data's folders.
     QString placeUnpacked() {
-        const QString output = folders_.courseRoot + QStringLiteral("/123.tzh/") + book_.code;
-        if (QString error = copyFiles(pictureFolder_, output); !error.isEmpty())
+        if (QString error = placeLoosePages(pictureFolder_, folders_.courseRoot + QStringLiteral("/123.tzh"),
+                                            book_.code);
+            !error.isEmpty())
             return QStringLiteral("%1: %2").arg(book_.code, error);
         return writeHtmlBackground();
     }

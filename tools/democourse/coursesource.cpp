@@ -207,6 +207,12 @@ private:
             e.name = s.fields[0];
             e.text = s.fields[1];
             e.target = s.fields[2];
+        } else if (k == u"record") {
+            if (!fieldCount(s, 2, 2) || !checkName(s.fields[0]))
+                return;
+            e.kind = ElementKind::Record;
+            e.name = s.fields[0];
+            e.text = s.fields[1];
         } else if (k == u"blank") {
             if (!fieldCount(s, 2, 2))
                 return;

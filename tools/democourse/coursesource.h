@@ -29,12 +29,13 @@ enum class ElementKind {
     Message,   // an icon that opens a message picture
     Film,      // a film icon: a short film of spoken lines with English and Persian subtitles
     RolePlay,  // a role-play icon over a dialogue of the page: its speakers, a walk or a test
+    Record,    // a microphone icon: the learner records his or her voice into it and hears it
 };
 
 struct Element {
     ElementKind kind = ElementKind::Text;
     int line = 0;                   // in its source file, for messages
-    QString name;                   // sound or message picture name (archive key)
+    QString name;                   // sound, message picture or recording name (archive key)
     QString text;                   // heading, paragraph, label, sentence, question or caption
     QString spoken;                 // Sound: what is said
     QString english, persian;       // Message: its two texts; Film: its title in `english`

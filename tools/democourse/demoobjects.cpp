@@ -84,6 +84,17 @@ PageObject rolePlay(QPoint at, const QString& definition, int kind) {
     return o;
 }
 
+// The pictures are named as the recorder window's Save names them for its first icon.
+PageObject record(QPoint at, const QString& recordingName) {
+    PageObject o = base(PageObjectType::Record, PageObjectFileKind::Content, iconBox(at));
+    o.text = recordingName;
+    o.picID = QStringLiteral("MIC1_Up");
+    o.picMove = QStringLiteral("MIC1_Move");
+    o.picDown = QStringLiteral("MIC1_Down");
+    o.picmask = QStringLiteral("MIC_TRABSPARENT");
+    return o;
+}
+
 PageObject link(const QRect& box, const QString& pageCode) {
     PageObject o = base(PageObjectType::HyperLink, PageObjectFileKind::Content, box);
     o.text = pageCode;

@@ -25,6 +25,10 @@ coursedata::PageObject film(QPoint at, const QString& filmFile, const QString& s
 // a walk through the dialogue, 1 a role-play test; the learner plays the first speaker first.
 coursedata::PageObject rolePlay(QPoint at, const QString& definition, int kind);
 
+// A Record icon whose recording, `recordingName` and ".wav", the learner makes in his or her
+// own folder; it shows the first of the recorder window's microphone icons.
+coursedata::PageObject record(QPoint at, const QString& recordingName);
+
 // A link over `box` to another page of the book.
 coursedata::PageObject link(const QRect& box, const QString& pageCode);
 

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "democourse/persiantable.h"
+#include "democourse/unpackedfiles.h"
 #include "platform/files/atomicsave.h"
 
 namespace democourse {
@@ -24,21 +25,6 @@ QString copyTree(const QString& from, const QString& to, const QSet<QString>& sk
         const QString target = to + u'/' + relative;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
             return QStringLiteral("cannot copy %1 to %2").arg(path, target);
-    }
-    return {};
-}
-
-// A book's loose files where the program looks for them in design mode: page pictures (their
-// names begin with the book code), HTML pages and sounds in the book's folder, note pictures,
-// named after their unit alone, in "BMP" with the program's other pictures.
-QString copyLoosePages(const QString& from, const QString& area, const QString& bookCode) {
-    const QDir source(from);
-    for (const QString& name : source.entryList(QDir::Files, QDir::Name)) {
-        const bool notePicture = name.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) &&
-                                 !name.startsWith(bookCode, Qt::CaseInsensitive);
-        const QString folder = area + u'/' + (notePicture ? QStringLiteral("BMP") : bookCode);
-        if (!QDir().mkpath(folder) || !QFile::copy(source.filePath(name), folder + u'/' + name))
-            return QStringLiteral("cannot copy %1 to %2").arg(source.filePath(name), folder);
     }
     return {};
 }
@@ -72,11 +58,11 @@ QString writeDesignCopy(const CourseFolders& folders, const std::vector<Book>& b
     if (QString error = copyTree(folders.courseRoot + area, target, leftOut); !error.isEmpty())
         return error;
     for (const Book& book : books) {
-        if (QString error = copyLoosePages(loosePagesFolder(folders, book.code), target, book.code);
+        if (QString error = placeLoosePages(loosePagesFolder(folders, book.code), target, book.code);
             !error.isEmpty())
             return error;
     }
-    if (QString error = copyTree(looseTextsFolder(folders), target + QStringLiteral("/UNI"), {});
+    if (QString error = copyFiles(looseTextsFolder(folders), target + QStringLiteral("/UNI"));
         !error.isEmpty())
         return error;
     if (!platform::saveFileAtomically(persianTable, demoPersianCharTable()))

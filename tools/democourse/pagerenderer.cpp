@@ -96,6 +96,7 @@ private:
             case ElementKind::Message: message(e); break;
             case ElementKind::Film: film(e); break;
             case ElementKind::RolePlay: rolePlay(e); break;
+            case ElementKind::Record: record(e); break;
         }
         y_ += kGap;
     }
@@ -370,6 +371,13 @@ private:
         result_.content.push_back(
             objects::rolePlay(QPoint(kMargin, y_), definition, e.target == u"test" ? 1 : 0));
         iconRow(e.text, latinFont(15, true), palette::Teal);
+    }
+
+    // The learner's recording is named as the unit's sounds are ("U01myvoice"), in the
+    // learner's folder.
+    void record(const Element& e) {
+        result_.content.push_back(objects::record(QPoint(kMargin, y_), archiveName(unit_, e.name)));
+        iconRow(e.text, latinFont(15, true), palette::Berry);
     }
 
     const Book& book_;

@@ -25,7 +25,8 @@ bool StartRoutine::applyBuildPack() {
         modes.traceMode = false;
         modes.sr2ShowStopOption = false;
         e.filterContent = true;
-        modes.voiceCommandAvailable = false;
+        // Off in the packs' builds, unless this run asked for voice commands.
+        modes.voiceCommandAvailable = environment_.voiceCommandAvailable;
         if (!applyScreenWidthRule())
             return false;
         // The product-line windows have one size: the warning above is all a small screen gets.
@@ -103,7 +104,7 @@ void StartRoutine::showProductLineSplash() {
 
 // Voice commands are wanted when the role-play option is 2 or 3 and the learner turned them
 // on; the voice-command window is loaded (hidden) when they are available too, which no
-// edition makes them.
+// edition makes them (only a run asked for them).
 void StartRoutine::readVoiceCommandSwitches() {
     ModeSwitches& modes = appState().modes;
     const QString rolePlay = s_.settings.getProgramSetting(QStringLiteral("OptionRolePLay"));

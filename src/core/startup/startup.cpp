@@ -60,6 +60,7 @@ void Startup::prepareRun(const StartupEnvironment& environment) {
     state.edition.editionId = environment.editionId;
     // The picture index is loaded and owned by the page window.
     state.modes.chooseEngineByName = true;
+    state.modes.voiceCommandAvailable = environment.voiceCommandAvailable;
 }
 
 bool Startup::startEdition(const StartupEnvironment& environment) {

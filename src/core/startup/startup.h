@@ -57,6 +57,10 @@ struct StartupEnvironment {
     QSize screenSize;       // in pixels
     bool displayAt96Dpi = true;
     bool designMode = false;  // the edition starts as the page editor (design mode)
+    // Voice commands available in this run (`VoiceCommandAvailable`): the Windows builds had
+    // them off in every edition; a run asked for them keeps them on in every edition and pack.
+    // The learner then turns them on in the settings (level 2 or 3, "Voice Command").
+    bool voiceCommandAvailable = false;
 };
 
 // Start-up: Main prepares the values that do not depend on the edition, runs the edition's

@@ -41,7 +41,7 @@ void EntryListController::setIndexFile(const QString& pathText) {
     emit rowsChanged();
 }
 
-// The Part's range N - 12 and its c go below 0 for files of fewer than twelve entries: both
+// The scroll range N - 12 and its position go below 0 for files of fewer than twelve entries: both
 // are held at 0, so the list shows the entries it has from the first.
 qint64 EntryListController::scrollMaximum() const {
     return std::max<qint64>(0, model_.entryCount() - qint64{VisibleRows});

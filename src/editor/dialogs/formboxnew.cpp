@@ -18,6 +18,7 @@ using T = coursedata::PageObjectType;
 constexpr int StripWidth = 274;
 constexpr int StripHeight = 21;
 constexpr int StripTops[] = {56, 84, 112, 140};
+constexpr QRect SolidBoxPlace(27, 176, 32, 13);
 const QColor Marked(0, 255, 0);
 const QColor Hovered(255, 0, 0);
 const QColor Plain(0, 0, 0);
@@ -67,10 +68,11 @@ void FormBoxNew::buildControls() {
     setMouseTracking(true);
     picture1 = swatch(this, "Picture1", 112);
     picture2 = swatch(this, "Picture2", 248);
-    const bool tip = kind() == SkinnedDialogKind::FormShapeTip;
     check1 = new QCheckBox(QStringLiteral("Check1"), this);
     check1->setObjectName(QStringLiteral("Check1"));
-    check1->setGeometry(tip ? 259 : 264, 176, 32, 13);
+    // Its design place lies under the skin's Delete button; it stands in the free corner left of
+    // OK instead, on the same line.
+    check1->setGeometry(SolidBoxPlace);
     check1->setVisible(designMode());
     const int stripLeft = (dialogSkin(kind()).designSize.width() - StripWidth) / 2;
     const QImage strip = libraryPicture(QStringLiteral("MainForm_Tools_Text_Line_BackGround"));

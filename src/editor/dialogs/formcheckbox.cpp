@@ -18,6 +18,13 @@ namespace {
 constexpr int EditionWithTips = 22;
 constexpr int NewBoxSize = 14;
 constexpr qint32 Yellow = 65535;
+// Three controls move clear of the skin's picture buttons, which this dialog shares with the text
+// dialogs: the colour sample from under the back-colour button to the free row below the colour
+// buttons; the tip box 4 pixels up, off the OK, Cancel and Delete row; and "Show Tip" from under
+// Delete to just below that row.
+constexpr QRect SamplePlace(110, 49, 81, 21);
+constexpr QRect TipBoxPlace(56, 180, 246, 25);
+constexpr QRect ShowTipPlace(234, 232, 76, 21);
 
 bool edition22() {
     return core::appState().edition.editionId == EditionWithTips;
@@ -77,7 +84,7 @@ FormCheckBox::FormCheckBox(coursedata::PageObject& currentObject, core::CommonDi
     comboCheckboxType->setGeometry(214, 158, 81, 21);
     textTip = new QLineEdit(this);
     textTip->setObjectName(QStringLiteral("TextTip"));
-    textTip->setGeometry(56, 184, 246, 25);
+    textTip->setGeometry(TipBoxPlace);
     textTip->setAlignment(Qt::AlignRight);
     textTip->setLayoutDirection(Qt::RightToLeft);
     QFont tipFont(QStringLiteral("Tahoma"));
@@ -85,10 +92,10 @@ FormCheckBox::FormCheckBox(coursedata::PageObject& currentObject, core::CommonDi
     textTip->setFont(tipFont);
     checkShowTip = new QCheckBox(QStringLiteral("Show Tip"), this);
     checkShowTip->setObjectName(QStringLiteral("CheckShowTip"));
-    checkShowTip->setGeometry(234, 209, 76, 21);
+    checkShowTip->setGeometry(ShowTipPlace);
     label1 = new QLabel(QStringLiteral("Label1"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(110, 35, 81, 21);
+    label1->setGeometry(SamplePlace);
     label1->setAutoFillBackground(true);
     // The preview takes the chosen size; the first entry leaves it as it is.
     connect(comboCheckboxSize, &QComboBox::currentIndexChanged, this, [this](int index) {

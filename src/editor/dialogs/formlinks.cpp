@@ -166,8 +166,9 @@ FormSoundHyperLink::FormSoundHyperLink(coursedata::PageObject& currentObject, Di
     setObjectName(QStringLiteral("FormSoundHyperLink"));
     setWindowTitle(QStringLiteral("MyObj(I).Coord.x"));
     setFixedSize(320, 225);
-    textWidth1 = lineBox(QStringLiteral("TextWidth1"), QRect(72, 8, 49, 21));
-    textHeight1 = lineBox(QStringLiteral("TextHeight1"), QRect(168, 8, 49, 21));
+    // The size boxes end above the file list, which starts 19 pixels below their top.
+    textWidth1 = lineBox(QStringLiteral("TextWidth1"), QRect(72, 8, 49, 19));
+    textHeight1 = lineBox(QStringLiteral("TextHeight1"), QRect(168, 8, 49, 19));
     cmdSearch = button(QStringLiteral("CmdSearch"), QStringLiteral("Find"), {249, 53});
     fileSoundFileName = new BookFileList(this);
     fileSoundFileName->setGeometry(32, 27, 197, 123);

@@ -94,10 +94,18 @@ FormMsgText::FormMsgText(coursedata::PageObject& currentObject, DialogPage* page
     checkMessageLink =
         checkBox(QStringLiteral("CheckMessageLink"), QStringLiteral("Message Link"), {320, 310});
     checkVisible = checkBox(QStringLiteral("CheckVisible"), QStringLiteral("Invisible"), {320, 330});
+    // The two boxes stand 20 pixels apart: each keeps to its own line.
+    for (QCheckBox* box : {checkMessageLink, checkVisible})
+        box->resize(box->width(), 20);
     labelCheckboxname =
         label(QStringLiteral("labelCheckboxname"), QStringLiteral("Check Box Name:"), {228, 360});
     textCheckboxName = lineBox(QStringLiteral("TextCheckboxName"), QRect(320, 358, 105, 21));
     textCheckboxName->setMaxLength(CheckBoxNameWidth);
+    // The caption ends a little before its box when its font makes it wider than the space
+    // between their design places.
+    const int captionRight = textCheckboxName->x() - 4;
+    if (labelCheckboxname->geometry().right() >= captionRight)
+        labelCheckboxname->move(captionRight - labelCheckboxname->width(), labelCheckboxname->y());
     labelCheckboxname->hide();
     textCheckboxName->hide();
     cmdOK = button(QStringLiteral("CmdOK"), QStringLiteral("Ok"), {100, 311});

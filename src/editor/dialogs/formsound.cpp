@@ -19,6 +19,8 @@ namespace {
 
 constexpr int EditionWithEndPosition = 22;
 constexpr int PositionUpdateMs = 100;
+// The key hints below the buttons: one line each, this many pixels apart.
+constexpr int HintPitch = 20;
 
 const QStringList SoundIcons{"Sound",           "Sound2",        "SoundBook2", "SoundBook3", "SoundBook1blue",
                              "SoundBook2Green", "SoundBook3Red", "SBTape",     "Sound5",     "SoundQuillon2",
@@ -82,9 +84,10 @@ FormSound::FormSound(coursedata::PageObject& currentObject, DialogPage* page, co
     const char* hints[] = {"F8 = StartPo -100", "F9 = StartPo -200", "F10 = StartPo -300"};
     for (int i = 0; i < 3; ++i) {
         QLabel* hint =
-            label(QStringLiteral("Label4%1").arg(i), QString::fromLatin1(hints[i]), {32, 232 + 20 * i});
+            label(QStringLiteral("Label4%1").arg(i), QString::fromLatin1(hints[i]), {32, 232 + HintPitch * i});
         hint->setFont(hintFont);
         hint->adjustSize();
+        hint->resize(hint->width(), HintPitch);  // one under the other, each on its own line
     }
     cmdOK = button(QStringLiteral("CmdOK"), QStringLiteral("Ok"), {42, 199});
     cmdCancel = button(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), {98, 199});

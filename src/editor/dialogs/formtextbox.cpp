@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
@@ -12,6 +13,13 @@ namespace editor {
 namespace {
 
 constexpr int EditionWithTahomaAnswers = 22;
+// The sample's free corner: left of OK, level with the skin's button row.
+constexpr QRect SamplePlace(5, 165, 54, 26);
+// "Convert To Text" in the "Multiline" row, between the colour buttons and the first box; at
+// least its design size.
+constexpr QSize ConvertSize(55, 27);
+constexpr int ConvertRight = 290;
+constexpr int ConvertTop = 51;
 const QString kSeparator = QStringLiteral("//");
 
 bool designMode() {
@@ -50,17 +58,26 @@ FormTextBox::FormTextBox(coursedata::PageObject& currentObject, core::MessageBox
     checkMultiline = new QCheckBox(QStringLiteral("Multiline"), this);
     checkMultiline->setObjectName(QStringLiteral("CheckMultiline"));
     checkMultiline->setGeometry(28, 56, 131, 18);
-    label1->setGeometry(272, 120, 248, 49);
-    cmdConvertToText =
-        plainButton(this, "CmdConvertToText", QStringLiteral("Convert To Text"), QRect(235, 172, 55, 27));
+    // The window takes the size of the background it shares with the text dialog, smaller than
+    // this dialog's design: the sample would stand mostly beyond its right edge and "Convert To
+    // Text" under the skin's Delete button. The sample goes to the free corner left of OK, and
+    // "Convert To Text", as wide as its caption needs, to the free end of the "Multiline" row
+    // with its right edge kept.
+    label1->setGeometry(SamplePlace);
+    cmdConvertToText = plainButton(this, "CmdConvertToText", QStringLiteral("Convert To Text"), QRect());
+    const int convertWidth = std::max(ConvertSize.width(), cmdConvertToText->sizeHint().width());
+    cmdConvertToText->setGeometry(ConvertRight - convertWidth, ConvertTop, convertWidth, ConvertSize.height());
     cmdConvertToText->hide();
     connect(cmdConvertToText, &QPushButton::clicked, this, &FormTextBox::cmdConvertToTextClick);
     formLoad();
 }
 
 void FormTextBox::setUpDialog() {
-    if (designMode())
+    // The author's taller first box would reach over the second one: the second starts below it.
+    if (designMode()) {
         text1->resize(248, 45);
+        text2->move(text2->x(), text1->geometry().bottom() + 1);
+    }
 }
 
 // `Form_Activate` (the Tag is always "OLD").

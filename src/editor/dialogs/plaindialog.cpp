@@ -18,7 +18,9 @@
 namespace editor {
 namespace {
 
-constexpr int ButtonMargin = 16;
+// Narrow enough that "Cancel" ends before the Delete button the link dialogs place 52 pixels
+// to its right.
+constexpr int ButtonMargin = 14;
 constexpr int ButtonHeight = 25;
 constexpr int WindowMargin = 8;
 

@@ -14,6 +14,7 @@
 #include "learners/progress/correctanswerfile.h"
 #include "learners/progress/formprogresscheck.h"
 #include "learners/settings/formsettings.h"
+#include "learners/settings/micvolumewindow.h"
 #include "learners/window/formuser.h"
 
 namespace learners {
@@ -73,6 +74,12 @@ void LearnerWindows::showSendInfo() {
     FormSendInfo window(services_);
     window.load();
     window.showModal(services_.shown);
+}
+
+void LearnerWindows::showMicrophoneSetup(const QString& title) {
+    MicVolumeWindow window(title);
+    window.load();
+    runModal(window, services_.shown);
 }
 
 std::unique_ptr<ProgressReport> makeProgressReport(const core::PathManager& paths,

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "contracts/learnerwindow.h"
+#include "contracts/microphonesetup.h"
 #include "learners/window/learnerwindowservices.h"
 
 namespace core {
@@ -20,10 +21,10 @@ std::unique_ptr<ProgressReport> makeProgressReport(const core::PathManager& path
                                                    const contracts::ProgressReportRequest& request,
                                                    QDomDocument document);
 
-// The learner windows the program opens through the contract: the learner window, the
-// settings dialog with its backup and restore windows, the progress reports and the contact
-// details.
-class LearnerWindows : public contracts::LearnerWindow {
+// The learner windows the program opens through the contracts: the learner window, the
+// settings dialog with its backup and restore windows, the progress reports, the contact
+// details and the microphone set-up.
+class LearnerWindows : public contracts::LearnerWindow, public contracts::MicrophoneSetup {
 public:
     explicit LearnerWindows(LearnerWindowServices services);
 
@@ -37,6 +38,8 @@ public:
     void showProgressReport(const contracts::ProgressReportRequest& request) override;
     // `FormSendInfo`.
     void showSendInfo() override;
+    // The microphone's volume and level (MicVolumeWindow).
+    void showMicrophoneSetup(const QString& title) override;
 
     // Gets each learner window as soon as it is shown (scripted runs and tests answer it).
     void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }

@@ -22,7 +22,7 @@ namespace {
 
 namespace wmp = platform::wmp;
 
-// Places of our own: the Part gives the window's size and pictures, not where its parts lie.
+// Places of our own: the window's size and pictures are given, where its parts lie is not.
 constexpr QRect kPlayer(113, 48, 400, 300);
 constexpr QRect kTitle(20, 12, 560, 28);
 constexpr int kAnswersLeft = 80;

@@ -1,7 +1,6 @@
 #include "platform/media/pcmoutput.h"
 
 #include <pulse/context.h>
-#include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/stream.h>
 #include <pulse/volume.h>
@@ -51,10 +50,6 @@ std::optional<pa_sample_spec> sampleSpecOf(const WavFormat& format) {
         pa_frame_size(&spec) != format.blockAlign)
         return std::nullopt;
     return spec;
-}
-
-QString serverError() {
-    return QString::fromUtf8(pa_strerror(pa_context_errno(SoundServer::instance().context())));
 }
 
 }  // namespace
@@ -107,7 +102,7 @@ bool PcmOutput::start(const WavFormat& format, const QByteArray& samples, qint64
     pa_channel_map_init_extend(&channels, spec->channels, PA_CHANNEL_MAP_WAVEEX);
     play->stream = pa_stream_new(server.context(), "sound", &play->spec, &channels);
     if (!play->stream) {
-        errorText_ = serverError();
+        errorText_ = SoundServer::instance().lastError();
         delete play;
         return false;
     }
@@ -123,10 +118,8 @@ bool PcmOutput::start(const WavFormat& format, const QByteArray& samples, qint64
     pa_cvolume_set(&volume, spec->channels, pa_sw_volume_from_linear(volume_));
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
     if (pa_stream_connect_playback(play->stream, nullptr, &buffer, flags, &volume, nullptr) < 0) {
-        errorText_ = serverError();
-        pa_stream_set_state_callback(play->stream, nullptr, nullptr);
-        pa_stream_set_write_callback(play->stream, nullptr, nullptr);
-        pa_stream_unref(play->stream);
+        errorText_ = SoundServer::instance().lastError();
+        SoundServer::releaseStream(play->stream, false);
         delete play;
         return false;
     }
@@ -146,10 +139,7 @@ void PcmOutput::stop() {
         pa_operation_cancel(play->drain);
         pa_operation_unref(play->drain);
     }
-    pa_stream_set_state_callback(play->stream, nullptr, nullptr);
-    pa_stream_set_write_callback(play->stream, nullptr, nullptr);
-    pa_stream_disconnect(play->stream);
-    pa_stream_unref(play->stream);
+    SoundServer::releaseStream(play->stream, true);
     delete play;
 }
 
@@ -193,7 +183,7 @@ void PcmOutput::onStateChanged(pa_stream* stream, void* userdata) {
     auto* play = static_cast<Stream*>(userdata);
     const pa_stream_state_t state = pa_stream_get_state(stream);
     if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
-        play->owner->post(play->generation, false, serverError());
+        play->owner->post(play->generation, false, SoundServer::instance().lastError());
 }
 
 void PcmOutput::onWritable(pa_stream* stream, size_t bytes, void* userdata) {

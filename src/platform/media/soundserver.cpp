@@ -2,6 +2,8 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/operation.h>
+#include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
 #include <QCoreApplication>
@@ -14,8 +16,9 @@ namespace platform {
 
 namespace {
 
-// How long a server may take to accept the connection (a busy machine's server answers late).
-constexpr int ConnectTimeoutMs = 5000;
+// How long a server may take to accept the connection or to answer a request (a busy machine's
+// server answers late).
+constexpr int AnswerTimeoutMs = 5000;
 
 QString applicationName() {
     const QString name = QCoreApplication::applicationName();
@@ -83,25 +86,23 @@ bool SoundServer::connect(QString* why) {
         mainloop_);
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         if (why)
-            *why = QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
+            *why = lastError();
         disconnectLocked();
         return false;
     }
-    // Waits for the server with the lock let go now and then, so that a server that never
-    // answers cannot hold the program.
-    const QDeadlineTimer deadline(ConnectTimeoutMs);
+    // A server that never answers cannot hold the program.
     pa_context_state_t state = pa_context_get_state(context_);
-    while (PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY && !deadline.hasExpired()) {
-        pa_threaded_mainloop_unlock(mainloop_);
-        QThread::msleep(5);
-        pa_threaded_mainloop_lock(mainloop_);
-        state = pa_context_get_state(context_);
-    }
+    waitLocked(
+        [&] {
+            state = pa_context_get_state(context_);
+            return !PA_CONTEXT_IS_GOOD(state) || state == PA_CONTEXT_READY;
+        },
+        AnswerTimeoutMs);
     if (state == PA_CONTEXT_READY)
         return true;
     const QString reason = PA_CONTEXT_IS_GOOD(state)
                                ? QStringLiteral("the sound server did not answer in time")
-                               : QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
+                               : lastError();
     if (why)
         *why = reason;
     if (!reportedMissing_)
@@ -110,6 +111,43 @@ bool SoundServer::connect(QString* why) {
     reportedMissing_ = true;
     disconnectLocked();
     return false;
+}
+
+bool SoundServer::waitLocked(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        pa_threaded_mainloop_unlock(mainloop_);
+        QThread::msleep(5);
+        pa_threaded_mainloop_lock(mainloop_);
+    }
+    return true;
+}
+
+QString SoundServer::lastError() const {
+    return QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
+}
+
+void SoundServer::releaseStream(pa_stream* stream, bool connected) {
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_read_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    if (connected)
+        pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+}
+
+bool SoundServer::finish(pa_operation* operation) {
+    if (!operation)
+        return false;
+    const bool answered = waitLocked(
+        [operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; }, AnswerTimeoutMs);
+    if (!answered)
+        pa_operation_cancel(operation);
+    const bool done = answered && pa_operation_get_state(operation) == PA_OPERATION_DONE;
+    pa_operation_unref(operation);
+    return done;
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 struct pa_context;
+struct pa_operation;
+struct pa_stream;
 struct pa_threaded_mainloop;
 
 namespace platform {
@@ -21,6 +24,15 @@ public:
     // Everything below is for the thread that holds the lock.
     pa_threaded_mainloop* mainloop() const { return mainloop_; }
     pa_context* context() const { return context_; }
+    // Waits until the server has answered `operation` (its callbacks have run) and lets it go;
+    // false when the operation failed or the server did not answer in a few seconds (then it is
+    // cancelled and its callbacks never run). A null operation (the call was refused) is false.
+    bool finish(pa_operation* operation);
+    // What the server said of the last call that failed.
+    QString lastError() const;
+    // Lets go of a stream: its callbacks are cleared first, so that none runs for it any more,
+    // then it is disconnected (when its connection was asked for) and released.
+    static void releaseStream(pa_stream* stream, bool connected);
 
     // Holds the connection's lock: libpulse's calls and callbacks run under it.
     class Lock {
@@ -35,6 +47,9 @@ private:
     SoundServer() = default;
     ~SoundServer();
     void disconnectLocked();
+    // Waits until `done` holds, letting the lock go now and then so that the server's thread can
+    // answer; false when it still does not hold after `timeoutMs`.
+    bool waitLocked(const std::function<bool()>& done, int timeoutMs);
 
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;

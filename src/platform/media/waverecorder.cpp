@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSource>
 #include <QMediaDevices>
+#include <QPointer>
 #include <utility>
 
 #include "platform/media/mediaengine.h"
@@ -86,8 +87,12 @@ bool WaveRecorder::start(const WavFormat& format, const QByteArray& inputId, QSt
         return false;
     }
     connect(input_, &QIODevice::readyRead, this, [this] {
+        const QPointer<WaveRecorder> self(this);
+        delivering_ = true;
         takePending();
         emit samplesArrived();
+        if (self)
+            delivering_ = false;
     });
     return true;
 }
@@ -108,6 +113,21 @@ void WaveRecorder::stop() {
     if (!source_)
         return;
     takePending();
+    if (delivering_) {
+        // The source goes on with its delivery after samplesArrived has returned, and reads its
+        // stream then: it is stopped and freed only after that, from the event loop.
+        input_->disconnect(this);
+        input_ = nullptr;
+        QAudioSource* source = source_.release();
+        QMetaObject::invokeMethod(
+            source,
+            [source] {
+                source->stop();
+                delete source;
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     source_->stop();
     source_.reset();
     input_ = nullptr;

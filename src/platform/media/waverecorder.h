@@ -24,7 +24,8 @@ public:
     bool start(const WavFormat& format, const QByteArray& inputId, QString* error);
     void suspend();
     void resume();
-    // Ends the recording; the samples stay in data().
+    // Ends the recording; the samples stay in data(). A listener of samplesArrived may stop
+    // or destroy the recorder: the input is then let go once its delivery has returned.
     void stop();
     bool isRecording() const { return source_ != nullptr; }
 
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<QAudioSource> source_;
     QIODevice* input_ = nullptr;
     QByteArray data_;
+    bool delivering_ = false;  // inside the source's delivery (samplesArrived)
 };
 
 }  // namespace platform

@@ -47,25 +47,41 @@ MicrophoneRecognizer::~MicrophoneRecognizer() {
     recorder_->stop();
 }
 
-void MicrophoneRecognizer::setEvents(RecognizerEvents events) {
-    events_ = std::move(events);
+SpeechDecoder::Listener listenerRaising(const RecognizerEvents* events) {
     SpeechDecoder::Listener listener;
-    listener.speechStarted = [this] {
-        if (events_.soundStarted)
-            events_.soundStarted();
+    listener.speechStarted = [events] {
+        if (events->soundStarted)
+            events->soundStarted();
+        // The decoder searches only what its voice activity takes for speech: its phrase
+        // begins with the sound.
+        if (events->phraseStarted)
+            events->phraseStarted();
     };
-    listener.hypothesis = [this](const QString& words, qint64 heardMs) {
-        if (events_.hypothesis)
-            events_.hypothesis(words, heardMs);
+    listener.hypothesis = [events](const QString& words, qint64 heardMs) {
+        if (events->hypothesis)
+            events->hypothesis(words, heardMs);
     };
-    listener.utteranceEnded = [this](const DecodedUtterance& utterance) {
-        if (events_.soundEnded)
-            events_.soundEnded();
-        if (events_.utteranceEnded)
-            events_.utteranceEnded(utterance.recognised, utterance.words, utterance.phraseIndex,
+    listener.utteranceEnded = [events](const DecodedUtterance& utterance) {
+        if (events->soundEnded)
+            events->soundEnded();
+        if (events->utteranceEnded)
+            events->utteranceEnded(utterance.recognised, utterance.words, utterance.phraseIndex,
                                    utterance.audio);
     };
-    decoder_->setListener(std::move(listener));
+    listener.audioLevel = [events](int level) {
+        if (events->audioLevel)
+            events->audioLevel(level);
+    };
+    listener.interference = [events](Interference kind) {
+        if (events->interference)
+            events->interference(kind);
+    };
+    return listener;
+}
+
+void MicrophoneRecognizer::setEvents(RecognizerEvents events) {
+    events_ = std::move(events);
+    decoder_->setListener(listenerRaising(&events_));
 }
 
 bool MicrophoneRecognizer::loadGrammar(const QString& jsgf, const QStringList& phrases, QString* error) {

@@ -2,12 +2,17 @@
 #include <QObject>
 #include <memory>
 
+#include "platform/speech/speechdecoder.h"
 #include "platform/speech/speechrecognizer.h"
 
 namespace platform {
 
-class SpeechDecoder;
 class WaveRecorder;
+
+// The decoder's listener that raises a recogniser's events from what the decoder hears: the
+// sound and its phrase start together, the sound ends just before the utterance's result.
+// `events` must stay while the decoder may call the listener.
+SpeechDecoder::Listener listenerRaising(const RecognizerEvents* events);
 
 // PocketSphinx hearing a sound input: the recorder takes 44.1 kHz, 16-bit mono samples into
 // memory, and every batch goes to the decoder, which finds the utterances in them.

@@ -5,6 +5,7 @@
 #include <sphinxbase/fsg_model.h>
 #include <sphinxbase/jsgf.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -106,6 +107,7 @@ SpeechDecoder::SpeechDecoder(ps_decoder_s* decoder, QString modelFolder)
 }
 
 SpeechDecoder::~SpeechDecoder() {
+    *alive_ = false;
     if (uttStarted_)
         ps_end_utt(ps_);
     ps_free(ps_);
@@ -228,16 +230,54 @@ void SpeechDecoder::startUtterance() {
     lastHypothesis_.clear();
 }
 
+// The voice activity is looked at after each piece of 20 ms, as the microphone gives them: a
+// batch of seconds (the program was busy a while) could otherwise hold the start and the end of
+// an utterance between two looks, and the utterance would pass unheard.
 void SpeechDecoder::feed(std::span<const qint16> samples) {
+    constexpr std::size_t Piece = InputRate / 50;
+    const std::shared_ptr<bool> alive = alive_;
+    const quint64 stream = stream_;
+    for (std::size_t at = 0; at < samples.size(); at += Piece) {
+        feedPiece(samples.subspan(at, std::min(Piece, samples.size() - at)));
+        if (!*alive || stream_ != stream)
+            return;
+    }
+}
+
+void SpeechDecoder::feedPiece(std::span<const qint16> samples) {
     if (!grammarLoaded_ && !dictation_)
         return;  // no rule is active: nothing is heard
     if (!uttStarted_)
         startUtterance();
     if (!uttStarted_)
         return;
+    if (!tellInputLevel(samples))
+        return;  // a listener ended the stream or dropped the decoder
     input_.insert(input_.end(), samples.begin(), samples.end());
     const std::vector<qint16> resampled = resampler_->process(samples);
     process(resampled);
+}
+
+// False when a listener ended the stream or dropped the decoder.
+bool SpeechDecoder::tellInputLevel(std::span<const qint16> samples) {
+    const std::shared_ptr<bool> alive = alive_;
+    const quint64 stream = stream_;
+    const auto goesOn = [&] { return *alive && stream_ == stream; };
+    for (const InputLevelMeter::News& news : meter_.feed(samples)) {
+        if (news.level && listener_.audioLevel) {
+            listener_.audioLevel(*news.level);
+            if (!goesOn())
+                return false;
+        }
+        for (const Interference kind : news.interferences) {
+            if (listener_.interference) {
+                listener_.interference(kind);
+                if (!goesOn())
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 void SpeechDecoder::process(std::span<const qint16> samples16k) {
@@ -310,24 +350,39 @@ void SpeechDecoder::endUtterance() {
     input_.clear();
     input16k_.clear();
     lastHypothesis_.clear();
+    if (utterance.words.isEmpty() && listener_.interference) {
+        // Sound the voice activity took for speech, in which the search found no word.
+        const std::shared_ptr<bool> alive = alive_;
+        const quint64 stream = stream_;
+        listener_.interference(Interference::Noise);
+        if (!*alive || stream_ != stream)
+            return;
+    }
     if (listener_.utteranceEnded)
         listener_.utteranceEnded(utterance);
 }
 
 void SpeechDecoder::finish() {
+    const std::shared_ptr<bool> alive = alive_;
     if (uttStarted_) {
         const std::vector<qint16> rest = resampler_->finish();
         process(rest);
+        if (!*alive)
+            return;  // a listener dropped the decoder
         if (inSpeech_) {
             endUtterance();
+            if (!*alive)
+                return;
         } else if (uttStarted_) {
             ps_end_utt(ps_);
             uttStarted_ = false;
         }
     }
     resampler_ = std::make_unique<MonoResampler>(InputRate, ModelRate);
+    meter_.reset();
     input_.clear();
     input16k_.clear();
+    ++stream_;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/media/resampler.h"
+#include "platform/speech/inputlevelmeter.h"
 
 struct ps_decoder_s;
 
@@ -25,7 +26,9 @@ struct DecodedUtterance {
 // One PocketSphinx decoder over the model of one folder, fed 44.1 kHz mono samples as they
 // come: it resamples them to the model's 16 kHz, finds the utterances by the decoder's voice
 // activity (ps_get_in_speech), reports the words heard so far during speech, and at the end
-// of each utterance decides between a recognition and a rejection.
+// of each utterance decides between a recognition and a rejection. Along the way it tells the
+// input's level and what stands in the way of hearing (InputLevelMeter, and noise: an
+// utterance in which the search found no word).
 //
 // Rejection, the same rule for every grammar however many phrases it holds: a grammar search
 // always ends on its nearest path, so every grammar gets a garbage path beside its phrases
@@ -72,6 +75,11 @@ public:
         // words: what was heard so far is no phrase of the grammar.
         std::function<void(const QString& words, qint64 heardMs)> hypothesis;
         std::function<void(const DecodedUtterance&)> utteranceEnded;
+        // The input's level, 0 … 100, whenever a block of 100 ms differs from the one before.
+        std::function<void(int level)> audioLevel;
+        // Digital silence and clipping as they begin; noise just before the end of an
+        // utterance in which no word was found.
+        std::function<void(Interference)> interference;
     };
 
     // The decoder over `modelFolder` (the acoustic model in its "en-us" folder, the dictionary
@@ -93,7 +101,9 @@ public:
 
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
-    // Feeds samples at 44.1 kHz; the listener hears of utterances as they start and end.
+    // Feeds samples at 44.1 kHz; the listener hears of utterances as they start and end. A
+    // listener may end the stream (finish) or drop the decoder: the rest of the batch is then
+    // not heard.
     void feed(std::span<const qint16> samples);
     // Ends the stream: an utterance still open ends now. Fed samples start a new stream.
     void finish();
@@ -102,6 +112,8 @@ private:
     explicit SpeechDecoder(ps_decoder_s* decoder, QString modelFolder);
     void startUtterance();
     void endUtterance();
+    void feedPiece(std::span<const qint16> samples);
+    bool tellInputLevel(std::span<const qint16> samples);
     void process(std::span<const qint16> samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
     bool setJsgfSearch(const char* name, const QByteArray& text);
@@ -122,11 +134,15 @@ private:
     Listener listener_;
 
     std::unique_ptr<MonoResampler> resampler_;
+    InputLevelMeter meter_;
     bool uttStarted_ = false;  // ps_start_utt called
     bool inSpeech_ = false;
     QString lastHypothesis_;
     std::vector<qint16> input_;     // 44.1 kHz samples of the utterance (with a short lead-in)
     std::vector<qint16> input16k_;  // the same at 16 kHz
+    quint64 stream_ = 0;            // counts the streams ended by finish()
+    // False once the decoder is gone; a feed whose listener dropped it stops on it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

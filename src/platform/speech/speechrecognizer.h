@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/speech/inputlevelmeter.h"
+
 namespace platform {
 
 // One installed speech engine: a PocketSphinx model folder.
@@ -23,6 +25,9 @@ std::vector<SpeechEngine> installedSpeechEngines();
 struct RecognizerEvents {
     std::function<void()> streamStarted;
     std::function<void()> soundStarted;
+    // The search begins a phrase; it ends in utteranceEnded (or is dropped, unanswered, when a
+    // new grammar is loaded before the sound ends).
+    std::function<void()> phraseStarted;
     std::function<void(const QString& words, qint64 heardMs)> hypothesis;
     std::function<void()> soundEnded;
     // The end of an utterance: recognised (a phrase of the grammar, or dictation) or rejected.
@@ -31,6 +36,10 @@ struct RecognizerEvents {
                        const std::vector<qint16>& audio)>
         utteranceEnded;
     std::function<void()> streamEnded;
+    // At any time while listening: the input's level (0 … 100) when it changes, and what
+    // stands in the way of hearing.
+    std::function<void(int level)> audioLevel;
+    std::function<void(Interference)> interference;
 };
 
 // A recogniser that listens to the learner. The speech class drives it; tests hand in a fake.

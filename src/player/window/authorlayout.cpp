@@ -1,11 +1,13 @@
 #include "player/window/authorlayout.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <initializer_list>
 
+#include "player/display/pagesurface.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/windows/picturewidget.h"
 
@@ -41,25 +43,40 @@ void widenPanel(QWidget& panel) {
 void placeAuthorControls(PageWindowControls& c) {
     QWidget& panel = *c.picture1;
     widenPanel(panel);
+    const QRect page = c.pictureMain->geometry();
     const std::initializer_list<QWidget*> column = {
         c.command2,      c.cmdSave, c.cmdControlProps, c.cmdDelCavFile, c.cmdDelExtraControls,
-        c.checkReadonly, c.cmdPrev, c.cmdNext,         c.cmdShowTags,   c.textVscrollValue,
-        c.text1};
+        c.checkReadonly, c.cmdPrev, c.cmdNext,         c.cmdShowTags,   c.textVscrollValue};
+    // The file name last chosen, the meaning of the line last pointed at and the audio position
+    // stand round the page's foot in the window's design, where the large layout's page, the
+    // default style's tool row, volume and audio slider reach over them.
+    const std::initializer_list<QWidget*> readOuts = {c.text1, c.labelMeaning2, c.labelPos};
     int width = 0;
     for (const QWidget* control : column)
         width = std::max(width, neededWidth(*control));
     const int left = panel.x() - Gap - width;
     int top = panel.y() + RowHeight;
-    for (QWidget* control : column) {
-        // A hidden control covers nothing; one a skin placed elsewhere keeps its place.
-        if (control->isHidden() || !control->geometry().intersects(panel.geometry()))
-            continue;
+    const auto joinColumn = [&](QWidget* control) {
         control->setGeometry(left, top, width, control->height());
         // Over the page a caption without a ground of its own (the "ReadOnly" box's) would
         // mingle with the page's text.
         control->setAutoFillBackground(true);
         top += RowHeight;
+    };
+    // A hidden control covers nothing; one a skin placed clear of the panel and the page keeps
+    // its place.
+    for (QWidget* control : column) {
+        const QRect place = control->geometry();
+        if (!control->isHidden() && (place.intersects(panel.geometry()) || place.intersects(page)))
+            joinColumn(control);
     }
+    for (QWidget* control : readOuts) {
+        if (!control->isHidden())
+            joinColumn(control);
+    }
+    // The audio position reads like the boxes above it, dark on light, not on the window's black.
+    c.labelPos->setBackgroundRole(QPalette::Base);
+    c.labelPos->setForegroundRole(QPalette::Text);
 }
 
 }  // namespace player

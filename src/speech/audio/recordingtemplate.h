@@ -10,6 +10,7 @@ namespace speech {
 // The templates a recording is made into: their format is the recording's format.
 constexpr const char* SentenceRecordingTemplate = "Sample44k.wav";         // 44.1 kHz
 constexpr const char* WordComparisonRecordingTemplate = "sample22K8.wav";  // 22.05 kHz, 8 bits
+constexpr const char* RecordObjectRecordingTemplate = "STU0L0R000.WAV";    // a Record object's recording
 
 // Where a template lies: the course data's "123.tzh\Wav\" folder.
 QString recordingTemplatePath(const core::PathManager& paths, const QString& templateName);

@@ -117,7 +117,8 @@ void PronunciationPractice::unload() {
 }
 
 void PronunciationPractice::onHypothesis(const QString& phrase) {
-    const qsizetype at = phrase.isEmpty() ? -1 : sentence_.indexOf(phrase, 0, Qt::CaseInsensitive);
+    // Letter case counts: the recogniser gives the words as the grammar spells them.
+    const qsizetype at = phrase.isEmpty() ? -1 : sentence_.indexOf(phrase, 0, Qt::CaseSensitive);
     if (at < 0)
         return;
     selectionStart_ = static_cast<int>(at);

@@ -24,6 +24,18 @@ void SpeechEventLog::endStream(bool released) {
     append(QStringLiteral("EndStream [Stream Released=%1]").arg(released ? u"True" : u"False"));
 }
 
+void SpeechEventLog::phraseStart() {
+    append(QStringLiteral("PhraseStart"));
+}
+
+void SpeechEventLog::audioLevel(int level) {
+    append(QStringLiteral("AudioLevel [Level=") + QString::number(level) + u']');
+}
+
+void SpeechEventLog::interference(int value) {
+    append(QStringLiteral("Interference [Value=") + QString::number(value) + u']');
+}
+
 void SpeechEventLog::hypothesis(const QString& text) {
     append(QStringLiteral("Hypothesis [Text=") + text + u']');
 }

@@ -16,6 +16,9 @@ public:
     void soundStart();
     void soundEnd();
     void endStream(bool released);
+    void phraseStart();
+    void audioLevel(int level);
+    void interference(int value);
     void hypothesis(const QString& text);
     void recognition(const QString& text, int recoType);
     void falseRecognition(const QString& text);

@@ -1,6 +1,7 @@
 #include "speech/recognition/sr.h"
 
 #include <QFile>
+#include <QPointer>
 #include <cstdio>
 
 #include "coursedata/text/textcleaners.h"
@@ -8,6 +9,7 @@
 #include "platform/media/wavfilewriter.h"
 #include "speech/audio/silencepadding.h"
 #include "speech/logging.h"
+#include "speech/recognition/writtenwords.h"
 
 namespace speech {
 
@@ -72,6 +74,7 @@ bool SR::init(const QString& recognizerName) {
     platform::RecognizerEvents events;
     events.streamStarted = [this] { log_.startStream(); };
     events.soundStarted = [this] { log_.soundStart(); };
+    events.phraseStarted = [this] { log_.phraseStart(); };
     events.hypothesis = [this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); };
     events.soundEnded = [this] { log_.soundEnd(); };
     events.utteranceEnded = [this](bool recognised, const QString& words, int phraseIndex,
@@ -79,6 +82,8 @@ bool SR::init(const QString& recognizerName) {
         onUtterance(recognised, words, phraseIndex, audio);
     };
     events.streamEnded = [this] { log_.endStream(true); };
+    events.audioLevel = [this](int level) { log_.audioLevel(level); };
+    events.interference = [this](platform::Interference kind) { log_.interference(int(kind)); };
     recognizer_->setEvents(std::move(events));
 
     const bool fromSentence = srWordCommands.isEmpty();
@@ -178,7 +183,10 @@ void SR::onHypothesis(const QString& words, qint64 heardMs) {
         lastHypothesis_.clear();
         return;
     }
-    const QString text = phraseText(words, grammar_ ? grammar_->ruleIdOf(words) : 0);
+    // The words heard so far, spelt as the grammar spells them: the holders find them in the
+    // sentence with letter case counting.
+    const int ruleId = grammar_ ? grammar_->ruleIdOf(words) : 0;
+    const QString text = grammar_ && ruleId == 0 ? writtenWords(*grammar_, words) : phraseText(words, ruleId);
     log_.hypothesis(text);
     lastHypothesis_ = text;
     emit hypothesis(text, heardMs);
@@ -296,6 +304,18 @@ void SR::fillSrEngineListBox(QStringList& items, QStringList& versionList) const
 }
 
 void SR::displayMicWizard(const QString& uiType) {
+    if (uiType == u"MicTraining" && services_.microphoneSetup) {
+        // What the learner says to try the microphone is no answer: the recogniser does not
+        // listen while the window is open.
+        const bool listening = running_ && !disableMic_;
+        if (listening)
+            listen(false);
+        const QPointer<SR> self(this);
+        services_.microphoneSetup->showMicrophoneSetup(QStringLiteral("My App's Additional Training"));
+        if (self && listening && running_ && !disableMic_)
+            listen(true);
+        return;
+    }
     qCDebug(lcSpeech) << "no engine dialog" << uiType;
     if (services_.plainBox)
         services_.plainBox(QStringLiteral("UI Not Supported"));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "contracts/microphonesetup.h"
 #include "platform/speech/speechrecognizer.h"
 #include "speech/recognition/commandgrammar.h"
 #include "speech/recognition/speecheventlog.h"
@@ -35,6 +36,8 @@ struct SrServices {
     SpeechEngineCheckOnce* engineCheck = nullptr;
     std::function<void(const QString& text)> plainBox;  // the plain message box
     int editionId = 0;                                  // `EditionID`
+    // The window that stands for the engine's microphone set-up dialog; none: it is not offered.
+    contracts::MicrophoneSetup* microphoneSetup = nullptr;
 };
 
 // The engine description used when neither the caller nor the setting "SRVersion" names one.
@@ -91,7 +94,9 @@ public:
     // `FillSREngineListBox`: the engines' descriptions appended to `items`, their versions at
     // the same indexes of `versionList`.
     void fillSrEngineListBox(QStringList& items, QStringList& versionList) const;
-    // `DisplayMicWizard`: PocketSphinx has neither training nor microphone dialogs.
+    // `DisplayMicWizard`: PocketSphinx has no dialogs of its own. The microphone set-up
+    // ("MicTraining") is the program's own window (SrServices::microphoneSetup); every other
+    // dialog, voice training ("UserTraining") among them, is not supported.
     void displayMicWizard(const QString& uiType);
     // `AddSilentSoundFile`
     bool addSilentSoundFile(const QString& srcFile, qint32 silentTime);

@@ -1,6 +1,7 @@
 #include "speech/recording/recorderwindowcontroller.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "contracts/voicecommandhub.h"
 #include "core/messages/messageboxes.h"
@@ -8,6 +9,7 @@
 #include "core/state/appstate.h"
 #include "platform/files/winpath.h"
 #include "platform/media/waveaudio.h"
+#include "speech/audio/recordingtemplate.h"
 #include "speech/logging.h"
 
 namespace speech {
@@ -141,6 +143,7 @@ void RecorderWindowController::runAudioButton(int index) {
                 break;
             case AudioRecord:
                 device.close();
+                startRecordingFromTemplateWhenMissing();
                 device.open();
                 device.record();
                 break;
@@ -150,6 +153,18 @@ void RecorderWindowController::runAudioButton(int index) {
     }
     pressedAudioButton_ = audioButtonForMode(device.mode());
     emit changed();
+}
+
+// A Record object of the course meets a learner who has not recorded into it yet: the
+// recording starts as a new object's does, a copy of the Record tool's template, so that the
+// device has a file to record into and Save has one to write.
+void RecorderWindowController::startRecordingFromTemplateWhenMissing() {
+    const QString native = platform::resolvePath(recordingPath_);
+    if (!native.isEmpty() && QFileInfo::exists(native))
+        return;
+    prepareRecordingTarget(
+        recordingTemplatePath(services_.paths, QString::fromLatin1(RecordObjectRecordingTemplate)),
+        recordingPath_);
 }
 
 // "Prev", both bars at 0.

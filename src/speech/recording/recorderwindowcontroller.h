@@ -108,6 +108,7 @@ signals:
 
 private:
     void runAudioButton(int index);
+    void startRecordingFromTemplateWhenMissing();
     void setBothSliderRanges();
     void rewind();
     void seekTo(int seconds);

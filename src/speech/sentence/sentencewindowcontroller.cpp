@@ -102,7 +102,8 @@ void SentenceWindowController::startListening() {
 }
 
 void SentenceWindowController::onHypothesis(const QString& phrase, qint64 heardMs) {
-    const qsizetype at = phrase.isEmpty() ? -1 : sentence_.indexOf(phrase, 0, Qt::CaseInsensitive);
+    // The recogniser spells what it heard as the grammar, made from the sentence, spells it.
+    const qsizetype at = phrase.isEmpty() ? -1 : sentence_.indexOf(phrase, 0, Qt::CaseSensitive);
     if (at >= 0) {
         selectionStart_ = static_cast<int>(at);
         selectionLength_ = static_cast<int>(phrase.size());

@@ -55,7 +55,7 @@ public:
                     QWidget* parent = nullptr);
     ~FormSoundScript() override;
 
-    // `Form_Load`: the controls from the object, in the Part's order.
+    // `Form_Load`: the controls from the object, in the window's loading order.
     void load();
     // `DrawWaveGraph` as the page editor calls it before the window shows.
     void drawWaveGraph(SoundScriptWaveChoice choice);

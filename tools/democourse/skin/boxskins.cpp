@@ -111,7 +111,8 @@ SkinPictures messageBoxPictures() {
               captionContent(QStringLiteral("Cancel"), 14), palette::Mist);
     addButton(pictures, QStringLiteral("MainForm_Tools_Text_Delete"), kUpMoveDown, {90, 26}, Tone::Light,
               captionContent(QStringLiteral("Delete"), 13), palette::Paper);
-    addButton(pictures, QStringLiteral("MainForm_Tools_Text_Exit"), kUpMoveDown, {22, 22}, Tone::Danger,
+    // The object dialogs place it 17 pixels from their right edge.
+    addButton(pictures, QStringLiteral("MainForm_Tools_Text_Exit"), kUpMoveDown, {17, 17}, Tone::Danger,
               iconContent(Icon::Close), palette::Navy);
     return pictures;
 }

@@ -75,7 +75,9 @@ void drawFrame(QPainter& p, const QString& title, const QRect& strip) {
     p.fillRect(QRect(0, 0, kPage.width(), kHeader), palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
-    p.drawText(QRect(16, 0, 600, kHeader), Qt::AlignLeft | Qt::AlignVCenter, title);
+    // Centred, clear of the design-mode "Media Path" button at the header's left and of minimise
+    // and exit at its right end.
+    p.drawText(QRect(0, 0, kPage.width(), kHeader), Qt::AlignCenter, title);
     p.fillRect(strip, palette::Strip);
     p.fillRect(QRect(0, strip.bottom() + 1, kPage.width(), 1), palette::Line);
     p.fillRect(QRect(0, kPage.height() - 4, kPage.width(), 4), palette::Amber);

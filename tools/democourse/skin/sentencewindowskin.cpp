@@ -120,12 +120,14 @@ QImage sliderThumb() {
     });
 }
 
-// The mask of a microphone icon: black where the icon is drawn, white around it.
+// The mask of a microphone icon: black where the icon is drawn, white around it. It keeps
+// clear of the face's border, so that a Record object on a page shows the microphone alone.
 QImage micMask() {
+    constexpr qreal Border = 2;
     return drawnPicture(kMicIcon, Qt::white, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawEllipse(QRectF(0, 0, kMicIcon.width(), kMicIcon.height()));
+        p.drawEllipse(QRectF(Border, Border, kMicIcon.width() - 2 * Border, kMicIcon.height() - 2 * Border));
     });
 }
 
@@ -177,6 +179,10 @@ SkinPictures recorderWindowPictures() {
                             face(kMicIcon, Tone::Light, State::Move, content, palette::Mist)});
         pictures.push_back({stem + QStringLiteral("Down"),
                             face(kMicIcon, Tone::Light, State::Down, content, palette::Mist)});
+        // On a page a Record object's icon is drawn through its mask ("MIC_TRABSPARENT") only
+        // where the library holds the icon's own name with "Mask" as well.
+        for (const char* state : {"Up", "Move", "Down"})
+            pictures.push_back({stem + QLatin1String(state) + QStringLiteral("Mask"), micMask()});
     }
     pictures.push_back({QStringLiteral("MIC_TRABSPARENT"), micMask()});
     return pictures;

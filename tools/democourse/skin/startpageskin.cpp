@@ -111,7 +111,9 @@ QImage background() {
     p.fillRect(QRect(0, 0, kPage.width(), kHeader), palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
-    p.drawText(QRect(16, 0, 400, kHeader), Qt::AlignLeft | Qt::AlignVCenter,
+    // Centred: in design mode the start page's "Media Path" button stands at the header's left
+    // (224 to 313), and minimise and exit stand at its right end.
+    p.drawText(QRect(0, 0, kPage.width(), kHeader), Qt::AlignCenter,
                QStringLiteral("Relvano English  ·  Course Player"));
     p.fillRect(kToolRow, palette::Strip);
     p.fillRect(QRect(0, kToolRow.bottom() + 1, kPage.width(), 1), palette::Line);
