@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QSignalSpy>
 
 #include "platform/components/components.h"
@@ -189,6 +191,37 @@ TEST_F(SpeechDecoderTest, AnUtteranceWithinOneBatchIsHeard) {
     EXPECT_LT(utterances_[0].audio.size(), spoken.size() + 44100u);
     decoder_->finish();
     EXPECT_EQ(utterances_.size(), 1u);
+}
+
+// A new decoder's voice activity took its first second for speech, whatever it held: a learner
+// who waited a moment before speaking got a false recognition, and the sentence was cut in two
+// (the second half once heard as "ok"). Whatever comes before the sentence, a new decoder hears
+// one utterance: the sentence.
+TEST_F(SpeechDecoderTest, ANewDecoderHearsNothingBeforeTheFirstSentence) {
+    const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
+    if (spoken.empty())
+        GTEST_SKIP() << "espeak-ng is not installed";
+    struct Case {
+        const char* before;
+        double spread;   // of the white noise before and under the sentence; 0: digital silence
+        double seconds;  // before the sentence
+    };
+    for (const Case c : {Case{"nothing", 0, 0}, Case{"digital silence", 0, 1.5}, Case{"a quiet room", 30, 1.5},
+                         Case{"a louder room", 300, 2}}) {
+        SCOPED_TRACE(c.before);
+        SetUp();  // a new decoder
+        loadGrammar(QStringLiteral("Ok/Close window"));
+        const size_t lead = size_t(c.seconds * 44100);
+        std::vector<qint16> samples(lead + spoken.size(), 0);
+        if (c.spread > 0)
+            samples = testsupport::noise(testsupport::NoiseColour::White, c.spread, samples.size() / 44100.0, 3);
+        for (size_t i = 0; i < spoken.size() && lead + i < samples.size(); ++i)
+            samples[lead + i] = qint16(std::clamp(samples[lead + i] + spoken[i], -32768, 32767));
+        const auto heard = hear(samples);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_TRUE(heard[0].recognised);
+        EXPECT_EQ(heard[0].phraseIndex, 2);
+    }
 }
 
 // The recogniser's listener may end the stream, or drop the decoder, when it hears what it

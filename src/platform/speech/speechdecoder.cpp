@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "platform/components/components.h"
 #include "platform/logging.h"
@@ -27,6 +28,12 @@ const char* const DictationSearch = "dictation";
 // Samples kept before the decoder hears speech: its voice activity starts a little late.
 constexpr size_t LeadInSamples = SpeechDecoder::InputRate / 2;
 constexpr size_t LeadInSamples16k = SpeechDecoder::ModelRate / 2;
+
+// The microphone's pieces: the voice activity is looked at after each.
+constexpr std::size_t Piece = SpeechDecoder::InputRate / 50;
+
+// How much input a new decoder's voice activity hears before it can tell speech.
+constexpr size_t VoiceActivitySettlingSamples = SpeechDecoder::InputRate * 3 / 2;
 
 // The seed of the dither's noise: the same input gives the same result on every run.
 const char* const DitherSeed = "1";
@@ -234,7 +241,6 @@ void SpeechDecoder::startUtterance() {
 // batch of seconds (the program was busy a while) could otherwise hold the start and the end of
 // an utterance between two looks, and the utterance would pass unheard.
 void SpeechDecoder::feed(std::span<const qint16> samples) {
-    constexpr std::size_t Piece = InputRate / 50;
     const std::shared_ptr<bool> alive = alive_;
     const quint64 stream = stream_;
     for (std::size_t at = 0; at < samples.size(); at += Piece) {
@@ -247,15 +253,48 @@ void SpeechDecoder::feed(std::span<const qint16> samples) {
 void SpeechDecoder::feedPiece(std::span<const qint16> samples) {
     if (!grammarLoaded_ && !dictation_)
         return;  // no rule is active: nothing is heard
+    if (!tellInputLevel(samples))
+        return;  // a listener ended the stream or dropped the decoder
+    if (voiceActivitySettled_) {
+        decodePiece(samples);
+        return;
+    }
+    settling_.insert(settling_.end(), samples.begin(), samples.end());
+    if (settling_.size() >= VoiceActivitySettlingSamples)
+        settleVoiceActivity();
+}
+
+void SpeechDecoder::decodePiece(std::span<const qint16> samples) {
     if (!uttStarted_)
         startUtterance();
     if (!uttStarted_)
         return;
-    if (!tellInputLevel(samples))
-        return;  // a listener ended the stream or dropped the decoder
     input_.insert(input_.end(), samples.begin(), samples.end());
     const std::vector<qint16> resampled = resampler_->process(samples);
     process(resampled);
+}
+
+// A new decoder's voice activity knows no noise level yet and takes its first second of input
+// for speech, whatever that holds: a learner who waited a moment before speaking got a false
+// recognition first and the sentence cut in two. So the first input is held until the voice
+// activity has heard it once, in a pass no one is told of, and is then heard for real.
+void SpeechDecoder::settleVoiceActivity() {
+    voiceActivitySettled_ = true;
+    const std::vector<qint16> held = std::exchange(settling_, {});
+    useSearch(searchName());
+    if (ps_start_utt(ps_) == 0) {
+        MonoResampler resampler(InputRate, ModelRate);
+        const std::vector<qint16> at16k = resampler.process(held);
+        ps_process_raw(ps_, at16k.data(), at16k.size(), FALSE, FALSE);
+        ps_end_utt(ps_);
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    const quint64 stream = stream_;
+    for (std::size_t at = 0; at < held.size(); at += Piece) {
+        decodePiece(std::span(held).subspan(at, std::min(Piece, held.size() - at)));
+        if (!*alive || stream_ != stream)
+            return;
+    }
 }
 
 // False when a listener ended the stream or dropped the decoder.
@@ -364,6 +403,12 @@ void SpeechDecoder::endUtterance() {
 
 void SpeechDecoder::finish() {
     const std::shared_ptr<bool> alive = alive_;
+    const quint64 stream = stream_;
+    if (!settling_.empty()) {
+        settleVoiceActivity();
+        if (!*alive || stream_ != stream)
+            return;  // a listener dropped the decoder or ended the stream
+    }
     if (uttStarted_) {
         const std::vector<qint16> rest = resampler_->finish();
         process(rest);

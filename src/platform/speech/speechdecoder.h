@@ -113,6 +113,8 @@ private:
     void startUtterance();
     void endUtterance();
     void feedPiece(std::span<const qint16> samples);
+    void decodePiece(std::span<const qint16> samples);
+    void settleVoiceActivity();
     bool tellInputLevel(std::span<const qint16> samples);
     void process(std::span<const qint16> samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
@@ -137,6 +139,8 @@ private:
     InputLevelMeter meter_;
     bool uttStarted_ = false;  // ps_start_utt called
     bool inSpeech_ = false;
+    bool voiceActivitySettled_ = false;  // it has heard the first input once
+    std::vector<qint16> settling_;       // the first input, held until then
     QString lastHypothesis_;
     std::vector<qint16> input_;     // 44.1 kHz samples of the utterance (with a short lead-in)
     std::vector<qint16> input16k_;  // the same at 16 kHz
