@@ -11,6 +11,7 @@
 #include "movies/viewers/formlocalpage.h"
 #include "movies/viewers/helpviewerrules.h"
 #include "movies/viewers/mediaviewerwindows.h"
+#include "movies/viewers/formflashplayer.h"
 #include "movies/viewers/noticewindows.h"
 #include "platform/media/clipplayer.h"
 #include "platform/media/waveoutvolume.h"
@@ -147,10 +148,30 @@ TEST_F(MediaViewersTest, PictureHelpScrollsItsPicture) {
     EXPECT_EQ(second.vScroll1().max(), 0);
 }
 
+// Where a film cannot play, the notice says why and names the film.
+TEST(FlashNoticeTest, SaysWhyAndNamesTheFilm) {
+    struct Row {
+        movies::FlashLack lack;
+        const char* firstLine;
+    };
+    const Row rows[] = {
+        {movies::FlashLack::PlayerFiles, "Flash films cannot be played on this system:"},
+        {movies::FlashLack::Engine, "Flash films cannot be played on this system:"},
+        {movies::FlashLack::Film, "The Flash film cannot be found."},
+    };
+    for (const Row& row : rows) {
+        const QString text = movies::FormFlashPlayer::noticeText(QStringLiteral("C:\\disc\\Swf/Intro.swf"), row.lack);
+        EXPECT_EQ(text.section(u'\n', 0, 0), QLatin1String(row.firstLine));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nIntro.swf"))) << qPrintable(text);
+    }
+}
+
 TEST_F(MediaViewersTest, FlashNoticeNamesTheFilmAndClosesOnEsc) {
     movies::FormFlashPlayer window(QStringLiteral("C:\\disc\\123.tzh\\Swf\\Intro.swf"));
-    EXPECT_TRUE(window.shockwaveFlash1().text().contains(QStringLiteral("Flash films cannot be played")));
-    EXPECT_TRUE(window.shockwaveFlash1().text().endsWith(QStringLiteral("Intro.swf")));
+    auto* notice = qobject_cast<QLabel*>(&window.shockwaveFlash1());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(window.lack(), movies::FlashLack::None);
+    EXPECT_EQ(notice->text(), movies::FormFlashPlayer::noticeText(QStringLiteral("Intro.swf"), window.lack()));
     window.show();
     EXPECT_EQ(window.shockwaveFlash1().geometry(), window.rect());
     QTest::keyClick(&window, Qt::Key_Escape);
