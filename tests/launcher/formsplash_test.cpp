@@ -11,6 +11,7 @@
 #include "launcher/startpage/formselectbook.h"
 #include "launcherfixture.h"
 #include "platform/winlib/resourcelibrary.h"
+#include "support/editionbehaviours.h"
 #include "support/fixturelibrary.h"
 #include "support/waiting.h"
 
@@ -106,9 +107,14 @@ TEST_F(FormSplashTest, TheLookTheClosingTimeAndTheStartPageFollowTheEdition) {
         QSize size;
         bool opensStartPage;
     };
+    // The first edition with the logo is one of its own, not a product-line pack.
+    const auto logo = testsupport::editionWith(&core::EditionBehaviour::splashShowsLogo);
+    ASSERT_EQ(logo.code, core::PackCode::None);
     const Row rows[] = {
-        {1, 0, SplashLook::Persian, 4000, {120, 80}, true},  {10, 3, SplashLook::Persian, 4000, {120, 80}, true},
-        {22, 0, SplashLook::Logo, 8000, {60, 40}, true},     {10, 6, SplashLook::Logo, 8000, {60, 40}, false},
+        {1, 0, SplashLook::Persian, 4000, {120, 80}, true},
+        {10, 3, SplashLook::Persian, 4000, {120, 80}, true},
+        {logo.editionId, 0, SplashLook::Logo, 8000, {60, 40}, true},
+        {10, 6, SplashLook::Logo, 8000, {60, 40}, false},
         {10, 11, SplashLook::Logo, 8000, {60, 40}, false},
     };
     useLibrary(true);
@@ -131,7 +137,7 @@ TEST_F(FormSplashTest, TheLookTheClosingTimeAndTheStartPageFollowTheEdition) {
 
 TEST_F(FormSplashTest, AClickEscOrAClickOnTheLogoClosesItOnce) {
     useLibrary(true);
-    testsupport::setEdition(22);
+    testsupport::editionWith(&core::EditionBehaviour::splashShowsLogo).run();
     const std::function<void(launcher::FormSplash&)> closers[] = {
         [](launcher::FormSplash& s) { QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(2, 2)); },
         [](launcher::FormSplash& s) { QTest::keyClick(&s, Qt::Key_Escape); },
@@ -142,7 +148,7 @@ TEST_F(FormSplashTest, AClickEscOrAClickOnTheLogoClosesItOnce) {
         launcher::FormSplash* splash = openSplash();
         close(*splash);
         EXPECT_EQ(closings, 1);
-        EXPECT_TRUE(startPageAsked);  // edition 22: the logo click opens the start page as well
+        EXPECT_TRUE(startPageAsked);  // outside the product line the logo click opens the start page too
         EXPECT_TRUE(splash->isClosed());
         splash->formClick();
         EXPECT_EQ(closings, 1);
@@ -171,9 +177,11 @@ TEST_F(FormSplashTest, ThePulseGoesOnFromWhereTheLastShowingStopped) {
 
 TEST_F(FormSplashTest, MissingPicturesKeepTheDesignSizeAndAnEmptyShape) {
     useLibrary(false);
-    for (const qint32 edition : {1, 22}) {
-        SCOPED_TRACE(edition);
-        testsupport::setEdition(edition);
+    constexpr auto logo = &core::EditionBehaviour::splashShowsLogo;
+    for (const testsupport::EditionChoice& edition :
+         {testsupport::editionWithout(logo), testsupport::editionWith(logo)}) {
+        SCOPED_TRACE(edition.editionId);
+        edition.run();
         launcher::FormSplash* splash = openSplash();
         EXPECT_EQ(splash->size(), QSize(400, 300));
         EXPECT_TRUE(splash->shape().isEmpty());
