@@ -123,6 +123,9 @@ TEST_F(Charts3D, BarsHoldTheSeriesAndShowTheirColours) {
         {"answers", chartOf(ChartKind::Answers,
                             {{"Page one", {5, 2, 3}}, {"Page two", {1, 4, 4}}, {"Page three", {8, 1, 6}}})},
         {"listening", chartOf(ChartKind::Listening, {{"Unit  1", {40, 20}}, {"Unit  2", {12, 60}}})},
+        {"long page names",
+         chartOf(ChartKind::Answers, {{"Work Book · Complete and choose", {2, 1, 3}},
+                                      {"Work Book · Choose the right answer", {1, 1, 2}}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,7 +141,15 @@ TEST_F(Charts3D, BarsHoldTheSeriesAndShowTheirColours) {
         const platform::Chart3D drawn = learners::chart3DOf(c.chart);
         const BarsHeld held = barsHeld(*graph);
         EXPECT_EQ(held.rows, drawn.seriesNames);
-        EXPECT_EQ(held.columns, drawn.categories);
+        // Each page by its name, a long one cut short with an ellipsis.
+        ASSERT_EQ(held.columns.size(), drawn.categories.size());
+        for (qsizetype i = 0; i < held.columns.size(); ++i) {
+            const QString& shown = held.columns[i];
+            EXPECT_TRUE(shown == drawn.categories[i] ||
+                        (shown.endsWith(QChar(0x2026)) && shown.size() > 10 &&
+                         drawn.categories[i].startsWith(shown.chopped(1))))
+                << shown.toStdString();
+        }
         EXPECT_EQ(held.values, drawn.values);
         EXPECT_EQ(held.rowColours, QList<QColor>(drawn.seriesColours.begin(), drawn.seriesColours.end()));
         EXPECT_EQ(valueTexts(*graph), textsOf(drawn));

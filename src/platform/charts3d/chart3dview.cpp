@@ -19,7 +19,10 @@ constexpr double kLabelLift = 0.07;
 // Room over the highest value for its label, where the axis scales itself.
 constexpr double kLabelHeadroom = 1.25;
 // The axis labels are drawn as textures from this font; the graph sizes them by its points.
-constexpr int kAxisFontPoints = 24;
+constexpr int kAxisFontPoints = 18;
+// Longer category names are cut short with an ellipsis, as flat charts do: turned along the
+// floor they would run out of the picture.
+constexpr int kCategoryLabelChars = 18;
 // The value labels' size in the scene, against the graph's width of 2.
 constexpr float kValueLabelScale = 1.4f;
 // How far an area band reaches into its series' row (the row is 1 deep), and the depth of
@@ -58,6 +61,13 @@ protected:
 private:
     QList<QPair<float, QString>> places_;
 };
+
+QStringList shortened(const QStringList& names) {
+    QStringList shown;
+    for (const QString& name : names)
+        shown << (name.size() > kCategoryLabelChars ? name.left(kCategoryLabelChars - 1) + QChar(0x2026) : name);
+    return shown;
+}
 
 void dressTheme(Q3DTheme& theme, const Chart3D& chart) {
     theme.setType(Q3DTheme::ThemeUserDefined);
@@ -168,7 +178,7 @@ void drawBars3D(Q3DBars& graph, const Chart3D& chart) {
     auto* series = new QBar3DSeries;
     series->setMesh(QAbstract3DSeries::MeshBar);
     series->setItemLabelFormat(QStringLiteral("@valueLabel"));
-    series->dataProxy()->resetArray(rows, chart.seriesNames, chart.categories);
+    series->dataProxy()->resetArray(rows, chart.seriesNames, shortened(chart.categories));
     series->setRowColors(QList<QColor>(chart.seriesColours.begin(), chart.seriesColours.end()));
     graph.addSeries(series);
 
@@ -182,7 +192,7 @@ void drawBars3D(Q3DBars& graph, const Chart3D& chart) {
     addValueLabels(graph, chart, range, [](const Chart3D::ValueLabel& label, float height) {
         return QVector3D(static_cast<float>(label.category), height, static_cast<float>(label.series));
     });
-    graph.scene()->activeCamera()->setCameraPosition(-20.0f, 30.0f, 105.0f);
+    graph.scene()->activeCamera()->setCameraPosition(-20.0f, 30.0f, 95.0f);
 }
 
 void drawArea3D(Q3DSurface& graph, const Chart3D& chart) {
@@ -217,8 +227,9 @@ void drawArea3D(Q3DSurface& graph, const Chart3D& chart) {
     }
 
     QList<QPair<float, QString>> categories;
-    for (int c = 0; c < chart.categories.size(); ++c)
-        categories.append({static_cast<float>(c), chart.categories[c]});
+    const QStringList categoryNames = shortened(chart.categories);
+    for (int c = 0; c < categoryNames.size(); ++c)
+        categories.append({static_cast<float>(c), categoryNames[c]});
     graph.axisX()->setFormatter(new NamedPlacesFormatter(categories));
     // Half a category of room at either end, so that the first and last labels stand clear of
     // the walls.
@@ -234,7 +245,7 @@ void drawArea3D(Q3DSurface& graph, const Chart3D& chart) {
         // At the band's front edge, where the band hides nothing of it.
         return QVector3D(static_cast<float>(label.category), height, label.series + kBandFront);
     });
-    graph.scene()->activeCamera()->setCameraPosition(-20.0f, 30.0f, 105.0f);
+    graph.scene()->activeCamera()->setCameraPosition(-20.0f, 30.0f, 95.0f);
 }
 
 }  // namespace platform
