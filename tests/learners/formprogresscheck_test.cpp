@@ -18,7 +18,7 @@ using learners::FormProgressCheck;
 
 namespace {
 
-const QString kProgress = QStringLiteral(
+const QString kProgressFile = QStringLiteral(
     "<?xml version=\"1.0\"?><Book1><Info><UserName>sara</UserName><Name>Sara</Name></Info>"
     "<Unit01><L1><P>Page one</P><Exercise1>3,1,0</Exercise1><ExerciseTotal1>5</ExerciseTotal1>"
     "<Audio1>a.mp3,True,2500,4000</Audio1></L1></Unit01></Book1>");
@@ -51,7 +51,7 @@ protected:
         s.book.unitCode = QStringLiteral("U01");
         s.book.lessonParts = {{QStringLiteral("Listening"), QStringLiteral("L"), QStringLiteral("Listen")},
                               {QStringLiteral("Sounds"), QStringLiteral("S"), QStringLiteral("Speak")}};
-        workspace.writeFile("prog/Res/default/Book1.xml", kProgress.toUtf8());
+        workspace.writeFile("prog/Res/default/Book1.xml", kProgressFile.toUtf8());
     }
 
     std::unique_ptr<FormProgressCheck> openWindow(bool productLine) {
@@ -73,7 +73,7 @@ protected:
                 return name == "D0U01L01.can" ? std::optional<QByteArray>(exercise) : std::nullopt;
             });
         QDomDocument document;
-        EXPECT_TRUE(document.setContent(kProgress));
+        EXPECT_TRUE(document.setContent(kProgressFile));
         auto window = std::make_unique<FormProgressCheck>(
             *services, std::make_unique<learners::ProgressReport>(setup, document, std::move(scan)));
         window->load();
@@ -181,7 +181,7 @@ TEST_F(FormProgressCheckTest, AnImportShowsTheExportedProgress) {
     EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{1}, {2}, {2}}));
     EXPECT_EQ(window->infoLabels()[1]->text(), "Bob");
     EXPECT_EQ(core::appState().edition.xmlRootTag, "<Book1>");
-    EXPECT_EQ(workspace.readFile("prog/Res/default/Book1.xml"), kProgress.toUtf8());
+    EXPECT_EQ(workspace.readFile("prog/Res/default/Book1.xml"), kProgressFile.toUtf8());
 }
 
 // The first window hands its words (form 15) to the hub only while voice commands are

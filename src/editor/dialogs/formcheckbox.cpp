@@ -26,7 +26,7 @@ constexpr QRect SamplePlace(110, 49, 81, 21);
 constexpr QRect TipBoxPlace(56, 180, 246, 25);
 constexpr QRect ShowTipPlace(234, 232, 76, 21);
 
-bool edition22() {
+bool editionWithTips() {
     return core::appState().edition.editionId == EditionWithTips;
 }
 
@@ -123,7 +123,7 @@ void FormCheckBox::formActivate() {
     const coursedata::PageObject& record = currentObject();
     if (!isNew()) {
         const QString text = coursedata::trimmedFieldText(record.text);
-        const qsizetype colon = edition22() ? text.indexOf(u':') : -1;
+        const qsizetype colon = editionWithTips() ? text.indexOf(u':') : -1;
         if (colon >= 0) {
             textGroupName->setText(text.left(colon));
             textTip->setText(text.mid(colon + 1));
@@ -179,7 +179,7 @@ void FormCheckBox::okSteps() {
     coursedata::PageObject& record = currentObject();
     const QString tip = textTip->text().trimmed();
     record.text =
-        edition22() && !tip.isEmpty() ? textGroupName->text().trimmed() + u':' + tip : textGroupName->text();
+        editionWithTips() && !tip.isEmpty() ? textGroupName->text().trimmed() + u':' + tip : textGroupName->text();
     record.picmask = comboTotalQuestion->currentText();
     record.picMove = comboCheckboxSize->currentText();
     const int size = comboCheckboxSize->currentText().toInt();
