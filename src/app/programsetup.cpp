@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/userfolders.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
@@ -163,7 +164,9 @@ speech::SrServices ProgramSetup::srServices() {
     services.plainBox = [this](const QString& text) {
         messages_.msgBox(text, core::msgbox::OkOnly, QString());
     };
-    services.editionId = editionId_;
+    core::EditionSetup build;
+    build.editionId = editionId_;
+    services.edition = core::editionBehaviour(build);
     services.microphoneSetup = &learnerWindows_;
     return services;
 }

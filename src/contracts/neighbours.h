@@ -17,8 +17,7 @@
 namespace contracts {
 
 // Every window and service one subsystem reaches in another, as the program's setup wires
-// them. The start page and the page window are each built with one of these; a neighbour that
-// is not built yet is served by the program's stand-in, which says so.
+// them. The start page and the page window are each built with one of these.
 struct Neighbours {
     StartPage& startPage;
     PageWindow& pageWindow;

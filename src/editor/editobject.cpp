@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "editor/dialogs/dialogpage.h"
 #include "editor/dialogs/neighbourdialogs.h"
@@ -23,7 +24,6 @@ using K = ObjectDialogKind;
 using Opener = EditDialogRow::Opener;
 
 constexpr int ShiftAlone = 1;
-constexpr int EditionWithScriptAuthoringKeys = 22;
 
 const QString kOld = QStringLiteral("OLD");
 
@@ -119,10 +119,10 @@ int EditObject::editInProperties(player::PageEditorSite& site, int index) {
 
 int EditObject::editSoundLink(player::PageEditorSite& site, int index, int x, int y, int shift) {
     player::PageContext& context = site.context();
-    const bool edition22 = core::appState().edition.editionId == EditionWithScriptAuthoringKeys;
+    const bool waveKeys = core::currentEditionBehaviour().scriptLinkWaveKeys;
     const bool authoring =
         designMode() &&
-        (shift == 0 || (edition22 && (shift == shift::CtrlShift || shift == shift::AltAlone)));
+        (shift == 0 || (waveKeys && (shift == shift::CtrlShift || shift == shift::AltAlone)));
     if (authoring) {
         site.press().currentObjectIndex = index;
         const QString& stored = context.document.at(index).text;

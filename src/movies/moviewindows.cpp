@@ -5,7 +5,7 @@
 #include "movies/game/formmoviegame.h"
 #include "movies/player/movieplayerwindow.h"
 #include "movies/viewers/mediaviewerwindows.h"
-#include "movies/viewers/noticewindows.h"
+#include "movies/viewers/formflashplayer.h"
 
 namespace movies {
 

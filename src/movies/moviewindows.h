@@ -6,7 +6,7 @@ namespace movies {
 
 // The movie players the program opens through the contract: a plain click on a film opens the
 // older player, a click with Shift, Ctrl or Alt the newer one; a Flash film opens the Flash
-// notice, since nothing on this system plays Flash films.
+// viewer, which plays it in Ruffle.
 class MovieWindows : public contracts::MoviePlayer {
 public:
     explicit MovieWindows(MoviePlayerServices services);

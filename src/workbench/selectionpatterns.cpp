@@ -88,6 +88,8 @@ PatternChoice editionFilePattern(qint32 editionId, int dreskOption, int farsiOpt
     const EditionRow* row = findRow(editionId);
     if (!row)
         return {};
+    // The workbench's own table of the editions' files, not the running program's behaviour: its
+    // editions with options (7, 22) or packs (10) choose among patterns by what the author picked.
     switch (editionId) {
         case 7: return {dreskPattern(dreskOption), true};
         case 22: return {farsiPattern(farsiOption), true};

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/editions/editionlookups.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
@@ -22,6 +23,7 @@
 #include "editor/dialogs/formtext.h"
 #include "launcher/developer/formselectprogram.h"
 #include "launcher/startpage/formselectbook.h"
+#include "movies/viewers/formflashplayer.h"
 #include "skins/button/button.h"
 #include "support/uncovered.h"
 #include "support/waiting.h"
@@ -87,6 +89,8 @@ public:
     }
     // The program goes before the answers to its boxes.
     ~DesignRun() { program_.reset(); }
+
+    app::ProgramSetup& program() { return *program_; }
 
     // The next dialog the page window opens is worked by `answer`.
     void answerDialogs(std::function<void(QDialog&)> answer) { answer_ = std::move(answer); }
@@ -260,6 +264,44 @@ TEST(DemoCourseDesign, TheAuthorsChangesToAPageAreThereWhenTheProgramStartsAgain
     // A click on the second link goes to its new page.
     again.click(rectOf(links(again.objects())[1]).center());
     EXPECT_TRUE(testsupport::waitFor([&] { return again.page->context().currentPageCode == kNewTarget; }));
+}
+
+// In design mode a link to a Flash film plays it in the Flash viewer, and the film's own
+// "quit" closes the viewer: the demo's film, in the book's folder of the design copy.
+TEST(DemoCourseDesign, AFlashLinkPlaysItsFilmTillTheFilmQuits) {
+    DemoRun run;
+    run.copyDesignCopy();
+    DesignRun design(run);
+    ASSERT_NE(design.page, nullptr);
+    design.page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U03L01"), 0, 0, true);
+    ASSERT_EQ(design.page->context().currentPageCode, QStringLiteral("D0U03L01"));
+    const std::vector<PageObject> pageLinks = links(design.objects());
+    const auto flash = std::find_if(pageLinks.begin(), pageLinks.end(), [](const PageObject& o) {
+        return coursedata::trimmedFieldText(o.text).endsWith(QStringLiteral(".swf"));
+    });
+    ASSERT_NE(flash, pageLinks.end());
+
+    QStringList commands;
+    std::optional<movies::FlashLack> lack;
+    int result = -1;
+    design.program().movieWindows().setShownHook([&](QWidget& window) {
+        auto* viewer = qobject_cast<movies::FormFlashPlayer*>(&window);
+        if (viewer == nullptr)
+            return;
+        lack = viewer->lack();
+        QObject::connect(viewer, &movies::FormFlashPlayer::filmCommand,
+                         [&](const QString& command, const QString&) { commands << command; });
+        QObject::connect(viewer, &QDialog::finished, [&](int how) { result = how; });
+        // Should the film never quit, the test fails instead of waiting for ever.
+        QTimer::singleShot(testsupport::PatientWaitMs * 3, viewer, &QDialog::reject);
+    });
+    // The viewer is modal: the click returns when it has closed.
+    design.click(rectOf(*flash).center());
+    EXPECT_EQ(lack, movies::FlashLack::None);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(commands, QStringList{QStringLiteral("quit")});
+    EXPECT_EQ(design.page->context().currentPageCode, QStringLiteral("D0U03L01"));
+    EXPECT_EQ(design.complaints(), QStringList());
 }
 
 // The developer's list starts the demo's edition and pack as the page editor when its "Design"

@@ -102,7 +102,7 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
           << QStringLiteral("Messagebox_Cancel_Down");
     // The learner window in the pack's (product-line) style and the new-account window.
     for (const learners::LearnerWindowSkin& skin :
-         {learners::formUserComboSkin(10), learners::formUserAddSkin(10)}) {
+         {learners::formUserComboSkin(false), learners::formUserAddSkin(false)}) {
         names << QString::fromLatin1(skin.background);
         for (const learners::ButtonSkin& button : skin.buttons)
             for (const char* picture : {button.up, button.down, button.move})

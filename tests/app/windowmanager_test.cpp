@@ -26,6 +26,7 @@
 #include "skins/messageform/formmessage.h"
 #include "support/browserengine.h"
 #include "support/waiting.h"
+#include "support/xvfbserver.h"
 
 namespace {
 
@@ -199,17 +200,14 @@ TEST_F(PageWindowUnderAWindowManager, TheWindowsThePageOpensStandAboveIt) {
 class WindowManagerSession {
 public:
     ~WindowManagerSession() {
-        for (QProcess* process : {&openbox_, &xvfb_}) {
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-        }
+        openbox_.terminate();
+        if (!openbox_.waitForFinished(5000))
+            openbox_.kill();
     }
 
     WindowManagerSession() {
-        // Both end with this program, also when it is killed.
-        for (QProcess* process : {&xvfb_, &openbox_})
-            process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        // It ends with this program, also when it is killed.
+        openbox_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     }
 
     // Starts both and waits for the window manager to run; otherwise says why not.
@@ -218,27 +216,18 @@ public:
             if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
                 return QStringLiteral("%1 is not installed: no window manager to test under").arg(program);
         toolsInstalled() = true;
-        // A loaded machine may take long to start both.
-        const int startWaitMs = 3 * testsupport::PatientWaitMs;
-        // Xvfb picks a free display and writes its number.
-        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                             QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray number;
-        while (!number.contains('\n') && xvfb_.waitForReadyRead(startWaitMs))
-            number += xvfb_.readAllStandardOutput();
-        if (!number.contains('\n'))
-            return QStringLiteral("Xvfb did not start");
-        qputenv("DISPLAY", ":" + number.trimmed());
+        if (const QString whyNot = xvfb_.start(); !whyNot.isEmpty())
+            return whyNot;
         openbox_.start(QStringLiteral("openbox"), {});
+        // A loaded machine may take long to start it.
         const bool running = testsupport::waitFor([] {
             return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty();
-        }, startWaitMs);
+        }, 3 * testsupport::PatientWaitMs);
         return running ? QString() : QStringLiteral("openbox did not start");
     }
 
 private:
-    QProcess xvfb_;
+    testsupport::XvfbServer xvfb_;
     QProcess openbox_;
 };
 

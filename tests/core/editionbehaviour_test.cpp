@@ -135,6 +135,35 @@ TEST(EditionBehaviourTable, SwitchColumns) {
         {"numberedStartPageHoverPictures", &EditionBehaviour::numberedStartPageHoverPictures, {{2, 100}}},
         {"offersTutorialMovie", &EditionBehaviour::offersTutorialMovie, productLine()},
         {"startPageLogoAndInternet", &EditionBehaviour::startPageLogoAndInternet, productLine()},
+        {"pagesReadRightToLeft", &EditionBehaviour::pagesReadRightToLeft, {{22}}},
+        {"splashShowsLogo", &EditionBehaviour::splashShowsLogo, productLine({{22}})},
+        {"aboutRightsNotice", &EditionBehaviour::aboutRightsNotice, {{10, 4}}},
+        {"pictureArchivesInverted", &EditionBehaviour::pictureArchivesInverted, {{7, AnyPack}}},
+        {"wordSoundArchiveInverted", &EditionBehaviour::wordSoundArchiveInverted, {{7, AnyPack}, {14}}},
+        {"scriptLinkWaveKeys", &EditionBehaviour::scriptLinkWaveKeys, {{22}}},
+        {"soundLinkEndPosition", &EditionBehaviour::soundLinkEndPosition, {{22}}},
+        {"textBoxDialogInTahoma", &EditionBehaviour::textBoxDialogInTahoma, {{22}}},
+        {"textDialogCharacterSets", &EditionBehaviour::textDialogCharacterSets, {{16}}},
+        {"indexLinkIcons", &EditionBehaviour::indexLinkIcons, {{22}}},
+        {"checkBoxTips", &EditionBehaviour::checkBoxTips, {{22}}},
+        {"solidRedSoundBook", &EditionBehaviour::solidRedSoundBook, {{22}}},
+        {"frenchSoundScripts", &EditionBehaviour::frenchSoundScripts, {{7, AnyPack}}},
+        {"secondLineRecordings", &EditionBehaviour::secondLineRecordings, {{22}}},
+        {"soundScriptOkSkipsDictionary", &EditionBehaviour::soundScriptOkSkipsDictionary, {any10}},
+        {"grammarPronunciations", &EditionBehaviour::grammarPronunciations, {{22}}},
+        {"everyFalseRecognitionCounts", &EditionBehaviour::everyFalseRecognitionCounts, {{22}}},
+        {"persianPracticeSentence", &EditionBehaviour::persianPracticeSentence, {{22}}},
+        {"olderMoviePlayerProductLine",
+         &EditionBehaviour::olderMoviePlayerProductLine,
+         {{24}, {26}, {29}, {30}}},
+        {"newerMoviePlayerProductLine", &EditionBehaviour::newerMoviePlayerProductLine, {{24}, {26}}},
+        {"productLineMovieTitleHidden", &EditionBehaviour::productLineMovieTitleHidden, {{26}}},
+        {"frenchMovieTranslation", &EditionBehaviour::frenchMovieTranslation, {{2, AnyPack}, {7, AnyPack}}},
+        {"authorSubtitlesWithD", &EditionBehaviour::authorSubtitlesWithD, {{1}}},
+        {"movieScriptPersianBox", &EditionBehaviour::movieScriptPersianBox, {{22}}},
+        {"helpMovieMainFormVolumeBar", &EditionBehaviour::helpMovieMainFormVolumeBar, {{16}}},
+        {"registerExitButton", &EditionBehaviour::registerExitButton, {{23}}},
+        {"progressTemplatesOfEveryBook", &EditionBehaviour::progressTemplatesOfEveryBook, {{10, 11}}},
     };
     for (const BoolColumn& c : columns) {
         SCOPED_TRACE(c.name);
@@ -200,6 +229,35 @@ TEST(EditionBehaviourTable, ValueColumns) {
     expectColumn<qint16>("tabFontSize", &EditionBehaviour::tabFontSize, {{{13}, 9}, {{2, 200}, 8}});
     expectColumn<std::optional<int>>("pageNumberTemplateLeft", &EditionBehaviour::pageNumberTemplateLeft,
                                      {{{2, AnyPack}, 300}});
+
+    using core::AboutLook;
+    std::vector<std::pair<Key, AboutLook>> abouts = {{{24}, AboutLook::Relvano},
+                                                     {{25}, AboutLook::Relvano},
+                                                     {{26}, AboutLook::Mirelund},
+                                                     {{27}, AboutLook::Relvano}};
+    for (const Key key : productLine())
+        abouts.push_back({key, AboutLook::Relvano});
+    expectColumn("aboutLook", &EditionBehaviour::aboutLook, abouts);
+
+    using core::LearnerSubtitles;
+    expectColumn("learnerSubtitles", &EditionBehaviour::learnerSubtitles,
+                 {{{1}, LearnerSubtitles::MovieNameWithD},
+                  {{2, AnyPack}, LearnerSubtitles::FilmObjectName},
+                  {{10, AnyPack}, LearnerSubtitles::MovieNameWithD},
+                  {{21}, LearnerSubtitles::MovieNameNoEnglish}});
+
+    using core::HelpMovieSource;
+    std::vector<std::pair<Key, HelpMovieSource>> helpMovies = {{{16}, HelpMovieSource::ProgramFolderAvi},
+                                                               {{28}, HelpMovieSource::CallersFile}};
+    for (const Key key : productLine())
+        helpMovies.push_back({key, HelpMovieSource::ProductLineWmv});
+    expectColumn("helpMovie", &EditionBehaviour::helpMovie, helpMovies);
+
+    expectColumn<QString>("contactDetailsExportName", &EditionBehaviour::contactDetailsExportName,
+                          {{{10, 6}, "RelvanoPack1.apc"},
+                           {{10, 7}, "RelvanoPack2.apc"},
+                           {{10, 8}, "RelvanoPack3.apc"},
+                           {{10, 9}, "RelvanoPack4.apc"}});
 }
 
 TEST(EditionBehaviourTable, PageButtonGaps) {

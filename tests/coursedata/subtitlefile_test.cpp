@@ -10,6 +10,7 @@
 #include "coursedata/subtitles/subtitlenumbers.h"
 #include "coursedatafixture.h"
 #include "platform/text/codepages.h"
+#include "support/editionbehaviours.h"
 
 namespace coursedata {
 void PrintTo(const SubtitleLine& l, std::ostream* os) {
@@ -272,7 +273,8 @@ TEST(SubtitleList, EntryZeroAndTheSixteenBitLimit) {
 class SubtitleFileTest : public CoursedataFixture {
 protected:
     coursedata::SubtitleRequest request(SubtitleFlavour flavour, bool author, qint32 edition) const {
-        return {flavour, author, edition, QStringLiteral("C:\\disc\\123.tzh\\MPG\\D0\\D0U01Mv.wmv"),
+        return {flavour, author, testsupport::behaviourOf(edition),
+                QStringLiteral("C:\\disc\\123.tzh\\MPG\\D0\\D0U01Mv.wmv"),
                 QStringLiteral("Other.tit")};
     }
     // Packs the files into the course text archive as the workbench does.

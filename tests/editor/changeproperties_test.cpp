@@ -4,6 +4,7 @@
 
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "editor/objectmoves.h"
+#include "support/editionbehaviours.h"
 #include "testobjects.h"
 
 namespace {
@@ -59,13 +60,13 @@ TEST(ChangePropertiesTest, OptionsOnTheMembers) {
     struct Case {
         const char* what;
         PropertyChange change;
-        int edition;
+        bool solidRedSoundBook;  // an edition that marks "SoundBook3Red" solid
         std::function<void(const PageObjectList&)> check;
     };
     const Case cases[] = {
         {"Left keeps the width",
          {O::Left, 10, {}},
-         0,
+         false,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[1].left, 10);
              EXPECT_EQ(p[1].right, 50);
@@ -73,18 +74,18 @@ TEST(ChangePropertiesTest, OptionsOnTheMembers) {
          }},
         {"Top keeps the height",
          {O::Top, 5, {}},
-         0,
+         false,
          [](const PageObjectList& p) { EXPECT_EQ(p[2].bottom, 25); }},
         {"Width 0",
          {O::Width, 0, {}},
-         0,
+         false,
          [](const PageObjectList& p) {
              for (int i = 1; i <= 4; ++i)
                  EXPECT_EQ(p[i].right, p[i].left) << i;
          }},
         {"Align Right keeps each width",
          {O::AlignRight, 280, {}},
-         0,
+         false,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[1].right, 280);
              EXPECT_EQ(p[1].left, 240);
@@ -93,7 +94,7 @@ TEST(ChangePropertiesTest, OptionsOnTheMembers) {
          }},
         {"Shift Script -500 on Sound HL only",
          {O::ShiftScript, -500, {}},
-         0,
+         false,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[3].picDown, QStringLiteral("1500"));
              EXPECT_EQ(p[3].picMove, QStringLiteral("0"));  // 300 - 500 stops at 0
@@ -101,56 +102,56 @@ TEST(ChangePropertiesTest, OptionsOnTheMembers) {
          }},
         {"Shift Script Goftari never below 0",
          {O::ShiftScriptGoftari, -200, {}},
-         0,
+         false,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[3].startPosition2, 0);
              EXPECT_EQ(p[3].endPosition2, 700);
          }},
         {"Chaneg Degree on Sound HL only",
          {O::RotateDegree, 45, {}},
-         0,
+         false,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[3].pointX, 45);
              EXPECT_EQ(p[1].pointX, 0);
          }},
         {"Multiline on TextBox only",
          {O::Multiline, -1, {}},
-         0,
+         false,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[4].solid, -1);
              EXPECT_EQ(p[1].solid, 0);
          }},
-        {"SoundBook3Red in edition 22",
+        {"SoundBook3Red where the edition marks it solid",
          {O::PicID, 0, QStringLiteral("soundbook3red")},
-         22,
+         true,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[1].picID, QStringLiteral("soundbook3red"));
              EXPECT_EQ(p[1].solid, -1);
          }},
         {"SoundBook3Red elsewhere",
          {O::PicID, 0, QStringLiteral("SoundBook3Red")},
-         5,
+         false,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[1].picID, QStringLiteral("SoundBook3Red"));
              EXPECT_EQ(p[1].solid, 0);
          }},
         {"Set Font from the current object",
          {O::Font, 0, {}},
-         0,
+         false,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[2].font.fontName, QStringLiteral("Tahoma"));
              EXPECT_TRUE(p[2].font.fontBold);
          }},
         {"Delete Controls marks the members",
          {O::DeleteControls, 0, {}},
-         0,
+         false,
          [](const PageObjectList& p) {
              EXPECT_TRUE(p[1].lock && p[4].lock);
              EXPECT_FALSE(p[0].lock);
          }},
         {"the drag of the area moves by the rounded steps",
          {O::MoveMembers, -10, QStringLiteral("2.5")},
-         0,
+         false,
          [](const PageObjectList& p) {
              EXPECT_EQ(p[1].left, 120);
              EXPECT_EQ(p[1].top, 108);
@@ -160,7 +161,9 @@ TEST(ChangePropertiesTest, OptionsOnTheMembers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PageObjectList page = fixturePage();
-        ASSERT_TRUE(editor::changeProperties(page, 0, c.change, font, c.edition));
+        const testsupport::EditionChoice edition =
+            testsupport::editionWith(&core::EditionBehaviour::solidRedSoundBook, c.solidRedSoundBook);
+        ASSERT_TRUE(editor::changeProperties(page, 0, c.change, font, edition.behaviour()));
         c.check(page);
         EXPECT_EQ(page[0], fixturePage()[0]);
         EXPECT_EQ(page[5], fixturePage()[5]);
@@ -172,7 +175,7 @@ TEST(ChangePropertiesTest, WithoutAnAreaNothingChanges) {
     for (const std::optional<int> area :
          {std::optional<int>(), std::optional<int>(9), std::optional<int>(-1)}) {
         PageObjectList page = fixturePage();
-        EXPECT_FALSE(editor::changeProperties(page, area, {O::Left, 0, {}}, PageObject(), 0));
+        EXPECT_FALSE(editor::changeProperties(page, area, {O::Left, 0, {}}, PageObject(), {}));
         EXPECT_EQ(page, fixturePage());
     }
 }

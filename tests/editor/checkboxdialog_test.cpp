@@ -12,6 +12,7 @@
 #include "editor/dialogs/formcheckbox.h"
 #include "skinneddialogtest.h"
 #include "skins/button/button.h"
+#include "support/editionbehaviours.h"
 #include "support/fakecommondialogs.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
 TEST_F(CheckBoxDialogTest, AnswersByEdition) {
     struct Row {
         const char* answer;
-        int edition;
+        bool tips;  // an edition whose check boxes keep a tip
         QString stored;
         QString shownGroup, shownTip;
         std::function<void(editor::FormCheckBox&)> act;
@@ -53,44 +54,44 @@ TEST_F(CheckBoxDialogTest, AnswersByEdition) {
     };
     const auto ok = [](editor::FormCheckBox& d) { clickMyButton(d, 3); };
     const Row rows[] = {
-        {"OK keeps what it showed", 10, "7", "7", "", ok, "7", false, 6, 1},
-        {"edition 22 splits and joins the tip", 22, "7:a tip", "7", "a tip", ok, "7:a tip", false, 6, 1},
-        {"outside edition 22 the tip is not stored", 10, "7", "7", "",
+        {"OK keeps what it showed", false, "7", "7", "", ok, "7", false, 6, 1},
+        {"tips are split and joined", true, "7:a tip", "7", "a tip", ok, "7:a tip", false, 6, 1},
+        {"elsewhere the tip is not stored", false, "7", "7", "",
          [](editor::FormCheckBox& d) {
              d.textTip->setText(QStringLiteral("tip"));
              clickMyButton(d, 3);
          },
          "7", false, 6, 1},
-        {"an empty group name deletes", 22, "7", "7", "",
+        {"an empty group name deletes", true, "7", "7", "",
          [](editor::FormCheckBox& d) {
              d.textGroupName->setText(QStringLiteral(" "));
              clickMyButton(d, 3);
          },
          "", true, 6, 1},
-        {"a typed gap and shape", 10, "7", "7", "",
+        {"a typed gap and shape", false, "7", "7", "",
          [](editor::FormCheckBox& d) {
              d.textIndent->setText(QStringLiteral("12"));
              d.comboCheckboxType->setCurrentIndex(0);
              clickMyButton(d, 3);
          },
          "7", false, 12, 0},
-        {"a gap that is no number keeps the stored one", 10, "7", "7", "",
+        {"a gap that is no number keeps the stored one", false, "7", "7", "",
          [](editor::FormCheckBox& d) {
              d.textIndent->setText(QStringLiteral("wide"));
              clickMyButton(d, 3);
          },
          "7", false, 6, 1},
-        {"Cancel after a new shape keeps the record", 10, "7", "7", "",
+        {"Cancel after a new shape keeps the record", false, "7", "7", "",
          [](editor::FormCheckBox& d) {
              d.comboCheckboxType->setCurrentIndex(0);
              clickMyButton(d, 4);
          },
          "7", false, 6, 1},
-        {"Delete", 10, "7", "7", "", [](editor::FormCheckBox& d) { clickMyButton(d, 5); }, "7", true, 6, 1},
+        {"Delete", false, "7", "7", "", [](editor::FormCheckBox& d) { clickMyButton(d, 5); }, "7", true, 6, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.answer);
-        core::appState().edition.editionId = row.edition;
+        testsupport::editionWith(&core::EditionBehaviour::checkBoxTips, row.tips).run();
         PageObject record = checkBoxRecord(row.stored);
         editor::FormCheckBox dialog(record, &common);
         dialog.setTag(QStringLiteral("OLD"));

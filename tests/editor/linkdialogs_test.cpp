@@ -19,6 +19,7 @@
 #include "editor/dialogs/iconfilelist.h"
 #include "platform/media/waveaudio.h"
 #include "skins/button/button.h"
+#include "support/editionbehaviours.h"
 #include "support/fakemessageboxes.h"
 #include "support/programstatefixture.h"
 #include "support/silentwaveaudio.h"
@@ -195,11 +196,11 @@ TEST_F(LinkDialogsTest, FileListsAndClicks) {
     EXPECT_EQ(missing.textSoundFileName->text(), QStringLiteral("x.jpg"));
 }
 
-// The sound dialog's load and OK: zeros as empty boxes and back, the end in edition 22 only,
-// a time gap beyond 16 bits left, the flags, `Text1`; Cancel and Delete.
+// The sound dialog's load and OK: zeros as empty boxes and back, the end only in an edition
+// that keeps it, a time gap beyond 16 bits left, the flags, `Text1`; Cancel and Delete.
 TEST_F(LinkDialogsTest, SoundDialogRoundTrip) {
     struct Row {
-        int edition;
+        bool endPosition;  // an edition whose sound dialog keeps the end position
         qint32 start;
         qint32 end;
         qint16 gap;
@@ -209,15 +210,15 @@ TEST_F(LinkDialogsTest, SoundDialogRoundTrip) {
         qint16 storedGap;
     };
     const Row rows[] = {
-        {1, 0, 0, 0, [](editor::FormSound&) {}, 0, 0, 0},
-        {1, 1500, 2500, 3,
+        {false, 0, 0, 0, [](editor::FormSound&) {}, 0, 0, 0},
+        {false, 1500, 2500, 3,
          [](editor::FormSound& d) {
              QTest::keyClick(d.textSoundFileName, Qt::Key_F9);
              d.textTimeGap->setText(QStringLiteral("40000"));
              d.textEndPos->setText(QStringLiteral("9000"));
          },
          1300, 2500, 3},
-        {22, 1500, 2500, 3,
+        {true, 1500, 2500, 3,
          [](editor::FormSound& d) {
              d.cmdExchange->click();
              d.textTimeGap->setText(QStringLiteral("12x"));
@@ -225,8 +226,8 @@ TEST_F(LinkDialogsTest, SoundDialogRoundTrip) {
          2500, 0, 12},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.edition);
-        core::appState().edition.editionId = row.edition;
+        SCOPED_TRACE(row.endPosition);
+        testsupport::editionWith(&core::EditionBehaviour::soundLinkEndPosition, row.endPosition).run();
         PageObject o = record(T::Sound, QStringLiteral("  a.wav "));
         o.backColor = row.start;
         o.endPosition = row.end;
@@ -239,7 +240,7 @@ TEST_F(LinkDialogsTest, SoundDialogRoundTrip) {
         dialog.show();
         EXPECT_EQ(dialog.textStartPos->text(), editor::numberBoxText(row.start));
         EXPECT_EQ(dialog.textTimeGap->text(), editor::numberBoxText(row.gap));
-        EXPECT_EQ(dialog.textEndPos->isVisible(), row.edition == 22);
+        EXPECT_EQ(dialog.textEndPos->isVisible(), row.endPosition);
         EXPECT_TRUE(dialog.checkInvisibleErhsad->isChecked());
         EXPECT_FALSE(dialog.cmdAddSilentBetwwen->isEnabled());
         EXPECT_EQ(dialog.icons->chosen(), 12);
@@ -290,11 +291,11 @@ TEST_F(LinkDialogsTest, LinkDialogsStoreTheirTargets) {
     EXPECT_EQ(link.pointX, 120);
     EXPECT_EQ(link.pointY, 6);
 
-    core::appState().edition.editionId = 22;
-    EXPECT_EQ(editor::hyperlinkIconNames(22).at(19), QStringLiteral("Fehrest1"));
-    EXPECT_EQ(editor::hyperlinkIconNames(22).at(34), QStringLiteral("Fehrest16"));
-    EXPECT_EQ(editor::hyperlinkIconNames(1).at(20), QStringLiteral("PrevStep"));
-    EXPECT_TRUE(editor::hyperlinkIconNames(1).at(21).isEmpty());
+    testsupport::editionWith(&core::EditionBehaviour::indexLinkIcons).run();
+    EXPECT_EQ(editor::hyperlinkIconNames(true).at(19), QStringLiteral("Fehrest1"));
+    EXPECT_EQ(editor::hyperlinkIconNames(true).at(34), QStringLiteral("Fehrest16"));
+    EXPECT_EQ(editor::hyperlinkIconNames(false).at(20), QStringLiteral("PrevStep"));
+    EXPECT_TRUE(editor::hyperlinkIconNames(false).at(21).isEmpty());
     PageObject iconLink = record(T::HLI, QStringLiteral("old.jpg"));
     iconLink.picID = QStringLiteral("FEHREST3");
     editor::FormHyperlinkIcon icons(iconLink, &page, messages);

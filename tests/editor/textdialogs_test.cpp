@@ -12,6 +12,7 @@
 #include "editor/dialogs/formtextbox.h"
 #include "skinneddialogtest.h"
 #include "skins/button/button.h"
+#include "support/editionbehaviours.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 #include "support/uncovered.h"
@@ -222,9 +223,9 @@ TEST_F(TextDialogsTest, TheTextBoxRefusesAnOverLongTextAndKeepsSolid) {
     EXPECT_EQ(record.solid, 0);
 }
 
-// Edition 22 shows the answer in tahoma 12.
-TEST_F(TextDialogsTest, EditionTwentyTwoShowsTheAnswerInTahoma) {
-    core::appState().edition.editionId = 22;
+// An edition that says so shows the answer in tahoma 12.
+TEST_F(TextDialogsTest, AnEditionMayShowTheAnswerInTahoma) {
+    testsupport::editionWith(&core::EditionBehaviour::textBoxDialogInTahoma).run();
     PageObject record = textRecord(T::TextBox, QStringLiteral("word"));
     editor::FormTextBox dialog(record, messages, &common);
     dialog.setTag(QStringLiteral("OLD"));

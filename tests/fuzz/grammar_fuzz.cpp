@@ -4,8 +4,8 @@
 // JSGF grammar, which the speech library parses and builds into its search graph, and the XML
 // command grammar text.
 //
-// Input: a flags byte (bit 0: edition 22, whose XML grammar gives each phrase its
-// pronunciation; bit 1: the list is Windows-1256, else UTF-8), then the phrase list.
+// Input: a flags byte (bit 0: the XML grammar gives each phrase its pronunciation, as an
+// edition may ask; bit 1: the list is Windows-1256, else UTF-8), then the phrase list.
 //
 // Properties: one phrase per "/" of the trimmed list with its final "/", numbered from 1 in
 // order, each cleaned of line breaks, brackets, quotes, "-" and "/" and counted by its blanks;
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(graphWords(jsgf) == words);
 
     QString taken = list;
-    const QString xml = speech::makeGrammarFile(taken, (flags & 1) ? 22 : 1);
+    const QString xml = speech::makeGrammarFile(taken, (flags & 1) != 0);
     FUZZ_CHECK(taken == grammar.list());
     FUZZ_CHECK(xml.count(QStringLiteral("<ID NAME=\"Thenumber")) == grammar.phrases().size());
     FUZZ_CHECK(xml.count(QStringLiteral("<RULE ID=\"Thenumber")) == grammar.phrases().size());

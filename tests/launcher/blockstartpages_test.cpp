@@ -145,7 +145,7 @@ protected:
 // Each page shows its table in and outside design mode: pictures (the partner brand's only on
 // the header elements), places, tool tips, visibility and the element count; cmdEnglish hidden
 // on the partner brand's pages also in design mode, on edition 20 outside it; the Flash area
-// over the page below the header only on the partner brand's pages, with its one line.
+// over the page below the header only on the partner brand's pages, empty.
 TEST_F(BlockStartPagesTest, PagesFollowTheirTables) {
     for (const Page& page : kPages) {
         for (bool design : {false, true}) {
@@ -160,11 +160,7 @@ TEST_F(BlockStartPagesTest, PagesFollowTheirTables) {
             EXPECT_EQ(flashArea()->isVisibleTo(form.get()), isPartnerBrand(page));
             if (isPartnerBrand(page)) {
                 EXPECT_EQ(flashArea()->geometry(), QRect(0, 17, 800, 583));
-                const auto* notice = flashArea()->findChild<QLabel*>();
-                ASSERT_NE(notice, nullptr);
-                EXPECT_EQ(notice->text(), QStringLiteral("The book menu of this page needs a Flash player, "
-                                                         "which this system does not have."));
-                EXPECT_TRUE(flashArea()->findChildren<skins::Button*>().isEmpty());
+                EXPECT_TRUE(flashArea()->children().isEmpty()) << "the area is an empty picture box";
             }
             form->unloadForm();
         }

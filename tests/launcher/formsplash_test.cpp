@@ -13,6 +13,7 @@
 #include "launcher/startpage/formselectbook.h"
 #include "launcherfixture.h"
 #include "platform/winlib/resourcelibrary.h"
+#include "support/editionbehaviours.h"
 #include "support/fixturelibrary.h"
 #include "support/waiting.h"
 
@@ -108,9 +109,14 @@ TEST_F(FormSplashTest, TheLookTheClosingTimeAndTheStartPageFollowTheEdition) {
         QSize size;
         bool opensStartPage;
     };
+    // The first edition with the logo is one of its own, not a product-line pack.
+    const auto logo = testsupport::editionWith(&core::EditionBehaviour::splashShowsLogo);
+    ASSERT_EQ(logo.code, core::PackCode::None);
     const Row rows[] = {
-        {1, 0, SplashLook::Persian, 4000, {120, 80}, true},  {10, 3, SplashLook::Persian, 4000, {120, 80}, true},
-        {22, 0, SplashLook::Logo, 8000, {60, 40}, true},     {10, 6, SplashLook::Logo, 8000, {60, 40}, false},
+        {1, 0, SplashLook::Persian, 4000, {120, 80}, true},
+        {10, 3, SplashLook::Persian, 4000, {120, 80}, true},
+        {logo.editionId, 0, SplashLook::Logo, 8000, {60, 40}, true},
+        {10, 6, SplashLook::Logo, 8000, {60, 40}, false},
         {10, 11, SplashLook::Logo, 8000, {60, 40}, false},
     };
     useLibrary(true);
@@ -133,7 +139,7 @@ TEST_F(FormSplashTest, TheLookTheClosingTimeAndTheStartPageFollowTheEdition) {
 
 TEST_F(FormSplashTest, AClickEscOrAClickOnTheLogoClosesItOnce) {
     useLibrary(true);
-    testsupport::setEdition(22);
+    testsupport::editionWith(&core::EditionBehaviour::splashShowsLogo).run();
     const std::function<void(launcher::FormSplash&)> closers[] = {
         [](launcher::FormSplash& s) { QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(2, 2)); },
         [](launcher::FormSplash& s) { QTest::keyClick(&s, Qt::Key_Escape); },
@@ -144,7 +150,7 @@ TEST_F(FormSplashTest, AClickEscOrAClickOnTheLogoClosesItOnce) {
         launcher::FormSplash* splash = openSplash();
         close(*splash);
         EXPECT_EQ(closings, 1);
-        EXPECT_TRUE(startPageAsked);  // edition 22: the logo click opens the start page as well
+        EXPECT_TRUE(startPageAsked);  // outside the product line the logo click opens the start page too
         EXPECT_TRUE(splash->isClosed());
         splash->formClick();
         EXPECT_EQ(closings, 1);
@@ -208,9 +214,11 @@ TEST_F(FormSplashTest, ThePulseGoesOnFromWhereTheLastShowingStopped) {
 
 TEST_F(FormSplashTest, MissingPicturesKeepTheDesignSizeAndAnEmptyShape) {
     useLibrary(false);
-    for (const qint32 edition : {1, 22}) {
-        SCOPED_TRACE(edition);
-        testsupport::setEdition(edition);
+    constexpr auto logo = &core::EditionBehaviour::splashShowsLogo;
+    for (const testsupport::EditionChoice& edition :
+         {testsupport::editionWithout(logo), testsupport::editionWith(logo)}) {
+        SCOPED_TRACE(edition.editionId);
+        edition.run();
         launcher::FormSplash* splash = openSplash();
         EXPECT_EQ(splash->size(), QSize(400, 300));
         EXPECT_TRUE(splash->shape().isEmpty());

@@ -55,13 +55,6 @@ TEST(ContactDetailsRules, KeyFilters) {
     EXPECT_FALSE(learners::filterPhoneKey(QChar(0x06F1)));  // a Persian digit
 }
 
-TEST(ContactDetailsRules, DefaultExportNames) {
-    EXPECT_EQ(learners::defaultExportName(10, 6), "RelvanoPack1.apc");
-    EXPECT_EQ(learners::defaultExportName(10, 9), "RelvanoPack4.apc");
-    EXPECT_EQ(learners::defaultExportName(10, 5), "");
-    EXPECT_EQ(learners::defaultExportName(6, 6), "");
-}
-
 class ContactDetailsTest : public LearnersFixture {
 protected:
     void SetUp() override {

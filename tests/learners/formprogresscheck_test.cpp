@@ -9,19 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "coursedata/pageobjects/pageobjectcodec.h"
 #include "learners/window/learnerwindows.h"
-#include "learnerwindowfixture.h"
+#include "progresswindowfixture.h"
 #include "skins/button/button.h"
 
 using learners::FormProgressCheck;
 
 namespace {
-
-const QString kProgressFile = QStringLiteral(
-    "<?xml version=\"1.0\"?><Book1><Info><UserName>sara</UserName><Name>Sara</Name></Info>"
-    "<Unit01><L1><P>Page one</P><Exercise1>3,1,0</Exercise1><ExerciseTotal1>5</ExerciseTotal1>"
-    "<Audio1>a.mp3,True,2500,4000</Audio1></L1></Unit01></Book1>");
 
 // The values of the large chart's bar series, set by set.
 QList<QList<qreal>> barValues(QChart& chart) {
@@ -37,53 +31,7 @@ QList<QList<qreal>> barValues(QChart& chart) {
     return values;
 }
 
-// The progress window offscreen over a book of units 1 to 4 whose unit 1 has exercises in
-// lesson part L, without the edition's pictures; its boxes and dialogs answered by a script.
-class FormProgressCheckTest : public LearnerWindowFixture {
-protected:
-    void SetUp() override {
-        LearnerWindowFixture::SetUp();
-        auto& s = core::appState();
-        s.edition.bookCode = QStringLiteral("D0");
-        s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
-        s.book.firstUnit = QStringLiteral("01");
-        s.book.unitCount = 4;
-        s.book.unitCode = QStringLiteral("U01");
-        s.book.lessonParts = {{QStringLiteral("Listening"), QStringLiteral("L"), QStringLiteral("Listen")},
-                              {QStringLiteral("Sounds"), QStringLiteral("S"), QStringLiteral("Speak")}};
-        workspace.writeFile("prog/Res/default/Book1.xml", kProgressFile.toUtf8());
-    }
-
-    std::unique_ptr<FormProgressCheck> openWindow(bool productLine) {
-        learners::ProgressReportSetup setup;
-        setup.style.productLine = productLine;
-        setup.book = {"<Book1>", 1, 4, {"L", "S"}};
-        setup.firstUnitText = "01";
-        setup.unitCode = "U01";
-        setup.pressedLessonPart = "L";
-        setup.caption = [](const QString& letter) {
-            return letter == "L" ? QString("Listen") : QString("Speak");
-        };
-        coursedata::PageObject textBox;
-        textBox.type = static_cast<quint8>(coursedata::PageObjectType::TextBox);
-        const QByteArray exercise = coursedata::encodePageObject(textBox);
-        learners::ExerciseScan scan(
-            "D0", {"L", "S"}, [](const QString&, const QString&) { return 1; },
-            [exercise](const QString& name) -> std::optional<QByteArray> {
-                return name == "D0U01L01.can" ? std::optional<QByteArray>(exercise) : std::nullopt;
-            });
-        QDomDocument document;
-        EXPECT_TRUE(document.setContent(kProgressFile));
-        auto window = std::make_unique<FormProgressCheck>(
-            *services, std::make_unique<learners::ProgressReport>(setup, document, std::move(scan)));
-        window->load();
-        window->activate();
-        return window;
-    }
-    QString writeExport(const QString& name, const QByteArray& xml) const {
-        return workspace.writeFile("exports/" + name, complement(xml));
-    }
-};
+class FormProgressCheckTest : public ProgressWindowFixture {};
 
 TEST_F(FormProgressCheckTest, OpensOnThePageWindowsUnitAndSection) {
     auto window = openWindow(true);
@@ -181,7 +129,7 @@ TEST_F(FormProgressCheckTest, AnImportShowsTheExportedProgress) {
     EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{1}, {2}, {2}}));
     EXPECT_EQ(window->infoLabels()[1]->text(), "Bob");
     EXPECT_EQ(core::appState().edition.xmlRootTag, "<Book1>");
-    EXPECT_EQ(workspace.readFile("prog/Res/default/Book1.xml"), kProgressFile.toUtf8());
+    EXPECT_EQ(workspace.readFile("prog/Res/default/Book1.xml"), kProgress.toUtf8());
 }
 
 // The first window hands its words (form 15) to the hub only while voice commands are

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "learnersfixture.h"
+#include "support/editionbehaviours.h"
 
 using learners::LearnerAccounts;
 using learners::LearnerMessage;
@@ -156,13 +157,14 @@ TEST_F(LearnerAccountsTest, AnExistingFolderIsKeptAsItIs) {
 TEST_F(LearnerAccountsTest, TheTemplatesOfANewLearner) {
     using Names = QList<std::pair<QString, QString>>;
     EXPECT_EQ(accounts->progressTemplates(), (Names{{"Book1.xml", "Book1.xml"}}));
-    core::appState().edition.editionId = 10;
-    core::appState().edition.packNumber = 11;
+    const testsupport::EditionChoice everyBook =
+        testsupport::editionWith(&core::EditionBehaviour::progressTemplatesOfEveryBook);
+    everyBook.run();
     EXPECT_EQ(accounts->progressTemplates(), (Names{{"intro.xml", "Intro.xml"},
                                                     {"Book1.xml", "Book1.xml"},
                                                     {"Book2.xml", "Book2.xml"},
                                                     {"Book3.xml", "Book3.xml"}}));
-    settings->setEditionSetting(10, QStringLiteral("Limited"), QStringLiteral("True"));
+    settings->setEditionSetting(everyBook.editionId, QStringLiteral("Limited"), QStringLiteral("True"));
     EXPECT_EQ(accounts->progressTemplates(), (Names{{"Book1.xml", "Book1.xml"}}));
 }
 

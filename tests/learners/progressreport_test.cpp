@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "coursedata/pageobjects/pageobjectcodec.h"
@@ -192,6 +193,38 @@ TEST(ProgressReport, TabClicksFollowTheWindowsRules) {
     EXPECT_FALSE(report->legendVisible());
     ASSERT_EQ(report->chart().bars.size(), 4u);
     EXPECT_EQ(report->chart().bars[1].values[0], 100);
+}
+
+// The large chart's type: a view opens flat, an answer chart turns it to bars in depth, a
+// listening chart keeps the type it finds, the progress view draws an area in depth.
+TEST(ProgressReport, TheChartTypeFollowsTheViewsAndLegends) {
+    using learners::ChartType;
+    Book book;
+    book.exerciseOn(1, "L", 1);
+    auto report = book.report(true, "U01", "L",
+                              "<Book1><Unit01><L1><P>a</P><Exercise1>1,1,1</Exercise1>"
+                              "<ExerciseTotal1>3</ExerciseTotal1></L1></Unit01></Book1>");
+    struct Step {
+        const char* what;
+        std::function<void()> click;
+        ChartType type;
+    };
+    const Step steps[] = {
+        {"unit 1 on its answers", [&] { report->setControls(); }, ChartType::Bars3D},
+        {"its sounds after the answers", [&] { report->cmdTabClick(1); }, ChartType::Bars3D},
+        {"progress", [&] { report->cmdTabMainClick(5); }, ChartType::Area3D},
+        {"all units on their answers", [&] { report->cmdTabMainClick(4); }, ChartType::Bars3D},
+        {"unit 2, which has only sounds", [&] { report->cmdTabMainClick(1); }, ChartType::Bars2D},
+        {"the answers of all units", [&] { report->cmdTabMainClick(4); }, ChartType::Bars3D},
+        {"their sounds", [&] { report->cmdTabClick(1); }, ChartType::Bars3D},
+        {"progress again", [&] { report->cmdTabMainClick(5); }, ChartType::Area3D},
+        {"unit 2 after progress", [&] { report->cmdTabMainClick(1); }, ChartType::Bars2D},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.click();
+        EXPECT_EQ(report->chartType(), step.type);
+    }
 }
 
 // Once every unit was scanned, clicking the main tabs again reads no correct-answer file.

@@ -11,6 +11,7 @@
 #include "movies/viewers/formlocalpage.h"
 #include "movies/viewers/helpviewerrules.h"
 #include "movies/viewers/mediaviewerwindows.h"
+#include "movies/viewers/formflashplayer.h"
 #include "movies/viewers/noticewindows.h"
 #include "platform/media/clipplayer.h"
 #include "platform/media/waveoutvolume.h"
@@ -37,20 +38,24 @@ TEST(HelpMovieNameTest, ChoosesTheMovieByEdition) {
     const QString packMovie = folder.filePath(QStringLiteral("Help106.wmv"));
     const Row rows[] = {
         {"caller's file",
-         {28, QString(), false, QStringLiteral("/p/"), QStringLiteral("/x/Tour.avi")},
+         {28, QString(), core::HelpMovieSource::CallersFile, QStringLiteral("/p/"),
+          QStringLiteral("/x/Tour.avi")},
          false,
          QStringLiteral("/x/Tour.avi")},
         {"program folder",
-         {16, QStringLiteral("3"), false, QStringLiteral("/p/"), QString()},
+         {16, QStringLiteral("3"), core::HelpMovieSource::ProgramFolderAvi, QStringLiteral("/p/"), QString()},
          false,
          QStringLiteral("/p/Help/HelpMovie/Help163.avi")},
-        {"product line, pack movie", {10, QStringLiteral("6"), true, QString(), QString()}, true, packMovie},
+        {"product line, pack movie",
+         {10, QStringLiteral("6"), core::HelpMovieSource::ProductLineWmv, QString(), QString()},
+         true,
+         packMovie},
         {"product line, shared movie",
-         {10, QStringLiteral("6"), true, QString(), QString()},
+         {10, QStringLiteral("6"), core::HelpMovieSource::ProductLineWmv, QString(), QString()},
          false,
          QStringLiteral("MPG|1|Help10.wmv")},
         {"other edition",
-         {5, QString(), false, QString(), QString()},
+         {5, QString(), core::HelpMovieSource::CourseDataAvi, QString(), QString()},
          false,
          QStringLiteral("AVI|0|Help5.avi")},
     };
@@ -147,10 +152,30 @@ TEST_F(MediaViewersTest, PictureHelpScrollsItsPicture) {
     EXPECT_EQ(second.vScroll1().max(), 0);
 }
 
+// Where a film cannot play, the notice says why and names the film.
+TEST(FlashNoticeTest, SaysWhyAndNamesTheFilm) {
+    struct Row {
+        movies::FlashLack lack;
+        const char* firstLine;
+    };
+    const Row rows[] = {
+        {movies::FlashLack::PlayerFiles, "Flash films cannot be played on this system:"},
+        {movies::FlashLack::Engine, "Flash films cannot be played on this system:"},
+        {movies::FlashLack::Film, "The Flash film cannot be found."},
+    };
+    for (const Row& row : rows) {
+        const QString text = movies::FormFlashPlayer::noticeText(QStringLiteral("C:\\disc\\Swf/Intro.swf"), row.lack);
+        EXPECT_EQ(text.section(u'\n', 0, 0), QLatin1String(row.firstLine));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nIntro.swf"))) << qPrintable(text);
+    }
+}
+
 TEST_F(MediaViewersTest, FlashNoticeNamesTheFilmAndClosesOnEsc) {
     movies::FormFlashPlayer window(QStringLiteral("C:\\disc\\123.tzh\\Swf\\Intro.swf"));
-    EXPECT_TRUE(window.shockwaveFlash1().text().contains(QStringLiteral("Flash films cannot be played")));
-    EXPECT_TRUE(window.shockwaveFlash1().text().endsWith(QStringLiteral("Intro.swf")));
+    auto* notice = qobject_cast<QLabel*>(&window.shockwaveFlash1());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(window.lack(), movies::FlashLack::None);
+    EXPECT_EQ(notice->text(), movies::FormFlashPlayer::noticeText(QStringLiteral("Intro.swf"), window.lack()));
     window.show();
     EXPECT_EQ(window.shockwaveFlash1().geometry(), window.rect());
     QTest::keyClick(&window, Qt::Key_Escape);

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include "core/editions/editionbehaviour.h"
 #include "movies/player/movieauthortools.h"
 #include "movies/player/movieplayerlayout.h"
 #include "movies/player/videoview.h"
@@ -258,8 +259,8 @@ TEST_F(MoviePlayerWindowTest, TheAuthorStepsEditsAndSavesTheLines) {
     EXPECT_EQ(authorFile(), saved);
 
     // The file reads back as it was saved.
-    coursedata::SubtitleRequest request{coursedata::SubtitleFlavour::OlderPlayer, true, 10, kMovie,
-                                        QString()};
+    coursedata::SubtitleRequest request{coursedata::SubtitleFlavour::OlderPlayer, true,
+                                        core::currentEditionBehaviour(), kMovie, QString()};
     EXPECT_EQ(coursedata::readSubtitleFile(*paths, request).content.lines, window->subtitles());
 
     // A read-only file is never written; the red label says so.

@@ -14,6 +14,7 @@
 #include "movies/player/videoview.h"
 #include "movies/scriptdic/formmoviescriptdic.h"
 #include "moviewindowfixture.h"
+#include "support/editionbehaviours.h"
 #include "support/fakemediaplayer.h"
 
 namespace wmp = platform::wmp;
@@ -290,9 +291,9 @@ TEST_F(NewerMoviePlayerTest, TheAuthorsButtonsOpenTheMovieGameAndTheScriptDictio
     EXPECT_EQ(c().cmdMovieScriptDic->pos(), QPoint(792, 640));
 }
 
-TEST_F(NewerMoviePlayerTest, Edition22HasOnlyTheEnglishBoxUnderTheFilm) {
+TEST_F(NewerMoviePlayerTest, AnEditionMayHaveOnlyOnePersianBoxUnderTheFilm) {
     writeAuthorFile(subtitleFile());
-    core::appState().edition.editionId = 22;
+    testsupport::editionWith(&core::EditionBehaviour::movieScriptPersianBox).run();
     openAuthor();
     EXPECT_FALSE(author->textFarsi->isVisibleTo(window.get()));
     EXPECT_EQ(author->textEnglish->parentWidget(), window.get());

@@ -14,6 +14,7 @@
 #include "player/actions/wordlineplayer.h"
 #include "player/pagecontext.h"
 #include "support/bookfixture.h"
+#include "support/editionbehaviours.h"
 #include "support/fakemessageboxes.h"
 
 namespace {
@@ -720,12 +721,16 @@ TEST_F(PointerFixture, TheRightButtonOnAScriptLineIsTheLearnersChoice) {
         QStringList pointer;  // what the page window was asked, after the repaint
         QStringList editor;
     };
+    const auto choosing = testsupport::editionWhere([](const core::EditionBehaviour& b) {
+        return b.scriptLineRightPress == core::ScriptLineRightPress::LearnerChoice;
+    });
     // clang-format off
     const Case cases[] = {
         {"edition 1, an authored line", 1, 0, "D0", false, 1, false, {}, {edit(1)}},
         {"edition 1, the learner's own line", 1, 0, "D0", false, 2, false, {scriptLine(0, Offer::Nothing)}, {}},
         {"a product-line pack", 10, 6, "D0", false, 1, false, {scriptLine(0, Offer::LearnerChoice)}, {}},
-        {"edition 22", 22, 0, "D0", false, 1, false, {scriptLine(0, Offer::LearnerChoice)}, {}},
+        {"the first edition offering the learner's choice", choosing.editionId, choosing.pack, "D0", false, 1,
+            false, {scriptLine(0, Offer::LearnerChoice)}, {}},
         {"edition 14", 14, 0, "D0", false, 1, false, {scriptLine(0, Offer::CompareVoice)}, {}},
         {"the all-in-one pack, a book of edition 19", 10, 11, "V1", false, 1, false,
             {scriptLine(0, Offer::Nothing)}, {}},

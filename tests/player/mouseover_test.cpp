@@ -166,11 +166,13 @@ TEST_F(MouseOverTest, EnterAndLeaveByType) {
          [](PageObject& o, MouseOverTest&) { o.text = QStringLiteral("Q1"); },
          {},
          {"hideLabel"}},
-        {"shape tip, edition 22",
+        {"shape tip, an edition with a label font of its own",
          T::ShapeTip,
          Learner,
          [](PageObject& o, MouseOverTest&) {
-             core::appState().edition.editionId = 22;
+             testsupport::editionWhere([](const core::EditionBehaviour& b) {
+                 return b.hoverLabelFont == QStringLiteral("B Zar");
+             }).run();
              o.text = QStringLiteral("tip");
          },
          {"font B Zar 12 1", "caption tip", "move 10 30", "showLabel", "alignLeft"},

@@ -563,8 +563,10 @@ TEST(PageObjectPainter, TextBoxNameLabelInDesign) {
     EXPECT_GT(countNear(surface, QRect(141, 40, 90, 60), White, 60), 3);
 }
 
-// Check boxes: the tick grows with the box; round in edition 22; red on yellow in the product line.
+// Check boxes: the tick grows with the box; round where the edition says; red on yellow in the
+// product line.
 TEST(PageObjectPainter, CheckBoxTable) {
+    const qint32 roundBoxes = testsupport::editionWith(&core::EditionBehaviour::roundCheckBoxes).editionId;
     struct Case {
         const char* name;
         int size;
@@ -581,8 +583,8 @@ TEST(PageObjectPainter, CheckBoxTable) {
         {"not ticked", 24, 0, 0, 1, false, White, Blue, Black, Black},
         {"product line: red on yellow", 24, 1, 0, 10, true, Yellow, Red, Black, Black},
         // Round boxes are ANDed onto the page: white leaves it, the tick darkens it.
-        {"round box in edition 22", 24, 1, 1, 22, false, PageColour, andOf(PageColour, Blue), Black,
-         PageColour},
+        {"round box where the edition has them", 24, 1, 1, roundBoxes, false, PageColour,
+         andOf(PageColour, Blue), Black, PageColour},
         {"round type elsewhere is square", 24, 1, 1, 6, false, White, Blue, Black, Black},
     };
     for (const Case& c : cases) {

@@ -16,36 +16,36 @@ QString lines(std::initializer_list<const char*> texts) {
 TEST(CommandGrammarTest, GrammarFileGoldens) {
     struct Case {
         const char* list;
-        int edition;
+        bool pronunciations;
         QString expected;
     };
     const QString head = QStringLiteral("<GRAMMAR LANGID=\"409;9\"><DEFINE>");
     const Case cases[] = {
-        {"Ok/Close window", 0,
+        {"Ok/Close window", false,
          lines({"<GRAMMAR LANGID=\"409;9\"><DEFINE>", "<ID NAME=\"Thenumber1\" VAL=\"1\"/>",
                 "<ID NAME=\"Thenumber2\" VAL=\"2\"/>", "</DEFINE>",
                 "<RULE ID=\"Thenumber1\" TOPLEVEL=\"ACTIVE\"><P  MAX =\"1\">+Ok</P>  </RULE>",
                 "<RULE ID=\"Thenumber2\" TOPLEVEL=\"ACTIVE\"><P  MAX =\"2\">+Close +window</P>  </RULE>",
                 "</GRAMMAR>"})},
-        {"", 0,
+        {"", false,
          lines({"<GRAMMAR LANGID=\"409;9\"><DEFINE>", "<ID NAME=\"Thenumber1\" VAL=\"1\"/>", "</DEFINE>",
                 "<RULE ID=\"Thenumber1\" TOPLEVEL=\"ACTIVE\"><P  MAX =\"1\">+</P>  </RULE>", "</GRAMMAR>"})},
-        {"a//b", 0,
+        {"a//b", false,
          lines({"<GRAMMAR LANGID=\"409;9\"><DEFINE>", "<ID NAME=\"Thenumber1\" VAL=\"1\"/>",
                 "<ID NAME=\"Thenumber2\" VAL=\"2\"/>", "<ID NAME=\"Thenumber3\" VAL=\"3\"/>", "</DEFINE>",
                 "<RULE ID=\"Thenumber1\" TOPLEVEL=\"ACTIVE\"><P  MAX =\"1\">+a</P>  </RULE>",
                 "<RULE ID=\"Thenumber2\" TOPLEVEL=\"ACTIVE\"><P  MAX =\"1\">+</P>  </RULE>",
                 "<RULE ID=\"Thenumber3\" TOPLEVEL=\"ACTIVE\"><P  MAX =\"1\">+b</P>  </RULE>", "</GRAMMAR>"})},
-        {"re-play", 0,
+        {"re-play", false,
          lines({"<GRAMMAR LANGID=\"409;9\"><DEFINE>", "<ID NAME=\"Thenumber1\" VAL=\"1\"/>", "</DEFINE>",
                 "<RULE ID=\"Thenumber1\" TOPLEVEL=\"ACTIVE\"><P  MAX =\"2\">+re +play</P>  </RULE>",
                 "</GRAMMAR>"})},
-        {"I (really) like it.", 22,
+        {"I (really) like it.", true,
          lines({"<GRAMMAR LANGID=\"409;9\"><DEFINE>", "<ID NAME=\"Thenumber1\" VAL=\"1\"/>", "</DEFINE>",
                 "<RULE ID=\"Thenumber1\" TOPLEVEL=\"ACTIVE\"><P  PRON =\"I really like it.\" MAX =\"4\">+I "
                 "+really +like +it.</P>  </RULE>",
                 "</GRAMMAR>"})},
-        {"Tom & Jerry/\"<b>\"", 0,
+        {"Tom & Jerry/\"<b>\"", false,
          lines({"<GRAMMAR LANGID=\"409;9\"><DEFINE>", "<ID NAME=\"Thenumber1\" VAL=\"1\"/>",
                 "<ID NAME=\"Thenumber2\" VAL=\"2\"/>", "</DEFINE>",
                 "<RULE ID=\"Thenumber1\" TOPLEVEL=\"ACTIVE\"><P  MAX =\"3\">+Tom +&amp; +Jerry</P>  </RULE>",
@@ -54,7 +54,7 @@ TEST(CommandGrammarTest, GrammarFileGoldens) {
     };
     for (const Case& c : cases) {
         QString list = QString::fromUtf8(c.list);
-        EXPECT_EQ(makeGrammarFile(list, c.edition), c.expected) << c.list;
+        EXPECT_EQ(makeGrammarFile(list, c.pronunciations), c.expected) << c.list;
         EXPECT_TRUE(list.endsWith(u'/')) << c.list;
     }
 }
@@ -62,7 +62,7 @@ TEST(CommandGrammarTest, GrammarFileGoldens) {
 TEST(CommandGrammarTest, TrailingSlashIsNotDoubled) {
     QString withSlash = QStringLiteral("  Ok/ ");
     QString without = QStringLiteral("Ok");
-    EXPECT_EQ(makeGrammarFile(withSlash, 0), makeGrammarFile(without, 0));
+    EXPECT_EQ(makeGrammarFile(withSlash, false), makeGrammarFile(without, false));
     EXPECT_EQ(withSlash, QStringLiteral("Ok/"));
     EXPECT_EQ(CommandGrammar(QStringLiteral("Ok/")).phrases().size(), 1);
 }

@@ -48,7 +48,7 @@ struct Harness {
                                                  QStringLiteral("5prealpha"),
                                                  QStringLiteral("/models/en-us")}};
     QString setting;
-    int editionId = 0;
+    core::EditionBehaviour edition{};
     int checks = 0;
     QStringList boxes;
     SpeechEngineCheckOnce check{[this] { ++checks; }};
@@ -68,7 +68,7 @@ struct Harness {
         };
         s.engineCheck = &check;
         s.plainBox = [this](const QString& text) { boxes.append(text); };
-        s.editionId = editionId;
+        s.edition = edition;
         return s;
     }
 };

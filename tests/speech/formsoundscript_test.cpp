@@ -15,6 +15,7 @@
 #include "platform/media/waveaudiodevice.h"
 #include "platform/records/recordwriter.h"
 #include "speech/waveform/waveformview.h"
+#include "support/editionbehaviours.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 #include "support/ffmpegsounds.h"
@@ -181,7 +182,7 @@ TEST_F(FormSoundScriptTest, AnOverLongMeaningIsRefusedNamingItsField) {
 
 // "Show Dic" hands the English text over and the sound box takes the pronunciation played; a
 // dictionary that hands nothing back leaves the box. "Ok" with "Use Dictionary" opens it on the
-// sound's name, except in edition 10.
+// sound's name, except in an edition that skips it.
 TEST_F(FormSoundScriptTest, TheDictionaryGetsTheWordAndHandsTheSoundNameBack) {
     auto form = open(scriptLine(QStringLiteral("U01L03A.wav")));
     dictionary.handBack = QStringLiteral("hello001.wav");
@@ -192,13 +193,15 @@ TEST_F(FormSoundScriptTest, TheDictionaryGetsTheWordAndHandsTheSoundNameBack) {
     form->cmdShowDicClick();
     EXPECT_EQ(form->textSoundFileName->text(), QStringLiteral("hello001.wav"));
 
+    constexpr auto skips = &core::EditionBehaviour::soundScriptOkSkipsDictionary;
     struct Case {
-        qint32 edition;
+        testsupport::EditionChoice edition;
         QStringList calls;
-    } cases[] = {{10, {}}, {2, {QStringLiteral("show U01L03A.wav")}}};
+    } cases[] = {{testsupport::editionWith(skips), {}},
+                 {testsupport::editionWithout(skips), {QStringLiteral("show U01L03A.wav")}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.edition);
-        core::appState().edition.editionId = c.edition;
+        SCOPED_TRACE(c.edition.editionId);
+        c.edition.run();
         dictionary.calls.clear();
         auto withDictionary = open(scriptLine(QStringLiteral("U01L03A.wav")));
         withDictionary->checkUseDic->click();
@@ -308,11 +311,11 @@ TEST_F(FormSoundScriptTest, MissingAndUnsupportedSounds) {
 }
 
 TEST_F(FormSoundScriptTest, EditionsProposeTheSecondSoundOrReplaceQuestionMarks) {
-    core::appState().edition.editionId = 22;
+    testsupport::editionWith(&core::EditionBehaviour::secondLineRecordings).run();
     auto colloquial = open(scriptLine(QStringLiteral("U01L03A.wav")));
     EXPECT_EQ(colloquial->textSoundFileName2->text(), QStringLiteral("U01L03B.wav"));
 
-    core::appState().edition.editionId = 7;
+    testsupport::editionWith(&core::EditionBehaviour::frenchSoundScripts).run();
     auto french = open(scriptLine(QStringLiteral("U01L03A.wav")), SoundScriptWaveChoice::None);
     EXPECT_TRUE(french->waveView().isHidden());
     french->textMeaning->setText(QStringLiteral("a?"));

@@ -14,6 +14,7 @@
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
 #include "speech/pronunciation/formsentencepronounce3.h"
+#include "support/editionbehaviours.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/refusingdisk.h"
@@ -202,24 +203,25 @@ TEST_F(PronunciationWindowTest, ClosingAfterARejectedTryKeepsTheScoredAttempts) 
 TEST_F(PronunciationWindowTest, SentenceShownAndHeard) {
     const struct {
         const char* name;
-        int edition;
+        bool persianSentence;  // an edition whose practice shows the Persian sentence
         const char* sentence;
         const char* hypothesis;
         QString shown;
         int start;
         int length;
     } cases[] = {
-        {"a final slash goes", 0, "How are you/", "are you", QStringLiteral("How are you"), 4, 7},
-        {"the sentence whole", 0, "Fine/thanks", "fine", QStringLiteral("Fine/thanks"), 0, 4},
-        {"not in the sentence", 0, "How are you", "good", QStringLiteral("How are you"), 0, 0},
+        {"a final slash goes", false, "How are you/", "are you", QStringLiteral("How are you"), 4, 7},
+        {"the sentence whole", false, "Fine/thanks", "fine", QStringLiteral("Fine/thanks"), 0, 4},
+        {"not in the sentence", false, "How are you", "good", QStringLiteral("How are you"), 0, 0},
         // The recogniser says words in lower case; they come spelt as the grammar spells them.
-        {"spelt as the sentence", 0, "I really like it.", "i really", QStringLiteral("I really like it."), 0, 8},
-        {"letter case differs", 0, "How are you/", "ARE YOU", QStringLiteral("How are you"), 0, 0},
-        {"the Persian course", 22, "How are you/", "", QStringLiteral("حال شما چطور است"), 0, 0},
+        {"spelt as the sentence", false, "I really like it.", "i really", QStringLiteral("I really like it."), 0, 8},
+        {"letter case differs", false, "How are you/", "ARE YOU", QStringLiteral("How are you"), 0, 0},
+        {"the Persian sentence", true, "How are you/", "", QStringLiteral("حال شما چطور است"), 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        harness.editionId = c.edition;
+        constexpr auto column = &core::EditionBehaviour::persianPracticeSentence;
+        harness.edition = testsupport::editionWith(column, c.persianSentence).behaviour();
         auto window = open(request(QString::fromUtf8(c.sentence)));
         EXPECT_EQ(window->textSentence()->toPlainText(), c.shown);
         harness.fake->events.hypothesis(QString::fromLatin1(c.hypothesis), 500);

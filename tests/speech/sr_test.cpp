@@ -7,6 +7,7 @@
 
 #include "fakerecognizer.h"
 #include "platform/media/wavformat.h"
+#include "support/editionbehaviours.h"
 #include "support/tempworkspace.h"
 
 namespace speech {
@@ -57,24 +58,25 @@ TEST(SrTest, SentenceRule) {
 TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
     struct Case {
         bool justRolePlay;
-        int edition;
+        bool everyOneCounts;  // an edition where every false recognition counts
         const char* lastHypothesis;
         bool withdrawn;  // the recogniser withdrew its guess before rejecting
         const char* rejectedWords;
         Heard expected;
     };
     const Case cases[] = {
-        {true, 0, "i really like it", false, "i really like it", Heard::Recognised},
-        {true, 0, "i really", false, "i really like it", Heard::False},
-        {false, 0, "i really like it", false, "i really like it", Heard::False},
-        {false, 22, "something else", false, "i really like it", Heard::Recognised},
-        {false, 22, "something else", false, "", Heard::False},  // nothing said is never recognised
+        {true, false, "i really like it", false, "i really like it", Heard::Recognised},
+        {true, false, "i really", false, "i really like it", Heard::False},
+        {false, false, "i really like it", false, "i really like it", Heard::False},
+        {false, true, "something else", false, "i really like it", Heard::Recognised},
+        {false, true, "something else", false, "", Heard::False},  // nothing said is never recognised
         // A guess the recogniser withdrew is no hypothesis: the lenient level rejects as the others do.
-        {true, 0, "i really like it", true, "i really like it", Heard::False},
+        {true, false, "i really like it", true, "i really like it", Heard::False},
     };
     for (const Case& c : cases) {
         Harness harness;
-        harness.editionId = c.edition;
+        constexpr auto column = &core::EditionBehaviour::everyFalseRecognitionCounts;
+        harness.edition = testsupport::editionWith(column, c.everyOneCounts).behaviour();
         SR sr(harness.services());
         sr.srSentence = QStringLiteral("I (really) like it");
         ASSERT_TRUE(sr.init());
@@ -87,9 +89,9 @@ TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
         const QString words = QString::fromUtf8(c.rejectedWords);
         harness.fake->events.utteranceEnded(false, words, words.isEmpty() ? 0 : 1, {});
         EXPECT_EQ(recognised.size(), c.expected == Heard::Recognised ? 1 : 0)
-            << c.lastHypothesis << c.edition;
+            << c.lastHypothesis << c.everyOneCounts;
         EXPECT_EQ(falseRecognised.size(), c.expected == Heard::False ? 1 : 0)
-            << c.lastHypothesis << c.edition;
+            << c.lastHypothesis << c.everyOneCounts;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <set>
 
+#include "platform/files/winpath.h"
+
 namespace democourse {
 namespace {
 
@@ -248,6 +250,14 @@ private:
             if (!fieldCount(s, 2, 2))
                 return;
             e.kind = ElementKind::Link;
+            e.text = s.fields[0];
+            e.target = s.fields[1];
+        } else if (k == u"flash") {
+            if (!fieldCount(s, 2, 2))
+                return;
+            if (!platform::isPlainFileName(s.fields[1]) || !s.fields[1].endsWith(QStringLiteral(".swf")))
+                return fail(QStringLiteral("a Flash link names a film of the book's folder, ending in \".swf\""));
+            e.kind = ElementKind::FlashLink;
             e.text = s.fields[0];
             e.target = s.fields[1];
         } else if (k == u"message") {

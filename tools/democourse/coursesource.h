@@ -26,6 +26,7 @@ enum class ElementKind {
     Blank,     // a sentence with a box to type the missing word into
     Choose,    // a question with check boxes, one of them right
     Link,      // a link to another page
+    FlashLink, // a link to a Flash film of the book's folder, which design mode plays
     Message,   // an icon that opens a message picture
     Film,      // a film icon: a short film of spoken lines with English and Persian subtitles
     RolePlay,  // a role-play icon over a dialogue of the page: its speakers, a walk or a test
@@ -41,7 +42,7 @@ struct Element {
     QString english, persian;       // Message: its two texts; Film: its title in `english`
     QStringList answers;            // Blank: the right answers; Choose: the options
     int rightOption = -1;           // Choose
-    QString target;                 // Link: a page code; RolePlay: "play" or "test"
+    QString target;                 // Link: a page code; FlashLink: the film's file name; RolePlay: "play" or "test"
     std::vector<SpokenLine> lines;  // Dialogue, Words, Film
 };
 

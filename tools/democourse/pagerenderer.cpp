@@ -92,7 +92,8 @@ private:
             case ElementKind::Words: words(e); break;
             case ElementKind::Blank: blank(e); break;
             case ElementKind::Choose: choose(e); break;
-            case ElementKind::Link: link(e); break;
+            case ElementKind::Link:
+            case ElementKind::FlashLink: link(e); break;
             case ElementKind::Message: message(e); break;
             case ElementKind::Film: film(e); break;
             case ElementKind::RolePlay: rolePlay(e); break;

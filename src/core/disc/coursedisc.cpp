@@ -99,6 +99,7 @@ bool CourseDisc::searchBookDisc(const QList<platform::Volume>& volumes, Search s
 
 bool CourseDisc::searchPackDiscs(const QList<platform::Volume>& volumes) {
     const EditionSetup& e = appState().edition;
+    // The editions and packs sold as pack discs, a fact of the disc sets rather than a behaviour.
     const bool packEdition = isRelvanoEdition() ||
                              (e.editionId == 11 && (e.packNumber == 6 || e.packNumber == 7)) ||
                              (e.editionId == 20 && (e.packNumber == 8 || e.packNumber == 9));

@@ -6,6 +6,9 @@
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 
+// The disc tables, keyed by book code. The edition and pack tests inside them stay here rather
+// than in the edition behaviour table: which edition and pack ship a book chooses that book's
+// disc set, a fact of the discs, not a behaviour of the running program.
 namespace core {
 namespace {
 
@@ -233,6 +236,7 @@ QString getPackDiscLabel(const QString& bookCode, qint16& discNumber) {
     return QStringLiteral("RelvanoPack%1").arg(book + 1);
 }
 
+// How many discs an edition's course fills: a fact of its disc set.
 int getDiscCount(qint32 editionId) {
     switch (editionId) {
         case 1:

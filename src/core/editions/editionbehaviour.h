@@ -34,6 +34,32 @@ enum class PageWindowStyle { Default, ProductLine };
 // Where the product-line window places its unit-number box, against its dress.
 enum class UnitNumberBoxPlace { Unplaced, BeforeSkin, AfterSkin };
 
+// Which subtitle file a learner's movie reads from the course text archive, where the
+// edition has subtitles of its own (the product-line movie players aside: see
+// `olderMoviePlayerProductLine`).
+enum class LearnerSubtitles {
+    None,
+    MovieNameWithD,      // the movie's own subtitle name with its first letter "D"
+    MovieNameNoEnglish,  // the movie's own subtitle name; the "English" button hidden outside the game
+    FilmObjectName,      // the film object's subtitle name
+};
+
+// Where the help movie of `FormHelpMovie` lies.
+enum class HelpMovieSource {
+    CourseDataAvi,     // "Help" + id + pack text + ".avi" of the course data
+    ProgramFolderAvi,  // "Help\HelpMovie\Help" + id + pack text + ".avi" below the program folder
+    ProductLineWmv,    // "Help" + id + pack text + ".wmv" in the book's movies, else "Help" + id + ".wmv"
+    CallersFile,       // the movie file the caller names
+};
+
+// The look of the about window.
+enum class AboutLook {
+    Plain,      // the background alone
+    FlashArea,  // the partner brand's empty 800 x 600 Flash area, no skin (by its pack, never a row's)
+    Relvano,    // the product line's
+    Mirelund,   // edition 26's team
+};
+
 // The gap between the page buttons and whether the tab template goes to the left edge, where
 // an edition has its own. The books "P…" and "E…" keep theirs in every edition.
 struct PageButtonGap {
@@ -120,6 +146,8 @@ struct EditionBehaviour {
     bool hidesUnusedHScroll = false;       // a page with nothing to scroll across hides its horizontal bar
     bool pageWindowVoiceCommands = false;  // the page window's controls answer voice commands
 
+    bool pagesReadRightToLeft = false;  // the author's "Info" numbers a line's fill-in boxes right to left
+
     // --- Tool bar
     // The dictionary opens at the search box's word, which joins its list.
     bool dictionaryButtonSearchesTypedWord = false;
@@ -132,6 +160,61 @@ struct EditionBehaviour {
     bool numberedStartPageHoverPictures = false;  // its buttons take hover and pressed pictures by number
     bool offersTutorialMovie = false;             // its first activation offers the tutorial movie
     bool startPageLogoAndInternet = false;        // the logo animates and the internet window opens once
+
+    // --- Splash and about windows
+    bool splashShowsLogo = false;  // the splash shows the maker's logo rather than the Persian picture
+    AboutLook aboutLook = AboutLook::Plain;
+    bool aboutRightsNotice = false;  // Ctrl and the right button on the about window show the rights notice
+
+    // --- Course archives (the content archive follows `InvertedArchive` of the start routine)
+    bool pictureArchivesInverted = false;   // the book's picture archives are stored inverted
+    bool wordSoundArchiveInverted = false;  // the word-sound archive ("123.tzh\A") is stored inverted
+
+    // --- The author's object dialogs
+    // In design mode Ctrl+Shift and Alt on a sound link open its script dialog on the line's
+    // second recording and on no wave; only Shift-less clicks open it elsewhere.
+    bool scriptLinkWaveKeys = false;
+    bool soundLinkEndPosition = false;     // the sound dialog shows and stores the end position
+    bool textBoxDialogInTahoma = false;    // the text-box dialog shows the answer in Tahoma 12
+    bool textDialogCharacterSets = false;  // the text dialog's list offers the character sets 0, 2, 128, 255
+    bool indexLinkIcons = false;           // link icons 19 to 34 are "Fehrest1" to "Fehrest16"
+    bool checkBoxTips = false;             // a check box keeps a tip after its number ("7:a tip")
+    bool solidRedSoundBook = false;        // "SoundBook3Red" given to several objects marks them solid
+
+    // --- Sound scripts and speech
+    // The sound-script dialog of the French course: no waveform, a tall right-aligned meaning box
+    // that takes Enter as a new line, and the "R" button.
+    bool frenchSoundScripts = false;
+    // A script line may have a colloquial second recording ("...B.wav"): the dialog proposes its
+    // name and plays the wave's work copy.
+    bool secondLineRecordings = false;
+    bool soundScriptOkSkipsDictionary = false;  // "Ok" with "Use Dictionary" opens no dictionary
+    bool grammarPronunciations = false;  // the XML grammar gives each phrase its own text as pronunciation
+    bool everyFalseRecognitionCounts = false;  // a false recognition in sentence mode counts as recognised
+    bool persianPracticeSentence = false;  // the pronunciation practice shows the line's Persian sentence
+
+    // --- Movies
+    // The older movie player is the product line's: it opens in the large rectangle, "Zoom In"
+    // ends there, and a learner reads the film object's subtitles without the product line's
+    // language button.
+    bool olderMoviePlayerProductLine = false;
+    bool newerMoviePlayerProductLine = false;  // the same for the newer player (and the movie game)
+    bool productLineMovieTitleHidden = false;  // the older player's product-line dress shows no title
+    bool frenchMovieTranslation = false;       // the language button calls the translation "French"
+    LearnerSubtitles learnerSubtitles = LearnerSubtitles::None;
+    bool authorSubtitlesWithD = false;  // the author's own subtitle name has its first letter "D"
+    // The newer player's author tools: one Persian box, right to left in Tahoma below the film,
+    // for the English and Farsi boxes.
+    bool movieScriptPersianBox = false;
+    HelpMovieSource helpMovie = HelpMovieSource::CourseDataAvi;
+    bool helpMovieMainFormVolumeBar = false;  // the help movie's volume bar takes the page window's pictures
+
+    // --- Learners
+    bool registerExitButton = false;  // the learner window's exit button is the register's
+    // A new learner gets the progress templates of every book (Intro and Books 1 to 3), not the
+    // edition's one file, unless the program runs with limited rights.
+    bool progressTemplatesOfEveryBook = false;
+    QString contactDetailsExportName{};  // the contact details' proposed export file; empty: none
 };
 
 // A variant of an edition's behaviour for one value of one of its pack codes.

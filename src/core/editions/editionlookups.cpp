@@ -9,6 +9,7 @@ namespace core {
 QString getPackSuffix(qint32 editionId) {
     const EditionSetup& e = appState().edition;
     auto digits = [](qint32 value) { return QString::number(value); };
+    // Not the start rows' pack code: editions 11 and 20 set PackNumber, yet their keys have no suffix.
     switch (editionId) {
     case 2: return e.packSorbenne == 100 ? QString() : digits(e.packSorbenne);
     case 7: return digits(e.packDresk);
@@ -35,7 +36,7 @@ qint32 getEditionIdByListIndex(qint16 listIndex) {
 
 qint32 getBookEditionId() {
     const EditionSetup& e = appState().edition;
-    if (e.editionId != 10 || e.packNumber != 11)
+    if (!isAllInOnePack(e))
         return 0;
     const QString code = e.bookCode.toUpper();
     if (code.startsWith(QStringLiteral("AA")))
@@ -55,6 +56,14 @@ bool isRelvanoEdition() {
     case 6: case 7: case 8: case 9: case 11: return true;
     default: return false;
     }
+}
+
+bool isPartnerBrandPack() {
+    return appState().edition.packNumber == 5;
+}
+
+bool isAllInOnePack(const EditionSetup& edition) {
+    return edition.editionId == 10 && edition.packNumber == 11;
 }
 
 QString getCurrentBookLetter() {

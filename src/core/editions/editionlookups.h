@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "core/state/appstate.h"
+
 // Small questions about the edition being run, answered from the edition set-up values
 // in the program-wide state. None of them changes anything.
 namespace core {
@@ -17,6 +19,14 @@ qint32 getBookEditionId();
 
 // True for the product-line (Relvano) packs of the multi-pack edition.
 bool isRelvanoEdition();
+
+// True for the partner brand's version, PackNumber 5 (of editions 5, 10 and 19): its own
+// page-window, movie-player and about dresses. A pack code rather than a column of the
+// behaviour table, because PackNumber 5 means the partner brand in any edition it is given to.
+bool isPartnerBrandPack();
+
+// True for the all-in-one product-line pack (edition 10, pack 11).
+bool isAllInOnePack(const EditionSetup& edition);
 
 // The letter that names the current book: the second character of the start unit code.
 QString getCurrentBookLetter();

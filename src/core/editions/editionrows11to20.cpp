@@ -216,6 +216,7 @@ const std::vector<EditionStartRow>& rows11to20() {
     return rows;
 }
 
+
 // Editions 17, 18 and 20 behave as the defaults.
 const std::vector<EditionBehaviourRow>& behaviours11to20() {
     static const std::vector<EditionBehaviourRow> rows = {
@@ -231,9 +232,15 @@ const std::vector<EditionBehaviourRow>& behaviours11to20() {
                        .designMarksEmptyLinks = true,
                        .mciLinesPlayWordSounds = true,
                        .hoverHelpWithoutEffectTimer = true,
-                       .translateHelpPicture = "HelpTranslatePictavon"}},
+                       .translateHelpPicture = "HelpTranslatePictavon",
+                       .wordSoundArchiveInverted = true}},
         {.editionId = 15, .behaviour = {.pageAudioPlaysAcrossPages = true}},
-        {.editionId = 16, .behaviour = {.linkFramesShown = true, .mciHighlightErasesParts = true}},
+        {.editionId = 16,
+         .behaviour = {.linkFramesShown = true,
+                       .mciHighlightErasesParts = true,
+                       .textDialogCharacterSets = true,
+                       .helpMovie = HelpMovieSource::ProgramFolderAvi,
+                       .helpMovieMainFormVolumeBar = true}},
         {.editionId = 19, .behaviour = {.wordLinesOpenDictionary = true, .linkFramesShown = true}},
     };
     return rows;

@@ -189,11 +189,19 @@ namespace {
 
 // Edition 2, every level.
 EditionBehaviour sorbenneBehaviour() {
-    return {.pinkHelpSwitchCaption = true, .pageNumberTemplateLeft = 300};
+    return {.pinkHelpSwitchCaption = true,
+            .pageNumberTemplateLeft = 300,
+            .frenchMovieTranslation = true,
+            .learnerSubtitles = LearnerSubtitles::FilmObjectName};
 }
 // Edition 7, every pack.
 EditionBehaviour dreskBehaviour() {
-    return {.meaningsKeepLineBreaks = true, .translateHelpPicture = "HelpTranslateDresk"};
+    return {.meaningsKeepLineBreaks = true,
+            .translateHelpPicture = "HelpTranslateDresk",
+            .pictureArchivesInverted = true,
+            .wordSoundArchiveInverted = true,
+            .frenchSoundScripts = true,
+            .frenchMovieTranslation = true};
 }
 
 }  // namespace
@@ -202,7 +210,11 @@ EditionBehaviour dreskBehaviour() {
 const std::vector<EditionBehaviourRow>& behaviours1to9() {
     static const std::vector<EditionBehaviourRow> rows = {
         // Its movies sit in edition 10's book folders.
-        {.editionId = 1, .behaviour = {.moviesInDBookFolders = true, .mciHighlightErasesParts = true}},
+        {.editionId = 1,
+         .behaviour = {.moviesInDBookFolders = true,
+                       .mciHighlightErasesParts = true,
+                       .learnerSubtitles = LearnerSubtitles::MovieNameWithD,
+                       .authorSubtitlesWithD = true}},
         {.editionId = 2,
          .behaviour = sorbenneBehaviour(),
          .packs = {{PackCode::Sorbenne, 100,

@@ -26,7 +26,7 @@ inline QString makerWebSite() {
     return webSite(WebSite::Maker);
 }
 
-// The site as the texts write it, without the scheme: "www.velmora.example".
+// The site without its scheme, as the program's messages name it: "www.velmora.example".
 inline QString makerWebSiteName() {
     return makerWebSite().section(u'/', 2, 2);
 }

@@ -124,7 +124,9 @@ namespace {
 EditionBehaviour corvelle3Behaviour() {
     return {.wordsWithoutApostrophes = true,
             .pageButtonGap = PageButtonGap{-2, true, true},
-            .mciHighlightErasesParts = true};
+            .mciHighlightErasesParts = true,
+            .soundScriptOkSkipsDictionary = true,
+            .learnerSubtitles = LearnerSubtitles::MovieNameWithD};
 }
 
 // The product-line ("Relvano") packs.
@@ -153,6 +155,16 @@ EditionBehaviour productLineBehaviour() {
         b.productLineProgressReport = true;
         b.offersTutorialMovie = true;
         b.startPageLogoAndInternet = true;
+        b.splashShowsLogo = true;
+        b.aboutLook = AboutLook::Relvano;
+        b.helpMovie = HelpMovieSource::ProductLineWmv;
+    });
+}
+
+// Product-line pack `number` of 1 to 4 (PackNumber 6 to 9).
+EditionBehaviour productLinePack(int number) {
+    return changed(productLineBehaviour(), [number](EditionBehaviour& b) {
+        b.contactDetailsExportName = QStringLiteral("RelvanoPack%1.apc").arg(number);
     });
 }
 
@@ -167,13 +179,20 @@ const std::vector<EditionBehaviourRow>& multiPackBehaviours() {
         {.editionId = 10,
          .behaviour = corvelle3Behaviour(),
          .packs = {pack(4, changed(corvelle3Behaviour(),
-                                   [](EditionBehaviour& b) { b.partnerLogoShown = true; })),
-                   pack(6, productLineBehaviour()), pack(7, productLineBehaviour()),
-                   pack(8, productLineBehaviour()), pack(9, productLineBehaviour()),
+                                   [](EditionBehaviour& b) {
+                                       b.partnerLogoShown = true;
+                                       b.aboutRightsNotice = true;
+                                   })),
+                   pack(6, productLinePack(1)), pack(7, productLinePack(2)),
+                   pack(8, productLinePack(3)), pack(9, productLinePack(4)),
                    // The all-in-one pack: its books are of editions 11, 19, 20 and 28, none of
-                   // which sends information or reports progress.
+                   // which sends information or reports progress; a learner gets the progress
+                   // files of all its books.
                    pack(11, changed(productLineBehaviour(),
-                                    [](EditionBehaviour& b) { b.hidesSendInfoAndProgress = true; }))}},
+                                    [](EditionBehaviour& b) {
+                                        b.hidesSendInfoAndProgress = true;
+                                        b.progressTemplatesOfEveryBook = true;
+                                    }))}},
     };
     return rows;
 }

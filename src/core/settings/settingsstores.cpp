@@ -152,6 +152,8 @@ bool SettingsStores::getEditionFlag(qint32 editionId, const QString& key) {
     if (installerKeyOpens)
         registry_.registryCloseKey(installerKey);
 
+    // Level 200 of edition 2 may be installed under its own key ("...\200"): where the
+    // installer's key is missing, that one is taken over. A fact of that setup kit, not a behaviour.
     if (editionId == 2 && appState().edition.packSorbenne == 200 && !installerKeyOpens) {
         Handle sharedKey = 0;
         if (registry_.registryOpenKey(platform::Registry::ClassesRoot,

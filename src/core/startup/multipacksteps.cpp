@@ -32,6 +32,7 @@ bool StartRoutine::applyBuildPack() {
         // The product-line windows have one size: the warning above is all a small screen gets.
         e.largeScreen = 1;
     }
+    // The build's pack, before developer mode reads another: a step of the start, not a pack row.
     if (e.packNumber == 4) {
         e.useBigDictionary = false;
         e.largeScreen = 0;

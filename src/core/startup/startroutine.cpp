@@ -5,6 +5,7 @@
 
 #include "core/checks/componentchecks.h"
 #include "core/disc/coursedisc.h"
+#include "core/editions/editionlookups.h"
 #include "core/editions/editionstart.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
@@ -158,6 +159,7 @@ void StartRoutine::useHardDiskCopy(const EditionStartRow& row) {
     HardDiskFolder folder = row.hardDiskFolder;
     if (folder == HardDiskFolder::OfPack)
         folder = packHardDiskFolder();
+    // The row's ByPackNumber value resolved: the choice itself is the row's data.
     if (folder == HardDiskFolder::ByPackNumber)
         folder = state.edition.packNumber == 1 ? HardDiskFolder::HardPath1 : HardDiskFolder::HardPath2;
     if (folder == HardDiskFolder::HardPath1)
@@ -300,7 +302,7 @@ void StartRoutine::showStartPage(const EditionStartRow& row) {
 
 void StartRoutine::showFormSelectBook() {
     const EditionSetup& edition = appState().edition;
-    if (!(edition.editionId == 10 && edition.packNumber == 11)) {
+    if (!isAllInOnePack(edition)) {
         traceMessage(s_.messages, QStringLiteral("module1 ShowFormSelectBook :30001"));
         traceMessage(s_.messages, QStringLiteral("module1 ShowFormSelectBook :30002"));
     }

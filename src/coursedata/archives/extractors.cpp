@@ -1,5 +1,6 @@
 #include "coursedata/archives/extractors.h"
 
+#include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveextraction.h"
@@ -9,15 +10,15 @@
 namespace coursedata {
 namespace {
 
-qint32 editionId() {
-    return core::appState().edition.editionId;
+const core::EditionBehaviour& edition() {
+    return core::currentEditionBehaviour();
 }
 
 ArchiveSource pictureSource(const core::PathManager& paths, const QString& indexName, const QString& dataName,
                             bool fromCourseData) {
     return {platform::resolvePath(paths.pathmanager(indexName, fromCourseData, 0)),
             platform::resolvePath(paths.pathmanager(dataName, fromCourseData, 0)), ShortIndexLayout,
-            editionId() == 7, true};
+            edition().pictureArchivesInverted, true};
 }
 
 ArchiveSource contentSource(const core::PathManager& paths, const QString& indexName,
@@ -34,7 +35,7 @@ QString courseFolder(const char* folder) {
 ArchiveSource wordSoundSource(const QString& indexName, const QString& dataName) {
     const QString folder = courseFolder("A");
     return {platform::resolvePath(folder + indexName), platform::resolvePath(folder + dataName),
-            LongIndexLayout, editionId() == 7 || editionId() == 14, false};
+            LongIndexLayout, edition().wordSoundArchiveInverted, false};
 }
 
 ArchiveSource dictionaryWaveSource(const QString& indexName, const QString& dataName) {
@@ -45,7 +46,7 @@ ArchiveSource dictionaryWaveSource(const QString& indexName, const QString& data
 
 ArchiveSource byPathSource(const QString& indexPath, const QString& dataPath) {
     return {platform::resolvePath(indexPath), platform::resolvePath(dataPath), ShortIndexLayout,
-            editionId() == 7, true};
+            edition().pictureArchivesInverted, true};
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ QString extractIndexedPicture(const core::PathManager& paths, const PictureIndex
     // The index file was found when the window read it: only the data file is looked for.
     const ArchiveSource source{index.bookIndexPath(),
                                platform::resolvePath(paths.pathmanager(dataName, true, 0)), ShortIndexLayout,
-                               editionId() == 7, true};
+                               edition().pictureArchivesInverted, true};
     return extractEntry(source, entryName, outputPath, [&index](const QString& name, qint64 dataLength) {
         return index.findBookEntry(name, dataLength);
     });

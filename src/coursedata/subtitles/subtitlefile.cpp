@@ -52,21 +52,23 @@ std::optional<QByteArray> extractLearnerCopy(const core::PathManager& paths, con
 }  // namespace
 
 SubtitleEntry learnerSubtitleEntry(const SubtitleRequest& request) {
+    using core::LearnerSubtitles;
     SubtitleEntry entry;
-    const qint32 edition = request.editionId;
+    const core::EditionBehaviour& edition = request.edition;
     const bool movieGame = request.flavour == SubtitleFlavour::MovieGame;
-    const bool productLineLike =
-        edition == 24 || edition == 26 ||
-        (request.flavour == SubtitleFlavour::OlderPlayer && (edition == 29 || edition == 30));
-    if (edition == 1 || edition == 10) {
+    const bool productLineMovie = request.flavour == SubtitleFlavour::OlderPlayer
+                                      ? edition.olderMoviePlayerProductLine
+                                      : edition.newerMoviePlayerProductLine;
+    if (edition.learnerSubtitles == LearnerSubtitles::MovieNameWithD) {
         entry.name = withFirstLetterD(getSubtitleFileName(request.moviePath));
-    } else if (edition == 21) {
+    } else if (edition.learnerSubtitles == LearnerSubtitles::MovieNameNoEnglish) {
         entry.name = getSubtitleFileName(request.moviePath);
         entry.hideEnglishButton = !movieGame;
-    } else if (edition == 2 || (!movieGame && productLineLike)) {
+    } else if (edition.learnerSubtitles == LearnerSubtitles::FilmObjectName ||
+               (!movieGame && productLineMovie)) {
         if (request.subtitleFileName.size() > 4)
             entry.name = request.subtitleFileName;
-        entry.hideProductLineButton = productLineLike;
+        entry.hideProductLineButton = productLineMovie;
     }
     return entry;
 }
@@ -74,7 +76,7 @@ SubtitleEntry learnerSubtitleEntry(const SubtitleRequest& request) {
 QStringList authorSubtitlePaths(const core::PathManager& paths, const SubtitleRequest& request) {
     QStringList candidates;
     QString own = getSubtitleFileName(request.moviePath);
-    if (request.editionId == 1)
+    if (request.edition.authorSubtitlesWithD)
         own = withFirstLetterD(own);
     // A name that would lead out of the folder is none.
     for (const QString& name : {own, request.subtitleFileName}) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/editions/editionbehaviour.h"
 #include "coursedata/subtitles/subtitleparser.h"
 
 namespace core {
@@ -17,7 +18,7 @@ namespace coursedata {
 struct SubtitleRequest {
     SubtitleFlavour flavour = SubtitleFlavour::NewerPlayer;
     bool authorMode = false;
-    qint32 editionId = 0;
+    core::EditionBehaviour edition{};  // of the edition being run
     QString moviePath;         // `MovieFileName`
     QString subtitleFileName;  // `SubtitleFileName`: the film object's subtitle name
 };

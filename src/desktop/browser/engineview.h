@@ -1,10 +1,12 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <QtPlugin>
 #include <functional>
 #include <memory>
 
+class QEvent;
 class QPrinter;
 class QWidget;
 
@@ -41,14 +43,48 @@ struct EngineViewHooks {
     std::function<bool(const QUrl& link)> followLink;
 };
 
+// A view that plays a Flash film: the engine shows the page of a `platform::FlashFilmSite`,
+// whose addresses (of the scheme `platform::FlashFilmScheme`) the host answers; the engine
+// reads no other address. The view fills its parent's inside and follows its size when the
+// parent lays it out.
+class FlashView {
+public:
+    virtual ~FlashView() = default;
+
+    // The view as a widget: a child of the parent it was made with, which owns it.
+    virtual QWidget* widget() = 0;
+
+    // Loads the page at the site's address `page`.
+    virtual void loadPage(const QUrl& page) = 0;
+};
+
+// The file or bytes that answer an address of the film's page; neither for an address the
+// page may not read.
+struct FlashViewReply {
+    QByteArray contentType;
+    QByteArray bytes;
+    QString filePath;  // read from this file when not empty, else `bytes`
+    bool found = false;
+};
+
+// What the Flash view asks of its host.
+struct FlashViewHooks {
+    // The answer to every address of the scheme the page asks for.
+    std::function<FlashViewReply(const QUrl& address)> answer;
+    // A key press or mouse button press on the film, before the film sees it: true takes it
+    // from the film.
+    std::function<bool(QEvent& event)> input;
+};
+
 // The module's one export: it makes the views.
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
     virtual EngineView* createView(QWidget* parent, EngineViewHooks hooks) = 0;
+    virtual FlashView* createFlashView(QWidget* parent, FlashViewHooks hooks) = 0;
 };
 
 }  // namespace desktop
 
-#define COURSEPLAYER_ENGINE_MODULE_IID "courseplayer.desktop.EngineModule/1"
+#define COURSEPLAYER_ENGINE_MODULE_IID "courseplayer.desktop.EngineModule/2"
 Q_DECLARE_INTERFACE(desktop::EngineModule, COURSEPLAYER_ENGINE_MODULE_IID)

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include "core/dialogs/commondialogs.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressrecorder.h"
 #include "editor/dialogs/dialogpaint.h"
@@ -15,7 +16,6 @@
 namespace editor {
 namespace {
 
-constexpr int EditionWithTips = 22;
 constexpr int NewBoxSize = 14;
 constexpr qint32 Yellow = 65535;
 // Three controls move clear of the skin's picture buttons, which this dialog shares with the text
@@ -26,8 +26,8 @@ constexpr QRect SamplePlace(110, 49, 81, 21);
 constexpr QRect TipBoxPlace(56, 180, 246, 25);
 constexpr QRect ShowTipPlace(234, 232, 76, 21);
 
-bool editionWithTips() {
-    return core::appState().edition.editionId == EditionWithTips;
+bool withTips() {
+    return core::currentEditionBehaviour().checkBoxTips;
 }
 
 void label(QWidget* parent, const QString& text, int left, int top) {
@@ -123,7 +123,7 @@ void FormCheckBox::formActivate() {
     const coursedata::PageObject& record = currentObject();
     if (!isNew()) {
         const QString text = coursedata::trimmedFieldText(record.text);
-        const qsizetype colon = editionWithTips() ? text.indexOf(u':') : -1;
+        const qsizetype colon = withTips() ? text.indexOf(u':') : -1;
         if (colon >= 0) {
             textGroupName->setText(text.left(colon));
             textTip->setText(text.mid(colon + 1));
@@ -179,7 +179,7 @@ void FormCheckBox::okSteps() {
     coursedata::PageObject& record = currentObject();
     const QString tip = textTip->text().trimmed();
     record.text =
-        editionWithTips() && !tip.isEmpty() ? textGroupName->text().trimmed() + u':' + tip : textGroupName->text();
+        withTips() && !tip.isEmpty() ? textGroupName->text().trimmed() + u':' + tip : textGroupName->text();
     record.picmask = comboTotalQuestion->currentText();
     record.picMove = comboCheckboxSize->currentText();
     const int size = comboCheckboxSize->currentText().toInt();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "editor/dialogs/dialogpage.h"
@@ -14,7 +15,6 @@
 namespace editor {
 namespace {
 
-constexpr int EditionWithIndexIcons = 22;
 constexpr int IconCount = 36;
 constexpr int IconsPerRow = 12;
 constexpr int IconLinkShift = 128;
@@ -25,13 +25,13 @@ const QStringList AllLinkPatterns{QStringLiteral("*.jpg"), QStringLiteral("*.htm
 
 }  // namespace
 
-QStringList hyperlinkIconNames(int editionId) {
+QStringList hyperlinkIconNames(bool indexIcons) {
     QStringList names{"Sound",           "Sound2",        "SoundBook2",    "SoundBook3",    "SoundBook1blue",
                       "SoundBook2Green", "SoundBook3Red", "SBTape",        "SoundQuillon1", "SoundQuillon2",
                       "Answer1",         "Tape1",         "VideoScript1",  "goback1",       "Info1",
                       "Writing",         "gototeacher",   "backtostudent", "Grammar1"};
     for (int i = 19; i <= 34; ++i) {
-        if (editionId == EditionWithIndexIcons)
+        if (indexIcons)
             names << QStringLiteral("Fehrest%1").arg(i - 18);
         else if (i == 19)
             names << QStringLiteral("NextStep");
@@ -127,7 +127,7 @@ FormHyperlinkIcon::FormHyperlinkIcon(coursedata::PageObject& currentObject, Dial
     cmdOK->move(32, 364);
     cmdCancel->move(92, 364);
     cmdDelete->move(144, 364);
-    icons = new IconRow(this, hyperlinkIconNames(core::appState().edition.editionId),
+    icons = new IconRow(this, hyperlinkIconNames(core::currentEditionBehaviour().indexLinkIcons),
                         {{44, 4}, IconsPerRow, false});
     widenFor(*icons);
     checkHTML = checkBox(QStringLiteral("CheckHTML"), QStringLiteral("HTML"), {300, 208});

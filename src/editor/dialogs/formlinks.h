@@ -10,8 +10,8 @@ namespace editor {
 class BookFileList;
 class IconRow;
 
-// The 36 icon names of `FormHyperlinkIcon` in an edition.
-QStringList hyperlinkIconNames(int editionId);
+// The 36 icon names of `FormHyperlinkIcon`; with `indexIcons` 19 to 34 are the index icons.
+QStringList hyperlinkIconNames(bool indexIcons);
 
 // `FormHyperLink`: a HyperLink object's target page (a page code: the file name less its
 // extension) and the scroll values that page opens at.

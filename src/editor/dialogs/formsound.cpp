@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "editor/dialogs/dialogpage.h"
 #include "editor/dialogs/iconfilelist.h"
@@ -17,7 +18,6 @@
 namespace editor {
 namespace {
 
-constexpr int EditionWithEndPosition = 22;
 constexpr int PositionUpdateMs = 100;
 // The key hints below the buttons: one line each, this many pixels apart.
 constexpr int HintPitch = 20;
@@ -27,8 +27,8 @@ const QStringList SoundIcons{"Sound",           "Sound2",        "SoundBook2", "
                              "SoundGorsewyn1",  "SBTape1",       "Soundintro", "Sound6",     "Sound7",
                              "Sound8",          "Sound9"};
 
-bool edition22() {
-    return core::appState().edition.editionId == EditionWithEndPosition;
+bool withEndPosition() {
+    return core::currentEditionBehaviour().soundLinkEndPosition;
 }
 
 }  // namespace
@@ -119,12 +119,12 @@ FormSound::FormSound(coursedata::PageObject& currentObject, DialogPage* page, co
 
 FormSound::~FormSound() = default;
 
-// `Form_Load`: the icons' preselection, the boxes (0 shown empty; the end in edition 22 only),
+// `Form_Load`: the icons' preselection, the boxes (0 shown empty; the end only where the edition keeps it),
 // the flags whatever the Tag, and the file named in `Text1` selected and taken.
 void FormSound::formLoad() {
     const coursedata::PageObject& record = currentObject();
-    textEndPos->setVisible(edition22());
-    cmdEndPos->setVisible(edition22());
+    textEndPos->setVisible(withEndPosition());
+    cmdEndPos->setVisible(withEndPosition());
     if (!isNew()) {
         textSoundFileName->setText(coursedata::trimmedFieldText(record.text));
         textStartPos->setText(numberBoxText(record.backColor));
@@ -200,7 +200,7 @@ void FormSound::cmdOkClick() {
     record.invisible = checkinVisible->isChecked();
     record.invisibleErshad = checkInvisibleErhsad->isChecked();
     record.solid = checkShowGraph->isChecked() ? -1 : 0;
-    if (edition22())
+    if (withEndPosition())
         record.endPosition = wholeNumber(textEndPos->text());
     setPageText1(name);
     closeWithOk();

@@ -18,8 +18,8 @@ QString soundPreviewPath(const QString& fileName);
 // The start box after F8, F9 or F10: 100, 200 or 300 less, never below 0.
 QString startAfterStepBack(const QString& startBox, int key);
 
-// `FormSound` ("Sound Link"): a Sound object's file, icon, start (and in edition 22 end)
-// position, time gap and the flags Invisible, Invisible Ershad and Show Graph. The preview plays
+// `FormSound` ("Sound Link"): a Sound object's file, icon, start (and, where the edition keeps
+// it, end) position, time gap and the flags Invisible, Invisible Ershad and Show Graph. The preview plays
 // the range on a wave-audio device of the dialog's own after the page audio was closed; a small
 // transport and the position label stand in for the old control's buttons.
 class FormSound : public PlainObjectDialog {

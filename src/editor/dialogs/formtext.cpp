@@ -6,13 +6,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "editor/dialogs/dialogpaint.h"
 
 namespace editor {
 namespace {
 
-constexpr int EditionWithCharacterSetList = 16;
 constexpr double EditBoxFontSize = 8.5;
 
 bool designMode() {
@@ -113,7 +113,7 @@ FormText::FormText(coursedata::PageObject& currentObject, core::CommonDialogs* d
     formLoad();
 }
 
-// After the skin: the design-mode height of the box, edition 16's character-set list, the
+// After the skin: the design-mode height of the box, the edition's character-set list, the
 // design-mode controls.
 void FormText::setUpDialog() {
     // The author's taller box reaches over the sample below it: it stands in front, so that
@@ -122,7 +122,7 @@ void FormText::setUpDialog() {
         text1->resize(248, 86);
         text1->raise();
     }
-    if (core::appState().edition.editionId == EditionWithCharacterSetList) {
+    if (core::currentEditionBehaviour().textDialogCharacterSets) {
         combo1->addItems(
             {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("128"), QStringLiteral("255")});
         combo1->setCurrentIndex(0);

@@ -48,8 +48,8 @@ private:
 };
 
 // `FormText`: a Text object's text, colours and font, and the dialog every new Text and TextBox
-// is made in. In design mode "Convert TextBox" turns the object into a TextBox; edition 16's
-// character-set list `Combo1` changes nothing.
+// is made in. In design mode "Convert TextBox" turns the object into a TextBox; the
+// character-set list `Combo1` of an edition that has one changes nothing.
 class FormText : public TextDialog {
     Q_OBJECT
 public:

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 
 namespace editor {
 namespace {
 
-constexpr int EditionWithTahomaAnswers = 22;
 // The sample's free corner: left of OK, level with the skin's button row.
 constexpr QRect TextSamplePlace(5, 165, 54, 26);
 // "Convert To Text" in the "Multiline" row, between the colour buttons and the first box; at
@@ -87,7 +87,7 @@ void FormTextBox::formActivate() {
     checkMultiline->setChecked(record.solid != 0);
     if (!core::appState().modes.designMode)
         text1->setFocus();
-    if (core::appState().edition.editionId == EditionWithTahomaAnswers) {
+    if (core::currentEditionBehaviour().textBoxDialogInTahoma) {
         QFont tahoma(QStringLiteral("tahoma"));
         tahoma.setPointSize(12);
         text1->setFont(tahoma);

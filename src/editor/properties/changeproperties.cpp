@@ -12,8 +12,6 @@ using coursedata::PageObject;
 using T = coursedata::PageObjectType;
 
 constexpr qint16 RecordTrue = -1;
-// Edition 22's books mark the red sound-book picture solid when it is given to many objects.
-constexpr int EditionWithSolidSoundBook = 22;
 
 qint16 recordFlag(qint32 value) {
     return value != 0 ? RecordTrue : 0;
@@ -29,7 +27,8 @@ QString shiftedTimeText(const QString& field, qint32 ms) {
     return QString::number(shiftedTime(coursedata::fieldNumber(field), ms));
 }
 
-void apply(PageObject& o, const PropertyChange& c, const PageObject& current, int editionId) {
+void apply(PageObject& o, const PropertyChange& c, const PageObject& current,
+           const core::EditionBehaviour& edition) {
     using O = PropertyOption;
     const qint32 width = o.right - o.left;
     const qint32 height = o.bottom - o.top;
@@ -55,7 +54,7 @@ void apply(PageObject& o, const PropertyChange& c, const PageObject& current, in
         case O::BackColor: o.backColor = c.val1; break;
         case O::PicID:
             o.picID = c.val2.left(coursedata::PageObjectPictureNameWidth);
-            if (editionId == EditionWithSolidSoundBook &&
+            if (edition.solidRedSoundBook &&
                 c.val2.compare(QStringLiteral("SoundBook3Red"), Qt::CaseInsensitive) == 0)
                 o.solid = RecordTrue;
             break;
@@ -100,7 +99,8 @@ void apply(PageObject& o, const PropertyChange& c, const PageObject& current, in
 }  // namespace
 
 bool changeProperties(coursedata::PageObjectList& objects, std::optional<int> areaIndex,
-                      const PropertyChange& change, const PageObject& currentObject, int editionId) {
+                      const PropertyChange& change, const PageObject& currentObject,
+                      const core::EditionBehaviour& edition) {
     const int count = static_cast<int>(objects.size());
     if (!areaIndex || *areaIndex < 0 || *areaIndex >= count)
         return false;
@@ -108,7 +108,7 @@ bool changeProperties(coursedata::PageObjectList& objects, std::optional<int> ar
     for (int i = 0; i < count; ++i) {
         PageObject& o = objects[static_cast<size_t>(i)];
         if (i != *areaIndex && isSelectAreaMember(area, o))
-            apply(o, change, currentObject, editionId);
+            apply(o, change, currentObject, edition);
     }
     return true;
 }

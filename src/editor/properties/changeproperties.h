@@ -2,6 +2,7 @@
 #include <QString>
 #include <optional>
 
+#include "core/editions/editionbehaviour.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 
 // What the properties editor writes into the members of a select area, as plain functions
@@ -38,10 +39,11 @@ struct PropertyChange {
 // `FormMain.ChangeProperties`: the change applied to every member of the select area at
 // `areaIndex` (none: nothing changes). The font of option 5 comes from `currentObject`.
 // "Delete Controls" only marks the members deleted: the caller compacts the list. A shifted
-// script time never goes below 0. True when `areaIndex` names an object of the list.
+// script time never goes below 0. "SoundBook3Red" marks the members solid where the edition
+// says so. True when `areaIndex` names an object of the list.
 bool changeProperties(coursedata::PageObjectList& objects, std::optional<int> areaIndex,
                       const PropertyChange& change, const coursedata::PageObject& currentObject,
-                      int editionId);
+                      const core::EditionBehaviour& edition);
 
 // `FormMain.GetControlProperties`' sample: the first member of the select area at `areaIndex`
 // in list order; none when the area has no member or the index names no object.

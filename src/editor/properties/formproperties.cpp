@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/dialogs/commondialogs.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
@@ -272,7 +273,7 @@ void FormProperties::changeProperties(PropertyOption option, qint32 val1, const 
     player::PageContext& context = site_.context();
     if (area) {
         const PageObject current = context.currentObject;
-        const int edition = core::appState().edition.editionId;
+        const core::EditionBehaviour& edition = core::currentEditionBehaviour();
         context.document.changeObjects([&](coursedata::PageObjectList& objects) {
             editor::changeProperties(objects, area, {option, val1, val2}, current, edition);
         });

@@ -40,14 +40,8 @@ AboutSkin mirelundSkin() {
 
 }  // namespace
 
-AboutLook aboutLook(qint32 editionId, qint16 packNumber, bool relvanoEdition) {
-    if (packNumber == 5)
-        return AboutLook::FlashArea;
-    if (relvanoEdition || editionId == 25 || editionId == 27 || editionId == 24)
-        return AboutLook::Relvano;
-    if (editionId == 26)
-        return AboutLook::Mirelund;
-    return AboutLook::Plain;
+AboutLook aboutLook(bool partnerBrandPack, const core::EditionBehaviour& edition) {
+    return partnerBrandPack ? AboutLook::FlashArea : edition.aboutLook;
 }
 
 AboutSkin aboutSkin(AboutLook look) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/editions/editionbehaviour.h"
 #include "startpages/startpageskin.h"
 
 // The about window `FormAbout` as data: which look an edition gets, and the team members of the
@@ -11,16 +12,13 @@
 // shows while the pointer is on it.
 namespace launcher {
 
-enum class AboutLook {
-    FlashArea,  // pack 5: the empty 800 x 600 Flash area, no skin
-    Relvano,    // `SetPicturesToControlsRelvano`
-    Mirelund,   // `SetPicturesToControlsMirelund`
-    Plain,      // `SetPicturesToControls`: the background alone
-};
+// FlashArea, Relvano (`SetPicturesToControlsRelvano`), Mirelund (`SetPicturesToControlsMirelund`)
+// or Plain (`SetPicturesToControls`).
+using core::AboutLook;
 
-// The look of `Form_Load`, first match wins: pack 5 of any edition; the product-line packs of
-// edition 10 (`relvanoEdition`) or editions 24, 25 and 27; edition 26; every other edition.
-AboutLook aboutLook(qint32 editionId, qint16 packNumber, bool relvanoEdition);
+// The look of `Form_Load`: the Flash area for the partner brand's pack of any edition, else the
+// edition's own.
+AboutLook aboutLook(bool partnerBrandPack, const core::EditionBehaviour& edition);
 
 struct AboutSkin {
     QString background;  // the window's picture; the window takes its size

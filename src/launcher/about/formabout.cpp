@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/editions/editionlookups.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
@@ -63,9 +64,8 @@ skins::Button& FormAbout::loadElement(int index) {
 }
 
 void FormAbout::formLoad() {
-    const core::EditionSetup& edition = core::appState().edition;
     relvanoEdition_ = core::isRelvanoEdition();
-    look_ = aboutLook(edition.editionId, edition.packNumber, relvanoEdition_);
+    look_ = aboutLook(core::isPartnerBrandPack(), core::currentEditionBehaviour());
     if (look_ == AboutLook::FlashArea) {
         shockwaveFlash1_->setGeometry(QRect(QPoint(0, 0), kAboutDesignSize));
         shockwaveFlash1_->show();
@@ -126,8 +126,7 @@ void FormAbout::mousePressEvent(QMouseEvent* event) {
         unload();
         return;
     }
-    const core::EditionSetup& edition = core::appState().edition;
-    if (button == kRightButton && shift == kCtrl && edition.editionId == 10 && edition.packNumber == 4)
+    if (button == kRightButton && shift == kCtrl && core::currentEditionBehaviour().aboutRightsNotice)
         messages_.showMessageForm({rightsNotice(), 1, false, 0, QString()});
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "launcher/logging.h"
@@ -44,7 +45,7 @@ FormSplash::FormSplash(SplashPulse& pulse, std::function<void(bool)> closed, QWi
 void FormSplash::formLoad() {
     const core::AppState& state = core::appState();
     const platform::ResourceLibrary* library = state.edition.resourceDllHandle.get();
-    look_ = splashLookFor(state.edition.editionId, core::isRelvanoEdition());
+    look_ = core::currentEditionBehaviour().splashShowsLogo ? SplashLook::Logo : SplashLook::Persian;
     if (look_ == SplashLook::Logo) {
         const QImage logo = skins::loadResourcePicture(library, QStringLiteral("RelvanoLogo"));
         if (logo.isNull())
@@ -105,7 +106,7 @@ void FormSplash::keyPressEvent(QKeyEvent* event) {
 }
 
 // A click on the logo closes the splash as a click on the window does: closing only the
-// window would leave edition 22 without a start page.
+// window would leave an edition outside the product line without a start page.
 bool FormSplash::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picMainSkin_ && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -10,7 +10,6 @@ constexpr qint16 PulseStep = 10;
 constexpr qint16 PulseTop = 250;
 constexpr int LogoCloseMs = 8000;
 constexpr int PictureCloseMs = 4000;
-constexpr qint32 LogoEdition = 22;
 
 }  // namespace
 
@@ -25,10 +24,6 @@ SplashPulse nextSplashPulse(SplashPulse pulse) {
 
 double splashOpacity(qint16 alpha) {
     return alpha / 255.0;
-}
-
-SplashLook splashLookFor(qint32 editionId, bool productLinePack) {
-    return productLinePack || editionId == LogoEdition ? SplashLook::Logo : SplashLook::Persian;
 }
 
 int splashCloseMilliseconds(SplashLook look) {

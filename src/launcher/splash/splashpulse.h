@@ -22,9 +22,6 @@ double splashOpacity(qint16 alpha);
 // The two looks of the splash: the product-line logo, cut to its shape, or the "Persian" picture.
 enum class SplashLook { Logo, Persian };
 
-// The product-line packs and edition 22 show the logo; every other edition the picture.
-SplashLook splashLookFor(qint32 editionId, bool productLinePack);
-
 // How long the splash stays open by itself: 8 s for the logo, 4 s for the picture.
 int splashCloseMilliseconds(SplashLook look);
 

@@ -5,11 +5,9 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 #include "core/state/appstate.h"
 #include "coursedata/bookmarks/bookmarklist.h"
@@ -42,14 +40,7 @@ FormSelectBook::FormSelectBook(core::SettingsStores& settings, const LaunchServi
     pictureVelmora_->setObjectName(QStringLiteral("PictureVelmora"));
     shockwaveFlashStartPage_ = new skins::PictureWidget(this);
     shockwaveFlashStartPage_->setObjectName(QStringLiteral("ShockwaveFlashStartPage"));
-    // The partner brand's book menu is a Flash film on its start page; nothing here plays
-    // Flash, so the area says so in one plain line and offers no buttons of its own.
-    auto* flashNotice = new QLabel(
-        QStringLiteral("The book menu of this page needs a Flash player, which this system does not have."),
-        shockwaveFlashStartPage_);
-    flashNotice->setObjectName(QStringLiteral("FlashAreaNotice"));
-    flashNotice->setAlignment(Qt::AlignCenter);
-    (new QVBoxLayout(shockwaveFlashStartPage_))->addWidget(flashNotice);
+    // The partner brand's page area: a plain, empty picture box over the page below the header.
     logoFrame_ = new skins::PictureWidget(this);
     logoFrame_->setObjectName(QStringLiteral("LogoFrame"));
 

@@ -1,5 +1,6 @@
 #include "learners/accounts/learneraccounts.h"
 
+#include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
@@ -131,7 +132,7 @@ LearnerMessage LearnerAccounts::createAccount(const QString& typedName, const QS
 
 QList<std::pair<QString, QString>> LearnerAccounts::progressTemplates() const {
     const core::AppState& s = core::appState();
-    if (s.edition.editionId == 10 && s.edition.packNumber == 11 && !paths_.isLimited())
+    if (core::currentEditionBehaviour().progressTemplatesOfEveryBook && !paths_.isLimited())
         return {{QStringLiteral("intro.xml"), QStringLiteral("Intro.xml")},
                 {QStringLiteral("Book1.xml"), QStringLiteral("Book1.xml")},
                 {QStringLiteral("Book2.xml"), QStringLiteral("Book2.xml")},

@@ -82,12 +82,6 @@ bool filterPhoneKey(QChar character) {
     return (u >= '0' && u <= '9') || u < 32 || u == 127;
 }
 
-QString defaultExportName(qint32 editionId, qint16 packNumber) {
-    if (editionId == 10 && packNumber >= 6 && packNumber <= 9)
-        return QStringLiteral("RelvanoPack%1.apc").arg(packNumber - 5);
-    return {};
-}
-
 ContactDetails::ContactDetails(const coursedata::ProgressFile& file) : file_(file) {
 }
 

@@ -55,8 +55,6 @@ inline const QString LetterFilterMessage = QStringLiteral("Just Letters a-z, num
 // characters such as Backspace) pass; any other character is dropped without a word.
 bool filterPhoneKey(QChar character);
 
-// "RelvanoPack1.apc" to "RelvanoPack4.apc" for packs 6 to 9 of edition 10; none elsewhere.
-QString defaultExportName(qint32 editionId, qint16 packNumber);
 
 // The "Info" element of the current learner's progress file.
 class ContactDetails {

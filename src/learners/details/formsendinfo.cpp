@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/dialogs/commondialogs.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressfile.h"
@@ -162,9 +163,8 @@ void FormSendInfo::cmdExportClick() {
     }
     if (services_.dialogs == nullptr)
         return;
-    const core::EditionSetup& edition = core::appState().edition;
     core::FileDialogRequest request;
-    request.file = defaultExportName(edition.editionId, edition.packNumber);
+    request.file = core::currentEditionBehaviour().contactDetailsExportName;
     request.filter = kExportFilter;
     request.filterIndex = 1;
     request.overwritePrompt = true;

@@ -11,9 +11,11 @@
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressimport.h"
 #include "learners/logging.h"
+#include "learners/progress/largechartview.h"
 #include "learners/progress/progresschartview.h"
 #include "learners/progress/progresswindowskin.h"
 #include "learners/window/learnerwindowservices.h"
+#include "platform/charts3d/chart3dsupport.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
 #include "skins/button/voicebuttons.h"
@@ -80,7 +82,7 @@ FormProgressCheck::FormProgressCheck(LearnerWindowServices& services, std::uniqu
     : LearnerDialog(core::appState().edition.resourceDllHandle.get(), parent),
       services_(services),
       report_(std::move(report)),
-      chart1_(makeChartView(this, QStringLiteral("MSChart1"), QRect(0, 167, 789, 597))),
+      chart1_(new LargeChartView(platform::programChart3DSupport(), this)),
       chart2_(makeChartView(
           this, QStringLiteral("MSChart2"),
           report_->setup().style.productLine ? QRect(793, 305, 218, 297) : QRect(792, 306, 218, 297))),
@@ -89,6 +91,8 @@ FormProgressCheck::FormProgressCheck(LearnerWindowServices& services, std::uniqu
       cmdLoadXMLDateFile_(new QPushButton(QStringLiteral("Load Data File"), this)) {
     setObjectName(report_->setup().style.productLine ? QStringLiteral("FormProgressCheck")
                                                      : QStringLiteral("FormProgressCheck2"));
+    chart1_->setObjectName(QStringLiteral("MSChart1"));
+    chart1_->setGeometry(0, 167, 789, 597);
     chart2_->chart()->setBackgroundBrush(kPanelColour);
     cmdLoadXMLDateFile_->setObjectName(QStringLiteral("CmdLoadXMLDateFile"));
     cmdLoadXMLDateFile_->setGeometry(792, 96, 109, 25);
@@ -101,7 +105,7 @@ FormProgressCheck::FormProgressCheck(LearnerWindowServices& services, std::uniqu
 FormProgressCheck::~FormProgressCheck() = default;
 
 QChart* FormProgressCheck::largeChart() const {
-    return chart1_->chart();
+    return chart1_->flatChart();
 }
 
 QChart* FormProgressCheck::smallChart() const {
@@ -304,7 +308,7 @@ void FormProgressCheck::showReport() {
     if (report_->view() == ProgressViewKind::None)
         return;
     const ProgressChart& chart = report_->chart();
-    presentLargeChart(*chart1_->chart(), chart);
+    chart1_->present(chart, report_->chartType());
     if (!legendVisible)
         return;
     presentSmallChart(*chart2_->chart(), chart);

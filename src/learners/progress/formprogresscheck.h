@@ -20,6 +20,7 @@ class Button;
 namespace learners {
 
 struct LearnerWindowServices;
+class LargeChartView;
 
 // `FormProgressCheck` (the product-line packs) and `FormProgressCheck2` (every other edition):
 // the learner's progress in the current book as charts, one view per main tab (a unit, all
@@ -53,7 +54,9 @@ public:
     const ProgressReport& report() const { return *report_; }
     const std::vector<skins::Button*>& mainTabs() const { return mainTabs_; }
     const std::vector<skins::Button*>& sectionTabs() const { return sectionTabs_; }
+    // The large chart's flat drawing, and the view that draws it flat or in depth.
     QChart* largeChart() const;
+    LargeChartView* largeChartView() const { return chart1_; }
     QChart* smallChart() const;
     QWidget* pictureInfo() const { return pictureInfo_; }
     QWidget* legendBox() const { return picture4_; }
@@ -77,7 +80,7 @@ private:
 
     LearnerWindowServices& services_;
     std::unique_ptr<ProgressReport> report_;
-    QChartView* chart1_;
+    LargeChartView* chart1_;
     QChartView* chart2_;
     QWidget* pictureInfo_;
     QWidget* picture4_;

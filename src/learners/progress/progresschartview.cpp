@@ -12,22 +12,8 @@
 namespace learners {
 namespace {
 
-const QColor kBackdrop(32, 69, 110);
-// The progress view's area: dark enough for a white percentage that runs over it beside its
-// point.
-const QColor kProgressArea(46, 110, 170);
-// Grid lines run behind the white values: a shade of the backdrop, not a light grey.
-const QColor kGridLine(80, 110, 150);
-constexpr int kLabelPointSize = 20;
 // The values stand above their bars: the value axis leaves room over the highest bar.
 constexpr double kLabelHeadroom = 1.25;
-
-QFont dataLabelFont() {
-    QFont font;
-    font.setPointSize(kLabelPointSize);
-    font.setBold(true);
-    return font;
-}
 
 void clearChart(QChart& chart) {
     chart.removeAllSeries();
@@ -38,7 +24,7 @@ void clearChart(QChart& chart) {
 }
 
 void useBackdrop(QChart& chart) {
-    chart.setBackgroundBrush(QBrush(kBackdrop));
+    chart.setBackgroundBrush(QBrush(chartBackdrop()));
     chart.legend()->setLabelColor(Qt::white);
 }
 
@@ -47,14 +33,14 @@ QBarCategoryAxis* categoryAxis(const std::vector<ChartBar>& bars) {
     for (const ChartBar& bar : bars)
         axis->append(bar.label);
     axis->setLabelsColor(Qt::white);
-    axis->setGridLineColor(kGridLine);
+    axis->setGridLineColor(chartGridLine());
     return axis;
 }
 
 QValueAxis* valueAxis() {
     auto* axis = new QValueAxis;
     axis->setLabelsColor(Qt::white);
-    axis->setGridLineColor(kGridLine);
+    axis->setGridLineColor(chartGridLine());
     return axis;
 }
 
@@ -77,8 +63,8 @@ void presentProgress(QChart& chart, const ProgressChart& data) {
     auto* area = new QAreaSeries(upper);
     upper->setParent(area);
     area->setName(QStringLiteral("Progress"));
-    area->setColor(kProgressArea);
-    area->setBorderColor(kProgressArea);
+    area->setColor(progressAreaColour());
+    area->setBorderColor(progressAreaColour());
     labelled->setMarkerSize(1);
     labelled->setColor(Qt::transparent);
     labelled->setBorderColor(Qt::transparent);
@@ -105,25 +91,6 @@ void presentProgress(QChart& chart, const ProgressChart& data) {
 }
 
 }  // namespace
-
-QStringList seriesNames(ChartKind kind) {
-    switch (kind) {
-        case ChartKind::Answers:
-            return {QStringLiteral("Correct Answers"), QStringLiteral("Wrong Answers"),
-                    QStringLiteral("Not Answered")};
-        case ChartKind::Listening: return {QStringLiteral("Listened"), QStringLiteral("Not Listened")};
-        case ChartKind::Progress: break;
-    }
-    return {};
-}
-
-QColor seriesColour(int series) {
-    switch (series) {
-        case 0: return QColor(0, 255, 0);
-        case 1: return QColor(255, 0, 0);
-        default: return QColor(255, 255, 0);
-    }
-}
 
 void presentLargeChart(QChart& chart, const ProgressChart& data) {
     clearChart(chart);
@@ -166,7 +133,7 @@ void presentLargeChart(QChart& chart, const ProgressChart& data) {
 
 void presentSmallChart(QChart& chart, const ProgressChart& data) {
     clearChart(chart);
-    chart.setBackgroundBrush(QBrush(kBackdrop));
+    chart.setBackgroundBrush(QBrush(chartBackdrop()));
     chart.legend()->hide();
     if (data.smallChart.empty())
         return;

@@ -1,22 +1,17 @@
 #pragma once
 #include <QStringList>
 
+#include "learners/progress/chartlook.h"
 #include "learners/progress/progressmodel.h"
 
 QT_BEGIN_NAMESPACE
 class QChart;
 QT_END_NAMESPACE
 
-// Draws the progress charts on Qt Charts (the platform's chart control): bars for the answer
-// and listening charts, an area for the progress chart.
+// Draws the progress charts flat on Qt Charts: bars for the answer and listening charts, an
+// area for the progress chart. The window draws them so where they are flat (a view just
+// opened) and where the machine draws nothing in depth.
 namespace learners {
-
-// The series names of a chart of that kind: "Correct Answers", "Wrong Answers", "Not Answered";
-// "Listened", "Not Listened"; none for the progress chart.
-QStringList seriesNames(ChartKind kind);
-
-// The series colours (`SetColumnColor`): green, red, yellow.
-QColor seriesColour(int series);
 
 // The large chart `MSChart1`: on the backdrop colour, one bar group per row with the values as
 // white bold data labels standing above their bars, the value axis scaled to the values with

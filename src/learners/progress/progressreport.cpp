@@ -79,18 +79,21 @@ void ProgressReport::cmdTabMainClick(int index) {
         view_ = ProgressViewKind::Unit;
         viewUnit_ = lastTwoDigits(setup_.firstUnitText) + index;
         legendVisible_ = true;
+        chartType_ = ChartType::Bars2D;
         setTabButton(scan_.partsOfUnit(viewUnit_));
         selectedSectionTab_ = NoSectionTab;
         cmdTabClick(section);
     } else if (index == unitTabs_) {
         view_ = ProgressViewKind::AllUnits;
         legendVisible_ = true;
+        chartType_ = ChartType::Bars2D;
         setTabButton(scan_.partsOfUnits(setup_.book.firstUnit, setup_.book.unitCount));
         selectedSectionTab_ = 1;
         cmdTabClick(0);
     } else {
         view_ = ProgressViewKind::Progress;
         legendVisible_ = false;
+        chartType_ = ChartType::Area3D;
         sectionTabs_.clear();
         ++sectionTabsGeneration_;
         chart_ = model_.drawProgressBarChart(setup_.book.letters);
@@ -115,6 +118,7 @@ void ProgressReport::cmdTabClick(int index) {
         else
             chart_ = model_.drawUnitSectionChartXPath(viewUnit_, letter);
         legend_ = LegendKind::Answers;
+        chartType_ = ChartType::Bars3D;
     } else {
         chart_ = view_ == ProgressViewKind::AllUnits ? model_.drawChart4UnitsDetailWave()
                                                      : model_.drawUnitSoundChart(viewUnit_);

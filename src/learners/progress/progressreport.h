@@ -43,6 +43,10 @@ struct ProgressReportSetup {
 };
 
 enum class ProgressViewKind { None, Unit, AllUnits, Progress };
+// The large chart's type, by the chart control's codes: a view of a unit or of all units opens
+// flat, an answer chart turns it to bars in depth (a listening chart keeps the type it finds),
+// the progress view draws an area in depth.
+enum class ChartType { Bars3D = 0, Bars2D = 1, Area3D = 4 };
 // Which legend the box shows: the form's own captions before any chart, answers or listening.
 enum class LegendKind { Initial, Answers, Listening };
 
@@ -82,6 +86,7 @@ public:
     ProgressViewKind view() const { return view_; }
     int viewUnit() const { return viewUnit_; }
     const ProgressChart& chart() const { return chart_; }
+    ChartType chartType() const { return chartType_; }
     LegendKind legend() const { return legend_; }
     bool legendVisible() const { return legendVisible_; }
     // First window: the captions of the section tabs of every view shown, each followed by "/".
@@ -119,6 +124,7 @@ private:
     bool imported_ = false;  // the document shown is an import, not the learner's own file
     int viewUnit_ = 0;
     ProgressChart chart_;
+    ChartType chartType_ = ChartType::Bars2D;
     LegendKind legend_ = LegendKind::Initial;
     bool legendVisible_ = true;
     QString sectionPhrases_;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
@@ -55,8 +56,8 @@ FormUser::FormUser(LearnerWindowServices& services, QWidget* parent)
 FormUser::~FormUser() = default;
 
 void FormUser::load() {
-    const qint32 edition = core::appState().edition.editionId;
-    const LearnerWindowSkin skin = comboStyle_ ? formUserComboSkin(edition) : formUserListSkin();
+    const bool registerExit = core::currentEditionBehaviour().registerExitButton;
+    const LearnerWindowSkin skin = comboStyle_ ? formUserComboSkin(registerExit) : formUserListSkin();
     dressBackground(skin.background, comboStyle_ ? QSize(350, 240) : QSize(305, 200));
     dressButtons(skin.buttons, comboStyle_ ? QStringList{"Select", "New account", "x"}
                                            : QStringList{"Ok", "Delete", "x", "Add"});

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "learners/accounts/learneraccounts.h"
 #include "learners/window/learnerwindowservices.h"
@@ -51,7 +52,7 @@ FormUserAdd::FormUserAdd(LearnerWindowServices& services, LearnerAccounts& accou
 }
 
 void FormUserAdd::load() {
-    const LearnerWindowSkin skin = formUserAddSkin(core::appState().edition.editionId);
+    const LearnerWindowSkin skin = formUserAddSkin(core::currentEditionBehaviour().registerExitButton);
     dressBackground(skin.background, QSize(350, 240));
     dressButtons(skin.buttons, {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("x")});
     skins::sizeFormToPicture(*this);

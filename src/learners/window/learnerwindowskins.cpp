@@ -7,7 +7,7 @@ namespace {
 const ButtonSkin kHeaderExit{
     {327, 0}, "MainForm_Header_exit_up", "MainForm_Header_exit_Down", "MainForm_Header_exit_Move", nullptr};
 
-// Edition 23's exit button: no picture under the pointer on FormUser, the pressed one on
+// The register's exit button: no picture under the pointer on FormUser, the pressed one on
 // FormUserAdd.
 ButtonSkin registerExit(bool downOnHover) {
     return {{327, 0},
@@ -19,8 +19,8 @@ ButtonSkin registerExit(bool downOnHover) {
 
 }  // namespace
 
-LearnerWindowSkin formUserComboSkin(qint32 editionId) {
-    ButtonSkin exit = editionId == 23 ? registerExit(false) : kHeaderExit;
+LearnerWindowSkin formUserComboSkin(bool registerExitButton) {
+    ButtonSkin exit = registerExitButton ? registerExit(false) : kHeaderExit;
     exit.toolTip = "Exit";
     return {"MainForm_RegUser_Background",
             {{{149, 116},
@@ -60,7 +60,7 @@ LearnerWindowSkin formUserListSkin() {
               nullptr}}};
 }
 
-LearnerWindowSkin formUserAddSkin(qint32 editionId) {
+LearnerWindowSkin formUserAddSkin(bool registerExitButton) {
     return {"MainForm_CreateUser_Background",
             {{{149, 195},
               "MainForm_RegUser_ok_Up",
@@ -72,7 +72,7 @@ LearnerWindowSkin formUserAddSkin(qint32 editionId) {
               "MainForm_RegUser_cancel_Down",
               "MainForm_RegUser_cancel_Move",
               nullptr},
-             editionId == 23 ? registerExit(true) : kHeaderExit}};
+             registerExitButton ? registerExit(true) : kHeaderExit}};
 }
 
 }  // namespace learners

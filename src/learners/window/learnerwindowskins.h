@@ -11,10 +11,10 @@ struct LearnerWindowSkin {
     std::vector<ButtonSkin> buttons;
 };
 
-// `FormUser` in the combo style, in the list style, and `FormUserAdd`, for the edition:
-// edition 23 has an exit button of its own on the combo-style window and on FormUserAdd.
-LearnerWindowSkin formUserComboSkin(qint32 editionId);
+// `FormUser` in the combo style, in the list style, and `FormUserAdd`; with `registerExit` the
+// combo-style window and FormUserAdd take the register's own exit button.
+LearnerWindowSkin formUserComboSkin(bool registerExit);
 LearnerWindowSkin formUserListSkin();
-LearnerWindowSkin formUserAddSkin(qint32 editionId);
+LearnerWindowSkin formUserAddSkin(bool registerExit);
 
 }  // namespace learners

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
@@ -102,7 +103,7 @@ bool FormMovieGame::load() {
     coursedata::SubtitleRequest request;
     request.flavour = coursedata::SubtitleFlavour::MovieGame;
     request.authorMode = s.modes.designMode;
-    request.editionId = s.edition.editionId;
+    request.edition = core::currentEditionBehaviour();
     request.moviePath = moviePath_;
     file_ = coursedata::readSubtitleFile(services_.paths, request);
     core::showPlainMessages(services_.messages, file_.messages);

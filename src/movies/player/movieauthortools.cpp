@@ -9,6 +9,7 @@
 #include <QTextOption>
 
 #include "contracts/roleplaystarter.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressrecorder.h"
@@ -95,8 +96,8 @@ MovieAuthorTools::MovieAuthorTools(MoviePlayerWindow& window, MoviePlayerService
     connect(textStart, &QLineEdit::textChanged, this, autoSave);
     if (flavourRules(window.flavour()).updateAndReadOnlySwitches) {
         addNewerTools();
-        if (core::appState().edition.editionId == 22)
-            layOutEdition22();
+        if (core::currentEditionBehaviour().movieScriptPersianBox)
+            layOutPersianBox();
     }
 }
 
@@ -124,8 +125,8 @@ void MovieAuthorTools::addNewerTools() {
     connect(dictionary, &QPushButton::clicked, this, &MovieAuthorTools::scriptDictionaryClick);
 }
 
-// Edition 22 has no Persian box; the English one is right-to-left Tahoma under the film.
-void MovieAuthorTools::layOutEdition22() {
+// One Persian box only: the English one, right-to-left Tahoma under the film.
+void MovieAuthorTools::layOutPersianBox() {
     textFarsi->hide();
     textEnglish->setParent(&window_);
     textEnglish->move(200, 450);

@@ -77,7 +77,7 @@ private:
     QPushButton* addButton(const QString& caption, int x, int y);
     SubtitleBoxes boxes() const;
     void addNewerTools();
-    void layOutEdition22();
+    void layOutPersianBox();
     // The read-only switch shows the file's state without touching it.
     void showReadOnly(bool readOnly);
 

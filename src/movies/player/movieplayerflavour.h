@@ -2,6 +2,7 @@
 #include <QRect>
 #include <QtGlobal>
 
+#include "core/editions/editionbehaviour.h"
 #include "coursedata/subtitles/subtitleparser.h"
 
 namespace movies {
@@ -18,7 +19,7 @@ struct MoviePlayerFlavourRules {
     const char* windowName;
     coursedata::SubtitleFlavour subtitles;  // the reader's rules for title, pairs and speakers
     QRect authorPlayer;                     // the product line's player in design mode
-    bool titleHiddenInEdition26;            // the product line's `LabeMovieTitle`
+    bool titleFollowsEdition;  // the product line's `LabeMovieTitle` hides where the edition says
     bool authorSpaceKey;                    // space pauses or plays in design mode
     bool authorRolePlayButton;              // `CmdRolePlay`: a role play over the speakers
     // `CheckMovieUpdate`, `CheckReadonly`, `Command2`, "Movie Script Dictionary", F8, and the
@@ -29,10 +30,11 @@ struct MoviePlayerFlavourRules {
 MoviePlayerFlavourRules flavourRules(MoviePlayerFlavour flavour);
 
 // The product-line player is put into the large rectangle when the window loads
-// (`CheckProgramandChangeMovieSize`): the older player in editions 24, 26, 29 and 30.
-bool largeMovieRectangleAtLoad(MoviePlayerFlavour flavour, qint32 editionId);
-// "Zoom In" of the product line ends at the large rectangle again: the older player in editions
-// 24, 26, 29 and 30, the newer in 24 and 26 only.
-bool zoomInEndsLarge(MoviePlayerFlavour flavour, qint32 editionId);
+// (`CheckProgramandChangeMovieSize`): the older player, where the edition makes it the
+// product line's.
+bool largeMovieRectangleAtLoad(MoviePlayerFlavour flavour, const core::EditionBehaviour& edition);
+// "Zoom In" of the product line ends at the large rectangle again, in a player the edition
+// makes the product line's.
+bool zoomInEndsLarge(MoviePlayerFlavour flavour, const core::EditionBehaviour& edition);
 
 }  // namespace movies

@@ -1,5 +1,6 @@
 #include "movies/player/movieplayerlayout.h"
 
+#include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "movies/player/movieplayerwindow.h"
 #include "movies/player/videoview.h"
@@ -95,7 +96,8 @@ void MoviePlayerLayout::applySkin(bool authorMode) {
         dressButton(c_.cmdEnglishRelvano, skin_.englishToggle, QStringLiteral("English"));
         dressButton(c_.hideSubtitleRelvano, skin_.panelClose, QStringLiteral("x"));
         c_.cmdEnglishRelvano->setButtonStyle(skins::Button::ToggleStyle);
-        if (!flavourRules(flavour_).titleHiddenInEdition26 || core::appState().edition.editionId != 26) {
+        if (!flavourRules(flavour_).titleFollowsEdition ||
+            !core::currentEditionBehaviour().productLineMovieTitleHidden) {
             c_.labeMovieTitle->setGeometry(skin_.titleLabel);
             c_.labeMovieTitle->show();
         }
@@ -105,7 +107,7 @@ void MoviePlayerLayout::applySkin(bool authorMode) {
         c_.labelTimer->show();
         if (authorMode)
             c_.mediaPlayer1->move(0, 0);
-        placeProductLinePlayer(largeMovieRectangleAtLoad(flavour_, core::appState().edition.editionId));
+        placeProductLinePlayer(largeMovieRectangleAtLoad(flavour_, core::currentEditionBehaviour()));
         if (authorMode)
             c_.mediaPlayer1->move(0, 0);
     } else {

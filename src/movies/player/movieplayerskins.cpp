@@ -14,8 +14,8 @@ MovieButtonSkin button(QPoint place, const char* up, const char* down, const cha
 
 }  // namespace
 
-MovieSkinKind movieSkinKind(qint16 packNumber, qint16 skinStyle) {
-    if (packNumber == 5)
+MovieSkinKind movieSkinKind(bool partnerBrandPack, qint16 skinStyle) {
+    if (partnerBrandPack)
         return MovieSkinKind::Partner;
     return skinStyle == 1 ? MovieSkinKind::ProductLine : MovieSkinKind::Default;
 }

@@ -10,12 +10,13 @@ namespace movies {
 // The movie player's three looks.
 enum class MovieSkinKind {
     Default,      // `SetPicturesToControls`
-    Partner,      // `setPicturesToControlsQZ`: the partner-brand pack 5
+    Partner,      // `setPicturesToControlsQZ`: the partner brand's version (pack 5)
     ProductLine,  // `SetPicturesToControlsRelvano`: the product-line window style
 };
 
-// The pack 5 gets the partner skin, else the product-line style its own, else the default.
-MovieSkinKind movieSkinKind(qint16 packNumber, qint16 skinStyle);
+// The partner brand's version gets the partner skin, else the product-line style its own, else the
+// default.
+MovieSkinKind movieSkinKind(bool partnerBrandPack, qint16 skinStyle);
 
 // A picture button of the skin: its place and its up, down and hover pictures (names in the
 // edition resource library) and tool tip.

@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "contracts/voicecommandhub.h"
+#include "core/editions/editionbehaviour.h"
+#include "core/editions/editionlookups.h"
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
@@ -57,7 +59,7 @@ MoviePlayerWindow::MoviePlayerWindow(MoviePlayerServices& services, MovieRequest
       flavour_(flavour),
       authorMode_(core::appState().modes.designMode),
       skin_(moviePlayerSkin(
-          movieSkinKind(core::appState().edition.packNumber, core::appState().edition.skinStyle),
+          movieSkinKind(core::isPartnerBrandPack(), core::appState().edition.skinStyle),
           [](int number) { return core::loadResString(number); })),
       player_(services.makePlayer()),
       layout_(std::make_unique<MoviePlayerLayout>(*this, c_, skin_, flavour)) {
@@ -240,11 +242,10 @@ bool MoviePlayerWindow::load() {
 }
 
 void MoviePlayerWindow::readSubtitles() {
-    const core::AppState& s = core::appState();
     coursedata::SubtitleRequest request;
     request.flavour = flavourRules(flavour_).subtitles;
     request.authorMode = authorMode_;
-    request.editionId = s.edition.editionId;
+    request.edition = core::currentEditionBehaviour();
     request.moviePath = request_.moviePath;
     request.subtitleFileName = request_.subtitleFileName;
     file_ = coursedata::readSubtitleFile(services_.paths, request);
@@ -606,7 +607,7 @@ void MoviePlayerWindow::myButtonsClick(int index) {
                 c_.myButtons[1]->setToolTip(wasZoomed ? QStringLiteral("Zoom In")
                                                       : QStringLiteral("Zoom Out"));
                 layout_->placeProductLinePlayer(
-                    !wasZoomed || zoomInEndsLarge(flavour_, core::appState().edition.editionId));
+                    !wasZoomed || zoomInEndsLarge(flavour_, core::currentEditionBehaviour()));
                 playerMark_ = wasZoomed ? QString() : QStringLiteral("zoom");
             } else if (subtitlesOn()) {
                 layout_->enterZoomedLayout();
@@ -654,15 +655,14 @@ void MoviePlayerWindow::hideSubtitleRelvanoClick() {
 
 void MoviePlayerWindow::cmdEnglishClick() {
     const QString caption = c_.cmdEnglish->caption();
-    const qint32 edition = core::appState().edition.editionId;
+    const bool french = core::currentEditionBehaviour().frenchMovieTranslation;
     if (caption.compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0 ||
         caption.compare(QStringLiteral("French"), Qt::CaseInsensitive) == 0) {
         if (skin_.kind != MovieSkinKind::ProductLine)
             c_.cmdEnglish->setCaption(QStringLiteral("Farsi"));
         setCheckEnglish(0);
     } else {
-        c_.cmdEnglish->setCaption(edition == 7 || edition == 2 ? QStringLiteral("French")
-                                                               : QStringLiteral("English"));
+        c_.cmdEnglish->setCaption(french ? QStringLiteral("French") : QStringLiteral("English"));
         setCheckEnglish(1);
     }
     c_.cmdEnglish->refresh();
@@ -684,7 +684,7 @@ void MoviePlayerWindow::setCheckEnglish(int value) {
 // `CheckEnglish_Click`: the caption labels' fonts for the language, and the product line's
 // conversion font, which once chosen stays for the window's life.
 void MoviePlayerWindow::checkEnglishChanged() {
-    const qint32 edition = core::appState().edition.editionId;
+    const bool french = core::currentEditionBehaviour().frenchMovieTranslation;
     QFont arial = captionFont("Arial");
     QFont persian = captionFont("Deh_Iran");
     if (skin_.kind == MovieSkinKind::ProductLine) {
@@ -697,7 +697,7 @@ void MoviePlayerWindow::checkEnglishChanged() {
             c_.textBoxTranslateRelvano->setFont(arial);
         }
     } else if (checkEnglish_ == 1) {
-        if (edition == 7 || edition == 2)
+        if (french)
             c_.cmdEnglish->setCaption(QStringLiteral("French"));
         c_.textBoxTranslate->setFont(persian);
     } else {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "contracts/voicecommandhub.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
@@ -100,7 +101,7 @@ bool FormHelpMovie::load() {
 
 void FormHelpMovie::dressBar() {
     const platform::ResourceLibrary* library = core::appState().edition.resourceDllHandle.get();
-    const bool edition16 = core::appState().edition.editionId == 16;
+    const bool mainForm = core::currentEditionBehaviour().helpMovieMainFormVolumeBar;
     auto* bar = static_cast<skins::PictureWidget*>(picture1_);
     const QImage back = skins::loadResourcePicture(library, QStringLiteral("HelpMovie_Back"));
     bar->setPicture(back);
@@ -112,7 +113,7 @@ void FormHelpMovie::dressBar() {
                                                    QStringLiteral("HelpMovie_HscrollThumb")});
     hScrollMovie_->resize(PlayerSize.width(), hScrollMovie_->picture().height());
     const QString volumeSkin =
-        edition16 ? QStringLiteral("MainForm_Aduio_Hscroll_") : QStringLiteral("HelpMovie_Aduio_Hscroll_");
+        mainForm ? QStringLiteral("MainForm_Aduio_Hscroll_") : QStringLiteral("HelpMovie_Aduio_Hscroll_");
     MoviePlayerLayout::dressSlider(volume_, {QPoint(436, 26), volumeSkin + QStringLiteral("background"),
                                              volumeSkin + QStringLiteral("tumb")});
     volume_->resize(volume_->picture().size());

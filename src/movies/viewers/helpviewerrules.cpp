@@ -18,17 +18,18 @@ int helpPictureWheelStep(int distance) {
 QString helpMovieFile(const HelpMovieEdition& edition, const CourseDataFile& courseData) {
     const QString id = QString::number(edition.editionId);
     const QString stem = QStringLiteral("Help") + id;
-    if (edition.editionId == 28)
-        return edition.callerFile;
-    if (edition.editionId == 16) {
-        return platform::resolvePath(edition.programFolder + QStringLiteral("Help\\HelpMovie\\") + stem +
-                                     edition.packText + QStringLiteral(".avi"));
-    }
-    if (edition.productLine) {
-        const QString packMovie = courseData(stem + edition.packText + QStringLiteral(".wmv"), 0);
-        if (!packMovie.isEmpty() && QFileInfo::exists(packMovie))
-            return packMovie;
-        return courseData(stem + QStringLiteral(".wmv"), 1);
+    switch (edition.source) {
+        case core::HelpMovieSource::CallersFile: return edition.callerFile;
+        case core::HelpMovieSource::ProgramFolderAvi:
+            return platform::resolvePath(edition.programFolder + QStringLiteral("Help\\HelpMovie\\") + stem +
+                                         edition.packText + QStringLiteral(".avi"));
+        case core::HelpMovieSource::ProductLineWmv: {
+            const QString packMovie = courseData(stem + edition.packText + QStringLiteral(".wmv"), 0);
+            if (!packMovie.isEmpty() && QFileInfo::exists(packMovie))
+                return packMovie;
+            return courseData(stem + QStringLiteral(".wmv"), 1);
+        }
+        case core::HelpMovieSource::CourseDataAvi: break;
     }
     return courseData(stem + edition.packText + QStringLiteral(".avi"), 0);
 }

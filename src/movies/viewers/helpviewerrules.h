@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/editions/editionbehaviour.h"
+
 // The decisions of the help viewers, apart from their windows.
 namespace movies {
 
@@ -15,10 +17,10 @@ int helpPictureWheelStep(int distance);
 // What chooses the help movie of `FormHelpMovie`.
 struct HelpMovieEdition {
     qint32 editionId = 0;
-    QString packText;          // `Module1.GetPackSuffix` of the edition
-    bool productLine = false;  // `Module1.IsRelvanoEdition`
+    QString packText;  // `Module1.GetPackSuffix` of the edition
+    core::HelpMovieSource source = core::HelpMovieSource::CourseDataAvi;
     QString programFolder;     // folder text ending in a separator
-    QString callerFile;        // `MovieFileName`, which the caller sets in edition 28
+    QString callerFile;        // `MovieFileName`, which the caller sets
 };
 
 // Where a file name of the course data lies on this machine: `Module1.Pathmanager` with the
@@ -26,11 +28,11 @@ struct HelpMovieEdition {
 // resolved; empty where the name gives no path.
 using CourseDataFile = std::function<QString(const QString& name, qint16 mode)>;
 
-// The help movie's file on this machine: edition 28 the caller's file; edition 16 the
-// program folder's "Help\HelpMovie\Help" + id + pack text + ".avi"; the product line
+// The help movie's file on this machine, by the edition's source: the caller's file; the
+// program folder's "Help\HelpMovie\Help" + id + pack text + ".avi"; for the product line
 // "Help" + id + pack text + ".wmv" in the book's "MPG\" folder, and when that file does not
-// exist "Help" + id + ".wmv" in "MPG\" itself; any other edition "Help" + id + pack text +
-// ".avi" of the course data ("AVI\"). Empty when no name can be made.
+// exist "Help" + id + ".wmv" in "MPG\" itself; otherwise "Help" + id + pack text + ".avi" of
+// the course data ("AVI\"). Empty when no name can be made.
 QString helpMovieFile(const HelpMovieEdition& edition, const CourseDataFile& courseData);
 
 // The help movie's time label: a blank, the whole minutes, ":" and the remaining whole seconds

@@ -21,7 +21,7 @@ class WaveOutVolume;
 
 namespace movies {
 
-// What the help viewers, the Flash notice, the web-link opener and the flip album use of the
+// What the help viewers, the Flash viewer, the web-link opener and the flip album use of the
 // program. `makePlayer` gives the help movie its media-player control and `openUrl` hands an
 // address to the desktop (tests give fakes; empty: the desktop's own opener); `shown` gets
 // each viewer as soon as it is shown modally.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "core/editions/editionbehaviour.h"
 #include "core/editions/editionlookups.h"
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
@@ -34,7 +35,8 @@ void MediaViewerWindows::showFormHelp(const QString& helpPictureName) {
 void MediaViewerWindows::showFormHelpMovie() {
     const core::AppState& s = core::appState();
     const HelpMovieEdition edition{s.edition.editionId, core::getPackSuffix(s.edition.editionId),
-                                   core::isRelvanoEdition(), s.paths.programFolder, movieFileName_};
+                                   core::currentEditionBehaviour().helpMovie, s.paths.programFolder,
+                                   movieFileName_};
     const QString movie = helpMovieFile(edition, [this](const QString& name, qint16 mode) {
         const QString path = services_.paths.pathmanager(name, true, mode);
         return path.isEmpty() ? QString() : platform::resolvePath(path);

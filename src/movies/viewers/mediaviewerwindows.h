@@ -27,7 +27,7 @@ public:
     void setUrlOpener(platform::WebLinkOpener::OpenUrl open) {
         opener_ = platform::WebLinkOpener(std::move(open));
     }
-    // `MovieFileName`, the help movie that edition 28's caller names.
+    // `MovieFileName`, the help movie a caller names, for an edition whose help movie it is.
     void setMovieFileName(const QString& path) { movieFileName_ = path; }
 
 private:

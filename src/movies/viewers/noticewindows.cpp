@@ -1,9 +1,7 @@
 #include "movies/viewers/noticewindows.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include "desktop/windows/programcaption.h"
 #include "skins/windows/formroutines.h"
@@ -57,32 +55,6 @@ QImage mediaPathHelpPicture() {
                                     "of its disc before the choice is kept.\n\n"
                                     "Click this window or press Esc to close it."));
     return picture;
-}
-
-FormFlashPlayer::FormFlashPlayer(const QString& flashPath, QWidget* parent)
-    : ClickToCloseWindow(parent), shockwaveFlash1_(new QLabel(noticeText(flashPath), this)) {
-    setObjectName(QStringLiteral("FormFlashPlayer"));
-    shockwaveFlash1_->setObjectName(QStringLiteral("ShockwaveFlash1"));
-    shockwaveFlash1_->setAlignment(Qt::AlignCenter);
-    shockwaveFlash1_->setWordWrap(true);
-    shockwaveFlash1_->setAutoFillBackground(true);
-    shockwaveFlash1_->setStyleSheet(QStringLiteral("background: black; color: white; padding: 24px;"));
-    // Clicks on the notice close the window as clicks on the window do.
-    shockwaveFlash1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFixedSize(FilmSize);
-    shockwaveFlash1_->setGeometry(rect());
-    skins::centerForm(*this);
-}
-
-QString FormFlashPlayer::noticeText(const QString& flashPath) {
-    return QStringLiteral(
-               "Flash films cannot be played on this system:\nno Flash player exists for it.\n\n") +
-           flashPath.section(QRegularExpression(QStringLiteral("[\\\\/]")), -1);
-}
-
-void FormFlashPlayer::resizeEvent(QResizeEvent* event) {
-    ClickToCloseWindow::resizeEvent(event);
-    shockwaveFlash1_->setGeometry(rect());
 }
 
 }  // namespace movies

@@ -2,11 +2,10 @@
 #include <QDialog>
 #include <QImage>
 
-class QLabel;
-
 namespace movies {
 
-// A fixed window that one click or Esc closes: the two notices of the viewers below share it.
+// A fixed window that one click or Esc closes: the media-path help below and the Flash viewer
+// (formflashplayer.h) share it.
 class ClickToCloseWindow : public QDialog {
     Q_OBJECT
 public:
@@ -35,28 +34,5 @@ private:
 // The help picture of the media path dialog: how to choose between the course disc and a copy
 // of it on the hard disk.
 QImage mediaPathHelpPicture();
-
-// `FormFlashPlayer`: nothing on this system plays Flash films, so the window, opened as the
-// program opens its Flash viewer (fixed border without minimise and maximise buttons, centred,
-// the film's area filling it), says so with the film's name. Esc or a click closes it; the
-// film's "quit" command cannot arrive.
-class FormFlashPlayer : public ClickToCloseWindow {
-    Q_OBJECT
-public:
-    // The size of the film's area: the window's pictures give none.
-    static constexpr QSize FilmSize{550, 400};
-
-    explicit FormFlashPlayer(const QString& flashPath, QWidget* parent = nullptr);
-
-    // `ShockwaveFlash1`: the notice that fills the window.
-    QLabel& shockwaveFlash1() const { return *shockwaveFlash1_; }
-    static QString noticeText(const QString& flashPath);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QLabel* shockwaveFlash1_;
-};
 
 }  // namespace movies

@@ -57,6 +57,10 @@ struct DecodedUtterance {
 // as a muted input or synthetic speech gives them, otherwise upset its voice activity and its
 // search (an utterance of the phrase then ended without any path through the grammar).
 //
+// A new decoder's voice activity knows no noise level yet and took its first second of input
+// for speech, whatever it held: the first input is heard once in a pass no listener is told of,
+// then heard for real (the first hypotheses come up to a second and a half later).
+//
 // When an utterance is rejected the listener hears an empty hypothesis first: the decoder
 // withdraws any phrase it guessed during the utterance.
 //

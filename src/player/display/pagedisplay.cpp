@@ -231,11 +231,11 @@ void PageDisplay::mouseWheel(int distance) {
 
 void PageDisplay::printObjects2PictureBox() {
     canvas_.printObjects2PictureBox(context_.document.objectsForDrawing(), drawer_);
-    // The author's "Info": the fill-in boxes' reading order over the objects. Edition 22's
-    // pages are read right to left, so its boxes on one line are numbered that way.
+    // The author's "Info": the fill-in boxes' reading order over the objects. Pages read right
+    // to left have their boxes on one line numbered that way.
     if (designMode() && controls_.checkInfo->isChecked())
         showTextBoxTabIndex(canvas_.pictureTemp(), context_.document.objects(),
-                            core::appState().edition.editionId == 22);
+                            core::currentEditionBehaviour().pagesReadRightToLeft);
 }
 
 void PageDisplay::bitbltPicture() {

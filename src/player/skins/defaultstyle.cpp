@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "core/editions/editionbehaviour.h"
+#include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/skins/skinsteps.h"
@@ -227,12 +228,12 @@ void setPicturesToControls(const SkinContext& s, bool partnerBrand) {
             dictionary->show();
     }
 
-    if (e.packNumber == 4) {
+    if (edition.partnerLogoShown) {
         // The partner's logo film has no file to open: only its frame's colour is set.
         c.pictureLogo->setBackColor(QColor(100, 126, 162));
         d.apply(row(Control::ButtonLinkKelvaro));
     }
-    if (e.packNumber == 5) {
+    if (core::isPartnerBrandPack()) {
         c.buttonTranslate->hide();
         for (int i = 0; i <= 2; ++i)
             hide(c.buttonUnitnavigator.at(i));

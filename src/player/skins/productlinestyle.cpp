@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/editions/editionbehaviour.h"
+#include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
 #include "player/display/pagesurface.h"
 #include "player/skins/skinsteps.h"
@@ -237,19 +238,19 @@ void setPicturesToControlsRelvano(const SkinContext& s) {
         }
     }
 
-    if (e.packNumber == 4) {
+    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
+    if (edition.partnerLogoShown) {
         c.pictureLogo->setBackColor(QColor(100, 126, 162));
         d.apply(productLineRow(Control::ButtonLinkKelvaro));
         c.buttonLinkKelvaro->show();
     }
-    if (e.packNumber == 5) {
+    if (core::isPartnerBrandPack()) {
         c.buttonTranslate->hide();
         for (int i = 0; i <= 2; ++i)
             hideControl(c.buttonUnitnavigator.at(i));
     }
 
     // The tool bar has shown both buttons, and no step since has touched them.
-    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
     if (edition.hidesSendInfoAndProgress) {
         hideControl(c.buttonControl.at(4));
         hideControl(c.buttonControl.at(5));

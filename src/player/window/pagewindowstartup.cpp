@@ -239,7 +239,7 @@ void PageWindowStartup::applySkin() {
     PageWindowControls& c = p_.controls;
     const core::EditionSetup& e = state().edition;
     const auto dress = [this](PageWindowSkin::Style style) { p_.skin.dress(style, p_.controls); };
-    if (e.packNumber == 5 && e.flashButtons) {
+    if (core::isPartnerBrandPack() && e.flashButtons) {
         c.shockwaveFlashTools->setGeometry(87, 703, 499, 53);
         c.shockwaveFlashUnits->setGeometry(362, 56, 165, 40);
         c.shockwaveFlashShowAnswer->setGeometry(672, 58, 137, 35);

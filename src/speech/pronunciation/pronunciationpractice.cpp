@@ -16,7 +16,6 @@ namespace speech {
 
 namespace {
 
-constexpr int PersianCourseEdition = 22;
 constexpr int MarkerUpdateMs = 50;
 
 bool fileExists(const QString& pathText) {
@@ -37,7 +36,7 @@ PronunciationPractice::~PronunciationPractice() {
 void PronunciationPractice::load(const contracts::PronounceRequest& request, QSize graphSize) {
     request_ = request;
     graphSize_ = graphSize;
-    persianSentence_ = services_.sr.editionId == PersianCourseEdition;
+    persianSentence_ = services_.sr.edition.persianPracticeSentence;
     if (persianSentence_)
         sentence_ = request.pronounceSentence;
     else

@@ -77,7 +77,7 @@ QString spokenForm(const QString& phrase) {
     return words.simplified();
 }
 
-QString makeGrammarFile(QString& list, int editionId) {
+QString makeGrammarFile(QString& list, bool pronunciations) {
     const CommandGrammar grammar(list);
     list = grammar.list();
     const QString lineEnd = QStringLiteral("\r\n\r\n");
@@ -89,7 +89,7 @@ QString makeGrammarFile(QString& list, int editionId) {
         const QString escaped = xmlEscaped(phrase.text);
         // Each word marked as one the engine must recognise with high confidence.
         const QString words = u'+' + QString(escaped).replace(u' ', QStringLiteral(" +"));
-        const QString pron = editionId == 22 ? QStringLiteral(" PRON =\"") + escaped + u'"' : QString();
+        const QString pron = pronunciations ? QStringLiteral(" PRON =\"") + escaped + u'"' : QString();
         // One pass over the template: a phrase holding "%1" stays as it is.
         text +=
             QStringLiteral("<RULE ID=\"Thenumber%1\" TOPLEVEL=\"ACTIVE\"><P %2 MAX =\"%3\">%4</P>  </RULE>")

@@ -237,11 +237,11 @@ bool SR::isExpectedSentence(const QString& text, int phraseIndex) {
 
 void SR::falseRecognition(const QString& text, int phraseIndex, const std::vector<qint16>& audio) {
     log_.falseRecognition(text);
-    const bool edition22 = services_.editionId == 22;
-    if (justRolePlay || edition22) {
+    const bool everyOneCounts = services_.edition.everyFalseRecognitionCounts;
+    if (justRolePlay || everyOneCounts) {
         coursedata::removeBracketsAndSlashes(lastHypothesis_);
         coursedata::removeBracketsAndSlashes(srSentence);
-        if (edition22 || comparable(lastHypothesis_) == comparable(srSentence)) {
+        if (everyOneCounts || comparable(lastHypothesis_) == comparable(srSentence)) {
             recognition(text, phraseIndex, audio);
             return;
         }

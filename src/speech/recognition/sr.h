@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/microphonesetup.h"
+#include "core/editions/editionbehaviour.h"
 #include "platform/speech/speechrecognizer.h"
 #include "speech/recognition/commandgrammar.h"
 #include "speech/recognition/speecheventlog.h"
@@ -35,7 +36,7 @@ struct SrServices {
     std::function<QString(const QString& key)> programSetting;  // the program settings store
     SpeechEngineCheckOnce* engineCheck = nullptr;
     std::function<void(const QString& text)> plainBox;  // the plain message box
-    int editionId = 0;                                  // `EditionID`
+    core::EditionBehaviour edition{};                   // of the build's edition (`EditionID`)
     // The window that stands for the engine's microphone set-up dialog; none: it is not offered.
     contracts::MicrophoneSetup* microphoneSetup = nullptr;
 };

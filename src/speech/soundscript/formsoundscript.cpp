@@ -12,6 +12,7 @@
 
 #include "contracts/dictionary.h"
 #include "core/dialogs/commondialogs.h"
+#include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
@@ -27,15 +28,8 @@ namespace speech {
 
 namespace {
 
-// The French course: no waveform, edition 7's "R" button.
-constexpr qint32 FrenchCourseEdition = 7;
-// The edition whose "Ok" with "Use Dictionary" opens no dictionary.
-constexpr qint32 EditionWithoutOkDictionary = 10;
-// The edition with a colloquial second recording of each line ("...B.wav").
-constexpr qint32 EditionWithSecondSounds = 22;
-
-qint32 editionId() {
-    return core::appState().edition.editionId;
+const core::EditionBehaviour& edition() {
+    return core::currentEditionBehaviour();
 }
 
 // `Module1.FindIndexedWord` over the dictionary's entry words: the word, upper-cased, compared
@@ -76,7 +70,7 @@ QString FormSoundScript::soundPath(const QString& name) const {
 }
 
 void FormSoundScript::load() {
-    if (editionId() == FrenchCourseEdition) {
+    if (edition().frenchSoundScripts) {
         waveView_->hide();
         textMeaning->setGeometry(textMeaning->x(), textMeaning->y(), textMeaning->width(), 150);
         textMeaning->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -100,7 +94,7 @@ void FormSoundScript::load() {
     const QList<QListWidgetItem*> matches = fileSoundFileName->findItems(text1, Qt::MatchExactly);
     if (!text1.isEmpty() && !matches.isEmpty())
         fileSoundFileName->setCurrentItem(matches.first());
-    if (editionId() == EditionWithSecondSounds && !textSoundFileName->text().trimmed().isEmpty()) {
+    if (edition().secondLineRecordings && !textSoundFileName->text().trimmed().isEmpty()) {
         if (const std::optional<QString> second = proposeSecondSound(textSoundFileName->text()))
             textSoundFileName2->setText(*second);
     }
@@ -219,7 +213,7 @@ void FormSoundScript::playStretch(const QString& pathText, const QString& start,
 void FormSoundScript::cmdPlayClick() {
     QString path = soundPath(textSoundFileName->text());
     const QString workCopy = core::appState().paths.tempFolder + QString::fromLatin1(WaveWorkCopyName);
-    if (editionId() == EditionWithSecondSounds && QFileInfo::exists(platform::resolvePath(workCopy)))
+    if (edition().secondLineRecordings && QFileInfo::exists(platform::resolvePath(workCopy)))
         path = workCopy;
     playStretch(path, textStartPos->text(), textEndPos->text());
 }
@@ -345,7 +339,7 @@ void FormSoundScript::cmdOkClick() {
         return;
     }
     stored_ = true;
-    if (checkUseDic->isChecked() && editionId() != EditionWithoutOkDictionary)
+    if (checkUseDic->isChecked() && !edition().soundScriptOkSkipsDictionary)
         services_.dictionary.showDictionary(textSoundFileName->text());
     accept();
 }
@@ -397,7 +391,7 @@ bool FormSoundScript::handleKey(QObject* watched, int key, const QString& text) 
         case Qt::Key_Enter: {
             const bool okBox = watched == textSoundFileName || watched == textStartPos ||
                                watched == textEndPos ||
-                               (watched == textMeaning && editionId() != FrenchCourseEdition);
+                               (watched == textMeaning && !edition().frenchSoundScripts);
             if (okBox) {
                 cmdOkClick();
                 return true;

@@ -48,8 +48,8 @@ SoundScriptFields loadSoundScriptFields(const coursedata::PageObject& object);
 // field. Empty on success.
 QString storeSoundScriptFields(const SoundScriptFields& fields, coursedata::PageObject& object);
 
-// Edition 22's proposal for "Sound File 2:": the sound's name less its last five characters,
-// followed by "B.wav" (U01L03A.wav gives U01L03B.wav). Nothing for a blank name or one shorter
+// The proposal for "Sound File 2:" where lines have second recordings: the sound's name less its
+// last five characters, followed by "B.wav" (U01L03A.wav gives U01L03B.wav). Nothing for a blank name or one shorter
 // than five characters.
 std::optional<QString> proposeSecondSound(const QString& soundFileName);
 

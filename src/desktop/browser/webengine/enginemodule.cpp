@@ -1,5 +1,6 @@
-// The browser engine module: web views of Qt WebEngine behind desktop::EngineView. The only
-// file of the program that includes the engine's headers.
+// The browser engine module: web views of Qt WebEngine behind desktop::EngineView, and the
+// Flash film view (flashview.cpp) behind desktop::FlashView. The files of this folder are the
+// only ones of the program that include the engine's headers.
 //
 // The module is loaded after the application object exists, so the engine finds no shared
 // OpenGL context and composites its pages in software, on a machine with a GPU as on one
@@ -14,6 +15,7 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include "desktop/browser/engineview.h"
+#include "desktop/browser/webengine/flashview.h"
 
 namespace {
 
@@ -84,18 +86,29 @@ class WebEngineModule final : public QObject, public desktop::EngineModule {
 
 public:
     desktop::EngineView* createView(QWidget* parent, desktop::EngineViewHooks hooks) override {
-        if (!initialized_) {
-            // The engine's set-up, which a program linked to it runs before its application
-            // object exists: the shared OpenGL context its views need (an invalid one where
-            // there is no OpenGL, and the engine then renders in software). Late here, so Qt
-            // warns that it should have come first; it works the same.
-            QtWebEngineQuick::initialize();
-            initialized_ = true;
-        }
+        initialize();
         return new WebEngineView(parent, std::move(hooks));
     }
 
+    desktop::FlashView* createFlashView(QWidget* parent, desktop::FlashViewHooks hooks) override {
+        initialize();
+        return webengine::createFlashView(parent, std::move(hooks));
+    }
+
 private:
+    void initialize() {
+        if (initialized_)
+            return;
+        // The Flash film page's scheme, which the engine takes only before its first page.
+        webengine::registerFlashFilmScheme();
+        // The engine's set-up, which a program linked to it runs before its application
+        // object exists: the shared OpenGL context its views need (an invalid one where
+        // there is no OpenGL, and the engine then renders in software). Late here, so Qt
+        // warns that it should have come first; it works the same.
+        QtWebEngineQuick::initialize();
+        initialized_ = true;
+    }
+
     bool initialized_ = false;
 };
 

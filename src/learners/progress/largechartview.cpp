@@ -1,0 +1,65 @@
+#include "learners/progress/largechartview.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QStackedLayout>
+#include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/Q3DSurface>
+
+#include "learners/progress/progresschart3d.h"
+#include "learners/progress/progresschartview.h"
+#include "platform/charts3d/chart3dsupport.h"
+#include "platform/charts3d/chart3dview.h"
+
+namespace learners {
+
+LargeChartView::LargeChartView(platform::Chart3DSupport& support, QWidget* parent)
+    : QWidget(parent), support_(support), layout_(new QStackedLayout(this)), flat_(new QChartView) {
+    layout_->setContentsMargins(0, 0, 0, 0);
+    flat_->setRenderHint(QPainter::Antialiasing);
+    flat_->chart()->setBackgroundRoundness(0);
+    layout_->addWidget(flat_);
+}
+
+LargeChartView::~LargeChartView() = default;
+
+QChart* LargeChartView::flatChart() const {
+    return flat_->chart();
+}
+
+QWidget* LargeChartView::shown() const {
+    return layout_->currentWidget();
+}
+
+QWidget* LargeChartView::container(QWindow* graph) {
+    QWidget* holder = QWidget::createWindowContainer(graph, this);
+    layout_->addWidget(holder);
+    return holder;
+}
+
+void LargeChartView::present(const ProgressChart& chart, ChartType type) {
+    const bool inDepth = type != ChartType::Bars2D && support_.available();
+    if (!inDepth) {
+        presentLargeChart(*flat_->chart(), chart);
+        layout_->setCurrentWidget(flat_);
+        return;
+    }
+    const platform::Chart3D drawn = chart3DOf(chart);
+    if (type == ChartType::Area3D) {
+        if (area3D_ == nullptr) {
+            area3D_ = new Q3DSurface;
+            areaContainer_ = container(area3D_);
+        }
+        platform::drawArea3D(*area3D_, drawn);
+        layout_->setCurrentWidget(areaContainer_);
+    } else {
+        if (bars3D_ == nullptr) {
+            bars3D_ = new Q3DBars;
+            barsContainer_ = container(bars3D_);
+        }
+        platform::drawBars3D(*bars3D_, drawn);
+        layout_->setCurrentWidget(barsContainer_);
+    }
+}
+
+}  // namespace learners

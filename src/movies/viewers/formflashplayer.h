@@ -1,0 +1,64 @@
+#pragma once
+#include <QSize>
+#include <memory>
+
+#include "movies/viewers/noticewindows.h"
+
+namespace desktop {
+class FlashView;
+}
+namespace platform {
+class FlashFilmSite;
+}
+
+namespace movies {
+
+// Why the Flash viewer shows a notice instead of the film.
+enum class FlashLack {
+    None,         // the film plays
+    PlayerFiles,  // the Flash player's files are not beside the program
+    Film,         // the film's file does not exist
+    Engine,       // the browser engine that runs the player cannot run here
+};
+
+// `FormFlashPlayer`: the Flash viewer, a fixed window without minimise and maximise buttons,
+// centred, whose film area `ShockwaveFlash1` fills it and follows its size. The film plays in
+// the Flash player Ruffle inside a browser engine view (desktop::FlashView), from local files
+// only. Keys and clicks reach the window before the film: Esc or a click closes it, and so
+// does the film's command "quit" (exactly so written); other commands change nothing. Where
+// the film cannot play, the area says plainly why, with the film's name.
+class FormFlashPlayer : public ClickToCloseWindow {
+    Q_OBJECT
+public:
+    // The size of the film's area: the window's pictures give none.
+    static constexpr QSize FilmSize{550, 400};
+
+    // `flashPath` is the film's path as the program builds it (Windows separators allowed).
+    explicit FormFlashPlayer(const QString& flashPath, QWidget* parent = nullptr);
+    ~FormFlashPlayer() override;
+
+    // `ShockwaveFlash1`: the film's view, or the notice that stands in its place.
+    QWidget& shockwaveFlash1() const { return *shockwaveFlash1_; }
+    FlashLack lack() const { return lack_; }
+
+    static QString noticeText(const QString& flashPath, FlashLack lack);
+
+signals:
+    // The film sent `command` (with `arguments`), whether or not it closes the window.
+    void filmCommand(const QString& command, const QString& arguments);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    FlashLack playFilm(const QString& flashPath);
+    void onFilmCommand(const QString& command, const QString& arguments);
+
+    std::unique_ptr<platform::FlashFilmSite> site_;
+    desktop::FlashView* view_ = nullptr;  // a child of the window
+    QWidget* shockwaveFlash1_ = nullptr;
+    FlashLack lack_ = FlashLack::None;
+};
+
+}  // namespace movies
