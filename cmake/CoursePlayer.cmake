@@ -4,8 +4,14 @@
 # A class declared `struct` elsewhere (or the reverse) is an error in clang's fuzzing build,
 # where that warning is on by default; GCC warns of it only when asked (-Wmismatched-tags), so
 # the normal build asks and such a slip shows there first.
+#
+# In a unity build (CMAKE_UNITY_BUILD, which scripts/test turns on) each of a target's files is
+# included into a batch file, so GCC takes a class defined in a source file for one defined in a
+# header, and warns when a member or base of it comes from that file's anonymous namespace
+# (-Wsubobject-linkage); the class is still defined in that one file, so the warning is off there.
 function(cp_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wmismatched-tags>)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wmismatched-tags>
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>>:-Wno-subobject-linkage>)
   if(COURSEPLAYER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

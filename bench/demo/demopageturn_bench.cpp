@@ -124,13 +124,13 @@ void BM_DemoPageDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoPageDecode)->Unit(benchmark::kMillisecond);
 
-const bool rows = benchsupport::addRatio({"Page turn on the demo course's pages: vs their decode",
-                                          {"BM_DemoPageTurn"},
-                                          {"BM_DemoPageDecode"},
-                                          false,
-                                          benchsupport::Goal::AtMost,
-                                          1.3,
-                                          {{"BM_DemoPageTurn", "pages"}}});
+const bool pageTurnRows = benchsupport::addRatio({"Page turn on the demo course's pages: vs their decode",
+                                                  {"BM_DemoPageTurn"},
+                                                  {"BM_DemoPageDecode"},
+                                                  false,
+                                                  benchsupport::Goal::AtMost,
+                                                  1.3,
+                                                  {{"BM_DemoPageTurn", "pages"}}});
 
 }  // namespace
 }  // namespace benchdemo

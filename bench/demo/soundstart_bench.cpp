@@ -116,9 +116,8 @@ void BM_BarePlayerStart(benchmark::State& state) {
 }
 BENCHMARK(BM_BarePlayerStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-const bool rows = benchsupport::addRatio({"Press to sound start: vs bare media player",
-                                          {"BM_PressToSoundStart"},
-                                          {"BM_BarePlayerStart"}});
+const bool soundStartRows = benchsupport::addRatio(
+    {"Press to sound start: vs bare media player", {"BM_PressToSoundStart"}, {"BM_BarePlayerStart"}});
 
 }  // namespace
 }  // namespace benchdemo

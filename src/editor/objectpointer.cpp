@@ -27,10 +27,6 @@ using T = coursedata::PageObjectType;
 // "You can't insert on Objects, try somewhere else!"
 constexpr int ToolOnObjectMessage = 148;
 
-bool designMode() {
-    return core::appState().modes.designMode;
-}
-
 bool hits(const PageObject& o, int px, int py) {
     return player::isPointInObject(px, py, player::boundsOf(o), o.type);
 }
@@ -90,7 +86,8 @@ void ObjectPointer::pressAfterSearch(player::PageEditorSite& site, int button, i
                                      bool flagMediaPlayer) {
     player::PressState& press = site.press();
     PointerState& p = state_.pointer;
-    if (designMode() && button == LeftButton && !press.objectClickTaken && hooks_.addNewObjectHorizental) {
+    if (core::appState().modes.designMode && button == LeftButton && !press.objectClickTaken &&
+        hooks_.addNewObjectHorizental) {
         if (shift == shift::CtrlShift)
             hooks_.addNewObjectHorizental(x, y, true);
         else if (shift == shift::CtrlAlt)
@@ -118,7 +115,7 @@ void ObjectPointer::move(player::PageEditorSite& site, int button, int shift, in
     y = std::clamp(y, 0, std::max(0, site.surfaceSize().height()));
     PointerState& p = state_.pointer;
     const player::PressState& press = site.press();
-    p.designCtrlHeld = designMode() && shift == shift::CtrlAlone;
+    p.designCtrlHeld = core::appState().modes.designMode && shift == shift::CtrlAlone;
     const bool toolActive = state_.tool.toolActive;
     if (p.resizing && !toolActive)
         resizeCurrent(site, static_cast<ResizeDirection>(p.resizeDirection), x, y);
@@ -142,7 +139,7 @@ void ObjectPointer::resizeCurrent(player::PageEditorSite& site, ResizeDirection 
     coursedata::PageDocument& document = site.context().document;
     const int index = press.currentObjectIndex;
     if (!document.contains(index) ||
-        !resizeAllowed(document.at(index), index, state_.pointer.newObjectIndex, designMode()))
+        !resizeAllowed(document.at(index), index, state_.pointer.newObjectIndex, core::appState().modes.designMode))
         return;
     PageObject resized = document.at(index);
     QPoint anchor(press.pressPointX, press.pressPointY);
@@ -163,7 +160,8 @@ void ObjectPointer::hoverScan(player::PageEditorSite& site, int shift, int x, in
     const QPoint scroll = scrollOf(site);
     const int px = x + scroll.x();
     const int py = y + scroll.y();
-    const GripContext grips{shift, designMode(), state_.pointer.designCtrlHeld, site.checkAnswersDown()};
+    const GripContext grips{shift, core::appState().modes.designMode, state_.pointer.designCtrlHeld,
+                            site.checkAnswersDown()};
     const auto show = [this, &site](ResizeDirection direction) {
         state_.pointer.resizeDirection = direction;
         site.setPointer(static_cast<player::PagePointerShape>(pointerOf(direction)));
@@ -222,7 +220,8 @@ void ObjectPointer::moveCurrent(player::PageEditorSite& site, int shift, int x, 
     const int index = press.currentObjectIndex;
     if (!document.contains(index))
         return;
-    const MoveContext gates{shift, designMode(), state_.pointer.designCtrlHeld, site.checkAnswersDown()};
+    const MoveContext gates{shift, core::appState().modes.designMode, state_.pointer.designCtrlHeld,
+                            site.checkAnswersDown()};
     if (!moveAllowed(document.at(index), gates))
         return;
     const int dx = press.pressPointX - x;
@@ -250,7 +249,7 @@ void ObjectPointer::release(player::PageEditorSite& site) {
     site.saveObjects2File();
     p.newObjectIndex = -1;
     const coursedata::PageDocument& document = site.context().document;
-    if (designMode() && document.contains(press.currentObjectIndex) &&
+    if (core::appState().modes.designMode && document.contains(press.currentObjectIndex) &&
         document.at(press.currentObjectIndex).isType(T::Select) && hooks_.refreshProperties)
         hooks_.refreshProperties(press.currentObjectIndex);
 }

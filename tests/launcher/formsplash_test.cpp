@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -160,19 +162,54 @@ TEST_F(FormSplashTest, AClickEscOrAClickOnTheLogoClosesItOnce) {
     splash->formClick();
 }
 
+// The pulse a showing started from, after the ticks its pulse timer gave.
+SplashPulse stepped(SplashPulse pulse, int ticks) {
+    for (int i = 0; i < ticks; ++i)
+        pulse = launcher::nextSplashPulse(pulse);
+    return pulse;
+}
+
 TEST_F(FormSplashTest, ThePulseGoesOnFromWhereTheLastShowingStopped) {
     useLibrary(true);
     testsupport::setEdition(1);
-    launcher::FormSplash* splash = openSplash();
-    // Only the pulse is watched here: a loaded machine must not let the closing time come first.
-    splash->timer1().stop();
-    EXPECT_EQ(pulse.alpha, 0);
+    // Each showing counts its pulse ticks from before its timers start, so every check holds
+    // however many ticks the machine let through before it.
+    int ticks = 0;
+    QList<QPointer<launcher::FormSplash>> opened;
+    // However the test ends, no splash goes on ticking into the counter.
+    const auto closeOpened = qScopeGuard([&] {
+        for (const auto& splash : opened)
+            if (splash)
+                splash->formClick();
+    });
+    const auto openCountingTicks = [&] {
+        ticks = 0;
+        auto* splash = new launcher::FormSplash(pulse, [this](bool) { ++closings; });
+        opened << splash;
+        QObject::connect(&splash->timer2(), &QTimer::timeout, splash, [&ticks] { ++ticks; });
+        splash->formLoad();
+        // Only the pulse is watched here: the closing time must not come first.
+        splash->timer1().stop();
+        splash->show();
+        return splash;
+    };
+    const auto expectPulse = [](SplashPulse actual, SplashPulse expected) {
+        EXPECT_EQ(actual.alpha, expected.alpha);
+        EXPECT_EQ(actual.fadingOut, expected.fadingOut);
+    };
+
+    // The first showing starts the pulse from nothing.
+    launcher::FormSplash* first = openCountingTicks();
     ASSERT_TRUE(testsupport::waitFor([&] { return pulse.alpha >= 50; }));
-    splash->formClick();
+    first->formClick();
     const SplashPulse stopped = pulse;
-    openSplash();
-    EXPECT_EQ(pulse.alpha, stopped.alpha);
-    EXPECT_EQ(pulse.fadingOut, stopped.fadingOut);
+    expectPulse(stopped, stepped(SplashPulse{}, ticks));
+
+    // The next one goes on from there, at once and after its own ticks.
+    openCountingTicks();
+    expectPulse(pulse, stepped(stopped, ticks));
+    ASSERT_TRUE(testsupport::waitFor([&] { return ticks >= 3; }));
+    expectPulse(pulse, stepped(stopped, ticks));
 }
 
 TEST_F(FormSplashTest, MissingPicturesKeepTheDesignSizeAndAnEmptyShape) {

@@ -18,6 +18,7 @@
 #include "learners/progress/largechartview.h"
 #include "learners/progress/progresschart3d.h"
 #include "platform/charts3d/chart3dsupport.h"
+#include "progresschartof.h"
 #include "progresswindowfixture.h"
 #include "skins/button/button.h"
 #include "support/waiting.h"
@@ -98,13 +99,6 @@ QStringList textsOf(const platform::Chart3D& chart) {
     return texts;
 }
 
-ProgressChart chartOf(ChartKind kind, std::vector<learners::ChartBar> bars) {
-    ProgressChart chart;
-    chart.kind = kind;
-    chart.bars = std::move(bars);
-    return chart;
-}
-
 class Charts3D : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -120,11 +114,11 @@ TEST_F(Charts3D, BarsHoldTheSeriesAndShowTheirColours) {
         ProgressChart chart;
     };
     const Case cases[] = {
-        {"answers", chartOf(ChartKind::Answers,
+        {"answers", progressChartOf(ChartKind::Answers,
                             {{"Page one", {5, 2, 3}}, {"Page two", {1, 4, 4}}, {"Page three", {8, 1, 6}}})},
-        {"listening", chartOf(ChartKind::Listening, {{"Unit  1", {40, 20}}, {"Unit  2", {12, 60}}})},
+        {"listening", progressChartOf(ChartKind::Listening, {{"Unit  1", {40, 20}}, {"Unit  2", {12, 60}}})},
         {"long page names",
-         chartOf(ChartKind::Answers, {{"Work Book · Complete and choose", {2, 1, 3}},
+         progressChartOf(ChartKind::Answers, {{"Work Book · Complete and choose", {2, 1, 3}},
                                       {"Work Book · Choose the right answer", {1, 1, 2}}})},
     };
     for (const Case& c : cases) {
@@ -164,7 +158,7 @@ TEST_F(Charts3D, BarsHoldTheSeriesAndShowTheirColours) {
 // The progress chart: an area over the units in its colour, its percentages written where a
 // unit has one; the value axis fixed at 0 to 100.
 TEST_F(Charts3D, TheProgressAreaHoldsItsUnitsAndIsDrawn) {
-    const ProgressChart chart = chartOf(
+    const ProgressChart chart = progressChartOf(
         ChartKind::Progress, {{"Unit 5", {75}}, {"Unit 6", {0}, false}, {"Unit 7", {40}}, {"Unit 8", {100}}});
     learners::LargeChartView view(platform::programChart3DSupport());
     view.resize(kLargeChart);
@@ -195,7 +189,7 @@ TEST_F(Charts3D, TheProgressAreaHoldsItsUnitsAndIsDrawn) {
     const QImage picture = pictureOf(*graph);
     EXPECT_EQ(graph->axisX()->labels(), QStringList({"Unit 5", "Unit 6", "Unit 7", "Unit 8"}));
     // The area: pixels of its colour that the same chart without any percentage does not have.
-    view.present(chartOf(ChartKind::Progress, {{"Unit 5", {0}}, {"Unit 6", {0}}, {"Unit 7", {0}}, {"Unit 8", {0}}}),
+    view.present(progressChartOf(ChartKind::Progress, {{"Unit 5", {0}}, {"Unit 6", {0}}, {"Unit 7", {0}}, {"Unit 8", {0}}}),
                  ChartType::Area3D);
     const QImage flat = pictureOf(*graph);
     ASSERT_EQ(flat.size(), picture.size());

@@ -5,19 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "progresschartof.h"
+
 using learners::ChartBar;
 using learners::ChartKind;
 using learners::ProgressChart;
 using platform::Chart3D;
 
 namespace {
-
-ProgressChart chartOf(ChartKind kind, std::vector<ChartBar> bars) {
-    ProgressChart chart;
-    chart.kind = kind;
-    chart.bars = std::move(bars);
-    return chart;
-}
 
 TEST(ProgressChart3D, EachKindWithItsSeriesValuesAndLabels) {
     const QColor green(0, 255, 0), red(255, 0, 0), yellow(255, 255, 0);
@@ -31,17 +26,17 @@ TEST(ProgressChart3D, EachKindWithItsSeriesValuesAndLabels) {
     };
     const Case cases[] = {
         {"answers, a row never answered among them",
-         chartOf(ChartKind::Answers, {{"Page one", {3, 1, 0}}, {"Page two", {0, 0, 5}}, {"", {12, 0, 2}}}),
+         progressChartOf(ChartKind::Answers, {{"Page one", {3, 1, 0}}, {"Page two", {0, 0, 5}}, {"", {12, 0, 2}}}),
          Chart3D::Shape::Bars,
          {"Correct Answers", "Wrong Answers", "Not Answered"},
          {green, red, yellow},
          std::nullopt},
-        {"answers without rows", chartOf(ChartKind::Answers, {}), Chart3D::Shape::Bars,
+        {"answers without rows", progressChartOf(ChartKind::Answers, {}), Chart3D::Shape::Bars,
          {"Correct Answers", "Wrong Answers", "Not Answered"}, {green, red, yellow}, std::nullopt},
-        {"listening", chartOf(ChartKind::Listening, {{"Unit  1", {40, 20}}, {"Unit  2", {0, 75}}}),
+        {"listening", progressChartOf(ChartKind::Listening, {{"Unit  1", {40, 20}}, {"Unit  2", {0, 75}}}),
          Chart3D::Shape::Bars, {"Listened", "Not Listened"}, {green, red}, std::nullopt},
         {"progress, unit 6 without questions",
-         chartOf(ChartKind::Progress,
+         progressChartOf(ChartKind::Progress,
                  {{"Unit 5", {75}}, {"Unit 6", {0}, false}, {"Unit 7", {0}}, {"Unit 8", {100}}}),
          Chart3D::Shape::Area, {}, {QColor(70, 150, 230)}, Chart3D::ValueRange{0, 100, 4}},
     };

@@ -22,7 +22,7 @@ using learners::ProgressChart;
 
 constexpr QSize kLargeChart(789, 597);
 
-ProgressChart chartOf(ChartKind kind, const std::vector<std::vector<qint64>>& rows) {
+ProgressChart unitRowsChart(ChartKind kind, const std::vector<std::vector<qint64>>& rows) {
     ProgressChart chart;
     chart.kind = kind;
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -50,10 +50,10 @@ TEST(ProgressChartView, TheValuesReadOnWhatIsBehindThem) {
         ProgressChart chart;
     };
     const Case cases[] = {
-        {"answers", chartOf(ChartKind::Answers, {{5, 0, 3}, {1, 4, 4}, {8, 8, 8}, {0, 2, 7}})},
-        {"one answer row", chartOf(ChartKind::Answers, {{0, 0, 5}, {0, 0, 3}})},
-        {"listening", chartOf(ChartKind::Listening, {{40, 20}, {12, 60}, {75, 0}})},
-        {"progress", chartOf(ChartKind::Progress, {{100}, {0}, {55}, {75}})},
+        {"answers", unitRowsChart(ChartKind::Answers, {{5, 0, 3}, {1, 4, 4}, {8, 8, 8}, {0, 2, 7}})},
+        {"one answer row", unitRowsChart(ChartKind::Answers, {{0, 0, 5}, {0, 0, 3}})},
+        {"listening", unitRowsChart(ChartKind::Listening, {{40, 20}, {12, 60}, {75, 0}})},
+        {"progress", unitRowsChart(ChartKind::Progress, {{100}, {0}, {55}, {75}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,12 +5,12 @@
 namespace core {
 namespace {
 
-bool isSeparator(QChar c) {
+bool isPathSeparator(QChar c) {
     return c == u'\\' || c == u'/';
 }
 
 bool endsWithSeparator(const QString& text) {
-    return !text.isEmpty() && isSeparator(text.back());
+    return !text.isEmpty() && isPathSeparator(text.back());
 }
 
 qsizetype lastSeparator(const QString& path) {

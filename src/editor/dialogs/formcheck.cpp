@@ -24,9 +24,9 @@ constexpr int SampleSide = 48;
 constexpr qint32 Transparent = -1;
 // The sample's back when the stored back is transparent, so that switching the transparency
 // off without choosing a colour gives an opaque back rather than keeping -1.
-constexpr qint32 White = 0xFFFFFF;
-const QColor Hovered(255, 0, 0);
-const QColor Plain(0, 0, 0);
+constexpr qint32 WhiteColour = 0xFFFFFF;
+const QColor HoveredColour(255, 0, 0);
+const QColor PlainColour(0, 0, 0);
 
 // The symbol a sign shows, in the family the symbol table draws with.
 QString signSymbol(int index) {
@@ -72,7 +72,7 @@ FormCheck::FormCheck(coursedata::PageObject& currentObject, core::CommonDialogs*
         sign->setAlignment(Qt::AlignCenter);
         sign->setFont(symbolFont(SignPoints));
         sign->setMouseTracking(true);
-        setTextColor(sign, Plain);
+        setTextColor(sign, PlainColour);
         signs[static_cast<std::size_t>(i)] = sign;
     }
     signsSample = new QLabel(this);
@@ -87,7 +87,7 @@ FormCheck::FormCheck(coursedata::PageObject& currentObject, core::CommonDialogs*
 void FormCheck::setUpDialog() {
     const coursedata::PageObject& record = currentObject();
     color_ = record.color;
-    backColor_ = record.backColor == Transparent ? White : record.backColor;
+    backColor_ = record.backColor == Transparent ? WhiteColour : record.backColor;
     if (record.backColor == Transparent) {
         if (skins::Button* toggle = skinButton("MyCheckButton", 0)) {
             toggle->setIsButtonDown(true);
@@ -146,14 +146,14 @@ void FormCheck::signsMouseMove(int index) {
         return;
     if (index != hoveredSign_)
         removeMouseMoveSelection();
-    setTextColor(signs[static_cast<std::size_t>(index)], Hovered);
+    setTextColor(signs[static_cast<std::size_t>(index)], HoveredColour);
     hoveredSign_ = index;
 }
 
 void FormCheck::removeMouseMoveSelection() {
     QLabel* sign = signs[static_cast<std::size_t>(hoveredSign_)];
-    if (sign->palette().color(QPalette::WindowText) != Plain)
-        setTextColor(sign, Plain);
+    if (sign->palette().color(QPalette::WindowText) != PlainColour)
+        setTextColor(sign, PlainColour);
 }
 
 void FormCheck::arrayButtonClick(const char* array, int index) {

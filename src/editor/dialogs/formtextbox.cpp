@@ -14,17 +14,13 @@ namespace editor {
 namespace {
 
 // The sample's free corner: left of OK, level with the skin's button row.
-constexpr QRect SamplePlace(5, 165, 54, 26);
+constexpr QRect TextSamplePlace(5, 165, 54, 26);
 // "Convert To Text" in the "Multiline" row, between the colour buttons and the first box; at
 // least its design size.
 constexpr QSize ConvertSize(55, 27);
 constexpr int ConvertRight = 290;
 constexpr int ConvertTop = 51;
 const QString kSeparator = QStringLiteral("//");
-
-bool designMode() {
-    return core::appState().modes.designMode;
-}
 
 }  // namespace
 
@@ -63,7 +59,7 @@ FormTextBox::FormTextBox(coursedata::PageObject& currentObject, core::MessageBox
     // Text" under the skin's Delete button. The sample goes to the free corner left of OK, and
     // "Convert To Text", as wide as its caption needs, to the free end of the "Multiline" row
     // with its right edge kept.
-    label1->setGeometry(SamplePlace);
+    label1->setGeometry(TextSamplePlace);
     cmdConvertToText = plainButton(this, "CmdConvertToText", QStringLiteral("Convert To Text"), QRect());
     const int convertWidth = std::max(ConvertSize.width(), cmdConvertToText->sizeHint().width());
     cmdConvertToText->setGeometry(ConvertRight - convertWidth, ConvertTop, convertWidth, ConvertSize.height());
@@ -74,7 +70,7 @@ FormTextBox::FormTextBox(coursedata::PageObject& currentObject, core::MessageBox
 
 void FormTextBox::setUpDialog() {
     // The author's taller first box would reach over the second one: the second starts below it.
-    if (designMode()) {
+    if (core::appState().modes.designMode) {
         text1->resize(248, 45);
         text2->move(text2->x(), text1->geometry().bottom() + 1);
     }
@@ -83,13 +79,13 @@ void FormTextBox::setUpDialog() {
 // `Form_Activate` (the Tag is always "OLD").
 void FormTextBox::formActivate() {
     const coursedata::PageObject& record = currentObject();
-    cmdConvertToText->setVisible(designMode());
+    cmdConvertToText->setVisible(core::appState().modes.designMode);
     const auto [first, second] = splitTextBoxText(record.text);
     text1->setPlainText(first);
     text2->setPlainText(second);
     fillFontsFromRecord();
     checkMultiline->setChecked(record.solid != 0);
-    if (!designMode())
+    if (!core::appState().modes.designMode)
         text1->setFocus();
     if (core::currentEditionBehaviour().textBoxDialogInTahoma) {
         QFont tahoma(QStringLiteral("tahoma"));

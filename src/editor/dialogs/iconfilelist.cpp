@@ -13,7 +13,7 @@
 namespace editor {
 namespace {
 
-constexpr quint32 White = 0xFFFFFF;
+constexpr quint32 WhiteMask = 0xFFFFFF;
 constexpr int RowHeight = 50;
 constexpr int RowLeft = 10;
 constexpr int Spacing = 4;
@@ -30,7 +30,7 @@ IconRow::IconRow(QWidget* parent, const QStringList& names, const Layout& layout
         icon->setObjectName(QStringLiteral("ButtonMyIcon%1").arg(i));
         icon->setArrayIndex(i);
         icon->setButtonStyle(skins::Button::OptionStyle);
-        icon->setMaskColor(White);
+        icon->setMaskColor(WhiteMask);
         icon->setToolTip(name);
         QImage up = libraryPicture(name);
         QImage down = libraryPicture(name + QStringLiteral("Down"));

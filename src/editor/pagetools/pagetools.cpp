@@ -16,7 +16,6 @@ using coursedata::PageObject;
 using T = coursedata::PageObjectType;
 
 constexpr int ExtraControlSize = 4;
-constexpr qint16 RecordTrue = -1;
 
 }  // namespace
 

@@ -30,7 +30,7 @@ using coursedata::PageObject;
 using O = PropertyOption;
 
 constexpr int ShortBoxLength = 25;
-constexpr qint32 RecordTrue = -1;
+constexpr qint32 VbTrueLong = -1;
 constexpr int AdvancedTab = 3;
 
 // A font name that is set: not blank and not an unset field of code-0 characters.
@@ -333,13 +333,13 @@ void FormProperties::cmdChangePropClick(int index) {
                        textRotateDegree->text() + QStringLiteral(" degrees")))
                 changeProperties(O::RotateDegree, boxValue(textRotateDegree));
             break;
-        case 12: changeProperties(O::Multiline, checkMultiline->isChecked() ? RecordTrue : 0); break;
+        case 12: changeProperties(O::Multiline, checkMultiline->isChecked() ? VbTrueLong : 0); break;
         case 13:
             if (askYes(QStringLiteral("Are you sure you want to shift all sound scripts Goftari ") +
                        textShiftScriptGoftari->text() + QStringLiteral(" milliseconds")))
                 changeProperties(O::ShiftScriptGoftari, boxValue(textShiftScriptGoftari));
             break;
-        case 14: changeProperties(O::Invisible, checkInvisible->isChecked() ? RecordTrue : 0); break;
+        case 14: changeProperties(O::Invisible, checkInvisible->isChecked() ? VbTrueLong : 0); break;
         default: break;
     }
 }

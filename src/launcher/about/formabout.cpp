@@ -16,7 +16,7 @@
 namespace launcher {
 namespace {
 
-constexpr int kLeftButton = 1;
+constexpr int kLeftMouseButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kCtrl = 2;
 
@@ -122,7 +122,7 @@ void FormAbout::keyPressEvent(QKeyEvent* event) {
 void FormAbout::mousePressEvent(QMouseEvent* event) {
     const int button = skins::vbMouseButtons(event->button());
     const int shift = skins::vbShiftState(event->modifiers());
-    if (button == kLeftButton) {
+    if (button == kLeftMouseButton) {
         unload();
         return;
     }

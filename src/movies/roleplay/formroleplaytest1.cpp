@@ -31,7 +31,7 @@ const QString TurnSoundTemp = QString::fromLatin1(coursedata::RolePlayTurnTempNa
 const QString TooShortMessage =
     QStringLiteral("This dialogue is too short for a role-play test: it needs at least %1 turns.");
 
-constexpr QSize PlainWindowSize(700, 470);
+constexpr QSize PlainTestWindowSize(700, 470);
 constexpr int BoxLeft = 130;
 constexpr QSize BoxSize(500, 66);
 constexpr int BoxStep = 80;
@@ -45,7 +45,7 @@ const MovieButtonSkin MuteSkin{
     {248, 416}, "RolePlayTest_Mute_Up", "RolePlayTest_Mute_down", "RolePlayTest_Mute_Move", "Mute Microphone",
     true};
 // `MyButtons` 0 … 2.
-const MovieButtonSkin ButtonSkins[] = {
+const MovieButtonSkin TestButtonSkins[] = {
     {{338, 416}, "RolePlayTest_ignor_Up", "RolePlayTest_ignor_Down", "RolePlayTest_ignor_Move", "Ignore"},
     {{428, 416},
      "RolePlayTest_MicSetup_Up",
@@ -151,7 +151,7 @@ FormRolePlayTest1::FormRolePlayTest1(RolePlayWindowServices& services, RolePlayS
     }
     skins::sizeFormToPicture(*this);
     if (picture().isNull()) {
-        resize(PlainWindowSize);
+        resize(PlainTestWindowSize);
         skins::centerForm(*this);
     }
 }
@@ -172,7 +172,7 @@ void FormRolePlayTest1::setPicturesToControls() {
     myButtonMute->setMoveAnimate(false);
     myButtonMute->show();
     for (std::size_t index = 0; index < myButtons.size(); ++index) {
-        MoviePlayerLayout::dressButton(myButtons[index], ButtonSkins[index], ButtonSkins[index].toolTip);
+        MoviePlayerLayout::dressButton(myButtons[index], TestButtonSkins[index], TestButtonSkins[index].toolTip);
         myButtons[index]->setMoveAnimate(index == Ignore);
         myButtons[index]->setLoopAnimate(false);
         myButtons[index]->show();

@@ -18,7 +18,7 @@ namespace movies {
 namespace {
 
 // The window's size when the skin has no "Help_BackGround".
-constexpr QSize PlainWindowSize(800, 600);
+constexpr QSize PlainHelpWindowSize(800, 600);
 
 QImage resourcePicture(const QString& name) {
     return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
@@ -47,7 +47,7 @@ FormHelp::FormHelp(QString& helpPictureName, QWidget* parent)
 void FormHelp::formLoad(QString& helpPictureName) {
     QImage background = resourcePicture(QStringLiteral("Help_BackGround"));
     if (background.isNull()) {
-        background = QImage(PlainWindowSize, QImage::Format_RGB32);
+        background = QImage(PlainHelpWindowSize, QImage::Format_RGB32);
         background.fill(QColor(235, 235, 235));
     }
     setPicture(background);

@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-bool sameName(const QString& a, const QString& b) {
+bool sameKeyName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
@@ -69,7 +69,7 @@ QString Registry::keyPath(Handle key) const {
 
 bool Registry::isWritable(const QString& fullPath) const {
     const QString root = fullPath.section(u'\\', 0, 0);
-    return sameName(root, rootName(CurrentUser)) || sameName(root, rootName(Users));
+    return sameKeyName(root, rootName(CurrentUser)) || sameKeyName(root, rootName(Users));
 }
 
 const QString& Registry::fileOf(const QString& fullPath) const {
@@ -105,7 +105,7 @@ bool Registry::keyExists(const QString& fullPath) const {
         return true;  // a root always exists
     const QString prefix = fullPath + u'\\';
     for (const QString& section : load(fileOf(fullPath)).sectionNames()) {
-        if (sameName(section, fullPath) || section.startsWith(prefix, Qt::CaseInsensitive))
+        if (sameKeyName(section, fullPath) || section.startsWith(prefix, Qt::CaseInsensitive))
             return true;
     }
     return false;
@@ -219,7 +219,7 @@ long Registry::enumKey(Handle key, int index, QString* name) const {
             continue;
         const QString child = section.mid(prefix.size()).section(u'\\', 0, 0);
         const bool known = std::any_of(children.begin(), children.end(),
-                                       [&](const QString& c) { return sameName(c, child); });
+                                       [&](const QString& c) { return sameKeyName(c, child); });
         if (!child.isEmpty() && !known)
             children << child;
     }

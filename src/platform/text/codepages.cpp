@@ -7,8 +7,8 @@
 namespace platform {
 namespace {
 
-constexpr char16_t ArabicYeh = 0x064A;
-constexpr char16_t PersianYeh = 0x06CC;
+constexpr char16_t ArabicYehLetter = 0x064A;
+constexpr char16_t PersianYehLetter = 0x06CC;
 constexpr unsigned char YehByte = 0xED;
 
 // Windows-1256 with 0xED read as the Persian yeh (see the header); 0x98 is the Persian kaf
@@ -16,7 +16,7 @@ constexpr unsigned char YehByte = 0xED;
 const std::array<char16_t, 256>& persianWindows1256() {
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> t = codepagetables::windows1256;
-        t[YehByte] = PersianYeh;
+        t[YehByte] = PersianYehLetter;
         return t;
     }();
     return table;
@@ -45,7 +45,7 @@ const ReverseTable& reverseOf(CodePage codePage) {
 // Arabic yeh as the yeh of the page, Persian and Arabic-Indic digits as ASCII digits. Without
 // this a learner's Persian text would be saved with question marks.
 std::optional<char> windows1256BestFit(char16_t c) {
-    if (c == ArabicYeh)
+    if (c == ArabicYehLetter)
         return static_cast<char>(YehByte);
     if (c >= 0x06F0 && c <= 0x06F9)
         return static_cast<char>('0' + (c - 0x06F0));

@@ -9,8 +9,8 @@ namespace platform {
 
 namespace {
 
-constexpr qint32 BiRgb = 0;
-constexpr qint32 BiBitfields = 3;
+constexpr qint32 CompressionNone = 0;
+constexpr qint32 CompressionBitfields = 3;
 
 // The picture's colours in order of first appearance (rows from the top).
 QList<QRgb> coloursOf(const QImage& image) {
@@ -100,7 +100,7 @@ QByteArray imageToDib(const QImage& image, const DibOptions& o) {
         w.writeInt32(o.topDown ? -image.height() : image.height());
         w.writeInt16(1);
         w.writeInt16(qint16(o.bits));
-        w.writeInt32(o.bitfields ? BiBitfields : BiRgb);
+        w.writeInt32(o.bitfields ? CompressionBitfields : CompressionNone);
         w.writeInt32(0);     // image size: may be 0 for uncompressed pixels
         w.writeInt32(3780);  // 96 DPI
         w.writeInt32(3780);

@@ -15,7 +15,7 @@ constexpr quint32 FileAlignment = 0x200;
 constexpr quint32 SectionAlignment = 0x1000;
 constexpr quint32 HeadersSize = 0x200;  // DOS header, PE headers and the one section header
 constexpr quint32 RsrcRva = SectionAlignment;  // the section follows the headers' page
-constexpr quint32 HighBit = 0x80000000u;
+constexpr quint32 NameOrSubdirectoryBit = 0x80000000u;
 
 quint32 alignUp(quint32 value, quint32 alignment) {
     return (value + alignment - 1) / alignment * alignment;
@@ -114,7 +114,7 @@ QByteArray PeResourceWriter::resourceSection(quint32 sectionRva) const {
     std::size_t next = 0;
     for (const auto& [type, names] : types_) {
         f.u32(type);
-        f.u32(nameTables[next++] | HighBit);
+        f.u32(nameTables[next++] | NameOrSubdirectoryBit);
     }
     next = 0;
     std::size_t nextString = 0;
@@ -124,8 +124,8 @@ QByteArray PeResourceWriter::resourceSection(quint32 sectionRva) const {
             named += entry.first.isId ? 0 : 1;
         f.directoryHeader(named, names.size() - named);
         for (const auto& [name, languages] : names) {
-            f.u32(name.isId ? name.id : strings[nextString++] | HighBit);
-            f.u32(languageTables[next++] | HighBit);
+            f.u32(name.isId ? name.id : strings[nextString++] | NameOrSubdirectoryBit);
+            f.u32(languageTables[next++] | NameOrSubdirectoryBit);
         }
     }
     next = 0;

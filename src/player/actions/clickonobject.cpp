@@ -30,14 +30,6 @@ constexpr int CtrlKey = 2;
 constexpr int CtrlShift = 3;
 constexpr int CtrlAlt = 6;
 
-const core::AppState& state() {
-    return core::appState();
-}
-
-bool designMode() {
-    return state().modes.designMode;
-}
-
 // A word line's words as one phrase: "*" joins them.
 QString wordPhrase(const PageObject& object) {
     return coursedata::trimmedFieldText(QString(object.picID).replace(u'*', u' '));
@@ -55,17 +47,17 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift, boo
         return ClickGoOn;
     const PageObject& object = context_.document.at(index);
 
-    if (designMode() && shift == CtrlAlt) {
+    if (core::appState().modes.designMode && shift == CtrlAlt) {
         context_.document.changeObject(index, [](PageObject& deleted) { deleted.lock = true; });
         context_.document.deleteLockedObjects();
         return ClickEndPress;
     }
-    if (designMode() && shift == CtrlShift) {
+    if (core::appState().modes.designMode && shift == CtrlShift) {
         context_.currentObject = object;
         services_.windows.editor.copyandPasteControl();
         return ClickEndPress;
     }
-    if (object.isHiddenFromLearners(state().edition.filterContent))
+    if (object.isHiddenFromLearners(core::appState().edition.filterContent))
         return ClickGoOn;
 
     const bool ctrl = shift == CtrlKey;
@@ -140,7 +132,7 @@ std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool 
     if (flagMediaPlayer)
         press_.objectClickTaken = false;
 
-    if (state().modes.useSoundControl1) {
+    if (core::appState().modes.useSoundControl1) {
         audio_.showAudioBarForSound();
         context_.lastMouseButton = 1;
         window_.mouseDown(index);
@@ -164,7 +156,7 @@ ClickResult ClickOnObject::wordLineClick(int index) {
     }
     switch (core::currentEditionBehaviour().wordLineClick) {
         case core::WordLineClick::WordSoundInDesignMode:
-            if (designMode()) {
+            if (core::appState().modes.designMode) {
                 const QString path = services_.paths.pathmanager(coursedata::trimmedFieldText(object.picID),
                                                                  true, core::PathManager::BookSounds);
                 audio_.playSoundAsync(platform::resolvePath(path));
@@ -221,7 +213,7 @@ std::optional<ClickResult> ClickOnObject::linkClick(int index) {
     if (target.isEmpty() || object.text.startsWith(QChar(0)))
         return std::nullopt;
     window_.setText1(text);
-    if (designMode() && target.endsWith(QStringLiteral("swf"))) {
+    if (core::appState().modes.designMode && target.endsWith(QStringLiteral("swf"))) {
         const std::optional<QString> flash = flashPath(services_.paths, target);
         if (flash)
             services_.windows.movies.showFlashPlayer(*flash);
@@ -280,14 +272,14 @@ ClickResult ClickOnObject::rolePlayClick(int index) {
 
 // The learner cannot type while the correct answers are shown; an author without Ctrl can.
 void ClickOnObject::textBoxClick(int index, bool ctrl) {
-    if (window_.checkAnswersDown() && (ctrl || !designMode()))
+    if (window_.checkAnswersDown() && (ctrl || !core::appState().modes.designMode))
         return;
     window_.textBoxmakeActive(index);
 }
 
 // Outside design mode a click ticks; in design mode only Shift+click does.
 void ClickOnObject::checkBoxClick(int index, int shift) {
-    if (designMode() ? shift != ShiftKey : window_.checkAnswersDown())
+    if (core::appState().modes.designMode ? shift != ShiftKey : window_.checkAnswersDown())
         return;
     press_.currentObjectIndex = index;
     window_.setCheckBoxToObject(index);

@@ -19,14 +19,6 @@ using T = coursedata::PageObjectType;
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 
-const core::AppState& state() {
-    return core::appState();
-}
-
-bool designMode() {
-    return state().modes.designMode;
-}
-
 // The objects whose hover picture (PicMove) shows while the pointer is over them.
 bool hasHoverPicture(const PageObject& object) {
     switch (static_cast<T>(object.type)) {
@@ -78,7 +70,7 @@ void MouseOver::mouseOver(int index, int& oldIndex, int shift) {
         if (!valid(index))
             return;
         enter(index);
-    } else if (shift == 1 && designMode()) {
+    } else if (shift == 1 && core::appState().modes.designMode) {
         if (!valid(index))
             return;
         window_.setLabelCaption(designInformation(index, context_.document.objects()[index]));
@@ -102,11 +94,11 @@ void MouseOver::leave(int index) {
     const PageObject& object = context_.document.objects()[index];
     switch (static_cast<T>(object.type)) {
         case T::HyperLink:
-            if (designMode())
+            if (core::appState().modes.designMode)
                 window_.drawOutline(object, Black);
             break;
         case T::SoundHL:
-            if (designMode())
+            if (core::appState().modes.designMode)
                 window_.drawOutline(object, Black);
             if (isDialogueLine(object))
                 window_.setLabelVisible(false);
@@ -130,13 +122,13 @@ void MouseOver::enter(int index) {
     const PageObject& object = context_.document.objects()[index];
     switch (static_cast<T>(object.type)) {
         case T::HyperLink:
-            if (designMode())
+            if (core::appState().modes.designMode)
                 window_.drawOutline(object, Red);
             break;
         case T::SoundHL:
-            if (state().edition.courseVersion != 2)
+            if (core::appState().edition.courseVersion != 2)
                 break;
-            if (designMode())
+            if (core::appState().modes.designMode)
                 window_.drawOutline(object, Red);
             if (isDialogueLine(object))
                 dialogueLineMeaning(index);
@@ -224,12 +216,12 @@ void MouseOver::wordLineMeaning(int index) {
     const bool translationOff = object.backColor != 0;
     if (window_.translateDown() && !translationOff)
         window_.setLabelVisible(true);
-    if (designMode() && state().edition.checkAnswerEnabled && translationOff)
+    if (core::appState().modes.designMode && core::appState().edition.checkAnswerEnabled && translationOff)
         window_.setLabelVisible(true);
     if (core::currentEditionBehaviour().meaningMarkerHidesLabel &&
         window_.labelCaption() == services_.meaningMarkerText)
         window_.setLabelVisible(false);
-    if (window_.translateValue() == 1 && !state().edition.flashButtons && !translationOff)
+    if (window_.translateValue() == 1 && !core::appState().edition.flashButtons && !translationOff)
         window_.setLabelVisible(true);
 }
 
@@ -249,7 +241,7 @@ void MouseOver::textMeaning(int index) {
         const QString found = services_.getShortMeaning ? services_.getShortMeaning(word) : QString();
         caption = found != services_.meaningMarkerText ? meaning
                                                        : wrapped(platform::trimSpaces(text), window_.measureWidth());
-    } else if (designMode() && state().edition.checkAnswerEnabled) {
+    } else if (core::appState().modes.designMode && core::appState().edition.checkAnswerEnabled) {
         window_.setLabelFont({QStringLiteral("arial"), 15, false});
         window_.showLabelMeaning2();
         caption = platform::trimSpaces(english);
@@ -266,7 +258,7 @@ void MouseOver::textMeaning(int index) {
     const bool translationOff = object.backColor != 0;
     if (!caption.isEmpty() && window_.translateDown() && !translationOff)
         window_.setLabelVisible(true);
-    if (window_.translateValue() == 1 && state().edition.flashButtons && !translationOff)
+    if (window_.translateValue() == 1 && core::appState().edition.flashButtons && !translationOff)
         window_.setLabelVisible(true);
 }
 

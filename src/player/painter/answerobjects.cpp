@@ -10,7 +10,7 @@ namespace {
 using coursedata::PageObject;
 using coursedata::PageObjectFileKind;
 
-constexpr int LabelPoints = 10;
+constexpr int AnswerLabelPoints = 10;
 constexpr qint16 CircleCheckBox = 1;  // Associate of a round check box
 const QChar WingdingsTick(0xFC);
 
@@ -93,7 +93,7 @@ void drawBlackBox(QPainter& painter, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
 void drawNameLabel(QPainter& painter, const PageObject& object) {
     const QString name = coursedata::trimmedFieldText(object.picID);
     if (!name.isEmpty())
-        drawInfoLabel(painter, QPoint(object.right, object.top), name, LabelPoints, object.font.fontBold);
+        drawInfoLabel(painter, QPoint(object.right, object.top), name, AnswerLabelPoints, object.font.fontBold);
 }
 
 }  // namespace

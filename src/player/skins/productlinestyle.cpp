@@ -20,11 +20,11 @@ namespace {
 constexpr QPoint PageSurfacePlace{12, 124};
 constexpr int ToolColumnLeft = 950;
 
-const ButtonRow& row(Control control, int index = 0) {
+const ButtonRow& productLineRow(Control control, int index = 0) {
     return *findRow(productLineRows(), control, index);
 }
 
-void hide(QWidget* control) {
+void hideControl(QWidget* control) {
     if (control != nullptr)
         control->hide();
 }
@@ -50,14 +50,14 @@ void windowToolBar(const SkinContext& s) {
     SkinDresser& d = s.dresser;
     // Elements 1 and 2 belong to the window's design in every skin: loaded here when missing.
     for (int i = 0; i <= 1; ++i)
-        if (skins::Button* b = d.apply(row(Control::ButtonControl, i), true); b != nullptr && i > 0)
+        if (skins::Button* b = d.apply(productLineRow(Control::ButtonControl, i), true); b != nullptr && i > 0)
             b->show();
     if (skins::Button* dictionary = d.button(Control::ButtonControl, 2, true)) {
-        d.dress(dictionary, row(Control::ButtonControl, 2));
+        d.dress(dictionary, productLineRow(Control::ButtonControl, 2));
         dictionary->show();
     }
     for (int i = 3; i <= 5; ++i) {
-        skins::Button* b = d.apply(row(Control::ButtonControl, i), true);
+        skins::Button* b = d.apply(productLineRow(Control::ButtonControl, i), true);
         if (b == nullptr)
             continue;
         if (i == 3)
@@ -66,14 +66,14 @@ void windowToolBar(const SkinContext& s) {
             b->move(b->x(), e.checkAnswerPos.y);
         b->show();
     }
-    d.setToolTip(c.buttonControl.at(2), row(Control::ButtonControl, 2));
+    d.setToolTip(c.buttonControl.at(2), productLineRow(Control::ButtonControl, 2));
     for (int i = 0; i < c.buttonControl.count(); ++i) {
         if (skins::Button* b = c.buttonControl.at(i)) {
             b->setMoveAnimate(true);
             b->setScaleMode(3);
         }
     }
-    d.place(c.buttonControl.at(2), row(Control::ButtonControl, 2));
+    d.place(c.buttonControl.at(2), productLineRow(Control::ButtonControl, 2));
 }
 
 // The page's scroll bars; in the large layout the vertical one stands at the page surface's right
@@ -107,7 +107,7 @@ void toolColumn(const SkinContext& s) {
             b->setVoiceCommand(QStringLiteral("Tools ") + b->toolTip());
         }
     }
-    const ButtonRow& print = row(Control::ButtonPrint);
+    const ButtonRow& print = productLineRow(Control::ButtonPrint);
     d.dress(c.buttonPrint, print);
     if (skins::Button* first = c.buttonTools.at(0))
         c.buttonPrint->move(first->x(), tops[7]);
@@ -117,7 +117,7 @@ void toolColumn(const SkinContext& s) {
 }
 
 // The audio bar at the bottom, its fast buttons with the edition's pictures.
-void audioBar(const SkinContext& s) {
+void productLineAudioBar(const SkinContext& s) {
     PageWindowControls& c = s.controls;
     SkinDresser& d = s.dresser;
     for (const auto& [control, index] : {std::pair{Control::ButtonAudio, 0},
@@ -125,7 +125,7 @@ void audioBar(const SkinContext& s) {
                                          {Control::ButtonAudio, 2},
                                          {Control::ButtonAudioF, 0},
                                          {Control::ButtonAudioF, 1}})
-        d.apply(row(control, index), index > 0);
+        d.apply(productLineRow(control, index), index > 0);
     show(c.buttonAudioF.at(1));
     for (int i = 0; i <= 1; ++i) {
         if (skins::Button* b = c.buttonAudioF.at(i)) {
@@ -142,11 +142,11 @@ void audioBar(const SkinContext& s) {
 }
 
 // The unit navigator at fixed places, whatever `UnitNavigatorPos` says.
-void unitNavigator(const SkinContext& s) {
+void productLineUnitNavigator(const SkinContext& s) {
     SkinDresser& d = s.dresser;
-    d.apply(row(Control::ButtonUnitnavigator, 0));
+    d.apply(productLineRow(Control::ButtonUnitnavigator, 0));
     for (int i = 1; i <= 2; ++i) {
-        if (skins::Button* b = d.apply(row(Control::ButtonUnitnavigator, i), true)) {
+        if (skins::Button* b = d.apply(productLineRow(Control::ButtonUnitnavigator, i), true)) {
             b->show();
             b->raise();
         }
@@ -193,24 +193,24 @@ void setPicturesToControlsRelvano(const SkinContext& s) {
     dressBackground(s);
     pageSurface(s);
 
-    const ButtonRow& translate = row(Control::ButtonTranslate);
+    const ButtonRow& translate = productLineRow(Control::ButtonTranslate);
     d.apply(translate);
     c.buttonTranslate->setLoopAnimate(true);
     c.buttonTranslate->setVisible(e.translateButtonPos.x > 0);
 
-    if (skins::Button* toggle = d.apply(row(Control::ButtonShowHelp))) {
+    if (skins::Button* toggle = d.apply(productLineRow(Control::ButtonShowHelp))) {
         toggle->setButtonStyle(skins::Button::ToggleStyle);
         toggle->show();
     }
-    hide(d.button(Control::ButtonShowHelp, 1, true));
+    hideControl(d.button(Control::ButtonShowHelp, 1, true));
 
     windowToolBar(s);
 
-    if (skins::Button* tab = d.apply(row(Control::CmdTab))) {
+    if (skins::Button* tab = d.apply(productLineRow(Control::CmdTab))) {
         tab->setCaptionOffsetY(4);
         tab->setLoopAnimate(true);
     }
-    d.apply(row(Control::CmdPageNumber));
+    d.apply(productLineRow(Control::CmdPageNumber));
 
     pageScrollBars(s);
 
@@ -219,19 +219,19 @@ void setPicturesToControlsRelvano(const SkinContext& s) {
     c.textwordSearch->clearEditText();
     c.textwordSearch->show();
 
-    d.apply(row(Control::CheckCorrectAnswer));
+    d.apply(productLineRow(Control::CheckCorrectAnswer));
 
     toolColumn(s);
-    audioBar(s);
-    unitNavigator(s);
+    productLineAudioBar(s);
+    productLineUnitNavigator(s);
     volumeBar(s);
     bookmarkControls(s);
 
     if (hidesDictionaryButton(e.productId, false))
-        hide(c.buttonControl.at(2));
+        hideControl(c.buttonControl.at(2));
 
     for (int i = 0; i <= 2; ++i) {
-        if (skins::Button* b = d.apply(row(Control::ButtonNavigate, i), i > 0)) {
+        if (skins::Button* b = d.apply(productLineRow(Control::ButtonNavigate, i), i > 0)) {
             b->show();
             b->setMoveAnimate(true);
             b->setEnabled(false);
@@ -241,19 +241,19 @@ void setPicturesToControlsRelvano(const SkinContext& s) {
     const core::EditionBehaviour& edition = core::currentEditionBehaviour();
     if (edition.partnerLogoShown) {
         c.pictureLogo->setBackColor(QColor(100, 126, 162));
-        d.apply(row(Control::ButtonLinkKelvaro));
+        d.apply(productLineRow(Control::ButtonLinkKelvaro));
         c.buttonLinkKelvaro->show();
     }
     if (core::isPartnerBrandPack()) {
         c.buttonTranslate->hide();
         for (int i = 0; i <= 2; ++i)
-            hide(c.buttonUnitnavigator.at(i));
+            hideControl(c.buttonUnitnavigator.at(i));
     }
 
     // The tool bar has shown both buttons, and no step since has touched them.
     if (edition.hidesSendInfoAndProgress) {
-        hide(c.buttonControl.at(4));
-        hide(c.buttonControl.at(5));
+        hideControl(c.buttonControl.at(4));
+        hideControl(c.buttonControl.at(5));
     }
     if (!edition.checkAnswersShift.isNull())
         c.checkCorrectAnswer->move(e.checkAnswerPos.x + edition.checkAnswersShift.x(),

@@ -51,7 +51,7 @@ constexpr int FirstBarLeft = 150;
 constexpr int BarSpacing = 70;
 constexpr int BarTop = 470;
 constexpr int LabelTop = 565;
-constexpr int GaugeScale = 90;
+constexpr int GaugeScalePixels = 90;
 constexpr QRgb ModelColour = qRgb(0, 255, 0);
 constexpr QRgb AttemptColour = qRgb(0, 0, 255);
 constexpr int PersianSentenceFontSize = 14;
@@ -118,12 +118,12 @@ FormSentencePronounce3::FormSentencePronounce3(PronunciationServices services,
         label->setFont(font);
         label->setGeometry(GaugeLabels[gauge]);
         gauges_[gauge] = new skins::PictureWidget(this);
-        gauges_[gauge]->setGeometry(QRect(GaugePlaces[gauge], QSize(GaugeScale, 12)));
+        gauges_[gauge]->setGeometry(QRect(GaugePlaces[gauge], QSize(GaugeScalePixels, 12)));
     }
     for (int bar = 0; bar < 5; ++bar) {
         bars_[bar] = new skins::PictureWidget(this);
         bars_[bar]->setObjectName(QStringLiteral("PictureSalmples"));
-        bars_[bar]->setGeometry(FirstBarLeft + bar * BarSpacing, BarTop, 12, GaugeScale);
+        bars_[bar]->setGeometry(FirstBarLeft + bar * BarSpacing, BarTop, 12, GaugeScalePixels);
         bars_[bar]->installEventFilter(this);
         bars_[bar]->hide();
         sampleLabels_[bar] = new QLabel(this);
@@ -228,7 +228,7 @@ void FormSentencePronounce3::showGauges() {
     const double readings[] = {gauges.timing, gauges.loudness, gauges.overall};
     const QImage scale = pronunciationBitmap(113);
     for (int gauge = 0; gauge < 3; ++gauge) {
-        gaugeReadings_[gauge] = std::clamp(qRound(readings[gauge]), 0, GaugeScale);
+        gaugeReadings_[gauge] = std::clamp(qRound(readings[gauge]), 0, GaugeScalePixels);
         gauges_[gauge]->setPicture(scaleShownTo(scale, gaugeReadings_[gauge], Qt::Horizontal));
         gauges_[gauge]->update();
     }
@@ -246,7 +246,7 @@ void FormSentencePronounce3::showBars() {
         if (!visible)
             continue;
         const AttemptBar& one = shown[bar];
-        bars_[bar]->setPicture(scaleShownTo(scale, std::clamp(one.score, 0, GaugeScale), Qt::Vertical));
+        bars_[bar]->setPicture(scaleShownTo(scale, std::clamp(one.score, 0, GaugeScalePixels), Qt::Vertical));
         bars_[bar]->update();
         sampleLabels_[bar]->setText(one.label);
         if (one.centred) {

@@ -109,7 +109,7 @@ StartPageSkin sorbenneBookPage() {
 
 // Level books on the left, fixed buttons on the right (no hover pictures), video books in the
 // middle; the workbook box hidden and its timer off.
-StartPageSkin quillon() {
+StartPageSkin quillonSkin() {
     StartPageSkin s;
     s.name = QStringLiteral("setPicturesToControlsQuillon");
     s.background = QStringLiteral("FirstPage_main");
@@ -141,7 +141,7 @@ StartPageSkin quillon() {
 
 // Four books of which, outside design mode, only the pack's own shows (pack 20's at the first
 // book's place); the settings button dressed with pictures only; the workbook box shown.
-StartPageSkin dresk() {
+StartPageSkin dreskSkin() {
     StartPageSkin s;
     s.name = QStringLiteral("setPicturesToControlsDresk");
     s.background = QStringLiteral("FirstPage_main");
@@ -169,8 +169,8 @@ StartPageSkin dresk() {
 }  // namespace
 
 const std::vector<StartPageSkin>& skins() {
-    static const std::vector<StartPageSkin> list = {sorbenneUnitPage(), sorbenneBookPage(), quillon(),
-                                                    dresk()};
+    static const std::vector<StartPageSkin> list = {sorbenneUnitPage(), sorbenneBookPage(), quillonSkin(),
+                                                    dreskSkin()};
     return list;
 }
 

@@ -49,7 +49,7 @@ StartPageSkin skin(const char* name, std::vector<SkinElement> elements, std::vec
 
 // Five exam-practice books; element 0 stands to the right of element 1 (moved once element
 // 1 stands), element 12 to the right of element 2; element 11 is a picture in the header.
-StartPageSkin brannock() {
+StartPageSkin brannockSkin() {
     StartPageSkin s = skin("setPicturesToControlsBrannock",
                            {
                                besideElement(book(0, "Button_8", {}, "Bran Nockel Practice Tests"), 1),
@@ -67,7 +67,7 @@ StartPageSkin brannock() {
     return s;
 }
 
-StartPageSkin pictavel() {
+StartPageSkin pictavelSkin() {
     return skin("setPicturesToControlsPictavel",
                 {
                     book(0, "Button_1", {37, 346}, "Brellin"),
@@ -81,7 +81,7 @@ StartPageSkin pictavel() {
 }
 
 // The header buttons take short stems, and the minimise button stands at Top 1.
-StartPageSkin halvoren() {
+StartPageSkin halvorenSkin() {
     return skin(
         "setPicturesToControlsHalvoren",
         {
@@ -97,7 +97,7 @@ StartPageSkin halvoren() {
 
 // Seven level books in the left column (top to bottom elements 2, 3, 13, 1, 11, 12, 14);
 // element 0 has no pictures, lies under element 1 and is hidden at the end.
-StartPageSkin wrenfold() {
+StartPageSkin wrenfoldSkin() {
     StartPageSkin s = skin("setPicturesToControlsWrenfold",
                            {
                                element(0, "", suffixes::none(), {37, 346}, tipText("Basic")),
@@ -122,7 +122,7 @@ StartPageSkin wrenfold() {
 }  // namespace
 
 const std::vector<StartPageSkin>& columnSkins() {
-    static const std::vector<StartPageSkin> skins = {brannock(), pictavel(), halvoren(), wrenfold()};
+    static const std::vector<StartPageSkin> skins = {brannockSkin(), pictavelSkin(), halvorenSkin(), wrenfoldSkin()};
     return skins;
 }
 

@@ -34,15 +34,6 @@ QByteArray jpeg() {
     return bytes;
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray persian(const QString& text) {
-    return platform::encodeText(text, platform::CodePage::Windows1256);
-}
-
 // A packed pair through the workbench's writer: the index part, then the data.
 QByteArray packed(const QString& folder, IndexLayout layout, bool complement) {
     JoinedArchiveWriter writer(layout, SplitRule::Picture, [](qint32 low, qint32) { return low; });
@@ -55,10 +46,6 @@ QByteArray packed(const QString& folder, IndexLayout layout, bool complement) {
     const QString data = folder + QStringLiteral("/Joined.DLX");
     writer.write(index, data);
     return joinParts({readAll(index), readAll(data)});
-}
-
-QByteArray flagged(quint8 flags, const QByteArray& rest) {
-    return QByteArray(1, static_cast<char>(flags)) + rest;
 }
 
 PageObject object(PageObjectType type, qint32 left, qint32 top, qint32 right, qint32 bottom, quint8 kind) {
@@ -131,6 +118,19 @@ QByteArray id3v2(quint32 size) {
 }
 
 }  // namespace
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray persian(const QString& text) {
+    return platform::encodeText(text, platform::CodePage::Windows1256);
+}
+
+QByteArray flagged(quint8 flags, const QByteArray& rest) {
+    return QByteArray(1, static_cast<char>(flags)) + rest;
+}
 
 Seeds archiveSeeds(const QString& scratchFolder) {
     // Entries named to lead out of the export folder, and one beside them that may be written.

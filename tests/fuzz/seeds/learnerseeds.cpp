@@ -15,10 +15,6 @@ namespace {
 
 using fuzzing::joinParts;
 
-QByteArray persian(const QString& text) {
-    return platform::encodeText(text, platform::CodePage::Windows1256);
-}
-
 void writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))

@@ -41,4 +41,10 @@ Seeds voiceCommandSeeds();
 Seeds rolePlaySeeds();
 Seeds roleTagSeeds();
 
+// What the seed files share: a written file's bytes (empty when it cannot be read), a text in
+// Windows-1256, and a record of flags followed by the rest.
+QByteArray readAll(const QString& path);
+QByteArray persian(const QString& text);
+QByteArray flagged(quint8 flags, const QByteArray& rest);
+
 }  // namespace fuzzseeds

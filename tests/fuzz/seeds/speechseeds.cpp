@@ -38,10 +38,6 @@ QByteArray scoreFileAfter(const QString& scratchFolder, const QList<int>& scores
     return fuzzing::readFile(ring->scoreFileName());
 }
 
-QByteArray flagged(quint8 flags, const QByteArray& rest) {
-    return QByteArray(1, char(flags)) + rest;
-}
-
 }  // namespace
 
 Seeds scoreFileSeeds(const QString& scratchFolder) {

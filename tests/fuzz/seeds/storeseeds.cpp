@@ -37,11 +37,6 @@ QByteArray bookXml(const char* declaration) {
            "</CorVelleBook1XmlFileVer1.0>\n";
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 Seeds bookmarkSeeds() {
