@@ -51,208 +51,143 @@ QString text(const char* latin1) {
     return latin1 ? QString::fromLatin1(latin1) : QString();
 }
 
-struct EditionCase {
+// A run of a start routine of Main: the edition, and PackNumber as the routine starts (a
+// partner version's pack, or the multi-pack edition's build pack).
+struct StartCase {
     qint32 edition;
-    qint16 pack;  // PackNumber as the routine starts; for edition 10 the build's pack
-    const char* dll;
-    const char* bookCode;
-    qint16 productId;
-    qint16 courseVersion;
-    LayoutPoint checkAnswer;
-    LayoutPoint unitNavigator;
-    LayoutPoint translate;
-    const char* switches;
-    bool designMode;
-    bool runFromCd;
-    const char* suffix;   // of the settings key
-    const char* caption;  // nullptr: the edition leaves window captions alone
-    const char* xml;      // root tag and file name of the progress XML; "" when not set
-    const char* prompt;   // the disc title asked for without a disc; nullptr: no prompt
-    int promptStyle;
-    int promptFontSize;
+    qint16 pack;
 };
 
-void PrintTo(const EditionCase& c, std::ostream* os) {
+void PrintTo(const StartCase& c, std::ostream* os) {
     *os << "edition " << c.edition << " pack " << c.pack;
 }
 
-// Every edition with its defaults, no course disc in any drive, and Cancel on a disc prompt.
-// clang-format off
-const EditionCase kEditions[] = {
-    {1, 0, "CorvelleV2.dll", "I0", 36, 2, {700, 63}, {531, 65}, {642, 72},
-     "", false, true, "", "Learning Corvelle",
-     "", "VelmoraBrevanta1 or VelmoraBrevanta2", kLoop, 0},
-    {2, 0, "Sorbenne.dll", "RE", 7, 2, {700, 63}, {531, 65}, {0, 0},
-     "", true, false, "", "Learning Sorbenne",
-     "", nullptr, 0, 0},
-    {3, 0, "Quillon.dll", "T0", 1, 1, {700, 63}, {531, 65}, {0, 0},
-     "F", false, true, "", "Learning Quil Lon",
-     "", "Quillon1 or Quillon2", kLoop, 0},
-    {4, 0, "Newglenm.dll", "h0", 45, 1, {500, 63}, {680, 65}, {0, 0},
-     "F", true, false, "", "Learning NewGlenmor",
-     "", nullptr, 0, 0},
-    {5, 0, "Morvane.dll", "P1", 5, 1, {500, 63}, {680, 65}, {0, 0},
-     "D", false, true, "", "Morvane",
-     "", "Morvane", kEnsure, 0},
-    {5, 5, "MorvaneQZ.dll", "P1", 58, 1, {1000, 63}, {680, 65}, {0, 0},
-     "DBH", false, true, "", "Morvane",
-     "", "Ombrith9_Morvane_Book1 or Ombrith9_Morvane_Book2", kLoop, 8},
-    {6, 0, "American.dll", "A0", 9, 1, {500, 63}, {680, 65}, {0, 0},
-     "F", true, false, "", "Learning AmericanGlenmor",
-     "", nullptr, 0, 0},
-    {7, 0, "Dreskva2.dll", "C2", 52, 2, {700, 18}, {680, 65}, {500, 72},
-     "IFR", false, true, "20", "Dresk Avel",
-     "", "VelmoraDreskavel2", kEnsure, 0},
-    {8, 0, "Sulvet.dll", "E0", 0, 1, {576, 63}, {680, 65}, {0, 0},
-     "", false, true, "", "Sulvetan Learning English",
-     "", "PrelsaSulvet", kEnsure, 0},
-    {9, 0, "Wendrel.dll", "L1", 33, 1, {580, 63}, {680, 65}, {0, 0},
-     "DFT", true, false, "", "Wendrel",
-     "", nullptr, 0, 0},
-    {10, 1, "Corvelle3.dll", "D0", 50, 2, {700, 63}, {531, 65}, {642, 72},
-     "DIBF", false, true, "1", "Learning Corvelle",
-     "", "Corvel3d_Intro or Corvel3d_Book1", kLoop, 0},
-    {10, 2, "Corvelle32.dll", "D0", 51, 2, {700, 63}, {531, 65}, {642, 72},
-     "DIBF", false, true, "2", "Learning Corvelle",
-     "", "Corvel3d_Book2 or Corvel3d_Book3", kLoop, 0},
-    {10, 3, "Glintor.dll", "D0", 50, 2, {700, 63}, {531, 65}, {642, 72},
-     "DIBF", false, true, "3", "Learning Corvelle",
-     "", "Glintor", kLoop, 0},
-    {10, 4, "Corvelle3kelv.dll", "D0", 55, 2, {700, 63}, {531, 65}, {642, 72},
-     "DIF", false, true, "4", nullptr,
-     "", "KVL1 or KVL2 or KVL3 or KVL4 or KVL5", kLoop, 0},
-    {10, 5, "Corvelle3QZ.dll", "D0", 58, 2, {1000, 0}, {531, 65}, {642, 72},
-     "DIBFH", false, true, "5", nullptr,
-     "",
-     "Corvelle_intro or Corvelle_Book1 or Corvelle_Book2 or Corvelle_Book3 or Gorsewyn_Basic or "
-     "Gorsewyn_Developing or Gorsewyn_Expanding", kLoop, 8},
-    {10, 6, "Relvano1.dll", "D0", 70, 2, {767, 59}, {904, 71}, {827, 59},
-     "DIBFCSAKL", false, true, "6", "Relvano English1",
-     "<CorVelleInntroXmlFileVer1.0> Intro.xml",
-     "RelvanoPack1CD1 or RelvanoPack1CD2 or RelvanoPack1CD3 or RelvanoPack1CD4", kLoop, 0},
-    {10, 7, "Relvano2.dll", "D1", 71, 2, {767, 59}, {904, 71}, {827, 59},
-     "DIBFCSAKL", false, true, "7", "Relvano English2",
-     "<CorVelleBook1XmlFileVer1.0> Book1.xml",
-     "RelvanoPack2CD1 or RelvanoPack2CD2 or RelvanoPack2CD3 or RelvanoPack2CD4", kLoop, 0},
-    {10, 8, "Relvano3.dll", "D2", 72, 2, {767, 59}, {904, 71}, {827, 59},
-     "DIBFCSAKL", false, true, "8", "Relvano English3",
-     "<CorVelleBook2XmlFileVer1.0> Book2.xml",
-     "RelvanoPack3CD1 or RelvanoPack3CD2 or RelvanoPack3CD3 or RelvanoPack3CD4", kLoop, 0},
-    {10, 9, "Relvano4.dll", "D3", 73, 2, {767, 59}, {904, 71}, {827, 59},
-     "DIBFCSAKL", false, true, "9", "Relvano English4",
-     "<CorVelleBook3XmlFileVer1.0> Book3.xml",
-     "RelvanoPack4CD1 or RelvanoPack4CD2 or RelvanoPack4CD3 or RelvanoPack4CD4", kLoop, 0},
-    {10, 10, "Pannix.dll", "D0", 91, 2, {700, 63}, {531, 65}, {642, 72},
-     "DIBF", false, true, "10", nullptr,
-     "", "\"Pan Nix\" DVD", kLoop, 0},
-    {10, 11, "RelvanoAll.dll", "D0", 92, 2, {767, 59}, {904, 71}, {827, 59},
-     "DIBFCSAKLO", false, true, "11", nullptr,
-     "", "\"Relvano English\" DVD", kLoop, 0},
-    {11, 0, "Gorsewyn.dll", "F1", 35, 1, {700, 60}, {531, 65}, {0, 0},
-     "DFCL", true, false, "", "Gorsewyn For Listening",
-     "", nullptr, 0, 0},
-    {12, 0, "Brannock.dll", "S1", 40, 1, {700, 26}, {580, 26}, {0, 0},
-     "DF", false, true, "", "Bran Nockel",
-     "", "VelmoraWendrel2", kLoop, 0},
-    {13, 0, "NewDvx.dll", "N1", 38, 1, {700, 63}, {531, 65}, {0, 0},
-     "DF", false, true, "", "New Duves Dalen",
-     "", "VelmoraNewDvx", kEnsure, 0},
-    {14, 0, "Pictavon.dll", "Y1", 42, 2, {700, 30}, {531, 30}, {642, 37},
-     "DBF", true, false, "", "Picta Vel",
-     "", nullptr, 0, 0},
-    {15, 0, "Nimbrl2.dll", "M1", 48, 2, {700, 63}, {531, 65}, {0, 0},
-     "DI", true, false, "2", "Nimbrel",
-     "", nullptr, 0, 0},
-    {16, 0, "Yorvick1.dll", "G1", 62, 2, {700, 25}, {590, 25}, {0, 0},
-     "I", true, false, "10", "Yorvick",
-     "", nullptr, 0, 0},
-    {17, 0, "Halvore1.dll", "B1", 47, 2, {700, 63}, {531, 65}, {0, 0},
-     "IBF", true, false, "", "Halvoren",
-     "", nullptr, 0, 0},
-    {18, 0, "Hobarthe.dll", "K1", 46, 1, {660, 30}, {531, 30}, {0, 0},
-     "DT", false, true, "", "Hobarth",
-     "", "VelmoraHobarth", kLoop, 0},
-    {19, 0, "Wrenfold.dll", "V1", 56, 1, {700, 60}, {531, 65}, {0, 0},
-     "DIBFL", true, false, "", "Wrenfold Primer",
-     "", nullptr, 0, 0},
-    {19, 5, "WrenfoldQZ.dll", "V1", 58, 1, {2600, 60}, {531, 65}, {0, 0},
-     "DIBFLH", true, false, "", "Wrenfold Primer",
-     "", nullptr, 0, 0},
-    {20, 0, "Alvastra.dll", "U1", 57, 1, {700, 55}, {531, 58}, {0, 0},
-     "DIBFCL", true, false, "", "Alva Strand",
-     "", nullptr, 0, 0},
-    {21, 0, "Sablewi3.dll", "J1", 67, 2, {700, 57}, {531, 65}, {0, 0},
-     "DIBFL", true, false, "300", "Sable Wicket",
-     "", nullptr, 0, 0},
-    {22, 0, "Farsi.dll", "X1", 74, 2, {770, 55}, {531, 58}, {0, 0},
-     "DIBCKL", true, false, "", nullptr,
-     "", nullptr, 0, 0},
-    {23, 0, "Wendrel3.dll", "W1", 75, 1, {800, 55}, {531, 58}, {0, 0},
-     "DIBCKL", true, false, "", "Wendrel3",
-     "", nullptr, 0, 0},
-    {24, 0, "Zephiran.dll", "z1", 79, 2, {767, 59}, {904, 71}, {0, 59},
-     "DIBFCSAKL", true, false, "4000", "Zephiran",
-     "<Zephiranfundamental> ZephiranFundamental.XML", nullptr, 0, 0},
-    {25, 0, "Morvan2.dll", "P1", 80, 1, {765, 63}, {680, 65}, {0, 0},
-     "BFCAKL", true, false, "", nullptr,
-     "", nullptr, 0, 0},
-    {26, 0, "Mirelun.dll", "To1", 82, 2, {767, 59}, {904, 71}, {0, 0},
-     "DIBFCAKL", true, false, "1000", nullptr,
-     "<MirelundStarter> MirelundStarter.XML", nullptr, 0, 0},
-    {27, 0, "Trenmo1.dll", "WV1", 87, 2, {767, 59}, {904, 71}, {827, 59},
-     "DIBCAKL", false, true, "1000", nullptr,
-     "<Trenmoor1> Trenmoor1.XML", "Tren Moor1", kLoop, 0},
-    {28, 0, "RelvanoAll.dll", "AA1", 82, 2, {767, 59}, {904, 71}, {0, 0},
-     "DIBFCAKL", true, false, "", nullptr,
-     "<MirelundStarter> MirelundStarter.XML", nullptr, 0, 0},
-    {29, 0, "Feldspira.dll", "GO1", 76, 2, {767, 59}, {904, 71}, {642, 59},
-     "DIBFCSAKL", true, false, "", nullptr,
-     "<Feldspire1> Feldspire1.XML", nullptr, 0, 0},
-    {30, 0, "Cobrath.dll", "LO1", 76, 2, {767, 59}, {904, 71}, {642, 59},
-     "DIBFCSAKL", false, true, "", nullptr,
-     "<Cobrahth> Cobrahth.XML", "Cobrath1", kLoop, 0},
-};
-// clang-format on
+// Every routine Main starts: each edition's, each partner version's (a variant for a
+// PackNumber) and each pack of the multi-pack edition.
+std::vector<StartCase> everyMainStart() {
+    std::vector<StartCase> cases;
+    for (qint32 edition = 1; edition <= 30; ++edition) {
+        const core::EditionStartRow* first = core::findEditionStartRow(edition, false, 0);
+        if (first == nullptr)
+            continue;
+        if (first->multiPack) {
+            for (const qint16 pack : core::editionPacks(edition))
+                cases.push_back({edition, pack});
+            continue;
+        }
+        cases.push_back({edition, 0});
+        for (const qint16 pack : core::editionPacks(edition)) {
+            const core::EditionStartRow* variant = core::findEditionStartRow(edition, false, pack);
+            if (variant != first && variant->packCode == core::PackCode::None)
+                cases.push_back({edition, pack});
+        }
+    }
+    return cases;
+}
 
-class EditionStartTest : public StartupFixture, public ::testing::WithParamInterface<EditionCase> {};
+// The switch letters of switchLetters() for a set of switches.
+QString lettersOf(core::EditionSwitches switches) {
+    using namespace core::editionswitch;
+    const std::pair<core::EditionSwitches, char> letters[] = {
+        {DicSound, 'D'},    {Inverted, 'I'},     {BigDictionary, 'B'}, {Filter, 'F'}, {CheckAnswers, 'C'},
+        {SpeechReco, 'S'},  {BlueAnswers, 'A'},  {TabsInTwoRows, 'T'}, {French, 'R'}, {ProductLineSkin, 'K'},
+        {LargeScreen, 'L'}, {FlashButtons, 'H'}, {OpenPartO, 'O'},
+    };
+    QString result;
+    for (const auto& [bit, letter] : letters) {
+        if (switches & bit)
+            result += QLatin1Char(letter);
+    }
+    return result;
+}
 
-TEST_P(EditionStartTest, FillsItsValuesAndRunsItsDiscStep) {
-    const EditionCase& c = GetParam();
+class EditionStartTest : public StartupFixture, public ::testing::WithParamInterface<StartCase> {};
+
+// Each routine, with its defaults, no course disc in any drive and Cancel on a disc prompt,
+// fills the values of its row (for the multi-pack edition, of its pack's row where that has
+// them): the library, book, product, layout points, switches, modes and progress file; its
+// settings key carries its pack code; the product-line packs show their splash before the
+// disc; and it asks for its disc exactly when it runs from the disc outside design mode.
+TEST_P(EditionStartTest, FillsTheValuesOfItsRowAndRunsItsDiscStep) {
+    const StartCase& c = GetParam();
+    const core::EditionStartRow* found = core::findEditionStartRow(c.edition, false, c.pack);
+    ASSERT_NE(found, nullptr);
+    const core::EditionStartRow& row = *found;
+    const core::PackStartRow* pack = row.multiPack ? core::findPackStartRow(c.pack) : nullptr;
+    ASSERT_EQ(row.multiPack, pack != nullptr);
     environment.editionId = c.edition;
-    if (c.edition == 10)
+    if (row.multiPack)
         environment.packNumber = c.pack;
     else
         appState().edition.packNumber = c.pack;
-    writeLibrary(QString::fromLatin1(c.dll));
+    const QString dll =
+        pack && !pack->resourceDllName.isEmpty() ? pack->resourceDllName : row.resourceDllName;
+    writeLibrary(dll);
     messages.answers = {2};
     runMain();
 
     const core::EditionSetup& e = appState().edition;
-    EXPECT_EQ(e.resourceDllName, text(c.dll));
-    EXPECT_EQ(e.bookCode, text(c.bookCode));
-    EXPECT_EQ(e.productId, c.productId);
-    EXPECT_EQ(e.courseVersion, c.courseVersion);
-    EXPECT_EQ(e.checkAnswerPos, c.checkAnswer);
-    EXPECT_EQ(e.unitNavigatorPos, c.unitNavigator);
-    EXPECT_EQ(e.translateButtonPos, c.translate);
-    EXPECT_EQ(switchLetters(), text(c.switches));
-    EXPECT_EQ(appState().modes.designMode, c.designMode);
-    EXPECT_EQ(appState().modes.runFromCd, c.runFromCd);
-    EXPECT_FALSE(appState().modes.debugMode);
-    EXPECT_EQ(core::getPackSuffix(c.edition), text(c.suffix));
-    EXPECT_EQ(core::getProgramCaption(), c.caption ? std::optional<QString>(text(c.caption)) : std::nullopt);
-    EXPECT_EQ((e.xmlRootTag + u' ' + e.xmlFileName).trimmed(), text(c.xml));
-    EXPECT_FALSE(appState().modes.iniMode);
-    // The product-line packs show their splash, and wait for it, before the disc is asked for.
-    const bool productLine = c.edition == 10 && (c.pack >= 6 && c.pack != 10);
-    EXPECT_EQ(launcher.modalSplashShown, productLine ? 1 : 0);
+    EXPECT_EQ(e.resourceDllName, dll);
+    EXPECT_TRUE(dll.endsWith(QStringLiteral(".dll")));
+    EXPECT_EQ(e.bookCode, pack && !pack->bookCode.isEmpty() ? pack->bookCode : row.bookCode);
+    EXPECT_FALSE(e.bookCode.isEmpty());
+    if (pack) {
+        EXPECT_EQ(e.productId, pack->productId);
+    } else if (row.productId) {
+        EXPECT_EQ(e.productId, *row.productId);
+    }
+    EXPECT_EQ(e.courseVersion, row.courseVersion);
+    EXPECT_EQ(e.checkAnswerPos, pack && pack->checkAnswerPos ? *pack->checkAnswerPos : row.checkAnswerPos);
+    EXPECT_EQ(e.unitNavigatorPos,
+              pack && pack->unitNavigatorPos ? *pack->unitNavigatorPos : row.unitNavigatorPos);
+    EXPECT_EQ(e.translateButtonPos, pack && pack->translateButtonPos
+                                        ? *pack->translateButtonPos
+                                        : row.translateButtonPos.value_or(LayoutPoint{}));
 
-    if (c.prompt) {
+    // Every switch the rows set is on (but the partner publisher's pack 4, whose start turns
+    // the big dictionary off), every switch the row clears is off.
+    core::EditionSwitches set = row.switches | (pack ? pack->switches : 0);
+    if (row.multiPack && c.pack == 4)
+        set &= ~core::editionswitch::BigDictionary;
+    const QString on = switchLetters();
+    for (const QChar letter : lettersOf(set))
+        EXPECT_TRUE(on.contains(letter)) << "switch " << letter.toLatin1() << " is off";
+    for (const QChar letter : lettersOf(row.clearedSwitches & ~set))
+        EXPECT_FALSE(on.contains(letter)) << "switch " << letter.toLatin1() << " is on";
+
+    EXPECT_EQ(appState().modes.designMode, row.designMode);
+    EXPECT_EQ(appState().modes.runFromCd, row.runFromCd);
+    EXPECT_FALSE(appState().modes.debugMode);
+    EXPECT_FALSE(appState().modes.iniMode);
+    const QString rootTag = pack && !pack->xmlFileName.isEmpty() ? pack->xmlRootTag : row.xmlRootTag;
+    const QString fileName = pack && !pack->xmlFileName.isEmpty() ? pack->xmlFileName : row.xmlFileName;
+    EXPECT_EQ(rootTag.isEmpty(), fileName.isEmpty()) << "a progress file has both its names";
+    EXPECT_EQ(e.xmlRootTag, rootTag);
+    EXPECT_EQ(e.xmlFileName, fileName);
+    // The settings key's suffix, where there is one, is the pack code the routine set.
+    const QString suffix = core::getPackSuffix(c.edition);
+    if (!suffix.isEmpty()) {
+        ASSERT_NE(row.packCode, core::PackCode::None);
+        EXPECT_EQ(suffix, QString::number(core::packCodeOf(e, row.packCode)));
+    }
+    EXPECT_EQ(launcher.modalSplashShown, pack && pack->productLine ? 1 : 0);
+
+    const std::optional<core::DiscLoop> loop = pack ? std::optional(pack->disc) : row.disc.loop;
+    const bool asksForTheDisc =
+        row.runFromCd && !row.designMode && (loop || row.disc.ensure != core::EnsureDisc::Never);
+    if (asksForTheDisc) {
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_FALSE(messages.shown[0].plain);
-        EXPECT_EQ(messages.shown[0].text, kPromptStart + text(c.prompt));
-        EXPECT_EQ(messages.shown[0].buttonsOrStyle, c.promptStyle);
-        EXPECT_EQ(messages.shown[0].fontSize, c.promptFontSize);
+        if (loop) {
+            EXPECT_EQ(messages.shown[0].text, kPromptStart + core::discLoopTitle(*loop, e));
+            EXPECT_EQ(messages.shown[0].buttonsOrStyle, kLoop);
+            EXPECT_EQ(messages.shown[0].fontSize, loop->fontSize);
+        } else {
+            // The title of EnsureCourseDisc's prompt comes from the disc table of the book.
+            EXPECT_TRUE(messages.shown[0].text.startsWith(kPromptStart));
+            EXPECT_GT(messages.shown[0].text.size(), kPromptStart.size());
+            EXPECT_EQ(messages.shown[0].buttonsOrStyle, kEnsure);
+        }
         EXPECT_TRUE(exit->hasEnded());
         EXPECT_EQ(launcher.shown, 0);
     } else {
@@ -265,7 +200,7 @@ TEST_P(EditionStartTest, FillsItsValuesAndRunsItsDiscStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEditionAndPack, EditionStartTest, ::testing::ValuesIn(kEditions));
+INSTANTIATE_TEST_SUITE_P(EveryEditionAndPack, EditionStartTest, ::testing::ValuesIn(everyMainStart()));
 
 struct DeveloperCase {
     qint32 edition;

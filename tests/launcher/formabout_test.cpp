@@ -12,7 +12,7 @@
 #include "launcherfixture.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "skins/button/button.h"
-#include "startpagetables.h"
+#include "startpages/startpagelibrary.h"
 
 namespace {
 

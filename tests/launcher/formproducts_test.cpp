@@ -13,7 +13,7 @@
 #include "platform/winlib/resourcelibrary.h"
 #include "skins/button/button.h"
 #include "skins/transitions/transitiondriver.h"
-#include "startpagetables.h"
+#include "startpages/startpagelibrary.h"
 #include "support/waiting.h"
 
 namespace {

@@ -9,39 +9,39 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
+#include <set>
 
 #include "core/editions/makerwebsite.h"
 #include "core/startup/programcaption.h"
 #include "coursedata/persian/persianshaper.h"
 #include "coursedata/persianfixture.h"
-#include "formselectbookfixture.h"
 #include "launcher/startpage/persiantypingbox.h"
 #include "launcherfixture.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
-#include "startpagetables.h"
+#include "startpages/formselectbookfixture.h"
+#include "startpages/startpagelibrary.h"
+#include "startpages/startpageskin.h"
 #include "support/waiting.h"
 
 using core::appState;
-using launchertest::ElementRow;
-using launchertest::ElementTable;
 using testsupport::waitFor;
 
-using launchertest::expectElement;
 using launchertest::FormSelectBookTest;
 using launchertest::kExitQuestion;
 using launchertest::kTutorialQuestion;
 
 namespace {
 
-// Edition 1 in a window of the background's size: eleven elements in their places with
-// their pictures, the workbook box changing its picture, the media path and settings
-// buttons of the window's own design.
+// Edition 1 in a window of the background's size (its elements are checked against their
+// skin rows with every other page's, in tests/startpages): the workbook box changing its
+// picture, the media path and settings buttons of the window's own design.
 TEST_F(FormSelectBookTest, DressesEditionOne) {
     start(1, 0);
     ASSERT_TRUE(form->isVisible());
-    expectTable(launchertest::corvelleTable());
+    EXPECT_EQ(form->buttonPushElements().size(), 11);
     EXPECT_EQ(form->size(), QSize(800, 600));
     EXPECT_EQ(form->picture().size(), QSize(800, 600));
     EXPECT_TRUE(form->pictureBackground().picture().isNull());
@@ -68,21 +68,44 @@ TEST_F(FormSelectBookTest, DressesEditionOne) {
     EXPECT_EQ(form->pictureVelmora().size(), shown.size());
 }
 
-// Every pack of edition 10 that the plain and product-line skins serve.
+// Every pack of edition 10 that the plain and product-line skins serve: the plain skin's pack
+// rules (pack 1 disables books 2 and 3, pack 2 hides the first two books, pack 3 keeps book 1
+// and moves it with the commands into one column), the product-line page's spoken words and
+// size, the media path button and the empty workbook box.
 TEST_F(FormSelectBookTest, DressesEveryPackOfEditionTen) {
-    for (qint16 pack : {1, 2, 3, 6, 7, 8, 9, 12}) {
-        SCOPED_TRACE("pack " + std::to_string(pack));
-        const bool productLine = pack >= 6 && pack <= 9;
-        start(10, pack, true, productLine ? QSize(1024, 768) : QSize(800, 600));
+    struct Case {
+        qint16 pack;
+        std::set<int> hidden;
+        std::set<int> disabled;
+        std::map<int, QPoint> moved;
+    };
+    const std::map<int, QPoint> column = {
+        {1, {37, 289}}, {4, {37, 346}}, {5, {37, 403}}, {6, {37, 461}}, {7, {37, 518}}};
+    const Case cases[] = {
+        {1, {}, {2, 3}, {}}, {2, {0, 1}, {}, {}}, {3, {0, 2, 3}, {}, column},
+        {6, {}, {}, {}},     {7, {}, {}, {}},     {8, {}, {}, {}},
+        {9, {}, {}, {}},     {12, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pack " + std::to_string(c.pack));
+        const bool productLine = c.pack >= 6 && c.pack <= 9;
+        start(10, c.pack, true, productLine ? QSize(1024, 768) : QSize(800, 600));
+        for (const skins::Button* element : form->buttonPushElements()) {
+            const int index = element->arrayIndex();
+            EXPECT_EQ(element->isVisibleTo(form.get()), !c.hidden.contains(index)) << index;
+            EXPECT_EQ(element->isEnabled(), !c.disabled.contains(index)) << index;
+            if (c.moved.contains(index)) {
+                EXPECT_EQ(element->pos(), c.moved.at(index)) << index;
+            }
+        }
         if (productLine) {
-            expectTable(launchertest::corvelle3RelvanoTable());
-            expectElement(&form->cmdSettings(), launchertest::relvanoSettingsRow(), {}, *form);
+            EXPECT_EQ(form->buttonPushElements().size(), 12);
             EXPECT_EQ(form->buttonPush(6)->voiceCommand(), QStringLiteral("Web Site"));
             EXPECT_EQ(form->buttonPush(8)->voiceCommand(), QStringLiteral("Minimize"));
             EXPECT_FALSE(form->cmdEnglish().isVisibleTo(form.get()));  // outside design mode
             EXPECT_EQ(form->size(), QSize(1024, 768));
         } else {
-            expectTable(launchertest::corvelle3Table(pack));
+            EXPECT_EQ(form->buttonPushElements().size(), 11);
             EXPECT_TRUE(form->cmdEnglish().isVisibleTo(form.get()));
             EXPECT_EQ(form->cmdSettings().pos(), QPoint(172, 0));
         }
@@ -109,7 +132,13 @@ TEST_F(FormSelectBookTest, FullScreenModeCentresTheBackground) {
     const QSize screen = form->screen()->geometry().size();
     const QPoint shift((screen.width() - 600) / 2, (screen.height() - 400) / 2);
     EXPECT_EQ(form->pictureBackground().pos(), shift);
-    expectTable(launchertest::corvelleTable(), shift);
+    // Every element stands at its skin row's place, shifted with the background.
+    const startpages::StartPageSkin* skin =
+        startpages::findStartPageSkin(QStringLiteral("setPicturesToControlsCorvelle"));
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(form->buttonPushElements().size(), static_cast<qsizetype>(skin->elements.size()));
+    for (const startpages::SkinElement& element : skin->elements)
+        EXPECT_EQ(form->buttonPush(element.index)->pos(), element.position + shift) << element.index;
     EXPECT_EQ(form->pictureVelmora().pos(), QPoint(44, 17) + shift);
     EXPECT_EQ(form->cmdEnglish().pos(), QPoint(224, 0) + shift);
 
@@ -302,15 +331,24 @@ TEST_F(FormSelectBookTest, DragMovesTheWindow) {
 TEST_F(FormSelectBookTest, ProductLineStartUpSteps) {
     messages.answers = {1};
     start(10, 8, true, {1024, 768});
+    // The logo waits for the announcement's tick: seen at the help movie, it has not started
+    // unless that tick came first (a busy machine may take longer than its second to get there).
+    QSignalSpy announcementTicks(timer("TimerInternet"), &skins::ControlTimer::timeout);
+    bool logoBeforeItsTick = false;
+    QObject::connect(timer("TimerVelmora"), &skins::ControlTimer::timeout, form.get(),
+                     [&] { logoBeforeItsTick = logoBeforeItsTick || announcementTicks.isEmpty(); });
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(waitFor([&] { return messages.count(kTutorialQuestion) == 1; }));
     ASSERT_TRUE(waitFor([&] { return windows.calls.contains(QStringLiteral("FormHelpMovie")); }));
-    EXPECT_FALSE(timer("TimerVelmora")->isTicking());
+    if (announcementTicks.isEmpty()) {
+        EXPECT_FALSE(timer("TimerVelmora")->isTicking());
+    }
 
     ASSERT_TRUE(waitFor([&] { return windows.calls.contains(QStringLiteral("FormInternet")); }));
     EXPECT_TRUE(timer("TimerVelmora")->isTicking());
     EXPECT_FALSE(timer("TimerInternet")->isEnabled());
     ASSERT_TRUE(waitFor([&] { return form->logoFrame().isVisible(); }));
+    EXPECT_FALSE(logoBeforeItsTick);
     EXPECT_EQ(form->logoFrame().geometry(), QRect(928, 669, 71, 72));
     EXPECT_EQ(form->logoFrame().picture().pixel(0, 0) & 0xFFFFFF00u, 0xFFFF0000u);
 

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/editions/makerwebsite.h"
-#include "fixedcalls.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/launch/startpagecontrol.h"
 #include "launcherfixture.h"
-#include "lessonparts.h"
-#include "partnertables.h"
 #include "platform/winlib/resourcelibrary.h"
+#include "startpages/fixedcalls.h"
+#include "startpages/lessonparts.h"
 #include "support/fixturelibrary.h"
 
 using core::appState;

@@ -37,4 +37,25 @@ inline void expectParts(const std::vector<core::LessonPart>& parts, const PartTa
     }
 }
 
+// Edition 10's table D: the first `rows` of its twelve rows, the rest up to 14 not written.
+inline PartTable tableD(size_t rows) {
+    PartTable t = {
+        {"Start", "q", "Start", 0},
+        {"Lesson", "L", "Lesson", 0},
+        {"Activities", "A", "Activities", 0},
+        {"SelfStudy", "S", "Self Study", 0},
+        {"Video", "F", "Video", 0},
+        {"Work Book", "W", "Work Book", 0},
+        {"ProgressCheck", "P", "P. Check", 0},
+        {"Expressions", "E", "Expressions", 0},
+        {"Vocabulary", "B", "Vocabulary", 0},
+        {"Grammar", "G", "Grammar", 1},
+        {"Teacher", "T", "Teacher", 0},
+        {"Quiz", "Z", "Quiz", 0},
+    };
+    t.resize(rows);
+    t.resize(14, kGap);
+    return t;
+}
+
 }  // namespace launchertest

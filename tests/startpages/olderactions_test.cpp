@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/editions/makerwebsite.h"
+#include "fixedcalls.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/launch/launchengine.h"
-#include "fixedcalls.h"
-#include "launcherfixture.h"
+#include "launcher/launcherfixture.h"
 #include "lessonparts.h"
 #include "support/fixturelibrary.h"
 

@@ -8,10 +8,9 @@
 #include "core/editions/makerwebsite.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/launch/launchengine.h"
+#include "launcher/launcherfixture.h"
 #include "launcher/partner/grammarprogram.h"
-#include "launcherfixture.h"
 #include "lessonparts.h"
-#include "partnertables.h"
 #include "support/waiting.h"
 
 using core::appState;

@@ -7,7 +7,7 @@
 #include "fixedcalls.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/launch/launchengine.h"
-#include "launcherfixture.h"
+#include "launcher/launcherfixture.h"
 #include "lessonparts.h"
 
 using core::appState;

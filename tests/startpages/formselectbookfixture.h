@@ -5,32 +5,32 @@
 #include <memory>
 
 #include "core/editions/makerwebsite.h"
+#include "launcher/launcherfixture.h"
 #include "launcher/startpage/formselectbook.h"
-#include "launcherfixture.h"
+#include "launcher/startpage/startpagedispatch.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
-#include "startpagetables.h"
+#include "startpagelibrary.h"
 
-// The start page shown for an edition against the fixture library, and the checks of its
-// elements against the expected tables.
+// The start page shown for an edition against the fixture library, and the check of an element
+// against a row.
 namespace launchertest {
 
 inline const QString kExitQuestion = QStringLiteral("Are you sure you want to exit?");
 inline const QString kTutorialQuestion = QStringLiteral("Do you want to watch the Tutorial Help?");
 
-// A bitmap of the stem's size with the colour of its whole name.
-inline QImage namedPicture(const char* stem, const char* name) {
-    const QSize size = sizeOfStem(QString::fromLatin1(stem));
-    return testsupport::solidImage(size.width(), size.height(), colourOf(QString::fromLatin1(name)));
+// The skin of the start page of that edition and PackNumber, with the pack codes as they are set;
+// none for an edition without a start page.
+inline const startpages::StartPageSkin* skinOf(qint32 edition, qint16 packNumber) {
+    const launcher::StartPageRow* row = launcher::findStartPageRow(edition, packNumber);
+    return row != nullptr ? startpages::findStartPageSkin(row->skin) : nullptr;
 }
 
 inline QImage pictureOf(const char* stem, const char* suffix) {
     if (suffix == nullptr || *stem == '\0')
         return QImage();
-    const QString name = QString::fromLatin1(stem) + QString::fromLatin1(suffix);
-    const QSize size = sizeOfStem(QString::fromLatin1(stem));
-    return testsupport::solidImage(size.width(), size.height(), colourOf(name));
+    return pictureOf(QString::fromLatin1(stem), QString::fromLatin1(suffix));
 }
 
 inline void expectPicture(const QImage& actual, const QImage& expected, const char* what) {
@@ -53,10 +53,7 @@ inline void expectElement(const skins::Button* button, const ElementRow& row, QP
         std::string(row.toolTip) == "WWW" ? core::makerWebSite() : QString::fromLatin1(row.toolTip);
     EXPECT_EQ(button->toolTip(), tip);
     expectPicture(button->picture(), pictureOf(row.stem, row.up), "Picture");
-    expectPicture(
-        button->pictureMove(),
-        row.moveName != nullptr ? namedPicture(row.stem, row.moveName) : pictureOf(row.stem, row.move),
-        "PictureMove");
+    expectPicture(button->pictureMove(), pictureOf(row.stem, row.move), "PictureMove");
     expectPicture(button->pictureDown(), pictureOf(row.stem, row.down), "PictureDown");
     expectPicture(button->pictureDisable(), pictureOf(row.stem, row.disable), "PictureDisable");
     const QSize size = *row.stem != '\0' ? sizeOfStem(QString::fromLatin1(row.stem)) : QSize(2, 2);
@@ -74,11 +71,12 @@ protected:
         LauncherFixture::TearDown();
     }
 
-    // The state a start routine leaves, then the start page shown.
+    // The state a start routine leaves, then the start page shown, its library holding the
+    // pictures of the page's skin.
     void start(qint32 edition, qint16 pack, bool windowed = true, QSize background = {800, 600}) {
         testsupport::setEdition(edition, pack);
-        core::appState().edition.resourceDllHandle =
-            startPageLibrary(workspace.filePath(QStringLiteral("Skin.dll")), background);
+        core::appState().edition.resourceDllHandle = startPageLibrary(
+            workspace.filePath(QStringLiteral("Skin.dll")), background, {}, skinOf(edition, pack));
         ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
         if (edition == 10 && pack >= 6 && pack <= 9) {
             const char* books[] = {"Intro.xml", "Book1.xml", "Book2.xml", "Book3.xml"};
@@ -88,14 +86,24 @@ protected:
         form->showFormSelectBook();
     }
 
-    void expectTable(const ElementTable& table, QPoint shift = {}) {
-        ASSERT_EQ(form->buttonPushElements().size(), static_cast<qsizetype>(table.size()));
-        for (const ElementRow& row : table)
-            expectElement(form->buttonPush(row.index), row, shift, *form);
-    }
-
     skins::ControlTimer* timer(const char* name) {
         return form->findChild<skins::ControlTimer*>(QString::fromLatin1(name));
+    }
+
+    // Runs the check on each case in turn, as on a fresh start page: the page of the case
+    // before unloaded, the recorded windows and messages cleared.
+    template <typename Cases, typename Check>
+    void eachCase(const Cases& cases, Check&& check) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(c));
+            check(c);
+            if (form->isVisible())
+                form->unloadForm();
+            windows.calls.clear();
+            windows.books.clear();
+            messages.shown.clear();
+            messages.answers.clear();
+        }
     }
 
     void click(int index) {

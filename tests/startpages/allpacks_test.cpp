@@ -12,12 +12,10 @@
 #include "launcher/allpacks/allpacksmenus.h"
 #include "launcher/allpacks/formpopup.h"
 #include "lessonparts.h"
-#include "partnertables.h"
 #include "support/waiting.h"
 
 using core::appState;
 using launchertest::BookSnapshot;
-using launchertest::ElementTable;
 using launchertest::kGap;
 using launchertest::PartTable;
 using testsupport::waitFor;
@@ -57,34 +55,36 @@ protected:
 struct PageCase {
     qint32 edition;
     qint16 pack;
-    ElementTable table;
-    bool settingsDressed;  // the all-packs page dresses CmdSettings
-    bool logoTimerOff;     // TimerVelmora's interval set to 0
+    bool logoTimerOff;  // TimerVelmora's interval set to 0
 };
 
-// The three pages, each element with its pictures, place, tool tip, visible and enabled; the
-// all-packs page's settings button; outside design mode the partner pages hide the media path
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << "edition " << c.edition << " pack " << c.pack;
+}
+
+const PageCase kPages[] = {{10, 11, true}, {28, 0, true}, {10, 4, false}, {10, 10, false}, {10, 6, false}};
+
+class AllPacksPageTest : public AllPacksTest {
+protected:
+    void check(const PageCase& c);
+};
+
+// The all-packs and partner pages (their elements are checked against their skin rows in
+// startpageproperties_test.cpp): outside design mode the partner pages hide the media path
 // button; the all-packs page (only) leaves the logo timer at interval 0.
-TEST_F(AllPacksTest, PagesFollowTheirTables) {
-    const PageCase cases[] = {
-        {10, 11, launchertest::allPacksTable(), true, true},
-        {28, 0, launchertest::allPacksTable(), true, true},
-        {10, 4, launchertest::kelvaroTable(), false, false},
-        {10, 10, launchertest::pannixTable(), false, false},
-        {10, 6, launchertest::corvelle3RelvanoTable(), false, false},
-    };
-    for (const PageCase& c : cases) {
-        SCOPED_TRACE("edition " + std::to_string(c.edition) + " pack " + std::to_string(c.pack));
-        startPage(c.edition, c.pack);
-        expectTable(c.table);
-        if (c.settingsDressed)
-            launchertest::expectElement(&form->cmdSettings(), launchertest::allPacksSettingsRow(), {}, *form);
-        if (c.pack == 4 || c.pack == 10) {
-            EXPECT_FALSE(form->cmdEnglish().isVisibleTo(form.get()));
-        }
-        EXPECT_EQ(timer("TimerVelmora")->interval(), c.logoTimerOff ? 0 : 50);
-        form->unloadForm();
+TEST_F(AllPacksPageTest, MediaPathButtonAndLogoTimer) {
+    eachCase(kPages, [this](const PageCase& c) { check(c); });
+}
+
+void AllPacksPageTest::check(const PageCase& c) {
+    startPage(c.edition, c.pack);
+    if (c.pack == 4 || c.pack == 10) {
+        EXPECT_FALSE(form->cmdEnglish().isVisibleTo(form.get()));
     }
+    EXPECT_EQ(timer("TimerVelmora")->interval(), c.logoTimerOff ? 0 : 50);
+}
+
+TEST_F(AllPacksTest, PartnerPageKeepsTheMediaPathButtonInDesignMode) {
     startPage(10, 4, true);
     EXPECT_TRUE(form->cmdEnglish().isVisibleTo(form.get()));
 }
@@ -99,7 +99,7 @@ TEST_F(AllPacksTest, NoLogoAnimationAfterTheOnlineTick) {
     EXPECT_TRUE(timer("TimerVelmora")->isEnabled());
     EXPECT_FALSE(timer("TimerVelmora")->isTicking());
     QSignalSpy ticks(timer("TimerVelmora"), &skins::ControlTimer::timeout);
-    QTest::qWait(200);
+    testsupport::runEventsFor(200);
     EXPECT_EQ(ticks.count(), 0);
     EXPECT_FALSE(form->logoFrame().isVisible());
 }

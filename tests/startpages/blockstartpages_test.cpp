@@ -1,9 +1,11 @@
 // The start pages of editions 5 and 20 (every element in a block of its own) and the partner
 // brand's header-only pages (pack 5 of editions 5, 10 and 19) on the real start page, against a
-// fixture library: their element tables, where the background goes, the Flash area, and the
-// books their elements open.
+// fixture library (their elements are checked against their skin rows in
+// startpageproperties_test.cpp): the media path button, where the background goes, the Flash
+// area, and the books their elements open.
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QLabel>
 #include <QScreen>
 
@@ -13,90 +15,8 @@
 #include "support/fixturelibrary.h"
 
 using core::appState;
-using launchertest::ElementRow;
-using launchertest::ElementTable;
 
 namespace {
-
-// The endings of an element's at-rest, hover and pressed pictures; null: no picture.
-struct Endings {
-    const char* up;
-    const char* move;
-    const char* down;
-};
-constexpr Endings kBook{"_Up", "_Move", "_Down"};
-constexpr Endings kCommand{"_up", "_Move", "_Down"};
-constexpr Endings kHeader{"_Up", nullptr, "_Down"};
-
-ElementRow row(int index, const char* stem, Endings e, QPoint at, const char* tip) {
-    return {index, stem, e.up, e.move, e.down, nullptr, at, tip};
-}
-// An element without pictures: 2 by 2 pixels.
-ElementRow bare(int index, QPoint at, const char* tip = "") {
-    return {index, "", nullptr, nullptr, nullptr, nullptr, at, tip};
-}
-
-// Where element 0 stands in the window's design, and where a new element is created.
-constexpr QPoint kDesignPlace(680, 295);
-constexpr QPoint kNewElementPlace(0, 0);
-
-void addHeader(ElementTable& table, int first) {
-    table.push_back(row(first, "FirstPage_min_button", kHeader, {750, 0}, "Min"));
-    table.push_back(row(first + 1, "FirstPage_Exit_button", kHeader, {770, 0}, "Exit"));
-    table.push_back(row(first + 2, "FirstPage_selectuser", kCommand, {77, 0}, "Select User"));
-}
-
-void addBare(ElementTable& table, int first, int last) {
-    for (int i = first; i <= last; ++i)
-        table.push_back(bare(i, i == 0 ? kDesignPlace : kNewElementPlace));
-}
-
-// The pages as they must stand, "WWW" for the maker's web site; pack 5 of editions 5, 10 and
-// 19 is the partner brand's page.
-ElementTable pageTable(qint32 edition, qint16 pack) {
-    ElementTable t;
-    if (edition == 5 && pack != 5) {
-        t = {
-            row(0, "FirstPage_Button_1", kCommand, {12, 324}, "Morvane Book 1"),
-            row(1, "FirstPage_Button_2", kBook, {12, 431}, "Morvane Book 2"),
-            row(2, "FirstPage_Button_3", {"_up", "_move", "_down"}, {367, 264}, "Help"),
-            row(3, "FirstPage_Button_4", {"_up", "_Move", "_down"}, {367, 373}, "About"),
-            row(4, "FirstPage_Button_5", {"_up", "_Move", "_down"}, {480, 373}, "Product List"),
-            row(5, "FirstPage_Button_6", {"_up", "_Down", "_down"}, {367, 476}, "Exit"),
-        };
-        addHeader(t, 6);
-    } else if (edition == 20) {
-        t = {
-            bare(0, {229, 66}, "Book1"),
-            row(1, "Button_1", kBook, {37, 347}, "Book1"),
-            row(2, "Button_2", kBook, {37, 404}, "Book2"),
-            row(3, "Button_3", kBook, {37, 461}, "Book3"),
-            row(4, "Button_5", kCommand, {503, 346}, "About"),
-            row(5, "Button_6", kBook, {503, 403}, "Help"),
-            row(6, "Button_7", kCommand, {503, 461}, "WWW"),
-            row(7, "Button_8", kCommand, {503, 518}, "Exit"),
-        };
-        addHeader(t, 8);
-        t.push_back(row(11, "Button_4", kCommand, {503, 289}, "Products"));
-    } else if (edition == 5) {
-        addBare(t, 0, 5);
-        addHeader(t, 6);
-    } else if (edition == 10) {
-        addBare(t, 0, 7);
-        addHeader(t, 8);
-        addBare(t, 11, 13);
-    } else if (edition == 19) {
-        t.push_back(bare(0, {229, 66}, "Basic"));
-        addBare(t, 1, 5);
-        t.push_back(bare(6, kNewElementPlace, "WWW"));
-        t.push_back(row(7, "FirstPage_EXIT", kCommand, {503, 518}, "Exit"));
-        addHeader(t, 8);
-        addBare(t, 11, 12);
-    } else {
-        ADD_FAILURE() << "no page for edition " << edition;
-    }
-    return t;
-}
 
 struct Page {
     qint32 edition;
@@ -114,24 +34,26 @@ const QSize kDesignSize(800, 600);
 
 class BlockStartPagesTest : public launchertest::FormSelectBookTest {
 protected:
-    // The page dressed from a library with every bitmap of the pages and both backgrounds;
-    // `missing` (a whole bitmap name) is left out.
+    // The page dressed from a library with every bitmap of the skins and both backgrounds
+    // (of sizes of their own); `missing` (a whole bitmap name) is left out.
     void startPage(const Page& page, bool windowed = true, const QString& missing = {}) {
-        testsupport::FixtureLibrary library;
-        library.addPicture(
-            QStringLiteral("FirstPage_Background"),
-            testsupport::solidImage(kBackgroundSize.width(), kBackgroundSize.height(), 0xFF203040u));
-        library.addPicture(QStringLiteral("FirstPage_main"),
-                           testsupport::solidImage(kMainSize.width(), kMainSize.height(), 0xFF405060u));
-        for (const Page& p : kPages) {
-            for (ElementRow row : pageTable(p.edition, p.pack)) {
-                if (QString::fromLatin1(row.stem) + QString::fromLatin1(row.up ? row.up : "") == missing)
-                    row.up = nullptr;
-                launchertest::addStem(library, row);
-            }
-        }
+        static QHash<QString, QByteArray> built;
         testsupport::setEdition(page.edition, page.pack);
-        appState().edition.resourceDllHandle = library.open(workspace.filePath(QStringLiteral("Block.dll")));
+        const startpages::StartPageSkin* skin = launchertest::skinOf(page.edition, page.pack);
+        ASSERT_NE(skin, nullptr);
+        const QString key = QString::number(reinterpret_cast<quintptr>(skin)) + u' ' + missing;
+        if (!built.contains(key)) {
+            testsupport::FixtureLibrary library;
+            library.addPicture(
+                QStringLiteral("FirstPage_Background"),
+                testsupport::solidImage(kBackgroundSize.width(), kBackgroundSize.height(), 0xFF203040u));
+            library.addPicture(QStringLiteral("FirstPage_main"),
+                               testsupport::solidImage(kMainSize.width(), kMainSize.height(), 0xFF405060u));
+            launchertest::addSkinPictures(library, {QStringLiteral("FirstPage_main"), missing}, skin);
+            built.insert(key, library.build());
+        }
+        appState().edition.resourceDllHandle =
+            launchertest::openLibrary(workspace.filePath(QStringLiteral("Block.dll")), built.value(key));
         ASSERT_NE(appState().edition.resourceDllHandle, nullptr);
         settings->setProgramFlag(QStringLiteral("OptionBlackBack"), windowed);
         form->showFormSelectBook();
@@ -142,28 +64,46 @@ protected:
     }
 };
 
-// Each page shows its table in and outside design mode: pictures (the partner brand's only on
-// the header elements), places, tool tips, visibility and the element count; cmdEnglish hidden
-// on the partner brand's pages also in design mode, on edition 20 outside it; the Flash area
-// over the page below the header only on the partner brand's pages, empty.
-TEST_F(BlockStartPagesTest, PagesFollowTheirTables) {
+struct ModeCase {
+    Page page;
+    bool design;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << "edition " << c.page.edition << " pack " << c.page.pack << (c.design ? " design" : "");
+}
+
+std::vector<ModeCase> pagesInBothModes() {
+    std::vector<ModeCase> cases;
     for (const Page& page : kPages) {
-        for (bool design : {false, true}) {
-            SCOPED_TRACE("edition " + std::to_string(page.edition) + " pack " + std::to_string(page.pack) +
-                         (design ? " in design mode" : ""));
-            appState().modes.designMode = design;
-            startPage(page);
-            expectTable(pageTable(page.edition, page.pack));
-            const bool englishShown = isPartnerBrand(page) ? false : page.edition == 20 ? design : true;
-            EXPECT_EQ(form->cmdEnglish().isVisibleTo(form.get()), englishShown);
-            ASSERT_NE(flashArea(), nullptr);
-            EXPECT_EQ(flashArea()->isVisibleTo(form.get()), isPartnerBrand(page));
-            if (isPartnerBrand(page)) {
-                EXPECT_EQ(flashArea()->geometry(), QRect(0, 17, 800, 583));
-                EXPECT_TRUE(flashArea()->children().isEmpty()) << "the area is an empty picture box";
-            }
-            form->unloadForm();
-        }
+        for (const bool design : {false, true})
+            cases.push_back({page, design});
+    }
+    return cases;
+}
+
+class BlockPageModeTest : public BlockStartPagesTest {
+protected:
+    void check(const ModeCase& c);
+};
+
+// In and outside design mode: cmdEnglish hidden on the partner brand's pages also in design
+// mode, on edition 20 outside it; the Flash area over the page below the header only on the
+// partner brand's pages, empty.
+TEST_F(BlockPageModeTest, MediaPathButtonAndFlashArea) {
+    eachCase(pagesInBothModes(), [this](const ModeCase& c) { check(c); });
+}
+
+void BlockPageModeTest::check(const ModeCase& c) {
+    appState().modes.designMode = c.design;
+    startPage(c.page);
+    const bool englishShown = isPartnerBrand(c.page) ? false : c.page.edition == 20 ? c.design : true;
+    EXPECT_EQ(form->cmdEnglish().isVisibleTo(form.get()), englishShown);
+    ASSERT_NE(flashArea(), nullptr);
+    EXPECT_EQ(flashArea()->isVisibleTo(form.get()), isPartnerBrand(c.page));
+    if (isPartnerBrand(c.page)) {
+        EXPECT_EQ(flashArea()->geometry(), QRect(0, 17, 800, 583));
+        EXPECT_TRUE(flashArea()->children().isEmpty()) << "the area is an empty picture box";
     }
 }
 
@@ -220,32 +160,41 @@ struct BookCase {
     qint16 unitCount;      // 9: the start routine's
 };
 
+void PrintTo(const BookCase& c, std::ostream* os) {
+    *os << "edition " << c.page.edition << " pack " << c.page.pack << " element " << c.element;
+}
+
+const BookCase kBooks[] = {
+    {{5, 0}, 0, "P1", 12},    {{5, 0}, 1, "P2", 12},   {{20, 0}, 0, "Q9", 15},  {{20, 0}, 1, "U1", 15},
+    {{20, 0}, 2, "U2", 15},   {{20, 0}, 3, "U3", 15},  {{5, 5}, 0, "P1", 12},   {{5, 5}, 1, "P2", 12},
+    {{10, 5}, 0, "D0", 16},   {{10, 5}, 1, "D1", 16},  {{10, 5}, 2, "D2", 16},  {{10, 5}, 3, "D3", 16},
+    {{10, 5}, 11, "F1", 24},  {{10, 5}, 12, "F2", 24}, {{10, 5}, 13, "F3", 24}, {{19, 5}, 0, "Q9", 9},
+    {{19, 5}, 1, "V1", 60},   {{19, 5}, 2, "V2", 60},  {{19, 5}, 3, "V3", 100}, {{19, 5}, 11, "V4", 100},
+    {{19, 5}, 12, "V5", 100},
+};
+
+class BlockBookTest : public BlockStartPagesTest {
+protected:
+    void check(const BookCase& c);
+};
+
 // Every visible book element of the five pages, pressed, hands its book to the page window;
 // the undressed 2 by 2 elements of the partner brand's pages too.
-TEST_F(BlockStartPagesTest, BookElementsOpenTheirBooks) {
-    const BookCase cases[] = {
-        {{5, 0}, 0, "P1", 12},    {{5, 0}, 1, "P2", 12},   {{20, 0}, 0, "Q9", 15},  {{20, 0}, 1, "U1", 15},
-        {{20, 0}, 2, "U2", 15},   {{20, 0}, 3, "U3", 15},  {{5, 5}, 0, "P1", 12},   {{5, 5}, 1, "P2", 12},
-        {{10, 5}, 0, "D0", 16},   {{10, 5}, 1, "D1", 16},  {{10, 5}, 2, "D2", 16},  {{10, 5}, 3, "D3", 16},
-        {{10, 5}, 11, "F1", 24},  {{10, 5}, 12, "F2", 24}, {{10, 5}, 13, "F3", 24}, {{19, 5}, 0, "Q9", 9},
-        {{19, 5}, 1, "V1", 60},   {{19, 5}, 2, "V2", 60},  {{19, 5}, 3, "V3", 100}, {{19, 5}, 11, "V4", 100},
-        {{19, 5}, 12, "V5", 100},
-    };
+TEST_F(BlockBookTest, OpensItsBook) {
+    eachCase(kBooks, [this](const BookCase& c) { check(c); });
+}
+
+void BlockBookTest::check(const BookCase& c) {
     windows.onPageWindow = [this] { form->unloadForm(); };
-    for (const BookCase& c : cases) {
-        SCOPED_TRACE("edition " + std::to_string(c.page.edition) + " pack " + std::to_string(c.page.pack) +
-                     " element " + std::to_string(c.element));
-        appState().edition.bookCode = QStringLiteral("Q9");
-        appState().book.unitCount = 9;
-        windows.books.clear();
-        startPage(c.page);
-        ASSERT_TRUE(form->buttonPush(c.element)->isVisibleTo(form.get()));
-        click(c.element);
-        ASSERT_EQ(windows.books.size(), 1u);
-        EXPECT_EQ(windows.books[0].bookCode, QString::fromLatin1(c.bookCode));
-        EXPECT_EQ(windows.books[0].book.unitCount, c.unitCount);
-        EXPECT_FALSE(form->isVisible());
-    }
+    appState().edition.bookCode = QStringLiteral("Q9");
+    appState().book.unitCount = 9;
+    startPage(c.page);
+    ASSERT_TRUE(form->buttonPush(c.element)->isVisibleTo(form.get()));
+    click(c.element);
+    ASSERT_EQ(windows.books.size(), 1u);
+    EXPECT_EQ(windows.books[0].bookCode, QString::fromLatin1(c.bookCode));
+    EXPECT_EQ(windows.books[0].book.unitCount, c.unitCount);
+    EXPECT_FALSE(form->isVisible());
 }
 
 // The Flash area offers no book: a press in its middle opens nothing. Edition 19's exit button
