@@ -55,7 +55,7 @@ EditDialogRow editDialogRow(quint8 typeCode) {
         case T::SoundHL: return {Opener::SoundLink, K::SoundHyperLink, false, false, false};
         case T::HLI: return {Opener::Editor, K::HyperlinkIcon, true, false, true};
         case T::RolePlay: return {Opener::Movie, K::Text, true, true, true};
-        case T::Select: return {Opener::Select, K::Properties, false, false, false};
+        case T::Select: return {Opener::Select, K::Text, false, false, false};
         case T::TextBox: return {Opener::Editor, K::TextBox, true, false, true};
         case T::CheckBox: return {Opener::Editor, K::CheckBox, true, false, true};
         case T::MessageText: return {Opener::Editor, K::MessageText, true, true, true};

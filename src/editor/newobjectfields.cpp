@@ -159,15 +159,11 @@ quint8 newObjectFileKind(quint8 typeCode, bool checkAnswersDown) {
 void fillNewObject(quint8 typeCode, PageObject& o, coursedata::DefaultPropValues& defaults, int associate) {
     PageObject& d = defaults[typeCode];
     const T type = static_cast<T>(typeCode);
+    if (coursedata::isIconType(typeCode)) {
+        fillIcon(type, o, d);
+        return;
+    }
     switch (type) {
-        case T::Sound:
-        case T::Movie:
-        case T::Memo:
-        case T::Record:
-        case T::Message:
-        case T::HLI:
-        case T::RolePlay:
-        case T::MessageText: fillIcon(type, o, d); break;
         case T::CheckMark:
             o.picID = QString();
             if (isUnsetField(d.font.fontName)) {

@@ -2,10 +2,11 @@
 
 #include <QRandomGenerator>
 
+#include "desktop/windows/execmodal.h"
 #include "movies/game/formmoviegame.h"
 #include "movies/player/movieplayerwindow.h"
-#include "movies/viewers/mediaviewerwindows.h"
 #include "movies/viewers/formflashplayer.h"
+#include "movies/viewers/mediaviewerwindows.h"
 
 namespace movies {
 
@@ -28,7 +29,7 @@ void MovieWindows::showMovieGame(const QString& moviePath) {
 
 void MovieWindows::showFlashPlayer(const QString& flashPath) {
     FormFlashPlayer window(flashPath);
-    execModal(window, services_.shown);
+    desktop::execModal(window, services_.shown);
 }
 
 }  // namespace movies

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "core/system/files.h"
+#include "core/files/files.h"
 #include "coursedata/archives/archiveindex.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"

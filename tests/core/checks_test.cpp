@@ -3,33 +3,12 @@
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
 #include "core/checks/displaymodes.h"
-#include "core/checks/versioncompare.h"
 #include "core/startup/programexit.h"
 #include "corefixture.h"
 #include "platform/fonts/programfonts.h"
 #include "support/fakemessageboxes.h"
 
 namespace {
-
-TEST(FileVersionCompare, PartByPart) {
-    struct Case {
-        const char* first;
-        const char* second;
-        int result;
-    };
-    const Case cases[] = {
-        {"9.0.0.3250", "9.0.0.0", 1}, {"8.0", "9.0.0.0", -1}, {"9.0", "9.0.0.0", 0}, {"10.1", "9.9.9", 1},
-        {"9.0.1", "9.0", 1},          {"9.x.2", "9.0.2", 0},  {"", "0.0", 0},        {"2.", "2.0.0.1", -1},
-        {"70000", "65535", 1}};
-    for (const Case& c : cases) {
-        QString first = QString::fromLatin1(c.first);
-        QString second = QString::fromLatin1(c.second);
-        EXPECT_EQ(core::fileVersionCompare(first, second), c.result) << c.first << " vs " << c.second;
-        EXPECT_TRUE(first.endsWith(u'.'));
-        EXPECT_TRUE(second.endsWith(u'.'));
-        EXPECT_FALSE(first.endsWith(QStringLiteral("..")));
-    }
-}
 
 class FakeProbe : public core::ComponentProbe {
 public:

@@ -135,7 +135,7 @@ protected:
     std::unique_ptr<core::CourseDisc> disc;
 };
 
-TEST_F(CourseDiscTest, SearchesOpticalVolumesByPrefixOrWholeLabel) {
+TEST_F(CourseDiscTest, SearchesOpticalVolumesByLabelPrefix) {
     volumes.list = {{QStringLiteral("/media/stick"), QStringLiteral("VelmoraBrevanta1"), false},
                     cd(QStringLiteral("/media/cd0"), QStringLiteral("Other")),
                     cd(QStringLiteral("/media/cd1"), QStringLiteral("VELMORABREVANTA1 extra")),
@@ -143,15 +143,11 @@ TEST_F(CourseDiscTest, SearchesOpticalVolumesByPrefixOrWholeLabel) {
     QString root = QStringLiteral("untouched");
     EXPECT_TRUE(disc->findDiscByLabel(QStringLiteral("VelmoraBrevanta1"), root));
     EXPECT_EQ(root, QStringLiteral("/media/cd1/"));
-    EXPECT_TRUE(disc->findDiscByExactLabel(QStringLiteral("VelmoraBrevanta1"), root));
-    EXPECT_EQ(root, QStringLiteral("/media/cd2/"));
 
     root = QStringLiteral("untouched");
-    EXPECT_FALSE(disc->findDiscByExactLabel(QStringLiteral("VelmoraBrevanta"), root));
     EXPECT_FALSE(disc->findDiscByLabel(QStringLiteral("Missing"), root));
     // An empty label names no disc: it never takes whatever disc is in the drive.
     EXPECT_FALSE(disc->findDiscByLabel(QString(), root));
-    EXPECT_FALSE(disc->findDiscByExactLabel(QString(), root));
     EXPECT_EQ(root, QStringLiteral("untouched"));
 }
 

@@ -28,10 +28,6 @@ LessonParts d0Parts() {
 }
 
 TEST(PageCode, FieldsAtTheBooksWidths) {
-    EXPECT_EQ(makePageCode("D0", "U01", "L", 1, 2), QStringLiteral("D0U01L01"));
-    EXPECT_EQ(makePageCode("D0", "UAA", "q", 1, 2), QStringLiteral("D0UAAq01"));
-    EXPECT_EQ(makePageCode("AA1", "U001", "L", 7, 1), QStringLiteral("AA1U001L7"));
-    EXPECT_EQ(makePageCode("D0", "U01", "L", 12, 2), QStringLiteral("D0U01L12"));
     EXPECT_EQ(unitCodeOfPage("D0U01L12.jpg", D0Layout), QStringLiteral("U01"));
     EXPECT_EQ(lessonLetterOfPage("D0U01L12.jpg", D0Layout), QStringLiteral("L"));
     EXPECT_EQ(pageFieldOfPage("D0U01L12.jpg", D0Layout), QStringLiteral("12"));
@@ -70,9 +66,7 @@ TEST(LessonParts, LookupsIgnoreTheLettersCase) {
     LessonParts parts = d0Parts();
     EXPECT_EQ(getCaption(parts, "l"), QStringLiteral("Lesson"));
     EXPECT_EQ(getCaption(parts, "p"), QStringLiteral("P. Check"));
-    EXPECT_EQ(getName(parts, "S"), QStringLiteral("SelfStudy"));
     EXPECT_EQ(getCaption(parts, "X"), QString());
-    EXPECT_EQ(getName(parts, ""), QString());
 
     for (auto& part : parts)
         part.locked = true;

@@ -152,11 +152,6 @@ TEST(PageObjectNames, TypesKindsAndSmallRoutines) {
         EXPECT_EQ(getObjectTypeName(row.code), QString::fromLatin1(row.constant)) << int(row.code);
         EXPECT_EQ(getObjectTypeDisplayName(row.code), QString::fromLatin1(row.display)) << int(row.code);
     }
-    PageObject destination = sampleObject(1, 1);
-    copyPageObject(destination, sampleObject(2, 2));
-    PageObject expected = sampleObject(2, 2);
-    expected.reserved = sampleObject(1, 1).reserved;
-    EXPECT_EQ(destination, expected);
     EXPECT_EQ(getActiveFileType(true), 3);
     EXPECT_EQ(getActiveFileType(false), 2);
 

@@ -39,22 +39,14 @@ TEST(TextLineCoding, EveryByteValueSurvives) {
     ASSERT_EQ(encoded.size(), 256);
     EXPECT_NE(encoded, all);
     EXPECT_EQ(coursedata::decodeTextLineBytes(encoded), all);
-
-    // The same through text, as subtitle lines are held: Windows-1256 characters.
-    const QString line = platform::decodeText(all, platform::CodePage::Windows1256);
-    const QString encodedLine = coursedata::encodeTextLine(line);
-    EXPECT_EQ(encodedLine.size(), line.size());
-    EXPECT_EQ(coursedata::decodeTextLine(encodedLine), line);
 }
 
 TEST(TextLineCoding, ReversedAndShifted) {
     const int shift = coursedata::TextLineShift;
     const QByteArray encoded = coursedata::encodeTextLineBytes("AB\xff");
     EXPECT_EQ(encoded, QByteArray() + char((0xff + shift) & 0xff) + char('B' + shift) + char('A' + shift));
-    const QString persian = QString::fromUtf16(u"\u0633\u0644\u0627\u0645 ok");
-    EXPECT_EQ(coursedata::decodeTextLine(coursedata::encodeTextLine(persian)), persian);
-    EXPECT_EQ(coursedata::encodeTextLine(QString()), QString());
-    EXPECT_EQ(coursedata::decodeTextLine(QString()), QString());
+    EXPECT_EQ(coursedata::encodeTextLineBytes(""), QByteArray());
+    EXPECT_EQ(coursedata::decodeTextLineBytes(""), QByteArray());
 }
 
 }  // namespace

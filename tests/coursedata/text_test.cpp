@@ -11,16 +11,15 @@ TEST(TextCleaners, RemoveEachStringInTurn) {
     struct Row {
         const char* in;
         const char* slashes;  // removeBracketsAndSlashes
-        const char* quotes;  // removeBracketsAndQuotes
-        const char* punctuation;  // removePunctuation
+        const char* quotes;   // removeBracketsAndQuotes
     };
     const Row rows[] = {
-        {"(a/b)\r\n", "ab", "a/b", "a/b"},
-        {"a/b", "ab", "a/b", "a/b"},
-        {"say \"hi\"!", "say \"hi\"!", "say hi!", "say \"hi\""},
-        {"a//b, c. d? e!", "ab, c. d? e!", "a//b, c. d? e!", "ab c d e"},
-        {"a///b", "ab", "a///b", "a/b"},
-        {"", "", "", ""},
+        {"(a/b)\r\n", "ab", "a/b"},
+        {"a/b", "ab", "a/b"},
+        {"say \"hi\"!", "say \"hi\"!", "say hi!"},
+        {"a//b, c. d? e!", "ab, c. d? e!", "a//b, c. d? e!"},
+        {"a///b", "ab", "a///b"},
+        {"", "", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.in);
@@ -30,9 +29,6 @@ TEST(TextCleaners, RemoveEachStringInTurn) {
         QString quotes = QString::fromUtf8(row.in);
         EXPECT_EQ(removeBracketsAndQuotes(quotes), QString::fromUtf8(row.quotes));
         EXPECT_EQ(quotes, QString::fromUtf8(row.quotes));
-        const QString sentence = QString::fromUtf8(row.in);
-        EXPECT_EQ(removePunctuation(sentence), QString::fromUtf8(row.punctuation));
-        EXPECT_EQ(sentence, QString::fromUtf8(row.in));
     }
 }
 

@@ -29,6 +29,22 @@ QStringList pictures(const PageObject& o) {
             coursedata::fieldText(o.picDown)};
 }
 
+// A new icon object stands on the page as its type's three built-in pictures; no other type of
+// object is given a picture of its own.
+TEST(NewObjectsTest, OnlyIconTypesTakeBuiltInPictures) {
+    for (int typeCode = 0; typeCode < coursedata::DefaultPropValues::SlotCount; ++typeCode) {
+        coursedata::DefaultPropValues defaults;
+        PageObject o;
+        o.type = static_cast<quint8>(typeCode);
+        fillNewObject(o.type, o, defaults, -1);
+        const QStringList names = pictures(o);
+        if (coursedata::isIconType(o.type))
+            EXPECT_FALSE(names.contains(QString())) << typeCode;
+        else
+            EXPECT_EQ(names, (QStringList{QString(), QString(), QString()})) << typeCode;
+    }
+}
+
 // Without a defaults file every type starts from its built-in names and looks.
 TEST(NewObjectsTest, FieldsWithoutADefaultsFile) {
     coursedata::DefaultPropValues defaults;

@@ -1,18 +1,17 @@
 // Speech grammars built from command lists from outside: the phrase lists a window hands the
 // recogniser hold texts of the course (tab and page captions, role names, a role play's lines,
 // the sentence the learner is to say). Each list becomes the command grammar, the recogniser's
-// JSGF grammar, which the speech library parses and builds into its search graph, and the XML
-// command grammar text.
+// JSGF grammar, which the speech library parses and builds into its search graph.
 //
-// Input: a flags byte (bit 0: the XML grammar gives each phrase its pronunciation, as an
-// edition may ask; bit 1: the list is Windows-1256, else UTF-8), then the phrase list.
+// Input: a flags byte (bit 1: the list is Windows-1256, else UTF-8; bit 0 is not read), then
+// the phrase list.
 //
 // Properties: one phrase per "/" of the trimmed list with its final "/", numbered from 1 in
 // order, each cleaned of line breaks, brackets, quotes, "-" and "/" and counted by its blanks;
 // each spoken form is words of letters, digits and apostrophes between single blanks, and
 // names its first phrase; the JSGF grammar is empty exactly when no phrase can be said, and
 // otherwise the speech library parses it into a graph whose words are exactly those of the
-// spoken forms; the XML grammar holds one definition and one rule per phrase.
+// spoken forms.
 #include <sphinxbase/err.h>
 #include <sphinxbase/fsg_model.h>
 #include <sphinxbase/jsgf.h>
@@ -97,12 +96,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(jsgf.isEmpty() == words.empty());
     if (!jsgf.isEmpty())
         FUZZ_CHECK(graphWords(jsgf) == words);
-
-    QString taken = list;
-    const QString xml = speech::makeGrammarFile(taken, (flags & 1) != 0);
-    FUZZ_CHECK(taken == grammar.list());
-    FUZZ_CHECK(xml.count(QStringLiteral("<ID NAME=\"Thenumber")) == grammar.phrases().size());
-    FUZZ_CHECK(xml.count(QStringLiteral("<RULE ID=\"Thenumber")) == grammar.phrases().size());
-    FUZZ_CHECK(xml.endsWith(QStringLiteral("</P>  </RULE>\r\n\r\n</GRAMMAR>\r\n")));
     return 0;
 }

@@ -1,6 +1,6 @@
 // Progress files from outside: a learner's progress file (or an exported one) is loaded, its
 // entries read and changed by the walkers and the recorder as the page window records scores
-// and sounds, and saved; the token form of the file is read and written too.
+// and sounds, and saved.
 //
 // Input: a flags byte (bit 0 the product-line pack, whose recorder marks sounds; bits 1-2 the
 // walkers' field), the text the walkers write (Windows-1256, as the pages' texts are) as a
@@ -8,10 +8,7 @@
 //
 // Properties: what the store saves parses and loads as the document saved, and saving that
 // again writes the same content, in the same bytes from then on; an exported file imports
-// exactly when the file parses; the token form of a file that loaded is written as read; after
-// the walks' changes it is either written and read again stands for the same text (its
-// declaration may come to name UTF-8, when its code page cannot hold the text whole), or
-// refused, and the file keeps what it held.
+// exactly when the file parses.
 #include <QDomDocument>
 #include <QFile>
 
@@ -23,7 +20,6 @@
 #include "coursedata/progress/progressrecorder.h"
 #include "coursedata/progress/progresswalkers.h"
 #include "coursedata/progress/xmlencoding.h"
-#include "coursedata/progress/xmltokens.h"
 #include "fuzz/support/fuzzinput.h"
 #include "fuzz/support/fuzzprogramstate.h"
 
@@ -80,14 +76,6 @@ QStringList contentOf(const QDomDocument& document) {
             pending.push_back(child);
     }
     return content;
-}
-
-// A text's XML declaration (up to its "?>") and the rest of the text.
-std::pair<QString, QString> splitDeclaration(const QString& text) {
-    const qsizetype end = text.startsWith(QStringLiteral("<?xml")) ? text.indexOf(QStringLiteral("?>")) : -1;
-    if (end < 0)
-        return {QString(), text};
-    return {text.left(end + 2), text.mid(end + 2)};
 }
 
 void walk(QDomDocument& document, quint8 flags, const QString& written) {
@@ -170,57 +158,6 @@ void importExported(const QByteArray& bytes) {
     FUZZ_CHECK(importProgressFile(imported, path) == parseProgressXml(bytes, parsed));
 }
 
-void tokens(const QByteArray& bytes, const QString& written) {
-    XmlTokens tokens = tokenizeXmlText(decodeXmlBytes(bytes));
-    const QString text = xmlTokensText(tokens);
-    FUZZ_CHECK(xmlTokensText(tokenizeXmlText(text)) == text);
-    if (tokens.empty())
-        return;
-    // The tokens as read are written first: those of a file that loaded always are when they
-    // hold its text unchanged (the token form writes each tag without the line breaks inside
-    // it, which may be all that separates a processing instruction's target from its data).
-    // The writer refuses text that would not load as a progress file, so those of a damaged
-    // file may not be.
-    const QString tokenFile = fuzzing::privateFolder() + QStringLiteral("/tokens.xml");
-    QFile::remove(tokenFile);
-    QDomDocument loaded;
-    const bool writtenAsRead = writeXmlTokens(tokenFile, tokens);
-    if (text == decodeXmlBytes(bytes) && parseProgressXml(bytes, loaded) && !holdsUndecodable(text))
-        FUZZ_CHECK(writtenAsRead);
-    const QByteArray asRead = fuzzing::readFile(tokenFile);
-
-    QString path;
-    for (const XmlToken& token : tokens) {
-        if (token.text.startsWith(u'<') && !token.text.startsWith(QStringLiteral("<?")) &&
-            !token.text.startsWith(QStringLiteral("</")) && path.count(u'<') < MaxPathDepth)
-            path += token.text;
-    }
-    QString value;
-    getXmlTokenValue(tokens, path, value);
-    // The token form holds texts trimmed, as it reads them from the file.
-    setXmlTokenValue(tokens, path, written.trimmed());
-    xmlTokenAction(tokens, path.section(u'>', 0, 0) + QStringLiteral("><SearchWave>"), QStringLiteral("clip"),
-                   value, 2);
-    // The token form takes a file's text from each "<" to the next ">", so inside a CDATA
-    // section, a comment or an attribute holding ">" it sees texts where the parser sees
-    // markup; a change made there would break the markup. The writer refuses such a change,
-    // and the file keeps what it held.
-    if (!writeXmlTokens(tokenFile, tokens)) {
-        FUZZ_CHECK(fuzzing::readFile(tokenFile) == asRead);
-        return;
-    }
-    XmlTokens again;
-    FUZZ_CHECK(loadXmlTokens(tokenFile, again));
-    if (holdsUndecodable(text))
-        return;
-    // A text its declared code page cannot hold whole comes back declaring UTF-8; everything
-    // after the declaration comes back as it was.
-    const auto [declarationAgain, restAgain] = splitDeclaration(xmlTokensText(again));
-    const auto [declaration, rest] = splitDeclaration(xmlTokensText(tokens));
-    FUZZ_CHECK(restAgain == rest);
-    FUZZ_CHECK(declarationAgain == declaration || declarationAgain.contains(QStringLiteral("UTF-8")));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -237,6 +174,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     state.edition.xmlFileName = FileName;
     storeRoundTrip(bytes, flags, written);
     importExported(bytes);
-    tokens(bytes, written);
     return 0;
 }

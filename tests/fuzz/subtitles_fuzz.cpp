@@ -8,9 +8,8 @@
 // Input: the subtitle file whole (also read as a movie path).
 //
 // Properties: every line of the packed file decodes to the line of the subtitle file; the
-// learner reads the packed copy as the same lines as the author reads the file; a line of text
-// encoded and decoded is the same text; what an author's save writes reads back as a list the
-// next save writes alike.
+// learner reads the packed copy as the same lines as the author reads the file; what an
+// author's save writes reads back as a list the next save writes alike.
 #include "core/state/appstate.h"
 #include "coursedata/archives/subtitlepacking.h"
 #include "coursedata/subtitles/subtitlefilename.h"
@@ -73,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const QString text = platform::decodeText(file, platform::CodePage::Windows1256);
-    FUZZ_CHECK(coursedata::decodeTextLine(coursedata::encodeTextLine(text)) == text);
 
     core::appState().edition.bookCode = QStringLiteral("D0");
     coursedata::getSubtitleFileName(text);

@@ -23,20 +23,16 @@ QByteArray bytes(std::initializer_list<int> values) {
 }  // namespace
 
 TEST(RecordReader, ReadsLittleEndianFields) {
-    const QByteArray data = bytes({0x7F,                          // byte
-                                   0x34, 0x12,                    // int16 0x1234
-                                   0xFE, 0xFF,                    // int16 -2
-                                   0x78, 0x56, 0x34, 0x12,        // int32 0x12345678
-                                   0x00, 0x00, 0xC0, 0x3F,        // single 1.5
-                                   0, 0, 0, 0, 0, 0, 0x04, 0xC0,  // double -2.5
-                                   0xFF, 0xFF});                  // Boolean True
+    const QByteArray data = bytes({0x7F,                    // byte
+                                   0x34, 0x12,              // int16 0x1234
+                                   0xFE, 0xFF,              // int16 -2
+                                   0x78, 0x56, 0x34, 0x12,  // int32 0x12345678
+                                   0xFF, 0xFF});            // Boolean True
     RecordReader reader(data);
     EXPECT_EQ(reader.readByte(), 0x7F);
     EXPECT_EQ(reader.readInt16(), 0x1234);
     EXPECT_EQ(reader.readInt16(), -2);
     EXPECT_EQ(reader.readInt32(), 0x12345678);
-    EXPECT_EQ(reader.readSingle(), 1.5f);
-    EXPECT_EQ(reader.readDouble(), -2.5);
     EXPECT_TRUE(reader.readBool16());
     EXPECT_TRUE(reader.ok());
     EXPECT_EQ(reader.remaining(), 0);
@@ -83,14 +79,12 @@ TEST(Records, EveryFieldRoundTrips) {
     writer.writeInt16(std::numeric_limits<qint16>::max());
     writer.writeInt32(std::numeric_limits<qint32>::min());
     writer.writeInt32(-1);
-    writer.writeSingle(-0.15625f);
-    writer.writeDouble(1234.5678);
     writer.writeBool16(true);
     writer.writeBool16(false);
     writer.writeText(QStringLiteral("\u0633\u0644\u0627\u0645"), 10);
     writer.writeText(QStringLiteral(" lead"), 8);
     writer.writeBytes(bytes({0, 1, 2}));
-    EXPECT_EQ(writer.size(), 1 + 2 + 2 + 4 + 4 + 4 + 8 + 2 + 2 + 10 + 8 + 3);
+    EXPECT_EQ(writer.size(), 1 + 2 + 2 + 4 + 4 + 2 + 2 + 10 + 8 + 3);
 
     RecordReader reader(writer.data(), CodePage::Windows1256);
     EXPECT_EQ(reader.readByte(), 0xFF);
@@ -98,8 +92,6 @@ TEST(Records, EveryFieldRoundTrips) {
     EXPECT_EQ(reader.readInt16(), std::numeric_limits<qint16>::max());
     EXPECT_EQ(reader.readInt32(), std::numeric_limits<qint32>::min());
     EXPECT_EQ(reader.readInt32(), -1);
-    EXPECT_EQ(reader.readSingle(), -0.15625f);
-    EXPECT_EQ(reader.readDouble(), 1234.5678);
     EXPECT_TRUE(reader.readBool16());
     EXPECT_FALSE(reader.readBool16());
     EXPECT_EQ(reader.readText(10), QStringLiteral("\u0633\u0644\u0627\u0645      "));
@@ -127,8 +119,6 @@ TEST(RecordReader, ReadPastTheEndYieldsZeroAndClearsOk) {
         {"byte", 0, [](RecordReader& r) { return r.readByte() == 0; }},
         {"int16", 1, [](RecordReader& r) { return r.readInt16() == 0; }},
         {"int32", 3, [](RecordReader& r) { return r.readInt32() == 0; }},
-        {"single", 3, [](RecordReader& r) { return r.readSingle() == 0.0f; }},
-        {"double", 7, [](RecordReader& r) { return r.readDouble() == 0.0; }},
         {"bool", 1, [](RecordReader& r) { return !r.readBool16(); }},
         {"text", 3, [](RecordReader& r) { return r.readText(4).isEmpty(); }},
         {"trimmed text", 3, [](RecordReader& r) { return r.readTrimmedText(4).isEmpty(); }},

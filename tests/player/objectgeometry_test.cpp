@@ -137,10 +137,6 @@ TEST(DrawRotatedRectangle, TurnsTheOutlineAboutItsCentre) {
     ASSERT_TRUE(
         player::drawRotatedRectangle(visible, 60, 60, 160, 100, 90, QPen(Qt::black), Qt::NoBrush, {20, 10}));
     EXPECT_EQ(at(visible, 70, 70), edge);
-
-    QImage origin = page();
-    EXPECT_TRUE(player::drawRotatedRectangleAtOrigin(origin, 10, 10, 50, 30, 0, QPen(Qt::black), Qt::black));
-    EXPECT_EQ(at(origin, 30, 20), qRgb(0, 0, 0));
     QImage none;
     EXPECT_FALSE(player::drawRotatedRectangle(none, 0, 0, 10, 10, 0, QPen(Qt::black), Qt::NoBrush));
 }

@@ -15,6 +15,14 @@ using skinstest::markedPixel;
 
 namespace {
 
+// The number of steps that end with a pause.
+int countPauses(const TransitionPlan& plan) {
+    int pauses = 0;
+    for (const TransitionStep& step : plan)
+        pauses += step.pauseAfter ? 1 : 0;
+    return pauses;
+}
+
 const QSize page(699, 432);  // sw 46, sh 28, rw 9, rh 12
 
 QImage runSteps(int effect, int steps, QSize size = page, const RandomSource& random = {}) {

@@ -191,8 +191,6 @@ TEST(PcmView, TimesAndBytesOfACanonicalMonoFile) {
     EXPECT_EQ(view->dataOffset(), 44);
     EXPECT_EQ(view->dataLength(), bytes.size() - 44);
     EXPECT_EQ(view->durationMs(), 2000);
-    EXPECT_DOUBLE_EQ(view->byteDistanceAtMs(1000), 88200.0);
-    EXPECT_DOUBLE_EQ(view->byteDistanceAtMs(3), 264.6);
     EXPECT_EQ(view->frameAtMs(1000), 44100);
     EXPECT_EQ(view->frameAtMs(5000), 88200);  // no further than the sound
     EXPECT_EQ(view->msAtFrame(44100), 1000);

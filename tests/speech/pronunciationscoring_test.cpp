@@ -18,6 +18,12 @@ namespace {
 
 using platform::WavFormat;
 
+// The envelope of a wave file; none for a file that cannot be read as a PCM sound.
+Envelope envelopeOfFile(const QString& path, QSize scale) {
+    const std::optional<PcmSound> sound = readPcmSound(path);
+    return sound ? envelopeOf(*sound, scale) : Envelope();
+}
+
 // A mono sound of `count` samples, all `value`, at `rate` and `bits`.
 QByteArray constantWave(qint64 count, int value, quint32 rate = 44100, quint16 bits = 16) {
     QByteArray data;
@@ -106,12 +112,12 @@ TEST(PronunciationEnvelope, ValuesOfSoundFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = ws.writeFile(QStringLiteral("sound.wav"), c.file);
-        const Envelope envelope = makeGraph2(path, QSize(480, 130));
+        const Envelope envelope = envelopeOfFile(path, QSize(480, 130));
         EXPECT_EQ(envelope.values.timing, c.timing);
         EXPECT_EQ(envelope.values.loudness, c.loudness);
         EXPECT_EQ(envelope.lineCount() > 0, c.drawn);
     }
-    EXPECT_TRUE(makeGraph2(ws.filePath(QStringLiteral("missing.wav")), QSize(480, 130)).values.isEmpty());
+    EXPECT_TRUE(envelopeOfFile(ws.filePath(QStringLiteral("missing.wav")), QSize(480, 130)).values.isEmpty());
 }
 
 // A 544-byte sound in a picture wider than 545 pixels has at least one sample per column: it is
@@ -119,7 +125,7 @@ TEST(PronunciationEnvelope, ValuesOfSoundFiles) {
 TEST(PronunciationEnvelope, ShortSoundInAWidePicture) {
     testsupport::TempWorkspace ws;
     const QString path = ws.writeFile(QStringLiteral("short.wav"), constantWave(250, 8000));
-    const Envelope envelope = makeGraph2(path, QSize(600, 100));
+    const Envelope envelope = envelopeOfFile(path, QSize(600, 100));
     ASSERT_EQ(envelope.lineCount(), 25u);  // samples 0, 10, … 240
     EXPECT_EQ(envelope.line(envelope.lineCount() - 1).to.x(), 242);
     QImage picture(600, 100, QImage::Format_RGB32);
@@ -136,7 +142,7 @@ TEST(PronunciationEnvelope, LinesFromTheFirstDrawnSample) {
     for (int i = 22050; i < 44100; ++i)
         samples[i] = 16384;
     const QString path = ws.writeFile(QStringLiteral("late.wav"), testsupport::pcm16Wav(samples));
-    const Envelope envelope = makeGraph2(path, QSize(441, 100));
+    const Envelope envelope = envelopeOfFile(path, QSize(441, 100));
     // 88,245 bytes ÷ 441 columns = 200 bytes: 100 samples a column.
     EXPECT_EQ(envelope.firstDrawnSample, 22050);
     ASSERT_GT(envelope.lineCount(), 0u);

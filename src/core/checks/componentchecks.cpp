@@ -3,8 +3,8 @@
 #include "core/checks/componentprobe.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
+#include "core/pointer/arrowpointer.h"
 #include "core/startup/programexit.h"
-#include "core/system/mousepointer.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #include "core/dialogs/dialogrequests.h"
 
-#include "core/system/pathtext.h"
+#include "core/text/pathtext.h"
 
 namespace core {
 

@@ -8,7 +8,7 @@
 #include "core/settings/settingsstores.h"
 #include "core/startup/programexit.h"
 #include "core/state/appstate.h"
-#include "core/system/pathtext.h"
+#include "core/text/pathtext.h"
 #include "platform/drives/volumes.h"
 #include "platform/files/winpath.h"
 
@@ -26,10 +26,6 @@ CourseDisc::CourseDisc(const platform::VolumeSource& volumes, MessageBoxes& mess
 
 bool CourseDisc::findDiscByLabel(const QString& label, QString& driveRoot) const {
     return findDisc(volumes_.volumes(), label, Match::Prefix, driveRoot);
-}
-
-bool CourseDisc::findDiscByExactLabel(const QString& label, QString& driveRoot) const {
-    return findDisc(volumes_.volumes(), label, Match::Whole, driveRoot);
 }
 
 bool CourseDisc::findDisc(const QList<platform::Volume>& volumes, const QString& label, Match match,

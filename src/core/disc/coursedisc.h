@@ -35,8 +35,6 @@ public:
     // goes to `driveRoot`, which is untouched otherwise. An empty label names no disc and is
     // never found.
     bool findDiscByLabel(const QString& label, QString& driveRoot) const;
-    // The same with the whole label equal to `label`.
-    bool findDiscByExactLabel(const QString& label, QString& driveRoot) const;
 
     // Makes the current book's data reachable: running from the disc, looks for the book's
     // disc (by prefix, then the pack discs) and prompts until it is found; running from a

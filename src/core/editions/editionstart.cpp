@@ -127,12 +127,4 @@ const PackStartRow* findPackStartRow(qint16 pack) {
     return nullptr;
 }
 
-const SorbenneLevel* findSorbenneLevel(qint16 level) {
-    for (const SorbenneLevel& row : editionrows::sorbenneLevels()) {
-        if (row.level == level)
-            return &row;
-    }
-    return nullptr;
-}
-
 }  // namespace core

@@ -207,6 +207,5 @@ struct SorbenneLevel {
     EditionSwitches switches = 0;
     bool screenWidthRule = false;
 };
-const SorbenneLevel* findSorbenneLevel(qint16 level);
 
 }  // namespace core

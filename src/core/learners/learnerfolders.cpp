@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include "core/editions/editionlookups.h"
+#include "core/files/files.h"
 #include "core/learners/folderrestore.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
@@ -13,7 +14,6 @@
 #include "core/startup/programexit.h"
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
-#include "core/system/files.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/filechanges.h"
 #include "platform/files/filesetsave.h"

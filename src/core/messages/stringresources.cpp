@@ -95,13 +95,4 @@ QString loadResString(int number) {
     return englishTexts().value(number);
 }
 
-QString loadResStringReplaced(int number, const std::vector<std::pair<QString, QString>>& replacements) {
-    QString text = loadResString(number);
-    for (const auto& [from, to] : replacements) {
-        if (!from.isEmpty())
-            text.replace(from, to);
-    }
-    return text;
-}
-
 }  // namespace core

@@ -10,8 +10,4 @@ namespace core {
 // The text of that number; empty when the program has none.
 QString loadResString(int number);
 
-// The text of that number with every occurrence of each pair's first text replaced by its
-// second, pair by pair in the order given.
-QString loadResStringReplaced(int number, const std::vector<std::pair<QString, QString>>& replacements);
-
 }  // namespace core

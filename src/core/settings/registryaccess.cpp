@@ -1,14 +1,8 @@
 #include "core/settings/registryaccess.h"
 
+#include "core/text/quotedtext.h"
+
 namespace core {
-namespace {
-
-QString cutAtNul(const QString& text) {
-    const qsizetype nul = text.indexOf(QChar(0));
-    return nul < 0 ? text : text.left(nul);
-}
-
-}  // namespace
 
 RegistryAccess::RegistryAccess(platform::Registry& registry) : registry_(registry) {}
 

@@ -3,6 +3,7 @@
 // switches.
 #include "core/editions/editionlookups.h"
 #include "core/editions/editionstart.h"
+#include "core/files/files.h"
 #include "core/logging.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
@@ -10,7 +11,6 @@
 #include "core/startup/startroutine.h"
 #include "core/startup/startup.h"
 #include "core/state/appstate.h"
-#include "core/system/files.h"
 
 namespace core {
 

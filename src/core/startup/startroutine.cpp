@@ -7,6 +7,7 @@
 #include "core/disc/coursedisc.h"
 #include "core/editions/editionlookups.h"
 #include "core/editions/editionstart.h"
+#include "core/files/files.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
@@ -16,7 +17,6 @@
 #include "core/startup/startup.h"
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
-#include "core/system/files.h"
 #include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
 

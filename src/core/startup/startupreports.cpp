@@ -2,12 +2,12 @@
 
 #include <QFileInfo>
 
+#include "core/files/files.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
 #include "core/startup/programcaption.h"
 #include "core/state/appstate.h"
-#include "core/system/files.h"
-#include "core/system/pathtext.h"
+#include "core/text/pathtext.h"
 #include "platform/files/winpath.h"
 #include "platform/fonts/programfonts.h"
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "core/system/pathtext.h"
+#include "core/text/pathtext.h"
 #include "coursedata/archives/extractors.h"
 #include "coursedata/logging.h"
 #include "platform/files/winpath.h"

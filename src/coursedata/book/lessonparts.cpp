@@ -20,11 +20,6 @@ void openLock(LessonParts& parts, const QString& letter) {
         part->locked = false;
 }
 
-QString getName(const LessonParts& parts, const QString& letter) {
-    const auto part = findPart(parts, letter);
-    return part != parts.end() ? part->name : QString();
-}
-
 QString getCaption(const LessonParts& parts, const QString& letter) {
     const auto part = findPart(parts, letter);
     return part != parts.end() ? part->caption : QString();

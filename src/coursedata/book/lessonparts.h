@@ -17,7 +17,6 @@ void openLock(LessonParts& parts, const QString& letter);
 
 // `FormMain.GetName` and `FormMain.GetCaption`: the first matching part's name or caption; ""
 // when none matches.
-QString getName(const LessonParts& parts, const QString& letter);
 QString getCaption(const LessonParts& parts, const QString& letter);
 
 // Which lesson parts the unit of a page code has: every part is locked, then every page name

@@ -11,11 +11,6 @@ PageCodeLayout PageCodeLayout::current() {
             book.pageDigits};
 }
 
-QString makePageCode(const QString& bookCode, const QString& unitCode, const QString& letter, int pageNumber,
-                     int pageDigits) {
-    return bookCode + unitCode + letter + QString::number(pageNumber).rightJustified(pageDigits, u'0');
-}
-
 QString unitCodeOfPage(const QString& pageName, const PageCodeLayout& layout) {
     return pageName.mid(layout.bookCodeLength, layout.unitCodeLength());
 }

@@ -20,11 +20,6 @@ struct PageCodeLayout {
     int pageStart() const { return letterStart() + lessonLetterLength; }
 };
 
-// The page code: book code, unit code ("U01"), letter and the page number left-padded with "0"
-// to `pageDigits` digits.
-QString makePageCode(const QString& bookCode, const QString& unitCode, const QString& letter, int pageNumber,
-                     int pageDigits);
-
 // The fields of a page code or page file name.
 QString unitCodeOfPage(const QString& pageName, const PageCodeLayout& layout);  // "U01"
 QString lessonLetterOfPage(const QString& pageName, const PageCodeLayout& layout);

@@ -70,12 +70,6 @@ QString getObjectTypeDisplayName(quint8 typeCode) {
     return QString::fromUtf16(TypeNameTable[typeCode].display);
 }
 
-void copyPageObject(PageObject& destination, const PageObject& source) {
-    const QString reserved = destination.reserved;
-    destination = source;
-    destination.reserved = reserved;
-}
-
 quint8 getActiveFileType(bool checkAnswersDown) {
     return static_cast<quint8>(checkAnswersDown ? PageObjectFileKind::CorrectAnswers
                                                 : PageObjectFileKind::LearnerObjects);

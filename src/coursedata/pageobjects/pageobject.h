@@ -121,10 +121,6 @@ QString getObjectTypeName(quint8 typeCode);
 // that are no type.
 QString getObjectTypeDisplayName(quint8 typeCode);
 
-// `Module1.CopyPageObject`: every field of `source` into `destination`, except `reserved`,
-// which keeps its value.
-void copyPageObject(PageObject& destination, const PageObject& source);
-
 // `FormMain.GetActiveFileType`: the file kind of a new learner object: 3 while the Check
 // Answers button is down, else 2.
 quint8 getActiveFileType(bool checkAnswersDown);

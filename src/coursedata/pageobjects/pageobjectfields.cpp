@@ -140,6 +140,20 @@ QList<FieldMeaning> fieldMeanings(const PageObject& object) {
     }
 }
 
+bool isIconType(quint8 type) {
+    switch (static_cast<T>(type)) {
+        case T::Sound:
+        case T::Movie:
+        case T::Memo:
+        case T::Record:
+        case T::Message:
+        case T::HLI:
+        case T::RolePlay:
+        case T::MessageText: return true;
+        default: return false;
+    }
+}
+
 qint32 fieldNumber(const QString& field) {
     const double value = leadingNumber(fieldText(field));
     if (!std::isfinite(value) || std::abs(value) > 2147483647.0)

@@ -85,9 +85,6 @@ inline QString subtitleFileName(const PageObject& o) {
     return trimmedFieldText(o.picmask);
 }
 // HyperLink (9) and H L I (13): the target page in Text, its scroll values in PointX, PointY.
-inline QString linkTargetPage(const PageObject& o) {
-    return trimmedFieldText(o.text);
-}
 inline QPoint linkTargetScroll(const PageObject& o) {
     return {o.pointX, o.pointY};
 }
@@ -99,6 +96,9 @@ inline qint32 rolePlayType(const PageObject& o) {
 inline bool messageActiveByMouseMove(const PageObject& o) {
     return o.associate != 0;
 }
+// The icon types: Sound, Movie, Memo, Record, Message, H L I, Role Play and MessageText stand on
+// the page as a picture, and a new one takes its type's built-in pictures.
+bool isIconType(quint8 type);
 // Icon objects: the hover picture in PicMove, the pressed picture in PicDown.
 inline QString hoverPictureName(const PageObject& o) {
     return trimmedFieldText(o.picMove);

@@ -2,9 +2,9 @@
 
 #include <QFile>
 
+#include "core/files/files.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
-#include "core/system/files.h"
 #include "coursedata/logging.h"
 #include "coursedata/persian/persianchartable.h"
 #include "platform/files/missingfiles.h"

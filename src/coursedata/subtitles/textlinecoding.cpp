@@ -1,12 +1,9 @@
 #include "coursedata/subtitles/textlinecoding.h"
 
 #include "coursedata/archives/archiveformat.h"
-#include "platform/text/codepages.h"
 
 namespace coursedata {
 namespace {
-
-using platform::CodePage;
 
 QByteArray reversedShifted(QByteArrayView line, int shift) {
     const qsizetype n = line.size();
@@ -24,16 +21,6 @@ QByteArray encodeTextLineBytes(QByteArrayView line) {
 
 QByteArray decodeTextLineBytes(QByteArrayView line) {
     return reversedShifted(line, 256 - TextLineShift % 256);
-}
-
-QString encodeTextLine(const QString& line) {
-    return platform::decodeText(encodeTextLineBytes(platform::encodeText(line, CodePage::Windows1256)),
-                                CodePage::Windows1256);
-}
-
-QString decodeTextLine(const QString& line) {
-    return platform::decodeText(decodeTextLineBytes(platform::encodeText(line, CodePage::Windows1256)),
-                                CodePage::Windows1256);
 }
 
 }  // namespace coursedata

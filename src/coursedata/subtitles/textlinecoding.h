@@ -11,9 +11,4 @@ namespace coursedata {
 QByteArray encodeTextLineBytes(QByteArrayView line);
 QByteArray decodeTextLineBytes(QByteArrayView line);
 
-// The same on text, one Windows-1256 byte per character (Module1.EncodeTextLine and
-// Module1.DecodeTextLine).
-QString encodeTextLine(const QString& line);
-QString decodeTextLine(const QString& line);
-
 }  // namespace coursedata

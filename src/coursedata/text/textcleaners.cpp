@@ -24,10 +24,6 @@ QString removeBracketsAndQuotes(QString& text) {
     return text;
 }
 
-QString removePunctuation(const QString& sentence) {
-    return removeAll(sentence, {u"\n", u"\r", u"!", u"(", u")", u",", u".", u"?", u"//"});
-}
-
 QString normalizeSpaces(const QString& text) {
     QString result = text;
     result.replace(u'-', u' ');

@@ -13,10 +13,6 @@ QString removeBracketsAndSlashes(QString& text);
 // result too.
 QString removeBracketsAndQuotes(QString& text);
 
-// Removes line feeds, carriage returns, "!", "(", ")", ",", ".", "?" and "//" (a slash only as
-// a pair: a single "/" stays).
-QString removePunctuation(const QString& sentence);
-
 // "-" and "/" become spaces; runs of four, then three, then two spaces become one; double
 // quotes become spaces; "..." is removed. Single passes: spaces made from quotes stay.
 QString normalizeSpaces(const QString& text);

@@ -19,7 +19,6 @@ public:
 
     MeaningLabel(const coursedata::PersianShaper& shaper, QWidget* parent = nullptr);
 
-    bool usesLegacyFont() const { return legacyFont_; }
     void showMeaning(const QString& meaning);
 
 private:

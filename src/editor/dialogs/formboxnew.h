@@ -35,7 +35,6 @@ public:
     void hoverLine(int index);
     // `DeselectMousemove`: the red mark goes.
     void deselectMouseMove();
-    int selectedLine() const { return selectedLine_; }
     // The colour a sample is painted in now (green marked, red hovered, else black).
     QColor lineColor(int index) const;
 

@@ -15,27 +15,6 @@
 namespace editor {
 namespace {
 
-QString dialogName(ObjectDialogKind kind) {
-    using K = ObjectDialogKind;
-    switch (kind) {
-        case K::Sound: return QStringLiteral("The sound dialog");
-        case K::Text: return QStringLiteral("The text dialog");
-        case K::Memo: return QStringLiteral("The memo dialog");
-        case K::CheckMark: return QStringLiteral("The check-mark dialog");
-        case K::BoxNew: return QStringLiteral("The box dialog");
-        case K::HyperLink: return QStringLiteral("The hyperlink dialog");
-        case K::Message: return QStringLiteral("The message dialog");
-        case K::SoundHyperLink: return QStringLiteral("The sound-link dialog");
-        case K::HyperlinkIcon: return QStringLiteral("The hyperlink icon dialog");
-        case K::TextBox: return QStringLiteral("The text-box dialog");
-        case K::CheckBox: return QStringLiteral("The check-box dialog");
-        case K::MessageText: return QStringLiteral("The message text dialog");
-        case K::ShapeTip: return QStringLiteral("The shape tip dialog");
-        case K::Properties: return QStringLiteral("The properties editor");
-    }
-    return QString();
-}
-
 // Loaded (built), then the Tag, then shown modally: the order the dialogs rely on.
 bool showDialog(ObjectDialog& dialog, const QString& tag, const DialogRunner& run) {
     dialog.setTag(tag);
@@ -101,9 +80,7 @@ bool EditorObjectDialogs::show(ObjectDialogKind kind, coursedata::PageObject& cu
         case K::CheckBox: return openDialog<FormCheckBox>(tag, run, currentObject, commonDialogs_);
         case K::MessageText: return openDialog<FormMsgText>(tag, run, currentObject, page, messages_);
         case K::ShapeTip: return openDialog<FormShapeTip>(tag, run, currentObject, commonDialogs_);
-        case K::Properties: break;
     }
-    sayNotAvailable(messages_, dialogName(kind));
     return false;
 }
 

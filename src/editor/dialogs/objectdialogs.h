@@ -30,7 +30,6 @@ enum class ObjectDialogKind {
     CheckBox,        // `FormCheckBox`
     MessageText,     // `FormMsgText`
     ShapeTip,        // `FormShapeTip`
-    Properties,      // `FormProperties`, the properties editor
 };
 
 // The dialog of a new object's type: Text, TextBox, Memo or CheckBox.
@@ -52,8 +51,7 @@ public:
     bool showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) override;
 };
 
-// The editor's own dialogs; one not built yet (the properties editor) says in the program's
-// message box that it is not available yet, and leaves the record alone.
+// The editor's own dialogs.
 class EditorObjectDialogs : public ObjectDialogs {
 public:
     // `voice`: the hub the dialogs give their words to; may be null. `commonDialogs`: the colour

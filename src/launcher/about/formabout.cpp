@@ -8,6 +8,7 @@
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "skins/button/button.h"
+#include "skins/button/buttonskin.h"
 #include "skins/controls/vbkeycodes.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
@@ -49,18 +50,12 @@ QString FormAbout::rightsNotice() {
 }
 
 skins::Button& FormAbout::loadElement(int index) {
-    if (index < static_cast<int>(buttons_.size()))
-        return *buttons_[static_cast<std::size_t>(index)];
-    auto* button = new skins::Button(this);
-    button->setObjectName(QStringLiteral("MyButtons"));
-    button->setArrayIndex(index);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->hide();
-    connect(button, &skins::Button::click, this, [this, index] { myButtonsClick(index); });
-    connect(button, &skins::Button::mouseMove, this, [this, index] { myButtonsMouseMove(index); });
-    connect(button, &skins::Button::mouseMoveOut, this, [this] { myButtonsMouseMoveOut(); });
-    buttons_.push_back(button);
-    return *button;
+    return skins::loadArrayElement(
+        *this, buttons_, QStringLiteral("MyButtons"), index, [this, index](skins::Button& button) {
+            connect(&button, &skins::Button::click, this, [this, index] { myButtonsClick(index); });
+            connect(&button, &skins::Button::mouseMove, this, [this, index] { myButtonsMouseMove(index); });
+            connect(&button, &skins::Button::mouseMoveOut, this, [this] { myButtonsMouseMoveOut(); });
+        });
 }
 
 void FormAbout::formLoad() {

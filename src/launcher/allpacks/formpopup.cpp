@@ -134,8 +134,4 @@ bool FormPopUp::playVoiceCommandTicked() const {
     return playVoiceCommand_->isChecked();
 }
 
-bool FormPopUp::freeDictationTicked() const {
-    return freeDictation_->isChecked();
-}
-
 }  // namespace launcher

@@ -55,7 +55,6 @@ public:
     void setVoiceCommandChoices(VoiceCommandMenuChoices* choices) { voiceChoices_ = choices; }
     bool voiceCommandTicked() const;
     bool playVoiceCommandTicked() const;
-    bool freeDictationTicked() const;
 
 private:
     void buildStartPageMenus();

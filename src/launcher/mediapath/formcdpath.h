@@ -44,7 +44,6 @@ public:
     QGroupBox& frame1() const { return *frame1_; }
     QLineEdit& textPath1() const { return *textPath1_; }
     QLineEdit& textPath2() const { return *textPath2_; }
-    QPushButton& cmdCD1() const { return *cmdCD1_; }
     QPushButton& cmdCD2() const { return *cmdCD2_; }
     QPushButton& cmdOk() const { return *cmdOk_; }
     QPushButton& cmdCancel() const { return *cmdCancel_; }

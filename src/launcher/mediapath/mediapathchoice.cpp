@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/files.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
-#include "core/system/files.h"
-#include "core/system/pathtext.h"
+#include "core/text/pathtext.h"
 #include "launcher/logging.h"
 
 namespace launcher {

@@ -5,6 +5,7 @@
 #include "core/state/appstate.h"
 #include "launcher/products/productlist.h"
 #include "skins/button/button.h"
+#include "skins/button/buttonskin.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/transitions/transitiondriver.h"
 #include "skins/windows/formroutines.h"
@@ -41,18 +42,12 @@ FormProducts::FormProducts(qint16& lastShownList, skins::RandomSource random, QW
 FormProducts::~FormProducts() = default;
 
 skins::Button& FormProducts::loadElement(int index) {
-    if (index < static_cast<int>(buttons_.size()))
-        return *buttons_[static_cast<std::size_t>(index)];
-    auto* button = new skins::Button(this);
-    button->setObjectName(QStringLiteral("MyButtons"));
-    button->setArrayIndex(index);
-    button->setFocusPolicy(Qt::NoFocus);
-    // Element 0 is an option button by design; the elements loaded after it inherit the style.
-    button->setButtonStyle(skins::Button::OptionStyle);
-    button->hide();
-    connect(button, &skins::Button::click, this, [this, index] { myButtonsClick(index); });
-    buttons_.push_back(button);
-    return *button;
+    return skins::loadArrayElement(
+        *this, buttons_, QStringLiteral("MyButtons"), index, [this, index](skins::Button& button) {
+            // Element 0 is an option button by design; the elements loaded after it inherit the style.
+            button.setButtonStyle(skins::Button::OptionStyle);
+            connect(&button, &skins::Button::click, this, [this, index] { myButtonsClick(index); });
+        });
 }
 
 void FormProducts::formLoad() {

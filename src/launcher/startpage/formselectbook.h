@@ -103,7 +103,6 @@ public:
     skins::PictureWidget& logoFrame() const { return *logoFrame_; }
     skins::Button& cmdEnglish() const { return *cmdEnglish_; }
     skins::Button& cmdSettings() const { return *cmdSettings_; }
-    QPushButton& cmdVoiceCommand() const { return *cmdVoiceCommand_; }
     // `Text1` and `Command1`: the Persian typing test of edition 22's design mode.
     PersianTypingBox& persianTypingBox() const { return *persianTyping_; }
     // The pointer position of the last mouse move over an element (the all-packs popups).

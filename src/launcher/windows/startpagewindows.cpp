@@ -1,12 +1,11 @@
 #include "launcher/windows/startpagewindows.h"
 
 #include <QDialog>
-#include <QPointer>
-#include <QTimer>
 
 #include "contracts/mediaviewers.h"
 #include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
+#include "desktop/windows/execmodal.h"
 #include "launcher/about/formabout.h"
 #include "launcher/logging.h"
 #include "launcher/mediapath/formcdpath.h"
@@ -55,7 +54,7 @@ void StartPageWindows::showWithCloseWords(skins::ModalPictureWindow& window, int
 void StartPageWindows::showFormCDPath() {
     FormCDPath window(services_.settings, services_.messages, *this, services_.mediaViewers);
     window.formLoad();
-    execDialog(window);
+    desktop::execModal(window, services_.shown);
 }
 
 void StartPageWindows::loadFormInternet() {
@@ -71,28 +70,12 @@ void StartPageWindows::loadFormInternet() {
     formInternet_->formLoad();
 }
 
-FormInternet* StartPageWindows::formInternet() const {
-    return formInternet_;
-}
-
 QString StartPageWindows::chooseDir(const QString& caption) {
     FormChooseDir window(services_.volumes);
     window.setWindowTitle(caption);
     window.formLoad();
-    execDialog(window);
+    desktop::execModal(window, services_.shown);
     return core::appState().chosenFolder;
-}
-
-int StartPageWindows::execDialog(QDialog& dialog) {
-    if (services_.shown) {
-        QPointer<QDialog> window(&dialog);
-        const std::function<void(QWidget&)> shown = services_.shown;
-        QTimer::singleShot(0, &dialog, [shown, window] {
-            if (window && window->isVisible())
-                shown(*window);
-        });
-    }
-    return dialog.exec();
 }
 
 }  // namespace launcher

@@ -66,12 +66,8 @@ public:
 
     void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }
     qint16 lastShownList() const { return lastShownList_; }
-    // The announcement page while it is loaded.
-    FormInternet* formInternet() const;
 
 private:
-    // Runs the dialog modally, handing it to the hook once it is up.
-    int execDialog(QDialog& dialog);
     // Shows the window modally; once it is up, its words (each of which closes it) are
     // registered under its form id while voice commands are on.
     void showWithCloseWords(skins::ModalPictureWindow& window, int formId, const QString& words);

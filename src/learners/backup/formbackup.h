@@ -23,9 +23,7 @@ public:
 
     QCheckBox* checkAudio() const { return checkAudio_; }
     QLabel* labelFileSize() const { return labelFileSize_; }
-    QLabel* labelTotalSize() const { return labelTotal_; }
     QProgressBar* picture1() const { return picture1_; }
-    QPushButton* cmdBackup() const { return cmdBackup_; }
 
 private:
     QCheckBox* checkAudio_;

@@ -65,7 +65,6 @@ public:
     QRadioButton* optionBlackback(int i) const { return blackBack_[i]; }
     QRadioButton* optionPagePreview(int i) const { return pagePreview_[i]; }
     QRadioButton* optionInternetOnStartup(int i) const { return internet_[i]; }
-    QLabel* labelInternetOnStartup() const { return labelInternet_; }
     QComboBox* comboPrevPrecent() const { return comboPrevPrecent_; }
     QCheckBox* checkWritingRule() const { return checkWritingRule_; }
     QCheckBox* checkCaseSensitive() const { return checkCaseSensitive_; }
@@ -75,11 +74,9 @@ public:
     QPushButton* cmdTrainProfile() const { return cmdTrainProfile_; }
     QPushButton* cmdMicTrain() const { return cmdMicTrain_; }
     QListWidget* listEngines() const { return listEngines_; }
-    QLabel* labelEngines() const { return labelEngines_; }
     QPushButton* cmdOk() const { return cmdOk_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
     QPushButton* cmdHelp() const { return cmdHelp_; }
-    QPushButton* cmdBackup() const { return cmdBackup_; }
     QPushButton* cmdRestore() const { return cmdRestore_; }
 
 private:

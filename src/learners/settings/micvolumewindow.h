@@ -30,7 +30,6 @@ public:
     QProgressBar* levelMeter() const { return level_; }
     // What the window tells the learner: how to use it, or why it cannot be used.
     QLabel* noteText() const { return note_; }
-    QPushButton* cmdClose() const { return cmdClose_; }
 
 private:
     void setVolume(int percent);

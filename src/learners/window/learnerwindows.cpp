@@ -1,13 +1,12 @@
 #include "learners/window/learnerwindows.h"
 
 #include <QDomDocument>
-#include <QPointer>
-#include <QTimer>
 
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/book/lessonparts.h"
 #include "coursedata/progress/progressfile.h"
+#include "desktop/windows/execmodal.h"
 #include "learners/backup/formbackup.h"
 #include "learners/backup/formrestore.h"
 #include "learners/details/formsendinfo.h"
@@ -19,22 +18,6 @@
 
 namespace learners {
 
-namespace {
-
-// Shows the dialog modally; `shown` gets it as soon as it is up.
-void runModal(QDialog& dialog, const std::function<void(QWidget&)>& shown) {
-    if (shown) {
-        QPointer<QDialog> window(&dialog);
-        QTimer::singleShot(0, &dialog, [shown, window] {
-            if (window && window->isVisible())
-                shown(*window);
-        });
-    }
-    dialog.exec();
-}
-
-}  // namespace
-
 LearnerWindows::LearnerWindows(LearnerWindowServices services) : services_(std::move(services)) {
 }
 
@@ -45,7 +28,7 @@ void LearnerWindows::showDialog(const std::function<void(Dialog&)>& prepare) {
         prepare(window);
     window.load();
     window.activate();
-    runModal(window, services_.shown);
+    desktop::execModal(window, services_.shown);
 }
 
 void LearnerWindows::showFormSettings() {
@@ -79,7 +62,7 @@ void LearnerWindows::showSendInfo() {
 void LearnerWindows::showMicrophoneSetup(const QString& title) {
     MicVolumeWindow window(title);
     window.load();
-    runModal(window, services_.shown);
+    desktop::execModal(window, services_.shown);
 }
 
 std::unique_ptr<ProgressReport> makeProgressReport(const core::PathManager& paths,

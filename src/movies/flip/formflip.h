@@ -37,8 +37,6 @@ public:
     // What the window shows now.
     const QImage& frame() const { return frame_; }
     // The two spread pictures (the first with the green back colour, the second with red).
-    const QImage& firstPicture() const { return first_; }
-    const QImage& secondPicture() const { return second_; }
     bool turning() const;
 
     // A click at x of the window's inner area (the window's mouse handler).

@@ -1,12 +1,10 @@
 #include "movies/player/movieplayerwindow.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -17,7 +15,6 @@
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
-#include "desktop/windows/programcaption.h"
 #include "movies/logging.h"
 #include "movies/player/movieauthortools.h"
 #include "movies/player/movieplayerlayout.h"
@@ -53,19 +50,16 @@ const QSize kFilmZoomedAtOpening(720, 576);
 
 MoviePlayerWindow::MoviePlayerWindow(MoviePlayerServices& services, MovieRequest request,
                                      MoviePlayerFlavour flavour, QWidget* parent)
-    : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : DraggedModalWindow(parent),
       services_(services),
       request_(std::move(request)),
       flavour_(flavour),
       authorMode_(core::appState().modes.designMode),
-      skin_(moviePlayerSkin(
-          movieSkinKind(core::isPartnerBrandPack(), core::appState().edition.skinStyle),
-          [](int number) { return core::loadResString(number); })),
+      skin_(moviePlayerSkin(movieSkinKind(core::isPartnerBrandPack(), core::appState().edition.skinStyle),
+                            [](int number) { return core::loadResString(number); })),
       player_(services.makePlayer()),
       layout_(std::make_unique<MoviePlayerLayout>(*this, c_, skin_, flavour)) {
     setObjectName(QString::fromLatin1(flavourRules(flavour_).windowName));
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    desktop::setProgramCaption(*this);
     setBackColor(Qt::black);
     buildControls();
     captions_ = std::make_unique<CaptionMaker>(services_.shaper, [this](const QString& glyphs) {
@@ -158,8 +152,6 @@ void MoviePlayerWindow::buildControls() {
     c_.pictureBandEffect->hide();
     c_.timerMovie = new QTimer(this);
     c_.timerMovie->setInterval(kLoopIntervalMs);
-    c_.timerMove = new QTimer(this);
-    c_.timerMove->setInterval(5);
     if (flavourRules(flavour_).updateAndReadOnlySwitches && !authorMode_) {
         c_.cmdMovieScriptDic = new QPushButton(QStringLiteral("Movie Script Dictionary"), this);
         c_.cmdMovieScriptDic->setObjectName(QStringLiteral("CmdMovieScriptDic"));
@@ -205,10 +197,6 @@ void MoviePlayerWindow::wireControls() {
     connect(c_.hScrollShuttle, &skins::PictureScrollBar::change, this,
             [this] { player_->setVolume(c_.hScrollShuttle->value()); });
     connect(c_.timerMovie, &QTimer::timeout, this, &MoviePlayerWindow::timerMovieTick);
-    connect(c_.timerMove, &QTimer::timeout, this, [this] {
-        if (const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos()))
-            move(*position);
-    });
     connect(player_.get(), &platform::MediaPlayerControl::playStateChange, this,
             &MoviePlayerWindow::playStateChanged);
     connect(player_.get(), &platform::MediaPlayerControl::videoSizeChanged, this,
@@ -329,7 +317,7 @@ void MoviePlayerWindow::videoSizeKnown(QSize size) {
 }
 
 void MoviePlayerWindow::activate() {
-    if (unloaded_)
+    if (isUnloaded())
         return;
     player_->play();
     timerMovieTick();
@@ -348,34 +336,12 @@ void MoviePlayerWindow::activate() {
 }
 
 void MoviePlayerWindow::showModal() {
-    if (unloaded_)
-        return;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    if (services_.shown) {
-        QPointer<MoviePlayerWindow> window(this);
-        QTimer::singleShot(0, this, [this, window] {
-            if (window && !window->isUnloaded())
-                services_.shown(*window);
-        });
-    }
-    activate();
-    if (!unloaded_)
-        modalLoop_.exec(QEventLoop::DialogExec);
+    DraggedModalWindow::showModal([this] { activate(); }, services_.shown);
 }
 
-void MoviePlayerWindow::unload() {
-    if (unloaded_)
-        return;
-    unloaded_ = true;
+void MoviePlayerWindow::unloading() {
     c_.timerMovie->stop();
-    c_.timerMove->stop();
-    drag_.end();
-    skins::releaseFormPictures(*this);
     player_->close();
-    modalLoop_.quit();
 }
 
 bool MoviePlayerWindow::zoomed() const {
@@ -437,7 +403,7 @@ void MoviePlayerWindow::handleStopPoint() {
 // One tick. A tick never starts while another runs: a modal window opened from inside one
 // (role play's sentence window) holds the loop until it closes.
 void MoviePlayerWindow::timerMovieTick() {
-    if (!notSaving_ || unloaded_ || inTick_ || (author_ && !author_->updateOn()))
+    if (!notSaving_ || isUnloaded() || inTick_ || (author_ && !author_->updateOn()))
         return;
     inTick_ = true;
     const bool playing = player_->playState() == wmp::PlayStatePlaying;
@@ -451,7 +417,7 @@ void MoviePlayerWindow::timerMovieTick() {
     bool roleLineHandled = false;
     if (tick.line != 0 && hooks_.handleLine && !tick.stopPointReached) {
         roleLineHandled = hooks_.handleLine(tick.line);
-        if (unloaded_) {
+        if (isUnloaded()) {
             inTick_ = false;
             return;
         }
@@ -738,20 +704,7 @@ void MoviePlayerWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    unload();
-    event->accept();
-}
-
-void MoviePlayerWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    drag_.begin(event->position().toPoint());
-    c_.timerMove->start();
-}
-
-void MoviePlayerWindow::mouseReleaseEvent(QMouseEvent*) {
-    drag_.end();
-    c_.timerMove->stop();
+    DraggedModalWindow::closeEvent(event);
 }
 
 }  // namespace movies

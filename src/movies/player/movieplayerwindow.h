@@ -1,5 +1,4 @@
 #pragma once
-#include <QEventLoop>
 #include <memory>
 #include <vector>
 
@@ -7,8 +6,7 @@
 #include "movies/player/movieplayerflavour.h"
 #include "movies/player/movieplayerservices.h"
 #include "movies/player/movieplayerskins.h"
-#include "skins/windows/picturewidget.h"
-#include "skins/windows/windowdrag.h"
+#include "skins/windows/draggedmodalwindow.h"
 
 class QLabel;
 class QPushButton;
@@ -51,7 +49,6 @@ struct MoviePlayerControls {
     // mode it is one of the author's tools).
     QPushButton* cmdMovieScriptDic = nullptr;
     QTimer* timerMovie = nullptr;  // the subtitle loop
-    QTimer* timerMove = nullptr;   // the window drag
 };
 
 // The movie player window (`FormPlayMovieWMP`, the older player, and `FormPlayMovieWMP2`, the
@@ -59,8 +56,9 @@ struct MoviePlayerControls {
 // volume sliders, the caption of the subtitle line under the picture in English or Persian,
 // three skins, a zoomed layout, and, in design mode, the author's tools for the subtitle lines.
 // What the newer player adds (the stop point, the "Update" and read-only switches, the movie
-// script dictionary, the hooks of movie role play) follows its flavour's rules.
-class MoviePlayerWindow : public skins::PictureWidget {
+// script dictionary, the hooks of movie role play) follows its flavour's rules. It is dragged by
+// its background and closes as the other skinned modal windows do.
+class MoviePlayerWindow : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
     MoviePlayerWindow(MoviePlayerServices& services, MovieRequest request,
@@ -74,10 +72,7 @@ public:
     void activate();
     // Shows the window modally until it unloads.
     void showModal();
-    bool isUnloaded() const { return unloaded_; }
     MoviePlayerFlavour flavour() const { return flavour_; }
-    // Movie role play's hooks on the loop (the newer player's).
-    void setRolePlayHooks(MovieRolePlayHooks hooks) { hooks_ = std::move(hooks); }
     // `StopPosition` in milliseconds: above 0, the loop pauses the film once past it.
     void setStopPosition(qint32 ms);
     qint32 stopPosition() const;
@@ -108,7 +103,6 @@ public:
     MovieSkinKind skinKind() const { return skin_.kind; }
     int currentLine() const;
     void setCurrentLine(int line);
-    bool notSaving() const { return notSaving_; }
     void setNotSaving(bool on) { notSaving_ = on; }
     bool noSubtitleFile() const { return noSubtitleFile_; }
     bool zoomed() const;
@@ -130,8 +124,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void unloading() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -151,7 +144,6 @@ private:
     void positionSliderChanged();
     void videoSizeKnown(QSize size);
     void filmFailed(const QString& reason);
-    void unload();
     void applyTick(const SubtitleTick& tick);
     // The loop's steps that the newer player adds around the line search.
     bool endOfFilm() const;
@@ -184,9 +176,6 @@ private:
     QString conversionFont_;
     QString playerMark_;  // the product line's player mark ("zoom")
     int lastMouseButton_ = 0;
-    skins::WindowDrag drag_;
-    QEventLoop modalLoop_;
-    bool unloaded_ = false;
 };
 
 }  // namespace movies

@@ -34,7 +34,6 @@ public:
 
     const coursedata::PageObject& currentObject() const { return object_; }
     int currentIcon() const { return currentIcon_; }
-    qint32 backColour() const { return colour_; }
 
     void buttonMyIconClick(int index);
     void fileSoundFileNameClick(const QString& fileName);

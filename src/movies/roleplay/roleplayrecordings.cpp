@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/system/files.h"
+#include "core/files/files.h"
 #include "movies/logging.h"
 #include "movies/roleplay/roleplaypage.h"
 #include "platform/files/filechanges.h"

@@ -20,7 +20,7 @@ struct HelpMovieEdition {
     QString packText;  // `Module1.GetPackSuffix` of the edition
     core::HelpMovieSource source = core::HelpMovieSource::CourseDataAvi;
     QString programFolder;     // folder text ending in a separator
-    QString callerFile;        // `MovieFileName`, which the caller sets
+    QString callerFile;        // `MovieFileName`: no window of the program names one
 };
 
 // Where a file name of the course data lies on this machine: `Module1.Pathmanager` with the

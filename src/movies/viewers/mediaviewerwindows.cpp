@@ -3,14 +3,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QTimer>
 
 #include "core/editions/editionbehaviour.h"
 #include "core/editions/editionlookups.h"
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
+#include "desktop/windows/execmodal.h"
 #include "movies/flip/flippages.h"
 #include "movies/viewers/formhelp.h"
 #include "movies/viewers/formhelpmovie.h"
@@ -36,7 +35,7 @@ void MediaViewerWindows::showFormHelpMovie() {
     const core::AppState& s = core::appState();
     const HelpMovieEdition edition{s.edition.editionId, core::getPackSuffix(s.edition.editionId),
                                    core::currentEditionBehaviour().helpMovie, s.paths.programFolder,
-                                   movieFileName_};
+                                   QString()};  // no window names a help movie of its own
     const QString movie = helpMovieFile(edition, [this](const QString& name, qint16 mode) {
         const QString path = services_.paths.pathmanager(name, true, mode);
         return path.isEmpty() ? QString() : platform::resolvePath(path);
@@ -55,7 +54,7 @@ void MediaViewerWindows::navigateToUrl(const QString& url) {
     const QUrl address = platform::webLinkUrl(url);
     if (address.isLocalFile() && QFileInfo(address.toLocalFile()).isFile()) {
         FormLocalPage window(address.toLocalFile());
-        execModal(window, services_.shown);
+        desktop::execModal(window, services_.shown);
         return;
     }
     services_.messages.showMessageForm(
@@ -64,7 +63,7 @@ void MediaViewerWindows::navigateToUrl(const QString& url) {
 
 void MediaViewerWindows::showFormHelpMediaPath() {
     FormHelpMediaPath window;
-    execModal(window, services_.shown);
+    desktop::execModal(window, services_.shown);
 }
 
 void MediaViewerWindows::showFormFlip(const contracts::FlipAlbumRequest& request) {
@@ -76,18 +75,7 @@ void MediaViewerWindows::showFormFlip(const contracts::FlipAlbumRequest& request
     };
     source.stopSound = [this] { services_.clips.stop(); };
     FormFlip window(std::move(source));
-    execModal(window, services_.shown);
-}
-
-void execModal(QDialog& dialog, const std::function<void(QWidget&)>& shown) {
-    if (shown) {
-        QPointer<QDialog> window(&dialog);
-        QTimer::singleShot(0, &dialog, [shown, window] {
-            if (window && window->isVisible())
-                shown(*window);
-        });
-    }
-    dialog.exec();
+    desktop::execModal(window, services_.shown);
 }
 
 }  // namespace movies

@@ -27,17 +27,11 @@ public:
     void setUrlOpener(platform::WebLinkOpener::OpenUrl open) {
         opener_ = platform::WebLinkOpener(std::move(open));
     }
-    // `MovieFileName`, the help movie a caller names, for an edition whose help movie it is.
-    void setMovieFileName(const QString& path) { movieFileName_ = path; }
 
 private:
     MediaViewerServices services_;
     platform::WebLinkOpener opener_;
     QString helpPictureName_;  // `HelpPictureName`
-    QString movieFileName_;
 };
-
-// Shows a dialog modally; `shown` gets it as soon as it is up.
-void execModal(class QDialog& dialog, const std::function<void(QWidget&)>& shown);
 
 }  // namespace movies

@@ -29,7 +29,6 @@ public:
     bool start(const WavFormat& format, const QByteArray& samples, qint64 startMs);
     // Ends the play at once; what the server still holds is not played.
     void stop();
-    bool isPlaying() const { return stream_ != nullptr; }
     // Milliseconds of the sound: where the play started plus what the server has played.
     qint64 position() const;
     // 0.0 to 1.0, for this play and the next.

@@ -36,26 +36,6 @@ qint32 RecordReader::readInt32() {
     return take(4, &p) ? qFromLittleEndian<qint32>(p) : 0;
 }
 
-float RecordReader::readSingle() {
-    const char* p = nullptr;
-    if (!take(4, &p))
-        return 0.0f;
-    const quint32 bits = qFromLittleEndian<quint32>(p);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-double RecordReader::readDouble() {
-    const char* p = nullptr;
-    if (!take(8, &p))
-        return 0.0;
-    const quint64 bits = qFromLittleEndian<quint64>(p);
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 bool RecordReader::readBool16() {
     return readInt16() != 0;
 }

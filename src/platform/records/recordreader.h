@@ -23,8 +23,6 @@ public:
     quint8 readByte();
     qint16 readInt16();
     qint32 readInt32();
-    float readSingle();
-    double readDouble();
     bool readBool16();  // any non-zero value reads True
     QString readText(int width);  // the whole field, padding included
     QString readTrimmedText(int width);  // the field without its trailing space padding

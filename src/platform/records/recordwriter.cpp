@@ -23,22 +23,6 @@ void RecordWriter::writeInt32(qint32 value) {
     data_.append(bytes, 4);
 }
 
-void RecordWriter::writeSingle(float value) {
-    quint32 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    char bytes[4];
-    qToLittleEndian(bits, bytes);
-    data_.append(bytes, 4);
-}
-
-void RecordWriter::writeDouble(double value) {
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    char bytes[8];
-    qToLittleEndian(bits, bytes);
-    data_.append(bytes, 8);
-}
-
 void RecordWriter::writeBool16(bool value) {
     writeInt16(value ? -1 : 0);
 }

@@ -16,8 +16,6 @@ public:
     void writeByte(quint8 value);
     void writeInt16(qint16 value);
     void writeInt32(qint32 value);
-    void writeSingle(float value);
-    void writeDouble(double value);
     void writeBool16(bool value);
     void writeText(const QString& text, int width);
     void writeBytes(const QByteArray& bytes);

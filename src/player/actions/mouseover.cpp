@@ -21,17 +21,7 @@ const QColor Red(255, 0, 0);
 
 // The objects whose hover picture (PicMove) shows while the pointer is over them.
 bool hasHoverPicture(const PageObject& object) {
-    switch (static_cast<T>(object.type)) {
-        case T::Sound:
-        case T::Movie:
-        case T::Memo:
-        case T::Record:
-        case T::Message:
-        case T::HLI:
-        case T::RolePlay:
-        case T::MessageText: return !coursedata::hoverPictureName(object).isEmpty();
-        default: return false;
-    }
+    return coursedata::isIconType(object.type) && !coursedata::hoverPictureName(object).isEmpty();
 }
 
 bool isMessageLink(const PageObject& object) {

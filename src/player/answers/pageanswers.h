@@ -60,7 +60,6 @@ public:
     void setCheckBoxToObject(int index);
     // `FormMain.ActiveCheckBox`: repaint and save when `CurrentObject` is a check box.
     void activeCheckBox();
-    int activeCheckBoxIndex() const { return activeCheckBoxIndex_; }
 
     // `FormMain.CheckCorrectAnswer_Click`, after the button changed its state.
     void checkCorrectAnswerClick();

@@ -160,14 +160,6 @@ void PageAudioController::buttonAudioClick(int index) {
     core_->buttonAudioClick(index);
 }
 
-void PageAudioController::playAVoice(int index) {
-    core_->closeSoundControl();
-    core_->fillAudioRectRolePlay(core_->state().audioFrom, core_->state().audioTo, 0);
-    core_->state().currentObjectIndex = index;
-    bool flagMediaPlayer = false;
-    player_->playSoundWhenClickOnScriptObject(index, flagMediaPlayer, 0);
-}
-
 bool PageAudioController::playaFile(const QString& fileName, qint64 audioFrom, qint64 audioTo,
                                     bool waitFlag) {
     return clipPlayer().playaFile(fileName, audioFrom, audioTo, waitFlag);

@@ -61,16 +61,11 @@ public:
 
     // `FormMain.ButtonAudio_Click`(index) (gated by `LastMouseButton`).
     void buttonAudioClick(int index);
-    // `FormMain.PlaySoundWhenClickOnScriptObject` is behind this too: `FormMain.PlayAVoice`
-    // replays the object at `index` with the `AudioFrom`..`AudioTo` lines marked.
-    void playAVoice(int index);
     // `FormMain.PlayaFile`.
     bool playaFile(const QString& fileName, qint64 audioFrom, qint64 audioTo, bool waitFlag);
 
     PageAudioCore& core() { return *core_; }
     AudioBar& bar() { return *bar_; }
-    AudioFollower& follower() { return *follower_; }
-    ScriptLinePlayer& scriptLinePlayer() { return *player_; }
     platform::ClipPlayer& clipPlayer() { return core_->parts().clips; }
     PageRolePlay& rolePlay() { return *rolePlay_; }
     ScriptLineMenu& menu() { return *menu_; }

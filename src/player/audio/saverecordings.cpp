@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/files/drives.h"
 #include "core/messages/messageboxes.h"
-#include "core/system/drives.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
 #include "player/audio/dialoguelines.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/editions/editionbehaviour.h"
+#include "core/files/files.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
-#include "core/system/files.h"
 #include "coursedata/archives/extractors.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "platform/media/mediaplayercontrol.h"

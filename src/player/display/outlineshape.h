@@ -11,8 +11,6 @@ class OutlineShape : public QWidget {
 public:
     explicit OutlineShape(QWidget* parent = nullptr);
 
-    QColor borderColor() const { return borderColor_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

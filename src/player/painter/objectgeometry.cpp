@@ -123,18 +123,6 @@ bool drawRotatedRectangle(QImage& surface, qint32 left, qint32 top, qint32 right
     return drawn;
 }
 
-bool drawRotatedRectangleAtOrigin(QImage& surface, qint32 left, qint32 top, qint32 right, qint32 bottom,
-                                  qint32 degrees, const QPen& pen, const QBrush& brush) {
-    const double a = degreesToRadians(degrees);
-    const QPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    QPolygon polygon;
-    for (const QPoint& c : corners)
-        polygon << QPoint(nearest(c.x() * std::cos(a) - c.y() * std::sin(a)),
-                          nearest(std::abs(c.x() * std::sin(a) + c.y() * std::cos(a))));
-    polygon << polygon.first();
-    return drawPolygon(surface, polygon, pen, brush);
-}
-
 int getLineWidth(qint16 fontSizeCode) {
     switch (fontSizeCode) {
         case 8: return 1;

@@ -50,11 +50,6 @@ ObjectBounds getRotatedBounds(qint32 left, qint32 top, qint32 right, qint32 bott
 bool drawRotatedRectangle(QImage& surface, qint32 left, qint32 top, qint32 right, qint32 bottom,
                           qint32 degrees, const QPen& pen, const QBrush& brush, QPoint offset = {});
 
-// `Module1.DrawRotatedRectangleAtOrigin`: the corners turned about (0, 0), each y taken as its
-// absolute value, drawn as one polygon without edge lines.
-bool drawRotatedRectangleAtOrigin(QImage& surface, qint32 left, qint32 top, qint32 right, qint32 bottom,
-                                  qint32 degrees, const QPen& pen, const QBrush& brush);
-
 // `Module1.GetLineWidth`: the pen width that a font-size code stands for: 8, 16, 29, 60 give
 // 1, 2, 3, 4; any other value 1.
 int getLineWidth(qint16 fontSizeCode);

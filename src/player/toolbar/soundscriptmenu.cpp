@@ -1,6 +1,6 @@
 #include "player/toolbar/soundscriptmenu.h"
 
-#include "core/system/files.h"
+#include "core/files/files.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/audio/dialoguelines.h"
 #include "speech/recording/rolelinerecording.h"

@@ -62,9 +62,6 @@ public:
     // The "Flip" button: the flip album on the pressed lesson part.
     void cmdFlipClick();
 
-    HoverHelp& hoverHelp() { return hoverHelp_; }
-    WordSearch& wordSearch() { return wordSearch_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -17,7 +17,7 @@
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
-#include "core/system/pathtext.h"
+#include "core/text/pathtext.h"
 #include "coursedata/bookmarks/bookmarks.h"
 #include "desktop/windows/programcaption.h"
 #include "platform/files/winpath.h"

@@ -127,14 +127,6 @@ QImage WindowFrame::myloadpicture(const QString& pictureName) {
     return skins::loadResourcePicture(editionLibrary(), pictureName);
 }
 
-int WindowFrame::drawResourceBitmap(const QString& first, const QString& second, int& width, int& height) {
-    const QImage picture = skins::loadResourcePicture(editionLibrary(), first);
-    const QImage strip = skins::loadResourcePicture(editionLibrary(), second);
-    width = picture.width();
-    height = picture.height();
-    return stripFrames(picture, strip);
-}
-
 void WindowFrame::timerMoveAnimateTick() {
     const coursedata::PageObject& object = context_.currentObject;
     if (object.isHiddenFromLearners(core::appState().edition.filterContent))

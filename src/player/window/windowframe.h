@@ -65,10 +65,6 @@ public:
     // `FormMain.Myloadpicture`: the picture of that name from the edition resource library.
     static QImage myloadpicture(const QString& pictureName);
 
-    // `FormMain.DrawResourceBitmap`: the number of frames of a film strip `second` over a
-    // picture `first` (0 when either is missing or has no height); the first's size.
-    static int drawResourceBitmap(const QString& first, const QString& second, int& width, int& height);
-
 private:
     QWidget& window_;
     PageWindowControls& controls_;

@@ -65,17 +65,6 @@ void Button::setBackStyle(qint16 style) {
     markChanged("BackStyle");
 }
 
-void Button::setBorderStyle(qint16 style) {
-    borderStyle_ = style;
-    update();
-    markChanged("BorderStyle");
-}
-
-void Button::setDrawWidth(qint16 width) {
-    drawWidth_ = width;
-    markChanged("DrawWidth");
-}
-
 void Button::setMaskColor(quint32 oleColor) {
     maskColor_ = oleColor;
     updateShape();
@@ -95,19 +84,9 @@ void Button::setPicture(const QImage& picture) {
     markChanged("Picture");
 }
 
-void Button::setScaleHeight(double value) {
-    scaleHeight_ = value;
-    markChanged("ScaleHeight");
-}
-
 void Button::setScaleMode(qint16 mode) {
     scaleMode_ = mode;
     markChanged("ScaleMode");
-}
-
-void Button::setScaleWidth(double value) {
-    scaleWidth_ = value;
-    markChanged("ScaleWidth");
 }
 
 void Button::setPictureDown(const QImage& picture) {
@@ -169,11 +148,6 @@ void Button::setMoveAnimate(bool on) {
 void Button::setLoopAnimate(bool on) {
     loopAnimate_ = on;
     markChanged("loopAnimate");
-}
-
-void Button::setIsEnable(bool on) {
-    isEnable_ = on;
-    markChanged("isEnable");
 }
 
 // Painting the states onto the surface

@@ -41,22 +41,14 @@ public:
     void setForeColor(quint32 oleColor);  // draws the caption again
     qint16 backStyle() const { return backStyle_; }
     void setBackStyle(qint16 style);  // 0: transparent, shaped by MaskPicture and MaskColor
-    qint16 borderStyle() const { return borderStyle_; }
-    void setBorderStyle(qint16 style);
-    qint16 drawWidth() const { return drawWidth_; }
-    void setDrawWidth(qint16 width);
     quint32 maskColor() const { return maskColor_; }
     void setMaskColor(quint32 oleColor);
     const QImage& maskPicture() const { return maskPicture_; }
     void setMaskPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
     void setPicture(const QImage& picture);  // the surface takes it; the control takes its size
-    double scaleHeight() const { return scaleHeight_; }
-    void setScaleHeight(double value);
     qint16 scaleMode() const { return scaleMode_; }
     void setScaleMode(qint16 mode);
-    double scaleWidth() const { return scaleWidth_; }
-    void setScaleWidth(double value);
     const QImage& pictureDown() const { return pictureDown_; }
     void setPictureDown(const QImage& picture);
     const QImage& pictureDisable() const { return pictureDisable_; }
@@ -80,8 +72,6 @@ public:
     void setMoveAnimate(bool on);
     bool loopAnimate() const { return loopAnimate_; }
     void setLoopAnimate(bool on);
-    bool isEnable() const { return isEnable_; }  // held for the host only
-    void setIsEnable(bool on);
 
     // The methods `MouseDown`, `MouseUp` and `MouseDisable` (the events have those names
     // here): paint the pressed, at-rest or disabled state, then the caption.

@@ -35,6 +35,20 @@ std::vector<Button*> makeButtonArray(QWidget& parent, const QString& name, int c
     return buttons;
 }
 
+Button& loadArrayElement(QWidget& parent, std::vector<Button*>& buttons, const QString& name, int index,
+                         const std::function<void(Button&)>& wire) {
+    if (index < static_cast<int>(buttons.size()))
+        return *buttons[static_cast<std::size_t>(index)];
+    auto* button = new Button(&parent);
+    button->setObjectName(name);
+    button->setArrayIndex(index);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->hide();
+    wire(*button);
+    buttons.push_back(button);
+    return *button;
+}
+
 void setUpToggleButton(Button& button, const QString& name) {
     button.setObjectName(name);
     button.setButtonStyle(Button::ToggleStyle);

@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "skins/button/plainbuttonpicture.h"
@@ -35,6 +36,11 @@ void dressButton(Button& button, const platform::ResourceLibrary* library, const
 // A control array of `count` picture buttons named `name` on `parent`, indexes 0 … count − 1,
 // none of them taking the focus (the window's keys stay the window's).
 std::vector<Button*> makeButtonArray(QWidget& parent, const QString& name, int count);
+// Element `index` of a control array that grows at run time (a window dressed from a skin
+// table): the element already loaded, or a new hidden button named `name` on `parent`, taking no
+// focus, which `wire` connects before it joins `buttons`.
+Button& loadArrayElement(QWidget& parent, std::vector<Button*>& buttons, const QString& name, int index,
+                         const std::function<void(Button&)>& wire);
 // Makes `button` a toggle named `name` that takes no focus (a window's mute button).
 void setUpToggleButton(Button& button, const QString& name);
 

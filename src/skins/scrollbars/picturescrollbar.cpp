@@ -66,16 +66,6 @@ void PictureScrollBar::setThumbTransPic(const QImage& picture) {
     markChanged(QStringLiteral("ThumbTransPic"));
 }
 
-void PictureScrollBar::setDisablePic(const QImage& picture) {
-    disablePic_ = picture;
-    markChanged(QStringLiteral("DisablePic"));
-}
-
-void PictureScrollBar::setScaleModeParent(int mode) {
-    scaleModeParent_ = mode;
-    markChanged(QStringLiteral("ScaleModeParent"));
-}
-
 void PictureScrollBar::setMin(qint32 min) {
     logic_.setMin(min);
     markChanged(QStringLiteral("Min"));
@@ -99,11 +89,6 @@ void PictureScrollBar::setSmallChange(int steps) {
 void PictureScrollBar::setNavigationButtonFlag(bool on) {
     logic_.setNavigationButtonFlag(on);
     markChanged(QStringLiteral("NavigationButtonFlag"));
-}
-
-void PictureScrollBar::setAutoScroll(bool on) {
-    autoScroll_ = on;
-    markChanged(QStringLiteral("AutoScroll"));
 }
 
 void PictureScrollBar::init() {

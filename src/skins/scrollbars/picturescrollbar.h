@@ -41,15 +41,11 @@ public:
     // Stored and saved; never drawn.
     const QImage& thumbTransPic() const { return thumbTransPic_; }
     void setThumbTransPic(const QImage& picture);
-    const QImage& disablePic() const { return disablePic_; }
-    void setDisablePic(const QImage& picture);
 
     // The surface measures in pixels (scale mode 3), as every host does.
     int scaleMode() const { return 3; }
     int scaleWidth() const { return width(); }
     int scaleHeight() const { return height(); }
-    int scaleModeParent() const { return scaleModeParent_; }
-    void setScaleModeParent(int mode);
 
     qint32 min() const { return logic_.min(); }
     void setMin(qint32 min);
@@ -61,9 +57,6 @@ public:
     void setSmallChange(int steps);
     bool navigationButtonFlag() const { return logic_.navigationButtonFlag(); }
     void setNavigationButtonFlag(bool on);
-    // Stored and saved; no behaviour.
-    bool autoScroll() const { return autoScroll_; }
-    void setAutoScroll(bool on);
 
     // Call after the pictures and the range are assigned.
     virtual void init();

@@ -83,26 +83,6 @@ void TabButton::setBackStyle(int style) {
     markChanged(QStringLiteral("BackStyle"));
 }
 
-void TabButton::setBorderStyle(int style) {
-    borderStyle_ = style;
-    markChanged(QStringLiteral("BorderStyle"));
-}
-
-void TabButton::setRightToLeft(bool on) {
-    rightToLeft_ = on;
-    markChanged(QStringLiteral("RightToLeft"));
-}
-
-void TabButton::setCurrentX(double x) {
-    currentX_ = x;
-    markChanged(QStringLiteral("CurrentX"));
-}
-
-void TabButton::setCurrentY(double y) {
-    currentY_ = y;
-    markChanged(QStringLiteral("CurrentY"));
-}
-
 void TabButton::changeFont(const QFont& changed, const QString& key) {
     setFont(changed);
     markChanged(key);

@@ -43,15 +43,10 @@ public:
     void setForeColor(quint32 colour);
     int backStyle() const { return backStyle_; }
     void setBackStyle(int style);
-    int borderStyle() const { return borderStyle_; }
-    void setBorderStyle(int style);
     // The strip is always laid out from the left; this only reaches the surface.
     bool rightToLeft() const { return rightToLeft_; }
-    void setRightToLeft(bool on);
     double currentX() const { return currentX_; }
-    void setCurrentX(double x);
     double currentY() const { return currentY_; }
-    void setCurrentY(double y);
     bool fontBold() const { return font().bold(); }
     void setFontBold(bool on);
     bool fontItalic() const { return font().italic(); }

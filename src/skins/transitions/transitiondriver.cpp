@@ -1,6 +1,6 @@
 #include "skins/transitions/transitiondriver.h"
 
-#include "core/system/waits.h"
+#include "core/timing/waits.h"
 
 namespace skins {
 

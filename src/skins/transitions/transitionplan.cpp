@@ -87,11 +87,4 @@ TransitionPlan planTransition(QSize size, int effect, const RandomSource& random
     return plan.take();
 }
 
-int countPauses(const TransitionPlan& plan) {
-    int pauses = 0;
-    for (const TransitionStep& step : plan)
-        pauses += step.pauseAfter ? 1 : 0;
-    return pauses;
-}
-
 }  // namespace skins

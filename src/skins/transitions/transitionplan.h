@@ -35,7 +35,4 @@ int normalizedTransitionEffect(int effect);
 // surface.
 TransitionPlan planTransition(QSize size, int effect, const RandomSource& random = {});
 
-// The number of steps that end with a pause.
-int countPauses(const TransitionPlan& plan);
-
 }  // namespace skins

@@ -61,10 +61,6 @@ qint64 PcmView::msAtFrame(qint64 frame) const {
     return frame * 1000 / sampleRate();
 }
 
-double PcmView::byteDistanceAtMs(double ms) const {
-    return ms * sampleRate() / 1000.0 * bitsPerSample() / 8.0 * channels();
-}
-
 QByteArray PcmView::readFrameBytes(qint64 first, qint64 count) const {
     first = qBound<qint64>(0, first, frameCount());
     count = qBound<qint64>(0, count, frameCount() - first);

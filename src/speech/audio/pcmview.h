@@ -29,9 +29,8 @@ enum class PcmViewError {
 // comes from the channels and the width, never from the header's block alignment (which may
 // be 0 or wrong).
 //
-// On the canonical mono 16-bit files the program writes, the data starts at byte 44, its
-// length is the file's length less 44, and byteDistanceAtMs gives the byte figures of the
-// fixed-layout computations.
+// On the canonical mono 16-bit files the program writes, the data starts at byte 44 and its
+// length is the file's length less 44.
 class PcmView {
 public:
     // How the samples are read: in long runs (buffered), or frame by frame far apart (each read
@@ -60,9 +59,6 @@ public:
     // The frame at a time (whole part of ms × rate ÷ 1000) and the time of a frame (whole ms).
     qint64 frameAtMs(qint64 ms) const;
     qint64 msAtFrame(qint64 frame) const;
-    // The byte distance of a time from the first sample, t × rate ÷ 1000 × bits ÷ 8 × channels,
-    // not rounded: for mono, the byte position the fixed-layout computations take.
-    double byteDistanceAtMs(double ms) const;
 
     // The frames [first, first + count) as signed 16-bit values, channels interleaved; 8-bit
     // samples widened ((b − 128) × 256). Cut to the frames the data holds.

@@ -68,11 +68,6 @@ EnvelopeLine Envelope::line(size_t k) const {
     return {QPoint(x + 1, fromY), QPoint(x + 2, heightOf(drawnSamples[k]))};
 }
 
-Envelope makeGraph2(const QString& waveFile, QSize scale) {
-    const std::optional<PcmSound> sound = readPcmSound(waveFile);
-    return sound ? envelopeOf(*sound, scale) : Envelope();
-}
-
 void drawEnvelope(QImage& picture, const Envelope& envelope, QRgb colour) {
     // The line drawer takes red in the low byte.
     const quint32 bgr = quint32(qRed(colour)) | quint32(qGreen(colour)) << 8 | quint32(qBlue(colour)) << 16;

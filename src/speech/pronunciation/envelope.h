@@ -45,17 +45,16 @@ struct Envelope {
     EnvelopeLine line(size_t k) const;
 };
 
-// `MakeGraph2` over the file's decoded samples (8 or 16 bits, the two channels of a stereo
-// sound averaged): every tenth sample is weighed for the loudness and drawn as a line from the
+class PcmSound;
+
+// `MakeGraph2` over a sound's decoded samples (8 or 16 bits, the two channels of a stereo
+// sound averaged; the window reads each sound once for its envelope and its chart windows,
+// readPcmSound): every tenth sample is weighed for the loudness and drawn as a line from the
 // zero line in the middle of `scale`. The sample bytes are those of the data chunk up to the
 // file length rounded down to a multiple of 4, as the program always measured them. A sound of
-// fewer than 500 sample bytes, one that cannot be read as PCM, or one whose header gives no
-// bytes per second has empty values and no lines. A picture narrower than the sound has
+// fewer than 500 sample bytes or one whose header gives no bytes per second has empty values
+// and no lines. A picture narrower than the sound has
 // columns of samples, a wider one at least one sample per column.
-Envelope makeGraph2(const QString& waveFile, QSize scale);
-// The same over a sound already read (the window reads each sound once for its envelope and
-// its chart windows).
-class PcmSound;
 Envelope envelopeOf(const PcmSound& sound, QSize scale);
 
 // Draws the lines in `colour` (anti-aliased) on `picture`.

@@ -30,7 +30,6 @@ public:
     QPushButton* cmdPlayMyVoice() const { return cmdPlayMyVoice_; }
     QPushButton* cmdPlayMainVoice() const { return cmdPlayMainVoice_; }
     QPushButton* cmdCompare() const { return cmdCompare_; }
-    QPushButton* exitButton() const { return command1_; }
 
 protected:
     void done(int result) override;

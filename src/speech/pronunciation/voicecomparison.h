@@ -46,7 +46,6 @@ public:
 
     QString word() const { return word_; }  // `LabelWord`
     QString myVoiceFile() const;            // "MyVoice.wav" in the temp folder
-    QString wordSoundFile() const { return wordSound_; }
     bool recording() const { return recording_; }  // `CmdRecord` reads "Stop"
     bool busy() const { return busy_; }            // saving and playing: the buttons disabled
     const VoiceChart& chart() const { return chart_; }

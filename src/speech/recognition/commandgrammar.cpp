@@ -18,10 +18,6 @@ QString cleanedPhrase(QString phrase) {
     return coursedata::normalizeSpaces(phrase);
 }
 
-QString xmlEscaped(const QString& text) {
-    return text.toHtmlEscaped();  // &, <, > and double quotes
-}
-
 }  // namespace
 
 CommandGrammar::CommandGrammar(const QString& phraseList) : list_(trimmedListWithSlash(phraseList)) {
@@ -75,29 +71,6 @@ QString spokenForm(const QString& phrase) {
             words += u' ';
     }
     return words.simplified();
-}
-
-QString makeGrammarFile(QString& list, bool pronunciations) {
-    const CommandGrammar grammar(list);
-    list = grammar.list();
-    const QString lineEnd = QStringLiteral("\r\n\r\n");
-    QString text = QStringLiteral("<GRAMMAR LANGID=\"409;9\"><DEFINE>") + lineEnd;
-    for (const GrammarPhrase& phrase : grammar.phrases())
-        text += QStringLiteral("<ID NAME=\"Thenumber%1\" VAL=\"%1\"/>").arg(phrase.ruleId) + lineEnd;
-    text += QStringLiteral("</DEFINE>") + lineEnd;
-    for (const GrammarPhrase& phrase : grammar.phrases()) {
-        const QString escaped = xmlEscaped(phrase.text);
-        // Each word marked as one the engine must recognise with high confidence.
-        const QString words = u'+' + QString(escaped).replace(u' ', QStringLiteral(" +"));
-        const QString pron = pronunciations ? QStringLiteral(" PRON =\"") + escaped + u'"' : QString();
-        // One pass over the template: a phrase holding "%1" stays as it is.
-        text +=
-            QStringLiteral("<RULE ID=\"Thenumber%1\" TOPLEVEL=\"ACTIVE\"><P %2 MAX =\"%3\">%4</P>  </RULE>")
-                .arg(QString::number(phrase.ruleId), pron, QString::number(phrase.wordCount), words) +
-            lineEnd;
-    }
-    text += QStringLiteral("</GRAMMAR>\r\n");
-    return text;
 }
 
 }  // namespace speech

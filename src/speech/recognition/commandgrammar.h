@@ -48,10 +48,4 @@ int getWordCount(const QString& text);
 // apostrophes only, one blank between words.
 QString spokenForm(const QString& phrase);
 
-// `makeGrammarFile`: the text of the speech API's XML command grammar for the list, lines
-// ended by CR LF with an empty line after each but the last; every phrase is XML-escaped.
-// With `pronunciations` each phrase has its PRON attribute. `list` receives the trimmed list
-// with its trailing "/". No file is written: the recogniser takes toJsgf().
-QString makeGrammarFile(QString& list, bool pronunciations);
-
 }  // namespace speech

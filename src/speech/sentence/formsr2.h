@@ -47,8 +47,6 @@ public:
     const std::vector<skins::Button*>& myButtons() const { return buttons_; }
     skins::Button* myButtonMute() const { return mute_; }
     QTextEdit* textSentence() const { return textSentence_; }
-    skins::PictureWidget* pictureRecognized() const { return pictureRecognized_; }
-    skins::PictureWidget* pictureGage() const { return pictureGage_; }
     // The manual recorder and its controls, hidden unless `SR2ShowStopOption`; the recorder
     // is made only then.
     ManualRecorder* manualRecorder() const { return recorder_.get(); }

@@ -32,8 +32,7 @@ public:
     bool isSpeaking() const override;
 
     QWidget& window();
-    // What the balloon shows (empty: no balloon) and the face shown.
-    QString balloonText() const { return balloon_; }
+    // The face shown.
     QImage face() const { return face_; }
 
 private:

@@ -20,9 +20,7 @@ public:
     FormVoiceCommand(VoiceCommandHub& hub, const FacePictures& faces, QWidget* parent = nullptr);
 
     QLabel& labelPhrase() const { return *labelPhrase_; }
-    QListWidget& list1() const { return *list1_; }
     QCheckBox& check1() const { return *check1_; }
-    QLabel& visemePicture() const { return *visemePicture_; }
 
 private:
     QLabel* labelPhrase_;

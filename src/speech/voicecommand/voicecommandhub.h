@@ -40,7 +40,6 @@ public:
     bool listeningChecked() const { return check1_; }
     // The menu's "Voice Command" tick.
     void setVoiceCommandMenuChecked(bool checked);
-    bool voiceCommandMenuChecked() const { return menuVoiceCommand_; }
 
     int voiceCommandForm() const { return voiceCommandForm_; }
     const QStringList& voiceCommandWords() const { return words_; }

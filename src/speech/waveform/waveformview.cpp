@@ -207,10 +207,6 @@ void WaveformView::drawWaveGraph(const QString& currentFileName) {
     frameFft->resize(frameFft->width(), (model_.stereo() ? 1335 : 800) / TwipsPerPixel);
 }
 
-QString WaveformView::workCopyPath() const {
-    return model_.loaded() ? model_.path() : QString();
-}
-
 void WaveformView::redrawGraphs() {
     const WavePlot& plot = model_.plot();
     WavePlot shown = plot;

@@ -79,7 +79,6 @@ public:
     const WaveViewModel& model() const { return model_; }
     platform::WaveAudio& player() { return *player_; }
     WaveGraph* leftGraph() const { return leftGraph_; }
-    WaveGraph* rightGraph() const { return rightGraph_; }
 
     // The buttons.
     void play();
@@ -94,9 +93,6 @@ public:
     void selectAndPlay(qint64 startMs, qint64 endMs);
     // Stops and closes the player (the editor closes).
     void closeSound();
-
-    // The work copy shown (a program path text), empty when none.
-    QString workCopyPath() const;
 
     QPushButton* cmdPlay = nullptr;
     QPushButton* cmdPause = nullptr;

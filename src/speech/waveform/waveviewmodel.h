@@ -93,7 +93,6 @@ public:
     qint64 viewFirstSample() const { return viewFirstSample_; }
     qint64 viewSamples() const { return viewSamples_; }
     double viewStartMs() const { return viewStart_; }
-    double viewDuration() const { return viewDuration_; }  // seconds
 
     // Time (whole ms) and sample at a point of the view.
     qint64 timeAt(int x) const;

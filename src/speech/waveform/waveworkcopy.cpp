@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/system/files.h"
+#include "core/files/files.h"
 #include "platform/files/winpath.h"
 #include "speech/audio/oggclass.h"
 #include "speech/audio/wavconversion.h"

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <limits>
 
-#include "core/system/waits.h"
+#include "core/timing/waits.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/system/waits.h"
+#include "core/timing/waits.h"
 
 #include <chrono>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "core/system/pathtext.h"
+#include "core/text/pathtext.h"
 
 #include <algorithm>
 
@@ -38,12 +38,6 @@ QString addBackslash(const QString& path) {
 
 QString getFileName(const QString& path) {
     return path.mid(lastSeparator(path) + 1);
-}
-
-QString getFileExtension(const QString& path) {
-    const QString name = getFileName(path);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? QString() : name.mid(dot + 1);
 }
 
 }  // namespace core

@@ -1,4 +1,4 @@
-#include "core/system/drives.h"
+#include "core/files/drives.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>

@@ -17,8 +17,4 @@ QString addBackslash(const QString& path);
 // The part after the last separator; the whole path when there is none.
 QString getFileName(const QString& path);
 
-// The characters after the last "." of the last component; empty when it has none, even
-// when a folder name of the path has one.
-QString getFileExtension(const QString& path);
-
 }  // namespace core

@@ -2,9 +2,9 @@
 
 #include <QStorageInfo>
 
+#include "core/files/drives.h"
+#include "core/files/files.h"
 #include "core/state/appstate.h"
-#include "core/system/drives.h"
-#include "core/system/files.h"
 #include "support/tempworkspace.h"
 
 using core::appState;

@@ -1,10 +1,10 @@
-#include "core/system/files.h"
+#include "core/files/files.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
-#include "core/system/quotedtext.h"
+#include "core/text/quotedtext.h"
 #include "platform/files/winpath.h"
 
 namespace core {
