@@ -151,7 +151,6 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
     services.dialogs = &dialogs_;
     services.shaper = &persianShaper_;
     services.bookmarks = &bookmarks_;
-    services.editorLink = &editor_;
     // The bookmark list goes to its page through the page window's opener, built with these.
     services.bookmarkListHost = &pageWindow_;
     return services;

@@ -4,8 +4,8 @@
 
 #include "editor/dialogs/objectdialogs.h"
 
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -47,14 +47,14 @@ public:
 
     // The result: 1 the press is handled (the search ends), 0 the next object under the point
     // gets its turn.
-    int editObject(player::PageEditorSite& site, int index, int x, int y, int shift);
+    int editObject(contracts::PageEditorHost& site, int index, int x, int y, int shift);
 
 private:
-    int editInProperties(player::PageEditorSite& site, int index);
-    int editSoundLink(player::PageEditorSite& site, int index, int x, int y, int shift);
-    void openDialog(player::PageEditorSite& site, const EditDialogRow& row, coursedata::PageObject& current);
+    int editInProperties(contracts::PageEditorHost& site, int index);
+    int editSoundLink(contracts::PageEditorHost& site, int index, int x, int y, int shift);
+    void openDialog(contracts::PageEditorHost& site, const EditDialogRow& row, coursedata::PageObject& current);
     // Steps 4 to 6 of an edit: the record back, the default, the deleted ones out, repaint, save.
-    void takeBack(player::PageEditorSite& site, int index, const EditDialogRow& row);
+    void takeBack(contracts::PageEditorHost& site, int index, const EditDialogRow& row);
 
     EditObjectServices services_;
 };
