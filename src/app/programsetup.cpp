@@ -12,6 +12,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
+#include "launcher/allpacks/formpopup.h"
 #include "platform/files/atomicsave.h"
 #include "platform/media/mediaplayerdevice.h"
 #include "platform/media/waveaudiodevice.h"

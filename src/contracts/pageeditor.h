@@ -50,15 +50,15 @@ enum class PagePointerShape : int {
 
 // The author's buttons of the page window that the editor answers.
 enum class AuthorButton {
-    Save,                 // "Save"
-    ControlProps,         // "Props": the object grid
-    DelExtraControls,     // "Del Extra Controls"
+    Save,                  // "Save"
+    ControlProps,          // "Props": the object grid
+    DelExtraControls,      // "Del Extra Controls"
     ConvertTextToTextBox,  // "Text2TextBox"
-    ReadOnly,             // the "ReadOnly" box was ticked or cleared
-    Info,                 // the "Info" box was ticked or cleared
-    SpellCheck,           // "Spell Check"
-    CheckLinkedScripts,   // "Licked Scripts"
-    LinkedScriptGoftari,  // "Command5"
+    ReadOnly,              // the "ReadOnly" box was ticked or cleared
+    Info,                  // the "Info" box was ticked or cleared
+    SpellCheck,            // "Spell Check"
+    CheckLinkedScripts,    // "Licked Scripts"
+    LinkedScriptGoftari,   // "Command5"
 };
 
 // A pointer gesture on the page surface, in the old toolkit's codes. A press reaches the editor

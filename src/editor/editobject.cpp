@@ -122,9 +122,10 @@ int EditObject::editSoundLink(contracts::PageEditorHost& site, int index, int x,
         const auto run = [&site](QDialog& d) { return site.runDialog(d); };
         if (site.currentObject().associate == 14) {
             site.closePageAudio();
-            const SoundScriptWave wave = shift == shift::CtrlShift  ? SoundScriptWave::SecondSound
-                                         : shift == shift::AltAlone ? SoundScriptWave::None
-                                                                    : SoundScriptWave::FirstSound;
+            const contracts::SoundScriptWave wave =
+                shift == shift::CtrlShift  ? contracts::SoundScriptWave::SecondSound
+                : shift == shift::AltAlone ? contracts::SoundScriptWave::None
+                                           : contracts::SoundScriptWave::FirstSound;
             services_.speech.formSoundScript(site.currentObject(), wave, run);
         } else {
             SiteDialogPage page(site);

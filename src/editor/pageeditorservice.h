@@ -10,8 +10,10 @@
 #include "editor/spelling/spellcheckrun.h"
 
 namespace contracts {
+class MovieDialogs;
+class SpeechDialogs;
 class VoiceCommandHub;
-}
+}  // namespace contracts
 namespace core {
 class CommonDialogs;
 class MessageBoxes;
@@ -23,10 +25,8 @@ namespace editor {
 class AuthorChecks;
 class AuthorTools;
 class EditObject;
-class MovieDialogs;
 class NewObjectDialogs;
 class ObjectDialogs;
-class SpeechDialogs;
 class ObjectCreator;
 class ObjectPointer;
 class ToolPalettes;
@@ -42,8 +42,8 @@ struct PageEditorServices {
     // The dialogs existing objects are edited in; nullptr: the editor's own.
     ObjectDialogs* objectDialogs = nullptr;
     // The neighbours' object dialogs; nullptr: each says it is not available yet.
-    SpeechDialogs* speechDialogs = nullptr;
-    MovieDialogs* movieDialogs = nullptr;
+    contracts::SpeechDialogs* speechDialogs = nullptr;
+    contracts::MovieDialogs* movieDialogs = nullptr;
     // The hub the skinned dialogs give their voice words; nullptr: none.
     contracts::VoiceCommandHub* voice = nullptr;
     // Where the spell check finds its dictionaries, asked at each check; empty: the engine's
@@ -123,8 +123,8 @@ private:
     std::unique_ptr<ToolPalettes> palettes_;
     std::unique_ptr<AuthorChecks> checks_;
     std::unique_ptr<ObjectDialogs> ownDialogs_;
-    std::unique_ptr<SpeechDialogs> interimSpeech_;
-    std::unique_ptr<MovieDialogs> interimMovies_;
+    std::unique_ptr<contracts::SpeechDialogs> interimSpeech_;
+    std::unique_ptr<contracts::MovieDialogs> interimMovies_;
     std::unique_ptr<EditObject> editObject_;
     std::unique_ptr<AuthorTools> authorTools_;
 };

@@ -1,8 +1,9 @@
+#include "editor/selectionoverlay.h"
+
 #include <QImage>
 #include <set>
 
 #include "editor/grips.h"
-#include "editor/selectionoverlay.h"
 #include "pageeditorfixture.h"
 #include "player/navigation/booknavigator.h"
 
@@ -20,9 +21,9 @@ TEST(SelectionOverlayTest, EveryGripSquareSitsWhereAPressTakesAGrip) {
         size_t squares;
     };
     const Case cases[] = {
-        {T::Box, false, 5},      {T::Shape, false, 5},    {T::ShapeTip, false, 5}, {T::Select, false, 5},
+        {T::Box, false, 5},       {T::Shape, false, 5},   {T::ShapeTip, false, 5}, {T::Select, false, 5},
         {T::HyperLink, false, 5}, {T::SoundHL, false, 5}, {T::TextBox, false, 0},  {T::TextBox, true, 5},
-        {T::CheckBox, true, 5},  {T::Line, false, 2},     {T::Memo, false, 0},     {T::Picture, false, 0},
+        {T::CheckBox, true, 5},   {T::Line, false, 2},    {T::Memo, false, 0},     {T::Picture, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -77,8 +78,8 @@ protected:
         for (const QPoint& p : drawn) {
             const bool onRing = ring.contains(p) && (p.x() == ring.left() || p.x() == ring.right() ||
                                                      p.y() == ring.top() || p.y() == ring.bottom());
-            const bool onGrip = std::any_of(squares.begin(), squares.end(),
-                                            [&p](const QRect& s) { return s.contains(p); });
+            const bool onGrip =
+                std::any_of(squares.begin(), squares.end(), [&p](const QRect& s) { return s.contains(p); });
             EXPECT_TRUE(onRing || onGrip) << "a mark at " << p.x() << "," << p.y();
             onLeftSide += p.x() == ring.left() && p.y() > box.top() + 5 && p.y() < box.bottom() - 5;
             onGrips += onGrip;

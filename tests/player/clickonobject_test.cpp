@@ -635,7 +635,11 @@ struct RecordingEditor : testsupport::FakeNeighbours {
         switch (event.kind) {
             case Kind::Press: log.add(QStringLiteral("grip? %1 %2").arg(at.x()).arg(at.y())); return onGrip;
             case Kind::PressEnd:
-                log.add(QStringLiteral("after %1 %2 %3 %4").arg(event.button).arg(event.shift).arg(at.x()).arg(at.y()));
+                log.add(QStringLiteral("after %1 %2 %3 %4")
+                            .arg(event.button)
+                            .arg(event.shift)
+                            .arg(at.x())
+                            .arg(at.y()));
                 return true;
             case Kind::Move: log.add(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())); return true;
             case Kind::Release: log.add(QStringLiteral("release")); return true;

@@ -14,7 +14,8 @@ QString missingDictionaryMessage() {
         "The spell checker requires the Hunspell English dictionary (package hunspell-en-us).");
 }
 
-void spellCheckPage(contracts::PageEditorHost& site, core::MessageBoxes& messages, const SpellingFiles& files) {
+void spellCheckPage(contracts::PageEditorHost& site, core::MessageBoxes& messages,
+                    const SpellingFiles& files) {
     // The engine is loaded for the window and goes with it.
     platform::SpellChecker checker(files.dictionaryFolder, files.userDictionary);
     if (!checker.isLoaded()) {

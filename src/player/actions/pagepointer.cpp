@@ -144,7 +144,8 @@ int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
 }
 
 void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
-    if (editor_.pagePointerEvent({contracts::PagePointerEvent::Kind::Move, button, shift, QPoint(pageX, pageY)}))
+    if (editor_.pagePointerEvent(
+            {contracts::PagePointerEvent::Kind::Move, button, shift, QPoint(pageX, pageY)}))
         return;
     if (press_.objectClickTaken)
         return;
@@ -158,7 +159,8 @@ void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
 
 void PagePointer::mouseUp(int button, int shift, int pageX, int pageY) {
     press_.objectClickTaken = false;
-    editor_.pagePointerEvent({contracts::PagePointerEvent::Kind::Release, button, shift, QPoint(pageX, pageY)});
+    editor_.pagePointerEvent(
+        {contracts::PagePointerEvent::Kind::Release, button, shift, QPoint(pageX, pageY)});
 }
 
 }  // namespace player

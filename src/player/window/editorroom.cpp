@@ -69,8 +69,8 @@ void EditorRoom::wireAuthorControls() {
     using B = contracts::AuthorButton;
     PageWindowControls& c = window_.controls();
     const auto button = [this](QPushButton* control, B which) {
-        connections_.push_back(
-            connect(control, &QPushButton::clicked, this, [this, which] { editor_.authorButtonClicked(which); }));
+        connections_.push_back(connect(control, &QPushButton::clicked, this,
+                                       [this, which] { editor_.authorButtonClicked(which); }));
     };
     button(c.cmdSpell, B::SpellCheck);
     button(c.cmdCheckLinkedScripts, B::CheckLinkedScripts);
