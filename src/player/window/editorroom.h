@@ -36,7 +36,8 @@ public:
     void attachActions(PressState& press, PageWindowAdapter& adapter, MouseOver& hover);
     void detachActions();
 
-    // True when the editor took the gesture or key: design mode is on and the editor wanted it.
+    // A double click or the context menu, and the window's keys: true when the editor took it
+    // (design mode is on and the editor wanted it).
     bool offerPointer(contracts::PagePointerEvent::Kind kind, int button, int shift, QPoint surfacePoint);
     bool offerKey(const contracts::PageKeyEvent& event);
     // The editor's overlay in design mode, on a painter of the page surface.
