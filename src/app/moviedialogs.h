@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/dialogs/neighbourdialogs.h"
+#include "contracts/pageobjectdialogs.h"
 
 namespace core {
 class CommonDialogs;
@@ -11,13 +11,13 @@ namespace app {
 // The movie subsystem's object dialogs as the page editor opens them: the film's `FormMovie`
 // and the role play's `FormRolePlay1`, each over a copy of the hand-over record, which takes
 // the dialog's object back when it closed accepted.
-class MovieObjectDialogs : public editor::MovieDialogs {
+class MovieObjectDialogs : public contracts::MovieDialogs {
 public:
     MovieObjectDialogs(core::MessageBoxes& messages, core::CommonDialogs& dialogs)
         : messages_(messages), dialogs_(dialogs) {}
 
-    void formMovie(coursedata::PageObject& currentObject, const editor::DialogRunner& run) override;
-    void formRolePlay1(coursedata::PageObject& currentObject, const editor::DialogRunner& run) override;
+    void formMovie(coursedata::PageObject& currentObject, const contracts::DialogRunner& run) override;
+    void formRolePlay1(coursedata::PageObject& currentObject, const contracts::DialogRunner& run) override;
 
 private:
     core::MessageBoxes& messages_;

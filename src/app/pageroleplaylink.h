@@ -1,5 +1,5 @@
 #pragma once
-#include "movies/roleplay/roleplaypage.h"
+#include "contracts/roleplaypage.h"
 
 namespace player {
 class PageRolePlay;
@@ -10,12 +10,12 @@ namespace app {
 
 // The role-play windows' way to the page window's role play (its dialogue lines and its walk):
 // the page audio's player::PageRolePlay of the page window open now.
-class PageRolePlayLink : public movies::RolePlayPage {
+class PageRolePlayLink : public contracts::RolePlayPage {
 public:
     explicit PageRolePlayLink(player::PageWindowOpener& pageWindow) : pageWindow_(pageWindow) {}
 
     // Itself while a page window with role play is open; nullptr otherwise.
-    movies::RolePlayPage* current() { return rolePlay() != nullptr ? this : nullptr; }
+    contracts::RolePlayPage* current() { return rolePlay() != nullptr ? this : nullptr; }
 
     int getMaxRolePlay(const QString& sound) const override;
     qint32 getNextRoleStartTime(int roleNumber, const QString& sound) const override;

@@ -12,6 +12,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
+#include "launcher/allpacks/formpopup.h"
 #include "platform/files/atomicsave.h"
 #include "platform/media/mediaplayerdevice.h"
 #include "platform/media/waveaudiodevice.h"
@@ -151,7 +152,6 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
     services.dialogs = &dialogs_;
     services.shaper = &persianShaper_;
     services.bookmarks = &bookmarks_;
-    services.editorLink = &editor_;
     // The bookmark list goes to its page through the page window's opener, built with these.
     services.bookmarkListHost = &pageWindow_;
     return services;

@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/dialogs/neighbourdialogs.h"
+#include "contracts/pageobjectdialogs.h"
 #include "speech/recording/recorderwindows.h"
 #include "speech/soundscript/formsoundscript.h"
 
@@ -8,17 +8,17 @@ namespace app {
 // The speech subsystem's object dialogs behind the page editor's interface: the recorder
 // window of a Record object, and the sound-script editor (`FormSoundScript`, its waveform drawn
 // before it shows, its copy taken back only when "Ok" or "Delete" wrote it).
-class SpeechObjectDialogs : public editor::SpeechDialogs {
+class SpeechObjectDialogs : public contracts::SpeechDialogs {
 public:
     SpeechObjectDialogs(speech::RecorderWindows& recorder, speech::SoundScriptServices services)
         : recorder_(recorder), services_(std::move(services)) {}
 
     void formRec(coursedata::PageObject& currentObject, const contracts::RecorderPageAudio& pageAudio,
-                 const editor::DialogRunner& run) override {
+                 const contracts::DialogRunner& run) override {
         recorder_.formRec(currentObject, pageAudio, run);
     }
-    void formSoundScript(coursedata::PageObject& currentObject, editor::SoundScriptWave wave,
-                         const editor::DialogRunner& run) override;
+    void formSoundScript(coursedata::PageObject& currentObject, contracts::SoundScriptWave wave,
+                         const contracts::DialogRunner& run) override;
 
 private:
     speech::RecorderWindows& recorder_;

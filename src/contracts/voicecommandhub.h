@@ -56,6 +56,18 @@ public:
     virtual void showFormVoiceCommand() = 0;
 };
 
+// What the popup holder's "VoiceCommand" menu does with its choices. The program links it to
+// the hub; until it does, the ticks only change.
+class VoiceCommandMenuChoices {
+public:
+    virtual ~VoiceCommandMenuChoices() = default;
+    // "Voice Command" ticked or not: the hub's character listens or stops, its microphone
+    // follows (when the hub is loaded).
+    virtual void voiceCommandChanged(bool ticked) = 0;
+    // "Free Dictation" ticked or not.
+    virtual void freeDictationChanged(bool ticked) = 0;
+};
+
 // What the popup holder's "VoiceCommand" menu hands the hub: each entry's new tick.
 class VoiceCommandMenuTarget {
 public:

@@ -1,19 +1,14 @@
 #include "editor/editobject.h"
 
-#include <QLineEdit>
-
+#include "contracts/pageeditor.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/defaultpropvalues.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "editor/dialogs/dialogpage.h"
 #include "editor/dialogs/neighbourdialogs.h"
 #include "editor/editorstate.h"
 #include "editor/logging.h"
-#include "player/actions/pageeditorlink.h"
-#include "player/actions/pressstate.h"
-#include "player/audio/pageaudio.h"
-#include "player/display/pagesurface.h"
-#include "player/pagecontext.h"
-#include "player/window/pagewindowcontrols.h"
 
 namespace editor {
 namespace {
@@ -31,9 +26,8 @@ bool designMode() {
     return core::appState().modes.designMode;
 }
 
-void setText1(player::PageEditorSite& site, const QString& text) {
-    if (QLineEdit* text1 = site.controls().text1)
-        text1->setText(text);
+void setText1(contracts::PageEditorHost& site, const QString& text) {
+    site.setLastChosenFile(text);
 }
 
 }  // namespace
@@ -64,13 +58,12 @@ EditDialogRow editDialogRow(quint8 typeCode) {
     }
 }
 
-int EditObject::editObject(player::PageEditorSite& site, int index, int x, int y, int shift) {
-    player::PageContext& context = site.context();
-    if (!context.document.contains(index))
+int EditObject::editObject(contracts::PageEditorHost& site, int index, int x, int y, int shift) {
+    if (!site.document().contains(index))
         return 0;
     if (designMode() && shift == ShiftAlone)
         return editInProperties(site, index);
-    const quint8 typeCode = context.document.at(index).type;
+    const quint8 typeCode = site.document().at(index).type;
     const EditDialogRow row = editDialogRow(typeCode);
     if (row.opener == Opener::None)
         return 0;
@@ -85,60 +78,58 @@ int EditObject::editObject(player::PageEditorSite& site, int index, int x, int y
             services_.showSelectAreaProperties(index);
         return 1;
     }
-    const QString text = coursedata::trimmedFieldText(context.document.at(index).text);
+    const QString text = coursedata::trimmedFieldText(site.document().at(index).text);
     if (row.text1Before && !text.isEmpty())
         setText1(site, text);
-    context.currentObject = context.document.at(index);
-    openDialog(site, row, context.currentObject);
+    site.currentObject() = site.document().at(index);
+    openDialog(site, row, site.currentObject());
     if (typeCode == static_cast<quint8>(T::Record)) {
-        context.lastMouseButton = 1;
-        site.audio().stopPageAudio();
+        site.stopPageAudioForRecorder();
     }
     if (typeCode == static_cast<quint8>(T::RolePlay) && services_.sortDialogs)
         services_.sortDialogs(index);
     takeBack(site, index, row);
-    if (typeCode == static_cast<quint8>(T::Record) && context.currentObject.lock)
-        site.audio().resetAudioBarFor(coursedata::trimmedFieldText(context.currentObject.text));
+    if (typeCode == static_cast<quint8>(T::Record) && site.currentObject().lock)
+        site.resetAudioBarFor(coursedata::trimmedFieldText(site.currentObject().text));
     return 1;
 }
 
 // Shift + right press in design mode: the properties editor for the one object; every object
 // under the point gets its turn.
-int EditObject::editInProperties(player::PageEditorSite& site, int index) {
-    player::PageContext& context = site.context();
-    context.currentObject = context.document.at(index);
+int EditObject::editInProperties(contracts::PageEditorHost& site, int index) {
+    site.currentObject() = site.document().at(index);
     if (services_.showObjectProperties)
         services_.showObjectProperties();
-    if (context.document.contains(index)) {
-        context.document.changeObject(index, [&context](PageObject& o) { o = context.currentObject; });
+    if (site.document().contains(index)) {
+        site.document().changeObject(index, [&site](PageObject& o) { o = site.currentObject(); });
     }
     site.repaint();
     site.saveObjects2File();
     return 0;
 }
 
-int EditObject::editSoundLink(player::PageEditorSite& site, int index, int x, int y, int shift) {
-    player::PageContext& context = site.context();
+int EditObject::editSoundLink(contracts::PageEditorHost& site, int index, int x, int y, int shift) {
     const bool waveKeys = core::currentEditionBehaviour().scriptLinkWaveKeys;
     const bool authoring =
         designMode() &&
         (shift == 0 || (waveKeys && (shift == shift::CtrlShift || shift == shift::AltAlone)));
     if (authoring) {
         site.press().currentObjectIndex = index;
-        const QString& stored = context.document.at(index).text;
+        const QString& stored = site.document().at(index).text;
         if (!stored.isEmpty() && stored.at(0) != QChar(0))
             setText1(site, coursedata::fieldText(stored));
-        context.currentObject = context.document.at(index);
+        site.currentObject() = site.document().at(index);
         const auto run = [&site](QDialog& d) { return site.runDialog(d); };
-        if (context.currentObject.associate == 14) {
-            site.audio().closePageAudio();
-            const SoundScriptWave wave = shift == shift::CtrlShift  ? SoundScriptWave::SecondSound
-                                         : shift == shift::AltAlone ? SoundScriptWave::None
-                                                                    : SoundScriptWave::FirstSound;
-            services_.speech.formSoundScript(context.currentObject, wave, run);
+        if (site.currentObject().associate == 14) {
+            site.closePageAudio();
+            const contracts::SoundScriptWave wave =
+                shift == shift::CtrlShift  ? contracts::SoundScriptWave::SecondSound
+                : shift == shift::AltAlone ? contracts::SoundScriptWave::None
+                                           : contracts::SoundScriptWave::FirstSound;
+            services_.speech.formSoundScript(site.currentObject(), wave, run);
         } else {
             SiteDialogPage page(site);
-            services_.dialogs.showPageObjectDialog(K::SoundHyperLink, context.currentObject, kOld, run, page);
+            services_.dialogs.showPageObjectDialog(K::SoundHyperLink, site.currentObject(), kOld, run, page);
         }
         takeBack(site, index, editDialogRow(static_cast<quint8>(T::SoundHL)));
         return 1;
@@ -146,11 +137,11 @@ int EditObject::editSoundLink(player::PageEditorSite& site, int index, int x, in
     // Ctrl in design mode: what a learner gets. Outside design mode the page pointer hands a
     // learner's script line to the page audio before it reaches the editor.
     if (designMode() && shift == shift::CtrlAlone)
-        site.audio().showScriptLineMenu(index, site.controls().pictureMain->pos() + QPoint(x, y));
+        site.showScriptLineMenu(index, QPoint(x, y));
     return 1;
 }
 
-void EditObject::openDialog(player::PageEditorSite& site, const EditDialogRow& row, PageObject& current) {
+void EditObject::openDialog(contracts::PageEditorHost& site, const EditDialogRow& row, PageObject& current) {
     const auto run = [&site](QDialog& d) { return site.runDialog(d); };
     switch (row.opener) {
         case Opener::Editor: {
@@ -159,7 +150,7 @@ void EditObject::openDialog(player::PageEditorSite& site, const EditDialogRow& r
             break;
         }
         case Opener::Speech:
-            if (const std::optional<contracts::RecorderPageAudio> audio = site.audio().recorderPageAudio())
+            if (const std::optional<contracts::RecorderPageAudio> audio = site.recorderPageAudio())
                 services_.speech.formRec(current, *audio, run);
             else
                 qCWarning(lcEditor) << "the page has no sound device to record on";
@@ -174,18 +165,17 @@ void EditObject::openDialog(player::PageEditorSite& site, const EditDialogRow& r
     }
 }
 
-void EditObject::takeBack(player::PageEditorSite& site, int index, const EditDialogRow& row) {
-    player::PageContext& context = site.context();
-    if (!context.document.contains(index)) {
+void EditObject::takeBack(contracts::PageEditorHost& site, int index, const EditDialogRow& row) {
+    if (!site.document().contains(index)) {
         qCWarning(lcEditor) << "the edited object" << index
                             << "is no longer on the page; its record is dropped";
     } else {
-        const quint8 typeCode = context.document.at(index).type;
-        context.document.changeObject(index, [&context](PageObject& o) { o = context.currentObject; });
+        const quint8 typeCode = site.document().at(index).type;
+        site.document().changeObject(index, [&site](PageObject& o) { o = site.currentObject(); });
         if (row.writesDefault)
-            context.defaultPropValues[typeCode] = context.currentObject;
+            site.defaultPropValues()[typeCode] = site.currentObject();
     }
-    context.document.deleteLockedObjects();
+    site.document().deleteLockedObjects();
     site.repaint();
     site.saveObjects2File();
 }

@@ -4,14 +4,13 @@
 
 #include "editor/dialogs/objectdialogs.h"
 
-namespace player {
-class PageEditorSite;
-}
+namespace contracts {
+class MovieDialogs;
+class PageEditorHost;
+class SpeechDialogs;
+}  // namespace contracts
 
 namespace editor {
-
-class MovieDialogs;
-class SpeechDialogs;
 
 // Where an object type is edited (`FormMain.EditObject`'s table).
 struct EditDialogRow {
@@ -29,8 +28,8 @@ EditDialogRow editDialogRow(quint8 typeCode);
 struct EditObjectServices {
     core::MessageBoxes& messages;
     ObjectDialogs& dialogs;
-    SpeechDialogs& speech;
-    MovieDialogs& movies;
+    contracts::SpeechDialogs& speech;
+    contracts::MovieDialogs& movies;
     // `FormMain.SortDialogs`: the role play's dialogue lines renumbered by start time after its
     // dialog.
     std::function<void(int rolePlayIndex)> sortDialogs;
@@ -47,14 +46,15 @@ public:
 
     // The result: 1 the press is handled (the search ends), 0 the next object under the point
     // gets its turn.
-    int editObject(player::PageEditorSite& site, int index, int x, int y, int shift);
+    int editObject(contracts::PageEditorHost& site, int index, int x, int y, int shift);
 
 private:
-    int editInProperties(player::PageEditorSite& site, int index);
-    int editSoundLink(player::PageEditorSite& site, int index, int x, int y, int shift);
-    void openDialog(player::PageEditorSite& site, const EditDialogRow& row, coursedata::PageObject& current);
+    int editInProperties(contracts::PageEditorHost& site, int index);
+    int editSoundLink(contracts::PageEditorHost& site, int index, int x, int y, int shift);
+    void openDialog(contracts::PageEditorHost& site, const EditDialogRow& row,
+                    coursedata::PageObject& current);
     // Steps 4 to 6 of an edit: the record back, the default, the deleted ones out, repaint, save.
-    void takeBack(player::PageEditorSite& site, int index, const EditDialogRow& row);
+    void takeBack(contracts::PageEditorHost& site, int index, const EditDialogRow& row);
 
     EditObjectServices services_;
 };

@@ -1,15 +1,11 @@
 #pragma once
-#include <functional>
-
+#include "contracts/pageobjectdialogs.h"
 #include "coursedata/pageobjects/pageobject.h"
-
-class QDialog;
 
 namespace editor {
 
-// Shows a modal dialog and answers its result: the page window's dialog runner
-// (`FormMain::setDialogRunner`), so that tests answer the dialogs.
-using DialogRunner = std::function<int(QDialog&)>;
+// The page window's dialog runner (`FormMain::setDialogRunner`).
+using contracts::DialogRunner;
 
 // The dialogs that a new Text, TextBox, Memo or CheckBox is made in before it exists (`FormText`,
 // `FormMemo`, `FormCheckBox` with the Tag "New"): shown modally, each edits the hand-over

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "contracts/pageeditor.h"
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/defaultpropvalues.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "editor/logging.h"
@@ -15,9 +17,6 @@
 #include "editor/recordnumbers.h"
 #include "platform/files/missingfiles.h"
 #include "platform/files/winpath.h"
-#include "player/actions/pageeditorlink.h"
-#include "player/actions/pressstate.h"
-#include "player/pagecontext.h"
 
 namespace editor {
 namespace {
@@ -29,7 +28,7 @@ using T = coursedata::PageObjectType;
 // neither seen nor clicked.
 constexpr int SmallestSoundLink = 4;
 
-QPoint pagePoint(const player::PageEditorSite& site, int x, int y) {
+QPoint pagePoint(const contracts::PageEditorHost& site, int x, int y) {
     return {x + site.hScroll().value, y + site.vScroll().value};
 }
 
@@ -52,7 +51,7 @@ ObjectCreator::ObjectCreator(EditorState& state, CreatorServices services)
     : state_(state), services_(services) {
 }
 
-void ObjectCreator::addObjectWithActiveTool(player::PageEditorSite& site, int x, int y) {
+void ObjectCreator::addObjectWithActiveTool(contracts::PageEditorHost& site, int x, int y) {
     const int type = state_.tool.activeToolType;
     switch (static_cast<T>(type)) {
         case T::Sound:
@@ -78,18 +77,16 @@ void ObjectCreator::addObjectWithActiveTool(player::PageEditorSite& site, int x,
     }
 }
 
-void ObjectCreator::addImmediate(player::PageEditorSite& site, int type, int x, int y) {
-    player::PageContext& context = site.context();
+void ObjectCreator::addImmediate(contracts::PageEditorHost& site, int type, int x, int y) {
     PageObject o = newRecord(type, pagePoint(site, x, y));
-    fillNewObject(o.type, o, context.defaultPropValues);
+    fillNewObject(o.type, o, site.defaultPropValues());
     o.fileType = newObjectFileKind(o.type, site.checkAnswersDown());
-    context.document.appendObject(o);
+    site.document().appendObject(o);
     site.saveObjects2File();
     state_.tool.toolActive = false;
 }
 
-void ObjectCreator::addDragged(player::PageEditorSite& site, int type, int x, int y) {
-    player::PageContext& context = site.context();
+void ObjectCreator::addDragged(contracts::PageEditorHost& site, int type, int x, int y) {
     PageObject o = newRecord(type, pagePoint(site, x, y));
     if (o.isType(T::SoundHL)) {
         const core::AppState& s = core::appState();
@@ -99,34 +96,33 @@ void ObjectCreator::addDragged(player::PageEditorSite& site, int type, int x, in
         o.right = o.left + 1;
         o.bottom = o.top + 1;
     }
-    fillNewObject(o.type, o, context.defaultPropValues, state_.tool.activeToolAssociate);
+    fillNewObject(o.type, o, site.defaultPropValues(), state_.tool.activeToolAssociate);
     o.fileType = newObjectFileKind(o.type, site.checkAnswersDown());
     o.lock = false;
-    player::PressState& press = site.press();
+    contracts::PressState& press = site.press();
     press.pressPointX = x;
     press.pressPointY = y;
-    press.currentObjectIndex = appended(context.document, o);
+    press.currentObjectIndex = appended(site.document(), o);
     PointerState& pointer = state_.pointer;
     if (o.isType(T::Line)) {
-        site.setPointer(player::PagePointerShape::Cross);
+        site.setPointer(contracts::PagePointerShape::Cross);
         pointer.resizeDirection = LineEnd;
         pointer.drawingLine = true;
     } else {
-        site.setPointer(player::PagePointerShape::SizeNWSE);
+        site.setPointer(contracts::PagePointerShape::SizeNWSE);
         pointer.resizeDirection = BottomRightCorner;
         pointer.sizingNewObject = true;
     }
 }
 
-void ObjectCreator::addText(player::PageEditorSite& site, int type, int x, int y) {
-    player::PageContext& context = site.context();
-    PageObject& current = context.currentObject;
+void ObjectCreator::addText(contracts::PageEditorHost& site, int type, int x, int y) {
+    PageObject& current = site.currentObject();
     current.type = static_cast<quint8>(type);
     current.lock = false;
     current.text = QString();
     if (type == static_cast<int>(T::TextBox))
         current.solid = 0;
-    fillNewObject(current.type, current, context.defaultPropValues);
+    fillNewObject(current.type, current, site.defaultPropValues());
     if (!services_.dialogs.showNewObjectDialog(current, [&site](QDialog& d) { return site.runDialog(d); }) ||
         current.lock)
         return;
@@ -142,23 +138,22 @@ void ObjectCreator::addText(player::PageEditorSite& site, int type, int x, int y
         o.right = o.left + size.width();
         o.bottom = o.top + size.height();
     }
-    const int index = appended(context.document, o);
-    context.defaultPropValues[type] = o;
+    const int index = appended(site.document(), o);
+    site.defaultPropValues()[type] = o;
     state_.tool.toolActive = false;
     site.press().currentObjectIndex = index;
     site.saveObjects2File();
 }
 
-void ObjectCreator::addMemo(player::PageEditorSite& site, int x, int y) {
-    player::PageContext& context = site.context();
+void ObjectCreator::addMemo(contracts::PageEditorHost& site, int x, int y) {
     const QPoint place = pagePoint(site, x, y);
     PageObject o = newRecord(static_cast<int>(T::Memo), place);
-    fillNewObject(o.type, o, context.defaultPropValues);
+    fillNewObject(o.type, o, site.defaultPropValues());
     o.fileType = coursedata::getActiveFileType(site.checkAnswersDown());
     // The memo's icon stands on the page while its dialog is open.
-    const int index = appended(context.document, o);
+    const int index = appended(site.document(), o);
     state_.tool.toolActive = false;
-    PageObject& current = context.currentObject;
+    PageObject& current = site.currentObject();
     current.type = o.type;
     current.picID = coursedata::trimmedFieldText(o.picID);
     current.picDown = o.picDown;
@@ -172,37 +167,36 @@ void ObjectCreator::addMemo(player::PageEditorSite& site, int x, int y) {
         memo.top = place.y();
         memo.fileType = o.fileType;
         memo.lock = false;
-        context.document.changeObject(index, [&memo](PageObject& slot) { slot = memo; });
+        site.document().changeObject(index, [&memo](PageObject& slot) { slot = memo; });
         site.press().currentObjectIndex = index;
-    } else if (context.document.count() == index + 1) {
-        context.document.changeObjects([](coursedata::PageObjectList& objects) { objects.pop_back(); });
+    } else if (site.document().count() == index + 1) {
+        site.document().changeObjects([](coursedata::PageObjectList& objects) { objects.pop_back(); });
     }
     current.lock = false;
     site.saveObjects2File();
 }
 
-void ObjectCreator::addCheckBoxes(player::PageEditorSite& site, int x, int y) {
-    player::PageContext& context = site.context();
-    PageObject& current = context.currentObject;
+void ObjectCreator::addCheckBoxes(contracts::PageEditorHost& site, int x, int y) {
+    PageObject& current = site.currentObject();
     current.type = static_cast<quint8>(T::CheckBox);
     current.lock = false;
     current.text = QString();
-    fillNewObject(current.type, current, context.defaultPropValues);
+    fillNewObject(current.type, current, site.defaultPropValues());
     if (!services_.dialogs.showNewObjectDialog(current, [&site](QDialog& d) { return site.runDialog(d); }) ||
         current.lock)
         return;
     const std::vector<PageObject> boxes = checkBoxColumn(
         current, pagePoint(site, x, y), coursedata::getActiveFileType(site.checkAnswersDown()));
-    context.document.changeObjects([&boxes](coursedata::PageObjectList& objects) {
+    site.document().changeObjects([&boxes](coursedata::PageObjectList& objects) {
         objects.insert(objects.end(), boxes.begin(), boxes.end());
     });
-    context.defaultPropValues[static_cast<int>(T::CheckBox)] = boxes.back();
+    site.defaultPropValues()[static_cast<int>(T::CheckBox)] = boxes.back();
     state_.tool.toolActive = false;
-    site.press().currentObjectIndex = context.document.count() - 1;
+    site.press().currentObjectIndex = site.document().count() - 1;
     site.saveObjects2File();
 }
 
-void ObjectCreator::addRecord(player::PageEditorSite& site, int x, int y) {
+void ObjectCreator::addRecord(contracts::PageEditorHost& site, int x, int y) {
     const QString start = site.pageCode() + QStringLiteral("R");
     const QString anyRecording = platform::resolvePath(
         services_.paths.pathmanager(start + QStringLiteral(".wav"), false, core::PathManager::LearnerSounds));
@@ -217,19 +211,18 @@ void ObjectCreator::addRecord(player::PageEditorSite& site, int x, int y) {
         return;
     }
     const QString name = start + *number;
-    player::PageContext& context = site.context();
     PageObject o = newRecord(static_cast<int>(T::Record), pagePoint(site, x, y));
     site.closePageAudio();
     copyRecordingTemplate(site, name);
-    fillNewObject(o.type, o, context.defaultPropValues);
+    fillNewObject(o.type, o, site.defaultPropValues());
     o.text = name;
     o.fileType = coursedata::getActiveFileType(site.checkAnswersDown());
-    context.document.appendObject(o);
+    site.document().appendObject(o);
     site.saveObjects2File();
     state_.tool.toolActive = false;
 }
 
-void ObjectCreator::copyRecordingTemplate(player::PageEditorSite& site, const QString& recordingName) {
+void ObjectCreator::copyRecordingTemplate(contracts::PageEditorHost& site, const QString& recordingName) {
     const QString target = platform::resolvePath(services_.paths.pathmanager(
         recordingName + QStringLiteral(".wav"), false, core::PathManager::LearnerSounds));
     site.ensureCourseDisc(1);

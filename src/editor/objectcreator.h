@@ -7,8 +7,8 @@ namespace core {
 class MessageBoxes;
 class PathManager;
 }  // namespace core
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -31,20 +31,20 @@ public:
     ObjectCreator(EditorState& state, CreatorServices services);
 
     // (x, y): the press point on the page surface.
-    void addObjectWithActiveTool(player::PageEditorSite& site, int x, int y);
+    void addObjectWithActiveTool(contracts::PageEditorHost& site, int x, int y);
 
     // The recording template every new Record object's sound starts as.
     static QString recordingTemplateName() { return QStringLiteral("STU0L0R000.WAV"); }
 
 private:
-    void addImmediate(player::PageEditorSite& site, int type, int x, int y);
-    void addDragged(player::PageEditorSite& site, int type, int x, int y);
-    void addText(player::PageEditorSite& site, int type, int x, int y);
-    void addMemo(player::PageEditorSite& site, int x, int y);
-    void addCheckBoxes(player::PageEditorSite& site, int x, int y);
-    void addRecord(player::PageEditorSite& site, int x, int y);
+    void addImmediate(contracts::PageEditorHost& site, int type, int x, int y);
+    void addDragged(contracts::PageEditorHost& site, int type, int x, int y);
+    void addText(contracts::PageEditorHost& site, int type, int x, int y);
+    void addMemo(contracts::PageEditorHost& site, int x, int y);
+    void addCheckBoxes(contracts::PageEditorHost& site, int x, int y);
+    void addRecord(contracts::PageEditorHost& site, int x, int y);
     // The template copied as the learner's new recording; never over a file that is there.
-    void copyRecordingTemplate(player::PageEditorSite& site, const QString& recordingName);
+    void copyRecordingTemplate(contracts::PageEditorHost& site, const QString& recordingName);
 
     EditorState& state_;
     CreatorServices services_;

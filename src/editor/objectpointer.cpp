@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/pageeditor.h"
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
@@ -11,12 +12,7 @@
 #include "editor/objectmoves.h"
 #include "editor/objectresize.h"
 #include "editor/pagepan.h"
-#include "player/actions/pageeditorlink.h"
-#include "player/actions/pressstate.h"
-#include "player/pagecontext.h"
 #include "player/painter/objectgeometry.h"
-#include "player/window/pagewindowcontrols.h"
-#include "skins/button/button.h"
 
 namespace editor {
 namespace {
@@ -35,7 +31,7 @@ bool hidden(const PageObject& o) {
     return o.isHiddenFromLearners(core::appState().edition.filterContent);
 }
 
-QPoint scrollOf(const player::PageEditorSite& site) {
+QPoint scrollOf(const contracts::PageEditorHost& site) {
     return {site.hScroll().value, site.vScroll().value};
 }
 
@@ -47,12 +43,11 @@ ObjectPointer::ObjectPointer(EditorState& state, ObjectCreator& creator, Pointer
 
 // The tool bar's pressed button is released; a press on a grip that the last move offered
 // anchors the edge or end that stays put.
-bool ObjectPointer::pressOnGrip(player::PageEditorSite& site, int, int, int x, int y) {
-    if (skins::Button* last = site.controls().buttonTools.at(state_.tool.lastToolButton))
-        last->setValue(0);
+bool ObjectPointer::pressOnGrip(contracts::PageEditorHost& site, int, int, int x, int y) {
+    site.releaseToolButton(state_.tool.lastToolButton);
     PointerState& p = state_.pointer;
-    player::PressState& press = site.press();
-    const coursedata::PageDocument& document = site.context().document;
+    contracts::PressState& press = site.press();
+    const coursedata::PageDocument& document = site.document();
     if (!document.contains(press.currentObjectIndex))
         return false;
     const PageObject& o = document.at(press.currentObjectIndex);
@@ -74,7 +69,7 @@ bool ObjectPointer::pressOnGrip(player::PageEditorSite& site, int, int, int x, i
     return p.resizing;
 }
 
-void ObjectPointer::refuseToolOnObject(player::PageEditorSite&) {
+void ObjectPointer::refuseToolOnObject(contracts::PageEditorHost&) {
     state_.tool.toolActive = false;
     const QString text = hooks_.getMessageText ? hooks_.getMessageText(ToolOnObjectMessage)
                                                : core::loadResString(ToolOnObjectMessage);
@@ -82,9 +77,9 @@ void ObjectPointer::refuseToolOnObject(player::PageEditorSite&) {
         hooks_.showMessage({text, 1, false, 0, QString()});
 }
 
-void ObjectPointer::pressAfterSearch(player::PageEditorSite& site, int button, int shift, int x, int y,
+void ObjectPointer::pressAfterSearch(contracts::PageEditorHost& site, int button, int shift, int x, int y,
                                      bool flagMediaPlayer) {
-    player::PressState& press = site.press();
+    contracts::PressState& press = site.press();
     PointerState& p = state_.pointer;
     if (core::appState().modes.designMode && button == LeftButton && !press.objectClickTaken &&
         hooks_.addNewObjectHorizental) {
@@ -94,7 +89,7 @@ void ObjectPointer::pressAfterSearch(player::PageEditorSite& site, int button, i
             hooks_.addNewObjectHorizental(x, y, false);
     }
     if (button == LeftButton && state_.tool.toolActive) {
-        PageObject& current = site.context().currentObject;
+        PageObject& current = site.currentObject();
         current.left = x;
         current.top = y;
         creator_.addObjectWithActiveTool(site, x, y);
@@ -110,11 +105,11 @@ void ObjectPointer::pressAfterSearch(player::PageEditorSite& site, int button, i
     press.pressPointY = y;
 }
 
-void ObjectPointer::move(player::PageEditorSite& site, int button, int shift, int x, int y) {
+void ObjectPointer::move(contracts::PageEditorHost& site, int button, int shift, int x, int y) {
     x = std::clamp(x, 0, std::max(0, site.backBufferWidth()));
     y = std::clamp(y, 0, std::max(0, site.surfaceSize().height()));
     PointerState& p = state_.pointer;
-    const player::PressState& press = site.press();
+    const contracts::PressState& press = site.press();
     p.designCtrlHeld = core::appState().modes.designMode && shift == shift::CtrlAlone;
     const bool toolActive = state_.tool.toolActive;
     if (p.resizing && !toolActive)
@@ -134,9 +129,9 @@ void ObjectPointer::move(player::PageEditorSite& site, int button, int shift, in
     p.designCtrlHeld = false;
 }
 
-void ObjectPointer::resizeCurrent(player::PageEditorSite& site, ResizeDirection direction, int x, int y) {
-    player::PressState& press = site.press();
-    coursedata::PageDocument& document = site.context().document;
+void ObjectPointer::resizeCurrent(contracts::PageEditorHost& site, ResizeDirection direction, int x, int y) {
+    contracts::PressState& press = site.press();
+    coursedata::PageDocument& document = site.document();
     const int index = press.currentObjectIndex;
     if (!document.contains(index) ||
         !resizeAllowed(document.at(index), index, state_.pointer.newObjectIndex, core::appState().modes.designMode))
@@ -155,8 +150,7 @@ void ObjectPointer::resizeCurrent(player::PageEditorSite& site, ResizeDirection 
 // The first object the pointer touches decides: a grip of an object that has grips makes it
 // current and shows the grip's pointer; a withheld grip shows none (and a press then takes
 // no grip of another object); a visible link gets the link hand.
-void ObjectPointer::hoverScan(player::PageEditorSite& site, int shift, int x, int y) {
-    player::PageContext& context = site.context();
+void ObjectPointer::hoverScan(contracts::PageEditorHost& site, int shift, int x, int y) {
     const QPoint scroll = scrollOf(site);
     const int px = x + scroll.x();
     const int py = y + scroll.y();
@@ -164,10 +158,10 @@ void ObjectPointer::hoverScan(player::PageEditorSite& site, int shift, int x, in
                             site.checkAnswersDown()};
     const auto show = [this, &site](ResizeDirection direction) {
         state_.pointer.resizeDirection = direction;
-        site.setPointer(static_cast<player::PagePointerShape>(pointerOf(direction)));
+        site.setPointer(static_cast<contracts::PagePointerShape>(pointerOf(direction)));
     };
     int touched = -1;
-    const coursedata::PageObjectList& objects = context.document.objects();
+    const coursedata::PageObjectList& objects = site.document().objects();
     for (int i = 0; i < static_cast<int>(objects.size()) && touched < 0; ++i) {
         const PageObject& o = objects[static_cast<size_t>(i)];
         if (o.isType(T::Line)) {
@@ -195,17 +189,16 @@ void ObjectPointer::hoverScan(player::PageEditorSite& site, int shift, int x, in
         }
     }
     if (touched >= 0 && !hidden(objects[static_cast<size_t>(touched)])) {
-        site.mouseOver(touched, context.hoveredObject, shift);
+        site.hoverOver(touched, shift);
         return;
     }
-    site.mouseOver(-1, context.hoveredObject, shift);
-    context.hoveredObject = -1;
+    site.hoverOver(-1, shift);
     if (touched < 0)
         show(NothingUnder);
 }
 
-void ObjectPointer::pan(player::PageEditorSite& site, int x, int y) {
-    player::PressState& press = site.press();
+void ObjectPointer::pan(contracts::PageEditorHost& site, int x, int y) {
+    contracts::PressState& press = site.press();
     if (const auto h = pannedValue(site.hScroll(), press.pressPointX - x, false))
         site.setHScrollValue(*h);
     if (const auto v = pannedValue(site.vScroll(), press.pressPointY - y, true))
@@ -214,9 +207,9 @@ void ObjectPointer::pan(player::PageEditorSite& site, int x, int y) {
     press.pressPointY = y;
 }
 
-void ObjectPointer::moveCurrent(player::PageEditorSite& site, int shift, int x, int y) {
-    player::PressState& press = site.press();
-    coursedata::PageDocument& document = site.context().document;
+void ObjectPointer::moveCurrent(contracts::PageEditorHost& site, int shift, int x, int y) {
+    contracts::PressState& press = site.press();
+    coursedata::PageDocument& document = site.document();
     const int index = press.currentObjectIndex;
     if (!document.contains(index))
         return;
@@ -235,20 +228,20 @@ void ObjectPointer::moveCurrent(player::PageEditorSite& site, int shift, int x, 
     press.pressPointY = y;
 }
 
-void ObjectPointer::release(player::PageEditorSite& site) {
+void ObjectPointer::release(contracts::PageEditorHost& site) {
     PointerState& p = state_.pointer;
-    player::PressState& press = site.press();
+    contracts::PressState& press = site.press();
     p.panningPage = false;
     press.objectClickTaken = false;
     p.resizing = false;
     p.sizingNewObject = false;
     p.drawingLine = false;
     state_.tool.toolActive = false;
-    site.setPointer(player::PagePointerShape::Default);
+    site.setPointer(contracts::PagePointerShape::Default);
     p.resizeDirection = NothingUnder;
     site.saveObjects2File();
     p.newObjectIndex = -1;
-    const coursedata::PageDocument& document = site.context().document;
+    const coursedata::PageDocument& document = site.document();
     if (core::appState().modes.designMode && document.contains(press.currentObjectIndex) &&
         document.at(press.currentObjectIndex).isType(T::Select) && hooks_.refreshProperties)
         hooks_.refreshProperties(press.currentObjectIndex);

@@ -5,8 +5,8 @@
 #include "core/messages/messageboxes.h"
 #include "editor/editorstate.h"
 
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -33,18 +33,18 @@ class ObjectPointer {
 public:
     ObjectPointer(EditorState& state, ObjectCreator& creator, PointerHooks hooks);
 
-    bool pressOnGrip(player::PageEditorSite& site, int button, int shift, int x, int y);
-    void refuseToolOnObject(player::PageEditorSite& site);
-    void pressAfterSearch(player::PageEditorSite& site, int button, int shift, int x, int y,
+    bool pressOnGrip(contracts::PageEditorHost& site, int button, int shift, int x, int y);
+    void refuseToolOnObject(contracts::PageEditorHost& site);
+    void pressAfterSearch(contracts::PageEditorHost& site, int button, int shift, int x, int y,
                           bool flagMediaPlayer);
-    void move(player::PageEditorSite& site, int button, int shift, int x, int y);
-    void release(player::PageEditorSite& site);
+    void move(contracts::PageEditorHost& site, int button, int shift, int x, int y);
+    void release(contracts::PageEditorHost& site);
 
 private:
-    void resizeCurrent(player::PageEditorSite& site, ResizeDirection direction, int x, int y);
-    void hoverScan(player::PageEditorSite& site, int shift, int x, int y);
-    void pan(player::PageEditorSite& site, int x, int y);
-    void moveCurrent(player::PageEditorSite& site, int shift, int x, int y);
+    void resizeCurrent(contracts::PageEditorHost& site, ResizeDirection direction, int x, int y);
+    void hoverScan(contracts::PageEditorHost& site, int shift, int x, int y);
+    void pan(contracts::PageEditorHost& site, int x, int y);
+    void moveCurrent(contracts::PageEditorHost& site, int shift, int x, int y);
 
     EditorState& state_;
     ObjectCreator& creator_;

@@ -1,5 +1,6 @@
 #include "editor/pageeditorservice.h"
 
+#include "contracts/pageeditor.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pagedocument.h"
@@ -12,13 +13,9 @@
 #include "editor/objectmoves.h"
 #include "editor/objectpointer.h"
 #include "editor/pagetools/authortools.h"
+#include "editor/selectionoverlay.h"
 #include "editor/toolpalettes.h"
 #include "editor/voiceplacement.h"
-#include "player/actions/pressstate.h"
-#include "player/audio/pageaudio.h"
-#include "player/pagecontext.h"
-#include "player/window/pagewindowcontrols.h"
-#include "skins/windows/picturewidget.h"
 
 namespace editor {
 
@@ -64,17 +61,53 @@ PageEditorService::~PageEditorService() = default;
 
 // --- contracts::PageEditor
 
-void PageEditorService::attachPageWindow(contracts::PageEditorHost*) {
+void PageEditorService::attachPageWindow(contracts::PageEditorHost* host) {
+    host_ = host;
+    shown_ = ShownSelection();
+    // A page window starts with no tool armed and no drag; the Shift mask of its last move goes.
+    state_.tool = ToolState();
+    state_.pointer = PointerState();
+    palettes_->attach(host);
+    checks_->attach(host);
+    authorTools_->attach(host);
 }
 
 void PageEditorService::designModeChanged(bool on) {
-    if (site_ != nullptr)
-        site_->controls().picture1->setVisible(on);
+    if (host_ != nullptr)
+        host_->showAuthorTools(on);
 }
 
-// The page's gestures reach the editor through the page window's one pointer.
-bool PageEditorService::pagePointerEvent(const contracts::PagePointerEvent&) {
-    return false;
+// The editor's points are pixels of the page surface.
+bool PageEditorService::pagePointerEvent(const contracts::PagePointerEvent& event) {
+    using Kind = contracts::PagePointerEvent::Kind;
+    if (host_ == nullptr)
+        return false;
+    const int x = event.page.x() - host_->hScroll().value;
+    const int y = event.page.y() - host_->vScroll().value;
+    bool taken = true;
+    switch (event.kind) {
+        case Kind::Press: taken = pointer_->pressOnGrip(*host_, event.button, event.shift, x, y); break;
+        case Kind::PressEnd:
+            pointer_->pressAfterSearch(*host_, event.button, event.shift, x, y, event.mediaPlayerTookSound);
+            break;
+        case Kind::Move: pointer_->move(*host_, event.button, event.shift, x, y); break;
+        case Kind::Release: pointer_->release(*host_); break;
+        case Kind::DoubleClick:
+        case Kind::ContextMenu: return false;
+    }
+    followSelection();
+    return taken;
+}
+
+void PageEditorService::followSelection() {
+    if (host_ == nullptr)
+        return;
+    const int index = host_->press().currentObjectIndex;
+    const ShownSelection now{index, host_->objectRect(index), host_->pageCode()};
+    if (now == shown_)
+        return;
+    shown_ = now;
+    host_->updateOverlay();
 }
 
 // The editor's keys in design mode (the room offers none outside it): Ctrl+S saves, F1 to F4 choose
@@ -82,7 +115,7 @@ bool PageEditorService::pagePointerEvent(const contracts::PagePointerEvent&) {
 // stays open.
 bool PageEditorService::pageKeyEvent(const contracts::PageKeyEvent& event) {
     constexpr int KeyF1 = 112, KeyF4 = 115, KeyF8 = 119, KeyF9 = 120, KeyF10 = 121, KeyS = 83;
-    if (site_ == nullptr || event.release)
+    if (host_ == nullptr || event.release)
         return false;
     const int key = event.keyCode;
     if (event.shift == shift::CtrlAlone && key == KeyS) {
@@ -91,7 +124,7 @@ bool PageEditorService::pageKeyEvent(const contracts::PageKeyEvent& event) {
     }
     if (key >= KeyF1 && key <= KeyF4) {
         const int role = key - KeyF1 + 1;
-        site_->audio().setSelectedRole(role);
+        host_->setSelectedRole(role);
         services_.messages.msgBox(QStringLiteral("Character ID Set To :") + QString::number(role), 0,
                                   QString());
         return true;
@@ -105,72 +138,67 @@ bool PageEditorService::pageKeyEvent(const contracts::PageKeyEvent& event) {
 }
 
 int PageEditorService::selectedRole() const {
-    return site_ != nullptr ? site_->audio().selectedRole() : 0;
+    return host_ != nullptr ? host_->selectedRole() : 0;
 }
 
 void PageEditorService::addNewObject(DuplicateWay way, int x, int y, bool horizental) {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
-    player::PageContext& context = site_->context();
     DuplicatePlace place;
     place.horizental = horizental;
     if (x >= 1 && y >= 1)
-        place.point = QPoint(x + site_->hScroll().value, y + site_->vScroll().value);
-    const coursedata::PageObjectList copies = duplicateLast(context.document.objects(), way, place);
+        place.point = QPoint(x + host_->hScroll().value, y + host_->vScroll().value);
+    const coursedata::PageObjectList copies = duplicateLast(host_->document().objects(), way, place);
     for (const coursedata::PageObject& copy : copies)
-        context.document.appendObject(copy);
+        host_->document().appendObject(copy);
     if (!copies.empty())
-        site_->repaint();
+        host_->repaint();
 }
 
-void PageEditorService::paintOverlay(QPainter&) {
+// The current object's frame and grips, once the pointer has made it current on this page.
+void PageEditorService::paintOverlay(QPainter& painter) {
+    if (host_ == nullptr)
+        return;
+    const coursedata::PageDocument& document = host_->document();
+    const int index = host_->press().currentObjectIndex;
+    if (!document.contains(index) || shown_.index != index || shown_.pageCode != host_->pageCode())
+        return;
+    paintSelection(painter, document.at(index), host_->objectRect(index), host_->checkAnswersDown());
 }
 
 void PageEditorService::copyandPasteControl() {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
-    site_->context().document.appendObject(copyBelow(site_->context().currentObject));
-    site_->repaint();
+    host_->document().appendObject(copyBelow(host_->currentObject()));
+    host_->repaint();
 }
 
 int PageEditorService::editObject(int index, int x, int y, int shift) {
-    return site_ != nullptr ? editObject_->editObject(*site_, index, x, y, shift) : 0;
+    return host_ != nullptr ? editObject_->editObject(*host_, index, x, y, shift) : 0;
 }
 
-// --- player::PageEditorLink
-
-void PageEditorService::attachSite(player::PageEditorSite* site) {
-    site_ = site;
-    // A page window starts with no tool armed and no drag; the Shift mask of its last move goes.
-    state_.tool = ToolState();
-    state_.pointer = PointerState();
-    palettes_->attach(site);
-    checks_->attach(site);
-    authorTools_->attach(site);
-}
-
-bool PageEditorService::pressOnGrip(int button, int shift, int x, int y) {
-    return site_ != nullptr && pointer_->pressOnGrip(*site_, button, shift, x, y);
+void PageEditorService::authorButtonClicked(contracts::AuthorButton button) {
+    using B = contracts::AuthorButton;
+    switch (button) {
+        case B::Save: authorTools_->cmdSaveClick(); break;
+        case B::ControlProps: authorTools_->cmdControlPropsClick(); break;
+        case B::DelExtraControls: authorTools_->cmdDelExtraControlsClick(); break;
+        case B::ConvertTextToTextBox: authorTools_->cmdConvertTextToTextboxClick(); break;
+        case B::ReadOnly: authorTools_->checkReadonlyClick(); break;
+        case B::Info:
+            // The objects' reading-order numbers come or go.
+            if (host_ != nullptr)
+                host_->repaint();
+            break;
+        case B::SpellCheck: checks_->cmdSpellClick(); break;
+        case B::CheckLinkedScripts: checks_->cmdCheckLinkedScriptsClick(); break;
+        case B::LinkedScriptGoftari: checks_->cmdLinkedScriptGoftariClick(); break;
+    }
 }
 
 void PageEditorService::refuseToolOnObject() {
-    if (site_ != nullptr)
-        pointer_->refuseToolOnObject(*site_);
-}
-
-void PageEditorService::pressAfterSearch(int button, int shift, int x, int y, bool flagMediaPlayer) {
-    if (site_ != nullptr)
-        pointer_->pressAfterSearch(*site_, button, shift, x, y, flagMediaPlayer);
-}
-
-void PageEditorService::move(int button, int shift, int x, int y) {
-    if (site_ != nullptr)
-        pointer_->move(*site_, button, shift, x, y);
-}
-
-void PageEditorService::release(int, int, int, int) {
-    if (site_ != nullptr)
-        pointer_->release(*site_);
+    if (host_ != nullptr)
+        pointer_->refuseToolOnObject(*host_);
 }
 
 void PageEditorService::buttonToolsClick(int index) {
@@ -182,37 +210,38 @@ void PageEditorService::cmdObjectClick(int index) {
 }
 
 void PageEditorService::deleteSelectBox(int currentId) {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
-    player::PageContext& context = site_->context();
-    if (context.currentObject.lock && context.document.contains(currentId))
-        context.document.changeObject(currentId, [](coursedata::PageObject& o) { o.lock = true; });
-    context.document.deleteLockedObjects();
-    site_->repaint();
-    site_->saveObjects2File();
+    if (host_->currentObject().lock && host_->document().contains(currentId))
+        host_->document().changeObject(currentId, [](coursedata::PageObject& o) { o.lock = true; });
+    host_->document().deleteLockedObjects();
+    host_->repaint();
+    host_->saveObjects2File();
 }
 
 void PageEditorService::placeToolByVoice(int index) {
-    if (site_ == nullptr || index < 0 || index > 6)
+    if (host_ == nullptr || index < 0 || index > 6)
         return;
-    const coursedata::PageObjectList& objects = site_->context().document.objects();
+    const coursedata::PageObjectList& objects = host_->document().objects();
     const QPoint at = freePointForVoicePlacement(
-        site_->surfaceSize(), [&objects](int x, int y) { return checkPointInObjects(objects, x, y); });
+        host_->surfaceSize(), [&objects](int x, int y) { return checkPointInObjects(objects, x, y); });
     palettes_->buttonToolsClick(index);
-    creator_->addObjectWithActiveTool(*site_, at.x(), at.y());
+    creator_->addObjectWithActiveTool(*host_, at.x(), at.y());
     if (index >= 3 && index <= 5) {
         // Shape, Box and Line: drawn out 100 by 100 pixels by a made-up drag.
-        move(LeftButton, 1, at.x() + 100, at.y() + 100);
-        release(LeftButton, 1, at.x() + 100, at.y() + 100);
+        pointer_->move(*host_, LeftButton, 1, at.x() + 100, at.y() + 100);
+        pointer_->release(*host_);
+        followSelection();
         return;
     }
     if (index == 6) {
         // Record: the recorder opens for the new object.
-        player::PressState& press = site_->press();
-        press.currentObjectIndex = site_->context().document.count() - 1;
+        contracts::PressState& press = host_->press();
+        press.currentObjectIndex = host_->document().count() - 1;
         editObject(press.currentObjectIndex, at.x() + 5, at.y() + 5, 0);
     }
-    release(0, 0, 0, 0);
+    pointer_->release(*host_);
+    followSelection();
 }
 
 }  // namespace editor

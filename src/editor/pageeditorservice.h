@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -7,11 +8,12 @@
 #include "editor/duplicates.h"
 #include "editor/editorstate.h"
 #include "editor/spelling/spellcheckrun.h"
-#include "player/actions/pageeditorlink.h"
 
 namespace contracts {
+class MovieDialogs;
+class SpeechDialogs;
 class VoiceCommandHub;
-}
+}  // namespace contracts
 namespace core {
 class CommonDialogs;
 class MessageBoxes;
@@ -23,10 +25,8 @@ namespace editor {
 class AuthorChecks;
 class AuthorTools;
 class EditObject;
-class MovieDialogs;
 class NewObjectDialogs;
 class ObjectDialogs;
-class SpeechDialogs;
 class ObjectCreator;
 class ObjectPointer;
 class ToolPalettes;
@@ -42,8 +42,8 @@ struct PageEditorServices {
     // The dialogs existing objects are edited in; nullptr: the editor's own.
     ObjectDialogs* objectDialogs = nullptr;
     // The neighbours' object dialogs; nullptr: each says it is not available yet.
-    SpeechDialogs* speechDialogs = nullptr;
-    MovieDialogs* movieDialogs = nullptr;
+    contracts::SpeechDialogs* speechDialogs = nullptr;
+    contracts::MovieDialogs* movieDialogs = nullptr;
     // The hub the skinned dialogs give their voice words; nullptr: none.
     contracts::VoiceCommandHub* voice = nullptr;
     // Where the spell check finds its dictionaries, asked at each check; empty: the engine's
@@ -56,11 +56,11 @@ struct PageEditorServices {
 
 // The page editor in the page window: the selection, moves and resizes of page objects, the
 // tool palettes, the creation of new objects from the armed tool, the object dialogs, the
-// copies and duplicates, and the editor's keys. It serves the page
-// window's one pointer (player::PageEditorLink) for learners and authors alike, and the page
-// window's editor room (contracts::PageEditor): the pointer reaches it through the pointer's
-// steps, so the room hands it no gesture of its own, only the window's keys in design mode.
-class PageEditorService : public contracts::PageEditor, public player::PageEditorLink {
+// copies and duplicates, and the editor's keys. The page window's editor room
+// (contracts::PageEditor) hands it its steps of the page surface's gestures, for learners and
+// authors alike, and the window's keys in design mode, and paints its overlay: the current
+// object's frame and grips.
+class PageEditorService : public contracts::PageEditor {
 public:
     explicit PageEditorService(PageEditorServices services);
     ~PageEditorService() override;
@@ -75,17 +75,12 @@ public:
     void paintOverlay(QPainter& painter) override;
     void copyandPasteControl() override;
     int editObject(int index, int x, int y, int shift) override;
-
-    // player::PageEditorLink
-    void attachSite(player::PageEditorSite* site) override;
-    bool pressOnGrip(int button, int shift, int x, int y) override;
     bool toolActive() const override { return state_.tool.toolActive; }
     void refuseToolOnObject() override;
     int selectedRole() const override;
-    void pressAfterSearch(int button, int shift, int x, int y, bool flagMediaPlayer) override;
-    void move(int button, int shift, int x, int y) override;
-    void release(int button, int shift, int x, int y) override;
     void buttonToolsClick(int index) override;
+    void paletteToolClicked(int index) override { cmdObjectClick(index); }
+    void authorButtonClicked(contracts::AuthorButton button) override;
 
     // `FormMain.CmdObject_Click`(index): a tool of the authoring panel.
     void cmdObjectClick(int index);
@@ -108,16 +103,28 @@ public:
     EditorState& state() { return state_; }
 
 private:
+    // The overlay follows the current object: the page window paints it again when the object,
+    // its place or its page changed since the last paint.
+    void followSelection();
+
     PageEditorServices services_;
     EditorState state_;
-    player::PageEditorSite* site_ = nullptr;
+    contracts::PageEditorHost* host_ = nullptr;
+    // What the overlay showed last: the current object's index, its frame and the page.
+    struct ShownSelection {
+        int index = -1;
+        QRect frame;
+        QString pageCode;
+        bool operator==(const ShownSelection&) const = default;
+    };
+    ShownSelection shown_;
     std::unique_ptr<ObjectCreator> creator_;
     std::unique_ptr<ObjectPointer> pointer_;
     std::unique_ptr<ToolPalettes> palettes_;
     std::unique_ptr<AuthorChecks> checks_;
     std::unique_ptr<ObjectDialogs> ownDialogs_;
-    std::unique_ptr<SpeechDialogs> interimSpeech_;
-    std::unique_ptr<MovieDialogs> interimMovies_;
+    std::unique_ptr<contracts::SpeechDialogs> interimSpeech_;
+    std::unique_ptr<contracts::MovieDialogs> interimMovies_;
     std::unique_ptr<EditObject> editObject_;
     std::unique_ptr<AuthorTools> authorTools_;
 };

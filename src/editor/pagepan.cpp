@@ -2,7 +2,7 @@
 
 namespace editor {
 
-std::optional<int> pannedValue(const player::ScrollBarState& bar, int delta, bool vertical) {
+std::optional<int> pannedValue(const contracts::ScrollBarState& bar, int delta, bool vertical) {
     if (delta == 0 || !bar.visible)
         return std::nullopt;
     const int value = bar.value + delta;

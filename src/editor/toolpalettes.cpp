@@ -1,17 +1,9 @@
 #include "editor/toolpalettes.h"
 
-#include <QCheckBox>
-#include <QMouseEvent>
-#include <QPushButton>
-
+#include "contracts/pageeditor.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
-#include "player/actions/pageeditorlink.h"
-#include "player/actions/pressstate.h"
-#include "player/window/pagewindowcontrols.h"
-#include "skins/button/button.h"
-#include "skins/windows/picturewidget.h"
 
 namespace editor {
 namespace {
@@ -24,7 +16,7 @@ constexpr int code(T type) {
 
 constexpr int SelectButton = 17;
 
-bool designMode() {
+bool paletteInDesignMode() {
     return core::appState().modes.designMode;
 }
 
@@ -67,41 +59,15 @@ QString readonlyQuestion() {
         "this page is Readonly, First remove read only check mark. do you want to remove it?");
 }
 
-std::optional<QPoint> ToolPanelDrag::move(QPoint point) const {
-    if (dragFrom_.x() < 1)
-        return std::nullopt;
-    return point - dragFrom_;
-}
-
 ToolPalettes::ToolPalettes(EditorState& state, core::MessageBoxes& messages)
     : state_(state), messages_(messages) {
 }
 
-void ToolPalettes::attach(player::PageEditorSite* site) {
-    if (site_ != nullptr) {
-        player::PageWindowControls& c = site_->controls();
-        c.picture1->removeEventFilter(this);
-        for (int i = 0; i < c.cmdObject.count(); ++i)
-            if (QPushButton* button = c.cmdObject.at(i))
-                disconnect(button, nullptr, this, nullptr);
-    }
-    site_ = site;
-    panelDrag_.release();
-    if (site_ == nullptr)
-        return;
-    player::PageWindowControls& c = site_->controls();
-    c.picture1->installEventFilter(this);
-    for (int i = 0; i < c.cmdObject.count(); ++i)
-        if (QPushButton* button = c.cmdObject.at(i))
-            connect(button, &QPushButton::clicked, this, [this, i] { cmdObjectClick(i); });
-}
-
 bool ToolPalettes::askedAboutReadonly() {
-    QCheckBox* readonly = site_->controls().checkReadonly;
-    if (!designMode() || !readonly->isChecked())
+    if (!paletteInDesignMode() || !site_->pageReadOnly())
         return false;
     if (messages_.msgBox(readonlyQuestion(), core::msgbox::YesNo) == core::msgbox::Yes)
-        readonly->setChecked(false);
+        site_->setPageReadOnly(false, false);
     return true;
 }
 
@@ -112,8 +78,7 @@ void ToolPalettes::buttonToolsClick(int index) {
         site_->setTextBoxToObject();
     ToolState& tool = state_.tool;
     if (index != tool.lastToolButton) {
-        if (skins::Button* last = site_->controls().buttonTools.at(tool.lastToolButton))
-            last->setValue(0);
+        site_->releaseToolButton(tool.lastToolButton);
         tool.lastToolButton = index;
     }
     askedAboutReadonly();
@@ -124,7 +89,7 @@ void ToolPalettes::buttonToolsClick(int index) {
         tool.toolActive = false;
     }
     // The learner's own objects come back and new ones go to the learner's file.
-    if (!designMode())
+    if (!paletteInDesignMode())
         site_->disableCorrectAnswer();
 }
 
@@ -139,23 +104,6 @@ void ToolPalettes::cmdObjectClick(int index) {
     tool.toolActive = true;
     tool.activeToolType = arm->type;
     tool.activeToolAssociate = arm->associate;
-}
-
-bool ToolPalettes::eventFilter(QObject* watched, QEvent* event) {
-    if (site_ == nullptr || watched != site_->controls().picture1)
-        return QObject::eventFilter(watched, event);
-    QWidget* panel = site_->controls().picture1;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            panelDrag_.press(static_cast<QMouseEvent*>(event)->position().toPoint());
-            return true;
-        case QEvent::MouseMove:
-            if (const auto step = panelDrag_.move(static_cast<QMouseEvent*>(event)->position().toPoint()))
-                panel->move(panel->pos() + *step);
-            return true;
-        case QEvent::MouseButtonRelease: panelDrag_.release(); return true;
-        default: return QObject::eventFilter(watched, event);
-    }
 }
 
 }  // namespace editor

@@ -1,6 +1,5 @@
 #pragma once
-#include <QObject>
-#include <QPoint>
+#include <QString>
 #include <optional>
 
 #include "editor/editorstate.h"
@@ -8,8 +7,8 @@
 namespace core {
 class MessageBoxes;
 }
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -31,35 +30,17 @@ std::optional<ToolArm> panelTool(int index);
 // The question a design-mode tool asks on a page marked read-only.
 QString readonlyQuestion();
 
-// The authoring panel's drag: the press point on the panel, kept while the button is down; a
-// press on the panel's very left edge starts none.
-class ToolPanelDrag {
-public:
-    void press(QPoint point) { dragFrom_ = point; }
-    // How far the panel moves for the pointer at `point` of the panel (none: no drag).
-    std::optional<QPoint> move(QPoint point) const;
-    void release() { dragFrom_ = QPoint(); }
-
-private:
-    QPoint dragFrom_;  // `ToolPanelDragX`, `ToolPanelDragY`
-};
-
 // The two palettes of the page window: the tool bar's tools (`FormMain.ButtonTools_Click`) and
-// the authoring panel `Picture1` with its `CmdObject` buttons (`FormMain.CmdObject_Click`) and
-// its drag.
-class ToolPalettes : public QObject {
-    Q_OBJECT
+// the authoring panel `Picture1` with its `CmdObject` buttons (`FormMain.CmdObject_Click`).
+class ToolPalettes {
 public:
     ToolPalettes(EditorState& state, core::MessageBoxes& messages);
 
-    // The page window the palettes work in (its panel's buttons are wired); nullptr when it goes.
-    void attach(player::PageEditorSite* site);
+    // The page window the palettes work in; nullptr when it goes.
+    void attach(contracts::PageEditorHost* site) { site_ = site; }
 
     void buttonToolsClick(int index);
     void cmdObjectClick(int index);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The read-only question in design mode: true when the page is marked read-only (asked).
@@ -67,8 +48,7 @@ private:
 
     EditorState& state_;
     core::MessageBoxes& messages_;
-    player::PageEditorSite* site_ = nullptr;
-    ToolPanelDrag panelDrag_;
+    contracts::PageEditorHost* site_ = nullptr;
 };
 
 }  // namespace editor

@@ -102,8 +102,8 @@ FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neigh
 
 FormMain::~FormMain() = default;
 
-// The edition skin, the page audio and the actions on the page's objects, in that order: the
-// actions play through the audio.
+// The edition skin, the page audio, the editor's room and the actions on the page's objects, in
+// that order: the actions play through the audio and share their press with the editor.
 void FormMain::buildParts() {
     skin_ = services_.makeSkin ? services_.makeSkin(*this)
                                : std::make_unique<PageWindowEditionSkin>(services_.paths, services_.settings,
@@ -117,11 +117,10 @@ void FormMain::buildParts() {
             SoundDevices::onQtMultimedia(), services_.waveOutVolume, neighbours_);
     }
     display_->setAudio(audio_.get());
+    editorRoom_ = std::make_unique<EditorRoom>(neighbours_.editor, *this);
     actions_ = services_.makeObjectActions ? services_.makeObjectActions(*this)
                                            : std::make_unique<PageWindowActions>(*this);
     display_->setObjectActions(actions_.get());
-    editorRoom_ =
-        std::make_unique<EditorRoom>(neighbours_.editor, context_, *controls_.pictureMain, *display_);
 }
 
 void FormMain::wireControls() {
@@ -157,8 +156,9 @@ void FormMain::wireControls() {
     connect(c.timerWindowsMediaPlayer, &QTimer::timeout, this, [this] { audio_->mediaPlayerTick(); });
 }
 
-// The page surface's gestures go to the editor first in design mode (it may take them), then to
-// the actions on the page's objects, in page pixels.
+// The page surface's gestures go to the actions on the page's objects, in page pixels, whose
+// pointer hands the page editor its steps of each; a double click and the context menu go to the
+// editor first in design mode (it may take them).
 void FormMain::wirePageSurface() {
     using Kind = contracts::PagePointerEvent::Kind;
     PageSurface* surface = controls_.pictureMain;
@@ -168,14 +168,10 @@ void FormMain::wirePageSurface() {
     connect(surface, &PageSurface::mouseMove, this, &FormMain::pictureMainMouseMove);
     connect(surface, &PageSurface::mouseLeft, this, &FormMain::pictureMainMouseLeft);
     connect(surface, &PageSurface::mouseDown, this, [this, page](int button, int shift, int x, int y) {
-        if (editorRoom_->offerPointer(Kind::Press, button, shift, QPoint(x, y)))
-            return;
         const QPoint at = page(x, y);
         actions_->mouseDown(button, shift, at.x(), at.y());
     });
     connect(surface, &PageSurface::mouseUp, this, [this, page](int button, int shift, int x, int y) {
-        if (editorRoom_->offerPointer(Kind::Release, button, shift, QPoint(x, y)))
-            return;
         const QPoint at = page(x, y);
         actions_->mouseUp(button, shift, at.x(), at.y());
     });
@@ -397,8 +393,6 @@ void FormMain::setOnlinePage() {
 
 void FormMain::pictureMainMouseMove(int button, int shift, int x, int y) {
     preview_->setPictureFarsi();
-    if (editorRoom_->offerPointer(contracts::PagePointerEvent::Kind::Move, button, shift, QPoint(x, y)))
-        return;
     actions_->mouseMove(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
 }
 

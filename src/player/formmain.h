@@ -40,7 +40,6 @@ class NavigationBar;
 class PageAudio;
 class PageDisplay;
 class PageLoader;
-class PageEditorLink;
 class PageObjectActions;
 class PagePreview;
 class PageWindowSkin;
@@ -64,9 +63,6 @@ struct FormMainServices {
     platform::WaveOutVolume* waveOutVolume = nullptr;   // the program's output level
     core::CommonDialogs* dialogs = nullptr;             // the print dialog
     const coursedata::PersianShaper* shaper = nullptr;  // shapes meanings; none: none are looked up
-    // The page editor's share of the page surface's pointer (grips, drags, the tools); none:
-    // the pointer clicks and hovers only.
-    PageEditorLink* editorLink = nullptr;
 
     // The window's own parts, built with it: the edition skin, the page audio and the actions
     // on the page's objects. Empty: the real ones (the audio on Qt Multimedia); a test may
@@ -122,6 +118,7 @@ public:
     ToolBar& toolBar() { return *toolBar_; }
     PageAudio& audio() { return *audio_; }
     PageObjectActions& objectActions() { return *actions_; }
+    EditorRoom& editorRoom() { return *editorRoom_; }
 
     // Switches design mode while the window is open: from now on the page editor sees the page's
     // gestures and keys first and draws its overlay, or no longer does.
@@ -193,8 +190,8 @@ private:
     std::unique_ptr<ToolBar> toolBar_;
     std::unique_ptr<PageWindowSkin> skin_;
     std::unique_ptr<PageAudio> audio_;
+    std::unique_ptr<EditorRoom> editorRoom_;  // the page editor's host, input chain and overlay
     std::unique_ptr<PageObjectActions> actions_;
-    std::unique_ptr<EditorRoom> editorRoom_;  // the page editor's input chain and overlay
     std::function<int(QDialog&)> runDialog_;
     QString tabPageWords_;
 };

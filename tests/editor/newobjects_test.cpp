@@ -219,15 +219,4 @@ TEST(NewObjectsTest, ThePalettesTools) {
         EXPECT_EQ(panelTool(none), std::nullopt) << none;
 }
 
-TEST(NewObjectsTest, ThePanelDragStartsRightOfItsLeftEdge) {
-    ToolPanelDrag drag;
-    EXPECT_EQ(drag.move({10, 10}), std::nullopt);
-    drag.press({0, 30});
-    EXPECT_EQ(drag.move({10, 10}), std::nullopt);
-    drag.press({5, 30});
-    EXPECT_EQ(drag.move({12, 20}), QPoint(7, -10));
-    drag.release();
-    EXPECT_EQ(drag.move({12, 20}), std::nullopt);
-}
-
 }  // namespace

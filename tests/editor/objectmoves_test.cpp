@@ -115,8 +115,8 @@ TEST(ObjectMovesTest, CheckPointInObjectsTakesThePointAsItIs) {
 }
 
 TEST(ObjectMovesTest, PanningStopsAtTheScrollLimits) {
-    const player::ScrollBarState h{true, 0, 220, 200};
-    const player::ScrollBarState v{true, 5, 190, 10};
+    const contracts::ScrollBarState h{true, 0, 220, 200};
+    const contracts::ScrollBarState v{true, 5, 190, 10};
     EXPECT_EQ(pannedValue(h, 15, false), 215);
     EXPECT_EQ(pannedValue(h, 40, false), 220);
     EXPECT_EQ(pannedValue(h, -250, false), 0);

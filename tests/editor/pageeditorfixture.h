@@ -67,8 +67,7 @@ protected:
         player::FormMainServices services{*paths, *settings, messages, *clips};
         quietparts::skin(services);
         quietparts::audio(services);
-        services.editorLink = editor.get();
-        // The editor is the page window's neighbour too, as the program wires it.
+        // The editor is the page window's neighbour, as the program wires it.
         testsupport::FakeNeighbours& n = neighbours;
         form = std::make_unique<player::FormMain>(
             services, contracts::Neighbours{n, n, n, n, n, n, n, n, n, n, n, n, n, n, *editor});

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <map>
 
+#include "contracts/roleplaypage.h"
 #include "coursedata/pageobjects/pageobject.h"
-#include "movies/roleplay/roleplaypage.h"
 #include "support/programstatefixture.h"
 
 namespace roleplaytest {
@@ -29,7 +29,7 @@ inline coursedata::PageObject dialogueLine(int number, int speaker, qint32 start
 
 // The page window's role play as the windows see it: line n of every sound starts at
 // starts[n - 1]; what the windows ask of the walk is written down.
-class FakeRolePlayPage : public movies::RolePlayPage {
+class FakeRolePlayPage : public contracts::RolePlayPage {
 public:
     std::vector<qint32> starts{1200, 3400};
     QStringList calls;

@@ -8,7 +8,6 @@
 #include "player/actions/clickmodifiers.h"
 #include "player/actions/mouseover.h"
 #include "player/actions/objectfilenames.h"
-#include "player/actions/pageeditorlink.h"
 #include "player/actions/pagepointer.h"
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
@@ -626,13 +625,26 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     EXPECT_EQ(log.calls, (QStringList{"bitblt", "commit"}));
 }
 
-// The page editor's share of a press, recorded: it reports a grip or an armed tool as told.
-struct RecordingEditorLink : player::PageEditorLink {
-    explicit RecordingEditorLink(Log& l) : log(l) {}
-    void attachSite(player::PageEditorSite*) override {}
-    bool pressOnGrip(int, int, int x, int y) override {
-        log.add(QStringLiteral("grip? %1 %2").arg(x).arg(y));
-        return onGrip;
+// The page editor's share of a press, recorded: it reports a grip or an armed tool as told; the
+// points it hears of are the surface's (the page point less the scroll values).
+struct RecordingEditor : testsupport::FakeNeighbours {
+    explicit RecordingEditor(Log& l) : log(l) {}
+    bool pagePointerEvent(const contracts::PagePointerEvent& event) override {
+        using Kind = contracts::PagePointerEvent::Kind;
+        const QPoint at = event.page - QPoint(100, 0);
+        switch (event.kind) {
+            case Kind::Press: log.add(QStringLiteral("grip? %1 %2").arg(at.x()).arg(at.y())); return onGrip;
+            case Kind::PressEnd:
+                log.add(QStringLiteral("after %1 %2 %3 %4")
+                            .arg(event.button)
+                            .arg(event.shift)
+                            .arg(at.x())
+                            .arg(at.y()));
+                return true;
+            case Kind::Move: log.add(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())); return true;
+            case Kind::Release: log.add(QStringLiteral("release")); return true;
+            default: return false;
+        }
     }
     bool toolActive() const override { return armed; }
     void refuseToolOnObject() override {
@@ -640,13 +652,6 @@ struct RecordingEditorLink : player::PageEditorLink {
         log.add(QStringLiteral("refused"));
     }
     int selectedRole() const override { return 3; }
-    void pressAfterSearch(int button, int shift, int x, int y, bool) override {
-        log.add(QStringLiteral("after %1 %2 %3 %4").arg(button).arg(shift).arg(x).arg(y));
-    }
-    void move(int, int, int x, int y) override { log.add(QStringLiteral("move %1 %2").arg(x).arg(y)); }
-    void release(int, int, int, int) override { log.add(QStringLiteral("release")); }
-    void buttonToolsClick(int) override {}
-    void placeToolByVoice(int) override {}
     Log& log;
     bool onGrip = false;
     bool armed = false;
@@ -656,8 +661,8 @@ struct RecordingEditorLink : player::PageEditorLink {
 // then searches with the design gestures and the armed tool's refusal, then hands the editor
 // the rest; moves and releases are the editor's, on the surface's points.
 TEST_F(PointerFixture, TheEditorsStepsAroundTheSearch) {
-    RecordingEditorLink link(log);
-    pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host, links, &link);
+    RecordingEditor link(log);
+    pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host, link);
     core::appState().modes.designMode = true;
     PageObject box = object(T::Box);
     box.backColor = 0x00FF00;

@@ -23,6 +23,7 @@
 #include "player/navigation/booknavigator.h"
 #include "player/pagewindowopener.h"
 #include "player/skins/programbitmaps.h"
+#include "player/window/toolpaneldrag.h"
 #include "player/window/windowframe.h"
 #include "quietparts.h"
 #include "skins/button/button.h"
@@ -831,11 +832,13 @@ TEST_F(FormMainTest, TheSurfaceFollowsChangesOfThePagesObjects) {
 
 namespace {
 
-// An editor that selects the object pressed and frames it in magenta, and takes Delete.
+// An editor that takes every press (as a grip of the current object would: the search then
+// reaches no object), selects the object pressed and frames it in magenta, and takes Delete.
 struct FramingEditor : testsupport::FakeNeighbours {
     bool pagePointerEvent(const contracts::PagePointerEvent& event) override {
         if (event.kind != contracts::PagePointerEvent::Kind::Press)
             return false;
+        presses << event.page;
         selected = editorHost->objectAt(event.page);
         editorHost->updateOverlay();
         return true;
@@ -852,6 +855,7 @@ struct FramingEditor : testsupport::FakeNeighbours {
         painter.drawRect(editorHost->objectRect(selected));
     }
     int selected = -1;
+    QList<QPoint> presses;
     QList<int> keys;
 };
 
@@ -861,17 +865,15 @@ protected:
     FramingEditor editor;
 };
 
-// In design mode, switched on while the window is open, a press reaches the editor and not the
-// learner's actions, and the editor's frame is painted above the page without entering it;
-// switched off, the press is the learner's again and the frame is gone.
+// The page window's pointer hands the editor its step of a press, in page pixels. In design
+// mode, switched on while the window is open, the editor's frame is painted above the page
+// without entering it and the window's keys reach the editor first; switched off, the frame is
+// gone.
 TEST_F(EditorRoomTest, TheEditorTakesThePressAndFramesTheObjectInDesignMode) {
     buildStandardBook();
     player::FormMainServices services{*paths, *settings, messages, *clips};
     quietparts::skin(services);
     quietparts::audio(services);
-    services.makeObjectActions = [this](FormMain&) {
-        return std::make_unique<RecordingActions>(neighbours.calls);
-    };
     form = std::make_unique<FormMain>(services, editor.neighbours());
     form->showForCurrentBook();
     form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
@@ -881,7 +883,7 @@ TEST_F(EditorRoomTest, TheEditorTakesThePressAndFramesTheObjectInDesignMode) {
     EXPECT_TRUE(editor.calls.contains(QStringLiteral("designModeChanged 1")));
     QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(editor.selected, 0);
-    EXPECT_TRUE(neighbours.calls.filter(QStringLiteral("mouseDown")).isEmpty());
+    EXPECT_EQ(editor.presses, QList<QPoint>{QPoint(50, 50)});
     EXPECT_TRUE(near(shown(20, 30), Qt::magenta));     // the frame's corner
     EXPECT_TRUE(near(shown(20, 60), Qt::magenta));     // its left edge
     EXPECT_TRUE(near(shown(70, 60), Qt::red));         // the object inside it
@@ -892,10 +894,19 @@ TEST_F(EditorRoomTest, TheEditorTakesThePressAndFramesTheObjectInDesignMode) {
 
     form->setDesignMode(false);
     EXPECT_FALSE(near(shown(20, 30), Qt::magenta));
-    QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(50, 50));
-    EXPECT_EQ(neighbours.calls.filter(QStringLiteral("mouseDown")), QStringList{"mouseDown 1 50 50"});
     form.reset();
     EXPECT_EQ(editor.editorHost, nullptr);  // the window took its leave of the editor
+}
+
+TEST(ToolPanelDragTest, ThePanelDragStartsRightOfItsLeftEdge) {
+    player::ToolPanelDrag drag;
+    EXPECT_EQ(drag.move({10, 10}), std::nullopt);
+    drag.press({0, 30});
+    EXPECT_EQ(drag.move({10, 10}), std::nullopt);
+    drag.press({5, 30});
+    EXPECT_EQ(drag.move({12, 20}), QPoint(7, -10));
+    drag.release();
+    EXPECT_EQ(drag.move({12, 20}), std::nullopt);
 }
 
 }  // namespace

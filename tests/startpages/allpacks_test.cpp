@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include "contracts/voicecommandhub.h"
 #include "coursedata/bookmarks/bookmarklist.h"
 #include "formselectbookfixture.h"
 #include "launcher/allpacks/allpacksmenus.h"
@@ -329,7 +330,7 @@ TEST_F(AllPacksTest, BookmarksOpenTheirBooks) {
 // at load only while voice commands are available and on; choosing it stores the reversed
 // tick; "Voice Command" and "Free Dictation" reach the hub's choices when one is set.
 TEST_F(AllPacksTest, VoiceCommandMenu) {
-    struct Choices : launcher::VoiceCommandMenuChoices {
+    struct Choices : contracts::VoiceCommandMenuChoices {
         void voiceCommandChanged(bool ticked) override { calls << QStringLiteral("voice %1").arg(ticked); }
         void freeDictationChanged(bool ticked) override {
             calls << QStringLiteral("dictation %1").arg(ticked);

@@ -116,6 +116,13 @@ public:
         add(QStringLiteral("editObject %1 %2 %3 %4").arg(index).arg(x).arg(y).arg(shift));
         return 0;
     }
+    bool toolActive() const override { return false; }
+    void refuseToolOnObject() override {}
+    int selectedRole() const override { return 0; }
+    void buttonToolsClick(int) override {}
+    void placeToolByVoice(int) override {}
+    void paletteToolClicked(int) override {}
+    void authorButtonClicked(contracts::AuthorButton) override {}
 
     QStringList calls;
     std::map<int, contracts::VoiceCommandBinding> voiceBindings;  // the last of each form id

@@ -1,5 +1,4 @@
 #pragma once
-#include <QObject>
 #include <functional>
 
 #include "editor/checks/linkedscripts.h"
@@ -8,8 +7,8 @@
 namespace core {
 class MessageBoxes;
 }
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -17,14 +16,13 @@ namespace editor {
 // The checks of the authoring panel `Picture1`: "Spell Check" (`CmdSpell`) and the two
 // linked-script checks, "Licked Scripts" (`CmdCheckLinkedScripts`) and "Command5"
 // (`CmdLinkedScriptGoftari`).
-class AuthorChecks : public QObject {
-    Q_OBJECT
+class AuthorChecks {
 public:
     // `spellingFiles`: where the spell check's dictionaries are, asked at each check.
     AuthorChecks(core::MessageBoxes& messages, std::function<SpellingFiles()> spellingFiles);
 
-    // The page window whose panel buttons are wired; nullptr when it goes.
-    void attach(player::PageEditorSite* site);
+    // The page window the checks work in; nullptr when it goes.
+    void attach(contracts::PageEditorHost* site) { site_ = site; }
 
     void cmdSpellClick();
     void cmdCheckLinkedScriptsClick() { linkedScriptCheck(LinkedScriptTiming::First); }
@@ -37,7 +35,7 @@ private:
 
     core::MessageBoxes& messages_;
     std::function<SpellingFiles()> spellingFiles_;
-    player::PageEditorSite* site_ = nullptr;
+    contracts::PageEditorHost* site_ = nullptr;
 };
 
 }  // namespace editor

@@ -1,20 +1,15 @@
 #include "editor/dialogs/dialogpage.h"
 
-#include <QLineEdit>
-
-#include "player/actions/pageeditorlink.h"
-#include "player/window/pagewindowcontrols.h"
+#include "contracts/pageeditor.h"
 
 namespace editor {
 
 QString SiteDialogPage::text1() const {
-    const QLineEdit* box = site_.controls().text1;
-    return box != nullptr ? box->text() : QString();
+    return site_.lastChosenFile();
 }
 
 void SiteDialogPage::setText1(const QString& text) {
-    if (QLineEdit* box = site_.controls().text1)
-        box->setText(text);
+    site_.setLastChosenFile(text);
 }
 
 int SiteDialogPage::hScrollValue() const {
@@ -26,8 +21,7 @@ int SiteDialogPage::vScrollValue() const {
 }
 
 QString SiteDialogPage::dir1Folder() const {
-    const QLineEdit* box = site_.controls().dir1;
-    return box != nullptr ? box->text() : QString();
+    return site_.pageFolder();
 }
 
 void SiteDialogPage::closePageAudio() {

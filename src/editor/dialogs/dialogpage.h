@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -23,10 +23,10 @@ public:
     virtual void closePageAudio() = 0;
 };
 
-// The page window's side, through the editor's site.
+// The page window's side, through the editor's host.
 class SiteDialogPage : public DialogPage {
 public:
-    explicit SiteDialogPage(player::PageEditorSite& site) : site_(site) {}
+    explicit SiteDialogPage(contracts::PageEditorHost& site) : site_(site) {}
     QString text1() const override;
     void setText1(const QString& text) override;
     int hScrollValue() const override;
@@ -35,7 +35,7 @@ public:
     void closePageAudio() override;
 
 private:
-    player::PageEditorSite& site_;
+    contracts::PageEditorHost& site_;
 };
 
 }  // namespace editor

@@ -9,7 +9,8 @@ void InterimSpeechDialogs::formRec(coursedata::PageObject&, const contracts::Rec
     sayNotAvailable(messages_, QStringLiteral("The recorder window"));
 }
 
-void InterimSpeechDialogs::formSoundScript(coursedata::PageObject&, SoundScriptWave, const DialogRunner&) {
+void InterimSpeechDialogs::formSoundScript(coursedata::PageObject&, contracts::SoundScriptWave,
+                                           const DialogRunner&) {
     sayNotAvailable(messages_, QStringLiteral("The sound-script editor"));
 }
 

@@ -1,21 +1,13 @@
 #include "editor/pagetools/authortools.h"
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <QSignalBlocker>
-
+#include "contracts/pageeditor.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
-#include "editor/dialogs/dialogpaint.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "editor/logging.h"
 #include "editor/pagetools/pagetools.h"
 #include "editor/properties/formcontrolprops.h"
 #include "editor/properties/formproperties.h"
-#include "player/actions/pageeditorlink.h"
-#include "player/display/pagesurface.h"
-#include "player/pagecontext.h"
-#include "player/window/pagewindowcontrols.h"
-#include "skins/windows/picturewidget.h"
 
 namespace editor {
 namespace {
@@ -38,25 +30,9 @@ void AuthorTools::closeWindows() {
     controlProps_.reset();
 }
 
-void AuthorTools::attach(player::PageEditorSite* site) {
-    for (const QMetaObject::Connection& c : connections_)
-        disconnect(c);
-    connections_.clear();
+void AuthorTools::attach(contracts::PageEditorHost* site) {
     closeWindows();
     site_ = site;
-    if (site_ == nullptr)
-        return;
-    player::PageWindowControls& c = site_->controls();
-    connections_.push_back(
-        connect(c.checkReadonly, &QCheckBox::toggled, this, [this] { checkReadonlyClick(); }));
-    connections_.push_back(connect(c.cmdSave, &QPushButton::clicked, this, [this] { cmdSaveClick(); }));
-    connections_.push_back(
-        connect(c.cmdControlProps, &QPushButton::clicked, this, [this] { cmdControlPropsClick(); }));
-    connections_.push_back(
-        connect(c.cmdDelExtraControls, &QPushButton::clicked, this, [this] { cmdDelExtraControlsClick(); }));
-    connections_.push_back(connect(c.cmdConvertTextToTextbox, &QPushButton::clicked, this,
-                                   [this] { cmdConvertTextToTextboxClick(); }));
-    connections_.push_back(connect(c.checkInfo, &QCheckBox::toggled, this, [this] { site_->repaint(); }));
 }
 
 bool AuthorTools::askYes(const QString& question) {
@@ -64,7 +40,7 @@ bool AuthorTools::askYes(const QString& question) {
 }
 
 void AuthorTools::showSelectAreaProperties(int areaIndex) {
-    if (site_ == nullptr || !site_->context().document.contains(areaIndex))
+    if (site_ == nullptr || !site_->document().contains(areaIndex))
         return;
     if (properties_ != nullptr && properties_->selectAreaMode()) {
         properties_->followArea(areaIndex);
@@ -76,8 +52,7 @@ void AuthorTools::showSelectAreaProperties(int areaIndex) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     properties_ = window;
     // Beside the page window, so that the page stays in view and usable.
-    const QWidget* page = site_->controls().pictureMain->window();
-    window->move(page->frameGeometry().topRight() + QPoint(1, 0));
+    window->move(site_->windowFrame().topRight() + QPoint(1, 0));
     window->show();
 }
 
@@ -100,9 +75,9 @@ void AuthorTools::cmdControlPropsClick() {
         return;
     if (!controlProps_) {
         controlProps_ = std::make_unique<FormControlProps>(*site_, [this](int index) {
-            if (site_ == nullptr || !site_->context().document.contains(index) || !services_.editObject)
+            if (site_ == nullptr || !site_->document().contains(index) || !services_.editObject)
                 return;
-            const coursedata::PageObject& o = site_->context().document.at(index);
+            const coursedata::PageObject& o = site_->document().at(index);
             services_.editObject(index, o.left - site_->hScroll().value, o.top - site_->vScroll().value, 0);
         });
     }
@@ -112,34 +87,31 @@ void AuthorTools::cmdControlPropsClick() {
 void AuthorTools::checkReadonlyClick() {
     if (site_ == nullptr)
         return;
-    QCheckBox* box = site_->controls().checkReadonly;
     const ReadOnlyOutcome outcome =
-        setPageFilesReadOnly(services_.paths, site_->pageCode(), box->isChecked());
+        setPageFilesReadOnly(services_.paths, site_->pageCode(), site_->pageReadOnly());
     if (!outcome.failed.isEmpty()) {
         services_.messages.msgBox(
             QStringLiteral("The write protection of these files could not be changed:\r\n") +
                 outcome.failed.join(QStringLiteral("\r\n")),
             core::msgbox::OkOnly, QString());
         // The box says what the files really are.
-        const QSignalBlocker quiet(box);
-        box->setChecked(outcome.readOnly);
+        site_->setPageReadOnly(outcome.readOnly, true);
     }
 }
 
 void AuthorTools::cmdSaveClick() {
     if (site_ == nullptr)
         return;
-    QCheckBox* box = site_->controls().checkReadonly;
-    box->setChecked(false);
+    site_->setPageReadOnly(false, false);
     site_->saveObjects2File();
-    setPaletteColor(box, QPalette::WindowText, QColor(0, 255, 0));
-    box->setChecked(true);
+    site_->showPageSaved();
+    site_->setPageReadOnly(true, false);
 }
 
 void AuthorTools::cmdDelExtraControlsClick() {
     if (site_ == nullptr || !core::appState().modes.designMode)
         return;
-    coursedata::PageDocument& document = site_->context().document;
+    coursedata::PageDocument& document = site_->document();
     if (document.count() == 0)
         return;
     document.changeObjects([this](coursedata::PageObjectList& objects) {
@@ -150,16 +122,15 @@ void AuthorTools::cmdDelExtraControlsClick() {
 void AuthorTools::cmdConvertTextToTextboxClick() {
     if (site_ == nullptr || !askYes(QStringLiteral("Are you sure you want to change control type?")))
         return;
-    site_->context().document.changeObjects(
+    site_->document().changeObjects(
         [](coursedata::PageObjectList& objects) { convertTextToTextBox(objects); });
 }
 
 void AuthorTools::sortDialogs(int rolePlayIndex) {
     if (site_ == nullptr)
         return;
-    player::PageContext& context = site_->context();
-    const coursedata::PageObject current = context.currentObject;
-    context.document.changeObjects(
+    const coursedata::PageObject current = site_->currentObject();
+    site_->document().changeObjects(
         [&](coursedata::PageObjectList& objects) { editor::sortDialogs(objects, rolePlayIndex, current); });
 }
 

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "editor/properties/formproperties.h"
 
@@ -12,8 +11,8 @@ class CommonDialogs;
 class MessageBoxes;
 class PathManager;
 }  // namespace core
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -40,9 +39,8 @@ public:
     explicit AuthorTools(AuthorToolsServices services);
     ~AuthorTools() override;
 
-    // The page window the tools work in (its controls are connected); nullptr when it goes,
-    // which closes the tools' windows.
-    void attach(player::PageEditorSite* site);
+    // The page window the tools work in; nullptr when it goes, which closes the tools' windows.
+    void attach(contracts::PageEditorHost* site);
 
     // The properties editor for the select area at `areaIndex`: modeless beside the page, on
     // top, shown without taking the focus; an editor already open follows that area.
@@ -71,10 +69,9 @@ private:
     bool askYes(const QString& question);
 
     AuthorToolsServices services_;
-    player::PageEditorSite* site_ = nullptr;
+    contracts::PageEditorHost* site_ = nullptr;
     QPointer<FormProperties> properties_;
     std::unique_ptr<FormControlProps> controlProps_;
-    std::vector<QMetaObject::Connection> connections_;
 };
 
 }  // namespace editor

@@ -6,11 +6,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "contracts/pageeditor.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "editor/dialogs/plaindialog.h"
-#include "player/actions/pageeditorlink.h"
-#include "player/display/pagesurface.h"
-#include "player/pagecontext.h"
-#include "player/window/pagewindowcontrols.h"
 
 namespace editor {
 namespace {
@@ -20,7 +18,7 @@ constexpr int LeftColumn = 3, TopColumn = 4, RightColumn = 5, BottomColumn = 6;
 
 }  // namespace
 
-FormControlProps::FormControlProps(player::PageEditorSite& site, std::function<void(int)> openObject,
+FormControlProps::FormControlProps(contracts::PageEditorHost& site, std::function<void(int)> openObject,
                                    QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), site_(site), openObject_(std::move(openObject)) {
     setObjectName(QStringLiteral("FormControlProps"));
@@ -53,7 +51,7 @@ bool FormControlProps::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormControlProps::fillGrid() {
-    model_.setObjects(site_.context().document.objects());
+    model_.setObjects(site_.document().objects());
     show();
     raise();
 }
@@ -66,13 +64,12 @@ void FormControlProps::markRow(int row) {
     const auto number = [this, row](int column) { return wholeNumber(model_.cell(row, column)); };
     const QRect frame(QPoint(number(LeftColumn) - h, number(TopColumn) - v),
                       QPoint(number(RightColumn) - h, number(BottomColumn) - v));
-    player::PageSurface* surface = site_.controls().pictureMain;
-    QPainter painter(&surface->image());
-    painter.setPen(QPen(QColor(255, 0, 0), MarkPenWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame);
-    painter.end();
-    surface->update();
+    site_.markSurface([&frame](QImage& surface) {
+        QPainter painter(&surface);
+        painter.setPen(QPen(QColor(255, 0, 0), MarkPenWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frame);
+    });
 }
 
 void FormControlProps::pressRow(int row, bool rightButton) {

@@ -6,8 +6,8 @@
 
 class QTableView;
 
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -19,7 +19,7 @@ class FormControlProps : public QWidget {
     Q_OBJECT
 public:
     // `openObject`(index): the object's dialog, as a right click on it opens it.
-    FormControlProps(player::PageEditorSite& site, std::function<void(int index)> openObject,
+    FormControlProps(contracts::PageEditorHost& site, std::function<void(int index)> openObject,
                      QWidget* parent = nullptr);
 
     // "Props": the grid filled anew with the page's objects as they are now; shown without
@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    player::PageEditorSite& site_;
+    contracts::PageEditorHost& site_;
     Qt::MouseButton pressedButton_ = Qt::NoButton;
     std::function<void(int)> openObject_;
     ObjectGridModel model_;

@@ -10,18 +10,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "contracts/pageeditor.h"
 #include "core/dialogs/commondialogs.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "editor/dialogs/dialogpaint.h"
 #include "editor/dialogs/plaindialog.h"
 #include "editor/dialogs/textsample.h"
 #include "editor/logging.h"
-#include "player/actions/pageeditorlink.h"
-#include "player/actions/pressstate.h"
-#include "player/pagecontext.h"
 
 namespace editor {
 namespace {
@@ -55,11 +54,11 @@ QLineEdit* addBox(QGridLayout* grid, int row, const QString& label, const char* 
 
 }  // namespace
 
-FormProperties::FormProperties(player::PageEditorSite& site, FormPropertiesServices services,
+FormProperties::FormProperties(contracts::PageEditorHost& site, FormPropertiesServices services,
                                std::optional<int> areaIndex, QWidget* parent)
     : QDialog(parent), site_(site), services_(std::move(services)) {
-    if (areaIndex && site_.context().document.contains(*areaIndex)) {
-        area_ = site_.context().document.at(*areaIndex);
+    if (areaIndex && site_.document().contains(*areaIndex)) {
+        area_ = site_.document().at(*areaIndex);
         areaIndex_ = *areaIndex;
     }
     build();
@@ -196,7 +195,7 @@ void FormProperties::build() {
 std::optional<int> FormProperties::areaIndex() const {
     if (!area_)
         return std::nullopt;
-    return findSelectArea(site_.context().document.objects(), *area_, areaIndex_);
+    return findSelectArea(site_.document().objects(), *area_, areaIndex_);
 }
 
 bool FormProperties::locateArea() {
@@ -211,7 +210,7 @@ bool FormProperties::locateArea() {
 }
 
 void FormProperties::followArea(int areaIndex) {
-    const coursedata::PageDocument& document = site_.context().document;
+    const coursedata::PageDocument& document = site_.document();
     if (!area_ || !document.contains(areaIndex) ||
         !document.at(areaIndex).isType(coursedata::PageObjectType::Select))
         return;
@@ -230,8 +229,8 @@ void FormProperties::getControlProperties() {
         return;
     site_.press().currentObjectIndex = areaIndex_;
     if (const std::optional<PageObject> sample =
-            firstSelectAreaMember(site_.context().document.objects(), areaIndex_))
-        site_.context().currentObject = *sample;
+            firstSelectAreaMember(site_.document().objects(), areaIndex_))
+        site_.currentObject() = *sample;
 }
 
 void FormProperties::showSwatch(QPushButton* swatch, qint32 color) {
@@ -245,7 +244,7 @@ void FormProperties::refreshBoxes() {
     if (!core::appState().modes.designMode)
         return;
     getControlProperties();
-    const PageObject& o = site_.context().currentObject;
+    const PageObject& o = site_.currentObject();
     textBoxLeft->setText(QString::number(o.left));
     textBoxTop->setText(QString::number(o.top));
     textBoxWidth->setText(QString::number(o.right - o.left));
@@ -270,15 +269,14 @@ void FormProperties::changeProperties(PropertyOption option, qint32 val1, const 
         area = areaIndex_;
         site_.press().currentObjectIndex = areaIndex_;
     }
-    player::PageContext& context = site_.context();
     if (area) {
-        const PageObject current = context.currentObject;
+        const PageObject current = site_.currentObject();
         const core::EditionBehaviour& edition = core::currentEditionBehaviour();
-        context.document.changeObjects([&](coursedata::PageObjectList& objects) {
+        site_.document().changeObjects([&](coursedata::PageObjectList& objects) {
             editor::changeProperties(objects, area, {option, val1, val2}, current, edition);
         });
         if (option == O::DeleteControls)
-            context.document.deleteLockedObjects();
+            site_.document().deleteLockedObjects();
     }
     site_.repaint();
 }
@@ -288,7 +286,7 @@ bool FormProperties::askYes(const QString& question) {
 }
 
 void FormProperties::cmdChangePropClick(int index) {
-    PageObject& current = site_.context().currentObject;
+    PageObject& current = site_.currentObject();
     switch (index) {
         case 0: changeProperties(O::Left, boxValue(textBoxLeft)); break;
         case 1: changeProperties(O::Top, boxValue(textBoxTop)); break;
@@ -301,16 +299,16 @@ void FormProperties::cmdChangePropClick(int index) {
         }
         case 5:
             changeProperties(O::ForeColor, foreColor_);
-            site_.context().currentObject.color = foreColor_;
+            site_.currentObject().color = foreColor_;
             break;
         case 6:
             changeProperties(O::BackColor, backColor_);
-            site_.context().currentObject.backColor = backColor_;
+            site_.currentObject().backColor = backColor_;
             break;
         case 7: {
             const QString picID = textBoxPicID->text();
             changeProperties(O::PicID, 0, picID);
-            site_.context().currentObject.picID = picID;
+            site_.currentObject().picID = picID;
             close();
             break;
         }
@@ -345,7 +343,7 @@ void FormProperties::cmdChangePropClick(int index) {
 }
 
 void FormProperties::chooseColor(bool fore) {
-    const PageObject& current = site_.context().currentObject;
+    const PageObject& current = site_.currentObject();
     const std::optional<qint32> chosen =
         askColor(services_.commonDialogs, fore ? current.color : current.backColor, this);
     if (!chosen)
@@ -357,7 +355,7 @@ void FormProperties::chooseColor(bool fore) {
 void FormProperties::chooseFont() {
     if (services_.commonDialogs == nullptr)
         return;
-    const PageObject& current = site_.context().currentObject;
+    const PageObject& current = site_.currentObject();
     core::FontDialogRequest request;
     request.owner = this;
     if (fontNameSet(current.font.fontName)) {
@@ -373,7 +371,7 @@ void FormProperties::chooseFont() {
 }
 
 void FormProperties::cmdDeleteClick() {
-    site_.context().currentObject.lock = true;
+    site_.currentObject().lock = true;
     if (area_ && locateArea() && services_.deleteSelectBox)
         services_.deleteSelectBox(areaIndex_);
     close();

@@ -19,8 +19,8 @@ namespace core {
 class CommonDialogs;
 class MessageBoxes;
 }  // namespace core
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -42,7 +42,7 @@ class FormProperties : public QDialog {
     Q_OBJECT
 public:
     // `areaIndex`: the select area (select-area mode); none: single-object mode.
-    FormProperties(player::PageEditorSite& site, FormPropertiesServices services,
+    FormProperties(contracts::PageEditorHost& site, FormPropertiesServices services,
                    std::optional<int> areaIndex, QWidget* parent = nullptr);
 
     // `FormProperties.RefreshBoxes`: the boxes from the sample (does nothing outside design mode).
@@ -106,7 +106,7 @@ private:
     void cmdDeleteControlsClick();
     void showSwatch(QPushButton* swatch, qint32 color);
 
-    player::PageEditorSite& site_;
+    contracts::PageEditorHost& site_;
     FormPropertiesServices services_;
     std::optional<coursedata::PageObject> area_;  // the select area as last seen
     int areaIndex_ = -1;                          // where it was last seen

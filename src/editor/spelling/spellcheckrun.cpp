@@ -1,11 +1,11 @@
 #include "editor/spelling/spellcheckrun.h"
 
+#include "contracts/pageeditor.h"
 #include "core/messages/messageboxes.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "editor/spelling/formspellit.h"
 #include "editor/spelling/spellworklist.h"
 #include "platform/spelling/spellchecker.h"
-#include "player/actions/pageeditorlink.h"
-#include "player/pagecontext.h"
 
 namespace editor {
 
@@ -14,17 +14,17 @@ QString missingDictionaryMessage() {
         "The spell checker requires the Hunspell English dictionary (package hunspell-en-us).");
 }
 
-void spellCheckPage(player::PageEditorSite& site, core::MessageBoxes& messages, const SpellingFiles& files) {
-    player::PageContext& context = site.context();
+void spellCheckPage(contracts::PageEditorHost& site, core::MessageBoxes& messages,
+                    const SpellingFiles& files) {
     // The engine is loaded for the window and goes with it.
     platform::SpellChecker checker(files.dictionaryFolder, files.userDictionary);
     if (!checker.isLoaded()) {
         messages.msgBox(missingDictionaryMessage(), core::msgbox::Information);
         return;
     }
-    FormSpellIt window(spellWorkList(context.document.objects()), checker, messages);
+    FormSpellIt window(spellWorkList(site.document().objects()), checker, messages);
     site.runDialog(window);
-    writeBackSpellEntries(context.document, window.scan().entries());
+    writeBackSpellEntries(site.document(), window.scan().entries());
 }
 
 }  // namespace editor

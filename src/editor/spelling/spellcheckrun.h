@@ -4,8 +4,8 @@
 namespace core {
 class MessageBoxes;
 }
-namespace player {
-class PageEditorSite;
+namespace contracts {
+class PageEditorHost;
 }
 
 namespace editor {
@@ -24,6 +24,7 @@ QString missingDictionaryMessage();
 // window, and the changed texts written back into their objects when it closes. The page is
 // not saved here: the next save writes them. Without a dictionary the author is told so and
 // nothing changes.
-void spellCheckPage(player::PageEditorSite& site, core::MessageBoxes& messages, const SpellingFiles& files);
+void spellCheckPage(contracts::PageEditorHost& site, core::MessageBoxes& messages,
+                    const SpellingFiles& files);
 
 }  // namespace editor

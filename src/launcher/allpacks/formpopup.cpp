@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <functional>
 
+#include "contracts/voicecommandhub.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
 #include "launcher/allpacks/allpacksmenus.h"

@@ -7,6 +7,9 @@ class QAction;
 class QMenu;
 class QWidget;
 
+namespace contracts {
+class VoiceCommandMenuChoices;
+}
 namespace core {
 class SettingsStores;
 }
@@ -14,18 +17,6 @@ class SettingsStores;
 namespace launcher {
 
 class AllPacksMenus;
-
-// What the voice-command hub does with the choices of its menu. The hub's own code implements
-// it; until the program wires one, the ticks only change.
-class VoiceCommandMenuChoices {
-public:
-    virtual ~VoiceCommandMenuChoices() = default;
-    // "Voice Command" ticked or not: the hub's character listens or stops, its microphone
-    // follows (when the hub is loaded).
-    virtual void voiceCommandChanged(bool ticked) = 0;
-    // "Free Dictation" ticked or not.
-    virtual void freeDictationChanged(bool ticked) = 0;
-};
 
 // `FormPopUp`: the holder of popup menus that other windows pop at points of their own. It is
 // made the first time a menu is needed and kept for the run. It holds the all-packs start
@@ -52,7 +43,7 @@ public:
     void changeKestovanVideoTrainingEnable(bool enable);
 
     // The voice-command hub's menu: it pops it and hears of its choices here.
-    void setVoiceCommandChoices(VoiceCommandMenuChoices* choices) { voiceChoices_ = choices; }
+    void setVoiceCommandChoices(contracts::VoiceCommandMenuChoices* choices) { voiceChoices_ = choices; }
     bool voiceCommandTicked() const;
     bool playVoiceCommandTicked() const;
 
@@ -73,7 +64,7 @@ private:
     QAction* voiceCommandCheck_ = nullptr;
     QAction* playVoiceCommand_ = nullptr;
     QAction* freeDictation_ = nullptr;
-    VoiceCommandMenuChoices* voiceChoices_ = nullptr;
+    contracts::VoiceCommandMenuChoices* voiceChoices_ = nullptr;
 };
 
 }  // namespace launcher

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "contracts/roleplaypage.h"
 #include "contracts/voicecommandhub.h"
 #include "core/editions/editionlookups.h"
 #include "core/messages/messageboxes.h"
@@ -13,7 +14,6 @@
 #include "core/state/appstate.h"
 #include "movies/logging.h"
 #include "movies/player/movieplayerlayout.h"
-#include "movies/roleplay/roleplaypage.h"
 #include "movies/roleplay/roleplayrecordings.h"
 #include "platform/files/winpath.h"
 #include "platform/winlib/resourcelibrary.h"
@@ -275,7 +275,7 @@ void FormRolePlayStart::deleteRecordings() {
     const QString sound = rolePlaySound(session_.definition);
     if (services_.messages.showMessageForm({DeleteQuestion, -3355, false, 0, QString()}) != core::msgbox::Ok)
         return;
-    RolePlayPage* page = services_.page ? services_.page() : nullptr;
+    contracts::RolePlayPage* page = services_.page ? services_.page() : nullptr;
     const QStringList notDeleted = deleteRoleRecordings(page, services_.paths, sound);
     if (!notDeleted.isEmpty())
         services_.messages.msgBox(QStringLiteral("These recordings could not be deleted:\n") +
@@ -290,7 +290,7 @@ void FormRolePlayStart::updateDelete() {
 
 void FormRolePlayStart::exitWindow() {
     session_.selectedRole = -1;
-    if (RolePlayPage* page = services_.page ? services_.page() : nullptr)
+    if (contracts::RolePlayPage* page = services_.page ? services_.page() : nullptr)
         page->clearRolePlayState();
     outcome_ = Outcome::Exited;
     unload();
@@ -307,7 +307,7 @@ void FormRolePlayStart::startRolePlay() {
             session_.mode = pressedMode_ == Play ? RolePlayPlayMode : RolePlayRecordMode;
             session_.selectedRole = row + 1;
             session_.soundFile = rolePlayStartSound(session_.definition);
-            RolePlayPage* page = services_.page ? services_.page() : nullptr;
+            contracts::RolePlayPage* page = services_.page ? services_.page() : nullptr;
             if (page == nullptr) {
                 qCWarning(lcMovies) << "a page role play without a page window";
                 return;

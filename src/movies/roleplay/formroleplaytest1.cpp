@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "contracts/roleplaypage.h"
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
@@ -13,7 +14,6 @@
 #include "coursedata/archives/extractors.h"
 #include "movies/logging.h"
 #include "movies/player/movieplayerlayout.h"
-#include "movies/roleplay/roleplaypage.h"
 #include "platform/media/clipplayer.h"
 #include "platform/media/waveaudio.h"
 #include "skins/button/button.h"
@@ -380,7 +380,7 @@ void FormRolePlayTest1::releaseSr() {
 // `StopRolePlay`.
 void FormRolePlayTest1::stopRolePlay() {
     session_.stopRequest = false;
-    if (RolePlayPage* page = services_.page ? services_.page() : nullptr)
+    if (contracts::RolePlayPage* page = services_.page ? services_.page() : nullptr)
         page->clearRolePlayState();
 }
 

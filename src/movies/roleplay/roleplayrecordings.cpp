@@ -2,16 +2,16 @@
 
 #include <QFileInfo>
 
+#include "contracts/roleplaypage.h"
 #include "core/files/files.h"
 #include "movies/logging.h"
-#include "movies/roleplay/roleplaypage.h"
 #include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 #include "speech/recording/rolelinerecording.h"
 
 namespace movies {
 
-QStringList roleRecordingPaths(const RolePlayPage* page, const core::PathManager& paths,
+QStringList roleRecordingPaths(const contracts::RolePlayPage* page, const core::PathManager& paths,
                                const QString& sound) {
     QStringList result;
     if (page == nullptr || sound.trimmed().isEmpty())
@@ -26,13 +26,14 @@ QStringList roleRecordingPaths(const RolePlayPage* page, const core::PathManager
     return result;
 }
 
-bool hasRoleRecordings(const RolePlayPage* page, const core::PathManager& paths, const QString& sound) {
+bool hasRoleRecordings(const contracts::RolePlayPage* page, const core::PathManager& paths,
+                       const QString& sound) {
     const QStringList recordings = roleRecordingPaths(page, paths, sound);
     return std::any_of(recordings.begin(), recordings.end(),
                        [](const QString& p) { return core::fileExists(p); });
 }
 
-QStringList deleteRoleRecordings(const RolePlayPage* page, const core::PathManager& paths,
+QStringList deleteRoleRecordings(const contracts::RolePlayPage* page, const core::PathManager& paths,
                                  const QString& sound) {
     QStringList notDeleted;
     for (const QString& recording : roleRecordingPaths(page, paths, sound)) {

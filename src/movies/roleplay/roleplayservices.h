@@ -5,8 +5,9 @@
 #include "speech/recognition/sr.h"
 
 namespace contracts {
+class RolePlayPage;
 class VoiceCommandHub;
-}
+}  // namespace contracts
 namespace core {
 class MessageBoxes;
 class PathManager;
@@ -17,8 +18,6 @@ class ClipPlayer;
 }
 
 namespace movies {
-
-class RolePlayPage;
 
 // What the role-play windows use of the program. `page` gives the page window's role play
 // (nullptr when no page window is open: then no walk runs and no recording is found);
@@ -31,7 +30,7 @@ struct RolePlayWindowServices {
     core::SettingsStores& settings;
     platform::ClipPlayer& clips;  // the program's clip player (`FormMain.PlayaFile`)
     contracts::VoiceCommandHub& voiceCommands;
-    std::function<RolePlayPage*()> page;
+    std::function<contracts::RolePlayPage*()> page;
     std::function<speech::SrServices()> sr;
     std::function<void(QWidget& window)> shown;
     std::function<quint32()> seed;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "contracts/neighbours.h"
+#include "player/actions/pressstate.h"
 
 namespace core {
 class MessageBoxes;
@@ -16,7 +17,6 @@ class PageAudio;
 class ClickWindow;
 class WordLinePlayer;
 struct PageContext;
-struct PressState;
 
 // What an object click tells the press handling that called it.
 enum ClickResult : qint16 {

@@ -7,7 +7,6 @@
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/actions/clickonobject.h"
 #include "player/actions/mouseover.h"
-#include "player/actions/pageeditorlink.h"
 #include "player/actions/pressstate.h"
 #include "player/audio/dialoguelines.h"
 #include "player/pagecontext.h"
@@ -44,14 +43,13 @@ core::ScriptLineRightPress learnersScriptLineOffer() {
 }  // namespace
 
 PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover,
-                         Host& host, contracts::PageEditor& editor, PageEditorLink* link)
+                         Host& host, contracts::PageEditor& editor)
     : context_(context),
       press_(press),
       click_(click),
       hover_(hover),
       host_(host),
-      editor_(editor),
-      link_(link) {
+      editor_(editor) {
 }
 
 void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
@@ -60,8 +58,9 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
     host_.bitbltPicture();
     const int x = pageX - host_.hScrollValue();
     const int y = pageY - host_.vScrollValue();
+    using Kind = contracts::PagePointerEvent::Kind;
     // A grip of the current object under the pointer starts a resize: no object is hit then.
-    const bool resizing = link_ != nullptr && link_->pressOnGrip(button, shift, x, y);
+    const bool resizing = editor_.pagePointerEvent({Kind::Press, button, shift, QPoint(pageX, pageY)});
     bool ended = false;
     // Every object under the point acts in list order until one says to stop; an action may
     // change the list (a deleted object), so its size is read at every step.
@@ -100,8 +99,7 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         return;
     if (!press_.objectClickTaken && host_.editBoxOpen())
         host_.setTextBoxToObject();
-    if (link_ != nullptr)
-        link_->pressAfterSearch(button, shift, x, y, flagMediaPlayer_);
+    editor_.pagePointerEvent({Kind::PressEnd, button, shift, QPoint(pageX, pageY), flagMediaPlayer_});
 }
 
 // In design mode Ctrl+Shift on an object without a picture turns its back colour into its
@@ -112,12 +110,12 @@ bool PagePointer::designGestureEndsPress(int index, int button, int shift) {
     if (designMode() && button == LeftButton && shift == CtrlShift && noPicture)
         context_.document.changeObject(index, [](PageObject& o) { o.backColor = ~o.backColor; });
     if (designMode() && button == LeftButton && shift == ShiftAlt && !noPicture) {
-        const int role = link_ != nullptr ? link_->selectedRole() : 0;
+        const int role = editor_.selectedRole();
         context_.document.changeObject(index, [role](PageObject& o) { o.color = role; });
         return true;
     }
-    if (link_ != nullptr && link_->toolActive()) {
-        link_->refuseToolOnObject();
+    if (editor_.toolActive()) {
+        editor_.refuseToolOnObject();
         return true;
     }
     return false;
@@ -146,10 +144,9 @@ int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
 }
 
 void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
-    if (link_ != nullptr) {
-        link_->move(button, shift, pageX - host_.hScrollValue(), pageY - host_.vScrollValue());
+    if (editor_.pagePointerEvent(
+            {contracts::PagePointerEvent::Kind::Move, button, shift, QPoint(pageX, pageY)}))
         return;
-    }
     if (press_.objectClickTaken)
         return;
     bool overLink = false;
@@ -162,8 +159,8 @@ void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
 
 void PagePointer::mouseUp(int button, int shift, int pageX, int pageY) {
     press_.objectClickTaken = false;
-    if (link_ != nullptr)
-        link_->release(button, shift, pageX - host_.hScrollValue(), pageY - host_.vScrollValue());
+    editor_.pagePointerEvent(
+        {contracts::PagePointerEvent::Kind::Release, button, shift, QPoint(pageX, pageY)});
 }
 
 }  // namespace player

@@ -1,4 +1,5 @@
 #pragma once
+#include "player/actions/pressstate.h"
 
 namespace contracts {
 class PageEditor;
@@ -11,15 +12,13 @@ namespace player {
 
 class ClickOnObject;
 class MouseOver;
-class PageEditorLink;
 struct PageContext;
-struct PressState;
 
 // The page surface's one pointer: a press finds the objects under the point in list order and
 // runs their click actions, with the design gestures and the armed tool's refusal that belong in
-// that search. The page editor (PageEditorLink) takes the rest: grips before the search, the
-// tool's creation and the pan after it, the moves (with the hover scan) and the releases.
-// Without an editor a move finds the object that the hover feedback is for, and nothing else.
+// that search. The page editor takes the rest: grips before the search, the tool's creation and
+// the pan after it, the moves (with the hover scan) and the releases. A move the editor does not
+// take finds the object that the hover feedback is for, and nothing else.
 class PagePointer {
 public:
     // What the pointer asks of the page window.
@@ -40,11 +39,11 @@ public:
         virtual void scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) = 0;
     };
 
-    // `editor`: the page editor, which the other buttons' presses hand objects to (outside design
-    // mode a sound link or script line stays with the page window: the learner's choice).
-    // `link`: the page editor's share of the pointer; none: clicks and hover only.
+    // `editor`: the page editor, which takes its steps of every gesture and which the other
+    // buttons' presses hand objects to (outside design mode a sound link or script line stays
+    // with the page window: the learner's choice).
     PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover, Host& host,
-                contracts::PageEditor& editor, PageEditorLink* link = nullptr);
+                contracts::PageEditor& editor);
 
     // `PictureMain_MouseDown` with the point in page pixels (surface + scroll values).
     void mouseDown(int button, int shift, int pageX, int pageY);
@@ -70,7 +69,6 @@ private:
     MouseOver& hover_;
     Host& host_;
     contracts::PageEditor& editor_;
-    PageEditorLink* link_;
     bool flagMediaPlayer_ = false;
 };
 

@@ -17,7 +17,6 @@
 #include "player/actions/messagepopups.h"
 #include "player/actions/mouseover.h"
 #include "player/actions/objectfilenames.h"
-#include "player/actions/pageeditorsite.h"
 #include "player/actions/pagepointer.h"
 #include "player/actions/pagewindowadapter.h"
 #include "player/actions/pressstate.h"
@@ -26,6 +25,7 @@
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
 #include "player/painter/paintcontext.h"
+#include "player/window/editorroom.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/windows/picturewidget.h"
@@ -104,20 +104,15 @@ PageWindowActions::PageWindowActions(FormMain& window)
     };
     hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, hoverServices);
 
-    PageEditorLink* link = services.editorLink;
     pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_,
-                                             window_.neighbours().editor, link);
-    if (link != nullptr) {
-        editorSite_ = std::make_unique<PageEditorSiteAdapter>(window_, *press_, *adapter_, *hover_);
-        link->attachSite(editorSite_.get());
-    }
+                                             window_.neighbours().editor);
+    window_.editorRoom().attachActions(*press_, *adapter_, *hover_);
     wireControls();
     followDocument();
 }
 
 PageWindowActions::~PageWindowActions() {
-    if (PageEditorLink* link = window_.services().editorLink; link != nullptr && editorSite_)
-        link->attachSite(nullptr);
+    window_.editorRoom().detachActions();
 }
 
 void PageWindowActions::wireControls() {
@@ -161,13 +156,11 @@ void PageWindowActions::mouseOver(int index, int& oldIndex, int shift) {
 }
 
 void PageWindowActions::buttonToolsClick(int index) {
-    if (PageEditorLink* link = window_.services().editorLink)
-        link->buttonToolsClick(index);
+    window_.neighbours().editor.buttonToolsClick(index);
 }
 
 bool PageWindowActions::toolActive() const {
-    const PageEditorLink* link = window_.services().editorLink;
-    return link != nullptr && link->toolActive();
+    return window_.neighbours().editor.toolActive();
 }
 
 void PageWindowActions::storeOpenEditBox() {

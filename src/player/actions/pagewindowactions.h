@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "player/actions/pageobjectactions.h"
+#include "player/actions/pressstate.h"
 
 namespace coursedata {
 class ProgressFile;
@@ -18,11 +19,9 @@ class FormMain;
 class MessagePopups;
 class MouseOver;
 class PageAnswers;
-class PageEditorSiteAdapter;
 class PagePointer;
 class PageWindowAdapter;
 class WordLinePlayer;
-struct PressState;
 
 // What acts on the page's objects: clicks (`FormMain.ClickOnObject`), the hover
 // (`FormMain.MouseOver`), the exercise answers with the Check Answers button, and the message
@@ -66,7 +65,6 @@ private:
     std::unique_ptr<WordLinePlayer> wordLines_;
     std::unique_ptr<ClickOnObject> click_;
     std::unique_ptr<MouseOver> hover_;
-    std::unique_ptr<PageEditorSiteAdapter> editorSite_;
     std::unique_ptr<PagePointer> pointer_;
 };
 

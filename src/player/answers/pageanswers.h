@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "coursedata/pageobjects/pageobjectfiles.h"
+#include "player/actions/pressstate.h"
 #include "player/painter/paintcontext.h"
 
 namespace core {
@@ -20,7 +21,6 @@ class AnswerEditBox;
 class AnswerWindow;
 struct PageContext;
 struct PageWindowControls;
-struct PressState;
 
 // What the answers read and write besides the page window.
 struct AnswerServices {

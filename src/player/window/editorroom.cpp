@@ -1,49 +1,130 @@
 #include "player/window/editorroom.h"
 
+#include <QCheckBox>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
 
 #include "core/state/appstate.h"
+#include "player/actions/mouseover.h"
+#include "player/actions/pagewindowadapter.h"
+#include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
-#include "player/pagecontext.h"
+#include "player/formmain.h"
 #include "player/painter/objectgeometry.h"
+#include "player/window/pagewindowcontrols.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
+#include "skins/windows/picturewidget.h"
 
 namespace player {
 namespace {
 
-bool designMode() {
+bool roomInDesignMode() {
     return core::appState().modes.designMode;
+}
+
+contracts::ScrollBarState roomBarState(const skins::PictureScrollBar& bar) {
+    return {!bar.isHidden(), bar.min(), bar.max(), bar.value()};
 }
 
 }  // namespace
 
-EditorRoom::EditorRoom(contracts::PageEditor& editor, PageContext& context, PageSurface& surface,
-                       const PageDisplay& display)
-    : editor_(editor), context_(context), surface_(surface), display_(display) {
-    editor_.attachPageWindow(this);
+EditorRoom::EditorRoom(contracts::PageEditor& editor, FormMain& window) : editor_(editor), window_(window) {
 }
 
 EditorRoom::~EditorRoom() {
+    detachActions();
+}
+
+void EditorRoom::attachActions(PressState& press, PageWindowAdapter& adapter, MouseOver& hover) {
+    press_ = &press;
+    adapter_ = &adapter;
+    hover_ = &hover;
+    wireAuthorControls();
+    editor_.attachPageWindow(this);
+}
+
+void EditorRoom::detachActions() {
+    if (press_ == nullptr)
+        return;
+    for (const QMetaObject::Connection& c : connections_)
+        disconnect(c);
+    connections_.clear();
+    window_.controls().picture1->removeEventFilter(this);
     editor_.attachPageWindow(nullptr);
+    press_ = nullptr;
+    adapter_ = nullptr;
+    hover_ = nullptr;
+}
+
+// The author's buttons and the palette's tools go to the editor; "Info" shows or hides the
+// objects' numbers at the next paint.
+void EditorRoom::wireAuthorControls() {
+    using B = contracts::AuthorButton;
+    PageWindowControls& c = window_.controls();
+    const auto button = [this](QPushButton* control, B which) {
+        connections_.push_back(connect(control, &QPushButton::clicked, this,
+                                       [this, which] { editor_.authorButtonClicked(which); }));
+    };
+    button(c.cmdSpell, B::SpellCheck);
+    button(c.cmdCheckLinkedScripts, B::CheckLinkedScripts);
+    button(c.cmdLinkedScriptGoftari, B::LinkedScriptGoftari);
+    button(c.cmdSave, B::Save);
+    button(c.cmdControlProps, B::ControlProps);
+    button(c.cmdDelExtraControls, B::DelExtraControls);
+    button(c.cmdConvertTextToTextbox, B::ConvertTextToTextBox);
+    connections_.push_back(connect(c.checkReadonly, &QCheckBox::toggled, this,
+                                   [this] { editor_.authorButtonClicked(B::ReadOnly); }));
+    connections_.push_back(
+        connect(c.checkInfo, &QCheckBox::toggled, this, [this] { editor_.authorButtonClicked(B::Info); }));
+    for (int i = 0; i < c.cmdObject.count(); ++i)
+        if (QPushButton* tool = c.cmdObject.at(i))
+            connections_.push_back(
+                connect(tool, &QPushButton::clicked, this, [this, i] { editor_.paletteToolClicked(i); }));
+    panelDrag_.release();
+    c.picture1->installEventFilter(this);
+}
+
+bool EditorRoom::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* panel = window_.controls().picture1;
+    if (watched != panel)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            panelDrag_.press(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        case QEvent::MouseMove:
+            if (const auto step = panelDrag_.move(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                panel->move(panel->pos() + *step);
+            return true;
+        case QEvent::MouseButtonRelease: panelDrag_.release(); return true;
+        default: return QObject::eventFilter(watched, event);
+    }
 }
 
 QPoint EditorRoom::scroll() const {
-    return {display_.hScrollValue(), display_.vScrollValue()};
+    return {window_.display().hScrollValue(), window_.display().vScrollValue()};
 }
 
 bool EditorRoom::offerPointer(contracts::PagePointerEvent::Kind kind, int button, int shift,
                               QPoint surfacePoint) {
-    if (!designMode())
+    if (!roomInDesignMode())
         return false;
     return editor_.pagePointerEvent({kind, button, shift, surfacePoint + scroll()});
 }
 
 bool EditorRoom::offerKey(const contracts::PageKeyEvent& event) {
-    return designMode() && editor_.pageKeyEvent(event);
+    return roomInDesignMode() && editor_.pageKeyEvent(event);
 }
 
 void EditorRoom::paintOverlay(QPainter& painter) const {
-    if (!designMode())
+    if (!roomInDesignMode())
         return;
     painter.save();
     painter.translate(-scroll());
@@ -53,15 +134,29 @@ void EditorRoom::paintOverlay(QPainter& painter) const {
 
 void EditorRoom::designModeChanged(bool on) {
     editor_.designModeChanged(on);
-    surface_.update();
+    window_.controls().pictureMain->update();
 }
 
+// --- contracts::PageEditorHost
+
 coursedata::PageDocument& EditorRoom::document() {
-    return context_.document;
+    return window_.context().document;
+}
+
+coursedata::PageObject& EditorRoom::currentObject() {
+    return window_.context().currentObject;
+}
+
+coursedata::DefaultPropValues& EditorRoom::defaultPropValues() {
+    return window_.context().defaultPropValues;
+}
+
+QString EditorRoom::pageCode() const {
+    return adapter_ != nullptr ? adapter_->pageCode() : QString();
 }
 
 int EditorRoom::objectAt(const QPoint& page) const {
-    const coursedata::PageObjectList& objects = context_.document.objects();
+    const coursedata::PageObjectList& objects = window_.context().document.objects();
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
         if (isPointInObject(page.x(), page.y(), boundsOf(objects[i]), objects[i].type))
             return i;
@@ -70,14 +165,181 @@ int EditorRoom::objectAt(const QPoint& page) const {
 }
 
 QRect EditorRoom::objectRect(int index) const {
-    if (!context_.document.contains(index))
+    const coursedata::PageDocument& document = window_.context().document;
+    if (!document.contains(index))
         return {};
-    const ObjectBounds b = boundsOf(context_.document.at(index));
+    const ObjectBounds b = boundsOf(document.at(index));
     return QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).normalized();
 }
 
+contracts::ScrollBarState EditorRoom::hScroll() const {
+    return roomBarState(*window_.controls().hScroll1);
+}
+
+contracts::ScrollBarState EditorRoom::vScroll() const {
+    return roomBarState(*window_.controls().vScroll1);
+}
+
+void EditorRoom::setHScrollValue(int value) {
+    window_.controls().hScroll1->setValue(value);
+}
+
+void EditorRoom::setVScrollValue(int value) {
+    window_.controls().vScroll1->setValue(value);
+}
+
+QSize EditorRoom::surfaceSize() const {
+    return window_.controls().pictureMain->size();
+}
+
+int EditorRoom::backBufferWidth() const {
+    return window_.display().canvas().pictureTemp().width();
+}
+
+void EditorRoom::setPointer(contracts::PagePointerShape shape) {
+    using S = contracts::PagePointerShape;
+    PageSurface* surface = window_.controls().pictureMain;
+    switch (shape) {
+        case S::Default: surface->unsetCursor(); break;
+        case S::Cross: surface->setCursor(Qt::CrossCursor); break;
+        case S::SizeNS: surface->setCursor(Qt::SizeVerCursor); break;
+        case S::SizeNWSE: surface->setCursor(Qt::SizeFDiagCursor); break;
+        case S::SizeWE: surface->setCursor(Qt::SizeHorCursor); break;
+        case S::LinkHand: surface->setCursor(Qt::PointingHandCursor); break;
+    }
+}
+
+void EditorRoom::repaint() {
+    window_.display().repaintPage();
+}
+
+void EditorRoom::repaintWithMarks(const std::function<void(QImage&)>& draw) {
+    PageDisplay& display = window_.display();
+    display.printObjects2PictureBox();
+    draw(display.canvas().pictureTemp());
+    display.bitbltPicture();
+}
+
+void EditorRoom::markSurface(const std::function<void(QImage&)>& draw) {
+    PageSurface* surface = window_.controls().pictureMain;
+    draw(surface->image());
+    surface->update();
+}
+
 void EditorRoom::updateOverlay() {
-    surface_.update();
+    window_.controls().pictureMain->update();
+}
+
+void EditorRoom::saveObjects2File() {
+    adapter_->saveObjects2File();
+}
+
+bool EditorRoom::checkAnswersDown() const {
+    return adapter_->checkAnswersDown();
+}
+
+bool EditorRoom::editBoxOpen() const {
+    return adapter_->editBoxOpen();
+}
+
+void EditorRoom::setTextBoxToObject() {
+    adapter_->setTextBoxToObject();
+}
+
+void EditorRoom::hoverOver(int index, int shift) {
+    PageContext& context = window_.context();
+    hover_->mouseOver(index, context.hoveredObject, shift);
+    if (index < 0)
+        context.hoveredObject = -1;
+}
+
+void EditorRoom::disableCorrectAnswer() {
+    window_.display().disableCorrectAnswer();
+}
+
+void EditorRoom::ensureCourseDisc(int style) {
+    if (window_.services().ensureCourseDisc)
+        window_.services().ensureCourseDisc(style);
+}
+
+int EditorRoom::runDialog(QDialog& dialog) {
+    return window_.runDialog(dialog);
+}
+
+QRect EditorRoom::windowFrame() const {
+    return window_.frameGeometry();
+}
+
+int EditorRoom::selectedRole() const {
+    return window_.audio().selectedRole();
+}
+
+void EditorRoom::setSelectedRole(int role) {
+    window_.audio().setSelectedRole(role);
+}
+
+void EditorRoom::stopPageAudioForRecorder() {
+    window_.context().lastMouseButton = 1;
+    window_.audio().stopPageAudio();
+}
+
+void EditorRoom::closePageAudio() {
+    window_.audio().closePageAudio();
+}
+
+void EditorRoom::resetAudioBarFor(const QString& recordName) {
+    window_.audio().resetAudioBarFor(recordName);
+}
+
+std::optional<contracts::RecorderPageAudio> EditorRoom::recorderPageAudio() {
+    return window_.audio().recorderPageAudio();
+}
+
+// The menu opens at the point of the window under the pointer.
+void EditorRoom::showScriptLineMenu(int index, const QPoint& surfacePoint) {
+    window_.audio().showScriptLineMenu(index, window_.controls().pictureMain->pos() + surfacePoint);
+}
+
+void EditorRoom::showAuthorTools(bool on) {
+    window_.controls().picture1->setVisible(on);
+}
+
+void EditorRoom::releaseToolButton(int index) {
+    if (skins::Button* button = window_.controls().buttonTools.at(index))
+        button->setValue(0);
+}
+
+bool EditorRoom::pageReadOnly() const {
+    return window_.controls().checkReadonly->isChecked();
+}
+
+void EditorRoom::setPageReadOnly(bool on, bool quietly) {
+    QCheckBox* box = window_.controls().checkReadonly;
+    const QSignalBlocker quiet(quietly ? box : nullptr);
+    box->setChecked(on);
+}
+
+// The box's text turns green.
+void EditorRoom::showPageSaved() {
+    QCheckBox* box = window_.controls().checkReadonly;
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    box->setPalette(palette);
+}
+
+QString EditorRoom::lastChosenFile() const {
+    const QLineEdit* box = window_.controls().text1;
+    return box != nullptr ? box->text() : QString();
+}
+
+void EditorRoom::setLastChosenFile(const QString& name) {
+    if (QLineEdit* box = window_.controls().text1)
+        box->setText(name);
+}
+
+QString EditorRoom::pageFolder() const {
+    const QLineEdit* box = window_.controls().dir1;
+    return box != nullptr ? box->text() : QString();
 }
 
 }  // namespace player

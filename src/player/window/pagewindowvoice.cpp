@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "player/actions/pageeditorlink.h"
+#include "contracts/neighbours.h"
 #include "player/formmain.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
@@ -29,8 +29,7 @@ contracts::VoiceCommandBinding pageWindowVoiceBinding(FormMain& window) {
     binding.window = &window;
     // A spoken tool word presses the tool as its button would and places its object at once.
     binding.actions[QStringLiteral("click ButtonTools")] = [&window](int index) {
-        if (PageEditorLink* link = window.services().editorLink)
-            link->placeToolByVoice(index);
+        window.neighbours().editor.placeToolByVoice(index);
     };
     bindArray(binding, "ButtonControl", c.buttonControl);
     bindArray(binding, "ButtonUnitnavigator", c.buttonUnitnavigator);

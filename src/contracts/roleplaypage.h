@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace movies {
+namespace contracts {
 
 // What the role-play windows use of the page window: its dialogue lines of a sound and its
 // walk through them (`FormMain.GetMaxRolePlay`, `GetNextRoleStartTime`, `PlayNextRoleNew`,
@@ -25,4 +25,4 @@ public:
     virtual void clearRolePlayState() = 0;
 };
 
-}  // namespace movies
+}  // namespace contracts
