@@ -30,8 +30,8 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
     hooks.showMessage = [this](const core::MessageFormRequest& request) {
         services_.messages.showMessageForm(request);
     };
-    hooks.addNewObjectHorizental = [this](int x, int y, bool horizental) {
-        addNewObject(DuplicateWay::Horizontal, x, y, horizental);
+    hooks.duplicateAtPoint = [this](int x, int y, bool inColumn) {
+        addNewObject(DuplicateWay::Horizontal, x, y, inColumn);
     };
     hooks.refreshProperties = [this](int areaIndex) { authorTools_->refreshProperties(areaIndex); };
     pointer_ = std::make_unique<ObjectPointer>(state_, *creator_, std::move(hooks));
@@ -108,12 +108,12 @@ int PageEditorService::selectedRole() const {
     return site_ != nullptr ? site_->audio().selectedRole() : 0;
 }
 
-void PageEditorService::addNewObject(DuplicateWay way, int x, int y, bool horizental) {
+void PageEditorService::addNewObject(DuplicateWay way, int x, int y, bool inColumn) {
     if (site_ == nullptr)
         return;
     player::PageContext& context = site_->context();
     DuplicatePlace place;
-    place.horizental = horizental;
+    place.inColumn = inColumn;
     if (x >= 1 && y >= 1)
         place.point = QPoint(x + site_->hScroll().value, y + site_->vScroll().value);
     const coursedata::PageObjectList copies = duplicateLast(context.document.objects(), way, place);

@@ -12,7 +12,7 @@ using platform::Chart3D;
 
 namespace {
 
-ProgressChart chartOf(ChartKind kind, std::vector<ChartBar> bars) {
+ProgressChart chart3D(ChartKind kind, std::vector<ChartBar> bars) {
     ProgressChart chart;
     chart.kind = kind;
     chart.bars = std::move(bars);
@@ -31,17 +31,17 @@ TEST(ProgressChart3D, EachKindWithItsSeriesValuesAndLabels) {
     };
     const Case cases[] = {
         {"answers, a row never answered among them",
-         chartOf(ChartKind::Answers, {{"Page one", {3, 1, 0}}, {"Page two", {0, 0, 5}}, {"", {12, 0, 2}}}),
+         chart3D(ChartKind::Answers, {{"Page one", {3, 1, 0}}, {"Page two", {0, 0, 5}}, {"", {12, 0, 2}}}),
          Chart3D::Shape::Bars,
          {"Correct Answers", "Wrong Answers", "Not Answered"},
          {green, red, yellow},
          std::nullopt},
-        {"answers without rows", chartOf(ChartKind::Answers, {}), Chart3D::Shape::Bars,
+        {"answers without rows", chart3D(ChartKind::Answers, {}), Chart3D::Shape::Bars,
          {"Correct Answers", "Wrong Answers", "Not Answered"}, {green, red, yellow}, std::nullopt},
-        {"listening", chartOf(ChartKind::Listening, {{"Unit  1", {40, 20}}, {"Unit  2", {0, 75}}}),
+        {"listening", chart3D(ChartKind::Listening, {{"Unit  1", {40, 20}}, {"Unit  2", {0, 75}}}),
          Chart3D::Shape::Bars, {"Listened", "Not Listened"}, {green, red}, std::nullopt},
         {"progress, unit 6 without questions",
-         chartOf(ChartKind::Progress,
+         chart3D(ChartKind::Progress,
                  {{"Unit 5", {75}}, {"Unit 6", {0}, false}, {"Unit 7", {0}}, {"Unit 8", {100}}}),
          Chart3D::Shape::Area, {}, {QColor(70, 150, 230)}, Chart3D::ValueRange{0, 100, 4}},
     };
