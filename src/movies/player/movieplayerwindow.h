@@ -60,6 +60,9 @@ struct MoviePlayerControls {
 // three skins, a zoomed layout, and, in design mode, the author's tools for the subtitle lines.
 // What the newer player adds (the stop point, the "Update" and read-only switches, the movie
 // script dictionary, the hooks of movie role play) follows its flavour's rules.
+// The window wires its parts: MoviePlayerLayout places the controls, SubtitleLoop follows the
+// lines, CaptionMaker draws the caption, MovieAuthorTools are the author's tools and
+// movieplayerflavour.h says what a flavour changes.
 class MoviePlayerWindow : public skins::PictureWidget {
     Q_OBJECT
 public:
