@@ -40,14 +40,14 @@ struct PathsWorld {
 void BM_PageFilePath(benchmark::State& state) {
     PathsWorld world;
     for (auto _ : state)
-        benchmark::DoNotOptimize(world.paths.pathmanager(QStringLiteral("I0U01A01.jpg"), true, 0));
+        benchmark::DoNotOptimize(world.paths.filePath(QStringLiteral("I0U01A01.jpg"), {.courseData = true}));
 }
 BENCHMARK(BM_PageFilePath);
 
 void BM_LearnerFilePath(benchmark::State& state) {
     PathsWorld world;
     for (auto _ : state)
-        benchmark::DoNotOptimize(world.paths.pathmanager(QStringLiteral("I0U01A01.Cav"), false, 0));
+        benchmark::DoNotOptimize(world.paths.filePath(QStringLiteral("I0U01A01.Cav")));
 }
 BENCHMARK(BM_LearnerFilePath);
 

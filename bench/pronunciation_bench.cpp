@@ -75,7 +75,7 @@ void BM_ScoreATake(benchmark::State& state) {
         }
         const speech::Envelope modelEnvelope = speech::envelopeOf(*model, GraphSize);
         const speech::Envelope attemptEnvelope = speech::envelopeOf(*attempt, GraphSize);
-        const speech::Gauges gauges = speech::setGajes(modelEnvelope.values, attemptEnvelope.values);
+        const speech::Gauges gauges = speech::gaugesOf(modelEnvelope.values, attemptEnvelope.values);
         const speech::ComparisonChart chart = speech::makeComparisonChart(&*model, &*attempt);
         benchmark::DoNotOptimize(gauges.score());
         benchmark::DoNotOptimize(chart.rowCount);

@@ -79,7 +79,7 @@ coursedata::PageObjectList duplicateLast(const coursedata::PageObjectList& objec
         } else if (!place.point) {
             o.left = source->right + 11;
             o.right = o.left + width(last);
-        } else if (place.horizental) {
+        } else if (place.inColumn) {
             o.left = place.point->x();
             o.right = o.left + width(last);
             o.top = place.point->y() + k * (e + 10);

@@ -13,15 +13,15 @@ coursedata::PageObject copyBelow(const coursedata::PageObject& current);
 
 enum class DuplicateWay {
     Vertical,        // `addNewObjectVertical` (F8)
-    Horizontal,      // `addNewObjectHorizental` (F9, or a point)
-    HorizontalLeft,  // `addNewObjectHorizentalLeft` (F10, or a point)
+    Horizontal,      // F9, or a point
+    HorizontalLeft,  // F10
 };
 
 // Where the duplicates go: no point, or a page point (the surface point plus the scroll values)
-// with `horizental` choosing a column (True) or a row (False) for a check-box group.
+// with `inColumn` choosing a column (True) or a row (False) for a check-box group.
 struct DuplicatePlace {
     std::optional<QPoint> point;
-    bool horizental = false;
+    bool inColumn = false;
 };
 
 // The records to append, in order; none when there is nothing to copy (an empty page, or a

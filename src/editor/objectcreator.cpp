@@ -199,7 +199,7 @@ void ObjectCreator::addCheckBoxes(contracts::PageEditorHost& site, int x, int y)
 void ObjectCreator::addRecord(contracts::PageEditorHost& site, int x, int y) {
     const QString start = site.pageCode() + QStringLiteral("R");
     const QString anyRecording = platform::resolvePath(
-        services_.paths.pathmanager(start + QStringLiteral(".wav"), false, core::PathManager::LearnerSounds));
+        services_.paths.filePath(start + QStringLiteral(".wav"), {.mode = core::PathManager::LearnerSounds}));
     const QStringList names = QDir(QFileInfo(anyRecording).absolutePath()).entryList(QDir::Files);
     const std::optional<QString> number = getLastRecordedVoiceNumber(start, names, core::appState().book);
     if (!number) {
@@ -223,11 +223,11 @@ void ObjectCreator::addRecord(contracts::PageEditorHost& site, int x, int y) {
 }
 
 void ObjectCreator::copyRecordingTemplate(contracts::PageEditorHost& site, const QString& recordingName) {
-    const QString target = platform::resolvePath(services_.paths.pathmanager(
-        recordingName + QStringLiteral(".wav"), false, core::PathManager::LearnerSounds));
+    const QString target = platform::resolvePath(services_.paths.filePath(
+        recordingName + QStringLiteral(".wav"), {.mode = core::PathManager::LearnerSounds}));
     site.ensureCourseDisc(1);
-    const QString source = platform::resolvePath(
-        services_.paths.pathmanager(recordingTemplateName(), true, core::PathManager::SharedSounds));
+    const QString source = platform::resolvePath(services_.paths.filePath(
+        recordingTemplateName(), {.courseData = true, .mode = core::PathManager::SharedSounds}));
     if (target.isEmpty() || QFileInfo::exists(target)) {
         qCWarning(lcEditor) << "the recording is there already, not copied over:" << target;
         return;

@@ -28,7 +28,7 @@ bool hits(const PageObject& o, int px, int py) {
 }
 
 bool hidden(const PageObject& o) {
-    return o.isHiddenFromLearners(core::appState().edition.filterContent);
+    return o.isMarkedInvisible(core::appState().edition.filterContent);
 }
 
 QPoint scrollOf(const contracts::PageEditorHost& site) {
@@ -82,11 +82,11 @@ void ObjectPointer::pressAfterSearch(contracts::PageEditorHost& site, int button
     contracts::PressState& press = site.press();
     PointerState& p = state_.pointer;
     if (core::appState().modes.designMode && button == LeftButton && !press.objectClickTaken &&
-        hooks_.addNewObjectHorizental) {
+        hooks_.duplicateAtPoint) {
         if (shift == shift::CtrlShift)
-            hooks_.addNewObjectHorizental(x, y, true);
+            hooks_.duplicateAtPoint(x, y, true);
         else if (shift == shift::CtrlAlt)
-            hooks_.addNewObjectHorizental(x, y, false);
+            hooks_.duplicateAtPoint(x, y, false);
     }
     if (button == LeftButton && state_.tool.toolActive) {
         PageObject& current = site.currentObject();

@@ -15,9 +15,9 @@ class ObjectCreator;
 
 // What the editor's pointer steps call beyond the page window.
 struct PointerHooks {
-    // `FormMain.addNewObjectHorizental`(x, y, horizontal): the duplicate at a point (a design-mode
-    // Ctrl+Shift or Ctrl+Alt press on free page area).
-    std::function<void(int x, int y, bool horizontal)> addNewObjectHorizental;
+    // The last object duplicated at a point (a design-mode Ctrl+Shift press on free page area
+    // stacks a check-box group in a column, Ctrl+Alt lays it in a row).
+    std::function<void(int x, int y, bool inColumn)> duplicateAtPoint;
     // `FormProperties.RefreshBoxes`: after a release on a select area in design mode.
     std::function<void(int areaIndex)> refreshProperties;
     // `Module1.GetMessageText`(number).

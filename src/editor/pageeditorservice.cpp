@@ -27,8 +27,8 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
     hooks.showMessage = [this](const core::MessageFormRequest& request) {
         services_.messages.showMessageForm(request);
     };
-    hooks.addNewObjectHorizental = [this](int x, int y, bool horizental) {
-        addNewObject(DuplicateWay::Horizontal, x, y, horizental);
+    hooks.duplicateAtPoint = [this](int x, int y, bool inColumn) {
+        addNewObject(DuplicateWay::Horizontal, x, y, inColumn);
     };
     hooks.refreshProperties = [this](int areaIndex) { authorTools_->refreshProperties(areaIndex); };
     pointer_ = std::make_unique<ObjectPointer>(state_, *creator_, std::move(hooks));
@@ -141,11 +141,11 @@ int PageEditorService::selectedRole() const {
     return host_ != nullptr ? host_->selectedRole() : 0;
 }
 
-void PageEditorService::addNewObject(DuplicateWay way, int x, int y, bool horizental) {
+void PageEditorService::addNewObject(DuplicateWay way, int x, int y, bool inColumn) {
     if (host_ == nullptr)
         return;
     DuplicatePlace place;
-    place.horizental = horizental;
+    place.inColumn = inColumn;
     if (x >= 1 && y >= 1)
         place.point = QPoint(x + host_->hScroll().value, y + host_->vScroll().value);
     const coursedata::PageObjectList copies = duplicateLast(host_->document().objects(), way, place);

@@ -88,10 +88,10 @@ public:
     // `CurrentObject` is marked deleted, so is the select area `currentId`; the marked objects
     // leave the page, which is repainted and saved whatever the mark was.
     void deleteSelectBox(int currentId);
-    // `FormMain.addNewObjectVertical`, `addNewObjectHorizental` and `addNewObjectHorizentalLeft`:
-    // the last object (or its check-box group) duplicated; (x, y) a surface point, a value below
-    // 1 in either meaning no point.
-    void addNewObject(DuplicateWay way, int x, int y, bool horizental);
+    // F8, F9 and F10 of design mode and a Ctrl+Shift or Ctrl+Alt press: the last object (or its
+    // check-box group) duplicated; (x, y) a surface point, a value below 1 in either meaning no
+    // point.
+    void addNewObject(DuplicateWay way, int x, int y, bool inColumn);
     // The tool bar tool `index` placed by voice command: its object goes to the free point
     // nearest the middle of the page surface, drawn 100 by 100 pixels where it is drawn out.
     void placeToolByVoice(int index) override;

@@ -60,8 +60,8 @@ WaveTimeReport checkConFilesAndCalculateTotaWavetime(
                                          o.text.leftJustified(coursedata::PageObjectTextWidth, u' '));
                 continue;
             }
-            const QString soundPath =
-                platform::resolvePath(paths.pathmanager(sound, true, core::PathManager::BookSounds));
+            const QString soundPath = platform::resolvePath(
+                paths.filePath(sound, {.courseData = true, .mode = core::PathManager::BookSounds}));
             const std::optional<qint64> length = soundFileLength(soundPath, mp3Length);
             if (!length) {
                 report.errorLines.append(name + QStringLiteral(" Sound Not Read:") + sound);

@@ -18,8 +18,8 @@ namespace workbench {
 
 // The developer workbench `w` ("N2"): the drive, folder and file lists, the selection buttons,
 // the output choice, the error list and one button per packer and tool. Every control hands
-// its event to the controller and shows the controller's state; controls carry the names the
-// workbench gave them (objectName), so tests find them.
+// its event to the controller (WorkbenchController) and shows the controller's state; controls
+// carry the names the workbench gave them (objectName), so tests find them.
 class WorkbenchWindow : public QWidget {
     Q_OBJECT
 public:

@@ -39,7 +39,7 @@ TEST(DemoShippedFiles, TheFilesTheWindowsLookUpByNameAreInTheCourse) {
         EXPECT_EQ(layout->format.channels, 1);
     }
     const QString pointer = platform::resolvePath(
-        paths.pathmanager(QLatin1String(movies::FormMovieGame::PointerFileName), true, 0));
+        paths.filePath(QLatin1String(movies::FormMovieGame::PointerFileName), {.courseData = true}));
     EXPECT_TRUE(movies::readCursorFile(pointer).has_value()) << pointer.toStdString();
 
     EXPECT_TRUE(launcher::holdsDiscCopy(QStringLiteral(DEMO_COURSE_ROOT)));

@@ -312,7 +312,7 @@ TEST_F(MultiPackTest, AllInOnePackWithTheMarkerStartsPortable) {
     EXPECT_FALSE(s.modes.useSoundControl1);  // "WMP" came from the INI file
     EXPECT_EQ(s.edition.tagFileName, QStringLiteral("RelvanoAll.tag"));
     EXPECT_EQ(s.edition.tagDatesFileName, QStringLiteral("RelvanoAllDates.tag"));
-    EXPECT_EQ(paths->pathmanager(QStringLiteral("msg.bin"), true),
+    EXPECT_EQ(paths->filePath(QStringLiteral("msg.bin"), {.courseData = true}),
               programFolder + QStringLiteral("/123.tzh\\bin\\msg.bin"));
 
     // Start-up and every later write land in the INI file; the per-user store stays untouched.

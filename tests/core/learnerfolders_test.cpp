@@ -61,7 +61,7 @@ TEST_F(LearnerFoldersTest, UnwritableProgramFolderMovesLearnerDataToAppData) {
     folders->setUserFolderOption();
     EXPECT_TRUE(limited());
     EXPECT_TRUE(QFileInfo(workspace.filePath(QStringLiteral("appdata/1/Res/default"))).isDir());
-    EXPECT_EQ(paths->pathmanager(QStringLiteral("Users.inf"), false),
+    EXPECT_EQ(paths->filePath(QStringLiteral("Users.inf")),
               workspace.folderText() + QStringLiteral("appdata/1\\Res\\Users.inf"));
     EXPECT_FALSE(exit->hasEnded());
 }

@@ -86,8 +86,9 @@ TEST_F(PathManagerTest, ExtensionTable) {
         {"", false, 0, "/prog/Res\\"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(paths->pathmanager(QString::fromLatin1(r.name), r.fromCourseData, r.mode),
-                  QString::fromLatin1(r.expected))
+        EXPECT_EQ(
+            paths->filePath(QString::fromLatin1(r.name), {.courseData = r.fromCourseData, .mode = r.mode}),
+            QString::fromLatin1(r.expected))
             << r.name << " fromCourseData=" << r.fromCourseData << " mode=" << r.mode;
     }
 }
@@ -107,29 +108,30 @@ TEST_F(PathManagerTest, LearnerFilesMoveToThePerUserBaseWhenLimited) {
         {"a.wav", true, -3, "/disc/123.tzh\\Wav\\a.wav"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(paths->pathmanager(QString::fromLatin1(r.name), r.fromCourseData, r.mode),
-                  QString::fromLatin1(r.expected))
+        EXPECT_EQ(
+            paths->filePath(QString::fromLatin1(r.name), {.courseData = r.fromCourseData, .mode = r.mode}),
+            QString::fromLatin1(r.expected))
             << r.name;
     }
     // A change of the setting is seen by the next call.
     setLimited(false);
-    EXPECT_EQ(paths->pathmanager(QStringLiteral("Users.inf"), false), QStringLiteral("/prog/Res\\Users.inf"));
+    EXPECT_EQ(paths->filePath(QStringLiteral("Users.inf")), QStringLiteral("/prog/Res\\Users.inf"));
 }
 
 TEST_F(PathManagerTest, PerUserBaseCarriesThePackSuffix) {
     testsupport::setEdition(10, 6);
     settings->setEditionSetting(10, QStringLiteral("Limited"), QStringLiteral("True"));
-    EXPECT_EQ(paths->pathmanager(QStringLiteral("Users.inf"), false), QStringLiteral("/appdata/106\\Res\\Users.inf"));
+    EXPECT_EQ(paths->filePath(QStringLiteral("Users.inf")), QStringLiteral("/appdata/106\\Res\\Users.inf"));
 }
 
 TEST_F(PathManagerTest, ContentArchiveOfTheEditionsOwnFolderWins) {
     appState().paths.dataRoot = workspace.folderText();
     const QString own = workspace.folderText() + QStringLiteral("123.tzh\\UNI\\CorvelleV2\\index.COX");
     const QString shared = workspace.folderText() + QStringLiteral("123.tzh\\UNI\\index.COX");
-    EXPECT_EQ(paths->pathmanager(QStringLiteral("index.COX"), true), shared);
+    EXPECT_EQ(paths->filePath(QStringLiteral("index.COX"), {.courseData = true}), shared);
     // The edition's folder is found whatever the case of its name on disk.
     workspace.writeFile(QStringLiteral("123.tzh/uni/corvellev2/INDEX.cox"), "x");
-    EXPECT_EQ(paths->pathmanager(QStringLiteral("index.COX"), true), own);
+    EXPECT_EQ(paths->filePath(QStringLiteral("index.COX"), {.courseData = true}), own);
 }
 
 TEST_F(PathManagerTest, UnsafeLearnerNameGivesNoPath) {
@@ -137,9 +139,12 @@ TEST_F(PathManagerTest, UnsafeLearnerNameGivesNoPath) {
     for (const char* user : {"..", "../etc", "a\\..\\b", ".x"}) {
         appState().currentUser = QString::fromLatin1(user);
         for (const char* name : {"a.var", "a.Cav", "a.def", "a.tag"})
-            EXPECT_EQ(paths->pathmanager(QString::fromLatin1(name), false), QString()) << user << name;
-        EXPECT_EQ(paths->pathmanager(QStringLiteral("a.wav"), true, -1), QString()) << user;
-        EXPECT_EQ(paths->pathmanager(QStringLiteral("Book1.xml"), false), QString()) << user;
+            EXPECT_EQ(paths->filePath(QString::fromLatin1(name)), QString()) << user << name;
+        EXPECT_EQ(paths->filePath(QStringLiteral("a.wav"),
+                                  {.courseData = true, .mode = core::PathManager::LearnerSounds}),
+                  QString())
+            << user;
+        EXPECT_EQ(paths->filePath(QStringLiteral("Book1.xml")), QString()) << user;
     }
 }
 

@@ -137,7 +137,8 @@ TEST_F(StartupTest, DesignModeReadsTheProgramFolderAndNeverAsksForTheDisc) {
     EXPECT_EQ(appState().paths.dataRoot, programFolder + u'/');
     EXPECT_EQ(volumes.reads, 0);
     EXPECT_EQ(launcher.shown, 1);
-    EXPECT_EQ(paths->pathmanager(QStringLiteral("msg.bin"), true), programFolder + QStringLiteral("/123.tzh\\bin\\msg.bin"));
+    EXPECT_EQ(paths->filePath(QStringLiteral("msg.bin"), {.courseData = true}),
+              programFolder + QStringLiteral("/123.tzh\\bin\\msg.bin"));
 }
 
 TEST_F(StartupTest, OneMissingFontGivesOneMessageAndTheStartPageOpens) {

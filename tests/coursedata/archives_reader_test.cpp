@@ -30,7 +30,7 @@ protected:
     // The look-up of the same archive as the course text archive, for exactly the name.
     std::optional<ArchiveEntryLocation> find(const QString& name) {
         const auto place = [this](const char* name) {
-            return platform::resolvePath(paths->pathmanager(QLatin1String(name), false, 0));
+            return platform::resolvePath(paths->filePath(QLatin1String(name)));
         };
         const QString index = place("index.COX");
         const QString data = place("Joined.COD");

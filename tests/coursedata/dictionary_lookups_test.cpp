@@ -88,7 +88,7 @@ TEST_F(ShortMeaningLookups, MissingWordsGiveTheShapedNotFoundMessage) {
         EXPECT_EQ(meanings->getShortMeaning(word, record), notFound) << word.toStdString();
         EXPECT_EQ(record, -1);
     }
-    QFile::remove(platform::resolvePath(paths->pathmanager(QStringLiteral("DataIdx.Far"), false)));
+    QFile::remove(platform::resolvePath(paths->filePath(QStringLiteral("DataIdx.Far"))));
     qint32 record = 0;
     EXPECT_EQ(meanings->getShortMeaning(QStringLiteral("APPLE"), record), notFound);
     EXPECT_EQ(record, -1);

@@ -66,7 +66,8 @@ QStringList namesOf(const PageObjectList& objects) {
 }
 
 QString pageFile(const core::PathManager& paths, quint8 kind) {
-    return platform::resolvePath(paths.pathmanager(PageObjectFiles::objectFileName(Page, kind), true));
+    return platform::resolvePath(
+        paths.filePath(PageObjectFiles::objectFileName(Page, kind), {.courseData = true}));
 }
 
 // The names of the objects the page's files hold now, file by file in the order of Kinds.

@@ -381,7 +381,7 @@ TEST_F(SubtitleFileTest, AFileWithoutWritePermissionIsNeverWritten) {
     coursedata::SubtitleList list;
     list.append(line(1, 2, "new", "fa"));
     const coursedata::SubtitleSave save =
-        coursedata::writeSubtitleFile(paths->pathmanager(QStringLiteral("D0U01Mv.tit"), false, 0), list);
+        coursedata::writeSubtitleFile(paths->filePath(QStringLiteral("D0U01Mv.tit")), list);
     EXPECT_EQ(save.status, coursedata::SubtitleSaveStatus::ReadOnly);
     EXPECT_EQ(workspace.readFile(QStringLiteral("program/Res/UNI/D0U01Mv.tit")), "1/2/old/fa\r\n");
 }

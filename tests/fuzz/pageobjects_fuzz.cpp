@@ -35,8 +35,8 @@ void codecRoundTrip(const QByteArray& bytes) {
 // The page's file of a kind on this machine, with its old contents removed.
 QString pageFile(quint8 kind) {
     const auto& paths = fuzzing::ProgramState::instance().paths();
-    const QString native =
-        platform::resolvePath(paths.pathmanager(PageObjectFiles::objectFileName(PageCode, kind), true));
+    const QString native = platform::resolvePath(
+        paths.filePath(PageObjectFiles::objectFileName(PageCode, kind), {.courseData = true}));
     FUZZ_CHECK(!native.isEmpty());
     QFile::remove(native);
     return native;

@@ -33,8 +33,8 @@ constexpr int MaxEntries = 8;
 
 // Writes the file where the path manager sends its name; its native path.
 QString placeFile(const char* name, bool fromCourseData, const QByteArray& bytes) {
-    const QString native = platform::resolvePath(
-        fuzzing::ProgramState::instance().paths().pathmanager(QString::fromLatin1(name), fromCourseData));
+    const QString native = platform::resolvePath(fuzzing::ProgramState::instance().paths().filePath(
+        QString::fromLatin1(name), {.courseData = fromCourseData}));
     FUZZ_CHECK(!native.isEmpty());
     QDir().mkpath(QFileInfo(native).absolutePath());
     QFile file(native);
@@ -123,8 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PersianCharTable table;
     const PersianShaper shaper(table);
     const ShortMeanings meanings(paths, shaper);
-    QFile index(
-        platform::resolvePath(paths.pathmanager(QString::fromLatin1(ShortMeanings::IndexFileName), false)));
+    QFile index(platform::resolvePath(paths.filePath(QString::fromLatin1(ShortMeanings::IndexFileName))));
     if (index.open(QIODevice::ReadOnly)) {
         for (qint64 record = 1; record <= MaxEntries; ++record) {
             const std::optional<DictionaryIndexEntry> entry = readDictionaryIndexEntry(index, record);

@@ -49,7 +49,7 @@ TEST_F(LowerCaseBooksTest, LowerCaseBookCodesFindUpperCaseFiles) {
             const QString full = name == QStringLiteral("Start.idx")
                                      ? s.paths.archiveIndexName
                                      : s.edition.bookCode + s.book.unitCode + name;
-            resolved << platform::resolvePath(paths->pathmanager(full, true, f.mode));
+            resolved << platform::resolvePath(paths->filePath(full, {.courseData = true, .mode = f.mode}));
         }
         found.emplace_back(s.edition.bookCode, resolved);
     };

@@ -57,8 +57,8 @@ public:
 
     // A learner's recording "rec1.wav" where the path manager looks for it.
     void makeRecording() {
-        const QString native =
-            platform::resolvePath(paths->pathmanager(QStringLiteral("rec1.wav"), false, -1));
+        const QString native = platform::resolvePath(
+            paths->filePath(QStringLiteral("rec1.wav"), {.mode = core::PathManager::LearnerSounds}));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(native).absolutePath()));
         QFile file(native);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -394,14 +394,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          {"duplicate"},
          false},
         {"hidden", T::Sound, 0, Learner, hidden, player::ClickGoOn, {}, false},
-        {"hidden from learners, filter off",
-         T::Memo,
-         0,
-         Learner,
-         ershad,
-         player::ClickGoOn,
-         {"pressed 0"},
-         true},
+        {"InvisibleErshad, filter off", T::Memo, 0, Learner, ershad, player::ClickGoOn, {"pressed 0"}, true},
     };
 
     for (const Row& row : rows) {

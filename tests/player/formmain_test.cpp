@@ -290,7 +290,8 @@ TEST_F(FormMainTest, AnHtmlLessonPartShowsItsPageAndFollowsItsLinks) {
     // The page got the course's background picture, with CR LF line ends.
     const QByteArray page = workspace.readFile(QStringLiteral("temp/Temp134~2.htm"));
     const QString background =
-        platform::resolvePath(paths->pathmanager(QStringLiteral("file.jpg"), true, 0)).toHtmlEscaped();
+        platform::resolvePath(paths->filePath(QStringLiteral("file.jpg"), {.courseData = true}))
+            .toHtmlEscaped();
     EXPECT_TRUE(page.contains("<body  background = '" + background.toUtf8() + "'  bgcolor=white>\r\n"))
         << page.toStdString();
     EXPECT_FALSE(page.contains("\n\r"));

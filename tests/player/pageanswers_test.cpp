@@ -100,7 +100,7 @@ protected:
     player::PageWindowControls& c() { return form->controls(); }
     const PageObjectList& objects() { return form->context().document.objects(); }
     QString cavPath() const {
-        return platform::resolvePath(paths->pathmanager(QStringLiteral("D0U01L02.Cav"), true));
+        return platform::resolvePath(paths->filePath(QStringLiteral("D0U01L02.Cav"), {.courseData = true}));
     }
     PageObjectList cavRecords() const {
         return coursedata::readPageObjectFile(cavPath()).value_or(PageObjectList());

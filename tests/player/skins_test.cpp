@@ -241,7 +241,7 @@ protected:
     }
 
     void writeHelpLibrary() {
-        const QString path = platform::resolvePath(paths->pathmanager(QStringLiteral("Help.dll"), false));
+        const QString path = platform::resolvePath(paths->filePath(QStringLiteral("Help.dll")));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
         ASSERT_NE(libraryOf(kHelpPictures, std::size(kHelpPictures)).open(path), nullptr);
     }
@@ -589,7 +589,7 @@ TEST_F(SkinTest, DefaultStyleEditionCases) {
 }
 
 TEST_F(SkinTest, MissingHelpLibraryLeavesTheSwitchPlacedWithoutPictures) {
-    QFile::remove(platform::resolvePath(paths->pathmanager(QStringLiteral("Help.dll"), false)));
+    QFile::remove(platform::resolvePath(paths->filePath(QStringLiteral("Help.dll"))));
     player::PageWindowControls& c = dress(PageWindowSkin::Style::Default);
     EXPECT_TRUE(c.buttonShowHelp.at(0)->picture().isNull());
     EXPECT_TRUE(c.buttonShowHelp.at(1)->picture().isNull());

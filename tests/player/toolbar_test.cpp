@@ -93,8 +93,8 @@ protected:
 
     // A learner's file of the page (kind 2 "var" or kind 4 "Cav"), in the learner's folder.
     QString learnerFile(const QString& pageCode, quint8 kind) {
-        return platform::resolvePath(
-            paths->pathmanager(coursedata::PageObjectFiles::objectFileName(pageCode, kind), true));
+        return platform::resolvePath(paths->filePath(
+            coursedata::PageObjectFiles::objectFileName(pageCode, kind), {.courseData = true}));
     }
     void writeLearnerFile(const QString& pageCode, quint8 kind, const coursedata::PageObjectList& objects) {
         const QString path = learnerFile(pageCode, kind);
@@ -464,7 +464,7 @@ protected:
         help.addPicture(QStringLiteral("HelpHelp"), testsupport::solidImage(100, 50, qRgb(1, 2, 3)))
             .addPicture(QStringLiteral("HelpText"), testsupport::solidImage(60, 40, qRgb(4, 5, 6)))
             .addPicture(QStringLiteral("HelpUnits"), testsupport::solidImage(80, 30, qRgb(7, 8, 9)));
-        const QString path = platform::resolvePath(paths->pathmanager(QStringLiteral("Help.dll"), false));
+        const QString path = platform::resolvePath(paths->filePath(QStringLiteral("Help.dll")));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
         ASSERT_NE(help.open(path), nullptr);
     }
@@ -546,7 +546,7 @@ TEST_F(ToolBarTest, SoundScriptItemsForAScriptLine) {
     line.picID = QStringLiteral(" talk.wav ");
     line.picDown = QStringLiteral("1500");
     const QString recording = platform::resolvePath(
-        paths->pathmanager(QStringLiteral("talk_1500.wav"), false, core::PathManager::LearnerSounds));
+        paths->filePath(QStringLiteral("talk_1500.wav"), {.mode = core::PathManager::LearnerSounds}));
     using Items = player::SoundScriptMenuItems;
 
     const Items words = player::setPopupMenuItems(true, line, *paths);

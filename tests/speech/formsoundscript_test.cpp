@@ -246,7 +246,7 @@ TEST_F(FormSoundScriptTest, KeysZoomAndRestoreAndSelectNeedsBothTimes) {
     QTest::keyClick(form->textEnglish, Qt::Key_F7);
     EXPECT_EQ(messages.count(QStringLiteral("No Zoom Selection Made")), 1);
 
-    form->command10Click();
+    form->cmdSelectClick();
     EXPECT_EQ(messages.count(QStringLiteral(" Start Pos and End Pos must be filled")), 1);
 
     drag(form->waveView().leftGraph(), 101, 401);
@@ -266,7 +266,7 @@ TEST_F(FormSoundScriptTest, PlayAndPlayLoopMoveTheCursor) {
     speech::WaveGraph* graph = view.leftGraph();
     form->textStartPos->setText(QStringLiteral("200"));
     form->textEndPos->setText(QStringLiteral("1200"));
-    form->command10Click();  // "Select": the stretch, played
+    form->cmdSelectClick();  // "Select": the stretch, played
     ASSERT_FALSE(view.model().stopped()) << view.player().lastError().toStdString();
     EXPECT_FALSE(view.cmdPlay->isEnabled());
     EXPECT_TRUE(graph->cursorShown());

@@ -79,7 +79,7 @@ TEST(PronunciationGauges, ReadingsOfModelAndAttempt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Gauges gauges = setGajes(c.model, c.attempt);
+        const Gauges gauges = gaugesOf(c.model, c.attempt);
         EXPECT_DOUBLE_EQ(gauges.timing, c.timing);
         EXPECT_DOUBLE_EQ(gauges.loudness, c.loudness);
         EXPECT_DOUBLE_EQ(gauges.overall, c.overall);

@@ -16,7 +16,7 @@ MessageTexts::MessageTexts(CourseDisc& disc, PathManager& paths) : disc_(disc), 
 QString MessageTexts::getMessageText(int number) {
     if (disc_.ensureCourseDisc(CourseDisc::CancelReturns) == CourseDisc::Cancelled)
         return {};
-    QFile file(platform::resolvePath(paths_.pathmanager(QStringLiteral("msg.bin"), true)));
+    QFile file(platform::resolvePath(paths_.filePath(QStringLiteral("msg.bin"), {.courseData = true})));
     if (file.open(QIODevice::ReadOnly)) {
         if (const auto text = findMessageText(file.readAll(), number))
             return *text;

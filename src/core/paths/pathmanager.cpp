@@ -55,7 +55,9 @@ QString PathManager::learnerFolder(const QString& learnerName) const {
     return learnerResFolder() + learnerName.trimmed() + u'\\';
 }
 
-QString PathManager::pathmanager(const QString& name, bool fromCourseData, qint16 mode) const {
+QString PathManager::filePath(const QString& name, FileLookup lookup) const {
+    const bool fromCourseData = lookup.courseData;
+    const qint16 mode = lookup.mode;
     const AppState& s = appState();
     const QString root = fromCourseData ? s.paths.dataRoot : s.paths.programFolder;
     const QString area = fromCourseData ? QStringLiteral("123.tzh\\") : QStringLiteral("Res\\");

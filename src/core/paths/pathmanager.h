@@ -5,6 +5,16 @@ namespace core {
 
 class SettingsStores;
 
+// Where PathManager::filePath looks for a file.
+struct FileLookup {
+    // The course data (disc, hard-disk copy, or the program folder in design mode) instead of
+    // the program's own "Res" folder.
+    bool courseData = false;
+    // For sounds and movies, which of their folders: one of PathManager's folder modes
+    // (SharedSounds ... CommonMovies). Other files ignore it.
+    qint16 mode = 0;
+};
+
 // Turns a bare file name into the full path text of the file, chosen by its three-letter
 // extension: course data (disc, hard-disk copy, or the program folder in design mode) or the
 // program's own "Res" folder, and below them the book's folder, the learner's folder or one
@@ -14,7 +24,7 @@ class SettingsStores;
 // turns it into the file of this machine.
 class PathManager {
 public:
-    // Modes for sounds ("WAV", "MP3") and movies ("MPG", "WMV"); other files ignore the mode.
+    // Folder modes for sounds ("WAV", "MP3") and movies ("MPG", "WMV").
     static constexpr qint16 SharedSounds = -3;
     static constexpr qint16 BookSounds = -2;
     static constexpr qint16 LearnerSounds = -1;
@@ -23,9 +33,10 @@ public:
 
     explicit PathManager(SettingsStores& settings);
 
-    // An empty text where no path can be given: a sound or movie mode not listed above, or a
-    // learner name that cannot be a folder name.
-    QString pathmanager(const QString& name, bool fromCourseData, qint16 mode = 0) const;
+    // The full path text of the file `name`; by default in the program's "Res" folder. An empty
+    // text where no path can be given: a sound or movie mode not listed above, or a learner
+    // name that cannot be a folder name.
+    QString filePath(const QString& name, FileLookup lookup = {}) const;
 
     // The per-user base of the edition: the application-data folder + id + pack suffix + "\Res\".
     QString perUserBase() const;

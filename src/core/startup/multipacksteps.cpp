@@ -94,7 +94,7 @@ void StartRoutine::enterPortableModeWhenMarked() {
     state.paths.dataRoot = state.paths.programFolder;
     state.modes.runFromCd = false;
     state.modes.iniMode = true;
-    state.modes.iniFileName = s_.paths.pathmanager(kPortableIniFile, false, 0);
+    state.modes.iniFileName = s_.paths.filePath(kPortableIniFile);
 }
 
 // The product-line packs show their splash first and wait until it closes.

@@ -17,7 +17,7 @@ void ProgramExit::exitProgram() {
         messages_.msgBox(QStringLiteral("Exit Happened Here"));
     appState().edition.resourceDllHandle.reset();
     for (const QString& font : {QStringLiteral("Velmor.fon"), QStringLiteral("Deh_f1.fon")})
-        fonts_.removeFontFile(platform::resolvePath(paths_.pathmanager(font, true, 0)));
+        fonts_.removeFontFile(platform::resolvePath(paths_.filePath(font, {.courseData = true})));
     ended_ = true;
     if (terminate_ && !returnOnEnd_)
         terminate_();

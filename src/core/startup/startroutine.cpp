@@ -201,7 +201,7 @@ bool StartRoutine::checkStartPageFile(const StartPageFileCheck& check) {
 
 bool StartRoutine::loadResourceLibrary() {
     EditionSetup& edition = appState().edition;
-    const QString library = s_.paths.pathmanager(edition.resourceDllName, false, 0);
+    const QString library = s_.paths.filePath(edition.resourceDllName);
     if (!fileExists(library)) {
         reportMissingResourceLibrary(s_.messages, edition.resourceDllName, platform::resolvePath(library));
         s_.exit.exitProgram();
@@ -251,7 +251,7 @@ bool StartRoutine::runDiscLoop(const DiscLoop& loop) {
 void StartRoutine::addProgramFonts(const EditionStartRow& row) {
     bool anyFailed = false;
     for (const QString& font : row.fonts) {
-        if (loadProgramFont(s_.fonts, s_.paths.pathmanager(font, true, 0)) <= 0)
+        if (loadProgramFont(s_.fonts, s_.paths.filePath(font, {.courseData = true})) <= 0)
             anyFailed = true;
     }
     if (anyFailed)
@@ -263,7 +263,7 @@ void StartRoutine::addProgramFonts(const EditionStartRow& row) {
 // subtitles at all.
 void StartRoutine::findDehF1Font() {
     const QString font = QStringLiteral("DEH_F1.fon");
-    if (loadProgramFont(s_.fonts, s_.paths.pathmanager(font, true, 0)) > 0)
+    if (loadProgramFont(s_.fonts, s_.paths.filePath(font, {.courseData = true})) > 0)
         return;
     if (loadProgramFont(s_.fonts, getWindowsFolder() + QStringLiteral("fonts\\") + font) > 0)
         return;

@@ -16,16 +16,15 @@ const core::EditionBehaviour& edition() {
 
 ArchiveSource pictureSource(const core::PathManager& paths, const QString& indexName, const QString& dataName,
                             bool fromCourseData) {
-    return {platform::resolvePath(paths.pathmanager(indexName, fromCourseData, 0)),
-            platform::resolvePath(paths.pathmanager(dataName, fromCourseData, 0)), ShortIndexLayout,
+    return {platform::resolvePath(paths.filePath(indexName, {.courseData = fromCourseData})),
+            platform::resolvePath(paths.filePath(dataName, {.courseData = fromCourseData})), ShortIndexLayout,
             edition().pictureArchivesInverted, true};
 }
 
 ArchiveSource contentSource(const core::PathManager& paths, const QString& indexName,
                             const QString& dataName) {
-    return {platform::resolvePath(paths.pathmanager(indexName, false, 0)),
-            platform::resolvePath(paths.pathmanager(dataName, false, 0)), ShortIndexLayout,
-            core::appState().edition.invertedArchive, true};
+    return {platform::resolvePath(paths.filePath(indexName)), platform::resolvePath(paths.filePath(dataName)),
+            ShortIndexLayout, core::appState().edition.invertedArchive, true};
 }
 
 QString courseFolder(const char* folder) {
@@ -70,8 +69,8 @@ QString extractIndexedPicture(const core::PathManager& paths, const PictureIndex
         return extractArchiveEntry(paths, entryName, outputPath, indexName, dataName, true);
     // The index file was found when the window read it: only the data file is looked for.
     const ArchiveSource source{index.bookIndexPath(),
-                               platform::resolvePath(paths.pathmanager(dataName, true, 0)), ShortIndexLayout,
-                               edition().pictureArchivesInverted, true};
+                               platform::resolvePath(paths.filePath(dataName, {.courseData = true})),
+                               ShortIndexLayout, edition().pictureArchivesInverted, true};
     return extractEntry(source, entryName, outputPath, [&index](const QString& name, qint64 dataLength) {
         return index.findBookEntry(name, dataLength);
     });

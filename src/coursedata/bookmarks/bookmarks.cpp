@@ -75,7 +75,7 @@ QDateTime Bookmarks::now() const {
 QString Bookmarks::resolve(const QString& fileName) const {
     if (fileName.trimmed().isEmpty())
         return {};
-    return platform::resolvePath(paths_.pathmanager(fileName, false));
+    return platform::resolvePath(paths_.filePath(fileName));
 }
 
 QString Bookmarks::bookmarkFilePath() const {

@@ -23,12 +23,11 @@ ShortMeanings::ShortMeanings(const core::PathManager& paths, const PersianShaper
 }
 
 QString ShortMeanings::filePath(const char* fileName) const {
-    return platform::resolvePath(paths_.pathmanager(QString::fromLatin1(fileName), false));
+    return platform::resolvePath(paths_.filePath(QString::fromLatin1(fileName)));
 }
 
 qint32 ShortMeanings::findDictionaryEntry(const QString& word) const {
-    return coursedata::findDictionaryEntry(word,
-                                           paths_.pathmanager(QString::fromLatin1(IndexFileName), false));
+    return coursedata::findDictionaryEntry(word, paths_.filePath(QString::fromLatin1(IndexFileName)));
 }
 
 // One opening of the index serves the search and the meaning's bounds.

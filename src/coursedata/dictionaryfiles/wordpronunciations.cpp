@@ -43,8 +43,8 @@ qint32 WordPronunciations::findPronouncedWord(const QString& word) const {
     const QString key = platform::trimSpaces(word).toUpper();
     if (key.isEmpty())
         return 0;
-    const QString words = paths_.pathmanager(QString::fromLatin1(WordFileName), true);
-    const QString fallback = paths_.pathmanager(QString::fromLatin1(FallbackWordFileName), true);
+    const QString words = paths_.filePath(QString::fromLatin1(WordFileName), {.courseData = true});
+    const QString fallback = paths_.filePath(QString::fromLatin1(FallbackWordFileName), {.courseData = true});
     IndexedWordResult result = findIndexedWord(key, words, true, CompareMode::Binary, fallback);
     if (!result.found)
         result = findIndexedWord(key, words, true, CompareMode::Text, fallback);
@@ -57,8 +57,8 @@ PronunciationResult WordPronunciations::playWordPronunciation(const QString& wor
     const qint32 entry = findPronouncedWord(word);
     if (entry < 1)
         return result;
-    const QString waveName =
-        readWaveNameRecord(paths_.pathmanager(QString::fromLatin1(WaveNameFileName), true), entry);
+    const QString waveName = readWaveNameRecord(
+        paths_.filePath(QString::fromLatin1(WaveNameFileName), {.courseData = true}), entry);
     if (waveName.isEmpty()) {
         qCWarning(lcCoursedata) << "no wave name for" << word << "entry" << entry;
         return result;

@@ -12,7 +12,7 @@
 namespace coursedata {
 
 QString DefaultPropValues::filePath(const core::PathManager& paths) {
-    return platform::resolvePath(paths.pathmanager(QStringLiteral("param1.def"), false));
+    return platform::resolvePath(paths.filePath(QStringLiteral("param1.def")));
 }
 
 bool DefaultPropValues::read(const QString& nativePath) {

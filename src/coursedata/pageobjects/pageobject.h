@@ -86,16 +86,16 @@ struct PageObject {
     qint32 startPosition2 = 0;
     qint32 endPosition2 = 0;
     bool invisible = false;
-    bool invisibleErshad = false;  // hidden from learners while the content filter is on
+    bool invisibleErshad = false;  // invisible while the content filter is on
     QString reserved = QString(PageObjectReservedWidth, QChar(0));  // kept, used by nothing
 
     bool operator==(const PageObject&) const = default;
 
     bool isType(PageObjectType t) const { return type == static_cast<quint8>(t); }
 
-    // Hidden from learners: `Invisible`, or `InvisibleErshad` while the content filter
-    // (`EditionSetup::filterContent`) is on.
-    bool isHiddenFromLearners(bool filterContent) const {
+    // Marked invisible: `Invisible`, or `InvisibleErshad` while the content filter
+    // (`EditionSetup::filterContent`) is on. The object stays on the page; learners do not see it.
+    bool isMarkedInvisible(bool filterContent) const {
         return invisible || (invisibleErshad && filterContent);
     }
 };

@@ -61,9 +61,9 @@ void moveToBackup(const QString& cavPathText) {
         qCWarning(lcCoursedata) << "cannot set aside the answer file" << native;
 }
 
-// Objects that learners never get: Select objects, and in the product-line packs the film
-// icons "MovieI2".
-bool hiddenFromLearners(const PageObject& object) {
+// Objects that only design mode loads, so learners never get them: Select objects, and in the
+// product-line packs the film icons "MovieI2".
+bool isAuthorOnly(const PageObject& object) {
     if (object.isType(PageObjectType::Select))
         return true;
     return object.isType(PageObjectType::Movie) && core::isRelvanoEdition() &&
@@ -163,7 +163,7 @@ QString PageObjectFiles::locateCorrectAnswerFile(const QString& pageCode) const 
         return {};
     const QString name = objectFileName(pageCode, 3);
     if (core::appState().modes.designMode) {
-        const QString path = paths_.pathmanager(name, true);
+        const QString path = paths_.filePath(name, {.courseData = true});
         return fileExists(path) ? path : QString();
     }
     return extractContentFile(paths_, name, contentTempPath(getObjectFileExtension(3)),
@@ -173,7 +173,7 @@ QString PageObjectFiles::locateCorrectAnswerFile(const QString& pageCode) const 
 QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
     if (!isUsablePageCode(pageCode))
         return {};
-    return paths_.pathmanager(objectFileName(pageCode, 4), true);
+    return paths_.filePath(objectFileName(pageCode, 4), {.courseData = true});
 }
 
 // Where the objects of one kind come from; nothing when the page has no such file.
@@ -181,13 +181,13 @@ std::optional<QString> PageObjectFiles::sourceOf(const QString& pageCode, quint8
                                                  ReadState& state) const {
     const QString name = objectFileName(pageCode, kind);
     if (isLearnerKind(kind)) {
-        const QString path = paths_.pathmanager(name, true);
+        const QString path = paths_.filePath(name, {.courseData = true});
         return fileExists(path) ? std::optional(path) : std::nullopt;
     }
     if (!isAuthoredKind(kind))
         return std::nullopt;
     if (core::appState().modes.designMode) {
-        const QString path = paths_.pathmanager(name, true);
+        const QString path = paths_.filePath(name, {.courseData = true});
         if (!fileExists(path))
             return std::nullopt;
         state.checkReadonly = isReadOnly(path);
@@ -242,7 +242,7 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
             continue;
         if (const auto read = readPageObjectFile(platform::resolvePath(*source))) {
             for (const PageObject& object : *read) {
-                if (designMode || !hiddenFromLearners(object))
+                if (designMode || !isAuthorOnly(object))
                     objects.push_back(object);
             }
         }
@@ -276,7 +276,7 @@ Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFil
         const bool mayWrite = isLearnerKind(kind) || (designMode && isAuthoredKind(kind));
         if (!mayWrite || !lessonPartShown)
             continue;
-        const QString path = paths_.pathmanager(objectFileName(pageCode, kind), true);
+        const QString path = paths_.filePath(objectFileName(pageCode, kind), {.courseData = true});
         if (isReadOnly(path)) {
             if (designMode && !checkReadonly)
                 saved.messages.append(QStringLiteral("File Is Readonly and can't be save!"));
@@ -305,7 +305,8 @@ Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFil
 void PageObjectFiles::finishInterruptedSaves(const QString& pageCode) const {
     QStringList folders;
     for (quint8 kind = 1; kind <= 4; ++kind) {
-        const QString native = platform::resolvePath(paths_.pathmanager(objectFileName(pageCode, kind), true));
+        const QString native =
+            platform::resolvePath(paths_.filePath(objectFileName(pageCode, kind), {.courseData = true}));
         const QString folder = native.isEmpty() ? QString() : QFileInfo(native).absolutePath();
         if (!folder.isEmpty() && !folders.contains(folder))
             folders.append(folder);

@@ -26,10 +26,10 @@ Outcome PersianCharTableLoader::loadPersianCharTable() {
     // up in the working folder. The start page loads the table again once the folder is set.
     QString path;
     if (!state.modes.designMode && !state.paths.programFolder.isEmpty())
-        path = paths_.pathmanager(name, false);
+        path = paths_.filePath(name);
     const bool programCopy = !path.isEmpty() && core::fileExists(path);
     if (!programCopy && !state.paths.dataRoot.isEmpty())
-        path = paths_.pathmanager(name, true);
+        path = paths_.filePath(name, {.courseData = true});
     if (path.isEmpty())
         return failure(QStringLiteral("%1: the course folder is not known yet").arg(name));
     // The messages name the file on this machine, where whoever installs the course can look.

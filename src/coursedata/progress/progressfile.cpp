@@ -58,7 +58,7 @@ QString ProgressFile::backupFileName(const QString& fileName) {
 QString ProgressFile::nativePath(const QString& fileName) const {
     if (fileName.trimmed().isEmpty())
         return {};
-    return platform::resolvePath(paths_.pathmanager(fileName, false));
+    return platform::resolvePath(paths_.filePath(fileName));
 }
 
 bool ProgressFile::exists(const QString& fileName) const {

@@ -81,7 +81,7 @@ QStringList authorSubtitlePaths(const core::PathManager& paths, const SubtitleRe
     // A name that would lead out of the folder is none.
     for (const QString& name : {own, request.subtitleFileName}) {
         if (platform::isPlainFileName(name.trimmed()))
-            candidates.append(paths.pathmanager(name, false, 0));
+            candidates.append(paths.filePath(name));
     }
     return candidates;
 }

@@ -6,7 +6,7 @@ namespace dictionary {
 
 DictionaryFiles DictionaryFiles::fromCourseData(const core::PathManager& paths) {
     const auto path = [&paths](const char* name) {
-        return paths.pathmanager(QString::fromLatin1(name), true);
+        return paths.filePath(QString::fromLatin1(name), {.courseData = true});
     };
     return {path(EnglishEntryWordsName), path(FrenchEntryWordsName), path(FrenchMeaningsName),
             path(SearchIndexName), path(ReferencesName)};

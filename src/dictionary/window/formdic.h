@@ -20,6 +20,7 @@ class MeaningLabel;
 // The pop-up word dictionary (`FormDic`): the learner types an English word and sees its short
 // Persian meaning at once; the pronounce button plays the word's sound where the edition
 // ships word sounds. F4 closes it (Escape does not), as do its two close buttons.
+// What a typed word shows and plays is WordDictionary's (over ShortMeanings); the window shows it.
 class FormDic : public skins::DraggedModalWindow {
     Q_OBJECT
 public:

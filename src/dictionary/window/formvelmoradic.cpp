@@ -228,7 +228,8 @@ void FormVelmoraDic::activate() {
 void FormVelmoraDic::showStartPage() {
     if (dataMissing_)
         return;
-    const QString pathText = services_.paths.pathmanager(QString::fromLatin1(StartPageName), true);
+    const QString pathText =
+        services_.paths.filePath(QString::fromLatin1(StartPageName), {.courseData = true});
     QFile page(platform::resolvePath(pathText));
     if (!page.open(QIODevice::ReadOnly)) {
         qCWarning(lcDictionary) << "The dictionary's start page is not at" << pathText;

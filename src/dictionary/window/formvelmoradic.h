@@ -25,8 +25,9 @@ class MeaningLabel;
 
 // The dictionary window (`FormVelmoraDic`): the search box, the twelve-row entry list with its
 // picture scroll bar, the article view and the short meaning of the typed word, over the
-// entry list's controller. In the French course the same window lists French words and shows
-// the Persian meaning of the one opened.
+// entry list's controller (EntryListController, which searches through WordLookup). In the
+// French course the same window lists French words and shows the Persian meaning of the one
+// opened.
 class FormVelmoraDic : public skins::DraggedModalWindow {
     Q_OBJECT
 public:

@@ -19,7 +19,7 @@ WordDictionary::WordDictionary(const core::PathManager& paths, const coursedata:
 }
 
 QString WordDictionary::waveNameFilePath() const {
-    return paths_.pathmanager(QString::fromLatin1(WaveNameFileName), false);
+    return paths_.filePath(QString::fromLatin1(WaveNameFileName));
 }
 
 bool WordDictionary::pronounceButtonVisible() const {

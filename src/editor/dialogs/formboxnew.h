@@ -21,6 +21,8 @@ int lineSampleOf(qint16 fontSize);
 // `FormBoxNew`: a Shape, Line or Box object's border colour, fill colour (the Shape only), line
 // thickness (one of four samples) and, in design mode, its Solid flag. A double click on a
 // sample marks it and acts as OK. No voice words, no rule for a new record.
+// It has no rules beyond copying the record's fields to its controls and back; SkinnedDialog gives
+// it its frame and buttons.
 class FormBoxNew : public SkinnedDialog {
     Q_OBJECT
 public:
@@ -72,6 +74,7 @@ private:
 
 // `FormShapeTip`: a ShapeTip object, as `FormBoxNew` with the fill for type 21 and the tip
 // text `TextTip` (the text the page shows under the pointer).
+// It adds nothing to FormBoxNew's logic but the tip text.
 class FormShapeTip : public FormBoxNew {
     Q_OBJECT
 public:

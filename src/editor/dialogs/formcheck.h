@@ -26,6 +26,8 @@ int checkMarkSignOf(const QString& text);
 // `FormCheck`: an existing Check Mark object's sign, size, fore colour and back colour or
 // transparent back. The signs are drawn through the painter's symbol table, since the Windows
 // symbol font is not here. Keys: F4 only.
+// It has no rules beyond copying the record's fields to its controls and back; SkinnedDialog gives
+// it its frame and buttons.
 class FormCheck : public SkinnedDialog {
     Q_OBJECT
 public:

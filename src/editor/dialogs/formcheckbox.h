@@ -15,6 +15,8 @@ namespace editor {
 // `FormCheckBox`: a CheckBox object of an exercise group, in design mode: the group name, the
 // number of boxes to create, their size and shape, the gap and an optional tip. It is also the
 // dialog the check-box tool makes its column of boxes in (Tag "New"). No keys, no voice words.
+// It has no plain class of its own: it copies the record's fields to its controls and back and
+// makes the boxes the tool asked for; SkinnedDialog gives it its frame and buttons.
 class FormCheckBox : public SkinnedDialog {
     Q_OBJECT
 public:

@@ -15,6 +15,8 @@ QStringList hyperlinkIconNames(bool indexIcons);
 
 // `FormHyperLink`: a HyperLink object's target page (a page code: the file name less its
 // extension) and the scroll values that page opens at.
+// It copies the record's fields to its controls and back; PlainObjectDialog gives it its frame,
+// DialogPage what it reaches of the page window.
 class FormHyperLink : public PlainObjectDialog {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ protected:
 
 // `FormHyperlinkIcon`: an H L I object's target file (the whole name), its icon (36 in three
 // rows) and the scroll values; "HTML" and "SWF" filter the list.
+// It copies the record's fields to its controls and back; the file list is BookFileList.
 class FormHyperlinkIcon : public FormHyperLink {
     Q_OBJECT
 public:
@@ -66,6 +69,7 @@ protected:
 
 // `FormSoundHyperLink`: a sound link's file, and the size new sound links get (program-wide,
 // never below 4). A double click takes a list entry; "Find" walks the entries holding the text.
+// It copies the record's fields to its controls and back; the file list is BookFileList.
 class FormSoundHyperLink : public PlainObjectDialog {
     Q_OBJECT
 public:

@@ -10,6 +10,8 @@ namespace editor {
 
 // `FormMemo`: a Memo object's text and its icon, one of four. The memo box holds at most 255
 // characters and keeps the focus.
+// It has no rules beyond copying the record's fields to its controls and back; SkinnedDialog gives
+// it its frame and buttons.
 class FormMemo : public SkinnedDialog {
     Q_OBJECT
 public:

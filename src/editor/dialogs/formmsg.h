@@ -18,6 +18,8 @@ QString messageTooLongText();
 // `FormMsg` ("Show Message  Picture"): a Message object's picture (a ".jpg" of the book folder),
 // its icon and the flags "Active By Mouse move" and "Transparent". A double click on an icon
 // acts as OK.
+// It copies the record's fields to its controls and back; PlainObjectDialog gives it its frame,
+// BookFileList the picture list.
 class FormMsg : public PlainObjectDialog {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ protected:
 
 // `FormMsgText` ("Message Link"): a Message Text object's text (at most 1000 characters), its
 // icon, "Message Link" and "Invisible" with a check-box name (kept as stored data).
+// It copies the record's fields to its controls and back; PlainObjectDialog gives it its frame.
 class FormMsgText : public PlainObjectDialog {
     Q_OBJECT
 public:

@@ -22,6 +22,8 @@ QString startAfterStepBack(const QString& startBox, int key);
 // it, end) position, time gap and the flags Invisible, Invisible Ershad and Show Graph. The preview plays
 // the range on a wave-audio device of the dialog's own after the page audio was closed; a small
 // transport and the position label stand in for the old control's buttons.
+// It copies the record's fields to its controls and back; PlainObjectDialog gives it its frame,
+// DialogPage what it reaches of the page window.
 class FormSound : public PlainObjectDialog {
     Q_OBJECT
 public:

@@ -50,6 +50,8 @@ private:
 // `FormText`: a Text object's text, colours and font, and the dialog every new Text and TextBox
 // is made in. In design mode "Convert TextBox" turns the object into a TextBox; the
 // character-set list `Combo1` of an edition that has one changes nothing.
+// It copies the record's fields to its controls and back; TextDialog gives it the text box and
+// TextSample the sample.
 class FormText : public TextDialog {
     Q_OBJECT
 public:

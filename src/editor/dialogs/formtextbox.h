@@ -14,6 +14,8 @@ namespace editor {
 // `Text2` the text after it; `CheckMultiline` the box's multi-line flag (`Solid`). In design
 // mode "Convert To Text" turns the object into a Text. A joined text longer than the field is
 // refused with a message and the dialog stays open.
+// It copies the record's fields to its controls and back; TextDialog gives it the text box and
+// TextSample the sample.
 class FormTextBox : public TextDialog {
     Q_OBJECT
 public:

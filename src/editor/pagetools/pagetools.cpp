@@ -100,7 +100,7 @@ QStringList authoredPageFileNames(const QString& pageCode) {
 ReadOnlyOutcome setPageFilesReadOnly(const core::PathManager& paths, const QString& pageCode, bool readOnly) {
     ReadOnlyOutcome outcome;
     for (const QString& name : authoredPageFileNames(pageCode)) {
-        const QString native = platform::resolvePath(paths.pathmanager(name, true));
+        const QString native = platform::resolvePath(paths.filePath(name, {.courseData = true}));
         if (native.isEmpty() || !QFileInfo(native).isFile())
             continue;
         QFileDevice::Permissions permissions = QFile::permissions(native);

@@ -15,6 +15,7 @@ namespace editor {
 // `FormControlProps` ("Control Properties"): the page's objects in a read-only grid, kept on
 // top beside the page. A row's object can be marked on the page, and opened with the right
 // button as a right click on the page would open it.
+// The grid's headings and rows are ObjectGridModel's; the window marks and opens.
 class FormControlProps : public QWidget {
     Q_OBJECT
 public:

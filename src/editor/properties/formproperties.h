@@ -38,6 +38,8 @@ struct FormPropertiesServices {
 // or inserted before it never turn it onto another object; when the area is gone, the window
 // closes. In single-object mode (no area) it edits the page window's `CurrentObject`, which the
 // page window writes back when the window closes.
+// Finding the area and writing a property into the objects are changeproperties.h's; the window
+// shows the options and keeps the area.
 class FormProperties : public QDialog {
     Q_OBJECT
 public:

@@ -17,6 +17,8 @@ namespace launcher {
 // edition and pack (aboutskins.h). Hovering over a team member's button shows the member's
 // information picture; a left click on the window, Esc, or (outside the product-line packs of
 // edition 10) team member 0 or 1 closes it, and so do its voice words.
+// Its look, its skin and which team buttons close it are aboutskins.h's (aboutLook, aboutSkin,
+// memberClickCloses); the window shows them.
 class FormAbout : public skins::ModalPictureWindow {
     Q_OBJECT
 public:

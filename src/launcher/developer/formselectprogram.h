@@ -16,6 +16,7 @@ namespace launcher {
 // button starts its edition (whose start page opens over this window); the boxes beside it
 // keep whether that edition runs in design mode and from the course disc; the pack groups keep
 // the packs of the editions that come in packs. Closing it ends the program.
+// What it does apart from its controls is DeveloperPrograms'.
 class FormSelectProgram : public QWidget {
     Q_OBJECT
 public:

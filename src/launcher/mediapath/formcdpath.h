@@ -21,6 +21,7 @@ namespace launcher {
 // the running edition. Its OK checks that each folder holds a copy of a course disc, stores the
 // choice in the edition's settings and switches the run between disc and hard disk
 // (mediapathchoice.h); Cancel, Esc and the close box store nothing.
+// What OK checks and stores is mediapathchoice.h's; the window shows the boxes and asks.
 class FormCDPath : public QDialog {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@ namespace launcher {
 // mounted volumes) over a tree of the drive's folders. It starts at the hand-over
 // `core::appState().chosenFolder` and leaves the chosen folder there, or "" when it is
 // cancelled; closing it with the window's close box or Esc counts as Cancel.
+// It has no rules beyond the hand-over; the drives and folders it lists are the file system's.
 class FormChooseDir : public QDialog {
     Q_OBJECT
 public:

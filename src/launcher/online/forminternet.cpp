@@ -32,7 +32,7 @@ QUrl baseAddress(const core::SettingsStores& settings, bool designMode) {
 }
 
 QDateTime lastModified(const core::PathManager& paths, const QString& name) {
-    const QFileInfo file(platform::resolvePath(paths.pathmanager(name, false, 0)));
+    const QFileInfo file(platform::resolvePath(paths.filePath(name)));
     return file.isFile() ? file.lastModified() : QDateTime();
 }
 

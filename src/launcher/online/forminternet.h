@@ -34,6 +34,8 @@ struct FormInternetServices {
 // transfer, shows nothing: the window stays hidden (a failure keeps its text in the status
 // label) or unloads itself. The page is fetched here and shown without scripts, plug-ins or
 // anything else loaded for it.
+// The request and the reading of the reply are announcement.h's, the transfer BoundedFetch's; the
+// window shows the page.
 class FormInternet : public QWidget {
     Q_OBJECT
 public:

@@ -17,6 +17,8 @@ namespace launcher {
 // through a transition that a timer paces at 20 ms a step, so the window keeps handling events
 // while it plays. It opens on the first product and "List01". Its voice words are not
 // registered: no edition makes voice commands available.
+// The buttons, the list pictures and the choice of effect are productlist.h's; the window plays the
+// transition.
 class FormProducts : public skins::ModalPictureWindow {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@ namespace launcher {
 // the product-line logo (cut to its shape) or the "Persian" picture, its opacity pulsing. It
 // closes after 8 s (logo) or 4 s (picture), on a click or on Esc; outside the product-line
 // packs its closing opens the start page.
+// The pulse, the closing times and the logo's shape are splashpulse.h's; the window shows them.
 class FormSplash : public skins::PictureWidget {
     Q_OBJECT
 public:

@@ -37,6 +37,8 @@ struct StartPageRow;
 // dragged with the mouse. The window object lives for the whole run: "unloading" hides it
 // and drops what the load made, and showing it again loads it anew, while the once-a-run
 // flags keep their values.
+// The row of the edition is startpagedispatch.h's, the launch actions LaunchEngine's and the all-
+// packs menus AllPacksMenus'; the window dresses itself and hands its buttons to them.
 class FormSelectBook : public skins::PictureWidget,
                        public core::LauncherService,
                        public contracts::StartPage,

@@ -43,7 +43,7 @@ LearnerStore::LearnerStore(core::PathManager& paths) : paths_(paths) {
 }
 
 QString LearnerStore::listFilePath() const {
-    return platform::resolvePath(paths_.pathmanager(kListFileName, false));
+    return platform::resolvePath(paths_.filePath(kListFileName));
 }
 
 QString LearnerStore::resFolderPath() const {

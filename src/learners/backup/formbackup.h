@@ -8,6 +8,8 @@ class QProgressBar;
 namespace learners {
 
 // `FormBackup` ("Backup"): one learner's folder saved into one ".ndf" backup file.
+// The files a backup holds, its size label and its writing are userbackupfile.h's; the window asks
+// for the learner and the file and shows the progress.
 class FormBackup : public BackupWindow {
     Q_OBJECT
 public:

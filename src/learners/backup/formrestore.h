@@ -6,6 +6,8 @@ namespace learners {
 // `FormRestore` ("Restore"): a ".ndf" backup file written into one learner's folder. The whole
 // backup is read and checked before anything in the folder changes; the question about the
 // folder's files comes after that.
+// Reading and checking the backup file and writing the learner's folder are userbackupfile.h's; the
+// window asks and reports.
 class FormRestore : public BackupWindow {
     Q_OBJECT
 public:

@@ -14,7 +14,7 @@ std::optional<QByteArray> readCorrectAnswerFile(const core::PathManager& paths, 
     const core::AppState& state = core::appState();
     const bool design = state.modes.designMode;
     const QString path =
-        design ? paths.pathmanager(fileName, false, 0)
+        design ? paths.filePath(fileName)
                : coursedata::extractContentFile(
                      paths, fileName,
                      state.paths.tempFolder + QLatin1String(coursedata::ObjectFileTempStem) + "can",

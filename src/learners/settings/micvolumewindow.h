@@ -15,6 +15,8 @@ namespace learners {
 // its volume, which the learner sets here, and a level meter that moves while the learner
 // speaks. Where there is no sound server or it has no microphone, it says so and offers nothing
 // to set. Esc, Enter and "Close" close it.
+// The input and its volume are platform::SoundInput's, the level SoundInputLevel's; the window
+// shows them.
 class MicVolumeWindow : public QDialog {
     Q_OBJECT
 public:

@@ -23,6 +23,8 @@ struct FlipAlbumSource {
 // and the turning sound; clicks during a turn are ignored, as a turn runs to its end first.
 // The window opens maximised; when it is not maximised it keeps its width at 1.5 times its
 // height. Every frame is drawn into an image of the window's size, which the window shows.
+// Where the spread sits and how a turn folds are flipalbum.h's, the drawing of a frame
+// fliprenderer.h's; the window runs the turn and shows the frames.
 class FormFlip : public QDialog {
     Q_OBJECT
 public:

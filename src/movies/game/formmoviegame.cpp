@@ -135,7 +135,8 @@ void FormMovieGame::dress() {
     labeMovieTitle_->setFont(title);
     labeMovieTitle_->setStyleSheet(QStringLiteral("color: yellow;"));
     labeMovieTitle_->setGeometry(kTitle);
-    const QString pointerPath = services_.paths.pathmanager(QLatin1String(PointerFileName), true, 0);
+    const QString pointerPath =
+        services_.paths.filePath(QLatin1String(PointerFileName), {.courseData = true});
     if (const std::optional<QCursor> hand = readCursorFile(platform::resolvePath(pointerPath))) {
         for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
             labelSubtitle_[i]->setCursor(*hand);

@@ -21,7 +21,8 @@ class VideoView;
 
 // `FormMovieGame`: one subtitle line of a film plays without sound, and the learner clicks the
 // one of four English texts that belongs to it; a right click starts the next turn, a wrong
-// one does nothing. The turns are drawn by `MovieGameTurns`.
+// one does nothing. The turns are drawn by `MovieGameTurns`, which holds the game's rules; the window plays
+// and shows them.
 class FormMovieGame : public skins::ModalPictureWindow {
     Q_OBJECT
 public:

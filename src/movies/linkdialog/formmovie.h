@@ -23,6 +23,8 @@ namespace movies {
 // the subtitle file name, one of eight icons and the two visibility flags. "Ok" writes the
 // copy, "Delete" marks it for deleting (`Lock`), "Cancel" leaves it as it came. The page editor
 // takes `currentObject()` back when the dialog was accepted.
+// What it opens with and what "Ok" stores are MovieLinkFields' (movielinkfields.h); the window
+// shows them.
 class FormMovie : public QDialog {
     Q_OBJECT
 public:

@@ -58,6 +58,9 @@ struct MoviePlayerControls {
 // What the newer player adds (the stop point, the "Update" and read-only switches, the movie
 // script dictionary, the hooks of movie role play) follows its flavour's rules. It is dragged by
 // its background and closes as the other skinned modal windows do.
+// The window wires its parts: MoviePlayerLayout places the controls, SubtitleLoop follows the
+// lines, CaptionMaker draws the caption, MovieAuthorTools are the author's tools and
+// movieplayerflavour.h says what a flavour changes.
 class MoviePlayerWindow : public skins::DraggedModalWindow {
     Q_OBJECT
 public:

@@ -25,6 +25,8 @@ namespace movies {
 // ".wav" files), the character names, the personaj number, the kind and the back colour.
 // "Ok" writes the copy, "Delete" marks it for deleting (`Lock`), "Cancel" leaves it as it came;
 // the page editor takes `currentObject()` back when the dialog was accepted.
+// What it opens with and what "Ok" stores are RolePlayObjectFields' (roleplayobjectfields.h); the
+// window shows them.
 class FormRolePlay1 : public QDialog {
     Q_OBJECT
 public:

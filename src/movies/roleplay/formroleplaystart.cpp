@@ -101,7 +101,7 @@ FormRolePlayStart::FormRolePlayStart(RolePlayWindowServices& services, RolePlayS
     if (session_.kind == MovieRolePlayKind && core::isRelvanoEdition()) {
         const QString name =
             QStringLiteral("RelvanoMovie") + core::appState().edition.bookCode + QStringLiteral(".dll");
-        const QString path = platform::resolvePath(services_.paths.pathmanager(name, false, 0));
+        const QString path = platform::resolvePath(services_.paths.filePath(name));
         if (QFileInfo(path).isFile())
             personajLibrary_ = platform::ResourceLibrary::open(path);
         if (personajLibrary_)

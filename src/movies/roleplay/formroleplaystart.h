@@ -22,6 +22,8 @@ namespace movies {
 // for a page or movie role play), the mode Play or Record, and Start, Exit and Delete. Start
 // runs the page walk (which closes this window and shows a new one after the last line), asks
 // for the test window, or hands a movie role play's choice back to the movie player.
+// What the list holds is roleplaydefinition.h's, the learner's recordings roleplayrecordings.h's
+// and the page walk RolePlayPage's; the window shows the choice and hands it on.
 class FormRolePlayStart : public skins::DraggedModalWindow {
     Q_OBJECT
 public:

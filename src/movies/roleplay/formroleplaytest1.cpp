@@ -354,7 +354,8 @@ QString FormRolePlayTest1::turnSoundPath(const RolePlayTurn& turn) const {
     const core::AppState& s = core::appState();
     QString path;
     if (s.modes.designMode)
-        path = services_.paths.pathmanager(turn.sound.trimmed(), true, core::PathManager::BookSounds);
+        path = services_.paths.filePath(turn.sound.trimmed(),
+                                        {.courseData = true, .mode = core::PathManager::BookSounds});
     else
         path = coursedata::extractArchiveEntry(
             services_.paths, turn.sound.left(std::max<qsizetype>(0, turn.sound.size() - 4)).trimmed(),

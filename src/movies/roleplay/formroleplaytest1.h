@@ -22,7 +22,8 @@ namespace movies {
 // turn, three answer boxes, the play buttons beside them, Mute, Ignore, Microphone
 // Configuration and Exit. The recogniser listens for the box texts in voice-command mode; it
 // is off while a turn plays. Turns play on the program's clip player without blocking the
-// window.
+// window. What the boxes hold and what a heard phrase does is RolePlayTest's; the window shows
+// and plays it.
 class FormRolePlayTest1 : public skins::DraggedModalWindow {
     Q_OBJECT
 public:

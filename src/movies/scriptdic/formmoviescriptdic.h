@@ -26,6 +26,8 @@ namespace movies {
 // "Search" makes the first record whose `Word1` is the searched word current. Changes typed
 // into a record are written when another record becomes current. Without a dictionary file the
 // window says so and its buttons do nothing.
+// The file's table and fields are moviescriptdicfile.h's and Qt's table model holds the records;
+// the rules of the buttons above are the window's own.
 class FormMovieScriptDic : public QDialog {
     Q_OBJECT
 public:

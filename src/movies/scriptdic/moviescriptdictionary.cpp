@@ -23,7 +23,7 @@ QString newConnectionName() {
 }  // namespace
 
 QString movieScriptDictionaryPath(const core::PathManager& paths) {
-    return dic::sqlitePathBeside(paths.pathmanager(dic::AccessFileName, false, 0));
+    return dic::sqlitePathBeside(paths.filePath(dic::AccessFileName));
 }
 
 MovieScriptDictionary::MovieScriptDictionary(const QString& pathText) : connection_(newConnectionName()) {

@@ -27,6 +27,7 @@ enum class FlashLack {
 // only. Keys and clicks reach the window before the film: Esc or a click closes it, and so
 // does the film's command "quit" (exactly so written); other commands change nothing. Where
 // the film cannot play, the area says plainly why, with the film's name.
+// Beyond the closing rules above it keeps no logic; the film is the view's.
 class FormFlashPlayer : public ClickToCloseWindow {
     Q_OBJECT
 public:

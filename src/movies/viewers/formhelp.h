@@ -14,6 +14,7 @@ namespace movies {
 // `FormHelp`, the picture help: a skinned window whose viewport shows a tall help picture of
 // the edition's resource library, scrolled by its picture scroll bar, the wheel (50 pixels a
 // step) and a drag in the viewport. The exit button and F4 close it.
+// Its scroll range and wheel step are helpviewerrules.h's; the window shows the picture.
 class FormHelp : public skins::ModalPictureWindow {
     Q_OBJECT
 public:

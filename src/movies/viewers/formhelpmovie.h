@@ -23,6 +23,8 @@ class VideoView;
 // `FormHelpMovie`, the tutorial help movie: the film above a bar with the position slider, the
 // volume slider (the program's own output level), the play, pause and stop buttons, the time
 // label and the exit button. A double click on the film closes it too.
+// Which film it plays and its time label are helpviewerrules.h's; MoviePlayerLayout dresses its
+// bar, and the window wires the player to the bar.
 class FormHelpMovie : public skins::ModalPictureWindow {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@ namespace movies {
 // dialog's help) shown in the program instead, where the desktop has no browser for it: the
 // browser control fills the window, which takes the page's title; Esc or the close box closes
 // it.
+// It keeps no logic of its own; desktop::WebBrowser shows the page.
 class FormLocalPage : public QDialog {
     Q_OBJECT
 public:

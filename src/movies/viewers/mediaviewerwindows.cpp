@@ -37,7 +37,7 @@ void MediaViewerWindows::showFormHelpMovie() {
                                    core::currentEditionBehaviour().helpMovie, s.paths.programFolder,
                                    QString()};  // no window names a help movie of its own
     const QString movie = helpMovieFile(edition, [this](const QString& name, qint16 mode) {
-        const QString path = services_.paths.pathmanager(name, true, mode);
+        const QString path = services_.paths.filePath(name, {.courseData = true, .mode = mode});
         return path.isEmpty() ? QString() : platform::resolvePath(path);
     });
     FormHelpMovie window(services_, movie);

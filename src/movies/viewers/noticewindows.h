@@ -17,6 +17,7 @@ protected:
 
 // `FormHelpMediaPath`: the media path dialog's help, a fixed right-to-left window showing one
 // picture, centred. The picture is the program's own drawing (mediaPathHelpPicture).
+// It keeps no logic of its own.
 class FormHelpMediaPath : public ClickToCloseWindow {
     Q_OBJECT
 public:

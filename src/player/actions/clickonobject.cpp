@@ -57,7 +57,7 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift, boo
         services_.windows.editor.copyandPasteControl();
         return ClickEndPress;
     }
-    if (object.isHiddenFromLearners(core::appState().edition.filterContent))
+    if (object.isMarkedInvisible(core::appState().edition.filterContent))
         return ClickGoOn;
 
     const bool ctrl = shift == CtrlKey;
@@ -157,8 +157,9 @@ ClickResult ClickOnObject::wordLineClick(int index) {
     switch (core::currentEditionBehaviour().wordLineClick) {
         case core::WordLineClick::WordSoundInDesignMode:
             if (core::appState().modes.designMode) {
-                const QString path = services_.paths.pathmanager(coursedata::trimmedFieldText(object.picID),
-                                                                 true, core::PathManager::BookSounds);
+                const QString path =
+                    services_.paths.filePath(coursedata::trimmedFieldText(object.picID),
+                                             {.courseData = true, .mode = core::PathManager::BookSounds});
                 audio_.playSoundAsync(platform::resolvePath(path));
             }
             break;
@@ -179,8 +180,9 @@ ClickResult ClickOnObject::wordLineClick(int index) {
 // A learner's recording: the object's text names it.
 void ClickOnObject::recordClick(int index) {
     const PageObject& object = context_.document.objects()[index];
-    const QString path = services_.paths.pathmanager(coursedata::trimmedFieldText(object.text) + QStringLiteral(".wav"),
-                                                     false, core::PathManager::LearnerSounds);
+    const QString path =
+        services_.paths.filePath(coursedata::trimmedFieldText(object.text) + QStringLiteral(".wav"),
+                                 {.mode = core::PathManager::LearnerSounds});
     const QString native = platform::resolvePath(path);
     if (native.isEmpty() || !QFileInfo(native).isFile()) {
         core::reportStartupError(services_.messages, core::startuperror::FileMissing, QString());

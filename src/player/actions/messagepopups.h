@@ -17,6 +17,7 @@ namespace player {
 
 // `FormShowMsg`: a Message object's picture, shown beside the page without taking the focus
 // and kept above other windows. A click on it or Esc closes it.
+// It keeps no logic beyond showing and closing.
 class FormShowMsg : public skins::PictureWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ protected:
 // `FormShowMsgText`: a Message Text object's text, read-only: keys are swallowed, a change
 // is undone and a selection is cleared within 500 ms. A double-click on the text or Esc
 // closes it.
+// It keeps no logic beyond showing, guarding the text and closing.
 class FormShowMsgText : public QWidget {
     Q_OBJECT
 public:

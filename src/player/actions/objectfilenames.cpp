@@ -26,7 +26,7 @@ QImage loadMessagePicture(const core::PathManager& paths, const QString& trimmed
         return {};
     const core::AppState& s = core::appState();
     if (s.modes.designMode)
-        return QImage(platform::resolvePath(paths.pathmanager(trimmedName, true, 0)));
+        return QImage(platform::resolvePath(paths.filePath(trimmedName, {.courseData = true})));
     const QString temp = coursedata::extractArchiveEntry(
         paths, trimmedName.left(std::max<qsizetype>(0, trimmedName.size() - 4)),
         s.paths.tempFolder + QStringLiteral("Temp134~2.tmp"), s.paths.archiveIndexName,
@@ -42,7 +42,7 @@ QImage loadMessagePicture(const core::PathManager& paths, const QString& trimmed
 std::optional<QString> moviePath(const core::PathManager& paths, const QString& trimmedName) {
     if (refused(trimmedName))
         return std::nullopt;
-    QString path = paths.pathmanager(trimmedName, true, core::PathManager::BookMovies);
+    QString path = paths.filePath(trimmedName, {.courseData = true, .mode = core::PathManager::BookMovies});
     if (core::currentEditionBehaviour().moviesInDBookFolders)
         path.replace(QStringLiteral("\\I"), QStringLiteral("\\D"));
     return path;
@@ -57,13 +57,13 @@ std::optional<QString> movieGamePath(const core::PathManager& paths, const QStri
     name += unitCode + QStringLiteral(".wmv");
     if (refused(name))
         return std::nullopt;
-    return paths.pathmanager(name, true, core::PathManager::BookMovies);
+    return paths.filePath(name, {.courseData = true, .mode = core::PathManager::BookMovies});
 }
 
 std::optional<QString> flashPath(const core::PathManager& paths, const QString& trimmedName) {
     if (refused(trimmedName))
         return std::nullopt;
-    return paths.pathmanager(trimmedName, true, 0);
+    return paths.filePath(trimmedName, {.courseData = true});
 }
 
 }  // namespace player

@@ -135,7 +135,7 @@ int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
         const PageObject& object = context_.document.objects()[i];
         if (!hits(object, pageX, pageY))
             continue;
-        if (object.isHiddenFromLearners(core::appState().edition.filterContent))
+        if (object.isMarkedInvisible(core::appState().edition.filterContent))
             return -1;
         overLink = object.isType(T::HyperLink) || object.isType(T::SoundHL);
         return i;

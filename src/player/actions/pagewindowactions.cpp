@@ -64,8 +64,7 @@ PageWindowActions::PageWindowActions(FormMain& window)
     WordSoundSource words;
     words.getShortMeaning = shortMeaning;
     words.waveNameOf = [&paths](qint32 record) {
-        return coursedata::readWaveNameRecord(paths.pathmanager(QStringLiteral("WaveIdx.far"), false, 0),
-                                              record);
+        return coursedata::readWaveNameRecord(paths.filePath(QStringLiteral("WaveIdx.far")), record);
     };
     words.extractWave = [](const QString& waveName) {
         const core::AppState& s = core::appState();

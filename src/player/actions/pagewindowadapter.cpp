@@ -157,7 +157,7 @@ void PageWindowAdapter::stopFilmStrip() {
 }
 
 void PageWindowAdapter::filmStripTick() {
-    const bool hidden = filmStrip_.object().isHiddenFromLearners(core::appState().edition.filterContent);
+    const bool hidden = filmStrip_.object().isMarkedInvisible(core::appState().edition.filterContent);
     filmStrip_.tick(window_.controls().pictureMain->image(), QPoint(hScrollValue(), vScrollValue()), hidden);
     window_.controls().pictureMain->update();
 }

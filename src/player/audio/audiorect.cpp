@@ -60,7 +60,7 @@ qint32 audioRectColour(const coursedata::PageObject& line, qint32 backColor,
 
 bool fillAudioRect(QImage& surface, const coursedata::PageObject& line, qint32 backColor,
                    const AudioRectContext& context) {
-    if (context.courseVersion < 2 || !isDialogueLine(line) || line.isHiddenFromLearners(context.filterContent))
+    if (context.courseVersion < 2 || !isDialogueLine(line) || line.isMarkedInvisible(context.filterContent))
         return false;
     if (surface.isNull())
         return false;

@@ -239,7 +239,8 @@ void PageAudioCore::stopRolePlay() {
 QString PageAudioCore::pageSoundPath(const QString& soundFile, const QString& tempName) const {
     const core::AppState& s = core::appState();
     if (s.modes.designMode)
-        return parts_.paths.pathmanager(coursedata::trimmedFieldText(soundFile), true, core::PathManager::BookSounds);
+        return parts_.paths.filePath(coursedata::trimmedFieldText(soundFile),
+                                     {.courseData = true, .mode = core::PathManager::BookSounds});
     return coursedata::extractArchiveEntry(parts_.paths, withoutExtension(soundFile),
                                            s.paths.tempFolder + tempName, s.paths.archiveIndexName,
                                            s.paths.archiveDataName, true);

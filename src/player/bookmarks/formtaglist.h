@@ -21,6 +21,8 @@ class BookmarkListHost;
 // The bookmark list ("TagList"): the learner's bookmarks in a nine-column list, sorted by a
 // click on a column header, with find, go to and delete. Each row's data holds the record
 // number of its bookmark. Shown modally from the page window.
+// What the list shows and does is bookmarklist.h's, over coursedata::Bookmarks; BookmarkListHost
+// opens a bookmarked page.
 class FormTagList : public QDialog {
     Q_OBJECT
 public:

@@ -53,10 +53,10 @@ QString PageLoader::tempHtmlFile() {
 
 bool PageLoader::loadPictureIndex(coursedata::PictureIndex& index) const {
     const QString indexName = programPaths().archiveIndexName;
-    const bool loaded = index.load(platform::resolvePath(paths_.pathmanager(indexName, true, 0)));
+    const bool loaded = index.load(platform::resolvePath(paths_.filePath(indexName, {.courseData = true})));
     if (!loaded)
         qCWarning(lcPlayer) << "The book's picture index cannot be read:" << indexName;
-    const QString update = platform::resolvePath(paths_.pathmanager(updateName(indexName), false, 0));
+    const QString update = platform::resolvePath(paths_.filePath(updateName(indexName)));
     if (QFile::exists(update))
         index.append(update);
     return loaded;
@@ -86,17 +86,19 @@ std::optional<QString> PageLoader::loadHtmlPage(const QString& pageCode) const {
         return std::nullopt;
     }
     const QString nativePage = platform::resolvePath(extracted);
-    const QString background = platform::resolvePath(paths_.pathmanager(QStringLiteral("file.jpg"), true, 0));
+    const QString background =
+        platform::resolvePath(paths_.filePath(QStringLiteral("file.jpg"), {.courseData = true}));
     rewriteHtmlBackground(nativePage, background);
     return nativePage;
 }
 
 QImage PageLoader::loadDesignPicture(const QString& pageCode) const {
-    return decode(platform::resolvePath(paths_.pathmanager(pageCode + QStringLiteral(".jpg"), true, 0)));
+    return decode(
+        platform::resolvePath(paths_.filePath(pageCode + QStringLiteral(".jpg"), {.courseData = true})));
 }
 
 QString PageLoader::designHtmlPage(const QString& pageCode) const {
-    QString path = paths_.pathmanager(pageCode + QStringLiteral(".jpg"), true, 0);
+    QString path = paths_.filePath(pageCode + QStringLiteral(".jpg"), {.courseData = true});
     path.chop(4);
     return platform::resolvePath(path + QStringLiteral(".htm"));
 }

@@ -27,7 +27,7 @@ QImage builtInPronunciationMarker() {
 void drawFrame(const PageObject& object, const Canvas& canvas, int penWidth) {
     const PaintContext& context = canvas.context;
     const QPen violet = makePen(vbColor(FrameViolet), penWidth);
-    if (object.isHiddenFromLearners(context.filterContent)) {
+    if (object.isMarkedInvisible(context.filterContent)) {
         if (!context.designMode)
             return;
         CanvasPainter painter(canvas);

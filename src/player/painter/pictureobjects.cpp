@@ -40,7 +40,7 @@ void drawPictureObject(PageObject& object, const Canvas& canvas) {
         drawFrame(object, canvas, FrameViolet, 0);
         return;
     }
-    if (object.isHiddenFromLearners(context.filterContent)) {
+    if (object.isMarkedInvisible(context.filterContent)) {
         if (!context.designMode)
             return;
         drawFrame(object, canvas, VbGreen, 2);

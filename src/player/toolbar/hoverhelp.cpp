@@ -105,7 +105,7 @@ bool HoverHelp::mouseMove(HelpButton button, int index) {
     QImage picture;
     if (button == HelpButton::ShowHelp) {
         // Its own picture comes from "Help.dll" loaded for this one showing.
-        const QString path = platform::resolvePath(paths_.pathmanager(QStringLiteral("Help.dll"), false));
+        const QString path = platform::resolvePath(paths_.filePath(QStringLiteral("Help.dll")));
         if (QFileInfo(path).isFile())
             if (const auto library = platform::ResourceLibrary::open(path))
                 picture = skins::loadResourcePicture(library.get(), name);

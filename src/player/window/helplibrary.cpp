@@ -9,7 +9,7 @@
 namespace player {
 
 std::shared_ptr<platform::ResourceLibrary> openHelpLibrary(const core::PathManager& paths) {
-    const QString path = platform::resolvePath(paths.pathmanager(QStringLiteral("Help.dll"), false));
+    const QString path = platform::resolvePath(paths.filePath(QStringLiteral("Help.dll")));
     return QFileInfo(path).isFile() ? platform::ResourceLibrary::open(path) : nullptr;
 }
 

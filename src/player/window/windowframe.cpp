@@ -129,7 +129,7 @@ QImage WindowFrame::myloadpicture(const QString& pictureName) {
 
 void WindowFrame::timerMoveAnimateTick() {
     const coursedata::PageObject& object = context_.currentObject;
-    if (object.isHiddenFromLearners(core::appState().edition.filterContent))
+    if (object.isMarkedInvisible(core::appState().edition.filterContent))
         return;
     // `FormMain.DrawResourceBitmap`'s measure, with the strip read once for the measure and
     // the copy (this runs every 50 ms while the pointer rests on the object).

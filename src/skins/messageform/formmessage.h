@@ -36,6 +36,8 @@ struct MessageTextFit;
 // box never answers with an earlier box's result; Enter presses OK and Esc presses Cancel where
 // the style has it, else the close button. A text taller than the room above the buttons
 // makes the box grow.
+// How a long text grows the box and where the tick row goes are messagetextfit.h's and
+// messagetickrow.h's; ProgramMessageBoxes opens the box and waits for its answer.
 class FormMessage : public PictureWidget {
     Q_OBJECT
 public:

@@ -18,7 +18,7 @@ constexpr qint64 MaxTemplateBytes = qint64(64) << 20;
 }  // namespace
 
 QString recordingTemplatePath(const core::PathManager& paths, const QString& templateName) {
-    return paths.pathmanager(templateName, true, core::PathManager::SharedSounds);
+    return paths.filePath(templateName, {.courseData = true, .mode = core::PathManager::SharedSounds});
 }
 
 bool prepareRecordingTarget(const QString& templatePath, const QString& targetPath) {

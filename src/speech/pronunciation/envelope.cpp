@@ -81,7 +81,7 @@ int Gauges::score() const {
     return roundHalfEven(overall);
 }
 
-Gauges setGajes(const SoundValues& model, const SoundValues& attempt) {
+Gauges gaugesOf(const SoundValues& model, const SoundValues& attempt) {
     Gauges gauges;
     // Durations compared across formats: attempt bytes ÷ its rate against model bytes ÷ its rate,
     // cross-multiplied so that equal rates give exactly the byte ratio.

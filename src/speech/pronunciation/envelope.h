@@ -60,10 +60,10 @@ Envelope envelopeOf(const PcmSound& sound, QSize scale);
 // Draws the lines in `colour` (anti-aliased) on `picture`.
 void drawEnvelope(QImage& picture, const Envelope& envelope, QRgb colour);
 
-// The three gauges (`SetGajes`): the readings 0 to 90 of Timing and Loadness, each the smaller
-// of the model's and the attempt's value over the larger (0 when either is 0), and Overall, the
-// mean of the two. Timing compares durations (bytes over bytes per second), so a model and an
-// attempt of one length read 90 whatever their formats.
+// The three gauges of an attempt against its model: the readings 0 to 90 of Timing and
+// Loadness, each the smaller of the model's and the attempt's value over the larger (0 when
+// either is 0), and Overall, the mean of the two. Timing compares durations (bytes over bytes
+// per second), so a model and an attempt of one length read 90 whatever their formats.
 struct Gauges {
     double timing = 0;
     double loudness = 0;
@@ -72,6 +72,6 @@ struct Gauges {
     // The attempt's score: Overall rounded, halves to even.
     int score() const;
 };
-Gauges setGajes(const SoundValues& model, const SoundValues& attempt);
+Gauges gaugesOf(const SoundValues& model, const SoundValues& attempt);
 
 }  // namespace speech

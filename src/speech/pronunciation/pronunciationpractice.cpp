@@ -85,7 +85,7 @@ void PronunciationPractice::load(const contracts::PronounceRequest& request, QSi
         sr_->recordedWaveFileName = ring_->nextRecordingName();
     }
     drawGraphs();
-    gauges_ = setGajes(modelEnvelope_.values, attemptEnvelope_.values);
+    gauges_ = gaugesOf(modelEnvelope_.values, attemptEnvelope_.values);
     emit changed();
 }
 
@@ -157,7 +157,7 @@ void PronunciationPractice::weighAttempt(const QString& file) {
     const std::optional<PcmSound> attempt = readPcmSound(file);
     attemptEnvelope_ = attempt ? envelopeOf(*attempt, graphSize_) : Envelope();
     ++attemptDrawings_;
-    gauges_ = setGajes(modelEnvelope_.values, attemptEnvelope_.values);
+    gauges_ = gaugesOf(modelEnvelope_.values, attemptEnvelope_.values);
     if (attempt)
         chart_ = makeComparisonChart(modelSound_ ? &*modelSound_ : nullptr, &*attempt);
 }

@@ -80,7 +80,8 @@ void VoiceComparison::unload() {
 // dashes and spaces), in design mode the book's own file.
 QString VoiceComparison::getWordSound() {
     if (designMode())
-        return services_.paths.pathmanager(soundFile_, true, core::PathManager::BookSounds);
+        return services_.paths.filePath(soundFile_,
+                                        {.courseData = true, .mode = core::PathManager::BookSounds});
     if (word_.isEmpty() || !services_.extractWordSound)
         return {};
     QString key = word_;

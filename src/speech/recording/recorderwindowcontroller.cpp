@@ -78,7 +78,7 @@ void RecorderWindowController::load() {
                            .arg(coursedata::trimmedFieldText(object_.text));
         services_.messages.showMessageForm(message);
     } else {
-        recordingPath_ = services_.paths.pathmanager(name, false, core::PathManager::LearnerSounds);
+        recordingPath_ = services_.paths.filePath(name, {.mode = core::PathManager::LearnerSounds});
         device.setFileName(recordingPath_);
         device.open();
     }

@@ -30,11 +30,11 @@ QString roleLineRecordingPath(const core::PathManager& paths, const QString& sou
     const QString name = roleLineRecordingName(soundFile, startMs);
     if (name.isEmpty())
         return {};
-    return paths.pathmanager(name, false, core::PathManager::LearnerSounds);
+    return paths.filePath(name, {.mode = core::PathManager::LearnerSounds});
 }
 
 QString learnerRecordingFolder(const core::PathManager& paths) {
-    const QString path = paths.pathmanager(QStringLiteral(".wav"), false, core::PathManager::LearnerSounds);
+    const QString path = paths.filePath(QStringLiteral(".wav"), {.mode = core::PathManager::LearnerSounds});
     return path.left(qMax<qsizetype>(0, path.size() - 4));
 }
 

@@ -38,8 +38,8 @@ bool isDictionaryWord(const core::PathManager& paths, const QString& word) {
     const QString key = word.trimmed().toUpper();
     if (key.isEmpty())
         return false;
-    const QString words = paths.pathmanager(QStringLiteral("ahd4b.ind"), true);
-    const QString fallback = paths.pathmanager(QStringLiteral("ahd4.ind"), true);
+    const QString words = paths.filePath(QStringLiteral("ahd4b.ind"), {.courseData = true});
+    const QString fallback = paths.filePath(QStringLiteral("ahd4.ind"), {.courseData = true});
     if (coursedata::findIndexedWord(key, words, true, coursedata::CompareMode::Binary, fallback).found)
         return true;
     return coursedata::findIndexedWord(key, words, true, coursedata::CompareMode::Text, fallback).found;
@@ -66,7 +66,8 @@ QString FormSoundScript::soundListFolder() const {
 }
 
 QString FormSoundScript::soundPath(const QString& name) const {
-    return services_.paths.pathmanager(name.trimmed(), true, -2);
+    return services_.paths.filePath(name.trimmed(),
+                                    {.courseData = true, .mode = core::PathManager::BookSounds});
 }
 
 void FormSoundScript::load() {
@@ -261,7 +262,7 @@ void FormSoundScript::cmdSetFromGraphClick() {
     setFromGraph(textStartPos, textEndPos);
 }
 
-void FormSoundScript::cmdSetFormGraphWave2Click() {
+void FormSoundScript::cmdSetFromGraph2Click() {
     setFromGraph(textStartPos2, textEndPos2);
 }
 
@@ -273,11 +274,11 @@ void FormSoundScript::selectStretch(const QLineEdit* start, const QLineEdit* end
     waveView_->selectAndPlay(coursedata::fieldNumber(start->text()), coursedata::fieldNumber(end->text()));
 }
 
-void FormSoundScript::command10Click() {
+void FormSoundScript::cmdSelectClick() {
     selectStretch(textStartPos, textEndPos);
 }
 
-void FormSoundScript::command11Click() {
+void FormSoundScript::cmdSelect2Click() {
     selectStretch(textStartPos2, textEndPos2);
 }
 
@@ -291,11 +292,11 @@ void FormSoundScript::cmdTrimClick() {
     textEndPos->setText(QString::number(trimmed->second));
 }
 
-void FormSoundScript::command9Click() {
+void FormSoundScript::cmdDrawWaveChartClick() {
     drawWaveGraph(SoundScriptWaveChoice::FirstSound);
 }
 
-void FormSoundScript::cmdDrawWaveChartWave2Click() {
+void FormSoundScript::cmdDrawWaveChart2Click() {
     drawWaveGraph(SoundScriptWaveChoice::SecondSound);
 }
 

@@ -48,6 +48,8 @@ enum class SoundScriptWaveChoice { FirstSound, SecondSound, None };
 // script, over a copy of the line's object. "Ok" stores the controls into the copy (and
 // `stored()` becomes true), "Delete" marks the copy deleted; "Cancel" and Esc store nothing.
 // The waveform view fills the lower half.
+// What the fields load and store is soundscriptrules.h's (SoundScriptFields), the waveform's state
+// WaveViewModel's; the window wires them to its buttons.
 class FormSoundScript : public QDialog {
     Q_OBJECT
 public:
@@ -87,12 +89,12 @@ public:
     void cmdEndPosClick();
     void cmdStartPos2Click();
     void cmdEndPos2Click();
-    void cmdSetFromGraphClick();
-    void cmdSetFormGraphWave2Click();
-    void command10Click();  // "Select" of the first stretch
-    void command11Click();  // "Select" of the second stretch
-    void command9Click();   // redraws the first sound
-    void cmdDrawWaveChartWave2Click();
+    void cmdSetFromGraphClick();    // "Set": the first stretch from the waveform view's selection
+    void cmdSetFromGraph2Click();   // "Set" of the second stretch
+    void cmdSelectClick();          // "Select": the first stretch selected and played in the view
+    void cmdSelect2Click();         // "Select" of the second stretch
+    void cmdDrawWaveChartClick();   // "Command9": the first sound drawn anew in the waveform view
+    void cmdDrawWaveChart2Click();  // "Draw Wave Chart": the second sound drawn in the view
     void labelBackColorClick();
     void cmdReplaceCharForDreskClick();  // edition 7's "R"
     void fileSoundFileNameClick(const QString& name);

@@ -112,21 +112,21 @@ void FormSoundScript::buildTimingControls() {
     addButton(*this, QStringLiteral("End"), QRect(324, 90, 72, 22), &FormSoundScript::cmdEndPosClick);
     addButton(*this, QStringLiteral("<->"), QRect(474, 90, 40, 22), &FormSoundScript::cmdExchangeClick);
     addButton(*this, QStringLiteral("Set"), QRect(518, 90, 50, 22), &FormSoundScript::cmdSetFromGraphClick);
-    addButton(*this, QStringLiteral("Select"), QRect(572, 90, 55, 22), &FormSoundScript::command10Click);
+    addButton(*this, QStringLiteral("Select"), QRect(572, 90, 55, 22), &FormSoundScript::cmdSelectClick);
     addButton(*this, QStringLiteral("Trim"), QRect(631, 90, 45, 22), &FormSoundScript::cmdTrimClick);
     addButton(*this, QStringLiteral("Play"), QRect(680, 90, 45, 22), &FormSoundScript::cmdPlayClick);
-    addButton(*this, QStringLiteral("Command9"), QRect(170, 170, 90, 22), &FormSoundScript::command9Click);
+    addButton(*this, QStringLiteral("Command9"), QRect(170, 170, 90, 22),
+              &FormSoundScript::cmdDrawWaveChartClick);
     // The second stretch, of "Sound File 2:".
     textStartPos2 = box(this, QString(), QRect(250, 120, 70, 22));
     textEndPos2 = box(this, QString(), QRect(400, 120, 70, 22));
     addButton(*this, QStringLiteral("Start"), QRect(170, 120, 76, 22), &FormSoundScript::cmdStartPos2Click);
     addButton(*this, QStringLiteral("End"), QRect(324, 120, 72, 22), &FormSoundScript::cmdEndPos2Click);
-    addButton(*this, QStringLiteral("Set"), QRect(518, 120, 50, 22),
-              &FormSoundScript::cmdSetFormGraphWave2Click);
-    addButton(*this, QStringLiteral("Select"), QRect(572, 120, 55, 22), &FormSoundScript::command11Click);
+    addButton(*this, QStringLiteral("Set"), QRect(518, 120, 50, 22), &FormSoundScript::cmdSetFromGraph2Click);
+    addButton(*this, QStringLiteral("Select"), QRect(572, 120, 55, 22), &FormSoundScript::cmdSelect2Click);
     addButton(*this, QStringLiteral("Play"), QRect(680, 120, 45, 22), &FormSoundScript::cmdPlay2Click);
     addButton(*this, QStringLiteral("Draw Wave Chart"), QRect(265, 170, 120, 22),
-              &FormSoundScript::cmdDrawWaveChartWave2Click);
+              &FormSoundScript::cmdDrawWaveChart2Click);
     // The second player's own bar.
     cmdPlayer2Play = new QPushButton(QStringLiteral("Play"), this);
     cmdPlayer2Play->setGeometry(170, 145, 50, 22);

@@ -13,7 +13,7 @@ class VoiceCommandHub;
 // `FormVoiceCommand` ("Voice Command"): the hub's small tool window, hidden while loaded and
 // shown only by the start page's "Voice Command" button. It shows the phrase last heard
 // (`LabelPhrase`), the log list (`List1`), the listening switch "On" (`Check1`) and the agent's
-// face (`VisemePicture`); what they do lives in the hub.
+// face (`VisemePicture`); what they do lives in the hub (VoiceCommandHub).
 class FormVoiceCommand : public QWidget {
     Q_OBJECT
 public:
