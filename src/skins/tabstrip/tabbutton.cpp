@@ -1,6 +1,5 @@
 #include "skins/tabstrip/tabbutton.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,7 +42,7 @@ void TabButton::setTabWidth(qint16 width) {
 quint8 TabButton::tabPrint(int x, int /*y*/) {
     const int selected = state_.hitTest(x);
     if (selected != 0) {
-        // A disabled tab draws nothing, and so does a count loaded without its lists.
+        // A disabled tab draws nothing.
         if (state_.disabledFlag(selected).value_or(true))
             return quint8(selected);
         picture1_.fill(colorFromOle(picture1Back_));
@@ -125,56 +124,6 @@ int TabButton::textHeight(const QString& text) const {
 void TabButton::refresh() {
     repaintPending_ = true;
     update();
-}
-
-QFont TabButton::ambientFont() const {
-    return parentWidget() ? parentWidget()->font() : QApplication::font();
-}
-
-void TabButton::readProperties(const PropertyBag& bag) {
-    backColor_ = bag.readProperty(QStringLiteral("BackColor"), olecolor::ButtonFace).toUInt();
-    foreColor_ = bag.readProperty(QStringLiteral("ForeColor"), olecolor::ButtonText).toUInt();
-    setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
-    setFont(bag.readProperty(QStringLiteral("Font"), ambientFont()).value<QFont>());
-    backStyle_ = bag.readProperty(QStringLiteral("BackStyle"), 1).toInt();
-    borderStyle_ = bag.readProperty(QStringLiteral("BorderStyle"), 0).toInt();
-    currentX_ = bag.readProperty(QStringLiteral("CurrentX"), 0.0).toDouble();
-    currentY_ = bag.readProperty(QStringLiteral("CurrentY"), 0.0).toDouble();
-    setFontBold(bag.readProperty(QStringLiteral("FontBold"), false).toBool());
-    setFontItalic(bag.readProperty(QStringLiteral("FontItalic"), false).toBool());
-    setFontSize(bag.readProperty(QStringLiteral("FontSize"), 10.0).toDouble());
-    setFontName(bag.readProperty(QStringLiteral("FontName"), QStringLiteral("Arial")).toString());
-    rightToLeft_ = bag.readProperty(QStringLiteral("RightToLeft"), false).toBool();
-    // ScaleMode, ScaleHeight and ScaleWidth: the surface always measures in pixels at the
-    // control's own size, so their stored values have nothing to set.
-    state_.loadTabTotal(quint8(bag.readProperty(QStringLiteral("TabTotal"), 0).toUInt()));
-    state_.setTabCurrent(quint8(bag.readProperty(QStringLiteral("TabCurrent"), 0).toUInt()));
-    state_.setTabWidth(qint16(bag.readProperty(QStringLiteral("TabWidth"), 0).toInt()));
-    picture1Back_ = backColor_;
-    picture1_.fill(colorFromOle(picture1Back_));
-}
-
-void TabButton::writeProperties(PropertyBag& bag) {
-    bag.writeProperty(QStringLiteral("BackColor"), backColor_, olecolor::ButtonFace);
-    bag.writeProperty(QStringLiteral("ForeColor"), foreColor_, olecolor::ButtonText);
-    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.writeProperty(QStringLiteral("Font"), font(), ambientFont());
-    bag.writeProperty(QStringLiteral("BackStyle"), backStyle_, 1);
-    bag.writeProperty(QStringLiteral("BorderStyle"), borderStyle_, 0);
-    bag.writeProperty(QStringLiteral("CurrentX"), currentX_, 0.0);
-    bag.writeProperty(QStringLiteral("CurrentY"), currentY_, 0.0);
-    bag.writeProperty(QStringLiteral("FontBold"), fontBold(), false);
-    bag.writeProperty(QStringLiteral("FontItalic"), fontItalic(), false);
-    bag.writeProperty(QStringLiteral("FontSize"), fontSize(), 0.0);
-    bag.writeProperty(QStringLiteral("FontName"), fontName(), QString());
-    bag.writeProperty(QStringLiteral("RightToLeft"), rightToLeft_, false);
-    bag.writeProperty(QStringLiteral("ScaleMode"), scaleMode(), 3);
-    bag.writeProperty(QStringLiteral("ScaleHeight"), double(scaleHeight()), 3600.0);
-    bag.writeProperty(QStringLiteral("ScaleWidth"), double(scaleWidth()), 4800.0);
-    bag.writeProperty(QStringLiteral("TabTotal"), uint(state_.tabTotal()), 0u);
-    bag.writeProperty(QStringLiteral("TabCurrent"), uint(state_.tabCurrent()), 0u);
-    bag.writeProperty(QStringLiteral("TabWidth"), int(state_.tabWidth()), 0);
-    state_.sizeLists();
 }
 
 void TabButton::showPicture1() {

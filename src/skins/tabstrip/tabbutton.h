@@ -2,7 +2,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include "skins/propertybag.h"
 #include "skins/tabstrip/tabstripstate.h"
 
 namespace skins {
@@ -21,7 +20,7 @@ public:
     void setTabTotal(quint8 total);
     quint8 tabCurrent() const { return state_.tabCurrent(); }
     void setTabCurrent(quint8 current);
-    // Stored and saved only: cells are always 63 pixels wide.
+    // Stored only: cells are always 63 pixels wide.
     qint16 tabWidth() const { return state_.tabWidth(); }
     void setTabWidth(qint16 width);
 
@@ -43,10 +42,6 @@ public:
     void setForeColor(quint32 colour);
     int backStyle() const { return backStyle_; }
     void setBackStyle(int style);
-    // The strip is always laid out from the left; this only reaches the surface.
-    bool rightToLeft() const { return rightToLeft_; }
-    double currentX() const { return currentX_; }
-    double currentY() const { return currentY_; }
     bool fontBold() const { return font().bold(); }
     void setFontBold(bool on);
     bool fontItalic() const { return font().italic(); }
@@ -55,16 +50,9 @@ public:
     void setFontSize(double points);
     QString fontName() const { return font().family(); }
     void setFontName(const QString& name);
-    // The surface measures in pixels.
-    int scaleMode() const { return 3; }
-    int scaleWidth() const { return width(); }
-    int scaleHeight() const { return height(); }
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
     void refresh();
-
-    void readProperties(const PropertyBag& bag);
-    void writeProperties(PropertyBag& bag);
 
     // What the strip shows.
     const QImage& picture1() const { return picture1_; }
@@ -84,7 +72,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QFont ambientFont() const;
     void changeFont(const QFont& font, const QString& key);
     void markChanged(const QString& key) { emit propertyChanged(key); }
     void showPicture1();
@@ -98,10 +85,6 @@ private:
     quint32 backColor_;
     quint32 foreColor_;
     int backStyle_ = 1;
-    int borderStyle_ = 0;
-    bool rightToLeft_ = false;
-    double currentX_ = 0;
-    double currentY_ = 0;
 };
 
 }  // namespace skins

@@ -17,14 +17,10 @@ public:
     quint8 tabTotal() const { return tabTotal_; }
     // Resizes both lists to 0 … total, keeping their contents.
     void setTabTotal(quint8 total);
-    // The stored count alone, as the property bag loads it; the lists keep their size.
-    void loadTabTotal(quint8 total) { tabTotal_ = total; }
-    // Resizes both lists to 0 … TabTotal, as saving the property bag does.
-    void sizeLists();
 
     quint8 tabCurrent() const { return tabCurrent_; }
     void setTabCurrent(quint8 current) { tabCurrent_ = current; }
-    // Stored and saved only.
+    // Stored only.
     qint16 tabWidth() const { return tabWidth_; }
     void setTabWidth(qint16 width) { tabWidth_ = width; }
 
