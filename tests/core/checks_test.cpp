@@ -12,9 +12,7 @@ namespace {
 
 class FakeProbe : public core::ComponentProbe {
 public:
-    core::ComponentStatus mediaPlayback() const override { return media; }
     core::ComponentStatus speechRecognizer() const override { return speech; }
-    core::ComponentStatus media{true, {}, QStringLiteral("media-packages")};
     core::ComponentStatus speech{true, {}, QStringLiteral("speech-packages")};
 };
 
@@ -31,19 +29,6 @@ protected:
     std::unique_ptr<core::ProgramExit> exit;
     std::unique_ptr<core::ComponentChecks> checks;
 };
-
-TEST_F(ComponentChecksTest, MediaPlaybackSaysWhatToInstall) {
-    EXPECT_TRUE(checks->checkMediaPlayback());
-    EXPECT_TRUE(messages.shown.empty());
-
-    probe.media = {false, QStringLiteral("no backend"), QStringLiteral("media-packages")};
-    EXPECT_FALSE(checks->checkMediaPlayback());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_FALSE(messages.shown[0].plain);
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("no backend")));
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("Install media-packages")));
-    EXPECT_FALSE(exit->hasEnded());
-}
 
 TEST_F(ComponentChecksTest, SpeechEngineQuestionEndsTheProgramOnOk) {
     EXPECT_FALSE(checks->checkSpeechEngine());
