@@ -37,6 +37,7 @@ public:
     // Back to the remembered size when it differs from the current one and the platform
     // accepts it; nothing when no size was remembered.
     void restoreDisplayMode();
+
 private:
     DisplaySettings& display_;
     QSize remembered_{0, 0};
