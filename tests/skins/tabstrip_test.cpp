@@ -101,7 +101,6 @@ TEST(TabStripStateTest, TabNumbersPastTabTotalAreRefused) {
 TEST(TabStripStateTest, CellsAreAlways63PixelsWide) {
     skins::TabStripState state;
     state.setTabTotal(3);
-    state.setTabWidth(100);
     struct Case {
         int x, tab;
     };

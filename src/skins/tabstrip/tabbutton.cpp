@@ -1,6 +1,5 @@
 #include "skins/tabstrip/tabbutton.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -11,17 +10,13 @@
 namespace skins {
 
 namespace {
-// The strip's background until the control is loaded: the system's window background.
+// The strip's background: the system's window background.
 constexpr quint32 WindowBackground = 0x80000005;
 }  // namespace
 
-TabButton::TabButton(QWidget* parent)
-    : QWidget(parent),
-      picture1Back_(WindowBackground),
-      backColor_(olecolor::ButtonFace),
-      foreColor_(olecolor::ButtonText) {
+TabButton::TabButton(QWidget* parent) : QWidget(parent) {
     picture1_ = QImage(size(), QImage::Format_RGB32);
-    picture1_.fill(colorFromOle(picture1Back_));
+    picture1_.fill(colorFromOle(WindowBackground));
 }
 
 void TabButton::setTabTotal(quint8 total) {
@@ -34,22 +29,17 @@ void TabButton::setTabCurrent(quint8 current) {
     markChanged(QStringLiteral("TabCurrent"));
 }
 
-void TabButton::setTabWidth(qint16 width) {
-    state_.setTabWidth(width);
-    markChanged(QStringLiteral("TabWidth"));
-}
-
 quint8 TabButton::tabPrint(int x, int /*y*/) {
     const int selected = state_.hitTest(x);
     if (selected != 0) {
         // A disabled tab draws nothing.
         if (state_.disabledFlag(selected).value_or(true))
             return quint8(selected);
-        picture1_.fill(colorFromOle(picture1Back_));
+        picture1_.fill(colorFromOle(WindowBackground));
         drawTabRow(picture1_, selected, state_.tabTotal());
         setTabCurrent(quint8(selected));
     }
-    drawTabCaptions(picture1_, state_, selected, font(), colorFromOle(foreColor_));
+    drawTabCaptions(picture1_, state_, selected, font(), colorFromOle(olecolor::ButtonText));
     printExtraLines();
     return quint8(selected);
 }
@@ -65,60 +55,6 @@ bool TabButton::setDisable(quint8 tabNumber) {
 void TabButton::printExtraLines() {
     drawSegments(picture1_, extraLineSegments(picture1_.width(), picture1_.height()));
     showPicture1();
-}
-
-void TabButton::setBackColor(quint32 colour) {
-    backColor_ = colour;
-    markChanged(QStringLiteral("BackColor"));
-}
-
-void TabButton::setForeColor(quint32 colour) {
-    foreColor_ = colour;
-    markChanged(QStringLiteral("ForeColor"));
-}
-
-void TabButton::setBackStyle(int style) {
-    backStyle_ = style;
-    markChanged(QStringLiteral("BackStyle"));
-}
-
-void TabButton::changeFont(const QFont& changed, const QString& key) {
-    setFont(changed);
-    markChanged(key);
-}
-
-void TabButton::setFontBold(bool on) {
-    QFont changed = font();
-    changed.setBold(on);
-    changeFont(changed, QStringLiteral("FontBold"));
-}
-
-void TabButton::setFontItalic(bool on) {
-    QFont changed = font();
-    changed.setItalic(on);
-    changeFont(changed, QStringLiteral("FontItalic"));
-}
-
-void TabButton::setFontSize(double points) {
-    QFont changed = font();
-    if (points > 0)
-        changed.setPointSizeF(points);
-    changeFont(changed, QStringLiteral("FontSize"));
-}
-
-void TabButton::setFontName(const QString& name) {
-    QFont changed = font();
-    if (!name.isEmpty())
-        changed.setFamily(name);
-    changeFont(changed, QStringLiteral("FontName"));
-}
-
-int TabButton::textWidth(const QString& text) const {
-    return fontMetrics().size(0, text).width();
-}
-
-int TabButton::textHeight(const QString& text) const {
-    return fontMetrics().size(0, text).height();
 }
 
 void TabButton::refresh() {
@@ -147,7 +83,7 @@ void TabButton::paintEvent(QPaintEvent*) {
 void TabButton::resizeEvent(QResizeEvent*) {
     if (picture1_.size() != size()) {
         picture1_ = QImage(size(), QImage::Format_RGB32);
-        picture1_.fill(colorFromOle(picture1Back_));
+        picture1_.fill(colorFromOle(WindowBackground));
     }
     // Every resize shows tab 1 selected, without a tabClick.
     tabPrint(1, 1);
