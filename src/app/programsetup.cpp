@@ -35,7 +35,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       learnerFolders_(settings_, messages_, exit_),
       disc_(volumes_, messages_, settings_, exit_),
       componentChecks_(messages_, exit_, componentProbe_),
-      displayModes_(displaySettings_, messages_),
+      displayModes_(displaySettings_),
       persianLoader_(persianTable_, paths_),
       persianShaper_(persianTable_),
       clips_(std::make_unique<platform::WaveAudioDevice>()),

@@ -12,9 +12,7 @@ namespace {
 
 class FakeProbe : public core::ComponentProbe {
 public:
-    core::ComponentStatus mediaPlayback() const override { return media; }
     core::ComponentStatus speechRecognizer() const override { return speech; }
-    core::ComponentStatus media{true, {}, QStringLiteral("media-packages")};
     core::ComponentStatus speech{true, {}, QStringLiteral("speech-packages")};
 };
 
@@ -31,19 +29,6 @@ protected:
     std::unique_ptr<core::ProgramExit> exit;
     std::unique_ptr<core::ComponentChecks> checks;
 };
-
-TEST_F(ComponentChecksTest, MediaPlaybackSaysWhatToInstall) {
-    EXPECT_TRUE(checks->checkMediaPlayback());
-    EXPECT_TRUE(messages.shown.empty());
-
-    probe.media = {false, QStringLiteral("no backend"), QStringLiteral("media-packages")};
-    EXPECT_FALSE(checks->checkMediaPlayback());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_FALSE(messages.shown[0].plain);
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("no backend")));
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("Install media-packages")));
-    EXPECT_FALSE(exit->hasEnded());
-}
 
 TEST_F(ComponentChecksTest, SpeechEngineQuestionEndsTheProgramOnOk) {
     EXPECT_FALSE(checks->checkSpeechEngine());
@@ -83,7 +68,6 @@ TEST_F(ComponentChecksTest, ResolutionWarningCancelEnds) {
 class FakeDisplay : public core::DisplaySettings {
 public:
     QSize currentSize() const override { return current; }
-    QList<core::DisplayMode> modes() const override { return list; }
     int changeDisplaySettings(const QSize& size, bool testOnly) override {
         calls.push_back({size, testOnly});
         if (!testOnly && answer == core::dispchange::Successful)
@@ -91,59 +75,37 @@ public:
         return answer;
     }
     QSize current{1024, 768};
-    QList<core::DisplayMode> list{{QSize(800, 600), 16}, {QSize(800, 600), 32}, {QSize(1024, 768), 32}};
     int answer = core::dispchange::Successful;
     std::vector<std::pair<QSize, bool>> calls;
 };
 
-TEST(DisplayModes, RememberSwitchAndRestore) {
+TEST(DisplayModes, RestoresTheRememberedSizeWhenThePlatformAcceptsIt) {
     FakeDisplay display;
-    testsupport::FakeMessageBoxes messages;
-    core::DisplayModes modes(display, messages);
+    core::DisplayModes modes(display);
 
     modes.restoreDisplayMode();  // nothing remembered yet
     EXPECT_TRUE(display.calls.empty());
 
-    EXPECT_EQ(modes.setDisplayMode800x600(), core::dispchange::Successful);
-    EXPECT_EQ(modes.rememberedSize(), QSize(1024, 768));
-    EXPECT_TRUE(modes.displayModeChanged());
-    ASSERT_EQ(display.calls.size(), 2u);
-    EXPECT_TRUE(display.calls[0].second);  // tested before it is applied
-    EXPECT_EQ(display.current, QSize(800, 600));
+    EXPECT_FALSE(modes.rememberScreenSize());  // 1024 by 768 is larger than 800 by 600
+    display.current = QSize(800, 600);
     modes.restoreDisplayMode();
     EXPECT_EQ(display.current, QSize(1024, 768));
-    EXPECT_EQ(display.calls.size(), 4u);
+    ASSERT_EQ(display.calls.size(), 2u);
+    EXPECT_TRUE(display.calls[0].second);  // tested before it is applied
+    EXPECT_FALSE(display.calls[1].second);
     modes.restoreDisplayMode();  // already there
-    EXPECT_EQ(display.calls.size(), 4u);
+    EXPECT_EQ(display.calls.size(), 2u);
 
     display.current = QSize(800, 600);
-    EXPECT_TRUE(modes.rememberScreenSize());
-    EXPECT_EQ(modes.setDisplayMode800x600(), core::dispchange::Successful);  // already 800 by 600
-    EXPECT_EQ(display.calls.size(), 4u);
-
-    display.current = QSize(1024, 768);
     display.answer = core::dispchange::BadMode;
-    core::DisplayModes refused(display, messages);
-    EXPECT_EQ(refused.setDisplayMode800x600(), core::dispchange::BadMode);
-    EXPECT_FALSE(refused.displayModeChanged());
-}
+    modes.restoreDisplayMode();  // refused when tested: not applied
+    EXPECT_EQ(display.calls.size(), 3u);
+    EXPECT_EQ(display.current, QSize(800, 600));
 
-TEST(DisplayModes, SetDisplayModeReportsTheResult) {
-    FakeDisplay display;
-    testsupport::FakeMessageBoxes messages;
-    core::DisplayModes modes(display, messages);
-    modes.setDisplayMode(640, 480, 32);  // no such mode: nothing
-    EXPECT_TRUE(display.calls.empty());
-    modes.setDisplayMode(800, 600, 32);
-    EXPECT_TRUE(messages.shown.empty());
-    display.answer = core::dispchange::Restart;
-    modes.setDisplayMode(800, 600, 16);
-    display.answer = core::dispchange::BadParam;
-    modes.setDisplayMode(800, 600, 16);
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0].buttonsOrStyle, core::msgbox::Question);
-    EXPECT_EQ(messages.shown[1].text, QStringLiteral("You Passed invalid data"));
-    EXPECT_EQ(messages.shown[1].buttonsOrStyle, core::msgbox::Critical);
+    core::DisplayModes small(display);
+    EXPECT_TRUE(small.rememberScreenSize());
+    display.current = QSize(1024, 600);
+    EXPECT_TRUE(small.rememberScreenSize());  // 600 high is small enough
 }
 
 TEST(DisplayModes, TheDesktopScreenIsNeverSwitched) {
@@ -151,7 +113,6 @@ TEST(DisplayModes, TheDesktopScreenIsNeverSwitched) {
     const QSize current = screen.currentSize();
     EXPECT_EQ(screen.changeDisplaySettings(current, true), core::dispchange::Successful);
     EXPECT_EQ(screen.changeDisplaySettings(current + QSize(1, 1), false), core::dispchange::BadMode);
-    EXPECT_EQ(screen.modes().size(), 1);
 }
 
 }  // namespace

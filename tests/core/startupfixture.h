@@ -41,7 +41,6 @@ public:
 
 class InstalledComponents : public core::ComponentProbe {
 public:
-    core::ComponentStatus mediaPlayback() const override { return {true, {}, {}}; }
     core::ComponentStatus speechRecognizer() const override { return {true, {}, {}}; }
 };
 

@@ -77,7 +77,6 @@ public:
 class FakeDisplay : public core::DisplaySettings {
 public:
     QSize currentSize() const override { return current; }
-    QList<core::DisplayMode> modes() const override { return {core::DisplayMode{current, 32}}; }
     int changeDisplaySettings(const QSize& size, bool testOnly) override {
         if (!testOnly) {
             applied.append(size);
@@ -101,7 +100,7 @@ protected:
         testsupport::setBookArchiveNames();
         exit = std::make_unique<core::ProgramExit>(messages, *paths, fonts, [this] { ++ends; });
         disc = std::make_unique<core::CourseDisc>(volumes, messages, *settings, *exit);
-        displayModes = std::make_unique<core::DisplayModes>(display, messages);
+        displayModes = std::make_unique<core::DisplayModes>(display);
         displayModes->rememberScreenSize();
     }
 

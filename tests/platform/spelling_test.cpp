@@ -64,7 +64,6 @@ TEST_F(SpellingTest, AnUnusableUserDictionaryIsLeftAsItWas) {
     const QString folderInPlace = workspace.makeFolder(QStringLiteral("config/userwords.dic"));
     workspace.writeFile(QStringLiteral("config/userwords.dic/inside"), "kept");
     SpellChecker unreadable(folder, folderInPlace);
-    EXPECT_FALSE(unreadable.userDictionaryRead());
     EXPECT_EQ(unreadable.addToUserDictionary(QStringLiteral("Rasmi")), UserWordAdded::Unreadable);
     EXPECT_FALSE(unreadable.isCorrect(QStringLiteral("Rasmi")));
     EXPECT_EQ(workspace.readFile(QStringLiteral("config/userwords.dic/inside")), "kept");

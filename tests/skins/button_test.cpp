@@ -9,7 +9,6 @@
 #include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
 #include "skins/button/optionbuttongroup.h"
-#include "skins/propertybag.h"
 #include "support/fixturelibrary.h"
 #include "support/waiting.h"
 
@@ -314,63 +313,6 @@ TEST_F(ButtonTest, MarksAssignmentsChanged) {
     EXPECT_EQ(changed[0][0].toString(), QStringLiteral("Caption"));
     EXPECT_EQ(changed[1][0].toString(), QStringLiteral("isButtonDown"));
     EXPECT_EQ(changed[2][0].toString(), QStringLiteral("loopAnimate"));
-}
-
-TEST(ButtonProperties, WritesInFixedOrderWithoutDefaults) {
-    QWidget host;
-    Button button(&host);
-    skins::PropertyBag fresh;
-    button.writeTo(fresh);
-    EXPECT_TRUE(fresh.isEmpty());
-
-    button.setPicture(solidImage(Width, Height, AtRest));
-    button.setCaption(QStringLiteral("Exit"));
-    button.setForeColor(0x00FFFFFF);
-    button.setButtonStyle(Button::ToggleStyle);
-    button.setIsButtonDown(true);
-    button.setValue(1);
-    button.setPictureMove(strip({Frame1, Frame2}));
-    QFont big = host.font();
-    big.setPointSize(big.pointSize() + 7);
-    button.setFont(big);
-
-    skins::PropertyBag bag;
-    QSignalSpy writing(&button, &Button::writeProperties);
-    button.writeTo(bag);
-    EXPECT_EQ(writing.count(), 1);
-    EXPECT_EQ(bag.keys(), QStringList({"ForeColor", "Font", "Picture", "PictureMove", "Caption",
-                                       "ButtonStyle", "isButtonDown", "MoveAnimate"}));
-
-    // Read back into a new button: the same state, but Value always starts at 0.
-    QWidget otherHost;
-    Button copy(&otherHost);
-    QSignalSpy reading(&copy, &Button::readProperties);
-    copy.readFrom(*skins::PropertyBag::fromBytes(bag.toBytes()));
-    EXPECT_EQ(reading.count(), 1);
-    EXPECT_EQ(copy.size(), QSize(Width, Height));
-    EXPECT_EQ(copy.caption(), QStringLiteral("Exit"));
-    EXPECT_EQ(copy.foreColor(), 0x00FFFFFFu);
-    EXPECT_EQ(copy.buttonStyle(), Button::ToggleStyle);
-    EXPECT_TRUE(copy.isButtonDown());
-    EXPECT_TRUE(copy.moveAnimate());
-    EXPECT_FALSE(copy.loopAnimate());
-    EXPECT_EQ(copy.value(), 0);
-    EXPECT_EQ(copy.font().pointSize(), big.pointSize());
-    EXPECT_EQ(copy.pictureMove().height(), 2 * Height);
-}
-
-// The stored set matches keys without regard to case: "IsButtonDown" and "isButtonDown"
-// both start the toggle down; system colours stored as signed numbers read back.
-TEST(ButtonProperties, ReadsKeysInAnyCase) {
-    for (const char* key : {"IsButtonDown", "isButtonDown", "ISBUTTONDOWN"}) {
-        skins::PropertyBag bag;
-        bag.writeProperty(QString::fromLatin1(key), true, false);
-        bag.writeProperty(QStringLiteral("backcolor"), qint32(0x80000005), QVariant());
-        Button button;
-        button.readFrom(bag);
-        EXPECT_TRUE(button.isButtonDown()) << key;
-        EXPECT_EQ(button.backColor(), 0x80000005u);
-    }
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // The picture scroll bars as widgets: mouse presses through QTest, the repeat timer, dragging
-// the thumb, a few pixels of what they show, and their property bags.
+// the thumb and a few pixels of what they show.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "skins/propertybag.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
 #include "support/waiting.h"
@@ -181,36 +180,6 @@ TEST(VScrollBarTest, PrevUpPictureSetsWidthAndArrowLength) {
     bar.setPrevUpPic(solid(21, 14, ArrowUp));
     EXPECT_EQ(bar.width(), 21);
     EXPECT_EQ(bar.logic().arrowLength(), 14);
-}
-
-TEST(ScrollBarPropertiesTest, WritesInOrderLeavingDefaultsOutAndReadsBack) {
-    NewHScrollBar bar;
-    dress(bar, {99, 17}, {15, 17}, {9, 13});
-    bar.setMin(2);
-    bar.setMax(12);
-    bar.setValue(7);
-    bar.setNavigationButtonFlag(false);
-    skins::PropertyBag bag;
-    bar.writeProperties(bag);
-    EXPECT_EQ(bag.keys(),
-              (QStringList{"Picture", "ScaleHeight", "NextDownPic", "NextUpPic", "PrevDownPic", "PrevUpPic",
-                           "ThumbPic", "Min", "Max", "Value", "NavigationButtonFlag"}));
-
-    const auto restored = skins::PropertyBag::fromBytes(bag.toBytes());
-    ASSERT_TRUE(restored.has_value());
-    NewHScrollBar loaded;
-    QSignalSpy changes(&loaded, &NewHScrollBar::change);
-    loaded.readProperties(*restored);
-    EXPECT_EQ(loaded.size(), QSize(99, 17));
-    EXPECT_EQ(loaded.min(), 2);
-    EXPECT_EQ(loaded.max(), 12);
-    EXPECT_EQ(loaded.logic().storedValue(), 7);
-    EXPECT_FALSE(loaded.navigationButtonFlag());
-    EXPECT_EQ(loaded.thumbPic().pixelColor(0, 0), Thumb);
-    // Loading stores the values alone: no position count, no thumb move, no Change.
-    EXPECT_EQ(loaded.logic().positionCount(), 0);
-    EXPECT_EQ(loaded.logic().positionIndex(), 1);
-    EXPECT_EQ(changes.count(), 0);
 }
 
 }  // namespace

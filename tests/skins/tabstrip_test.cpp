@@ -1,12 +1,11 @@
 // The tab strip: which tab is drawn how, the line art's pixels, selecting by mouse, disabled
-// tabs, refused tab numbers and the property bag.
+// tabs and refused tab numbers.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "skins/propertybag.h"
 #include "skins/tabstrip/tabbutton.h"
 #include "skins/tabstrip/tabstripdrawing.h"
 #include "skins/tabstrip/tabstripstate.h"
@@ -97,20 +96,11 @@ TEST(TabStripStateTest, TabNumbersPastTabTotalAreRefused) {
     EXPECT_EQ(state.caption(3), "Sound");
     EXPECT_EQ(state.caption(4), "");
     EXPECT_EQ(state.caption(-1), "");
-
-    // A count loaded alone leaves the lists unsized; a caption sizes its list first.
-    skins::TabStripState loaded;
-    loaded.loadTabTotal(2);
-    EXPECT_FALSE(loaded.disabledFlag(1).has_value());
-    EXPECT_TRUE(loaded.setCaption(2, "Text"));
-    EXPECT_EQ(loaded.lastCaptionIndex(), 2);
-    EXPECT_FALSE(loaded.setCaption(3, "Three"));
 }
 
 TEST(TabStripStateTest, CellsAreAlways63PixelsWide) {
     skins::TabStripState state;
     state.setTabTotal(3);
-    state.setTabWidth(100);
     struct Case {
         int x, tab;
     };
@@ -205,48 +195,6 @@ TEST_F(TabButtonTest, DisabledTabIgnoresPressesAndShowsALightGreyCaption) {
     QTest::mousePress(&tabs, Qt::LeftButton, {}, QPoint(93, 15));
     EXPECT_GT(countOf(disabledCaption, thirdCell), 0);
     EXPECT_EQ(countOf(disabledCaption, QRect(63, 0, 63, 31)), 0);
-}
-
-TEST(TabButtonLoadTest, CountLoadedWithoutListsDrawsNothing) {
-    skins::PropertyBag bag;
-    bag.writeProperty("TabTotal", 3u, 0u);
-    TabButton tabs;
-    tabs.readProperties(bag);
-    tabs.resize(300, 100);
-    const QImage before = tabs.picture1();
-    EXPECT_EQ(tabs.tabPrint(70, 1), 2);
-    EXPECT_EQ(tabs.picture1(), before);
-}
-
-TEST(TabButtonPropertiesTest, WritesInOrderLeavingDefaultsOutAndReadsBack) {
-    QWidget host;
-    TabButton tabs(&host);
-    tabs.resize(300, 200);
-    tabs.setTabTotal(3);
-    tabs.setTabCurrent(2);
-    tabs.setTabWidth(100);
-    tabs.setForeColor(0x000000FF);
-    tabs.setFontSize(9);
-    tabs.setFontName("DejaVu Sans");
-    skins::PropertyBag bag;
-    tabs.writeProperties(bag);
-    EXPECT_EQ(bag.keys(), (QStringList{"ForeColor", "Font", "FontSize", "FontName", "ScaleHeight",
-                                       "ScaleWidth", "TabTotal", "TabCurrent", "TabWidth"}));
-
-    TabButton loaded(&host);
-    loaded.readProperties(*skins::PropertyBag::fromBytes(bag.toBytes()));
-    EXPECT_EQ(loaded.foreColor(), 0x000000FFu);
-    EXPECT_EQ(loaded.fontSize(), 9.0);
-    EXPECT_EQ(loaded.fontName(), "DejaVu Sans");
-    EXPECT_EQ(loaded.tabTotal(), 3);
-    EXPECT_EQ(loaded.tabCurrent(), 2);
-    EXPECT_EQ(loaded.tabWidth(), 100);
-
-    // An empty bag gives the read defaults: 10-point Arial.
-    TabButton fresh(&host);
-    fresh.readProperties(skins::PropertyBag());
-    EXPECT_EQ(fresh.fontSize(), 10.0);
-    EXPECT_EQ(fresh.font().family(), "Arial");
 }
 
 }  // namespace

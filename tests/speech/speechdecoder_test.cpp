@@ -338,7 +338,11 @@ TEST_F(SpeechDecoderTest, AWordMissingFromTheDictionaryGetsAPronunciation) {
     EXPECT_FALSE(decoder_->setGrammar(QStringLiteral("#JSGF V1.0;\ngrammar g;\npublic <p> = жж;\n"),
                                       {QStringLiteral("жж")}, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("жж"))) << error.toStdString();
-    EXPECT_FALSE(decoder_->hasGrammar());
+    // No grammar is active after the refusal: a line of the old one is not heard.
+    const auto spoken = testsupport::spokenSentence(QStringLiteral("Close window"));
+    if (!spoken.empty()) {
+        EXPECT_TRUE(hear(spoken).empty());
+    }
 }
 
 TEST(EspeakPhonemesTest, PhonemesMapToTheModelsPhones) {

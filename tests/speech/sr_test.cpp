@@ -176,9 +176,6 @@ TEST(SrTest, InitBuildsTheGrammarAndChecksTheEngineOncePerRun) {
     EXPECT_EQ(second.srSentence, QStringLiteral("Unchanged"));
     EXPECT_EQ(harness.checks, 1);
 
-    // A new list is loaded by RebuildGrammar.
-    EXPECT_TRUE(second.rebuildGrammar(QStringLiteral("Play/Stop")));
-    EXPECT_EQ(harness.fake->phrases, QStringList({QStringLiteral("play"), QStringLiteral("stop")}));
     second.setDisableMic(true);
     EXPECT_FALSE(harness.fake->listening);
     second.setDisableMic(false);

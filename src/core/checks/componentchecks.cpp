@@ -3,7 +3,6 @@
 #include "core/checks/componentprobe.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
-#include "core/pointer/arrowpointer.h"
 #include "core/startup/programexit.h"
 
 namespace core {
@@ -26,18 +25,6 @@ const QString kResolutionWarning = QStringLiteral(
 
 ComponentChecks::ComponentChecks(MessageBoxes& messages, ProgramExit& exit, const ComponentProbe& probe)
     : messages_(messages), exit_(exit), probe_(probe) {
-}
-
-bool ComponentChecks::checkMediaPlayback() {
-    const ComponentStatus media = probe_.mediaPlayback();
-    if (media.installed)
-        return true;
-    qCWarning(lcCore) << "sounds and movies cannot be played:" << media.problem;
-    const ArrowPointerScope arrow;
-    messages_.showMessageForm(
-        {checktext::installText(QStringLiteral("The media player"), media.problem, media.whatToInstall), 1,
-         false, 0, QString()});
-    return false;
 }
 
 bool ComponentChecks::checkSpeechEngine() {

@@ -14,10 +14,6 @@ class ComponentChecks {
 public:
     ComponentChecks(MessageBoxes& messages, ProgramExit& exit, const ComponentProbe& probe);
 
-    // Before sounds or movies are played: true when they can be; otherwise the learner is
-    // told what to install and the answer is false (the caller goes on all the same).
-    bool checkMediaPlayback();
-
     // Before speech recognition starts: when the recogniser or its model is missing, asks
     // whether to install it; on OK tells what to install and ends the program, as the
     // Windows program ended to let its set-up run. Always false.

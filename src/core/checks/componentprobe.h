@@ -14,14 +14,12 @@ struct ComponentStatus {
 class ComponentProbe {
 public:
     virtual ~ComponentProbe() = default;
-    virtual ComponentStatus mediaPlayback() const = 0;     // sounds and movies
     virtual ComponentStatus speechRecognizer() const = 0;  // the recogniser and its English model
 };
 
-// The probe of this machine: Qt Multimedia and PocketSphinx with its US English model.
+// The probe of this machine: PocketSphinx with its US English model.
 class SystemComponentProbe : public ComponentProbe {
 public:
-    ComponentStatus mediaPlayback() const override;
     ComponentStatus speechRecognizer() const override;
 };
 

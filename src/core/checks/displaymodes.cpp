@@ -4,20 +4,12 @@
 #include <QScreen>
 
 #include "core/logging.h"
-#include "core/messages/messageboxes.h"
 
 namespace core {
 
 QSize ScreenDisplaySettings::currentSize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize();
-}
-
-QList<DisplayMode> ScreenDisplaySettings::modes() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    return {DisplayMode{screen->geometry().size(), screen->depth()}};
 }
 
 int ScreenDisplaySettings::changeDisplaySettings(const QSize& size, bool) {
@@ -27,8 +19,7 @@ int ScreenDisplaySettings::changeDisplaySettings(const QSize& size, bool) {
     return dispchange::BadMode;
 }
 
-DisplayModes::DisplayModes(DisplaySettings& display, MessageBoxes& messages)
-    : display_(display), messages_(messages) {
+DisplayModes::DisplayModes(DisplaySettings& display) : display_(display) {
 }
 
 bool DisplayModes::rememberScreenSize() {
@@ -41,49 +32,6 @@ void DisplayModes::restoreDisplayMode() {
         return;
     if (display_.changeDisplaySettings(remembered_, true) == dispchange::Successful)
         display_.changeDisplaySettings(remembered_, false);
-}
-
-int DisplayModes::setDisplayMode800x600() {
-    rememberScreenSize();
-    const QSize wanted(800, 600);
-    if (remembered_ == wanted)
-        return dispchange::Successful;
-    const int tested = display_.changeDisplaySettings(wanted, true);
-    if (tested != dispchange::Successful)
-        return tested;
-    const int applied = display_.changeDisplaySettings(wanted, false);
-    changed_ = true;
-    return applied;
-}
-
-void DisplayModes::setDisplayMode(int width, int height, int bitsPerPixel) {
-    for (const DisplayMode& mode : display_.modes()) {
-        if (mode.size != QSize(width, height) || mode.bitsPerPixel != bitsPerPixel)
-            continue;
-        switch (display_.changeDisplaySettings(mode.size, false)) {
-            case dispchange::Restart:
-                messages_.msgBox(
-                    QStringLiteral("The computer must be restarted in order for the graphics mode to work"),
-                    msgbox::Question);
-                break;
-            case dispchange::Failed:
-                messages_.msgBox(QStringLiteral("The display driver failed the specified graphics mode"),
-                                 msgbox::Critical);
-                break;
-            case dispchange::BadMode:
-                messages_.msgBox(QStringLiteral("The graphics mode is not supported"), msgbox::Critical);
-                break;
-            case dispchange::NotUpdated:
-                messages_.msgBox(QStringLiteral("Unable to write settings to the registry"),
-                                 msgbox::Critical);
-                break;
-            case dispchange::BadParam:
-                messages_.msgBox(QStringLiteral("You Passed invalid data"), msgbox::Critical);
-                break;
-            default: break;
-        }
-        return;
-    }
 }
 
 }  // namespace core

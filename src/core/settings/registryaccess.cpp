@@ -6,15 +6,8 @@ namespace core {
 
 RegistryAccess::RegistryAccess(platform::Registry& registry) : registry_(registry) {}
 
-void RegistryAccess::record(Handle key) {
-    keys_.insert(key, registry_.keyPath(key));
-}
-
 bool RegistryAccess::registryOpenKey(Handle root, const QString& subKey, Handle* key) {
-    if (registry_.openKey(root, subKey, key) != platform::Registry::Success)
-        return false;
-    record(*key);
-    return true;
+    return registry_.openKey(root, subKey, key) == platform::Registry::Success;
 }
 
 bool RegistryAccess::registryCreateKey(Handle root, const QString& keyPath, const QString& subKey,
@@ -25,10 +18,7 @@ bool RegistryAccess::registryCreateKey(Handle root, const QString& keyPath, cons
     if (sub.startsWith(u'\\'))
         sub.remove(0, 1);
     const QString path = sub.isEmpty() ? keyPath : keyPath + u'\\' + sub;
-    if (registry_.createKey(root, path, key) != platform::Registry::Success)
-        return false;
-    record(*key);
-    return true;
+    return registry_.createKey(root, path, key) == platform::Registry::Success;
 }
 
 bool RegistryAccess::registryCloseKey(Handle key) {
@@ -55,21 +45,6 @@ bool RegistryAccess::registrySetStrings(Handle key, const QList<std::pair<QStrin
     for (const auto& [name, text] : values)
         strings.append({name, platform::RegistryValue::string(text)});
     return registry_.setValues(key, strings) == platform::Registry::Success;
-}
-
-long RegistryAccess::registryEnumSubKey(Handle key, int index, QString* name) {
-    QString found;
-    const long status = registry_.enumKey(key, index, &found);
-    if (status == platform::Registry::Success)
-        *name = cutAtNul(found);
-    return status;
-}
-
-QString RegistryAccess::registryRootName(Handle key) const {
-    const QString root = platform::Registry::rootName(key);
-    if (!root.isEmpty())
-        return root;
-    return keys_.value(key);
 }
 
 }  // namespace core

@@ -1,5 +1,4 @@
 #pragma once
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <utility>
@@ -8,9 +7,7 @@
 
 namespace core {
 
-// The program's registry routines over the registry layer. Besides passing calls on, it
-// keeps a table of every key it opened or created with the key's full path, so that a handle
-// can be named later (registryRootName); rows are never removed.
+// The program's registry routines over the registry layer.
 class RegistryAccess {
 public:
     using Handle = platform::Registry::Handle;
@@ -27,18 +24,11 @@ public:
     bool registrySetString(Handle key, const QString& valueName, const QString& text);
     // Several string values of one key in one save of the store: all of them land, or none.
     bool registrySetStrings(Handle key, const QList<std::pair<QString, QString>>& values);
-    // The registry's status code; 0 when a name was returned.
-    long registryEnumSubKey(Handle key, int index, QString* name);
-    // A root's name, else the path recorded for the handle, else empty.
-    QString registryRootName(Handle key) const;
     // The file that holds the current user's keys.
     const QString& userFile() const { return registry_.userFile(); }
 
 private:
-    void record(Handle key);
-
     platform::Registry& registry_;
-    QHash<Handle, QString> keys_;
 };
 
 }  // namespace core

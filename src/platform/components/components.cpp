@@ -2,20 +2,8 @@
 
 #include <QFileInfo>
 #include <QLibrary>
-#include <QMediaFormat>
-
-#include "platform/media/mediaengine.h"
 
 namespace platform {
-
-QString mediaPlaybackProblem() {
-    // The backend check comes first: it picks GStreamer before the format query loads a backend.
-    QMediaFormat format;
-    if (!mediaBackendAvailable() || format.supportedFileFormats(QMediaFormat::Decode).isEmpty() ||
-        format.supportedAudioCodecs(QMediaFormat::Decode).isEmpty())
-        return QStringLiteral("Qt Multimedia has no backend that can play sounds");
-    return {};
-}
 
 QString defaultSpeechModelFolder() {
     return QStringLiteral("/usr/share/pocketsphinx/model/en-us");

@@ -1,12 +1,9 @@
 #pragma once
 #include <QString>
 
-// Outside components the program needs, asked directly: the media framework that plays
-// sounds and movies, and the speech recogniser with its English model.
+// Outside components the program needs, asked directly: the speech recogniser with its
+// English model.
 namespace platform {
-
-// Empty when Qt Multimedia has a backend that can decode audio; otherwise why it cannot.
-QString mediaPlaybackProblem();
 
 // The folder of the recogniser's US English model, as Debian installs it.
 QString defaultSpeechModelFolder();

@@ -98,7 +98,6 @@ public:
     // pronunciation from espeak-ng. False with `error` (naming the word that cannot be
     // pronounced, or why the grammar did not load); no grammar is then active.
     bool setGrammar(const QString& jsgf, const QStringList& phrases, QString* error);
-    bool hasGrammar() const { return grammarLoaded_; }
     // Free dictation: the model's general language model as the search, from the next
     // utterance on. False with `error` when the language model cannot be loaded.
     bool setFreeDictation(bool on, QString* error);

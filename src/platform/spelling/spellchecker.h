@@ -29,8 +29,6 @@ public:
     SpellChecker& operator=(const SpellChecker&) = delete;
 
     bool isLoaded() const { return engine_ != nullptr; }
-    // False when the user's dictionary exists but could not be read (its words are not known).
-    bool userDictionaryRead() const { return userWords_.has_value(); }
     // The words of the user's dictionary as it was read, with those added since.
     QStringList userWords() const { return userWords_.value_or(QStringList()); }
     QString userDictionaryFile() const { return userDictionaryFile_; }

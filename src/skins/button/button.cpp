@@ -274,10 +274,6 @@ void Button::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!surface_.isNull())
         painter.drawImage(0, 0, surface_);
-    if (borderStyle_ != 0) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }
 
 void Button::resizeEvent(QResizeEvent*) {

@@ -12,7 +12,6 @@ class VoiceCommandHub;
 namespace skins {
 
 class ControlTimer;
-class PropertyBag;
 
 // `Button`: the picture button of nearly every window. Its look comes from pictures: at
 // rest (`Picture`, which also gives the control its size), pressed, under the cursor (a
@@ -93,11 +92,6 @@ public:
     int textHeight(const QString& text) const;
     const QImage& surface() const { return surface_; }
 
-    // The stored property set of the host window, read and written in one fixed order;
-    // a value equal to its default is not written, and Value is never written.
-    void readFrom(const PropertyBag& bag);
-    void writeTo(PropertyBag& bag);
-
     // The index of the control in its host's control array; -1 when it is in none.
     // `Module1.ReleaseFormPictures` unloads members with an index above 0.
     int arrayIndex() const { return arrayIndex_; }
@@ -129,8 +123,6 @@ signals:
     void mouseMoveOut(int button, int shift, int x, int y);  // always (0, 0, 0, 0)
     void mouseUp(int button, int shift, int x, int y);
     void paint();
-    void readProperties(const PropertyBag& bag);
-    void writeProperties(PropertyBag& bag);
     void propertyChanged(const QString& key);
 
 protected:
@@ -154,20 +146,15 @@ private:
     void resetSurface();
     void updateShape();
     void markChanged(const char* key);
-    QFont hostFont() const;
 
-    // Stored properties.
+    // Properties.
     quint32 backColor_ = olecolor::ButtonFace;
     quint32 foreColor_ = olecolor::ButtonText;
     qint16 backStyle_ = 1;
-    qint16 borderStyle_ = 0;
-    qint16 drawWidth_ = 1;
     quint32 maskColor_ = olecolor::ButtonFace;
     QImage maskPicture_;
     QImage picture_;
-    double scaleHeight_ = 3600;
     qint16 scaleMode_ = 3;
-    double scaleWidth_ = 4800;
     QImage pictureDown_;
     QImage pictureDisable_;
     QImage pictureMove_;
@@ -179,7 +166,6 @@ private:
     bool isButtonDown_ = false;
     bool moveAnimate_ = false;
     bool loopAnimate_ = false;
-    bool isEnable_ = true;
 
     // Instance state.
     qint16 lastPressButton_ = 0;

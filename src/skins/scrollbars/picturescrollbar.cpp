@@ -124,52 +124,6 @@ void PictureScrollBar::refresh() {
     update();
 }
 
-void PictureScrollBar::readProperties(const PropertyBag& bag) {
-    setPicture(bag.readPicture(QStringLiteral("Picture")));
-    // ScaleHeight, ScaleWidth and ScaleMode: the surface always measures in pixels at the
-    // bar's own size, so their stored values have nothing to set.
-    nextDownPic_ = bag.readPicture(QStringLiteral("NextDownPic"));
-    nextUpPic_ = bag.readPicture(QStringLiteral("NextUpPic"));
-    prevDownPic_ = bag.readPicture(QStringLiteral("PrevDownPic"));
-    prevUpPic_ = bag.readPicture(QStringLiteral("PrevUpPic"));
-    thumbPic_ = bag.readPicture(QStringLiteral("ThumbPic"));
-    thumbTransPic_ = bag.readPicture(QStringLiteral("ThumbTransPic"));
-    scaleModeParent_ = bag.readProperty(QStringLiteral("ScaleModeParent"), 3).toInt();
-    const qint32 min = bag.readProperty(QStringLiteral("Min"), 0).toInt();
-    const qint32 max = bag.readProperty(QStringLiteral("Max"), 0).toInt();
-    const qint32 value = bag.readProperty(QStringLiteral("Value"), 0).toInt();
-    logic_.loadRange(min, max, value);
-    logic_.setSmallChange(bag.readProperty(QStringLiteral("SmallChange"), 0).toInt());
-    setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
-    logic_.setNavigationButtonFlag(bag.readProperty(QStringLiteral("NavigationButtonFlag"), true).toBool());
-    disablePic_ = bag.readPicture(QStringLiteral("DisablePic"));
-    autoScroll_ = bag.readProperty(QStringLiteral("AutoScroll"), true).toBool();
-    logic_.resetPositionIndex();
-}
-
-void PictureScrollBar::writeProperties(PropertyBag& bag) {
-    bag.writePicture(QStringLiteral("Picture"), picture_);
-    bag.writeProperty(QStringLiteral("ScaleHeight"), double(scaleHeight()), 31.0);
-    bag.writeProperty(QStringLiteral("ScaleWidth"), double(scaleWidth()), 99.0);
-    bag.writeProperty(QStringLiteral("ScaleMode"), scaleMode(), 3);
-    bag.writePicture(QStringLiteral("NextDownPic"), nextDownPic_);
-    bag.writePicture(QStringLiteral("NextUpPic"), nextUpPic_);
-    bag.writePicture(QStringLiteral("PrevDownPic"), prevDownPic_);
-    bag.writePicture(QStringLiteral("PrevUpPic"), prevUpPic_);
-    bag.writePicture(QStringLiteral("ThumbPic"), thumbPic_);
-    bag.writePicture(QStringLiteral("ThumbTransPic"), thumbTransPic_);
-    bag.writeProperty(QStringLiteral("ScaleModeParent"), scaleModeParent_, 3);
-    bag.writeProperty(QStringLiteral("Min"), logic_.min(), 0);
-    bag.writeProperty(QStringLiteral("Max"), logic_.max(), 0);
-    bag.writeProperty(QStringLiteral("Value"), logic_.storedValue(), 0);
-    bag.writeProperty(QStringLiteral("SmallChange"), logic_.smallChange(), 0);
-    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.writeProperty(QStringLiteral("NavigationButtonFlag"), logic_.navigationButtonFlag(), true);
-    bag.writePicture(QStringLiteral("DisablePic"), disablePic_);
-    bag.writeProperty(QStringLiteral("AutoScroll"), autoScroll_, true);
-    logic_.resetPositionIndex();
-}
-
 void PictureScrollBar::pressAt(int button, int shift, double c, double across) {
     const double reported = logic_.press(button, c);
     syncRepeatTimer();

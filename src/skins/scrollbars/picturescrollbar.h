@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "skins/controls/controltimer.h"
-#include "skins/propertybag.h"
 #include "skins/scrollbars/scrollbarlogic.h"
 
 namespace skins {
@@ -38,14 +37,9 @@ public:
     void setPrevUpPic(const QImage& picture);
     const QImage& thumbPic() const { return thumbPic_; }
     void setThumbPic(const QImage& picture);
-    // Stored and saved; never drawn.
+    // Stored only; never drawn (releasing a window's pictures clears it).
     const QImage& thumbTransPic() const { return thumbTransPic_; }
     void setThumbTransPic(const QImage& picture);
-
-    // The surface measures in pixels (scale mode 3), as every host does.
-    int scaleMode() const { return 3; }
-    int scaleWidth() const { return width(); }
-    int scaleHeight() const { return height(); }
 
     qint32 min() const { return logic_.min(); }
     void setMin(qint32 min);
@@ -67,10 +61,6 @@ public:
     void paintPicture(const QImage& picture, int x1, int y1, int width1 = -1, int height1 = -1, int x2 = 0,
                       int y2 = 0, int width2 = -1, int height2 = -1, quint32 opcode = SrcCopy);
     void refresh();
-
-    // The property bag, read and written in one fixed order. Both set the position index to 1.
-    void readProperties(const PropertyBag& bag);
-    void writeProperties(PropertyBag& bag);
 
     // The bar's state (positions, mouse state, repeat timer) for hosts and tests.
     const ScrollBarLogic& logic() const { return logic_; }
@@ -134,9 +124,7 @@ private:
 
     QImage picture_;
     QImage nextDownPic_, nextUpPic_, prevDownPic_, prevUpPic_;
-    QImage thumbPic_, thumbTransPic_, disablePic_;
-    int scaleModeParent_ = 3;
-    bool autoScroll_ = true;
+    QImage thumbPic_, thumbTransPic_;
 };
 
 }  // namespace skins

@@ -45,14 +45,7 @@ void ScrollBarLogic::setMax(qint32 max) {
 }
 
 void ScrollBarLogic::setValue(qint32 value) {
-    storedValue_ = value;
     setPosition(qint64(value) - min_ + 1);
-}
-
-void ScrollBarLogic::loadRange(qint32 min, qint32 max, qint32 value) {
-    min_ = min;
-    max_ = max;
-    storedValue_ = value;
 }
 
 double ScrollBarLogic::setPosition(qint64 position) {

@@ -54,8 +54,6 @@ public:
     void setMax(qint32 max);
     // The current value, from the position index.
     qint32 value() const { return qint32(positionIndex_ + min_ - 1); }
-    // The value last assigned (or loaded), which the property bag saves.
-    qint32 storedValue() const { return storedValue_; }
     void setValue(qint32 value);
 
     // Moves to a 1-based position and returns the new thumb pixel; 0 and no move with a
@@ -82,7 +80,7 @@ public:
     bool repeatEnabled() const { return repeatEnabled_; }
     int repeatInterval() const { return repeatInterval_; }
 
-    // Plain fields; the property bag loads these without side effects.
+    // Plain fields, set without side effects.
     bool navigationButtonFlag() const { return navigationButtonFlag_; }
     void setNavigationButtonFlag(bool on) { navigationButtonFlag_ = on; }
     int smallChange() const { return smallChange_; }
@@ -91,8 +89,6 @@ public:
     void setArrowLength(int length) { arrowLength_ = length; }
     int thumbOffset() const { return thumbOffset_; }
     void setThumbOffset(int offset) { thumbOffset_ = offset; }
-    void loadRange(qint32 min, qint32 max, qint32 value);
-    void resetPositionIndex() { positionIndex_ = 1; }
 
     bool buttonHeld() const { return buttonHeld_; }
     int mouseState() const { return mouseState_; }
@@ -124,7 +120,6 @@ private:
     int smallChange_ = 0;
     qint32 min_ = 0;
     qint32 max_ = 0;
-    qint32 storedValue_ = 0;
     int arrowLength_ = 0;
     bool buttonHeld_ = false;
     int mouseState_ = 0;

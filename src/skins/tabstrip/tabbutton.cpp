@@ -1,7 +1,5 @@
 #include "skins/tabstrip/tabbutton.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -12,17 +10,13 @@
 namespace skins {
 
 namespace {
-// The strip's background until the control is loaded: the system's window background.
+// The strip's background: the system's window background.
 constexpr quint32 WindowBackground = 0x80000005;
 }  // namespace
 
-TabButton::TabButton(QWidget* parent)
-    : QWidget(parent),
-      picture1Back_(WindowBackground),
-      backColor_(olecolor::ButtonFace),
-      foreColor_(olecolor::ButtonText) {
+TabButton::TabButton(QWidget* parent) : QWidget(parent) {
     picture1_ = QImage(size(), QImage::Format_RGB32);
-    picture1_.fill(colorFromOle(picture1Back_));
+    picture1_.fill(colorFromOle(WindowBackground));
 }
 
 void TabButton::setTabTotal(quint8 total) {
@@ -35,22 +29,17 @@ void TabButton::setTabCurrent(quint8 current) {
     markChanged(QStringLiteral("TabCurrent"));
 }
 
-void TabButton::setTabWidth(qint16 width) {
-    state_.setTabWidth(width);
-    markChanged(QStringLiteral("TabWidth"));
-}
-
 quint8 TabButton::tabPrint(int x, int /*y*/) {
     const int selected = state_.hitTest(x);
     if (selected != 0) {
-        // A disabled tab draws nothing, and so does a count loaded without its lists.
+        // A disabled tab draws nothing.
         if (state_.disabledFlag(selected).value_or(true))
             return quint8(selected);
-        picture1_.fill(colorFromOle(picture1Back_));
+        picture1_.fill(colorFromOle(WindowBackground));
         drawTabRow(picture1_, selected, state_.tabTotal());
         setTabCurrent(quint8(selected));
     }
-    drawTabCaptions(picture1_, state_, selected, font(), colorFromOle(foreColor_));
+    drawTabCaptions(picture1_, state_, selected, font(), colorFromOle(olecolor::ButtonText));
     printExtraLines();
     return quint8(selected);
 }
@@ -68,113 +57,9 @@ void TabButton::printExtraLines() {
     showPicture1();
 }
 
-void TabButton::setBackColor(quint32 colour) {
-    backColor_ = colour;
-    markChanged(QStringLiteral("BackColor"));
-}
-
-void TabButton::setForeColor(quint32 colour) {
-    foreColor_ = colour;
-    markChanged(QStringLiteral("ForeColor"));
-}
-
-void TabButton::setBackStyle(int style) {
-    backStyle_ = style;
-    markChanged(QStringLiteral("BackStyle"));
-}
-
-void TabButton::changeFont(const QFont& changed, const QString& key) {
-    setFont(changed);
-    markChanged(key);
-}
-
-void TabButton::setFontBold(bool on) {
-    QFont changed = font();
-    changed.setBold(on);
-    changeFont(changed, QStringLiteral("FontBold"));
-}
-
-void TabButton::setFontItalic(bool on) {
-    QFont changed = font();
-    changed.setItalic(on);
-    changeFont(changed, QStringLiteral("FontItalic"));
-}
-
-void TabButton::setFontSize(double points) {
-    QFont changed = font();
-    if (points > 0)
-        changed.setPointSizeF(points);
-    changeFont(changed, QStringLiteral("FontSize"));
-}
-
-void TabButton::setFontName(const QString& name) {
-    QFont changed = font();
-    if (!name.isEmpty())
-        changed.setFamily(name);
-    changeFont(changed, QStringLiteral("FontName"));
-}
-
-int TabButton::textWidth(const QString& text) const {
-    return fontMetrics().size(0, text).width();
-}
-
-int TabButton::textHeight(const QString& text) const {
-    return fontMetrics().size(0, text).height();
-}
-
 void TabButton::refresh() {
     repaintPending_ = true;
     update();
-}
-
-QFont TabButton::ambientFont() const {
-    return parentWidget() ? parentWidget()->font() : QApplication::font();
-}
-
-void TabButton::readProperties(const PropertyBag& bag) {
-    backColor_ = bag.readProperty(QStringLiteral("BackColor"), olecolor::ButtonFace).toUInt();
-    foreColor_ = bag.readProperty(QStringLiteral("ForeColor"), olecolor::ButtonText).toUInt();
-    setEnabled(bag.readProperty(QStringLiteral("Enabled"), true).toBool());
-    setFont(bag.readProperty(QStringLiteral("Font"), ambientFont()).value<QFont>());
-    backStyle_ = bag.readProperty(QStringLiteral("BackStyle"), 1).toInt();
-    borderStyle_ = bag.readProperty(QStringLiteral("BorderStyle"), 0).toInt();
-    currentX_ = bag.readProperty(QStringLiteral("CurrentX"), 0.0).toDouble();
-    currentY_ = bag.readProperty(QStringLiteral("CurrentY"), 0.0).toDouble();
-    setFontBold(bag.readProperty(QStringLiteral("FontBold"), false).toBool());
-    setFontItalic(bag.readProperty(QStringLiteral("FontItalic"), false).toBool());
-    setFontSize(bag.readProperty(QStringLiteral("FontSize"), 10.0).toDouble());
-    setFontName(bag.readProperty(QStringLiteral("FontName"), QStringLiteral("Arial")).toString());
-    rightToLeft_ = bag.readProperty(QStringLiteral("RightToLeft"), false).toBool();
-    // ScaleMode, ScaleHeight and ScaleWidth: the surface always measures in pixels at the
-    // control's own size, so their stored values have nothing to set.
-    state_.loadTabTotal(quint8(bag.readProperty(QStringLiteral("TabTotal"), 0).toUInt()));
-    state_.setTabCurrent(quint8(bag.readProperty(QStringLiteral("TabCurrent"), 0).toUInt()));
-    state_.setTabWidth(qint16(bag.readProperty(QStringLiteral("TabWidth"), 0).toInt()));
-    picture1Back_ = backColor_;
-    picture1_.fill(colorFromOle(picture1Back_));
-}
-
-void TabButton::writeProperties(PropertyBag& bag) {
-    bag.writeProperty(QStringLiteral("BackColor"), backColor_, olecolor::ButtonFace);
-    bag.writeProperty(QStringLiteral("ForeColor"), foreColor_, olecolor::ButtonText);
-    bag.writeProperty(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.writeProperty(QStringLiteral("Font"), font(), ambientFont());
-    bag.writeProperty(QStringLiteral("BackStyle"), backStyle_, 1);
-    bag.writeProperty(QStringLiteral("BorderStyle"), borderStyle_, 0);
-    bag.writeProperty(QStringLiteral("CurrentX"), currentX_, 0.0);
-    bag.writeProperty(QStringLiteral("CurrentY"), currentY_, 0.0);
-    bag.writeProperty(QStringLiteral("FontBold"), fontBold(), false);
-    bag.writeProperty(QStringLiteral("FontItalic"), fontItalic(), false);
-    bag.writeProperty(QStringLiteral("FontSize"), fontSize(), 0.0);
-    bag.writeProperty(QStringLiteral("FontName"), fontName(), QString());
-    bag.writeProperty(QStringLiteral("RightToLeft"), rightToLeft_, false);
-    bag.writeProperty(QStringLiteral("ScaleMode"), scaleMode(), 3);
-    bag.writeProperty(QStringLiteral("ScaleHeight"), double(scaleHeight()), 3600.0);
-    bag.writeProperty(QStringLiteral("ScaleWidth"), double(scaleWidth()), 4800.0);
-    bag.writeProperty(QStringLiteral("TabTotal"), uint(state_.tabTotal()), 0u);
-    bag.writeProperty(QStringLiteral("TabCurrent"), uint(state_.tabCurrent()), 0u);
-    bag.writeProperty(QStringLiteral("TabWidth"), int(state_.tabWidth()), 0);
-    state_.sizeLists();
 }
 
 void TabButton::showPicture1() {
@@ -198,7 +83,7 @@ void TabButton::paintEvent(QPaintEvent*) {
 void TabButton::resizeEvent(QResizeEvent*) {
     if (picture1_.size() != size()) {
         picture1_ = QImage(size(), QImage::Format_RGB32);
-        picture1_.fill(colorFromOle(picture1Back_));
+        picture1_.fill(colorFromOle(WindowBackground));
     }
     // Every resize shows tab 1 selected, without a tabClick.
     tabPrint(1, 1);

@@ -2,7 +2,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include "skins/propertybag.h"
 #include "skins/tabstrip/tabstripstate.h"
 
 namespace skins {
@@ -11,7 +10,7 @@ namespace skins {
 // them. The host shows one frame of controls per tab in its tabClick handler.
 //
 // Everything is drawn onto the strip picture (the original's Picture1), which covers the
-// whole control; the control's own surface only carries the forwarded properties.
+// whole control.
 class TabButton : public QWidget {
     Q_OBJECT
 public:
@@ -21,9 +20,6 @@ public:
     void setTabTotal(quint8 total);
     quint8 tabCurrent() const { return state_.tabCurrent(); }
     void setTabCurrent(quint8 current);
-    // Stored and saved only: cells are always 63 pixels wide.
-    qint16 tabWidth() const { return state_.tabWidth(); }
-    void setTabWidth(qint16 width);
 
     // Selects the tab under column x and redraws the strip; y is not used. Returns the tab
     // (0 right of the last tab).
@@ -35,36 +31,7 @@ public:
     QString caption(int index) const { return state_.caption(index); }
     const TabStripState& state() const { return state_; }
 
-    // Forwarded to the control surface. Enabled and Font are the widget's own. Colours are
-    // stored as the controls store them (0x00BBGGRR or a system colour, see olecolor.h).
-    quint32 backColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 foreColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
-    int backStyle() const { return backStyle_; }
-    void setBackStyle(int style);
-    // The strip is always laid out from the left; this only reaches the surface.
-    bool rightToLeft() const { return rightToLeft_; }
-    double currentX() const { return currentX_; }
-    double currentY() const { return currentY_; }
-    bool fontBold() const { return font().bold(); }
-    void setFontBold(bool on);
-    bool fontItalic() const { return font().italic(); }
-    void setFontItalic(bool on);
-    double fontSize() const { return font().pointSizeF(); }
-    void setFontSize(double points);
-    QString fontName() const { return font().family(); }
-    void setFontName(const QString& name);
-    // The surface measures in pixels.
-    int scaleMode() const { return 3; }
-    int scaleWidth() const { return width(); }
-    int scaleHeight() const { return height(); }
-    int textWidth(const QString& text) const;
-    int textHeight(const QString& text) const;
     void refresh();
-
-    void readProperties(const PropertyBag& bag);
-    void writeProperties(PropertyBag& bag);
 
     // What the strip shows.
     const QImage& picture1() const { return picture1_; }
@@ -84,24 +51,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QFont ambientFont() const;
-    void changeFont(const QFont& font, const QString& key);
     void markChanged(const QString& key) { emit propertyChanged(key); }
     void showPicture1();
 
     TabStripState state_;
     QImage picture1_;
-    quint32 picture1Back_;
     bool repaintPending_ = true;
     bool inPaint_ = false;
-
-    quint32 backColor_;
-    quint32 foreColor_;
-    int backStyle_ = 1;
-    int borderStyle_ = 0;
-    bool rightToLeft_ = false;
-    double currentX_ = 0;
-    double currentY_ = 0;
 };
 
 }  // namespace skins

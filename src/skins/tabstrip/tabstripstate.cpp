@@ -6,10 +6,6 @@ namespace skins {
 
 void TabStripState::setTabTotal(quint8 total) {
     tabTotal_ = total;
-    sizeLists();
-}
-
-void TabStripState::sizeLists() {
     captions_.resize(tabTotal_ + 1);
     disabled_.resize(tabTotal_ + 1, false);
 }

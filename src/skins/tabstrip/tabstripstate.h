@@ -10,23 +10,16 @@ namespace skins {
 // lists run 0 … TabTotal; index 0 stays unused.
 class TabStripState {
 public:
-    // Every tab cell is this wide and the tab row this high, whatever TabWidth holds.
+    // Every tab cell is this wide and the tab row this high.
     static constexpr int CellWidth = 63;
     static constexpr int RowHeight = 31;
 
     quint8 tabTotal() const { return tabTotal_; }
     // Resizes both lists to 0 … total, keeping their contents.
     void setTabTotal(quint8 total);
-    // The stored count alone, as the property bag loads it; the lists keep their size.
-    void loadTabTotal(quint8 total) { tabTotal_ = total; }
-    // Resizes both lists to 0 … TabTotal, as saving the property bag does.
-    void sizeLists();
 
     quint8 tabCurrent() const { return tabCurrent_; }
     void setTabCurrent(quint8 current) { tabCurrent_ = current; }
-    // Stored and saved only.
-    qint16 tabWidth() const { return tabWidth_; }
-    void setTabWidth(qint16 width) { tabWidth_ = width; }
 
     // Stores a caption; a number past the list first sizes it to TabTotal. A number past
     // TabTotal is refused (false).
@@ -47,7 +40,6 @@ public:
 private:
     quint8 tabTotal_ = 0;
     quint8 tabCurrent_ = 0;
-    qint16 tabWidth_ = 0;
     QStringList captions_;
     QList<bool> disabled_;
 };

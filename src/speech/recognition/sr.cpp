@@ -111,16 +111,6 @@ bool SR::loadGrammar(const QString& list) {
     return grammarLoaded_;
 }
 
-bool SR::rebuildGrammar(const QString& phrase) {
-    const QString list = phrase.trimmed().isEmpty() ? srSentence : phrase;
-    const bool wasRunning = running_;
-    if (!loadGrammar(list))
-        return false;
-    if (wasRunning)
-        startSR();
-    return true;
-}
-
 void SR::listen(bool on) {
     if (!recognizer_)
         return;

@@ -89,8 +89,6 @@ public:
 
     void startSR();  // `StartSR`
     void stopSR();   // `StopSR`
-    // `RebuildGrammar`: loads the list (else the expected sentence) as the new grammar.
-    bool rebuildGrammar(const QString& phrase);
 
     // `FillSREngineListBox`: the engines' descriptions appended to `items`, their versions at
     // the same indexes of `versionList`.
