@@ -86,26 +86,37 @@ function(cp_use_precompiled_headers target)
   endif()
 endfunction()
 
-# cp_library(<folder> [NO_WIDGETS] SOURCES ... DEPS ...)
+# cp_library(<folder> [NO_WIDGETS] SOURCES ... PUBLIC_DEPS ... DEPS ...)
 # One library per src/ folder, named cp_<folder>. Includes are written from src/,
 # e.g. #include "core/appstate.h". A folder with no sources yet is an interface library.
+# DEPS: what the library's own files use, linked PRIVATE: whoever links the library does not
+# reach them through it. PUBLIC_DEPS: the cp_ libraries and Qt modules whose headers the
+# library's headers include, linked PUBLIC (an interface library has only these). What may
+# link what is the layer order of src/CMakeLists.txt, which scripts/check-layers checks.
+# The Qt modules of the precompiled header the library reuses come with it, privately.
 # NO_WIDGETS: the library never links Qt Widgets (the formats and stores).
 function(cp_library folder)
-  cmake_parse_arguments(ARG "NO_WIDGETS" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_WIDGETS" "" "SOURCES;PUBLIC_DEPS;DEPS" ${ARGN})
   set(target cp_${folder})
   if(ARG_SOURCES)
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
     cp_warnings(${target})
     if(ARG_NO_WIDGETS)
+      target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui)
       cp_use_precompiled_headers(${target} NO_WIDGETS)
     else()
+      target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
       cp_use_precompiled_headers(${target})
     endif()
   else()
+    if(ARG_DEPS)
+      message(FATAL_ERROR "cp_library(${folder}): a library without sources uses nothing itself; "
+                          "name what its headers include as PUBLIC_DEPS")
+    endif()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${target} INTERFACE ${ARG_PUBLIC_DEPS})
   endif()
 endfunction()

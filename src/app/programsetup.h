@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "app/speechobjectdialogs.h"
-#include "app/voicecommandmenu.h"
 #include "app/moviedialogs.h"
 #include "app/pageroleplaylink.h"
+#include "app/speechobjectdialogs.h"
+#include "app/voicecommandmenu.h"
 #include "core/checks/componentchecks.h"
 #include "core/checks/componentprobe.h"
 #include "core/checks/displaymodes.h"
@@ -47,6 +47,7 @@
 #include "skins/messageform/programmessageboxes.h"
 #include "speech/pronunciation/pronunciationwindows.h"
 #include "speech/recognition/sr.h"
+#include "speech/recognition/srlistener.h"
 #include "speech/sentence/sentencewindows.h"
 #include "speech/voicecommand/voicecommandwindows.h"
 

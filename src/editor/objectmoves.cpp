@@ -1,7 +1,7 @@
 #include "editor/objectmoves.h"
 
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "editor/editorstate.h"
-#include "player/painter/objectgeometry.h"
 
 namespace editor {
 
@@ -86,7 +86,7 @@ void moveSelectAreaMembers(coursedata::PageObjectList& objects, int areaIndex, i
 
 bool checkPointInObjects(const coursedata::PageObjectList& objects, int x, int y) {
     for (const PageObject& o : objects) {
-        if (player::isPointInObject(x, y, player::boundsOf(o), o.type))
+        if (coursedata::isPointInObject(x, y, coursedata::boundsOf(o), o.type))
             return true;
     }
     return false;

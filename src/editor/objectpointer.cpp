@@ -6,13 +6,13 @@
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "editor/grips.h"
 #include "editor/objectcreator.h"
 #include "editor/objectmoves.h"
 #include "editor/objectresize.h"
 #include "editor/pagepan.h"
-#include "player/painter/objectgeometry.h"
 
 namespace editor {
 namespace {
@@ -24,7 +24,7 @@ using T = coursedata::PageObjectType;
 constexpr int ToolOnObjectMessage = 148;
 
 bool hits(const PageObject& o, int px, int py) {
-    return player::isPointInObject(px, py, player::boundsOf(o), o.type);
+    return coursedata::isPointInObject(px, py, coursedata::boundsOf(o), o.type);
 }
 
 bool hidden(const PageObject& o) {

@@ -1,6 +1,6 @@
 #include "workbench/workbenchservices.h"
 
-#include "speech/audio/mp3duration.h"
+#include "platform/media/mp3duration.h"
 #include "workbench/mdbfrenchrecords.h"
 #include "workbench/moviescriptconversion.h"
 #include "workbench/soundsegmentplayer.h"
@@ -16,7 +16,7 @@ WorkbenchServices systemWorkbenchServices(core::MessageBoxes& boxes, core::Setti
         paths,
         volumes,
         [](const QString& path) -> std::optional<qint64> {
-            const float length = speech::getMP3Duration(path);
+            const float length = platform::getMP3Duration(path);
             if (length <= 0)
                 return std::nullopt;
             return static_cast<qint64>(length);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "coursedata/pageobjects/pageobjectfields.h"
+#include "coursedata/progress/rolelinerecording.h"
 #include "demorun.h"
 #include "movies/player/movieplayerwindow.h"
 #include "movies/roleplay/formroleplaystart.h"
@@ -15,7 +16,6 @@
 #include "platform/files/winpath.h"
 #include "player/audio/pageaudio.h"
 #include "player/audio/pageroleplay.h"
-#include "speech/recording/rolelinerecording.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
 
@@ -63,7 +63,7 @@ TEST_F(DemoRolePlay, TheObjectOpensTheStartWindowAndPlayWalksTheDialogue) {
         if (o.isType(PageObjectType::SoundHL) && o.associate == 14 && o.color == 3)
             saraLine = &o;
     ASSERT_NE(saraLine, nullptr);
-    const QString recording = platform::resolvePath(speech::roleLineRecordingPath(
+    const QString recording = platform::resolvePath(coursedata::roleLineRecordingPath(
         page->services().paths, QStringLiteral("U01hello.wav"), coursedata::scriptLineStartMs(*saraLine)));
     ASSERT_FALSE(recording.isEmpty());
     run.workspace.writeFile(QDir(run.workspace.path()).relativeFilePath(recording),

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "coursedata/pageobjects/pageobjectfields.h"
+#include "coursedata/progress/rolelinerecording.h"
 #include "demorun.h"
 #include "learners/settings/formsettings.h"
 #include "movies/player/movieplayerwindow.h"
@@ -26,7 +27,6 @@
 #include "player/audio/pageaudiocontroller.h"
 #include "speech/audio/pcmview.h"
 #include "speech/recording/formrec.h"
-#include "speech/recording/rolelinerecording.h"
 #include "speech/sentence/formsr2.h"
 #include "speech/spokenfixtures.h"
 #include "speech/voicecommand/voicecommandhub.h"
@@ -234,7 +234,7 @@ TEST_F(DemoSpoken, RolePlayInRecordModeHearsTheLearnersLineAndKeepsItsRecording)
     const std::vector<PageObject> annasLines = linesOf(1);
     ASSERT_EQ(annasLines.size(), 2u);
     const auto recordingOf = [&](const PageObject& line) {
-        return platform::resolvePath(speech::roleLineRecordingPath(
+        return platform::resolvePath(coursedata::roleLineRecordingPath(
             page->services().paths, QStringLiteral("U01hello.wav"), coursedata::scriptLineStartMs(line)));
     };
     boxes.shown.clear();

@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "coursedata/pageobjects/pageobjectcodec.h"
+#include "coursedata/pageobjects/symbolfonts.h"
 #include "editor/dialogs/formcheck.h"
 #include "pageeditorfixture.h"
 #include "platform/text/codepages.h"
-#include "player/painter/symbolfonts.h"
 #include "skinneddialogtest.h"
 #include "skins/button/button.h"
 #include "support/fakecommondialogs.h"
@@ -71,8 +71,8 @@ TEST(CheckMarkSignsTest, StoredAsTheirByteAndDrawnDistinctly) {
                   QByteArray(1, static_cast<char>(editor::CheckMarkCodes[static_cast<std::size_t>(i)])))
             << i;
         EXPECT_EQ(editor::checkMarkSignOf(QStringLiteral(" ") + text + QStringLiteral("  ")), i);
-        symbols.insert(player::symbolForCode(player::SymbolFont::Wingdings,
-                                             editor::CheckMarkCodes[static_cast<std::size_t>(i)]));
+        symbols.insert(coursedata::symbolForCode(coursedata::SymbolFont::Wingdings,
+                                                 editor::CheckMarkCodes[static_cast<std::size_t>(i)]));
     }
     symbols.remove(0);
     EXPECT_EQ(symbols.size(), 8);

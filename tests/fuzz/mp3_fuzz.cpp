@@ -6,21 +6,21 @@
 #include <cmath>
 
 #include "fuzz/support/fuzzinput.h"
-#include "speech/audio/mp3duration.h"
-#include "speech/audio/mp3info.h"
-#include "speech/audio/mpegframeheader.h"
+#include "platform/media/mp3duration.h"
+#include "platform/media/mp3info.h"
+#include "platform/media/mpegframeheader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::startApplication();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const speech::MpegFrameHeader header = speech::parseMpegFrameHeader(bytes);
-    if (speech::isValidFrameHeader(header)) {
-        FUZZ_CHECK(speech::frameLength(header) > 0);
-        speech::sideInformationLength(header);
+    const platform::MpegFrameHeader header = platform::parseMpegFrameHeader(bytes);
+    if (platform::isValidFrameHeader(header)) {
+        FUZZ_CHECK(platform::frameLength(header) > 0);
+        platform::sideInformationLength(header);
     }
 
     const QString path = fuzzing::writeFile(QStringLiteral("sound.mp3"), bytes);
-    speech::MP3Info info;
+    platform::MP3Info info;
     if (info.readMP3Info(path)) {
         FUZZ_CHECK(info.firstFrame() >= 0 && info.firstFrame() < bytes.size());
         FUZZ_CHECK(info.fileSize() == bytes.size());
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         FUZZ_CHECK(info.duration() == 0.0 && info.frames() == 0);
     }
-    const float duration = speech::getMP3Duration(path);
+    const float duration = platform::getMP3Duration(path);
     FUZZ_CHECK(!std::isnan(duration) && duration >= 0.0f);
     return 0;
 }

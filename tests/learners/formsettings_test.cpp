@@ -15,6 +15,7 @@
 #include "skins/tabstrip/tabbutton.h"
 #include "skins/tabstrip/tabstripdrawing.h"
 #include "skins/tabstrip/tabstripstate.h"
+#include "speech/recognition/srlistener.h"
 
 using learners::FormSettings;
 
@@ -30,12 +31,14 @@ protected:
         s.modes.chooseEngineByName = true;
         s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
         workspace.makeFolder(QStringLiteral("temp"));
-        services->speech.engines = [] {
+        speechServices.engines = [] {
             return std::vector<platform::SpeechEngine>{
                 {QStringLiteral("Engine A"), QStringLiteral("1"), {}},
                 {QStringLiteral("Engine B "), QStringLiteral("2"), {}}};
         };
-        services->speech.makeRecognizer = {};
+        speechServices.makeRecognizer = {};
+        speechServices.plainBox = [this](const QString& text) { services->messages.msgBox(text); };
+        services->speech = speech::srListenerFactory([this] { return speechServices; });
         services->webLinks = &neighbours;
     }
 
@@ -45,6 +48,9 @@ protected:
         form->activate();
         return form;
     }
+    // The speech class's services behind the dialog's listeners.
+    speech::SrServices speechServices;
+
     QString stored(const char* key) const { return settings->getProgramSetting(QString::fromLatin1(key)); }
     void store(const char* key, const char* text) const {
         settings->setProgramSetting(QString::fromLatin1(key), QString::fromLatin1(text));
@@ -261,7 +267,7 @@ TEST_F(FormSettingsTest, MicVolumeOpensTheMicrophoneWindowAndTrainProfileIsStill
         QStringList titles;
         void showMicrophoneSetup(const QString& title) override { titles.append(title); }
     } window;
-    services->speech.microphoneSetup = &window;
+    speechServices.microphoneSetup = &window;
     store("OptionRolePLay", "2");  // "Train Profile..." is enabled from level 2 on
     const auto form = open();
     form->tabClick(5);

@@ -15,6 +15,7 @@
 #include "roleplayfixture.h"
 #include "skins/button/button.h"
 #include "speech/fakerecognizer.h"
+#include "speech/recognition/srlistener.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
@@ -29,16 +30,20 @@ class RolePlayWindowsTest : public roleplaytest::RolePlayFixture {
 protected:
     void SetUp() override {
         RolePlayFixture::SetUp();
-        services = std::make_unique<RolePlayWindowServices>(
-            RolePlayWindowServices{*paths,
-                                   messages,
-                                   *settings,
-                                   *clips,
-                                   neighbours,
-                                   [this] { return withPage ? &page : nullptr; },
-                                   [this] { return harness.services(); },
-                                   {},
-                                   [] { return 42u; }});
+        services = std::make_unique<RolePlayWindowServices>(RolePlayWindowServices{
+            *paths,
+            messages,
+            *settings,
+            *clips,
+            neighbours,
+            [this] { return withPage ? &page : nullptr; },
+            [this](contracts::HeardSpeech heard) {
+                auto listener = std::make_unique<speech::SrListener>(harness.services(), std::move(heard));
+                listening = listener.get();
+                return listener;
+            },
+            {},
+            [] { return 42u; }});
     }
     RolePlaySession session(int kind, const QString& definition = QStringLiteral("A.wav:Ann,Bob,")) {
         RolePlaySession s;
@@ -58,6 +63,7 @@ protected:
     testsupport::FakeNeighbours neighbours;
     std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     speech::Harness harness;
+    speech::SrListener* listening = nullptr;  // the last listener made
     bool withPage = true;
     std::unique_ptr<RolePlayWindowServices> services;
 };
@@ -221,7 +227,7 @@ TEST_F(RolePlayWindowsTest, TestWindowRunsPairByPair) {
         for (int k = 0; k < 3; ++k)
             (boxes[static_cast<std::size_t>(k)].ok ? right : wrong) = k;
         for (int k = 0; k < 3; ++k)
-            EXPECT_TRUE(window.mysr()->srWordCommands.contains(
+            EXPECT_TRUE(listening->sr().srWordCommands.contains(
                 window.textSR[static_cast<std::size_t>(k)]->toPlainText() + u'/'));
         window.phraseRecognized(window.textSR[static_cast<std::size_t>(wrong)]->toPlainText());
         EXPECT_EQ(window.test().boxes()[static_cast<std::size_t>(wrong)].colour, BoxColour::Red);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "coursedata/progress/rolelinerecording.h"
 #include "platform/media/clipplayer.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudiodevice.h"
@@ -28,7 +29,6 @@
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
 #include "speech/fakerecognizer.h"
-#include "speech/recording/rolelinerecording.h"
 #include "speech/sentence/formsr2.h"
 #include "speech/sentence/sentencewindows.h"
 #include "support/bookfixture.h"

@@ -6,16 +6,16 @@
 #include <functional>
 #include <limits>
 
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "painterfixture.h"
-#include "player/painter/objectgeometry.h"
 #include "player/painter/paintprimitives.h"
 #include "support/editionbehaviours.h"
 
 namespace {
 
+using coursedata::ObjectBounds;
 using coursedata::PageObject;
 using coursedata::PageObjectType;
-using player::ObjectBounds;
 using player::PaintContext;
 using namespace paintertest;
 
@@ -122,10 +122,10 @@ TEST(PageObjectPainter, PictureObjectsTakeThePictureSizeOrKeepTheirRectangle) {
     auto o = object(PageObjectType::Sound, 50, 40, 200, 150);
     o.picID = QStringLiteral("icon  ");
     paint(o, context);
-    EXPECT_EQ(player::boundsOf(o), (ObjectBounds{50, 40, 82, 64}));
+    EXPECT_EQ(coursedata::boundsOf(o), (coursedata::ObjectBounds{50, 40, 82, 64}));
     o.picID = QStringLiteral("Gone");
     paint(o, context);
-    EXPECT_EQ(player::boundsOf(o), (ObjectBounds{50, 40, 82, 64}));
+    EXPECT_EQ(coursedata::boundsOf(o), (coursedata::ObjectBounds{50, 40, 82, 64}));
 }
 
 TEST(PageObjectPainter, ShowGraphWritesGraphRightOfTheSound) {
@@ -351,7 +351,7 @@ TEST(PageObjectPainter, ShapesTable) {
     struct Case {
         const char* name;
         PageObjectType type;
-        ObjectBounds rect;
+        coursedata::ObjectBounds rect;
         qint16 solid, fontSize;
         bool design;
         std::vector<Pixel> pixels;
@@ -429,7 +429,7 @@ TEST(PageObjectPainter, ShapesTable) {
         const QImage surface = paint(o, context);
         for (const Pixel& p : c.pixels)
             EXPECT_EQ(at(surface, p.x, p.y), p.colour) << p.x << "," << p.y;
-        EXPECT_EQ(player::boundsOf(o), c.rect);  // shapes never resize
+        EXPECT_EQ(coursedata::boundsOf(o), c.rect);  // shapes never resize
     }
 }
 
@@ -704,7 +704,7 @@ TEST(PageObjectPainter, WildGeometryDrawsOnlyWhatLiesOnThePage) {
     constexpr qint32 Max = std::numeric_limits<qint32>::max();
     const struct {
         const char* name;
-        ObjectBounds bounds;
+        coursedata::ObjectBounds bounds;
         bool drawsOnThePage;
     } placements[] = {
         {"the whole 32-bit range", {Min, Min, Max, Max}, false},
@@ -801,7 +801,7 @@ TEST(PageObjectPainter, ScrollOffsetDrawsOnTheVisibleSurface) {
     const QImage surface = paint(o, context);
     EXPECT_EQ(at(surface, 70, 40), Blue);
     EXPECT_EQ(at(surface, 120, 80), PageColour);
-    EXPECT_EQ(player::boundsOf(o), (ObjectBounds{100, 60, 132, 92}));  // still page positions
+    EXPECT_EQ(coursedata::boundsOf(o), (coursedata::ObjectBounds{100, 60, 132, 92}));  // still page positions
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "coursedata/pageobjects/pageobjectcodec.h"
+#include "coursedata/pageobjects/symbolfonts.h"
 #include "editor/dialogs/dialogpaint.h"
 #include "editor/dialogs/textsample.h"
 #include "platform/text/codepages.h"
-#include "player/painter/symbolfonts.h"
 #include "skins/button/button.h"
 
 namespace editor {
@@ -30,12 +30,12 @@ const QColor PlainColour(0, 0, 0);
 
 // The symbol a sign shows, in the family the symbol table draws with.
 QString signSymbol(int index) {
-    return QString(QChar(player::symbolForCode(player::SymbolFont::Wingdings,
-                                               CheckMarkCodes[static_cast<std::size_t>(index)])));
+    return QString(QChar(coursedata::symbolForCode(coursedata::SymbolFont::Wingdings,
+                                                   CheckMarkCodes[static_cast<std::size_t>(index)])));
 }
 
 QFont symbolFont(qint16 points) {
-    QFont font(QString::fromLatin1(player::SymbolFallbackFamily));
+    QFont font(QString::fromLatin1(coursedata::SymbolFallbackFamily));
     if (points > 0)
         font.setPointSize(points);
     return font;

@@ -274,10 +274,7 @@ void FormSettings::tabClick(int tabNumber) {
 
 void FormSettings::fillEngineList() {
     // Listing the engines needs no recogniser: the list is filled without starting one.
-    speech::SR sr(services_.speech);
-    QStringList items;
-    QStringList versions;
-    sr.fillSrEngineListBox(items, versions);
+    const QStringList items = services_.speech ? services_.speech({})->engineDescriptions() : QStringList();
     listEngines_->clear();
     listEngines_->addItems(items);
     const QString wanted = storedEngineName(services_.settings).trimmed();
@@ -364,11 +361,8 @@ void FormSettings::cmdRestoreClick() {
 }
 
 void FormSettings::showEngineDialog(const QString& uiType) {
-    speech::SrServices speechServices = services_.speech;
-    if (!speechServices.plainBox)
-        speechServices.plainBox = [this](const QString& text) { services_.messages.msgBox(text); };
-    speech::SR sr(speechServices);
-    sr.displayMicWizard(uiType);
+    if (services_.speech)
+        services_.speech({})->showEngineDialog(uiType);
 }
 
 void FormSettings::cmdTrainProfileClick() {

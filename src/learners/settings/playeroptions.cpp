@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "contracts/speechlistener.h"
 #include "core/settings/settingsstores.h"
-#include "speech/recognition/sr.h"
 
 namespace learners {
 
@@ -39,7 +39,7 @@ int levelIndex(const QString& stored) {
 
 QString storedEngineName(const core::SettingsStores& settings) {
     const QString name = settings.getProgramSetting(KeyEngine);
-    return name.isEmpty() ? speech::DefaultRecognizerName : name;
+    return name.isEmpty() ? contracts::DefaultRecognizerName : name;
 }
 
 int leadingNumber(const QString& text) {

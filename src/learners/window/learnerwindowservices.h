@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "contracts/speechlistener.h"
 #include "contracts/voicecommandhub.h"
-#include "speech/recognition/sr.h"
 
 class QPushButton;
 
@@ -38,7 +38,7 @@ struct LearnerWindowServices {
     std::function<void(QWidget& window)> shown;
     core::CommonDialogs* dialogs = nullptr;
     // The settings dialog's speech engine list and engine dialogs.
-    speech::SrServices speech;
+    contracts::SpeechListenerFactory speech;
     // The web-link opener the settings dialog's help page opens in.
     contracts::MediaViewers* webLinks = nullptr;
     // Loads (true) or unloads (false) the voice-command hub; empty while the hub is not built.

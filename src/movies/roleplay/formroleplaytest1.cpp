@@ -135,13 +135,12 @@ FormRolePlayTest1::FormRolePlayTest1(RolePlayWindowServices& services, RolePlayS
     }
     labelAnswer->setText(test_.answerName());
     labelConstant2->setText(test_.constantName());
-    mysr_ = std::make_unique<speech::SR>(services_.sr ? services_.sr() : speech::SrServices{});
     const QString option = services_.settings.getProgramSetting(QStringLiteral("OptionRolePLay"));
-    mysr_->justRolePlay = option == u"1" || option.isEmpty();
-    connect(mysr_.get(), &speech::SR::phraseRecognized, this, &FormRolePlayTest1::phraseRecognized);
-    connect(mysr_.get(), &speech::SR::phraseFalseRecognized, this, &FormRolePlayTest1::phraseFalseRecognized);
-    connect(mysr_.get(), &speech::SR::hypothesis, this,
-            [this](const QString& phrase, qint64) { hypothesis(phrase); });
+    justRolePlay_ = option == u"1" || option.isEmpty();
+    if (services_.listener)
+        mysr_ = services_.listener({[this](const QString& phrase) { phraseRecognized(phrase); },
+                                    [this](const QString& phrase) { phraseFalseRecognized(phrase); },
+                                    [this](const QString& phrase, qint64) { hypothesis(phrase); }});
     if (!test_.learnerFirst()) {
         setConstantBoxes(40);
         setAnswerBoxes(labelConstant->y() + labelConstant->height() + 30);
@@ -232,10 +231,10 @@ void FormRolePlayTest1::playNextRoleNew(const PairStart& start) {
 void FormRolePlayTest1::listen() {
     if (isUnloaded() || !mysr_)
         return;
-    mysr_->srWordCommands = test_.srWordCommands();
-    mysr_->srSentence = test_.srSentence();
-    mysr_->voiceCommand = true;
-    if (!mysr_->init())
+    if (!mysr_->listen({.sentence = test_.srSentence(),
+                        .wordCommands = test_.srWordCommands(),
+                        .voiceCommand = true,
+                        .justRolePlay = justRolePlay_}))
         qCInfo(lcMovies) << "the role-play test cannot listen:" << mysr_->reason();
 }
 
@@ -317,7 +316,7 @@ void FormRolePlayTest1::myButtonsClick(int index) {
             break;
         case MicrophoneSetup:
             if (mysr_)
-                mysr_->displayMicWizard(QStringLiteral("MicTraining"));
+                mysr_->showEngineDialog(QStringLiteral("MicTraining"));
             break;
         case Exit: endMe(); break;
         default: break;
@@ -326,7 +325,7 @@ void FormRolePlayTest1::myButtonsClick(int index) {
 
 void FormRolePlayTest1::myButtonMuteClick() {
     if (mysr_)
-        mysr_->setDisableMic(myButtonMute->isButtonDown());
+        mysr_->setMuted(myButtonMute->isButtonDown());
 }
 
 void FormRolePlayTest1::playTurn(int turn, std::function<void()> then) {
@@ -334,7 +333,7 @@ void FormRolePlayTest1::playTurn(int turn, std::function<void()> then) {
         return;
     const RolePlayTurn& t = test_.turns()[static_cast<std::size_t>(turn)];
     if (mysr_)
-        mysr_->stopSR();
+        mysr_->pause();
     if (then)
         afterPlay_ = std::move(then);
     const QString path = turnSoundPath(t);
@@ -346,7 +345,7 @@ void FormRolePlayTest1::playTurn(int turn, std::function<void()> then) {
     if (auto next = std::exchange(afterPlay_, {}))
         next();
     else if (mysr_ && !isUnloaded())
-        mysr_->startSR();
+        mysr_->resume();
 }
 
 // In design mode the book's file; otherwise the archive entry (the name less its extension).
@@ -370,12 +369,9 @@ void FormRolePlayTest1::endMe() {
     unload();
 }
 
-// The recogniser goes after the event it may be sending now.
+// The listener stops at once; its recogniser goes after the event it may be sending now.
 void FormRolePlayTest1::releaseSr() {
-    if (!mysr_)
-        return;
-    mysr_->stopSR();
-    mysr_.release()->deleteLater();
+    mysr_.reset();
 }
 
 // `StopRolePlay`.

@@ -46,7 +46,7 @@ public:
     void hypothesis(const QString& phrase);
 
     const RolePlayTest& test() const { return test_; }
-    speech::SR* mysr() const { return mysr_.get(); }
+    contracts::SpeechListener* mysr() const { return mysr_.get(); }
     // True while a turn plays and the recogniser is off.
     bool playing() const { return playing_; }
 
@@ -79,7 +79,8 @@ private:
     RolePlayWindowServices& services_;
     RolePlaySession& session_;
     RolePlayTest test_;
-    std::unique_ptr<speech::SR> mysr_;
+    std::unique_ptr<contracts::SpeechListener> mysr_;
+    bool justRolePlay_ = false;  // `Mysr.JustRolePlay`, from the setting "OptionRolePLay"
     QTimer* playWatch_;
     std::function<void()> afterPlay_;
     bool started_ = false;

@@ -9,6 +9,7 @@
 #include "contracts/sentencewindow.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
+#include "coursedata/progress/rolelinerecording.h"
 #include "movies/logging.h"
 #include "movies/player/movieplayerwindow.h"
 #include "movies/roleplay/movierolelines.h"
@@ -21,7 +22,6 @@
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
 #include "skins/scrollbars/newhscrollbar.h"
-#include "speech/recording/rolelinerecording.h"
 
 namespace movies {
 namespace {
@@ -175,8 +175,8 @@ void MovieRolePlay::removeTags() {
 }
 
 QString MovieRolePlay::recordingPath(int line) const {
-    return speech::roleLineRecordingPath(services_.paths, movieSoundFile(window_.moviePath()),
-                                         window_.subtitles().at(line).start);
+    return coursedata::roleLineRecordingPath(services_.paths, movieSoundFile(window_.moviePath()),
+                                             window_.subtitles().at(line).start);
 }
 
 void MovieRolePlay::showTagState(LineTag* tag) {

@@ -4,10 +4,10 @@
 
 #include "contracts/roleplaypage.h"
 #include "core/files/files.h"
+#include "coursedata/progress/rolelinerecording.h"
 #include "movies/logging.h"
 #include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
-#include "speech/recording/rolelinerecording.h"
 
 namespace movies {
 
@@ -19,7 +19,7 @@ QStringList roleRecordingPaths(const contracts::RolePlayPage* page, const core::
     const int count = page->getMaxRolePlay(sound);
     for (int n = 1; n <= count; ++n) {
         const QString path =
-            speech::roleLineRecordingPath(paths, sound, page->getNextRoleStartTime(n, sound));
+            coursedata::roleLineRecordingPath(paths, sound, page->getNextRoleStartTime(n, sound));
         if (!path.isEmpty() && !result.contains(path))
             result.append(path);
     }

@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "speech/recognition/sr.h"
+#include "contracts/speechlistener.h"
 
 namespace contracts {
 class RolePlayPage;
@@ -21,7 +21,7 @@ namespace movies {
 
 // What the role-play windows use of the program. `page` gives the page window's role play
 // (nullptr when no page window is open: then no walk runs and no recording is found);
-// `sr` makes each test window's recogniser services; `shown` gets each window as soon as it
+// `listener` makes each test window's speech listener; `shown` gets each window as soon as it
 // is shown modally (scripted runs and tests answer it); `seed` seeds a test's distractor draw
 // once (empty: from the clock).
 struct RolePlayWindowServices {
@@ -31,7 +31,7 @@ struct RolePlayWindowServices {
     platform::ClipPlayer& clips;  // the program's clip player (`FormMain.PlayaFile`)
     contracts::VoiceCommandHub& voiceCommands;
     std::function<contracts::RolePlayPage*()> page;
-    std::function<speech::SrServices()> sr;
+    contracts::SpeechListenerFactory listener;
     std::function<void(QWidget& window)> shown;
     std::function<quint32()> seed;
 };

@@ -4,13 +4,13 @@
 #include "core/editions/editionbehaviour.h"
 #include "core/editions/editionlookups.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "player/actions/clickonobject.h"
 #include "player/actions/mouseover.h"
 #include "player/actions/pressstate.h"
 #include "player/audio/dialoguelines.h"
 #include "player/pagecontext.h"
-#include "player/painter/objectgeometry.h"
 
 namespace player {
 namespace {
@@ -28,7 +28,7 @@ bool designMode() {
 }
 
 bool hits(const PageObject& object, int x, int y) {
-    return isPointInObject(x, y, boundsOf(object), object.type);
+    return coursedata::isPointInObject(x, y, coursedata::boundsOf(object), object.type);
 }
 
 // What the edition offers a learner for a script line. The all-in-one pack's books of edition

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "player/audio/dialoguelines.h"
-#include "player/painter/objectgeometry.h"
+#include "player/painter/rotatedrectangle.h"
 
 namespace player {
 
@@ -25,12 +26,12 @@ QColor windowsColour(qint32 value) {
 QPolygon turnedBox(const coursedata::PageObject& line, QPoint scroll) {
     const qint32 cx = static_cast<qint32>(std::nearbyint((line.left + line.right) / 2.0));
     const qint32 cy = static_cast<qint32>(std::nearbyint((line.top + line.bottom) / 2.0));
-    const double radians = degreesToRadians(coursedata::scriptLineTurnDegrees(line));
+    const double radians = coursedata::degreesToRadians(coursedata::scriptLineTurnDegrees(line));
     QPolygon polygon;
     for (const QPoint corner : {QPoint(line.left, line.top), QPoint(line.right, line.top),
                                 QPoint(line.right, line.bottom), QPoint(line.left, line.bottom)}) {
-        polygon << QPoint(rotatePointX(corner.x(), corner.y(), cx, cy, radians),
-                          rotatePointY(corner.x(), corner.y(), cx, cy, radians)) -
+        polygon << QPoint(coursedata::rotatePointX(corner.x(), corner.y(), cx, cy, radians),
+                          coursedata::rotatePointY(corner.x(), corner.y(), cx, cy, radians)) -
                        scroll;
     }
     return polygon;

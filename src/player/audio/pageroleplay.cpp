@@ -4,6 +4,7 @@
 #include "contracts/sentencewindow.h"
 #include "core/settings/settingsstores.h"
 #include "coursedata/archives/archiveformat.h"
+#include "coursedata/progress/rolelinerecording.h"
 #include "platform/media/clipplayer.h"
 #include "player/audio/audiorect.h"
 #include "player/audio/dialoguelines.h"
@@ -12,7 +13,6 @@
 #include "player/pagecontext.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/scrollbars/newvscrollbar.h"
-#include "speech/recording/rolelinerecording.h"
 
 namespace player {
 
@@ -131,7 +131,7 @@ void PageRolePlay::walk(int roleNumber, const QString& waveFileName, Walk kind) 
             clips_.playaFile(line.audioFileName, line.audioFrom, line.audioTo, true);
         } else if (s.rolePlayMode == PlayMode) {
             const QString recording =
-                speech::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
+                coursedata::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
             rememberedStart = 0;
             if (recording != previousRecording) {
                 previousRecording = recording;
@@ -178,7 +178,7 @@ void PageRolePlay::sayLine(int number, const RoleLineProperties& line, const QSt
     request.soundFile = s.currentSoundFile;
     request.srWordCommands = getCnCRolePlay(waveFileName);
     request.recordingPath =
-        speech::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
+        coursedata::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
     if (sentence_.showSentenceWindow(request))
         s.rolePlayStopRequest = true;
     PageAudioCore::doEvents();

@@ -6,6 +6,7 @@
 
 #include "contracts/neighbours.h"
 #include "core/state/appstate.h"
+#include "coursedata/progress/rolelinerecording.h"
 #include "platform/files/winpath.h"
 #include "platform/media/clipplayer.h"
 #include "player/audio/dialoguelines.h"
@@ -17,7 +18,6 @@
 #include "player/pagecontext.h"
 #include "player/toolbar/soundscriptmenu.h"
 #include "player/window/pagewindowcontrols.h"
-#include "speech/recording/rolelinerecording.h"
 
 namespace player {
 
@@ -187,7 +187,7 @@ void ScriptLineMenu::playMainVoice() {
 void ScriptLineMenu::playMyVoice() {
     const PageAudioState& s = core_.state();
     const QString recording =
-        speech::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
+        coursedata::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
     core_.bitbltPicture();
     core_.fillAudioRectRolePlay(s.audioFrom, s.audioTo, 0);
     clips_.playaFile(recording, 0, 0, true);
@@ -208,7 +208,7 @@ void ScriptLineMenu::rolePlayThisItem() {
     request.soundFile = s.currentSoundFile;
     request.srWordCommands = rolePlay_.getCnCRolePlay(s.currentSoundFile);
     request.recordingPath =
-        speech::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
+        coursedata::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
     windows_.sentenceWindow.showSentenceWindow(request);
 }
 
@@ -252,7 +252,7 @@ QString ScriptLineMenu::modelSound() const {
 
 void ScriptLineMenu::saveMyVoice(int index) {
     const PageAudioState& s = core_.state();
-    const QString folder = platform::resolvePath(speech::learnerRecordingFolder(core_.parts().paths));
+    const QString folder = platform::resolvePath(coursedata::learnerRecordingFolder(core_.parts().paths));
     const QString chosen = windows_.folderChooser.chooseDir(QStringLiteral("Save Folder"));
     if (chosen.isEmpty())
         return;

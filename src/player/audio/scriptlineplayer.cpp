@@ -10,11 +10,11 @@
 #include "coursedata/archives/extractors.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "platform/media/mediaplayercontrol.h"
+#include "platform/media/mp3duration.h"
 #include "platform/media/waveaudio.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/pagecontext.h"
-#include "speech/audio/mp3duration.h"
 
 namespace player {
 
@@ -118,7 +118,7 @@ void ScriptLinePlayer::openLineOnMci(const QString& path, qint32 from, qint32 to
     if (correctForCompressed) {
         const qint64 length = control.length();
         if (!core::isPcmWaveFile(path)) {
-            const double duration = speech::getMP3Duration(path);
+            const double duration = platform::getMP3Duration(path);
             if (duration > 0) {
                 const double factor = static_cast<double>(length) / duration;
                 from = static_cast<qint32>(std::nearbyint(from * factor));

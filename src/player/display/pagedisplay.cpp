@@ -9,6 +9,7 @@
 #include "core/messages/messageboxes.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "desktop/browser/webbrowser.h"
@@ -21,7 +22,6 @@
 #include "player/display/textboxtabindex.h"
 #include "player/navigation/navigatorhost.h"
 #include "player/pagecontext.h"
-#include "player/painter/objectgeometry.h"
 #include "player/painter/pageobjectpainter.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
@@ -257,10 +257,11 @@ void PageDisplay::bitbltPictureSomeParts(const std::vector<int>& objectNumbers) 
         const coursedata::PageObject& object = context_.document.objects()[index];
         if (!coursedata::isScriptLine(object))
             continue;
-        ObjectBounds bounds{object.left, object.top, object.right, object.bottom};
+        coursedata::ObjectBounds bounds{object.left, object.top, object.right, object.bottom};
         // A turned line covers its turned bounds.
         if (core::currentEditionBehaviour().objectsTurnByPointX && object.pointX != 0)
-            bounds = getRotatedBounds(object.left, object.top, object.right, object.bottom, object.pointX);
+            bounds = coursedata::getRotatedBounds(object.left, object.top, object.right, object.bottom,
+                                                  object.pointX);
         const QRect area(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1));
         canvas_.bitbltRect(controls_.pictureMain->image(), area, hScrollValue(), vScrollValue());
     }

@@ -1,6 +1,7 @@
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "coursedata/pageobjects/pageobject.h"
-#include "player/painter/objectgeometry.h"
 #include "player/painter/paintsteps.h"
+#include "player/painter/rotatedrectangle.h"
 
 namespace player::painting {
 namespace {
@@ -95,7 +96,7 @@ void drawMarkerBox(const PageObject& object, const Canvas& canvas, int penWidth)
 }  // namespace
 
 void drawLinkObject(const PageObject& object, const Canvas& canvas) {
-    const int penWidth = getLineWidth(object.font.fontSize);
+    const int penWidth = coursedata::getLineWidth(object.font.fontSize);
     if (framesShown(canvas.context)) {
         drawFrame(object, canvas, penWidth);
         drawPronunciationMarker(object, canvas);

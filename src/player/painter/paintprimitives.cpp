@@ -161,9 +161,10 @@ void drawVbCircle(QPainter& painter, double cx, double cy, double radius) {
 
 PaintFont makeFont(const QString& faceName, int points, bool bold, bool italic, bool underline) {
     PaintFont paint;
-    paint.symbols = symbolFontOf(coursedata::fieldText(faceName));
-    const QString family = paint.symbols != SymbolFont::None ? QString::fromLatin1(SymbolFallbackFamily)
-                                                             : coursedata::trimmedFieldText(faceName);
+    paint.symbols = coursedata::symbolFontOf(coursedata::fieldText(faceName));
+    const QString family = paint.symbols != coursedata::SymbolFont::None
+                               ? QString::fromLatin1(coursedata::SymbolFallbackFamily)
+                               : coursedata::trimmedFieldText(faceName);
     if (!family.isEmpty())
         paint.font.setFamily(family);
     paint.font.setPixelSize(pointsToPixels(points));

@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "coursedata/pageobjects/symbolfonts.h"
 #include "player/painter/paintcontext.h"
-#include "player/painter/symbolfonts.h"
 
 // The drawing vocabulary of the object painter: colours as the records hold them, the
 // rectangles, boxes and circles of the page window's picture boxes, and text as its Print
@@ -64,8 +64,8 @@ inline constexpr int MaxFontPoints = 2160;
 // Wingdings and Webdings become their Unicode symbols in a font Debian ships.
 struct PaintFont {
     QFont font;
-    SymbolFont symbols = SymbolFont::None;
-    QString shown(const QString& text) const { return toUnicodeSymbols(symbols, text); }
+    coursedata::SymbolFont symbols = coursedata::SymbolFont::None;
+    QString shown(const QString& text) const { return coursedata::toUnicodeSymbols(symbols, text); }
 };
 PaintFont makeFont(const QString& faceName, int points, bool bold, bool italic = false,
                    bool underline = false);

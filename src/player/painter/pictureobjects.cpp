@@ -1,4 +1,4 @@
-#include "player/painter/objectgeometry.h"
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "player/painter/objectpicture.h"
 #include "player/painter/paintsteps.h"
 
@@ -14,7 +14,7 @@ constexpr int SurfaceFontPoints = 8;
 
 void drawFrame(const PageObject& object, const Canvas& canvas, qint32 colour, int grow) {
     CanvasPainter painter(canvas);
-    painter.setPen(makePen(vbColor(colour), getLineWidth(object.font.fontSize)));
+    painter.setPen(makePen(vbColor(colour), coursedata::getLineWidth(object.font.fontSize)));
     painter.setBrush(Qt::NoBrush);
     drawGdiRectangle(painter, object.left - grow, object.top - grow, object.right + grow,
                      object.bottom + grow);

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "player/painter/objectgeometry.h"
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "player/painter/paintsteps.h"
 
 namespace player::painting {
@@ -11,7 +11,7 @@ using coursedata::PageObject;
 constexpr qint16 OpaqueShape = -1;  // Solid of a shape that covers the page
 
 QPen objectPen(const PageObject& object, Qt::PenStyle style = Qt::SolidLine) {
-    return makePen(vbColor(object.color), getLineWidth(object.font.fontSize), style);
+    return makePen(vbColor(object.color), coursedata::getLineWidth(object.font.fontSize), style);
 }
 
 // An opaque shape covers the page; any other is a marker pen: its colours are ANDed with it.
@@ -61,7 +61,7 @@ void drawSelectArea(const PageObject& object, const Canvas& canvas) {
         return;
     CanvasPainter painter(canvas);
     // A dotted GDI pen is dotted only one pixel wide; wider, it is solid.
-    const bool thin = getLineWidth(object.font.fontSize) == 1;
+    const bool thin = coursedata::getLineWidth(object.font.fontSize) == 1;
     painter.setPen(objectPen(object, thin ? Qt::DotLine : Qt::SolidLine));
     painter.setBrush(Qt::NoBrush);
     drawGdiRectangle(painter, object.left, object.top, object.right, object.bottom);

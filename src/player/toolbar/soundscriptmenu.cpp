@@ -2,8 +2,8 @@
 
 #include "core/files/files.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "coursedata/progress/rolelinerecording.h"
 #include "player/audio/dialoguelines.h"
-#include "speech/recording/rolelinerecording.h"
 
 namespace player {
 
@@ -29,7 +29,7 @@ SoundScriptMenuItems setPopupMenuItems(bool dictMode, const coursedata::PageObje
     const qint32 audioFrom = coursedata::scriptLineStartMs(line);
     items.currentSoundFile = soundFile;
     items.audioFrom = audioFrom;
-    const QString recording = speech::roleLineRecordingPath(paths, soundFile, audioFrom);
+    const QString recording = coursedata::roleLineRecordingPath(paths, soundFile, audioFrom);
     items.enabled[Items::PlayMyVoice] = !recording.isEmpty() && core::fileExists(recording);
     return items;
 }

@@ -9,13 +9,13 @@
 #include <QSignalBlocker>
 
 #include "core/state/appstate.h"
+#include "coursedata/pageobjects/objectgeometry.h"
 #include "player/actions/mouseover.h"
 #include "player/actions/pagewindowadapter.h"
 #include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
-#include "player/painter/objectgeometry.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
@@ -158,7 +158,8 @@ QString EditorRoom::pageCode() const {
 int EditorRoom::objectAt(const QPoint& page) const {
     const coursedata::PageObjectList& objects = window_.context().document.objects();
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
-        if (isPointInObject(page.x(), page.y(), boundsOf(objects[i]), objects[i].type))
+        if (coursedata::isPointInObject(page.x(), page.y(), coursedata::boundsOf(objects[i]),
+                                        objects[i].type))
             return i;
     }
     return -1;
@@ -168,7 +169,7 @@ QRect EditorRoom::objectRect(int index) const {
     const coursedata::PageDocument& document = window_.context().document;
     if (!document.contains(index))
         return {};
-    const ObjectBounds b = boundsOf(document.at(index));
+    const coursedata::ObjectBounds b = coursedata::boundsOf(document.at(index));
     return QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).normalized();
 }
 

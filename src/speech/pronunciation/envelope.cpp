@@ -14,7 +14,7 @@ namespace {
 
 constexpr double GaugeScale = 90;  // pixels of a gauge's colour scale
 
-int roundHalfEven(double value) {
+int roundToNearestEven(double value) {
     return static_cast<int>(std::nearbyint(value));  // the default rounding mode: halves to even
 }
 
@@ -37,7 +37,7 @@ Envelope envelopeOf(const PcmSound& sound, QSize scale) {
     }
     envelope.values.timing = static_cast<qint32>(sound.spanBytes);
     envelope.values.bytesPerSecond = sound.bytesPerSecond;
-    envelope.zeroLine = roundHalfEven(scale.height() / 2.0);
+    envelope.zeroLine = roundToNearestEven(scale.height() / 2.0);
     // The bytes of one column, counted as the program did from the file's start; never less than
     // one sample per column, however wide the picture.
     const qint64 end = sound.spanBytes + WaveHeaderLength;
@@ -60,7 +60,7 @@ Envelope envelopeOf(const PcmSound& sound, QSize scale) {
 EnvelopeLine Envelope::line(size_t k) const {
     const auto heightOf = [this](qint32 sample) {
         // -32768 is drawn as -32767.
-        return roundHalfEven(zeroLine - double(std::max(sample, -32767)) / valuePerPixel);
+        return roundToNearestEven(zeroLine - double(std::max(sample, -32767)) / valuePerPixel);
     };
     const qint64 fromFirst = static_cast<qint64>(k) * WeighedSampleStride;
     const int x = static_cast<int>((k == 0 ? firstDrawnSample : fromFirst) / samplesPerColumn);
@@ -78,7 +78,7 @@ void drawEnvelope(QImage& picture, const Envelope& envelope, QRgb colour) {
 }
 
 int Gauges::score() const {
-    return roundHalfEven(overall);
+    return roundToNearestEven(overall);
 }
 
 Gauges gaugesOf(const SoundValues& model, const SoundValues& attempt) {

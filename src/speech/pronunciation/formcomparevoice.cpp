@@ -18,7 +18,7 @@ namespace {
 
 constexpr QSize WindowSize(520, 360);
 constexpr QRect WordBox(16, 10, 488, 24);
-constexpr QRect ChartBox(16, 40, 488, 260);
+constexpr QRect CompareChartBox(16, 40, 488, 260);
 
 // The two pictures of the record button (`ImageRec`, `ImageStop`): a red dot and a dark square.
 QIcon recordPicture(bool stop) {
@@ -51,7 +51,7 @@ FormCompareVoice::FormCompareVoice(VoiceComparisonServices services, QWidget* pa
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       comparison_(std::move(services)),
       labelWord_(new QLabel(this)),
-      chart_(makeLoudnessChartView(this, QStringLiteral("MSChart1"), ChartBox)),
+      chart_(makeLoudnessChartView(this, QStringLiteral("MSChart1"), CompareChartBox)),
       cmdRecord_(button(this, QStringLiteral("CmdRecord"), QStringLiteral("Record"), 16)),
       cmdPlayMyVoice_(button(this, QStringLiteral("cmdPlayMyVoice"), QStringLiteral("My Voice"), 115)),
       cmdPlayMainVoice_(button(this, QStringLiteral("CmdPlayMainVoice"), QStringLiteral("Original"), 214)),

@@ -16,7 +16,7 @@ namespace speech {
 
 namespace {
 
-constexpr qsizetype ExtensionLength = 4;
+constexpr qsizetype SoundExtensionLength = 4;
 // Where the word's sound is taken out of the archive.
 const QString WordSoundTemp = QString::fromLatin1(coursedata::SoundTempName);
 const QString MyVoiceName = QStringLiteral("MyVoice.wav");
@@ -57,7 +57,7 @@ QString VoiceComparison::myVoiceFile() const {
 
 void VoiceComparison::load(const QString& currentSoundFile) {
     soundFile_ = currentSoundFile.trimmed();
-    word_ = soundFile_.size() > ExtensionLength ? soundFile_.chopped(ExtensionLength) : QString();
+    word_ = soundFile_.size() > SoundExtensionLength ? soundFile_.chopped(SoundExtensionLength) : QString();
     wordSound_ = getWordSound();
     if (!designMode())
         playAsync(wordSound_);

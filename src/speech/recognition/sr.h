@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/microphonesetup.h"
+#include "contracts/speechlistener.h"
 #include "core/editions/editionbehaviour.h"
 #include "platform/speech/speechrecognizer.h"
 #include "speech/recognition/commandgrammar.h"
@@ -41,8 +42,7 @@ struct SrServices {
     contracts::MicrophoneSetup* microphoneSetup = nullptr;
 };
 
-// The engine description used when neither the caller nor the setting "SRVersion" names one.
-inline const QString DefaultRecognizerName = QStringLiteral("Microsoft English (U.S.) v6.1 Recognizer");
+using contracts::DefaultRecognizerName;
 
 // `SR`: the speech-recognition object of a window that listens to the learner. It builds the
 // command grammar from `SRWordCommands` (or the expected sentence), listens through a

@@ -5,7 +5,7 @@
 
 class QFile;
 
-namespace speech {
+namespace platform {
 
 struct MpegFrameHeader;
 
@@ -102,4 +102,4 @@ private:
     qint32 firstFrameLength_ = 0;
 };
 
-}  // namespace speech
+}  // namespace platform

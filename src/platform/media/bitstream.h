@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-namespace speech {
+namespace platform {
 
 // Reads bit fields of a byte buffer, most significant bit first. Bits past the end of the
 // data read as 0.
@@ -26,4 +26,4 @@ private:
     qint32 bitsLeft_ = 8;  // unread bits of the current byte
 };
 
-}  // namespace speech
+}  // namespace platform

@@ -1,16 +1,16 @@
-#include "speech/audio/mp3info.h"
+#include "platform/media/mp3info.h"
 
 #include <gtest/gtest.h>
 
 #include <QtEndian>
 #include <limits>
 
-#include "speech/audio/bitstream.h"
-#include "speech/audio/mp3duration.h"
-#include "speech/audio/mpegframeheader.h"
+#include "platform/media/bitstream.h"
+#include "platform/media/mp3duration.h"
+#include "platform/media/mpegframeheader.h"
 #include "support/tempworkspace.h"
 
-using speech::MP3Info;
+using platform::MP3Info;
 
 namespace {
 
@@ -49,7 +49,7 @@ QByteArray id3Header(int major, int flags, quint32 size) {
 }
 
 TEST(Bitstream, ReadsMostSignificantBitFirst) {
-    speech::Bitstream bits;
+    platform::Bitstream bits;
     bits.setData(bytes({0xAB, 0xCD, 0xEF}), 0, 3);
     EXPECT_EQ(bits.readBits(12), 0xABCu);
     EXPECT_EQ(bits.readBits(4), 0xDu);  // the 4 bits left of the second byte
@@ -86,15 +86,15 @@ TEST(MpegFrameHeader, ValuesOfKnownHeaders) {
          2},
     };
     for (const auto& c : cases) {
-        const auto h = speech::parseMpegFrameHeader(c.header);
-        EXPECT_TRUE(speech::isValidFrameHeader(h)) << c.what;
-        EXPECT_EQ(speech::frameLength(h), c.length) << c.what;
-        EXPECT_EQ(speech::samplesPerFrame(h), c.samples) << c.what;
-        EXPECT_EQ(speech::sideInformationLength(h), c.sideInfo) << c.what;
-        EXPECT_EQ(speech::bitRate(h), c.bitRate) << c.what;
-        EXPECT_EQ(speech::sampleRate(h), c.sampleRate) << c.what;
-        EXPECT_EQ(speech::mpegVersion(h), c.version) << c.what;
-        EXPECT_EQ(speech::mpegLayer(h), c.layer) << c.what;
+        const auto h = platform::parseMpegFrameHeader(c.header);
+        EXPECT_TRUE(platform::isValidFrameHeader(h)) << c.what;
+        EXPECT_EQ(platform::frameLength(h), c.length) << c.what;
+        EXPECT_EQ(platform::samplesPerFrame(h), c.samples) << c.what;
+        EXPECT_EQ(platform::sideInformationLength(h), c.sideInfo) << c.what;
+        EXPECT_EQ(platform::bitRate(h), c.bitRate) << c.what;
+        EXPECT_EQ(platform::sampleRate(h), c.sampleRate) << c.what;
+        EXPECT_EQ(platform::mpegVersion(h), c.version) << c.what;
+        EXPECT_EQ(platform::mpegLayer(h), c.layer) << c.what;
     }
 }
 
@@ -111,8 +111,9 @@ TEST(MpegFrameHeader, InvalidHeaders) {
         {"Layer II 32k stereo", bytes({0xFF, 0xFD, 0x10, 0x00})},
     };
     for (const auto& [what, header] : cases)
-        EXPECT_FALSE(speech::isValidFrameHeader(speech::parseMpegFrameHeader(header))) << what;
-    EXPECT_TRUE(speech::isValidFrameHeader(speech::parseMpegFrameHeader(bytes({0xFF, 0xFD, 0x10, 0xC0}))));
+        EXPECT_FALSE(platform::isValidFrameHeader(platform::parseMpegFrameHeader(header))) << what;
+    EXPECT_TRUE(
+        platform::isValidFrameHeader(platform::parseMpegFrameHeader(bytes({0xFF, 0xFD, 0x10, 0xC0}))));
 }
 
 class Mp3Files : public ::testing::Test {
@@ -146,7 +147,7 @@ TEST_F(Mp3Files, ConstantBitRateWithoutHeaders) {
     EXPECT_EQ(info.samplesPerFrame(), 1152);
     EXPECT_FLOAT_EQ(info.miliSecondPerFrame(), 26.122449f);
     EXPECT_DOUBLE_EQ(info.duration(), 2399.0 * 1152 / 44100 * 1000);
-    EXPECT_FLOAT_EQ(speech::getMP3Duration(file(content)), 2399 * 26.122449f);
+    EXPECT_FLOAT_EQ(platform::getMP3Duration(file(content)), 2399 * 26.122449f);
 }
 
 TEST_F(Mp3Files, HeaderBits) {
@@ -206,7 +207,7 @@ TEST_F(Mp3Files, TagLettersBeforeTheAudioAreNoId3v1Tag) {
     EXPECT_EQ(info.firstFrame(), 56);
     EXPECT_EQ(info.mpegBytes(), 72);
     EXPECT_EQ(info.frames(), 2);
-    EXPECT_GT(speech::getMP3Duration(path), 0.0f);
+    EXPECT_GT(platform::getMP3Duration(path), 0.0f);
 }
 
 TEST_F(Mp3Files, SyncMatching) {
@@ -276,7 +277,7 @@ TEST_F(Mp3Files, UnreadableFiles) {
         EXPECT_FALSE(info.readMP3Info(path)) << what;
         EXPECT_EQ(info.frames(), 0) << what;
         EXPECT_EQ(info.fileSize(), 0) << what;
-        EXPECT_EQ(speech::getMP3Duration(path), 0.0f) << what;
+        EXPECT_EQ(platform::getMP3Duration(path), 0.0f) << what;
     }
 }
 
@@ -300,7 +301,7 @@ TEST_F(Mp3Files, XingAndInfoHeaders) {
 
     ASSERT_TRUE(info.readMP3Info(file(withTag(Mpeg1Layer3, 36, "Xing", 15, 1000, 300000))));
     EXPECT_TRUE(info.isVBR());
-    EXPECT_EQ(info.info().vbrKind, speech::VbrKind::Xing);
+    EXPECT_EQ(info.info().vbrKind, platform::VbrKind::Xing);
     EXPECT_EQ(info.frames(), 1000);
     EXPECT_EQ(info.mpegBytes(), 300000);
     EXPECT_EQ(info.info().xing.quality, 57);
@@ -332,7 +333,7 @@ TEST_F(Mp3Files, VbriHeader) {
                       bigEndian32(900) + bytes({0, 2, 0, 3, 0, 2, 0, 10}) + bytes({0, 1, 0, 2, 0, 3});
     first.replace(36, vbri.size(), vbri);
     ASSERT_TRUE(info.readMP3Info(file(first + frames(Mpeg1Layer3, 417, 5))));
-    EXPECT_EQ(info.info().vbrKind, speech::VbrKind::Vbri);
+    EXPECT_EQ(info.info().vbrKind, platform::VbrKind::Vbri);
     EXPECT_TRUE(info.isVBR());
     EXPECT_EQ(info.frames(), 900);
     EXPECT_EQ(info.mpegBytes(), 250000);

@@ -2,7 +2,7 @@
 #include <QByteArrayView>
 #include <array>
 
-namespace speech {
+namespace platform {
 
 // One 4-byte MPEG audio frame header: the raw bytes, then its fields in bit order after the
 // 11 sync bits (ISO/IEC 11172-3 and 13818-3, with the MPEG-2.5 extension).
@@ -37,4 +37,4 @@ int samplesPerFrame(const MpegFrameHeader& h);
 qint32 frameLength(const MpegFrameHeader& h);         // bytes, padding included; 0 without a sample rate
 int sideInformationLength(const MpegFrameHeader& h);  // bytes of Layer III side information
 
-}  // namespace speech
+}  // namespace platform

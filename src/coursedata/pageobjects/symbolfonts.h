@@ -4,7 +4,7 @@
 // The Windows symbol fonts that page objects name (Wingdings, Webdings) do not exist here.
 // Their character codes are turned into the Unicode symbols they show, drawn with a font
 // Debian ships. This table is the one place that knows those codes.
-namespace player {
+namespace coursedata {
 
 enum class SymbolFont { None, Wingdings, Webdings };
 
@@ -23,4 +23,4 @@ char16_t symbolForCode(SymbolFont font, quint8 code);
 // as they are. With SymbolFont::None the text comes back unchanged.
 QString toUnicodeSymbols(SymbolFont font, const QString& text);
 
-}  // namespace player
+}  // namespace coursedata

@@ -1,4 +1,4 @@
-#include "speech/recording/rolelinerecording.h"
+#include "coursedata/progress/rolelinerecording.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ TEST_F(RoleLineRecordingTest, NamesLeadingOutOfTheLearnersFolderAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.soundFile);
         const QString soundFile = QString::fromLatin1(c.soundFile);
-        EXPECT_EQ(speech::roleLineRecordingName(soundFile, 2000), QString::fromLatin1(c.name));
-        const QString path = speech::roleLineRecordingPath(*paths, soundFile, 2000);
+        EXPECT_EQ(coursedata::roleLineRecordingName(soundFile, 2000), QString::fromLatin1(c.name));
+        const QString path = coursedata::roleLineRecordingPath(*paths, soundFile, 2000);
         const QString expected = *c.name == '\0'
                                      ? QString()
                                      : QStringLiteral("/course/Res\\default\\") + QString::fromLatin1(c.name);

@@ -1,8 +1,8 @@
-#include "speech/audio/mpegframeheader.h"
+#include "platform/media/mpegframeheader.h"
 
-#include "speech/audio/bitstream.h"
+#include "platform/media/bitstream.h"
 
-namespace speech {
+namespace platform {
 namespace {
 
 // Kilobits per second by index 0..15 (0 and 15 are not rates).
@@ -123,4 +123,4 @@ int sideInformationLength(const MpegFrameHeader& h) {
     return single ? 9 : 17;
 }
 
-}  // namespace speech
+}  // namespace platform

@@ -1,17 +1,17 @@
-#include "speech/recording/rolelinerecording.h"
+#include "coursedata/progress/rolelinerecording.h"
 
 #include "core/paths/pathmanager.h"
+#include "coursedata/logging.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "platform/files/winpath.h"
-#include "speech/logging.h"
 
-namespace speech {
+namespace coursedata {
 
 namespace {
 
 // The sound file's name, trimmed, less its last four characters (its dot and extension).
 QString withoutExtension(const QString& soundFile) {
-    const QString name = coursedata::trimmedFieldText(soundFile);
+    const QString name = trimmedFieldText(soundFile);
     return name.left(qMax<qsizetype>(0, name.size() - 4));
 }
 
@@ -22,7 +22,8 @@ QString roleLineRecordingName(const QString& soundFile, qint32 startMs) {
         withoutExtension(soundFile) + u'_' + QString::number(startMs) + QStringLiteral(".wav");
     if (platform::isPlainFileName(name))
         return name;
-    qCWarning(lcSpeech) << "refused a recording name that would lead out of the learner's folder:" << name;
+    qCWarning(lcCoursedata) << "refused a recording name that would lead out of the learner's folder:"
+                            << name;
     return {};
 }
 
@@ -38,4 +39,4 @@ QString learnerRecordingFolder(const core::PathManager& paths) {
     return path.left(qMax<qsizetype>(0, path.size() - 4));
 }
 
-}  // namespace speech
+}  // namespace coursedata

@@ -3,8 +3,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "speech/audio/mp3duration.h"
-#include "speech/audio/mp3info.h"
+#include "platform/media/mp3duration.h"
+#include "platform/media/mp3info.h"
 #include "support/ffmpegsounds.h"
 #include "support/tempworkspace.h"
 
@@ -101,7 +101,7 @@ TEST_F(Mp3FromFfmpeg, DurationsMatchFfprobe) {
         const QString path = encode(QStringLiteral("tone%1.mp3").arg(++n), c.options);
         const Probe expected = probe(path);
         ASSERT_GT(expected.packets, 0) << c.what;
-        speech::MP3Info info;
+        platform::MP3Info info;
         ASSERT_TRUE(info.readMP3Info(path)) << c.what;
         EXPECT_EQ(info.isVBR(), c.vbr) << c.what;
         EXPECT_EQ(info.samplerate(), c.sampleRate) << c.what;
@@ -112,7 +112,7 @@ TEST_F(Mp3FromFfmpeg, DurationsMatchFfprobe) {
             EXPECT_NEAR(static_cast<double>(info.frames()), static_cast<double>(expected.packets), 1.0)
                 << c.what;
         }
-        EXPECT_NEAR(speech::getMP3Duration(path), expected.seconds * 1000.0, frameMs + 0.5) << c.what;
+        EXPECT_NEAR(platform::getMP3Duration(path), expected.seconds * 1000.0, frameMs + 0.5) << c.what;
         if (c.vbr) {
             EXPECT_GT(info.bitRate(), 8000) << c.what;
         }

@@ -1,16 +1,16 @@
 #pragma once
-#include <QImage>
-#include <QPen>
 #include <QPoint>
+#include <array>
 #include <optional>
 
 #include "coursedata/pageobjects/pageobject.h"
 
-// Geometry shared by the page window and its object painter: the hit test of an object, the
-// turning of points and rectangles, and the pen width kept in an object's font size.
-// Coordinates are pixels of the page picture; angles arrive in whole degrees and are turned
-// into radians with 3.14 in place of pi, as the page files were authored with.
-namespace player {
+// Geometry of page objects, shared by the page window, its object painter and the page
+// editor: the hit test of an object, the turning of points and rectangles, and the pen width
+// kept in an object's font size. Coordinates are pixels of the page picture; angles arrive in
+// whole degrees and are turned into radians with 3.14 in place of pi, as the page files were
+// authored with.
+namespace coursedata {
 
 // An object's rectangle as stored: for a line object the two end points (Left, Top) and
 // (Right, Bottom), in either order.
@@ -22,7 +22,7 @@ struct ObjectBounds {
     bool operator==(const ObjectBounds&) const = default;
 };
 
-ObjectBounds boundsOf(const coursedata::PageObject& object);
+ObjectBounds boundsOf(const PageObject& object);
 
 // Degrees in radians, with 3.14 for pi.
 double degreesToRadians(double degrees);
@@ -39,19 +39,20 @@ bool isPointInObject(qint32 x, qint32 y, const ObjectBounds& bounds,
 qint32 rotatePointX(qint32 x, qint32 y, qint32 cx, qint32 cy, double radians);
 qint32 rotatePointY(qint32 x, qint32 y, qint32 cx, qint32 cy, double radians);
 
+// The four corners (Left, Top), (Right, Top), (Right, Bottom), (Left, Bottom) turned about the
+// rectangle's centre by `degrees`.
+std::array<QPoint, 4> rotatedCorners(qint32 left, qint32 top, qint32 right, qint32 bottom, qint32 degrees);
+
 // `Module1.GetRotatedBounds`: the rectangle, one pixel larger all round, that the page window
 // copies while a turned script line is highlighted.
 ObjectBounds getRotatedBounds(qint32 left, qint32 top, qint32 right, qint32 bottom, qint32 degrees);
-
-// `Module1.DrawRotatedRectangle`: the rectangle turned about its centre, drawn as one polygon
-// with `pen` and `brush`, then its four edges as anti-aliased lines in RGB(240, 178, 255).
-// `offset` is subtracted from every page position (the scroll position when drawing on the
-// visible surface). False when the surface cannot be drawn on.
-bool drawRotatedRectangle(QImage& surface, qint32 left, qint32 top, qint32 right, qint32 bottom,
-                          qint32 degrees, const QPen& pen, const QBrush& brush, QPoint offset = {});
 
 // `Module1.GetLineWidth`: the pen width that a font-size code stands for: 8, 16, 29, 60 give
 // 1, 2, 3, 4; any other value 1.
 int getLineWidth(qint16 fontSizeCode);
 
-}  // namespace player
+// A page position moved by `by`, kept within 32 bits: the positions of damaged records can lie
+// anywhere in them.
+qint32 saturatedAdd(qint32 value, qint64 by);
+
+}  // namespace coursedata

@@ -1,8 +1,8 @@
-#include "speech/audio/bitstream.h"
+#include "platform/media/bitstream.h"
 
 #include <algorithm>
 
-namespace speech {
+namespace platform {
 
 void Bitstream::setData(QByteArrayView data, qint32 offset, qint32 length) {
     buffer_.clear();
@@ -44,4 +44,4 @@ quint32 Bitstream::readBits(qint32 bits) {
     return result;
 }
 
-}  // namespace speech
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "player/painter/symbolfonts.h"
+#include "coursedata/pageobjects/symbolfonts.h"
 
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "platform/text/codepages.h"
 
-namespace player {
+namespace coursedata {
 namespace {
 
 struct SymbolCode {
@@ -71,4 +71,4 @@ QString toUnicodeSymbols(SymbolFont font, const QString& text) {
     return shown;
 }
 
-}  // namespace player
+}  // namespace coursedata

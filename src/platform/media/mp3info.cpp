@@ -1,4 +1,4 @@
-#include "speech/audio/mp3info.h"
+#include "platform/media/mp3info.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "platform/files/winpath.h"
-#include "speech/audio/mpegframeheader.h"
-#include "speech/logging.h"
+#include "platform/logging.h"
+#include "platform/media/mpegframeheader.h"
 
-namespace speech {
+namespace platform {
 namespace {
 
 constexpr qint64 BlockSize = 2048;
@@ -115,12 +115,12 @@ bool MP3Info::readMP3Info(const QString& path) {
     firstFrameLength_ = 0;
     QFile file(platform::resolvePath(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcSpeech) << "MPEG audio file not readable:" << path << file.errorString();
+        qCDebug(lcPlatform) << "MPEG audio file not readable:" << path << file.errorString();
         return false;
     }
     fileSize_ = file.size();
     if (!findFirstFrame(file)) {  // it sets the first frame only when it finds one
-        qCDebug(lcSpeech) << "no MPEG audio frame in" << path;
+        qCDebug(lcPlatform) << "no MPEG audio frame in" << path;
         fileSize_ = 0;
         return false;
     }
@@ -169,7 +169,7 @@ bool MP3Info::findFirstFrame(QFile& file) {
             const MpegFrameHeader first = headerAt(file, candidate);
             if (!isValidFrameHeader(first))
                 continue;
-            const qint32 length = speech::frameLength(first);
+            const qint32 length = platform::frameLength(first);
             if (isValidFrameHeader(headerAt(file, candidate + length))) {
                 firstFrame_ = candidate;
                 firstFrameLength_ = length;
@@ -188,17 +188,17 @@ bool MP3Info::findFirstFrame(QFile& file) {
 void MP3Info::readInformation(QFile& file) {
     const MpegFrameHeader h = headerAt(file, firstFrame_);
     MpegAudioInfo& i = info_;
-    i.bitRate = speech::bitRate(h);
+    i.bitRate = platform::bitRate(h);
     i.channels = h.channelMode == 3 ? 1 : 2;
     i.copyrightBit = h.copyright != 0;
     i.layer = mpegLayer(h);
     i.emphasis = h.emphasis != 0;
-    i.mpegVersion = speech::mpegVersion(h);
+    i.mpegVersion = platform::mpegVersion(h);
     i.originalBit = h.original != 0;
     i.padding = h.padding != 0;
     i.privateBit = h.privateBit != 0;
     i.isProtected = h.protectionBit == 0;
-    i.samplerate = speech::sampleRate(h);
+    i.samplerate = platform::sampleRate(h);
     i.vbrKind = VbrKind::None;
 
     // An ID3v1 tag follows the audio. "TAG" where the tag would begin before the first frame
@@ -239,7 +239,7 @@ void MP3Info::readInformation(QFile& file) {
     else if (i.vbrKind == VbrKind::None && i.infoPresent && (i.info.flags & 1))
         i.frames = i.info.frames;
 
-    const int samples = speech::samplesPerFrame(h);
+    const int samples = platform::samplesPerFrame(h);
     i.duration = static_cast<double>(i.frames) * samples / i.samplerate * 1000.0;
     i.miliSecondPerFrame = static_cast<float>(static_cast<double>(samples) / i.samplerate * 1000.0);
     i.samplesPerFrame = samples;
@@ -247,9 +247,10 @@ void MP3Info::readInformation(QFile& file) {
     // claim any bit rate (4 GB in one frame); one beyond what 32 bits hold is held at their end.
     if (i.vbrKind != VbrKind::None && i.duration > 0.0) {
         const double bitRate = static_cast<double>(i.mpegBytes) * 8.0 / i.duration * 1000.0;
-        i.bitRate = static_cast<qint32>(std::nearbyint(std::clamp(
-            bitRate, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max()))));
+        i.bitRate =
+            static_cast<qint32>(std::nearbyint(std::clamp(bitRate, double(std::numeric_limits<qint32>::min()),
+                                                          double(std::numeric_limits<qint32>::max()))));
     }
 }
 
-}  // namespace speech
+}  // namespace platform

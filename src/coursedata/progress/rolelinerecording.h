@@ -5,7 +5,7 @@ namespace core {
 class PathManager;
 }
 
-namespace speech {
+namespace coursedata {
 
 // `RoleLineRecording`: the name of the learner's recording of one dialogue line (of a page's
 // sound or of a film): the sound file's name less its last four characters, "_", the line's start in ms,
@@ -21,4 +21,4 @@ QString roleLineRecordingPath(const core::PathManager& paths, const QString& sou
 // manager gives for ".wav" less its last four characters.
 QString learnerRecordingFolder(const core::PathManager& paths);
 
-}  // namespace speech
+}  // namespace coursedata

@@ -1,8 +1,8 @@
-#include "speech/audio/mp3duration.h"
+#include "platform/media/mp3duration.h"
 
-#include "speech/audio/mp3info.h"
+#include "platform/media/mp3info.h"
 
-namespace speech {
+namespace platform {
 
 float getMP3Duration(const QString& path) {
     MP3Info info;
@@ -11,4 +11,4 @@ float getMP3Duration(const QString& path) {
     return static_cast<float>(static_cast<double>(info.frames()) * info.miliSecondPerFrame());
 }
 
-}  // namespace speech
+}  // namespace platform
