@@ -37,7 +37,7 @@ inline void expectParts(const std::vector<core::LessonPart>& parts, const PartTa
     }
 }
 
-// Edition 11's table (Gorsewyn), which its partner packs write too.
+// Edition 11's lesson-part table (Gorsewyn), which the partner packs' edition 11 books write too.
 inline const PartTable kGorsewyn = {
     {"Start", "q", "Start", 0},           {"Lesson", "L", "Lesson", 0},
     {"Activities", "A", "Activities", 0}, {"Review", "R", "Review", 0},
