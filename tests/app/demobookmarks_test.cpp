@@ -29,11 +29,6 @@ constexpr qint16 kAllInOnePack = 11;
 const QString kBookmarkFile = QStringLiteral("program/Res/default/RelvanoAll.tag");
 const QString kVisitFile = QStringLiteral("program/Res/default/RelvanoAllDates.tag");
 
-void clickButton(QWidget* button) {
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
-}
-
 // One run of the program on the demo course, up to its page window at the unit page of Part
 // One. `keepsBookmarks`: the run names the bookmark files the way the all-in-one pack's start
 // routine does (the demo's own pack names none, so it keeps no bookmarks).

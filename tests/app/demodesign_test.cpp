@@ -38,11 +38,6 @@ const QString kUnitPage = QStringLiteral("D0UAAq01");
 const QString kNewText = QStringLiteral("Bring your book to class.");
 const QString kNewTarget = QStringLiteral("D0U01W01");
 
-void clickButton(QWidget* button) {
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
-}
-
 QRect rectOf(const PageObject& o) {
     return QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom));
 }

@@ -214,6 +214,12 @@ inline void clickObject(player::FormMain& page, const coursedata::PageObject& ob
         onSurface(page, QPoint((object.left + object.right) / 2, (object.top + object.bottom) / 2)));
 }
 
+// A left click in the middle of a button (or any widget).
+inline void clickButton(QWidget* button) {
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+}
+
 // The item `text` of the "Sound Scripts" menu a right click on a dialogue line opens; the menu
 // is closed again, so that the caller triggers the item as a choice would.
 inline QAction* scriptLineMenuItem(player::FormMain& page, const coursedata::PageObject& line,

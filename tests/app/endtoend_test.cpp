@@ -78,10 +78,6 @@ QStringList answerFiles(const DemoRun& run, const QString& learner) {
         .entryList({QStringLiteral("*.cav")}, QDir::Files);
 }
 
-void clickButton(QWidget* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
-}
-
 // Opens the text box's edit box, types the answer and takes it with Enter.
 void typeAnswer(player::FormMain& page, const PageObject& box, const QString& answer) {
     clickObject(page, box);

@@ -22,10 +22,6 @@ namespace {
 
 using namespace demotest;
 
-void clickButton(QWidget* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
-}
-
 int visiblePageWindows() {
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets())

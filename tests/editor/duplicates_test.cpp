@@ -11,7 +11,7 @@ using coursedata::PageObjectList;
 using editor::DuplicateWay;
 using T = coursedata::PageObjectType;
 
-PageObject object(T type, int left, int top, int right, int bottom, const QString& text = QString()) {
+PageObject objectWithText(T type, int left, int top, int right, int bottom, const QString& text = QString()) {
     PageObject o = editortest::object(type, left, top, right, bottom);
     o.text = text;
     return o;
@@ -24,8 +24,8 @@ QRect rectOf(const PageObject& o) {
 // The last object's copy: beside, below, or at a point; a horizontal duplicate on a page of one
 // object makes nothing.
 TEST(DuplicatesTest, APlainObject) {
-    const PageObject first = object(T::Box, 0, 0, 10, 10);
-    const PageObject last = object(T::Text, 100, 40, 150, 60);
+    const PageObject first = objectWithText(T::Box, 0, 0, 10, 10);
+    const PageObject last = objectWithText(T::Text, 100, 40, 150, 60);
     struct Case {
         const char* name;
         PageObjectList objects;
@@ -59,10 +59,10 @@ TEST(DuplicatesTest, APlainObject) {
 // A group "7" of three boxes in a row: F8 repeats the row 6 pixels lower as group "8", the copies
 // in reverse order; F9 puts them 11 pixels right; a point lays them out as a column or a row.
 TEST(DuplicatesTest, ACheckBoxGroup) {
-    const PageObjectList objects = {object(T::Text, 0, 0, 5, 5, QStringLiteral("note")),
-                                    object(T::CheckBox, 10, 20, 25, 35, QStringLiteral("7")),
-                                    object(T::CheckBox, 40, 20, 55, 35, QStringLiteral("7")),
-                                    object(T::CheckBox, 70, 20, 85, 35, QStringLiteral(" 7 "))};
+    const PageObjectList objects = {objectWithText(T::Text, 0, 0, 5, 5, QStringLiteral("note")),
+                                    objectWithText(T::CheckBox, 10, 20, 25, 35, QStringLiteral("7")),
+                                    objectWithText(T::CheckBox, 40, 20, 55, 35, QStringLiteral("7")),
+                                    objectWithText(T::CheckBox, 70, 20, 85, 35, QStringLiteral(" 7 "))};
     struct Case {
         const char* name;
         DuplicateWay way;
@@ -104,7 +104,7 @@ TEST(DuplicatesTest, ACheckBoxGroup) {
 TEST(DuplicatesTest, GroupNamesAndCopyBelow) {
     EXPECT_EQ(editor::nextGroupName(QStringLiteral("3")), QStringLiteral("4"));
     EXPECT_EQ(editor::nextGroupName(QStringLiteral("abc")), QStringLiteral("1"));
-    EXPECT_EQ(rectOf(editor::copyBelow(object(T::Text, 10, 10, 40, 30))),
+    EXPECT_EQ(rectOf(editor::copyBelow(objectWithText(T::Text, 10, 10, 40, 30))),
               QRect(QPoint(10, 32), QPoint(40, 52)));
 }
 

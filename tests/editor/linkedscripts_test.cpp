@@ -19,8 +19,8 @@ using T = coursedata::PageObjectType;
 
 // A dialogue line of `sound` from `start` to `end` (texts as the record holds them) and, in the
 // second sound, from `start2` to `end2`.
-PageObject line(const QString& sound, const QString& start, const QString& end, qint32 start2 = 0,
-                qint32 end2 = 0) {
+PageObject dialogueLine(const QString& sound, const QString& start, const QString& end, qint32 start2 = 0,
+                        qint32 end2 = 0) {
     PageObject o = editortest::object(T::SoundHL, 0, 0, 50, 20);
     o.associate = 14;
     o.picID = sound;
@@ -62,47 +62,56 @@ TEST(LinkedScriptsTest, LabelsAndRepairsOfBothChecks) {
         std::vector<Label> labels;
         std::vector<LinkedScriptRepair> repairs;
     };
-    PageObject soundLink = line(s, "1000", "2500");
+    PageObject soundLink = dialogueLine(s, "1000", "2500");
     soundLink.associate = 0;
-    PageObject script = line(s, "1000", "2500");
+    PageObject script = dialogueLine(s, "1000", "2500");
     script.type = static_cast<quint8>(T::Script);
     const Row rows[] = {
         {"equal lines of one sound",
          first,
-         {line(s, "1000", "2500"), line(QStringLiteral(" s1.wav "), " 1000", "2500 ")},
+         {dialogueLine(s, "1000", "2500"), dialogueLine(QStringLiteral(" s1.wav "), " 1000", "2500 ")},
          {{0, "Rasmi OK 1", Red, 0}, {1, "Rasmi Ok 1", Red, 0}},
          {}},
         {"equal lines of two sounds are no link",
          first,
-         {line(s, "1000", "2500"), line(s2, "1000", "2500")},
+         {dialogueLine(s, "1000", "2500"), dialogueLine(s2, "1000", "2500")},
          {},
          {}},
         {"equal second-sound times link across sounds",
          second,
-         {line(s, "1000", "2500", 300, 900), line(s2, "7", "8", 300, 900)},
+         {dialogueLine(s, "1000", "2500", 300, 900), dialogueLine(s2, "7", "8", 300, 900)},
          {{0, "Goftari Ok1", White, 0}, {1, "Goftari Ok 1", White, 0}},
          {}},
-        {"second-sound times of 0 link nothing", second, {line(s, "1", "2"), line(s2, "1", "2")}, {}, {}},
+        {"second-sound times of 0 link nothing",
+         second,
+         {dialogueLine(s, "1", "2"), dialogueLine(s2, "1", "2")},
+         {},
+         {}},
         {"an overlap: the later line starts after the earlier end",
          first,
-         {line(s, "1000", "2500"), line(s, "2000", "3000")},
+         {dialogueLine(s, "1000", "2500"), dialogueLine(s, "2000", "3000")},
          {{0, "Conflict 1  2500", Green, 2}, {1, "Conflict 1  2000", Green, 2}},
          {{1, 2501}}},
         {"an overlap in the other order is none",
          first,
-         {line(s, "2000", "3000"), line(s, "1000", "2500")},
+         {dialogueLine(s, "2000", "3000"), dialogueLine(s, "1000", "2500")},
          {},
          {}},
-        {"touching at the end", first, {line(s, "1000", "2500"), line(s, "2500", "3000")}, {}, {}},
-        {"the same start", first, {line(s, "1000", "2500"), line(s, "1000", "3000")}, {}, {}},
+        {"touching at the end",
+         first,
+         {dialogueLine(s, "1000", "2500"), dialogueLine(s, "2500", "3000")},
+         {},
+         {}},
+        {"the same start", first, {dialogueLine(s, "1000", "2500"), dialogueLine(s, "1000", "3000")}, {}, {}},
         {"an overlap of two sounds is none",
          first,
-         {line(s, "1000", "2500"), line(s2, "2000", "3000")},
+         {dialogueLine(s, "1000", "2500"), dialogueLine(s2, "2000", "3000")},
          {},
          {}},
         {"a line in conflict with two others, and a third",
          first,
-         {line(s, "1000", "3000"), line(s, "1500", "4000"), line(s, "2000", "5000"), line(s, "2500", "6000")},
+         {dialogueLine(s, "1000", "3000"), dialogueLine(s, "1500", "4000"), dialogueLine(s, "2000", "5000"),
+          dialogueLine(s, "2500", "6000")},
          {{0, "Conflict 1  3000", Green, 2},
           {1, "Conflict 1  1500", Green, 2},
           {0, "Conflict 2  3000", Green, 3},
@@ -112,7 +121,7 @@ TEST(LinkedScriptsTest, LabelsAndRepairsOfBothChecks) {
          {{1, 3001}, {2, 3001}, {3, 3001}}},
         {"a repair feeds the later pairs; one past the line's own end is not made",
          first,
-         {line(s, "1000", "2000"), line(s, "1000", "5000"), line(s, "1500", "4000")},
+         {dialogueLine(s, "1000", "2000"), dialogueLine(s, "1000", "5000"), dialogueLine(s, "1500", "4000")},
          {{0, "Conflict 1  2000", Green, 2},
           {2, "Conflict 1  1500", Green, 2},
           {1, "Conflict 2  5000", Green, 2},
@@ -120,25 +129,25 @@ TEST(LinkedScriptsTest, LabelsAndRepairsOfBothChecks) {
          {{2, 2001}}},
         {"an impossible repair keeps the conflict",
          first,
-         {line(s, "1000", "3000"), line(s, "2000", "2500")},
+         {dialogueLine(s, "1000", "3000"), dialogueLine(s, "2000", "2500")},
          {{0, "Conflict 1  3000", Green, 2}, {1, "Conflict 1  2000", Green, 2}},
          {}},
         {"second-sound overlap, one line down",
          second,
-         {line(s, "0", "0", 1000, 2500), line(s, "0", "0", 2000, 3000)},
+         {dialogueLine(s, "0", "0", 1000, 2500), dialogueLine(s, "0", "0", 2000, 3000)},
          {{0, "Conflict 1  2500", Green, 1}, {1, "Conflict 1  2000", Green, 1}},
          {{1, 2501}}},
         {"second-sound overlap of two sounds is none",
          second,
-         {line(s, "0", "0", 1000, 2500), line(s2, "0", "0", 2000, 3000)},
+         {dialogueLine(s, "0", "0", 1000, 2500), dialogueLine(s2, "0", "0", 2000, 3000)},
          {},
          {}},
         {"times without a number count as 0",
          first,
-         {line(s, "abc", "2500"), line(s, "0", "2500")},
+         {dialogueLine(s, "abc", "2500"), dialogueLine(s, "0", "2500")},
          {{0, "Rasmi OK 1", Red, 0}, {1, "Rasmi Ok 1", Red, 0}},
          {}},
-        {"no dialogue lines", first, {soundLink, script, line(s, "1000", "2500")}, {}, {}},
+        {"no dialogue lines", first, {soundLink, script, dialogueLine(s, "1000", "2500")}, {}, {}},
     };
     for (const Row& row : rows) {
         coursedata::PageObjectList objects(row.lines.begin(), row.lines.end());
@@ -158,8 +167,8 @@ TEST(LinkedScriptsTest, LabelsAndRepairsOfBothChecks) {
 }
 
 TEST(LinkedScriptsTest, RepairsGoIntoTheTimingChecked) {
-    coursedata::PageObjectList objects{line(QStringLiteral("a.wav"), "1000", "2500", 1000, 2500),
-                                       line(QStringLiteral("a.wav"), "2000", "3000", 2000, 3000)};
+    coursedata::PageObjectList objects{dialogueLine(QStringLiteral("a.wav"), "1000", "2500", 1000, 2500),
+                                       dialogueLine(QStringLiteral("a.wav"), "2000", "3000", 2000, 3000)};
     editor::applyLinkedScriptRepairs(objects, {{1, 2501}}, LinkedScriptTiming::First);
     EXPECT_EQ(objects[1].picDown, QStringLiteral("2501"));
     EXPECT_EQ(objects[1].startPosition2, 2000);

@@ -11,7 +11,7 @@ using coursedata::PageObject;
 using T = coursedata::PageObjectType;
 using namespace editor;
 
-PageObject object(T type, int left, int top, int right, int bottom, quint8 fileType = 1) {
+PageObject objectToMove(T type, int left, int top, int right, int bottom, quint8 fileType = 1) {
     PageObject o;
     o.type = static_cast<quint8>(type);
     o.fileType = fileType;
@@ -57,7 +57,7 @@ TEST(ObjectMovesTest, TheMoveGates) {
     };
     for (const Case& c : cases) {
         const MoveContext context{c.shift, c.design, c.design && c.shift == shift::CtrlAlone, c.answersDown};
-        EXPECT_EQ(moveAllowed(object(c.type, 0, 0, 10, 10, c.fileType), context), c.moves)
+        EXPECT_EQ(moveAllowed(objectToMove(c.type, 0, 0, 10, 10, c.fileType), context), c.moves)
             << int(c.type) << " kind " << int(c.fileType) << " shift " << c.shift << " design " << c.design;
     }
 }
@@ -69,14 +69,14 @@ TEST(ObjectMovesTest, WhatMovesWhole) {
         PageObject expected;
     };
     const Case cases[] = {
-        {T::Box, 0, object(T::Box, 15, 17, 25, 27)},
-        {T::Sound, 0, object(T::Sound, 15, 17, 10, 10)},
-        {T::SoundHL, 0, object(T::SoundHL, 15, 17, 25, 27)},
-        {T::SoundHL, shift::AltAlone, object(T::SoundHL, 15, 17, 10, 10)},
-        {T::CheckBox, shift::AltAlone, object(T::CheckBox, 15, 17, 10, 10)},
+        {T::Box, 0, objectToMove(T::Box, 15, 17, 25, 27)},
+        {T::Sound, 0, objectToMove(T::Sound, 15, 17, 10, 10)},
+        {T::SoundHL, 0, objectToMove(T::SoundHL, 15, 17, 25, 27)},
+        {T::SoundHL, shift::AltAlone, objectToMove(T::SoundHL, 15, 17, 10, 10)},
+        {T::CheckBox, shift::AltAlone, objectToMove(T::CheckBox, 15, 17, 10, 10)},
     };
     for (const Case& c : cases) {
-        PageObject o = object(c.type, 0, 0, 10, 10);
+        PageObject o = objectToMove(c.type, 0, 0, 10, 10);
         moveObject(o, -15, -17, c.shift);
         EXPECT_EQ(o, c.expected) << int(c.type) << " " << c.shift;
     }
@@ -86,27 +86,28 @@ TEST(ObjectMovesTest, WhatMovesWhole) {
 // with it, never itself (the pointer moves it after them).
 TEST(ObjectMovesTest, ASelectAreaCarriesItsMembers) {
     coursedata::PageObjectList objects = {
-        object(T::Select, 100, 100, 200, 200),
-        object(T::Box, 150, 150, 300, 300),  // member though it reaches out
-        object(T::Box, 100, 150, 120, 160),  // on the left edge: no member
-        object(T::Box, 50, 50, 150, 150),    // reaches in from outside: no member
-        object(T::Text, 199, 101, 0, 0),     // member
+        objectToMove(T::Select, 100, 100, 200, 200),
+        objectToMove(T::Box, 150, 150, 300, 300),  // member though it reaches out
+        objectToMove(T::Box, 100, 150, 120, 160),  // on the left edge: no member
+        objectToMove(T::Box, 50, 50, 150, 150),    // reaches in from outside: no member
+        objectToMove(T::Text, 199, 101, 0, 0),     // member
     };
     EXPECT_TRUE(isSelectAreaMember(objects[0], objects[1]));
     EXPECT_FALSE(isSelectAreaMember(objects[0], objects[2]));
     EXPECT_FALSE(isSelectAreaMember(objects[0], objects[3]));
     moveSelectAreaMembers(objects, 0, -10, 5);
-    EXPECT_EQ(objects[0], object(T::Select, 100, 100, 200, 200));
-    EXPECT_EQ(objects[1], object(T::Box, 160, 145, 310, 295));
-    EXPECT_EQ(objects[2], object(T::Box, 100, 150, 120, 160));
-    EXPECT_EQ(objects[3], object(T::Box, 50, 50, 150, 150));
-    EXPECT_EQ(objects[4], object(T::Text, 209, 96, 10, -5));
+    EXPECT_EQ(objects[0], objectToMove(T::Select, 100, 100, 200, 200));
+    EXPECT_EQ(objects[1], objectToMove(T::Box, 160, 145, 310, 295));
+    EXPECT_EQ(objects[2], objectToMove(T::Box, 100, 150, 120, 160));
+    EXPECT_EQ(objects[3], objectToMove(T::Box, 50, 50, 150, 150));
+    EXPECT_EQ(objects[4], objectToMove(T::Text, 209, 96, 10, -5));
     moveSelectAreaMembers(objects, 9, 1, 1);  // an index that is gone moves nothing
-    EXPECT_EQ(objects[1], object(T::Box, 160, 145, 310, 295));
+    EXPECT_EQ(objects[1], objectToMove(T::Box, 160, 145, 310, 295));
 }
 
 TEST(ObjectMovesTest, CheckPointInObjectsTakesThePointAsItIs) {
-    coursedata::PageObjectList objects = {object(T::Box, 10, 10, 20, 20), object(T::Line, 30, 30, 60, 30)};
+    coursedata::PageObjectList objects = {objectToMove(T::Box, 10, 10, 20, 20),
+                                          objectToMove(T::Line, 30, 30, 60, 30)};
     objects[0].lock = true;  // deleted records are tested too
     EXPECT_TRUE(checkPointInObjects(objects, 10, 10));
     EXPECT_TRUE(checkPointInObjects(objects, 45, 32));

@@ -8,7 +8,7 @@ using coursedata::PageObject;
 using T = coursedata::PageObjectType;
 using namespace editor;
 
-PageObject object(T type, int left, int top, int right, int bottom, quint8 fileType = 2) {
+PageObject objectToResize(T type, int left, int top, int right, int bottom, quint8 fileType = 2) {
     PageObject o;
     o.type = static_cast<quint8>(type);
     o.fileType = fileType;
@@ -24,7 +24,7 @@ PageObject object(T type, int left, int top, int right, int bottom, quint8 fileT
 // inverted.
 TEST(ObjectResizeTest, ALeftEdgeDraggedPastTheRightWhileScrolled) {
     const QPoint scroll(50, 20);
-    PageObject box = object(T::Box, 100, 40, 200, 140);
+    PageObject box = objectToResize(T::Box, 100, 40, 200, 140);
     QPoint anchor(box.left - scroll.x(), box.top - scroll.y());  // the press on the left edge
     ResizeDirection direction = LeftEdge;
     direction = objectReSize(box, direction, 120, 60, anchor, scroll);
@@ -56,16 +56,16 @@ TEST(ObjectResizeTest, EachGripMovesItsEdges) {
     };
     // A box (10, 10)-(50, 40), not scrolled, anchored at its top-left corner.
     const Case cases[] = {
-        {BottomRightCorner, {80, 70}, object(T::Box, 10, 10, 80, 70), BottomRightCorner},
-        {BottomRightCorner, {5, 5}, object(T::Box, 5, 5, 10, 10), BottomRightCorner},
-        {BottomEdge, {20, 60}, object(T::Box, 10, 10, 50, 60), BottomEdge},
-        {BottomEdge, {20, 4}, object(T::Box, 10, 4, 50, 10), BottomEdge},
-        {RightEdge, {70, 20}, object(T::Box, 10, 10, 70, 40), RightEdge},
-        {TopEdge, {20, 45}, object(T::Box, 10, 40, 50, 45), BottomEdge},
-        {LeftEdge, {30, 20}, object(T::Box, 30, 10, 50, 40), LeftEdge},
+        {BottomRightCorner, {80, 70}, objectToResize(T::Box, 10, 10, 80, 70), BottomRightCorner},
+        {BottomRightCorner, {5, 5}, objectToResize(T::Box, 5, 5, 10, 10), BottomRightCorner},
+        {BottomEdge, {20, 60}, objectToResize(T::Box, 10, 10, 50, 60), BottomEdge},
+        {BottomEdge, {20, 4}, objectToResize(T::Box, 10, 4, 50, 10), BottomEdge},
+        {RightEdge, {70, 20}, objectToResize(T::Box, 10, 10, 70, 40), RightEdge},
+        {TopEdge, {20, 45}, objectToResize(T::Box, 10, 40, 50, 45), BottomEdge},
+        {LeftEdge, {30, 20}, objectToResize(T::Box, 30, 10, 50, 40), LeftEdge},
     };
     for (const Case& c : cases) {
-        PageObject box = object(T::Box, 10, 10, 50, 40);
+        PageObject box = objectToResize(T::Box, 10, 10, 50, 40);
         QPoint anchor(10, 10);
         EXPECT_EQ(objectReSize(box, c.direction, c.to.x(), c.to.y(), anchor, {}), c.goesOn) << c.direction;
         EXPECT_EQ(box, c.expected) << c.direction << " " << box.left << "," << box.top << "," << box.right
@@ -74,19 +74,19 @@ TEST(ObjectResizeTest, EachGripMovesItsEdges) {
 }
 
 TEST(ObjectResizeTest, ALineKeepsItsDirection) {
-    PageObject line = object(T::Line, 10, 10, 50, 40);
+    PageObject line = objectToResize(T::Line, 10, 10, 50, 40);
     QPoint anchor(50, 40);  // the end that stays
     EXPECT_EQ(objectReSize(line, LineEnd, 5, 5, anchor, {}), LineEnd);
-    EXPECT_EQ(line, object(T::Line, 50, 40, 5, 5));
+    EXPECT_EQ(line, objectToResize(T::Line, 50, 40, 5, 5));
 }
 
 TEST(ObjectResizeTest, WhoMayResize) {
-    EXPECT_FALSE(resizeAllowed(object(T::Box, 0, 0, 1, 1, 1), 0, -1, false));
-    EXPECT_FALSE(resizeAllowed(object(T::Box, 0, 0, 1, 1, 3), 0, -1, false));
-    EXPECT_TRUE(resizeAllowed(object(T::Box, 0, 0, 1, 1, 2), 0, -1, false));
-    EXPECT_TRUE(resizeAllowed(object(T::Box, 0, 0, 1, 1, 1), 0, -1, true));
-    EXPECT_FALSE(resizeAllowed(object(T::Box, 0, 0, 1, 1, 2), 2, 3, true));
-    EXPECT_TRUE(resizeAllowed(object(T::Box, 0, 0, 1, 1, 2), 3, 3, true));
+    EXPECT_FALSE(resizeAllowed(objectToResize(T::Box, 0, 0, 1, 1, 1), 0, -1, false));
+    EXPECT_FALSE(resizeAllowed(objectToResize(T::Box, 0, 0, 1, 1, 3), 0, -1, false));
+    EXPECT_TRUE(resizeAllowed(objectToResize(T::Box, 0, 0, 1, 1, 2), 0, -1, false));
+    EXPECT_TRUE(resizeAllowed(objectToResize(T::Box, 0, 0, 1, 1, 1), 0, -1, true));
+    EXPECT_FALSE(resizeAllowed(objectToResize(T::Box, 0, 0, 1, 1, 2), 2, 3, true));
+    EXPECT_TRUE(resizeAllowed(objectToResize(T::Box, 0, 0, 1, 1, 2), 3, 3, true));
 }
 
 }  // namespace

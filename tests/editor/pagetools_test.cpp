@@ -14,7 +14,7 @@ using coursedata::PageObjectList;
 using editortest::object;
 using T = coursedata::PageObjectType;
 
-PageObject line(const QString& sound, int startMs) {
+PageObject soundLineAt(const QString& sound, int startMs) {
     PageObject o = object(T::SoundHL, 10, 10, 50, 20);
     o.associate = 14;
     o.picID = sound;
@@ -33,11 +33,11 @@ PageObject rolePlay(const QString& text, qint32 character) {
 // around it still matches; a negative character number colours them.
 TEST(SortDialogsTest, NumbersTheRolePlaysOwnLines) {
     PageObjectList page = {rolePlay(QStringLiteral("Talk.wav:Ann:Bob"), -2),
-                           line(QStringLiteral("Talk.wav"), 3000),
-                           line(QStringLiteral("Other.wav"), 100),
-                           line(QStringLiteral(" Talk.wav "), 1000),
+                           soundLineAt(QStringLiteral("Talk.wav"), 3000),
+                           soundLineAt(QStringLiteral("Other.wav"), 100),
+                           soundLineAt(QStringLiteral(" Talk.wav "), 1000),
                            object(T::Box, 0, 0, 5, 5),
-                           line(QStringLiteral("Talk.wav"), 2000)};
+                           soundLineAt(QStringLiteral("Talk.wav"), 2000)};
     editor::sortDialogs(page, 0, page[0]);
     EXPECT_EQ(page[3].picmask, QStringLiteral("1"));
     EXPECT_EQ(page[5].picmask, QStringLiteral("2"));
@@ -47,7 +47,8 @@ TEST(SortDialogsTest, NumbersTheRolePlaysOwnLines) {
     EXPECT_EQ(page[2].color, 0);
 
     // A character number that is not negative leaves the colours; a Text without ":" is the sound.
-    PageObjectList plain = {rolePlay(QStringLiteral("Talk.wav"), 3), line(QStringLiteral("Talk.wav"), 10)};
+    PageObjectList plain = {rolePlay(QStringLiteral("Talk.wav"), 3),
+                            soundLineAt(QStringLiteral("Talk.wav"), 10)};
     plain[1].color = 77;
     editor::sortDialogs(plain, 0, plain[0]);
     EXPECT_EQ(plain[1].picmask, QStringLiteral("1"));
@@ -56,7 +57,8 @@ TEST(SortDialogsTest, NumbersTheRolePlaysOwnLines) {
 
 // The character number comes from the list's record, not from the edited one.
 TEST(SortDialogsTest, TheCharacterIsTheStoredOne) {
-    PageObjectList page = {rolePlay(QStringLiteral("Talk.wav:A"), 4), line(QStringLiteral("Talk.wav"), 10)};
+    PageObjectList page = {rolePlay(QStringLiteral("Talk.wav:A"), 4),
+                           soundLineAt(QStringLiteral("Talk.wav"), 10)};
     const PageObject edited = rolePlay(QStringLiteral("Talk.wav:A"), -1);
     editor::sortDialogs(page, 0, edited);
     EXPECT_EQ(page[1].color, 0);

@@ -19,7 +19,7 @@ namespace {
 using launcher::AboutLook;
 using launcher::FormAbout;
 
-const QSize kBackground(760, 430);
+const QSize kAboutBackground(760, 430);
 
 // Every member bitmap of both skins ("_Up" and "_Down"), the information pictures and the
 // background, each in a colour of its own name.
@@ -32,7 +32,7 @@ protected:
         if (withPictures) {
             library.addPicture(
                 QStringLiteral("about_background"),
-                testsupport::solidImage(kBackground.width(), kBackground.height(),
+                testsupport::solidImage(kAboutBackground.width(), kAboutBackground.height(),
                                         launchertest::colourOf(QStringLiteral("about_background"))));
             for (const char* stem : {"Dorvan", "Tormel", "Brisco", "ostadGaldric", "pendrast", "lutrove",
                                      "quenyra", "sorvint"}) {
@@ -86,7 +86,7 @@ TEST_F(FormAboutTest, TheLookFollowsTheEditionAndPack) {
         EXPECT_FALSE(window.pictureInfo().isVisibleTo(&window));
         const bool flash = row.look == AboutLook::FlashArea;
         EXPECT_EQ(window.shockwaveFlash1().isVisibleTo(&window), flash);
-        EXPECT_EQ(window.size(), flash ? QSize(800, 600) : kBackground);
+        EXPECT_EQ(window.size(), flash ? QSize(800, 600) : kAboutBackground);
         EXPECT_EQ(colourAt(window.picture()),
                   flash ? 0u : launchertest::colourOf(QStringLiteral("about_background")));
     }

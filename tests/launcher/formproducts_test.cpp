@@ -20,7 +20,7 @@ namespace {
 
 using launcher::FormProducts;
 
-const QSize kBackground(800, 560);
+const QSize kProductListBackground(800, 560);
 const QSize kExitSize(44, 20);
 
 class FormProductsTest : public launchertest::LauncherFixture {
@@ -39,7 +39,7 @@ protected:
             library.addPicture(
                 name, testsupport::solidImage(size.width(), size.height(), launchertest::colourOf(name)));
         };
-        add(QStringLiteral("ProductList_background"), kBackground);
+        add(QStringLiteral("ProductList_background"), kProductListBackground);
         for (int i = 1; i <= 33; ++i)
             for (const char* suffix : {"Up", "mOVE", "Down"})
                 add(QStringLiteral("P%1%2").arg(i, 2, 10, QLatin1Char('0')).arg(QLatin1String(suffix)),
@@ -110,7 +110,7 @@ TEST_F(FormProductsTest, TheButtonsStandOnTheirGridWithTheirLists) {
             EXPECT_EQ(button.buttonStyle(), skins::Button::OptionStyle);
         }
     }
-    EXPECT_EQ(window.size(), kBackground);
+    EXPECT_EQ(window.size(), kProductListBackground);
     EXPECT_EQ(window.pictureShowProduct().geometry(), QRect(34, 67, 333, 456));
     EXPECT_EQ(launcher::listPictureName(1), QStringLiteral("List01"));
     EXPECT_EQ(launcher::listPictureName(20), QStringLiteral("List20"));

@@ -23,7 +23,7 @@ using T = coursedata::PageObjectType;
 using namespace actionsfakes;
 using player::WordSoundSource;
 
-PageObject object(T type) {
+PageObject clickableObject(T type) {
     PageObject o;
     o.fileType = 1;
     o.type = static_cast<quint8>(type);
@@ -140,7 +140,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
             o.text = QStringLiteral("talk.wav:Ann,Bob,");
             o.backColor = 2;
             o.endPosition = extra;
-            PageObject lineA = object(T::SoundHL);
+            PageObject lineA = clickableObject(T::SoundHL);
             lineA.picID = QStringLiteral("TALK.wav");
             PageObject other = lineA;
             other.picID = QStringLiteral("other.wav");
@@ -401,7 +401,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
         SCOPED_TRACE(row.name);
         core::appState().edition.editionId = 1;
         core::appState().modes.designMode = row.mode == Design;
-        context.document.setObjects({object(row.type)});
+        context.document.setObjects({clickableObject(row.type)});
         press = player::PressState();
         window.checkDown = false;
         window.textOpen = false;
@@ -433,7 +433,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
 
 TEST_F(ClickFixture, MediaPlayerSoundsEndThePressWithoutTakingIt) {
     core::appState().modes.useSoundControl1 = false;
-    context.document.setObjects({object(T::Sound)});
+    context.document.setObjects({clickableObject(T::Sound)});
     audio.takesMedia = true;
     bool flag = false;
     EXPECT_EQ(click->clickOnObject(0, 0, 0, 0, flag), player::ClickStopScan);
@@ -453,7 +453,7 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
     for (const char* name : {"..\\..\\secret.wmv", "sub/film.wmv", "C:film.wmv"}) {
         SCOPED_TRACE(name);
         log.calls.clear();
-        context.document.setObjects({object(T::Movie)});
+        context.document.setObjects({clickableObject(T::Movie)});
         context.document.changeObject(0,
                                       [&](coursedata::PageObject& o) { o.text = QString::fromLatin1(name); });
         bool flag = false;
@@ -471,7 +471,7 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
 
     core::appState().modes.designMode = true;
     log.calls.clear();
-    context.document.setObjects({object(T::HyperLink)});
+    context.document.setObjects({clickableObject(T::HyperLink)});
     context.document.changeObject(
         0, [&](coursedata::PageObject& o) { o.text = QStringLiteral("..\\other.swf"); });
     click->clickOnObject(0, 0, 0, 0, flag);
@@ -579,14 +579,14 @@ protected:
 };
 
 TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
-    PageObject snd = object(T::Sound);
+    PageObject snd = clickableObject(T::Sound);
     snd.text = QStringLiteral("snd.wav");
-    PageObject hiddenMemo = object(T::Memo);
+    PageObject hiddenMemo = clickableObject(T::Memo);
     hiddenMemo.invisible = true;
-    PageObject link = object(T::HyperLink);
+    PageObject link = clickableObject(T::HyperLink);
     link.text = QStringLiteral("D0U01L02");
-    PageObject memo = object(T::Memo);
-    PageObject elsewhere = object(T::Memo);
+    PageObject memo = clickableObject(T::Memo);
+    PageObject elsewhere = clickableObject(T::Memo);
     elsewhere.left = 200;
     elsewhere.right = 220;
     context.document.setObjects({snd, hiddenMemo, elsewhere, link, memo});
@@ -657,9 +657,9 @@ TEST_F(PointerFixture, TheEditorsStepsAroundTheSearch) {
     RecordingEditor link(log);
     pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host, link);
     core::appState().modes.designMode = true;
-    PageObject box = object(T::Box);
+    PageObject box = clickableObject(T::Box);
     box.backColor = 0x00FF00;
-    PageObject line = object(T::SoundHL);
+    PageObject line = clickableObject(T::SoundHL);
     line.associate = 14;
     line.picID = QStringLiteral("Dialog1.wav");
     context.document.setObjects({box, line});
@@ -702,11 +702,11 @@ TEST_F(PointerFixture, TheRightButtonOnAScriptLineIsTheLearnersChoice) {
         return QStringLiteral("scriptLine %1 %2 -80 20").arg(index).arg(static_cast<int>(offer));
     };
     const auto edit = [](int index) { return QStringLiteral("editObject %1 -80 20 0").arg(index); };
-    PageObject line = object(T::SoundHL);
+    PageObject line = clickableObject(T::SoundHL);
     line.associate = 14;
     line.picID = QStringLiteral("Dialog1.wav");
     line.text = QStringLiteral("salam//Hello.");
-    PageObject memo = object(T::Memo);
+    PageObject memo = clickableObject(T::Memo);
     memo.fileType = 2;  // the learner's own
     struct Case {
         const char* name;
@@ -757,16 +757,16 @@ TEST_F(PointerFixture, TheRightButtonOnAScriptLineIsTheLearnersChoice) {
 }
 
 TEST_F(PointerFixture, TheHoverScanTakesTheFirstObjectTouched) {
-    PageObject hidden = object(T::ShapeTip);
+    PageObject hidden = clickableObject(T::ShapeTip);
     hidden.invisible = true;
-    PageObject tip = object(T::ShapeTip);
+    PageObject tip = clickableObject(T::ShapeTip);
     tip.text = QStringLiteral("tip");
     context.document.setObjects({tip, hidden});
     bool overLink = false;
     EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), 0);
     context.document.setObjects({hidden, tip});
     EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), -1);  // a hidden object counts as nothing
-    context.document.setObjects({object(T::HyperLink)});
+    context.document.setObjects({clickableObject(T::HyperLink)});
     EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), 0);
     EXPECT_TRUE(overLink);
     EXPECT_EQ(pointer->hoverTarget(500, 20, overLink), -1);

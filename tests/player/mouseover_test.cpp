@@ -15,7 +15,7 @@ using coursedata::PageObject;
 using T = coursedata::PageObjectType;
 using namespace actionsfakes;
 
-PageObject object(T type, int left = 10, int top = 50) {
+PageObject hoverObject(T type, int left = 10, int top = 50) {
     PageObject o;
     o.type = static_cast<quint8>(type);
     o.left = left;
@@ -60,10 +60,10 @@ public:
 };
 
 TEST_F(MouseOverTest, FromAToBLeavesAThenEntersBOnce) {
-    PageObject a = object(T::Sound);
+    PageObject a = hoverObject(T::Sound);
     a.picID = QStringLiteral("Snd");
     a.picMove = QStringLiteral("SndMove");
-    PageObject b = object(T::ShapeTip, 100, 5);
+    PageObject b = hoverObject(T::ShapeTip, 100, 5);
     b.text = QStringLiteral(" tip ");
     context.document.setObjects({a, b});
 
@@ -185,7 +185,7 @@ TEST_F(MouseOverTest, EnterAndLeaveByType) {
         core::appState().edition.courseVersion = 2;
         core::appState().modes.designMode = row.mode == Design;
         window.checkDown = false;
-        context.document.setObjects({object(row.type), object(T::Picture, 300)});
+        context.document.setObjects({hoverObject(row.type), hoverObject(T::Picture, 300)});
         context.document.changeObject(0, [&](coursedata::PageObject& o) { row.setup(o, *this); });
         EXPECT_EQ(move(1, 0), row.enter);
         EXPECT_EQ(move(0, 1), row.leave);
@@ -193,7 +193,7 @@ TEST_F(MouseOverTest, EnterAndLeaveByType) {
 }
 
 TEST_F(MouseOverTest, ShiftGivesDesignInformationOrNothing) {
-    context.document.setObjects({object(T::Picture), object(T::ShapeTip, 10, 100)});
+    context.document.setObjects({hoverObject(T::Picture), hoverObject(T::ShapeTip, 10, 100)});
     context.document.changeObject(1, [&](coursedata::PageObject& o) { o.text = QStringLiteral("tip"); });
     // Ctrl, or Shift outside design mode: only the leave feedback; the old index still moves on.
     EXPECT_EQ(move(1, 0, 2), QStringList{"hideLabel"});
@@ -207,7 +207,7 @@ TEST_F(MouseOverTest, ShiftGivesDesignInformationOrNothing) {
 }
 
 TEST_F(MouseOverTest, AnOldIndexOfAnotherPageIsPassedOver) {
-    PageObject tip = object(T::ShapeTip);
+    PageObject tip = hoverObject(T::ShapeTip);
     tip.text = QStringLiteral("tip");
     context.document.setObjects({tip});
     EXPECT_EQ(move(7, 0).size(), 5);  // no leave for object 7, then the enter feedback
@@ -216,7 +216,7 @@ TEST_F(MouseOverTest, AnOldIndexOfAnotherPageIsPassedOver) {
 
 TEST_F(MouseOverTest, WordLineMeaningLeavesThePageAlone) {
     core::appState().edition.editionId = 10;
-    PageObject line = object(T::SoundHL);
+    PageObject line = hoverObject(T::SoundHL);
     line.associate = 14;
     line.solid = -1;
     line.picID = QStringLiteral("don't*stop");
@@ -238,7 +238,7 @@ TEST_F(MouseOverTest, WordLineMeaningLeavesThePageAlone) {
 }
 
 TEST_F(MouseOverTest, TextMeaningOfADialogueLine) {
-    PageObject line = object(T::SoundHL);
+    PageObject line = hoverObject(T::SoundHL);
     line.associate = 14;
     line.text = QStringLiteral(" meaning\r\n//Hello there");
     context.document.setObjects({line});
@@ -260,7 +260,7 @@ TEST_F(MouseOverTest, TextMeaningOfADialogueLine) {
 }
 
 TEST(MeaningTextsTest, LabelPlacement) {
-    PageObject o = object(T::ShapeTip, 100, 200);
+    PageObject o = hoverObject(T::ShapeTip, 100, 200);
     EXPECT_EQ(player::labelPlace(o, {80, 20}, 0, 0, 600), QPoint(100, 180));
     EXPECT_EQ(player::labelPlace(o, {80, 20}, 30, 190, 600), QPoint(70, 40));  // under: above is off
     EXPECT_EQ(player::labelPlace(o, {80, 20}, 0, 0, 150), QPoint(70, 180));    // pulled back from the right

@@ -53,31 +53,32 @@ protected:
     }
 };
 
-struct PageCase {
+struct AllPacksPageCase {
     qint32 edition;
     qint16 pack;
     bool logoTimerOff;  // TimerVelmora's interval set to 0
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) {
+void PrintTo(const AllPacksPageCase& c, std::ostream* os) {
     *os << "edition " << c.edition << " pack " << c.pack;
 }
 
-const PageCase kPages[] = {{10, 11, true}, {28, 0, true}, {10, 4, false}, {10, 10, false}, {10, 6, false}};
+const AllPacksPageCase kAllPacksPages[] = {
+    {10, 11, true}, {28, 0, true}, {10, 4, false}, {10, 10, false}, {10, 6, false}};
 
 class AllPacksPageTest : public AllPacksTest {
 protected:
-    void check(const PageCase& c);
+    void check(const AllPacksPageCase& c);
 };
 
 // The all-packs and partner pages (their elements are checked against their skin rows in
 // startpageproperties_test.cpp): outside design mode the partner pages hide the media path
 // button; the all-packs page (only) leaves the logo timer at interval 0.
 TEST_F(AllPacksPageTest, MediaPathButtonAndLogoTimer) {
-    eachCase(kPages, [this](const PageCase& c) { check(c); });
+    eachCase(kAllPacksPages, [this](const AllPacksPageCase& c) { check(c); });
 }
 
-void AllPacksPageTest::check(const PageCase& c) {
+void AllPacksPageTest::check(const AllPacksPageCase& c) {
     startPage(c.edition, c.pack);
     if (c.pack == 4 || c.pack == 10) {
         EXPECT_FALSE(form->cmdEnglish().isVisibleTo(form.get()));

@@ -22,7 +22,7 @@ struct Page {
     qint32 edition;
     qint16 pack;
 };
-const Page kPages[] = {{5, 0}, {20, 0}, {5, 5}, {10, 5}, {19, 5}};
+const Page kBlockPages[] = {{5, 0}, {20, 0}, {5, 5}, {10, 5}, {19, 5}};
 
 bool isPartnerBrand(const Page& page) {
     return page.pack == 5;
@@ -75,7 +75,7 @@ void PrintTo(const ModeCase& c, std::ostream* os) {
 
 std::vector<ModeCase> pagesInBothModes() {
     std::vector<ModeCase> cases;
-    for (const Page& page : kPages) {
+    for (const Page& page : kBlockPages) {
         for (const bool design : {false, true})
             cases.push_back({page, design});
     }
@@ -153,18 +153,18 @@ TEST_F(BlockStartPagesTest, MorvaneExitShowsItsPressedPictureUnderThePointer) {
     EXPECT_NE(exit->pictureMove(), exit->picture());
 }
 
-struct BookCase {
+struct BlockBookCase {
     Page page;
     int element;
     const char* bookCode;  // "Q9": the book the start routine opened (a "current" element)
     qint16 unitCount;      // 9: the start routine's
 };
 
-void PrintTo(const BookCase& c, std::ostream* os) {
+void PrintTo(const BlockBookCase& c, std::ostream* os) {
     *os << "edition " << c.page.edition << " pack " << c.page.pack << " element " << c.element;
 }
 
-const BookCase kBooks[] = {
+const BlockBookCase kBooks[] = {
     {{5, 0}, 0, "P1", 12},    {{5, 0}, 1, "P2", 12},   {{20, 0}, 0, "Q9", 15},  {{20, 0}, 1, "U1", 15},
     {{20, 0}, 2, "U2", 15},   {{20, 0}, 3, "U3", 15},  {{5, 5}, 0, "P1", 12},   {{5, 5}, 1, "P2", 12},
     {{10, 5}, 0, "D0", 16},   {{10, 5}, 1, "D1", 16},  {{10, 5}, 2, "D2", 16},  {{10, 5}, 3, "D3", 16},
@@ -175,16 +175,16 @@ const BookCase kBooks[] = {
 
 class BlockBookTest : public BlockStartPagesTest {
 protected:
-    void check(const BookCase& c);
+    void check(const BlockBookCase& c);
 };
 
 // Every visible book element of the five pages, pressed, hands its book to the page window;
 // the undressed 2 by 2 elements of the partner brand's pages too.
 TEST_F(BlockBookTest, OpensItsBook) {
-    eachCase(kBooks, [this](const BookCase& c) { check(c); });
+    eachCase(kBooks, [this](const BlockBookCase& c) { check(c); });
 }
 
-void BlockBookTest::check(const BookCase& c) {
+void BlockBookTest::check(const BlockBookCase& c) {
     windows.onPageWindow = [this] { form->unloadForm(); };
     appState().edition.bookCode = QStringLiteral("Q9");
     appState().book.unitCount = 9;

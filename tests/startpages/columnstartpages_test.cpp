@@ -103,17 +103,17 @@ void BookPlaceTest::check(const PlaceCase& c) {
     EXPECT_FALSE(form->isVisible());
 }
 
-struct FixedCase {
+struct ColumnFixedCase {
     qint32 edition;
     int element;
     const char* call;  // recorded window; "": the exit question
 };
 
-void PrintTo(const FixedCase& c, std::ostream* os) {
+void PrintTo(const ColumnFixedCase& c, std::ostream* os) {
     *os << "edition " << c.edition << " element " << c.element;
 }
 
-const FixedCase kFixedElements[] = {
+const ColumnFixedCase kFixedElements[] = {
     {12, 4, "FormAbout"}, {12, 6, "FormHelp Products"},
     {12, 7, ""},          {12, 10, "FormUser"},
     {14, 2, "FormAbout"}, {14, 4, "site"},
@@ -125,17 +125,17 @@ const FixedCase kFixedElements[] = {
 
 class FixedElementTest : public ColumnStartPagesTest {
 protected:
-    void check(const FixedCase& c);
+    void check(const ColumnFixedCase& c);
 };
 
 // The fixed elements of the four pages reach their windows (the product help is the help
 // picture "Products"); the web-site elements ("site") open the maker's site that is also their
 // tool tip.
 TEST_F(FixedElementTest, ReachesItsWindow) {
-    eachCase(kFixedElements, [this](const FixedCase& c) { check(c); });
+    eachCase(kFixedElements, [this](const ColumnFixedCase& c) { check(c); });
 }
 
-void FixedElementTest::check(const FixedCase& c) {
+void FixedElementTest::check(const ColumnFixedCase& c) {
     startColumn(c.edition);
     windows.calls.clear();
     messages.shown.clear();

@@ -162,7 +162,7 @@ const PartTable kWendrel = {
     {"RSM", "X", "R.S.M", 0},
 };
 
-const char* actionOf(qint32 edition) {
+const char* earlierActionName(qint32 edition) {
     const char* names[] = {"ButtonClickSorbenne", "ButtonClickQuillon",         "ButtonClickNewGlenmor",
                            "ButtonClickMorvane",  "ButtonClickAmericanGlenmor", "ButtonClickDresk",
                            "ButtonClickSulvet",   "ButtonClickWendrel"};
@@ -174,7 +174,8 @@ protected:
     // The edition's action pressed; `pack` is PackSorbenne in edition 2, PackDresk in 7,
     // PackNumber elsewhere.
     void press(qint32 edition, qint16 index, qint16 pack = 0) {
-        const launcher::LaunchAction* action = findLaunchAction(QString::fromLatin1(actionOf(edition)));
+        const launcher::LaunchAction* action =
+            findLaunchAction(QString::fromLatin1(earlierActionName(edition)));
         ASSERT_NE(action, nullptr);
         core::EditionSetup& e = appState().edition;
         e.editionId = edition;
@@ -203,7 +204,7 @@ protected:
     std::function<QString(int)> getMessageText;
 };
 
-struct BookCase {
+struct EarlierBookCase {
     qint32 edition;
     qint16 pack;
     qint16 button;
@@ -218,7 +219,7 @@ struct BookCase {
 // opens. Edition 2's unit page has its own widths ("REU07Le1": two-letter lesson parts,
 // one-digit pages) and, like the book page, no logo step; the start unit and archives stay.
 TEST_F(EarlierActionsTest, EveryBookElementFillsItsBookLayout) {
-    std::vector<BookCase> cases = {
+    std::vector<EarlierBookCase> cases = {
         {2, 100, 0, "RE", "00", 26, "U00", &kUnitPage},
         {2, 100, 7, "RE", "00", 26, "U07", &kUnitPage},
         {2, 100, 9, "RE", "00", 26, "U09", &kUnitPage},
@@ -267,7 +268,7 @@ TEST_F(EarlierActionsTest, EveryBookElementFillsItsBookLayout) {
         {9, 0, 12, "L6", "01", 7, "UAA", &kWendrel},
         {9, 0, 13, "L7", "01", 7, "UAA", &kWendrel},
     };
-    for (const BookCase& c : cases) {
+    for (const EarlierBookCase& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + " pack " + std::to_string(c.pack) +
                      " element " + std::to_string(c.button));
         freshRun();
@@ -376,7 +377,7 @@ TEST_F(EarlierActionsTest, DiscChecksByEdition) {
     }
 }
 
-struct CancelCase {
+struct EarlierCancelCase {
     qint32 edition;
     qint16 button;
     const char* bookCode;
@@ -388,13 +389,13 @@ struct CancelCase {
 // A cancelled disc prompt opens nothing: the table's size, the widths, the book code and the
 // unit count (edition 7 also the first unit) are written, the rows and the unit code are not.
 TEST_F(EarlierActionsTest, CancelledDiscPromptKeepsWhatWasWrittenBeforeTheCheck) {
-    const CancelCase cases[] = {
+    const EarlierCancelCase cases[] = {
         {3, 13, "T6", "07", 8, 11},  {4, 15, "H6", "07", 0, 11}, {5, 1, "P2", "07", 12, 14},
         {6, 11, "A4", "07", 12, 13}, {7, 0, "C1", "00", 16, 17}, {7, 3, "C4", "01", 16, 17},
         {8, 5, "E5", "07", 14, 37},  {9, 13, "L7", "07", 7, 13},
     };
     appState().modes.runFromCd = true;
-    for (const CancelCase& c : cases) {
+    for (const EarlierCancelCase& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + " element " + std::to_string(c.button));
         freshRun();
         appState().book.pageDigits = 5;
@@ -415,7 +416,7 @@ TEST_F(EarlierActionsTest, CancelledDiscPromptKeepsWhatWasWrittenBeforeTheCheck)
     }
 }
 
-struct FixedCase {
+struct EarlierFixedCase {
     qint32 edition;
     qint16 pack;
     qint16 button;
@@ -427,7 +428,7 @@ struct FixedCase {
 TEST_F(EarlierActionsTest, FixedElementsRunTheirCommands) {
     const std::string maker = "NavigateToURL " + core::makerWebSite().toStdString();
     const std::string brand = "NavigateToURL " + core::webSite(core::WebSite::PartnerBrand).toStdString();
-    const FixedCase cases[] = {
+    const EarlierFixedCase cases[] = {
         {2, 100, 27, "FormUser"},
         {2, 100, 28, "FormAbout"},
         {2, 100, 29, maker.c_str()},
@@ -494,7 +495,7 @@ TEST_F(EarlierActionsTest, FixedElementsRunTheirCommands) {
         {9, 0, 10, "FormUser"},
         {9, 0, 14, ""},
     };
-    for (const FixedCase& c : cases) {
+    for (const EarlierFixedCase& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + " pack " + std::to_string(c.pack) +
                      " element " + std::to_string(c.button));
         freshRun();

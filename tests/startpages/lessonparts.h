@@ -37,6 +37,15 @@ inline void expectParts(const std::vector<core::LessonPart>& parts, const PartTa
     }
 }
 
+// Edition 11's lesson-part table (Gorsewyn), which the partner packs' edition 11 books write too.
+inline const PartTable kGorsewyn = {
+    {"Start", "q", "Start", 0},           {"Lesson", "L", "Lesson", 0},
+    {"Activities", "A", "Activities", 0}, {"Review", "R", "Review", 0},
+    {"Video", "F", "Video", 0},           {"TestBooklet", "W", "Test Booklet", 0},
+    {"Vocabulary", "V", "Vocabulary", 0}, {"Expressions", "E", "Expressions", 0},
+    {"WorkSheet", "S", "WorkSheet", 0},   {"Teacher", "K", "Teacher", 0},
+};
+
 // Edition 10's table D: the first `rows` of its twelve rows, the rest up to 14 not written.
 inline PartTable tableD(size_t rows) {
     PartTable t = {

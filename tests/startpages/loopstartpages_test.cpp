@@ -15,18 +15,18 @@ namespace {
 
 using LoopStartPagesTest = launchertest::FormSelectBookTest;
 
-struct PressCase {
+struct LoopPressCase {
     qint32 edition;
     int element;
     const char* call;
     const char* bookCode;  // the book opened, where one opens
 };
 
-void PrintTo(const PressCase& c, std::ostream* os) {
+void PrintTo(const LoopPressCase& c, std::ostream* os) {
     *os << "edition " << c.edition << " element " << c.element;
 }
 
-const PressCase kPresses[] = {
+const LoopPressCase kLoopPresses[] = {
     {4, 15, "FormMain", "H6"},        {4, 5, "FormMain", "H5"},         {4, 9, "FormAbout", ""},
     {4, 10, "FormHelp Documnet", ""}, {6, 10, "FormHelp Products", ""}, {6, 11, "FormMain", "A4"},
     {8, 5, "FormMain", "E5"},         {9, 13, "FormMain", "L7"},        {18, 11, "FormMain", "Q9"},
@@ -35,16 +35,16 @@ const PressCase kPresses[] = {
 
 class LoopPressTest : public LoopStartPagesTest {
 protected:
-    void check(const PressCase& c);
+    void check(const LoopPressCase& c);
 };
 
 // A press on the page reaches the launch action: a book opens the page window with its book,
 // the fixed elements their windows.
 TEST_F(LoopPressTest, ElementsOnThePageReachTheirWindows) {
-    eachCase(kPresses, [this](const PressCase& c) { check(c); });
+    eachCase(kLoopPresses, [this](const LoopPressCase& c) { check(c); });
 }
 
-void LoopPressTest::check(const PressCase& c) {
+void LoopPressTest::check(const LoopPressCase& c) {
     start(c.edition, 0);
     appState().edition.bookCode = QStringLiteral("Q9");
     windows.calls.clear();

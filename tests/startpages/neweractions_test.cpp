@@ -146,7 +146,7 @@ protected:
     launchertest::FakeStartPage startPage;
 };
 
-struct BookCase {
+struct NewerBookCase {
     qint32 edition;
     qint16 button;
     const char* bookCode;
@@ -164,7 +164,7 @@ TEST_F(NewerActionsTest, EveryBookElementFillsItsBookLayout) {
     const PartTable zephiranHtml = zephiran(1);
     const PartTable feldspire = zephiran(0);
     const PartTable wendrel3Second = wendrel3Lesson();
-    const BookCase cases[] = {
+    const NewerBookCase cases[] = {
         {22, 0, "X1", 2, "00", 17, "UAA", "1", &kLunderra},
         {22, 1, "X2", 2, "00", 17, "UAA", "1", &kLunderra},
         {22, 2, "X3", 2, "00", 17, "UAA", "1", &kLunderra},
@@ -199,7 +199,7 @@ TEST_F(NewerActionsTest, EveryBookElementFillsItsBookLayout) {
         {30, 2, "LO3", 3, "01", 14, "UAA", "", &kCobrath},
         {30, 3, "LO4", 3, "01", 14, "UAA", "", &kCobrath},
     };
-    for (const BookCase& c : cases) {
+    for (const NewerBookCase& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + " element " + std::to_string(c.button));
         freshRun();
         testsupport::setProgressBook(QStringLiteral("Start.xml"), QStringLiteral("<StartRoutine>"));
@@ -249,7 +249,7 @@ TEST_F(NewerActionsTest, LearnerWindowBeforeTheFirstBookOfARun) {
     EXPECT_EQ(windows.books.back().bookCode, QStringLiteral("To2"));
 }
 
-struct CancelCase {
+struct NewerCancelCase {
     qint32 edition;
     qint16 button;
     const char* bookCode;
@@ -264,12 +264,12 @@ struct CancelCase {
 // writes before the check stay (every value in the newer order; editions 23 and 25 write
 // their unit code only after the rows), and the rows stay as they were.
 TEST_F(NewerActionsTest, CancelledDiscPromptKeepsTheValuesWrittenBeforeTheCheck) {
-    const CancelCase cases[] = {
+    const NewerCancelCase cases[] = {
         {22, 2, "X3", "00", 17, "UAA", "UAA", "1"},  {23, 1, "W2", "01", 25, "UYY", "UZZ", ""},
         {24, 1, "Z2", "00", 10, "UAA", "UAA", ""},   {25, 3, "P2", "01", 16, "UYY", "UZZ", ""},
         {26, 12, "To5", "01", 13, "UAA", "UAA", ""}, {29, 3, "GO4", "01", 14, "UAA", "UAA", ""},
     };
-    for (const CancelCase& c : cases) {
+    for (const NewerCancelCase& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + " element " + std::to_string(c.button));
         freshRun();
         appState().edition.packNumber = 7;  // edition 25's elements 2 and 3: book "P2"
@@ -340,7 +340,7 @@ TEST_F(NewerActionsTest, MorvaneElementsTwoAndThreeFollowThePack) {
     }
 }
 
-struct FixedCase {
+struct NewerFixedCase {
     qint32 edition;
     qint16 button;
     const char* call;  // "" nothing; "exit" the exit question
@@ -350,7 +350,7 @@ struct FixedCase {
 // 5; edition 28's page has the fixed elements and no books.
 TEST_F(NewerActionsTest, FixedElementsRunTheirCommands) {
     const std::string web = (QStringLiteral("NavigateToURL ") + core::makerWebSite()).toStdString();
-    std::vector<FixedCase> cases;
+    std::vector<NewerFixedCase> cases;
     for (qint32 edition = 22; edition <= 30; ++edition) {
         const bool helpPicture = edition == 23 || edition == 25 || edition == 26;
         cases.push_back({edition, 4, "FormAbout"});
@@ -365,7 +365,7 @@ TEST_F(NewerActionsTest, FixedElementsRunTheirCommands) {
     }
     for (qint16 book : {0, 1, 2, 3, 12})
         cases.push_back({28, book, ""});
-    for (const FixedCase& c : cases) {
+    for (const NewerFixedCase& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + " element " + std::to_string(c.button));
         freshRun();
         startPage.calls.clear();

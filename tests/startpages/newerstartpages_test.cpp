@@ -14,7 +14,7 @@ using core::appState;
 
 namespace {
 
-struct PageCase {
+struct NewerPageCase {
     qint32 edition;
     qint16 packNumber;
     qint16 packCode;  // PackZephiran (24) or PackMirelund (26)
@@ -25,7 +25,7 @@ struct PageCase {
     const char* background = "FirstPage_Background";  // "": none
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) {
+void PrintTo(const NewerPageCase& c, std::ostream* os) {
     *os << "edition " << c.edition << " pack " << c.packNumber << " code " << c.packCode
         << (c.design ? " design" : "");
 }
@@ -45,7 +45,7 @@ const std::set<int> kPackOne = {2, 3};
 const std::set<int> kRightColumn = {4, 5, 6, 7};
 
 // Every newer-style page with the packs, pack codes and design modes its rules read.
-const PageCase kPages[] = {
+const NewerPageCase kNewerPages[] = {
     {22, 0, 0, false, kNone, kNone},
     {22, 1, 0, false, kNone, kPackOne},
     {22, 2, 0, false, {0, 1}, kNone},
@@ -84,7 +84,7 @@ const PageCase kPages[] = {
 
 class NewerPageRulesTest : public NewerStartPagesTest {
 protected:
-    void check(const PageCase& c);
+    void check(const NewerPageCase& c);
 };
 
 // The elements the pack and design-mode rules hide, disable and move (the rest of each element
@@ -92,10 +92,10 @@ protected:
 // shown only in design mode, the background the pack code chooses, and a disabled element
 // showing its disabled picture.
 TEST_F(NewerPageRulesTest, RulesHideDisableAndMove) {
-    eachCase(kPages, [this](const PageCase& c) { check(c); });
+    eachCase(kNewerPages, [this](const NewerPageCase& c) { check(c); });
 }
 
-void NewerPageRulesTest::check(const PageCase& c) {
+void NewerPageRulesTest::check(const NewerPageCase& c) {
     startNewer(c.edition, c.packNumber, c.packCode, c.design);
     const std::pair<int, QPoint> column[] = {
         {1, {37, 289}}, {4, {37, 346}}, {5, {37, 403}}, {6, {37, 461}}, {7, {37, 518}}};
@@ -148,18 +148,18 @@ TEST_F(NewerStartPagesTest, LaterElementLiesOnTopAtASharedPlace) {
     EXPECT_EQ(windows.books[0].book.unitCount, 16);  // element 2, not element 1's 12 units
 }
 
-struct PressCase {
+struct NewerPressCase {
     qint32 edition;
     qint16 packCode;
     bool design;
     std::vector<std::pair<int, const char*>> books;  // element → book code; "" opens nothing
 };
 
-void PrintTo(const PressCase& c, std::ostream* os) {
+void PrintTo(const NewerPressCase& c, std::ostream* os) {
     *os << "edition " << c.edition << " code " << c.packCode << (c.design ? " design" : "");
 }
 
-const PressCase kPresses[] = {
+const NewerPressCase kNewerPresses[] = {
     {22, 0, false, {{0, "X1"}, {1, "X2"}, {2, "X3"}, {3, "X4"}}},
     {23, 0, false, {{0, "W1"}, {1, "W2"}}},
     {24, 2000, false, {{0, ""}, {1, "Z2"}, {2, ""}}},
@@ -174,17 +174,17 @@ const PressCase kPresses[] = {
 
 class NewerBookPressTest : public NewerStartPagesTest {
 protected:
-    void check(const PressCase& c);
+    void check(const NewerPressCase& c);
 };
 
 // Pressing each book element on the page hands its book to the page window, whose load
 // unloads the start page; disabled books take no press; the learner window comes before the
 // run's first book only.
 TEST_F(NewerBookPressTest, BookElementsOpenTheirBooks) {
-    eachCase(kPresses, [this](const PressCase& c) { check(c); });
+    eachCase(kNewerPresses, [this](const NewerPressCase& c) { check(c); });
 }
 
-void NewerBookPressTest::check(const PressCase& c) {
+void NewerBookPressTest::check(const NewerPressCase& c) {
     windows.onPageWindow = [this] { form->unloadForm(); };
     appState().userFormShown = false;
     startNewer(c.edition, 0, c.packCode, c.design);

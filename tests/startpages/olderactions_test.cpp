@@ -13,17 +13,11 @@
 using core::appState;
 using launcher::findLaunchAction;
 using launchertest::kGap;
+using launchertest::kGorsewyn;
 using launchertest::PartTable;
 
 namespace {
 
-const PartTable kGorsewyn = {
-    {"Start", "q", "Start", 0},           {"Lesson", "L", "Lesson", 0},
-    {"Activities", "A", "Activities", 0}, {"Review", "R", "Review", 0},
-    {"Video", "F", "Video", 0},           {"TestBooklet", "W", "Test Booklet", 0},
-    {"Vocabulary", "V", "Vocabulary", 0}, {"Expressions", "E", "Expressions", 0},
-    {"WorkSheet", "S", "WorkSheet", 0},   {"Teacher", "K", "Teacher", 0},
-};
 const PartTable kBrannock = {
     {"Start", "q", "Start", 0},
     {"LeadIn", "L", "Lead In", 0},
@@ -119,7 +113,7 @@ const PartTable kSablewick = {
     {"Grammar", "G", "Grammar", 0},
 };
 
-const char* actionOf(qint32 edition) {
+const char* olderActionName(qint32 edition) {
     const char* names[] = {"ButtonClickGorsewyn", "ButtonClickBrannock", "ButtonClickDuvessia",
                            "ButtonClickPictavel", "ButtonClickNimbrel",  "ButtonClickYorvick",
                            "ButtonClickHalvoren", "ButtonClickHobarth",  "ButtonClickWrenfold",
@@ -132,7 +126,8 @@ protected:
     // The action of `actionEdition` pressed while `runningEdition` runs (the all-packs menus
     // of edition 10 call three of them).
     void press(qint32 actionEdition, qint16 index, qint32 runningEdition = 0) {
-        const launcher::LaunchAction* action = findLaunchAction(QString::fromLatin1(actionOf(actionEdition)));
+        const launcher::LaunchAction* action =
+            findLaunchAction(QString::fromLatin1(olderActionName(actionEdition)));
         ASSERT_NE(action, nullptr);
         appState().edition.editionId = runningEdition != 0 ? runningEdition : actionEdition;
         launcher::LaunchEngine(services(), startPage).press(*action, index);
@@ -154,7 +149,7 @@ protected:
     launchertest::FakeStartPage startPage;
 };
 
-struct BookCase {
+struct OlderBookCase {
     qint32 edition;  // the action's edition
     qint16 button;
     const char* bookCode;  // "Q9": the start routine's
@@ -174,7 +169,7 @@ struct BookCase {
 TEST_F(OlderActionsTest, EveryBookElementFillsItsBookLayout) {
     const PartTable t1 = tableT1(14);
     const PartTable t1Count22 = tableT1(22);
-    std::vector<BookCase> cases = {
+    std::vector<OlderBookCase> cases = {
         {11, 1, "F1", 2, "01", 24, "UAA", true, &kGorsewyn},
         {11, 2, "F2", 2, "01", 24, "UAA", true, &kGorsewyn},
         {11, 3, "F3", 2, "01", 24, "UAA", true, &kGorsewyn},
@@ -233,7 +228,7 @@ TEST_F(OlderActionsTest, EveryBookElementFillsItsBookLayout) {
         {19, 11, "V4", 3, "001", 100, "UAAA", true, &kWrenfold, 10},
         {19, 14, "V7", 3, "000", 100, "UAAA", true, &kWrenfold, 10},
     };
-    for (const BookCase& c : cases) {
+    for (const OlderBookCase& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + " element " + std::to_string(c.button) +
                      (c.running != 0 ? " called in edition 10" : ""));
         freshRun();
@@ -287,7 +282,7 @@ TEST_F(OlderActionsTest, LaterBooksRewriteOrKeepTheLayout) {
     EXPECT_EQ(windows.books[1].book.unitCount, 80);
 }
 
-struct CancelCase {
+struct OlderCancelCase {
     qint32 edition;
     qint16 button;
     const char* bookCode;
@@ -300,13 +295,13 @@ struct CancelCase {
 // A cancelled disc prompt opens nothing; the values the edition writes before the check are
 // new, the rest (and the rows) as they were.
 TEST_F(OlderActionsTest, CancelledDiscPromptKeepsWhatTheEditionWroteBeforeTheCheck) {
-    const CancelCase cases[] = {
+    const OlderCancelCase cases[] = {
         {11, 2, "F2", "07", 9, "UYY", true},   {12, 3, "S3", "07", 33, "UYY", false},
         {13, 1, "N2", "07", 9, "UYY", false},  {15, 11, "M5", "07", 12, "UYY", false},
         {18, 2, "k3", "07", 80, "UYY", false}, {19, 14, "V7", "000", 100, "UAAA", true},
         {20, 1, "U1", "07", 9, "UYY", false},  {21, 2, "J2", "00", 15, "UYY", false},
     };
-    for (const CancelCase& c : cases) {
+    for (const OlderCancelCase& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + " element " + std::to_string(c.button));
         freshRun();
         appState().modes.runFromCd = true;
@@ -351,7 +346,7 @@ TEST_F(OlderActionsTest, SablewickCancelsTheTeacherPartAfterTheShow) {
     EXPECT_EQ(windows.books.back().book.lessonParts[9].letter, QStringLiteral("K"));
 }
 
-struct FixedCase {
+struct OlderFixedCase {
     qint32 edition;
     qint16 button;
     qint16 pack;
@@ -362,7 +357,7 @@ struct FixedCase {
 TEST_F(OlderActionsTest, FixedElementsRunTheirCommands) {
     const std::string maker = "NavigateToURL " + core::makerWebSite().toStdString();
     const std::string brand = "NavigateToURL " + core::webSite(core::WebSite::PartnerBrand).toStdString();
-    const FixedCase cases[] = {
+    const OlderFixedCase cases[] = {
         {11, 4, 0, "FormAbout"},
         {11, 5, 0, "FormHelp Documnet"},
         {11, 6, 0, maker.c_str()},
@@ -406,7 +401,7 @@ TEST_F(OlderActionsTest, FixedElementsRunTheirCommands) {
         {21, 14, 0, "FormHelp Products"},
         {21, 6, 0, maker.c_str()},
     };
-    for (const FixedCase& c : cases) {
+    for (const OlderFixedCase& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + " element " + std::to_string(c.button) +
                      " pack " + std::to_string(c.pack));
         freshRun();

@@ -16,18 +16,12 @@
 using core::appState;
 using launcher::findLaunchAction;
 using launchertest::kGap;
+using launchertest::kGorsewyn;
 using launchertest::PartTable;
 using testsupport::waitFor;
 
 namespace {
 
-const PartTable kGorsewyn = {
-    {"Start", "q", "Start", 0},           {"Lesson", "L", "Lesson", 0},
-    {"Activities", "A", "Activities", 0}, {"Review", "R", "Review", 0},
-    {"Video", "F", "Video", 0},           {"TestBooklet", "W", "Test Booklet", 0},
-    {"Vocabulary", "V", "Vocabulary", 0}, {"Expressions", "E", "Expressions", 0},
-    {"WorkSheet", "S", "WorkSheet", 0},   {"Teacher", "K", "Teacher", 0},
-};
 // Rows 0 to 10 of table D.
 const PartTable kTableDShort = launchertest::tableD(11);
 const PartTable kTableDPartnerBrand = {
@@ -76,7 +70,7 @@ protected:
     std::unique_ptr<launcher::LaunchEngine> engine;
 };
 
-struct BookCase {
+struct PartnerBookCase {
     qint16 pack;
     qint16 button;
     const char* bookCode;
@@ -91,7 +85,7 @@ struct BookCase {
 // are stored uncomplemented) and the Translate button's x, its y kept. No learner window; the
 // start routine's archives stay.
 TEST_F(PartnerActionsTest, EveryBookElementFillsItsBookLayout) {
-    std::vector<BookCase> cases;
+    std::vector<PartnerBookCase> cases;
     for (qint16 pack : {4, 5, 10}) {
         const PartTable* corvelle = pack == 5 ? &kTableDPartnerBrand : &kTableDShort;
         for (qint16 d = 0; d < 4; ++d) {
@@ -102,7 +96,7 @@ TEST_F(PartnerActionsTest, EveryBookElementFillsItsBookLayout) {
         cases.push_back({pack, 12, "F2", 24, &kGorsewyn, false, 0});
         cases.push_back({pack, 13, "F3", 24, &kGorsewyn, false, 0});
     }
-    for (const BookCase& c : cases) {
+    for (const PartnerBookCase& c : cases) {
         SCOPED_TRACE("pack " + std::to_string(c.pack) + " element " + std::to_string(c.button));
         freshTable();
         appState().edition.invertedArchive = !c.invertedArchive;

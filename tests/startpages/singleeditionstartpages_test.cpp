@@ -36,7 +36,7 @@ protected:
     }
 };
 
-struct PageCase {
+struct SingleEditionPageCase {
     qint32 edition;
     qint16 pack;
     bool design;
@@ -45,7 +45,7 @@ struct PageCase {
     std::map<int, QPoint> moved;  // by the pack's rules
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) {
+void PrintTo(const SingleEditionPageCase& c, std::ostream* os) {
     *os << "edition " << c.edition << " pack " << c.pack << (c.design ? " design" : "");
 }
 
@@ -54,7 +54,7 @@ void PrintTo(const PageCase& c, std::ostream* os) {
 // its design place); edition 7 shows only the pack's book (pack 20's at element 0's place) or
 // none; editions 15 and 21 keep the books of the pack, edition 21's element 0 hidden in any
 // mode and its element 15 where it was created until a pack moves it.
-const PageCase kPages[] = {
+const SingleEditionPageCase kSingleEditionPages[] = {
     {2, 100, false, 33, {}, {}},
     {2, 100, true, 33, {}, {}},
     {2, 200, false, 13, {2, 3}, {}},
@@ -87,14 +87,14 @@ const PageCase kPages[] = {
 
 class SingleEditionPageTest : public SingleEditionStartPagesTest {
 protected:
-    void check(const PageCase& c);
+    void check(const SingleEditionPageCase& c);
 };
 
 TEST_F(SingleEditionPageTest, PackCodesHideAndMoveElements) {
-    eachCase(kPages, [this](const PageCase& c) { check(c); });
+    eachCase(kSingleEditionPages, [this](const SingleEditionPageCase& c) { check(c); });
 }
 
-void SingleEditionPageTest::check(const PageCase& c) {
+void SingleEditionPageTest::check(const SingleEditionPageCase& c) {
     startPage(c.edition, c.pack, c.design);
     ASSERT_EQ(form->buttonPushElements().size(), c.elements);
     for (const skins::Button* element : form->buttonPushElements()) {
@@ -200,7 +200,7 @@ TEST_F(SingleEditionStartPagesTest, SorbenneBookPageStacksLaterElementsOnTop) {
     EXPECT_EQ(form->childAt(80, 462), form->buttonPush(oneRight > 80 ? 1 : 0));
 }
 
-struct BookCase {
+struct SingleEditionBookCase {
     qint32 edition;
     qint16 pack;
     int element;
@@ -208,12 +208,12 @@ struct BookCase {
     std::string unitCode;  // "": not checked
 };
 
-void PrintTo(const BookCase& c, std::ostream* os) {
+void PrintTo(const SingleEditionBookCase& c, std::ostream* os) {
     *os << "edition " << c.edition << " pack " << c.pack << " element " << c.element;
 }
 
-std::vector<BookCase> visibleBooks() {
-    std::vector<BookCase> cases = {
+std::vector<SingleEditionBookCase> visibleBooks() {
+    std::vector<SingleEditionBookCase> cases = {
         {2, 200, 0, "", ""},     {2, 200, 1, "R2", "UAA"}, {3, 0, 0, "T0", ""},     {3, 0, 1, "T1", ""},
         {3, 0, 2, "T2", ""},     {3, 0, 3, "T3", ""},      {3, 0, 4, "T4", ""},     {3, 0, 13, "T6", ""},
         {3, 0, 14, "T7", ""},    {3, 0, 15, "T8", ""},     {7, 10, 0, "C1", ""},    {7, 20, 1, "C2", ""},
@@ -232,16 +232,16 @@ std::vector<BookCase> visibleBooks() {
 
 class VisibleBookTest : public SingleEditionStartPagesTest {
 protected:
-    void check(const BookCase& c);
+    void check(const SingleEditionBookCase& c);
 };
 
 // A press on each visible book element of these pages opens the page window with the book the
 // launch action writes for it; edition 2's book page opens its book only from element 1.
 TEST_F(VisibleBookTest, OpensItsBook) {
-    eachCase(visibleBooks(), [this](const BookCase& c) { check(c); });
+    eachCase(visibleBooks(), [this](const SingleEditionBookCase& c) { check(c); });
 }
 
-void VisibleBookTest::check(const BookCase& c) {
+void VisibleBookTest::check(const SingleEditionBookCase& c) {
     startPage(c.edition, c.pack);
     ASSERT_TRUE(form->buttonPush(c.element)->isVisibleTo(form.get()));
     windows.books.clear();

@@ -22,24 +22,24 @@ using core::appState;
 
 namespace {
 
-struct PageCase {
+struct PropertiesPageCase {
     qint32 edition;
     qint16 pack;  // the edition's pack code (PackNumber where it has none); 0: no pack
     bool design;
 };
 
-std::string pageName(const PageCase& c) {
+std::string pageName(const PropertiesPageCase& c) {
     return "edition " + std::to_string(c.edition) + " pack " + std::to_string(c.pack) +
            (c.design ? " design" : "");
 }
 
 // The pages of an edition: each pack its runs can be started as (none where it has no packs),
 // in and outside design mode.
-std::vector<PageCase> pagesOf(qint32 edition) {
+std::vector<PropertiesPageCase> pagesOf(qint32 edition) {
     std::vector<qint16> packs = core::editionPacks(edition);
     if (packs.empty())
         packs.push_back(0);
-    std::vector<PageCase> pages;
+    std::vector<PropertiesPageCase> pages;
     for (const qint16 pack : packs) {
         for (const bool design : {false, true})
             pages.push_back({edition, pack, design});
@@ -144,7 +144,7 @@ class StartPagePropertiesTest : public launchertest::FormSelectBookTest,
 protected:
     // The page shown: the pack code set where the edition's start routine sets it, the design
     // mode, and the largest background any edition has, so that every place lies on it.
-    void showPage(const PageCase& c) {
+    void showPage(const PropertiesPageCase& c) {
         for (const core::PackCode code : kPackCodes)
             *core::packCodeField(appState().edition, code) = 0;
         const core::PackCode code = packCodeOf(c.edition, c.pack);
@@ -360,7 +360,7 @@ protected:
 // A page whose skin dresses only another pack code (edition 2's third level) stays undressed
 // and is checked for nothing more.
 TEST_P(StartPagePropertiesTest, HoldOnEveryPage) {
-    for (const PageCase& page : pagesOf(GetParam())) {
+    for (const PropertiesPageCase& page : pagesOf(GetParam())) {
         SCOPED_TRACE(pageName(page));
         showPage(page);
         if (dressed()) {

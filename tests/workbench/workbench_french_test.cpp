@@ -8,9 +8,9 @@ using namespace workbench;
 
 namespace {
 
-class ListedRecords : public FrenchRecordSource {
+class ListedFrenchRecords : public FrenchRecordSource {
 public:
-    explicit ListedRecords(std::optional<std::vector<FrenchDictionaryRecord>> records)
+    explicit ListedFrenchRecords(std::optional<std::vector<FrenchDictionaryRecord>> records)
         : records_(std::move(records)) {}
     std::optional<std::vector<FrenchDictionaryRecord>> readRecords() override { return records_; }
 
@@ -21,9 +21,9 @@ private:
 class FrenchWordFilesTest : public CoursedataFixture {};
 
 TEST_F(FrenchWordFilesTest, EntriesAreTheFieldsWithoutQuotesInRecordOrder) {
-    ListedRecords source({{{QStringLiteral(" \"abîme\" "), QStringLiteral("پرتگاه")},
-                           {QStringLiteral("aller"), QString()},
-                           {QStringLiteral("été"), QStringLiteral(" \"تابستان\"")}}});
+    ListedFrenchRecords source({{{QStringLiteral(" \"abîme\" "), QStringLiteral("پرتگاه")},
+                                 {QStringLiteral("aller"), QString()},
+                                 {QStringLiteral("été"), QStringLiteral(" \"تابستان\"")}}});
     const FrenchBuildReport report =
         cmdCreateIndexLikeAmericanHeritage(source, core::appState().paths.programFolder);
     ASSERT_TRUE(report.ok) << report.error.toStdString();
@@ -46,7 +46,7 @@ TEST_F(FrenchWordFilesTest, EntriesAreTheFieldsWithoutQuotesInRecordOrder) {
 }
 
 TEST_F(FrenchWordFilesTest, AnUnreadableDatabaseWritesNothing) {
-    ListedRecords source(std::nullopt);
+    ListedFrenchRecords source(std::nullopt);
     const FrenchBuildReport report =
         cmdCreateIndexLikeAmericanHeritage(source, core::appState().paths.programFolder);
     EXPECT_FALSE(report.ok);

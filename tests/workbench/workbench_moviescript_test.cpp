@@ -13,9 +13,9 @@ using namespace workbench;
 
 namespace {
 
-class ListedRecords : public MovieScriptRecordSource {
+class ListedMovieScriptRecords : public MovieScriptRecordSource {
 public:
-    explicit ListedRecords(std::optional<std::vector<MovieScriptRecord>> records)
+    explicit ListedMovieScriptRecords(std::optional<std::vector<MovieScriptRecord>> records)
         : records_(std::move(records)) {}
     std::optional<std::vector<MovieScriptRecord>> readRecords() override { return records_; }
 
@@ -46,20 +46,20 @@ TEST(MovieScriptConversion, TheRecordsKeepTheirOrderAndReplaceAnOlderFile) {
                                                {"go", "gone"},
                                                {"empty", ""},
                                                {"\u0633\u0644\u0627\u0645", "salam"}};
-    ListedRecords source(first);
+    ListedMovieScriptRecords source(first);
     const MovieScriptConversion report = convertMovieScriptDictionary(source, target);
     ASSERT_TRUE(report.ok) << report.error.toStdString();
     EXPECT_EQ(report.records, 5);
     EXPECT_EQ(readBack(target), first);
 
     // Converted again, the file holds the new table only.
-    ListedRecords second(std::vector<MovieScriptRecord>{{"a", "b"}});
+    ListedMovieScriptRecords second(std::vector<MovieScriptRecord>{{"a", "b"}});
     ASSERT_TRUE(convertMovieScriptDictionary(second, target).ok);
     EXPECT_EQ(readBack(target), (std::vector<MovieScriptRecord>{{"a", "b"}}));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".part")));
 
     // A table that cannot be read leaves the file as it was.
-    ListedRecords unreadable(std::nullopt);
+    ListedMovieScriptRecords unreadable(std::nullopt);
     const MovieScriptConversion failed = convertMovieScriptDictionary(unreadable, target);
     EXPECT_FALSE(failed.ok);
     EXPECT_FALSE(failed.error.isEmpty());

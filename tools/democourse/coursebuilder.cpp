@@ -16,6 +16,7 @@
 #include "democourse/progresstemplate.h"
 #include "democourse/sharedfiles.h"
 #include "democourse/speech.h"
+#include "democourse/steadypacking.h"
 #include "democourse/unpackedfiles.h"
 #include "platform/files/atomicsave.h"
 #include "platform/media/wavformat.h"
@@ -24,7 +25,7 @@
 namespace democourse {
 namespace {
 
-constexpr int kLeadMs = 300;
+constexpr int kLineLeadMs = 300;
 constexpr int kDialogueGapMs = 450;
 constexpr int kWordGapMs = 700;
 constexpr int kJpegQuality = 90;
@@ -36,13 +37,6 @@ QByteArray encodeObjects(const std::vector<coursedata::PageObject>& objects) {
     for (const coursedata::PageObject& o : objects)
         bytes += coursedata::encodePageObject(o);
     return bytes;
-}
-
-// The same split for every build, so that an unchanged course packs to the same bytes.
-coursedata::PackerOptions steadyPacking() {
-    coursedata::PackerOptions options;
-    options.splitPicker = [](qint32 low, qint32 high) { return low + (high - low) / 2; };
-    return options;
 }
 
 // What an element says, line by line, in whose voice.
@@ -116,7 +110,7 @@ private:
             e.kind != ElementKind::Film)
             return {};
         const int gap = e.kind == ElementKind::Words ? kWordGapMs : kDialogueGapMs;
-        SpeechResult spoken = speakLines(spokenLines(e, settings_), kLeadMs, gap);
+        SpeechResult spoken = speakLines(spokenLines(e, settings_), kLineLeadMs, gap);
         if (!spoken.sound)
             return QStringLiteral("%1, sound %2: %3").arg(book_.code, e.name, spoken.error);
         if (e.kind == ElementKind::Film) {
@@ -135,7 +129,7 @@ private:
         if (!unit.gameFilm)
             return {};
         const Element& e = *unit.gameFilm;
-        SpeechResult spoken = speakLines(spokenLines(e, settings_), kLeadMs, kDialogueGapMs);
+        SpeechResult spoken = speakLines(spokenLines(e, settings_), kLineLeadMs, kDialogueGapMs);
         if (!spoken.sound)
             return QStringLiteral("%1, game film of %2: %3").arg(book_.code, unit.code, spoken.error);
         return film(e, *spoken.sound, book_.gameFilmName(unit), book_.gameSubtitleName(unit));

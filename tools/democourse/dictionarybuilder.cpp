@@ -12,6 +12,7 @@
 #include "coursedata/dictionaryfiles/wordindexfile.h"
 #include "democourse/skin/icons.h"
 #include "democourse/speech.h"
+#include "democourse/steadypacking.h"
 #include "democourse/style.h"
 #include "platform/files/atomicsave.h"
 
@@ -19,8 +20,8 @@ namespace democourse {
 namespace {
 
 constexpr int kWordsPerPage = 10;
-constexpr int kLeadMs = 120;
-constexpr int kFfmpegTimeoutMs = 60000;
+constexpr int kWordLeadMs = 120;
+constexpr int kWordSoundFfmpegTimeoutMs = 60000;
 const QString kBullet = QStringLiteral("Gif/aacuma.gif");
 const QString kPronunciation = QStringLiteral("jpg/pron.jpg");
 const QString kPageHead = QStringLiteral(
@@ -29,12 +30,6 @@ const QString kPageHead = QStringLiteral(
 
 QByteArray encoded(const QString& text) {
     return platform::encodeText(text, coursedata::DictionaryCodePage);
-}
-
-coursedata::PackerOptions steadyPacking() {
-    coursedata::PackerOptions options;
-    options.splitPicker = [](qint32 low, qint32 high) { return low + (high - low) / 2; };
-    return options;
 }
 
 QString save(const QString& path, const QByteArray& bytes) {
@@ -105,7 +100,7 @@ QString writeBullet(const QString& workFolder, const QString& programFolder) {
                                             QStringLiteral("-y"), QStringLiteral("-i"), png, gif});
     if (!ffmpeg.waitForStarted())
         return QStringLiteral("ffmpeg does not start (install it with scripts/setup)");
-    if (!ffmpeg.waitForFinished(kFfmpegTimeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+    if (!ffmpeg.waitForFinished(kWordSoundFfmpegTimeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit ||
         ffmpeg.exitCode() != 0)
         return QStringLiteral("ffmpeg could not make %1: %2")
             .arg(gif, QString::fromLocal8Bit(ffmpeg.readAllStandardError()));
@@ -171,7 +166,8 @@ QString writeSounds(const DictionarySource& source, const DictionaryFolders& fol
     const QString sounds = folders.workFolder + QStringLiteral("/sounds");
     QStringList names;
     for (int n = 1; n <= static_cast<int>(source.words.size()); ++n) {
-        const SpeechResult spoken = speakLines({{source.words[n - 1].english, folders.voice}}, kLeadMs, 0);
+        const SpeechResult spoken =
+            speakLines({{source.words[n - 1].english, folders.voice}}, kWordLeadMs, 0);
         if (!spoken.sound)
             return QStringLiteral("the sound of \"%1\": %2").arg(source.words[n - 1].english, spoken.error);
         const QString name = dictionaryWordName(n) + QStringLiteral(".wav");

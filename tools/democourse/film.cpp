@@ -12,7 +12,7 @@ namespace democourse {
 namespace {
 
 constexpr QSize kFilmSize(320, 240);
-constexpr int kFfmpegTimeoutMs = 120000;
+constexpr int kFilmFfmpegTimeoutMs = 120000;
 
 // The film's one picture: its title over the names of its speakers.
 QImage filmPicture(const Element& film) {
@@ -73,7 +73,7 @@ QString makeFilm(const Element& film, const QString& wavePath, const QString& sc
                                             filmPath});
     if (!ffmpeg.waitForStarted())
         return QStringLiteral("ffmpeg does not start (install it with scripts/setup)");
-    if (!ffmpeg.waitForFinished(kFfmpegTimeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+    if (!ffmpeg.waitForFinished(kFilmFfmpegTimeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit ||
         ffmpeg.exitCode() != 0)
         return QStringLiteral("ffmpeg could not make the film %1: %2")
             .arg(filmPath, QString::fromLocal8Bit(ffmpeg.readAllStandardError()));

@@ -11,7 +11,7 @@ QString colour(const QColor& c) {
     return c.name(QColor::HexRgb);
 }
 
-QString escaped(const QString& text) {
+QString htmlEscaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
@@ -27,8 +27,8 @@ QString heading(const Book& book, const Unit& unit, const QString& title) {
                "<td align=\"right\" dir=\"rtl\" style=\"color:%2; font-family:'Noto Naskh Arabic'; "
                "font-size:12pt\">%6</td></tr></table>")
         .arg(colour(palette::Navy), colour(palette::MistDark),
-             escaped(book.title + QStringLiteral("  ·  ") + unit.caption), colour(palette::Paper),
-             escaped(title), escaped(unit.persian));
+             htmlEscaped(book.title + QStringLiteral("  ·  ") + unit.caption), colour(palette::Paper),
+             htmlEscaped(title), htmlEscaped(unit.persian));
 }
 
 QString element(const Book& book, const Unit& unit, const Element& e) {
@@ -38,15 +38,15 @@ QString element(const Book& book, const Unit& unit, const Element& e) {
             return QStringLiteral(
                        "<p dir=\"rtl\" align=\"right\" style=\"%1; color:%2; font-family:'Noto "
                        "Naskh Arabic'; font-size:14pt\">%3</p>")
-                .arg(kMargins, colour(palette::Teal), escaped(e.text));
+                .arg(kMargins, colour(palette::Teal), htmlEscaped(e.text));
         case ElementKind::Text:
             return QStringLiteral("<p style=\"%1; color:%2; font-size:12pt\">%3</p>")
-                .arg(kMargins, colour(palette::Ink), escaped(e.text));
+                .arg(kMargins, colour(palette::Ink), htmlEscaped(e.text));
         case ElementKind::Link:
             return QStringLiteral(
                        "<p style=\"%1; font-size:12pt; font-weight:bold\"><span style=\"color:%2\">"
                        "&#9656;</span> <a href=\"%3_GO\" style=\"color:%4\">%5</a></p>")
-                .arg(kMargins, colour(palette::Amber), e.target, colour(palette::Sky), escaped(e.text));
+                .arg(kMargins, colour(palette::Amber), e.target, colour(palette::Sky), htmlEscaped(e.text));
         default: return {};  // the book check keeps every other element off HTML pages
     }
 }

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int kWidth = 440;
 constexpr int kBand = 44;
-constexpr int kPadding = 22;
+constexpr int kCardPadding = 22;
 
 QRect textRect(const QString& text, const QFont& font, int top) {
-    return QFontMetrics(font).boundingRect(QRect(kPadding, top, kWidth - 2 * kPadding, 2000),
+    return QFontMetrics(font).boundingRect(QRect(kCardPadding, top, kWidth - 2 * kCardPadding, 2000),
                                            Qt::TextWordWrap, text);
 }
 
@@ -25,11 +25,11 @@ QImage messageCard(const QString& caption, const QString& english, const QString
     const QFont hintFont = latinFont(12);
     const QString hint = QStringLiteral("Double-click the page to close this note.");
 
-    const QRect englishArea = textRect(english, englishFont, kBand + kPadding);
+    const QRect englishArea = textRect(english, englishFont, kBand + kCardPadding);
     const int rule = englishArea.bottom() + 14;
     const QRect persianArea = textRect(persian, persianFont, rule + 14);
     const int hintTop = persianArea.bottom() + 18;
-    const int height = hintTop + 20 + kPadding / 2;
+    const int height = hintTop + 20 + kCardPadding / 2;
 
     QImage card(kWidth, height, QImage::Format_RGB32);
     card.fill(palette::Paper);
@@ -38,22 +38,24 @@ QImage messageCard(const QString& caption, const QString& english, const QString
     p.fillRect(QRect(0, 0, kWidth, kBand), palette::Berry);
     p.setPen(palette::Paper);
     p.setFont(captionFont);
-    p.drawText(QRect(kPadding, 0, kWidth - 2 * kPadding, kBand), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    p.drawText(QRect(kCardPadding, 0, kWidth - 2 * kCardPadding, kBand), Qt::AlignLeft | Qt::AlignVCenter,
+               caption);
 
     p.setPen(palette::Ink);
     p.setFont(englishFont);
-    p.drawText(QRect(kPadding, englishArea.top(), kWidth - 2 * kPadding, englishArea.height()),
+    p.drawText(QRect(kCardPadding, englishArea.top(), kWidth - 2 * kCardPadding, englishArea.height()),
                Qt::TextWordWrap, english);
-    p.fillRect(QRect(kPadding, rule, kWidth - 2 * kPadding, 1), palette::Line);
+    p.fillRect(QRect(kCardPadding, rule, kWidth - 2 * kCardPadding, 1), palette::Line);
 
     p.setPen(palette::Teal);
     p.setFont(persianFont);
-    drawPersian(p, QRect(kPadding, persianArea.top(), kWidth - 2 * kPadding, persianArea.height()),
+    drawPersian(p, QRect(kCardPadding, persianArea.top(), kWidth - 2 * kCardPadding, persianArea.height()),
                 Qt::TextWordWrap | Qt::AlignRight, persian);
 
     p.setPen(palette::Slate);
     p.setFont(hintFont);
-    p.drawText(QRect(kPadding, hintTop, kWidth - 2 * kPadding, 20), Qt::AlignLeft | Qt::AlignVCenter, hint);
+    p.drawText(QRect(kCardPadding, hintTop, kWidth - 2 * kCardPadding, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               hint);
     p.setPen(QPen(palette::Line, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(card.rect()).adjusted(0.5, 0.5, -0.5, -0.5));

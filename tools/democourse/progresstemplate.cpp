@@ -21,7 +21,7 @@ const QString kInfoFields[] = {QStringLiteral("UserName"), QStringLiteral("Name"
                                QStringLiteral("Family"),   QStringLiteral("Telephone"),
                                QStringLiteral("Mobile"),   QStringLiteral("email")};
 
-QString escaped(const QString& text) {
+QString xmlEscaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
@@ -73,7 +73,7 @@ QString progressTemplateSkeleton(const TemplateBook& book) {
         const QString unitTag = QStringLiteral("Unit") + unit.mid(1);
         xml += QStringLiteral("  <%1>\n").arg(unitTag);
         for (const TemplatePage* page : pagesOf[unit]) {
-            xml += QStringLiteral("    <%1>\n      <P>%2</P>\n").arg(page->entry, escaped(page->label));
+            xml += QStringLiteral("    <%1>\n      <P>%2</P>\n").arg(page->entry, xmlEscaped(page->label));
             for (const QString& exercise : page->exercises) {
                 const QString name = lastTag(exercise);
                 QString total = name;
@@ -83,7 +83,7 @@ QString progressTemplateSkeleton(const TemplateBook& book) {
             for (std::size_t i = 0; i < page->sounds.size(); ++i)
                 xml += QStringLiteral("      <Audio%1>%2,False,0,%3</Audio%1>\n")
                            .arg(i + 1)
-                           .arg(escaped(page->sounds[i].name))
+                           .arg(xmlEscaped(page->sounds[i].name))
                            .arg(page->sounds[i].lengthMs);
             xml += QStringLiteral("    </%1>\n").arg(page->entry);
         }

@@ -10,7 +10,7 @@ namespace {
 
 // The product-line box: the text stands right of an icon, OK and Cancel in a row below.
 constexpr QSize kBox(480, 146);
-constexpr int kTitleBar = 24;
+constexpr int kBoxTitleBar = 24;
 constexpr int kButtonBand = 94;
 constexpr QSize kBoxButton(100, 30);
 
@@ -20,10 +20,10 @@ QImage messageBoxBackground() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kBox.width(), kTitleBar), palette::Navy);
+    p.fillRect(QRect(0, 0, kBox.width(), kBoxTitleBar), palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(12, true));
-    p.drawText(QRect(12, 0, 300, kTitleBar), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(12, 0, 300, kBoxTitleBar), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Relvano English"));
     p.fillRect(QRect(0, kButtonBand, kBox.width(), kBox.height() - kButtonBand), palette::Mist);
     p.fillRect(QRect(0, kButtonBand, kBox.width(), 1), palette::Line);

@@ -11,25 +11,26 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kWindow(640, 440);
-constexpr int kHeader = 24;
+constexpr QSize kDictionaryWindow(640, 440);
+constexpr int kDictionaryHeader = 24;
 // Where the window puts its controls (product-line style).
 constexpr QRect kSearch(13, 31, 193, 17);
 constexpr QRect kList(13, 70, 193, 230);
 constexpr QRect kArticles(252, 70, 376, 236);
 constexpr QRect kMeaning(164, 330, 440, 95);
 
-QImage background() {
-    QImage image(kWindow, QImage::Format_RGB32);
+QImage dictionaryBackground() {
+    QImage image(kDictionaryWindow, QImage::Format_RGB32);
     image.fill(palette::Mist);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kWindow.width(), kHeader), palette::Navy);
+    p.fillRect(QRect(0, 0, kDictionaryWindow.width(), kDictionaryHeader), palette::Navy);
     drawIcon(p, Icon::Book, QRectF(8, 3, 18, 18), palette::Amber);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
-    p.drawText(QRect(32, 0, 300, kHeader), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Dictionary"));
+    p.drawText(QRect(32, 0, 300, kDictionaryHeader), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Dictionary"));
     p.setPen(palette::Line);
     p.setBrush(palette::Paper);
     for (const QRect& frame : {kSearch, kList, kArticles, kMeaning})
@@ -41,7 +42,7 @@ QImage background() {
     p.drawText(QRect(13, 330, 140, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Meaning"));
     p.setPen(palette::Line);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(0, 0, kWindow.width() - 1, kWindow.height() - 1));
+    p.drawRect(QRect(0, 0, kDictionaryWindow.width() - 1, kDictionaryWindow.height() - 1));
     return image;
 }
 
@@ -59,18 +60,18 @@ QImage listBackground() {
 
 SkinPictures dictionaryPictures() {
     SkinPictures pictures;
-    pictures.push_back({QStringLiteral("dictionary_backGround"), background()});
+    pictures.push_back({QStringLiteral("dictionary_backGround"), dictionaryBackground()});
     pictures.push_back({QStringLiteral("dictionary_ListBox_Back"), listBackground()});
-    addButton(pictures, QStringLiteral("dictionary_exit"), kUpMoveDown, {kHeader, kHeader}, Tone::Danger,
-              iconContent(Icon::Close), palette::Navy);
+    addButton(pictures, QStringLiteral("dictionary_exit"), kUpMoveDown,
+              {kDictionaryHeader, kDictionaryHeader}, Tone::Danger, iconContent(Icon::Close), palette::Navy);
     addScrollBar(pictures,
                  {QStringLiteral("dictionary_Scroll_Back"), QStringLiteral("dictionary_Scroll_Top_Up"),
                   QStringLiteral("dictionary_Scroll_Top_Down"), QStringLiteral("dictionary_Scroll_Botton_Up"),
                   QStringLiteral("dictionary_Scroll_Botton_Down"), QStringLiteral("dictionary_Scroll_thumb")},
                  {25, 230}, true);
     // The pop-up word dictionary's second close button, in the header's corner.
-    addButton(pictures, QStringLiteral("Dictionary_exit_menu"), kUpDown, {kHeader, kHeader}, Tone::Danger,
-              iconContent(Icon::Close), palette::Navy);
+    addButton(pictures, QStringLiteral("Dictionary_exit_menu"), kUpDown,
+              {kDictionaryHeader, kDictionaryHeader}, Tone::Danger, iconContent(Icon::Close), palette::Navy);
     return pictures;
 }
 

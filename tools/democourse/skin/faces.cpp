@@ -74,7 +74,7 @@ Colours colours(Tone tone, State state) {
     return {Paper, Ink, QColor()};
 }
 
-constexpr int kPadding = 3;
+constexpr int kFacePadding = 3;
 
 }  // namespace
 
@@ -167,7 +167,7 @@ QImage face(QSize size, Tone tone, State state, const Content& content, const QC
         p.fillRect(QRectF(0, 0, size.width(), c.topBar), c.bar);
         p.restore();
     }
-    QRectF box = QRectF(image.rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    QRectF box = QRectF(image.rect()).adjusted(kFacePadding, kFacePadding, -kFacePadding, -kFacePadding);
     if (state == State::Down)
         box.translate(1, 1);
     content(p, box, c.ink);

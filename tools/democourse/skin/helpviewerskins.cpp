@@ -11,7 +11,7 @@ namespace democourse::skin {
 namespace {
 
 constexpr QSize kHelpWindow(640, 520);
-constexpr int kHeader = 36;
+constexpr int kHelpViewerHeader = 36;
 // FormHelp's viewport: 16 pixels from the sides and the bottom, 40 from the top, the scroll
 // bar of 20 beside it.
 constexpr QRect kViewport(16, 40, 640 - 2 * 16 - 20, 520 - 40 - 16);
@@ -24,11 +24,12 @@ QImage helpBackground() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kHelpWindow.width(), kHeader), palette::Navy);
+    p.fillRect(QRect(0, 0, kHelpWindow.width(), kHelpViewerHeader), palette::Navy);
     drawIcon(p, Icon::Help, QRectF(10, 7, 22, 22), palette::Amber);
     p.setPen(palette::Paper);
     p.setFont(latinFont(16, true));
-    p.drawText(QRect(42, 0, 400, kHeader), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Help"));
+    p.drawText(QRect(42, 0, 400, kHelpViewerHeader), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Help"));
     p.fillRect(kViewport, palette::Paper);
     return image;
 }

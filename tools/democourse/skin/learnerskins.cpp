@@ -9,37 +9,38 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kWindow(353, 240);
-constexpr int kTitleBar = 24;
+constexpr QSize kLearnerWindow(353, 240);
+constexpr int kLearnerTitleBar = 24;
 constexpr int kBottomBand = 184;
 
 // A window face: the title bar, a panel, the labels at the left of the boxes' rows, and a
 // lighter band at the bottom for the buttons.
 QImage learnerBackground(const QString& title, const QList<std::pair<int, QString>>& labels, int labelRight,
                          const QString& bandText) {
-    QImage image(kWindow, QImage::Format_RGB32);
+    QImage image(kLearnerWindow, QImage::Format_RGB32);
     image.fill(palette::Paper);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kWindow.width(), kTitleBar), palette::Navy);
+    p.fillRect(QRect(0, 0, kLearnerWindow.width(), kLearnerTitleBar), palette::Navy);
     drawIcon(p, Icon::User, QRectF(8, 3, 18, 18), palette::Amber);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
-    p.drawText(QRect(32, 0, 280, kTitleBar), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.drawText(QRect(32, 0, 280, kLearnerTitleBar), Qt::AlignLeft | Qt::AlignVCenter, title);
     p.setPen(palette::Ink);
     p.setFont(latinFont(13, true));
     for (const auto& [top, text] : labels)
         p.drawText(QRect(12, top, labelRight - 20, 26), Qt::AlignRight | Qt::AlignVCenter, text);
-    p.fillRect(QRect(0, kBottomBand, kWindow.width(), kWindow.height() - kBottomBand), palette::Mist);
-    p.fillRect(QRect(0, kBottomBand, kWindow.width(), 1), palette::Line);
+    p.fillRect(QRect(0, kBottomBand, kLearnerWindow.width(), kLearnerWindow.height() - kBottomBand),
+               palette::Mist);
+    p.fillRect(QRect(0, kBottomBand, kLearnerWindow.width(), 1), palette::Line);
     if (!bandText.isEmpty()) {
         p.setPen(palette::Slate);
         p.setFont(latinFont(12));
         p.drawText(QRect(14, 195, 250, 28), Qt::AlignLeft | Qt::AlignVCenter, bandText);
     }
     p.setPen(palette::Line);
-    p.drawRect(QRect(0, 0, kWindow.width() - 1, kWindow.height() - 1));
+    p.drawRect(QRect(0, 0, kLearnerWindow.width() - 1, kLearnerWindow.height() - 1));
     return image;
 }
 

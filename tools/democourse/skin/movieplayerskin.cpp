@@ -9,22 +9,22 @@ namespace democourse::skin {
 namespace {
 
 const QString kPrefix = QStringLiteral("MainForm_Tools_MediaPlayer_");
-constexpr QSize kWindow(1024, 768);
+constexpr QSize kMoviePlayerWindow(1024, 768);
 constexpr QRect kFilmFrame(340, 155, 340, 255);  // round the player's 320 x 235 at (350, 165)
 constexpr QRect kTitlePlate(272, 41, 469, 36);   // round the film's title at (282, 45, 449, 28)
 // The tool row and, right of it, the caption panel (424 x 118 at (516, 637)) stand on it.
-constexpr QRect kToolPanel(120, 570, 836, 190);
+constexpr QRect kMovieToolPanel(120, 570, 836, 190);
 constexpr QSize kAudioButton(36, 36);
 constexpr QSize kPositionBar(580, 16);
 constexpr QSize kVolumeBar(200, 14);
 
-QImage background() {
-    QImage image(kWindow, QImage::Format_RGB32);
+QImage moviePlayerBackground() {
+    QImage image(kMoviePlayerWindow, QImage::Format_RGB32);
     image.fill(palette::Mist);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kWindow.width(), 36), palette::Navy);
+    p.fillRect(QRect(0, 0, kMoviePlayerWindow.width(), 36), palette::Navy);
     drawIcon(p, Icon::Play, QRectF(12, 7, 22, 22), palette::Amber);
     p.setPen(palette::Paper);
     p.setFont(latinFont(16, true));
@@ -36,7 +36,7 @@ QImage background() {
     p.drawRoundedRect(QRectF(kTitlePlate), 6, 6);
     p.setPen(palette::Line);
     p.setBrush(palette::Paper);
-    p.drawRoundedRect(QRectF(kToolPanel), 10, 10);
+    p.drawRoundedRect(QRectF(kMovieToolPanel), 10, 10);
     p.setPen(palette::Slate);
     p.setFont(latinFont(12));
     p.drawText(QRect(139, 735, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Volume"));
@@ -58,7 +58,7 @@ QImage captionPanel() {
 
 SkinPictures moviePlayerPictures() {
     SkinPictures pictures;
-    pictures.push_back({kPrefix + QStringLiteral("Background"), background()});
+    pictures.push_back({kPrefix + QStringLiteral("Background"), moviePlayerBackground()});
     const std::pair<const char*, Icon> audio[] = {
         {"Play", Icon::Play},        {"Pause", Icon::Pause}, {"Stop", Icon::Stop}, {"First", Icon::Rewind},
         {"Last", Icon::FastForward}, {"Zoom", Icon::Units},  {"Exit", Icon::Close}};

@@ -11,7 +11,7 @@
 namespace democourse::skin {
 namespace {
 
-constexpr int kTitleBar = 20;
+constexpr int kDialogTitleBar = 20;
 constexpr int kCaptionPixels = 12;
 
 // A dialog's face: the title bar with its title, the band of its top buttons below it and the
@@ -21,12 +21,12 @@ QImage dialogBackground(QSize size, const QString& title, int topBand, int botto
     image.fill(palette::Paper);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, size.width(), kTitleBar), palette::Navy);
+    p.fillRect(QRect(0, 0, size.width(), kDialogTitleBar), palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(kCaptionPixels, true));
-    p.drawText(QRect(8, 0, size.width() - 40, kTitleBar), Qt::AlignLeft | Qt::AlignVCenter, title);
-    if (topBand > kTitleBar)
-        p.fillRect(QRect(0, kTitleBar, size.width(), topBand - kTitleBar), palette::Strip);
+    p.drawText(QRect(8, 0, size.width() - 40, kDialogTitleBar), Qt::AlignLeft | Qt::AlignVCenter, title);
+    if (topBand > kDialogTitleBar)
+        p.fillRect(QRect(0, kDialogTitleBar, size.width(), topBand - kDialogTitleBar), palette::Strip);
     p.fillRect(QRect(0, bottomBand, size.width(), size.height() - bottomBand), palette::Mist);
     p.fillRect(QRect(0, bottomBand, size.width(), 1), palette::Line);
     p.setPen(palette::Line);

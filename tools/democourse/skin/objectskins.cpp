@@ -57,7 +57,7 @@ void addObjectIcon(SkinPictures& pictures, const char* icon, Icon glyph, const Q
 }
 
 // The mark of a checked answer.
-Drawing mark(const QColor& colour, Icon glyph) {
+Drawing answerMark(const QColor& colour, Icon glyph) {
     return disc(colour, glyph, 0.5, 3);
 }
 
@@ -73,8 +73,8 @@ SkinPictures pageObjectPictures() {
                   QColor(0x15, 0x63, 0x5A));
     addObjectIcon(pictures, objecticons::RolePlay, Icon::Bubble, palette::Teal, palette::Sky,
                   palette::NavyDark);
-    addMasked(pictures, QStringLiteral("AnswerTrue3"), {20, 20}, mark(palette::Green, Icon::Check));
-    addMasked(pictures, QStringLiteral("AnswerFalse3"), {20, 20}, mark(palette::Red, Icon::Cross));
+    addMasked(pictures, QStringLiteral("AnswerTrue3"), {20, 20}, answerMark(palette::Green, Icon::Check));
+    addMasked(pictures, QStringLiteral("AnswerFalse3"), {20, 20}, answerMark(palette::Red, Icon::Cross));
     return pictures;
 }
 

@@ -13,12 +13,6 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kPage(1024, 768);
-constexpr int kHeader = 22;
-constexpr QSize kHeaderButton(26, 22);
-constexpr QSize kToolButton(80, 28);
-const QColor kPanel(0xE1, 0xE8, 0xF0);
-
 using Card = StartPageCard;
 
 // A book card: an icon disc on the left, the title, a subtitle and the Persian name.
@@ -47,7 +41,7 @@ Content narrowContent(const Card& card) {
 
 // A command: the icon disc and the title, side by side on a wide face, one above the other on
 // a tall one.
-Content commandContent(const Card& card) {
+Content fittedCommandContent(const Card& card) {
     return [card](QPainter& p, const QRectF& box, const QColor& ink) {
         const bool wide = box.width() > box.height() * 1.5;
         const QRectF circle = wide ? QRectF(box.left() + 6, box.center().y() - 17, 34, 34)
@@ -72,15 +66,15 @@ Content commandContent(const Card& card) {
 
 // The header bar with the page's title, a strip under it, and a thin amber line at the foot.
 void drawFrame(QPainter& p, const QString& title, const QRect& strip) {
-    p.fillRect(QRect(0, 0, kPage.width(), kHeader), palette::Navy);
+    p.fillRect(QRect(0, 0, kStartPage.width(), kStartPageHeader), palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
     // Centred, clear of the design-mode "Media Path" button at the header's left and of minimise
     // and exit at its right end.
-    p.drawText(QRect(0, 0, kPage.width(), kHeader), Qt::AlignCenter, title);
+    p.drawText(QRect(0, 0, kStartPage.width(), kStartPageHeader), Qt::AlignCenter, title);
     p.fillRect(strip, palette::Strip);
-    p.fillRect(QRect(0, strip.bottom() + 1, kPage.width(), 1), palette::Line);
-    p.fillRect(QRect(0, kPage.height() - 4, kPage.width(), 4), palette::Amber);
+    p.fillRect(QRect(0, strip.bottom() + 1, kStartPage.width(), 1), palette::Line);
+    p.fillRect(QRect(0, kStartPage.height() - 4, kStartPage.width(), 4), palette::Amber);
 }
 
 // The middle of a page: a navy card with the course's name, its book and a few lines on it.
@@ -115,7 +109,7 @@ void drawCover(QPainter& p, const QRect& cover, const QString& name, const QStri
 // A page's background: the light ground, the footer strip from 620 down, and what `draw`
 // paints on them.
 QImage drawnPage(const std::function<void(QPainter&)>& draw) {
-    QImage image(kPage, QImage::Format_RGB32);
+    QImage image(kStartPage, QImage::Format_RGB32);
     image.fill(palette::Mist);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -146,7 +140,7 @@ QImage allPacksBackground() {
         drawFrame(p, QStringLiteral("Relvano English  ·  All Packs  ·  Course Player"),
                   QRect(0, 22, 1024, 34));
         p.setPen(Qt::NoPen);
-        p.setBrush(kPanel);
+        p.setBrush(kStartPagePanel);
         p.drawRoundedRect(QRectF(50, 150, 266, 408), 10, 10);
         p.drawRoundedRect(QRectF(876, 150, 142, 408), 10, 10);
         p.setPen(palette::Navy);
@@ -177,7 +171,7 @@ QImage newerBackground() {
         drawFrame(p, QString(), QRect(0, 88, 1024, 42));
         p.setPen(palette::Paper);
         p.setFont(latinFont(13, true));
-        p.drawText(QRect(560, 0, 380, kHeader), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRect(560, 0, 380, kStartPageHeader), Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("Lunderra English  ·  Course Player"));
         p.setPen(palette::Navy);
         p.setFont(latinFont(26, true));
@@ -188,7 +182,7 @@ QImage newerBackground() {
         drawPersian(p, QRect(800, 30, 200, 50), Qt::AlignRight | Qt::AlignVCenter,
                     QStringLiteral("انگلیسی لوندرا"));
         p.setPen(Qt::NoPen);
-        p.setBrush(kPanel);
+        p.setBrush(kStartPagePanel);
         p.drawRoundedRect(QRectF(66, 182, 268, 412), 10, 10);
         p.drawRoundedRect(QRectF(850, 182, 166, 404), 10, 10);
         drawCover(p, QRect(352, 146, 480, 454), QStringLiteral("Lunderra"),
@@ -205,14 +199,14 @@ QImage newerBackground() {
 // The header buttons and the tools every page has; the calendar does nothing, so the demo
 // leaves it without pictures, as on the pack page.
 void addHeaderAndTools(SkinPictures& pictures) {
-    addButton(pictures, QStringLiteral("FormSelectBook_Header_min"), kUpMoveDown, kHeaderButton, Tone::Header,
-              iconContent(Icon::Minimize), palette::Navy);
-    addButton(pictures, QStringLiteral("FormSelectBook_Header_exit"), kUpMoveDown, kHeaderButton,
+    addButton(pictures, QStringLiteral("FormSelectBook_Header_min"), kUpMoveDown, kStartPageHeaderButton,
+              Tone::Header, iconContent(Icon::Minimize), palette::Navy);
+    addButton(pictures, QStringLiteral("FormSelectBook_Header_exit"), kUpMoveDown, kStartPageHeaderButton,
               Tone::Danger, iconContent(Icon::Close), palette::Navy);
-    addButton(pictures, QStringLiteral("FirstPage_Settings"), kUpMoveDown, kToolButton, Tone::Light,
+    addButton(pictures, QStringLiteral("FirstPage_Settings"), kUpMoveDown, kStartPageToolButton, Tone::Light,
               iconCaptionContent(Icon::Gear, QStringLiteral("Settings"), 12), palette::Strip);
-    addButton(pictures, QStringLiteral("FirstPage_selectuser"), kUpMoveDown, kToolButton, Tone::Light,
-              iconCaptionContent(Icon::User, QStringLiteral("Learner"), 12), palette::Strip);
+    addButton(pictures, QStringLiteral("FirstPage_selectuser"), kUpMoveDown, kStartPageToolButton,
+              Tone::Light, iconCaptionContent(Icon::User, QStringLiteral("Learner"), 12), palette::Strip);
 }
 
 }  // namespace
@@ -222,13 +216,13 @@ SkinPictures allPacksStartPagePictures() {
     pictures.push_back({QStringLiteral("FirstPage_Background"), allPacksBackground()});
     for (const Card& book : kAllPacksBooks)
         addButton(pictures, QString::fromLatin1(book.stem), kAllStates, QSize(240, 88), Tone::Light,
-                  bookContent(book), kPanel);
+                  bookContent(book), kStartPagePanel);
     for (const Card& course : kAllPacksCourses)
         addButton(pictures, QString::fromLatin1(course.stem), kAllStates, QSize(124, 88), Tone::Light,
-                  narrowContent(course), kPanel);
+                  narrowContent(course), kStartPagePanel);
     for (const Card& command : kStartPageCommands)
         addButton(pictures, QString::fromLatin1(command.stem), kUpMoveDown, QSize(80, 96), Tone::Light,
-                  commandContent(command), palette::Strip);
+                  fittedCommandContent(command), palette::Strip);
     addHeaderAndTools(pictures);
     return pictures;
 }
@@ -238,10 +232,10 @@ SkinPictures newerStartPagePictures() {
     pictures.push_back({QStringLiteral("FirstPage_Background"), newerBackground()});
     for (const Card& level : kLevels)
         addButton(pictures, QString::fromLatin1(level.stem), kAllStates, QSize(240, 84), Tone::Light,
-                  bookContent(level), kPanel);
+                  bookContent(level), kStartPagePanel);
     for (const Card& command : kStartPageCommands)
         addButton(pictures, QString::fromLatin1(command.stem), kUpMoveDown, QSize(140, 76), Tone::Light,
-                  commandContent(command), kPanel);
+                  fittedCommandContent(command), kStartPagePanel);
     addHeaderAndTools(pictures);
     return pictures;
 }

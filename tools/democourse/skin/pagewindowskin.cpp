@@ -13,28 +13,28 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kWindow(1024, 768);
-constexpr int kHeader = 21;
+constexpr QSize kPageWindow(1024, 768);
+constexpr int kPageWindowHeader = 21;
 constexpr QRect kTabStrip(0, 21, 1024, 32);
-constexpr QRect kPage(12, 124, 908, 552);
-constexpr QRect kToolPanel(941, 124, 72, 552);
+constexpr QRect kPageArea(12, 124, 908, 552);
+constexpr QRect kPageToolPanel(941, 124, 72, 552);
 constexpr QRect kBottomBar(0, 702, 1024, 66);
 constexpr int kOverlap = 2;
 
-QImage background() {
-    QImage image(kWindow, QImage::Format_RGB32);
+QImage pageWindowBackground() {
+    QImage image(kPageWindow, QImage::Format_RGB32);
     image.fill(palette::Mist);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kWindow.width(), kHeader), palette::Navy);
+    p.fillRect(QRect(0, 0, kPageWindow.width(), kPageWindowHeader), palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
-    p.drawText(QRect(312, 0, 400, kHeader), Qt::AlignCenter, QStringLiteral("Relvano English"));
+    p.drawText(QRect(312, 0, 400, kPageWindowHeader), Qt::AlignCenter, QStringLiteral("Relvano English"));
 
     // The tabs stand on a navy line along the strip.
     p.fillRect(kTabStrip, palette::Strip);
-    p.fillRect(QRect(0, kTabStrip.bottom() + 1, kWindow.width(), 2), palette::Navy);
+    p.fillRect(QRect(0, kTabStrip.bottom() + 1, kPageWindow.width(), 2), palette::Navy);
 
     p.setPen(palette::Slate);
     p.setFont(latinFont(12, true));
@@ -45,19 +45,20 @@ QImage background() {
     // The page in a white frame with its scroll bar; the horizontal bar lies under it.
     p.setPen(QPen(palette::Line, 1));
     p.setBrush(palette::Paper);
-    p.drawRect(QRectF(kPage.left() - 1.5, kPage.top() - 1.5, kPage.width() + 17 + 2, kPage.height() + 2));
+    p.drawRect(QRectF(kPageArea.left() - 1.5, kPageArea.top() - 1.5, kPageArea.width() + 17 + 2,
+                      kPageArea.height() + 2));
 
     // The tool column beside the page.
     p.setPen(Qt::NoPen);
     p.setBrush(palette::Strip);
-    p.drawRoundedRect(QRectF(kToolPanel), 8, 8);
+    p.drawRoundedRect(QRectF(kPageToolPanel), 8, 8);
     p.setPen(palette::Slate);
     p.setFont(latinFont(10, true));
-    p.drawText(QRect(kToolPanel.left(), kToolPanel.top() - 1, kToolPanel.width(), 13), Qt::AlignCenter,
-               QStringLiteral("Tools"));
+    p.drawText(QRect(kPageToolPanel.left(), kPageToolPanel.top() - 1, kPageToolPanel.width(), 13),
+               Qt::AlignCenter, QStringLiteral("Tools"));
 
     p.fillRect(kBottomBar, palette::Strip);
-    p.fillRect(QRect(0, kBottomBar.top(), kWindow.width(), 1), palette::Line);
+    p.fillRect(QRect(0, kBottomBar.top(), kPageWindow.width(), 1), palette::Line);
     p.setPen(palette::Slate);
     p.setFont(latinFont(11, true));
     p.drawText(QRect(50, 708, 200, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Look up a word"));
@@ -67,7 +68,7 @@ QImage background() {
     p.drawRect(QRectF(49.5, 729.5, 151, 22));
     p.setPen(palette::Slate);
     p.drawText(QRect(700, 724, 97, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Volume"));
-    p.fillRect(QRect(0, kWindow.height() - 3, kWindow.width(), 3), palette::Amber);
+    p.fillRect(QRect(0, kPageWindow.height() - 3, kPageWindow.width(), 3), palette::Amber);
     return image;
 }
 
@@ -238,7 +239,7 @@ void addScrollBar(SkinPictures& pictures, const BarNames& names, QSize size, boo
 
 SkinPictures pageWindowPictures() {
     SkinPictures pictures;
-    pictures.push_back({QStringLiteral("Mainform_BackGroundBig"), background()});
+    pictures.push_back({QStringLiteral("Mainform_BackGroundBig"), pageWindowBackground()});
     // The header animation's picture (its box stays hidden in this layout).
     pictures.push_back({QStringLiteral("Mainform_Corvelle"), plain({24, 21}, palette::Navy)});
 
@@ -264,7 +265,7 @@ SkinPictures pageWindowPictures() {
                   QStringLiteral("MainForm_HyperText_vscroll_Bottom_Up"),
                   QStringLiteral("MainForm_HyperText_vscroll_Bottom_Down"),
                   QStringLiteral("MainForm_HyperText_vscroll_tomb")},
-                 {17, kPage.height()}, true);
+                 {17, kPageArea.height()}, true);
     // The horizontal bar keeps the width of the window's design.
     addScrollBar(pictures,
                  {QStringLiteral("MainForm_HyperText_Hscroll_backgroundBig"),

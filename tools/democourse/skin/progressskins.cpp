@@ -10,7 +10,7 @@ namespace democourse::skin {
 namespace {
 
 constexpr QSize kReport(1024, 768);
-constexpr int kTitleBar = 28;
+constexpr int kProgressTitleBar = 28;
 
 QImage reportBackground() {
     QImage image(kReport, QImage::Format_RGB32);
@@ -18,14 +18,14 @@ QImage reportBackground() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kReport.width(), kTitleBar), palette::Navy);
+    p.fillRect(QRect(0, 0, kReport.width(), kProgressTitleBar), palette::Navy);
     drawIcon(p, Icon::Units, QRectF(8, 5, 18, 18), palette::Amber);
     p.setPen(palette::Paper);
     p.setFont(latinFont(14, true));
-    p.drawText(QRect(34, 0, 400, kTitleBar), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(34, 0, 400, kProgressTitleBar), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Your progress"));
     // The tab strip under the title and the panel of the right column.
-    p.fillRect(QRect(0, kTitleBar, kReport.width(), 38), palette::Strip);
+    p.fillRect(QRect(0, kProgressTitleBar, kReport.width(), 38), palette::Strip);
     p.fillRect(QRect(0, 66, kReport.width(), 1), palette::Line);
     p.fillRect(QRect(789, 67, kReport.width() - 789, kReport.height() - 67), palette::NavyDark);
     p.setPen(palette::Mist);

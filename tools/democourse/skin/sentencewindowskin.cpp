@@ -9,7 +9,7 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kWindow(639, 200);
+constexpr QSize kSentenceWindow(639, 200);
 constexpr QSize kMark(54, 70);
 inline const StateNames kPlainUpMoveDown{
     QStringLiteral("Up"), QStringLiteral("Move"), QStringLiteral("Down"), {}};
@@ -38,14 +38,15 @@ QImage speechWindowBackground(QSize size, QSize titleBar, const QString& title,
 }
 
 QImage sentenceBackground() {
-    return speechWindowBackground(kWindow, {kWindow.width(), 24}, QStringLiteral("Say the line"), [](QPainter& p) {
-        p.setPen(palette::Line);
-        p.setBrush(palette::Paper);
-        p.drawRoundedRect(QRectF(88.5, 60.5, 503, 71), 6, 6);
-    });
+    return speechWindowBackground(kSentenceWindow, {kSentenceWindow.width(), 24},
+                                  QStringLiteral("Say the line"), [](QPainter& p) {
+                                      p.setPen(palette::Line);
+                                      p.setBrush(palette::Paper);
+                                      p.drawRoundedRect(QRectF(88.5, 60.5, 503, 71), 6, 6);
+                                  });
 }
 
-QImage mark(const QColor& colour, Icon icon) {
+QImage answerMarkImage(const QColor& colour, Icon icon) {
     QImage image(kMark, QImage::Format_RGB32);
     image.fill(palette::Mist);
     QPainter p(&image);
@@ -62,9 +63,9 @@ QImage mark(const QColor& colour, Icon icon) {
 SkinPictures sentenceWindowPictures() {
     SkinPictures pictures;
     pictures.push_back({QStringLiteral("SRbackground"), sentenceBackground()});
-    pictures.push_back({QStringLiteral("non_rec"), mark(palette::Slate, Icon::Mic)});
-    pictures.push_back({QStringLiteral("Green_rec"), mark(palette::Green, Icon::Check)});
-    pictures.push_back({QStringLiteral("Red_rec"), mark(palette::Red, Icon::Cross)});
+    pictures.push_back({QStringLiteral("non_rec"), answerMarkImage(palette::Slate, Icon::Mic)});
+    pictures.push_back({QStringLiteral("Green_rec"), answerMarkImage(palette::Green, Icon::Check)});
+    pictures.push_back({QStringLiteral("Red_rec"), answerMarkImage(palette::Red, Icon::Cross)});
     const struct {
         const char* stem;
         Icon icon;

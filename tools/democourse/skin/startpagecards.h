@@ -1,4 +1,7 @@
 #pragma once
+#include <QColor>
+#include <QSize>
+
 #include "democourse/skin/faces.h"
 #include "democourse/skin/icons.h"
 
@@ -12,6 +15,14 @@ struct StartPageCard {
     const char* persian;
     Icon icon;
 };
+
+// The measures both start page files lay out with: the page, its header bar, the buttons in the
+// header and in the tool row, and the panel colour behind the buttons.
+inline constexpr QSize kStartPage(1024, 768);
+inline constexpr int kStartPageHeader = 22;
+inline constexpr QSize kStartPageHeaderButton(26, 22);
+inline constexpr QSize kStartPageToolButton(80, 28);
+inline const QColor kStartPagePanel(0xE1, 0xE8, 0xF0);
 
 // The four commands every demo start page has; the products element wears the pictures named
 // for the exit.

@@ -12,19 +12,14 @@
 namespace democourse::skin {
 namespace {
 
-constexpr QSize kPage(1024, 768);
-constexpr int kHeader = 22;
 constexpr QRect kToolRow(0, 22, 1024, 34);
 constexpr QSize kPartButton(250, 118);
 constexpr QSize kCommandButton(150, 118);
-constexpr QSize kToolButton(80, 28);
-constexpr QSize kHeaderButton(26, 22);
 constexpr QRect kCover(340, 59, 480, 532);
 constexpr QRect kFooter(0, 606, 1024, 162);
 // The logo strip: 12 frames of 71 x 72 one below the other, which the page plays at (928, 669).
 constexpr QSize kLogoFrame(71, 72);
 constexpr int kLogoFrames = 12;
-const QColor kPanel(0xE1, 0xE8, 0xF0);
 
 using Card = StartPageCard;
 
@@ -41,7 +36,7 @@ Content partContent(const Card& card) {
 }
 
 // A command button: the icon disc above the title and the Persian name.
-Content commandContent(const Card& card) {
+Content commandButtonContent(const Card& card) {
     return [card](QPainter& p, const QRectF& box, const QColor& ink) {
         const QRectF circle(box.center().x() - 22, box.top() + 10, 44, 44);
         p.setPen(Qt::NoPen);
@@ -60,7 +55,7 @@ Content commandContent(const Card& card) {
 }
 
 // The cover of the book in the middle of the page: its name, a drawn book and what it holds.
-void drawCover(QPainter& p) {
+void drawPackCover(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(palette::Navy);
     p.drawRoundedRect(QRectF(kCover), 12, 12);
@@ -102,30 +97,30 @@ void drawCover(QPainter& p) {
 
 // The page's background: header, tool row, the panel behind the buttons, the cover and the
 // footer; the buttons and the logo lie on it.
-QImage background() {
-    QImage image(kPage, QImage::Format_RGB32);
+QImage packPageBackground() {
+    QImage image(kStartPage, QImage::Format_RGB32);
     image.fill(palette::Mist);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kPage.width(), kHeader), palette::Navy);
+    p.fillRect(QRect(0, 0, kStartPage.width(), kStartPageHeader), palette::Navy);
     p.setPen(palette::Paper);
     p.setFont(latinFont(13, true));
     // Centred: in design mode the start page's "Media Path" button stands at the header's left
     // (224 to 313), and minimise and exit stand at its right end.
-    p.drawText(QRect(0, 0, kPage.width(), kHeader), Qt::AlignCenter,
+    p.drawText(QRect(0, 0, kStartPage.width(), kStartPageHeader), Qt::AlignCenter,
                QStringLiteral("Relvano English  ·  Course Player"));
     p.fillRect(kToolRow, palette::Strip);
-    p.fillRect(QRect(0, kToolRow.bottom() + 1, kPage.width(), 1), palette::Line);
+    p.fillRect(QRect(0, kToolRow.bottom() + 1, kStartPage.width(), 1), palette::Line);
 
     p.setPen(Qt::NoPen);
-    p.setBrush(kPanel);
+    p.setBrush(kStartPagePanel);
     p.drawRoundedRect(QRectF(50, 64, 274, 534), 10, 10);
     p.drawRoundedRect(QRectF(835, 64, 174, 534), 10, 10);
-    drawCover(p);
+    drawPackCover(p);
 
     p.fillRect(kFooter, palette::Strip);
-    p.fillRect(QRect(0, kFooter.top(), kPage.width(), 1), palette::Line);
+    p.fillRect(QRect(0, kFooter.top(), kStartPage.width(), 1), palette::Line);
     p.setPen(palette::Ink);
     p.setFont(latinFont(17, true));
     p.drawText(QRect(62, 640, 700, 28), Qt::AlignLeft | Qt::AlignVCenter,
@@ -139,7 +134,7 @@ QImage background() {
     p.setFont(persianFont(18));
     drawPersian(p, QRect(62, 700, 760, 34), Qt::AlignLeft | Qt::AlignVCenter,
                 QStringLiteral("زبان انگلیسی برای فارسی‌زبانان"));
-    p.fillRect(QRect(0, kPage.height() - 4, kPage.width(), 4), palette::Amber);
+    p.fillRect(QRect(0, kStartPage.height() - 4, kStartPage.width(), 4), palette::Amber);
     return image;
 }
 
@@ -174,16 +169,16 @@ QImage logoStrip() {
 
 SkinPictures startPagePictures() {
     SkinPictures pictures;
-    pictures.push_back({QStringLiteral("FirstPage_Background"), background()});
+    pictures.push_back({QStringLiteral("FirstPage_Background"), packPageBackground()});
     for (const Card& part : kParts)
         addButton(pictures, QString::fromLatin1(part.stem), kAllStates, kPartButton, Tone::Light,
-                  partContent(part), kPanel);
+                  partContent(part), kStartPagePanel);
     for (const Card& command : kStartPageCommands)
         addButton(pictures, QString::fromLatin1(command.stem), kUpMoveDown, kCommandButton, Tone::Light,
-                  commandContent(command), kPanel);
-    addButton(pictures, QStringLiteral("FormSelectBook_Header_min"), kUpMoveDown, kHeaderButton, Tone::Header,
-              iconContent(Icon::Minimize), palette::Navy);
-    addButton(pictures, QStringLiteral("FormSelectBook_Header_exit"), kUpMoveDown, kHeaderButton,
+                  commandButtonContent(command), kStartPagePanel);
+    addButton(pictures, QStringLiteral("FormSelectBook_Header_min"), kUpMoveDown, kStartPageHeaderButton,
+              Tone::Header, iconContent(Icon::Minimize), palette::Navy);
+    addButton(pictures, QStringLiteral("FormSelectBook_Header_exit"), kUpMoveDown, kStartPageHeaderButton,
               Tone::Danger, iconContent(Icon::Close), palette::Navy);
     // The calendar element (11) of the pack's start page does nothing when pressed: the demo
     // leaves its pictures out, so the element stays an empty picture no learner can see or press.
@@ -192,7 +187,7 @@ SkinPictures startPagePictures() {
         {"FirstPage_selectuser", Icon::User, "Learner"},
     };
     for (const auto& [stem, icon, caption] : tools)
-        addButton(pictures, QString::fromLatin1(stem), kUpMoveDown, kToolButton, Tone::Light,
+        addButton(pictures, QString::fromLatin1(stem), kUpMoveDown, kStartPageToolButton, Tone::Light,
                   iconCaptionContent(icon, QString::fromLatin1(caption), 12), palette::Strip);
     pictures.push_back({QStringLiteral("RelvLogo_Move_Trans"), logoStrip()});
     return pictures;
