@@ -115,13 +115,7 @@ TEST_F(LaunchEngineTest, BookElementsFillTheBookLayout) {
         EXPECT_EQ(b.xmlRootTag, QStringLiteral("<CorVelleBook2XmlFileVer1.0>"));
         EXPECT_EQ(b.book.currentLessonPart, 1);
         EXPECT_EQ(b.book.currentPage, 1);
-        EXPECT_EQ(b.book.bookCodeLength, 2);
-        EXPECT_EQ(b.book.unitDigits, 2);
-        EXPECT_EQ(b.book.unitPrefixLength, 1);
-        EXPECT_EQ(b.book.lessonLetterLength, 1);
-        EXPECT_EQ(b.book.pageDigits, 2);
-        EXPECT_EQ(b.book.recordSeparatorLength, 1);
-        EXPECT_EQ(b.book.recordNumberDigits, 3);
+        launchertest::expectCodeFieldWidths(b.book, 2, 2);
         expectTable(b.book.lessonParts, *c.table);
         EXPECT_EQ(windows.calls, QStringList{QStringLiteral("FormMain")});
         EXPECT_EQ(startPage.calls, QStringList{QStringLiteral("stop logo")});

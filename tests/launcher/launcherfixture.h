@@ -36,6 +36,19 @@ inline BookSnapshot currentBook() {
             s.edition.xmlFileName,    s.edition.xmlRootTag};
 }
 
+// The page-code field widths most books' launches write: one letter for
+// the unit prefix and the lesson letter, two page digits, one separator and three record
+// digits; the book code's length and the unit's digits differ.
+inline void expectCodeFieldWidths(const core::BookLayout& book, int bookCodeLength, int unitDigits) {
+    EXPECT_EQ(book.bookCodeLength, bookCodeLength);
+    EXPECT_EQ(book.unitDigits, unitDigits);
+    EXPECT_EQ(book.unitPrefixLength, 1);
+    EXPECT_EQ(book.lessonLetterLength, 1);
+    EXPECT_EQ(book.pageDigits, 2);
+    EXPECT_EQ(book.recordSeparatorLength, 1);
+    EXPECT_EQ(book.recordNumberDigits, 3);
+}
+
 // Every window the start page opens, recorded in one list of calls by the window's name.
 class RecordingWindows : public testsupport::FakeNeighbours {
 public:

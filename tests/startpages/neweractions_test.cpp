@@ -211,13 +211,7 @@ TEST_F(NewerActionsTest, EveryBookElementFillsItsBookLayout) {
         ASSERT_EQ(windows.books.size(), 1u);
         const launchertest::BookSnapshot& b = windows.books[0];
         EXPECT_EQ(b.bookCode, QString::fromLatin1(c.bookCode));
-        EXPECT_EQ(b.book.bookCodeLength, c.bookCodeLength);
-        EXPECT_EQ(b.book.unitDigits, 2);
-        EXPECT_EQ(b.book.unitPrefixLength, 1);
-        EXPECT_EQ(b.book.lessonLetterLength, 1);
-        EXPECT_EQ(b.book.pageDigits, 2);
-        EXPECT_EQ(b.book.recordSeparatorLength, 1);
-        EXPECT_EQ(b.book.recordNumberDigits, 3);
+        launchertest::expectCodeFieldWidths(b.book, c.bookCodeLength, 2);
         EXPECT_EQ(b.book.firstUnit, QString::fromLatin1(c.firstUnit));
         EXPECT_EQ(b.book.unitCount, c.unitCount);
         EXPECT_EQ(b.book.unitCode, QStringLiteral("UAA"));
