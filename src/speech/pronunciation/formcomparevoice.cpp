@@ -4,10 +4,9 @@
 #include <QChartView>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
+#include "desktop/windows/execmodal.h"
 #include "desktop/windows/programcaption.h"
 #include "skins/windows/formroutines.h"
 #include "speech/pronunciation/loudnesschartview.h"
@@ -95,14 +94,7 @@ void FormCompareVoice::load(const QString& currentSoundFile) {
 void FormCompareVoice::showModal(const QString& currentSoundFile,
                                  const std::function<void(QWidget&)>& shown) {
     load(currentSoundFile);
-    if (shown) {
-        QPointer<FormCompareVoice> window(this);
-        QTimer::singleShot(0, this, [shown, window] {
-            if (window && window->isVisible())
-                shown(*window);
-        });
-    }
-    exec();
+    desktop::execModal(*this, shown);
 }
 
 void FormCompareVoice::showComparison() {
