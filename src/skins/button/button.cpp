@@ -235,14 +235,6 @@ void Button::refresh() {
     emit paint();
 }
 
-int Button::textWidth(const QString& text) const {
-    return QFontMetrics(font()).horizontalAdvance(text);
-}
-
-int Button::textHeight(const QString& text) const {
-    return QFontMetrics(font()).height() * std::max<qsizetype>(1, text.count(u'\n') + 1);
-}
-
 // The shape of a transparent button: every pixel of the mask picture but those of the
 // mask colour.
 void Button::updateShape() {

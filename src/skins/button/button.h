@@ -31,7 +31,7 @@ public:
     explicit Button(QWidget* parent = nullptr);
     ~Button() override;
 
-    // Properties. Each assignment raises propertyChanged under the property's bag key.
+    // Properties. Each assignment raises propertyChanged with the property's name.
     // Enabled and Font are the widget's own (setEnabled, setFont); a change of either
     // repaints as the property did.
     quint32 backColor() const { return backColor_; }
@@ -88,8 +88,6 @@ public:
     // Paints the control afresh as when it is shown: the at-rest picture and caption, the
     // pressed state when Value is 1 or the toggle is down, the disabled state when disabled.
     void refresh();
-    int textWidth(const QString& text) const;
-    int textHeight(const QString& text) const;
     const QImage& surface() const { return surface_; }
 
     // The index of the control in its host's control array; -1 when it is in none.

@@ -32,63 +32,51 @@ void PictureScrollBar::setPicture(const QImage& picture) {
     fullPaintPending_ = true;
     pictureAssigned();
     update();
-    markChanged(QStringLiteral("Picture"));
 }
 
 void PictureScrollBar::setNextDownPic(const QImage& picture) {
     nextDownPic_ = picture;
-    markChanged(QStringLiteral("NextDownPic"));
 }
 
 void PictureScrollBar::setNextUpPic(const QImage& picture) {
     nextUpPic_ = picture;
-    markChanged(QStringLiteral("NextUpPic"));
 }
 
 void PictureScrollBar::setPrevDownPic(const QImage& picture) {
     prevDownPic_ = picture;
-    markChanged(QStringLiteral("PrevDownPic"));
 }
 
 void PictureScrollBar::setPrevUpPic(const QImage& picture) {
     prevUpPic_ = picture;
     prevUpPicAssigned();
-    markChanged(QStringLiteral("PrevUpPic"));
 }
 
 void PictureScrollBar::setThumbPic(const QImage& picture) {
     thumbPic_ = picture;
-    markChanged(QStringLiteral("ThumbPic"));
 }
 
 void PictureScrollBar::setThumbTransPic(const QImage& picture) {
     thumbTransPic_ = picture;
-    markChanged(QStringLiteral("ThumbTransPic"));
 }
 
 void PictureScrollBar::setMin(qint32 min) {
     logic_.setMin(min);
-    markChanged(QStringLiteral("Min"));
 }
 
 void PictureScrollBar::setMax(qint32 max) {
     logic_.setMax(max);
-    markChanged(QStringLiteral("Max"));
 }
 
 void PictureScrollBar::setValue(qint32 value) {
     logic_.setValue(value);
-    markChanged(QStringLiteral("Value"));
 }
 
 void PictureScrollBar::setSmallChange(int steps) {
     logic_.setSmallChange(steps);
-    markChanged(QStringLiteral("SmallChange"));
 }
 
 void PictureScrollBar::setNavigationButtonFlag(bool on) {
     logic_.setNavigationButtonFlag(on);
-    markChanged(QStringLiteral("NavigationButtonFlag"));
 }
 
 void PictureScrollBar::init() {
@@ -148,12 +136,6 @@ void PictureScrollBar::resizeEvent(QResizeEvent*) {
 
 void PictureScrollBar::showEvent(QShowEvent*) {
     fullPaintPending_ = true;
-}
-
-void PictureScrollBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange)
-        markChanged(QStringLiteral("Enabled"));
-    QWidget::changeEvent(event);
 }
 
 void PictureScrollBar::mousePressEvent(QMouseEvent* event) {

@@ -69,8 +69,6 @@ public:
 signals:
     void paint();
     void change();
-    // Every property assignment, under the property's bag key.
-    void propertyChanged(const QString& key);
 
 protected:
     PictureScrollBar(ScrollBarOrientation orientation, QWidget* parent);
@@ -90,7 +88,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -110,7 +107,6 @@ private:
     void repaintAll();
     void syncRepeatTimer();
     void onRepeatTimer();
-    void markChanged(const QString& key) { emit propertyChanged(key); }
     double along(const QPointF& point) const;
     double across(const QPointF& point) const;
 

@@ -21,12 +21,10 @@ TabButton::TabButton(QWidget* parent) : QWidget(parent) {
 
 void TabButton::setTabTotal(quint8 total) {
     state_.setTabTotal(total);
-    markChanged(QStringLiteral("TabTotal"));
 }
 
 void TabButton::setTabCurrent(quint8 current) {
     state_.setTabCurrent(current);
-    markChanged(QStringLiteral("TabCurrent"));
 }
 
 quint8 TabButton::tabPrint(int x, int /*y*/) {
@@ -93,14 +91,6 @@ void TabButton::resizeEvent(QResizeEvent*) {
 
 void TabButton::showEvent(QShowEvent*) {
     repaintPending_ = true;
-}
-
-void TabButton::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange)
-        markChanged(QStringLiteral("Enabled"));
-    else if (event->type() == QEvent::FontChange)
-        markChanged(QStringLiteral("Font"));
-    QWidget::changeEvent(event);
 }
 
 void TabButton::mousePressEvent(QMouseEvent* event) {

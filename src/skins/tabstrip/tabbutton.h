@@ -40,18 +40,14 @@ signals:
     void tabClick(quint8 tabNumber);
     void paint();
     void resized();
-    // Every property assignment, under the property's bag key.
-    void propertyChanged(const QString& key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void markChanged(const QString& key) { emit propertyChanged(key); }
     void showPicture1();
 
     TabStripState state_;
