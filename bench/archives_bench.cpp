@@ -1,7 +1,11 @@
 // Taking entries out of joined archives: every page picture, sound and object file of a book
-// goes through the extractor. Over entries of 16 KB to 32 MB it is set against a kernel copy
-// (copy_file_range) of the same bytes into a new file, with the data file in the page cache
-// (warm) and dropped from it before each extraction (cold). Index look-ups over indexes of 16
+// goes through the extractor. An entry is stored rotated (its tail, then its head), so the
+// least any extractor can do is the format's floor: two kernel copies (copy_file_range), the
+// tail and the head each to its place in a new file. Over entries of 16 KB to 32 MB the
+// extractor is set against that floor, with one kernel copy of the same bytes shown beside
+// it, with the data file in the page cache (warm) and dropped from it before each extraction
+// (cold). As its callers do, each run deletes the output after use, the program's way, so the
+// next extraction finds no file of that name. Index look-ups over indexes of 16
 // to 32,767 records are set against the floor of their probes: the same bisection reading
 // each probed record with one pread from a file kept open. The reads a look-up makes are
 // counted by the kernel (/proc/self/io), beside log2(N).
@@ -19,6 +23,8 @@
 
 #include "coursedata/archives/archiveextraction.h"
 #include "coursedata/archives/archivewriter.h"
+#include "coursedata/archives/archiveformat.h"
+#include "platform/files/filechanges.h"
 #include "common/ratiotable.h"
 #include "common/kernelio.h"
 
@@ -54,6 +60,7 @@ struct ArchiveWorld {
     coursedata::ArchiveSource sweep;
     std::map<int, coursedata::ArchiveSource> indexes;  // by record count
     std::map<int, qint64> entryOffsets;                // 0-based, by entry size
+    std::map<int, qint64> splitLengths;                // the stored tail's length, by entry size
     QString output;
 
     ArchiveWorld() {
@@ -70,6 +77,7 @@ struct ArchiveWorld {
             if (!at || at->entryLength != size)
                 std::abort();
             entryOffsets[size] = at->offset - 1;
+            splitLengths[size] = coursedata::decodeSplitLength(at->splitCode);
         }
         for (const int count : IndexSizes) {
             coursedata::ArchiveSource& source = indexes[count];
@@ -92,10 +100,12 @@ ArchiveWorld& world() {
     return w;
 }
 
-// Times one call; a cold run first drops the archive's files from the page cache.
+// Times one call; a cold run first drops the archive's files from the page cache. After the
+// call the output is used and deleted, as the extractor's callers do, outside the time.
 template <typename Work>
 void timeEach(benchmark::State& state, bool cold, int bytes, Work&& work) {
     ArchiveWorld& w = world();
+    platform::removeFile(w.output);
     for (auto _ : state) {
         if (cold) {
             benchsupport::dropFromPageCache(w.sweep.indexPath);
@@ -107,6 +117,7 @@ void timeEach(benchmark::State& state, bool cold, int bytes, Work&& work) {
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        platform::removeFile(w.output);
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }
@@ -119,8 +130,23 @@ void BM_Extract(benchmark::State& state) {
     });
 }
 
-// The same bytes copied by the kernel into a new output file (an old one deleted first, as
-// the extractor does), without the index.
+// The format's floor: the entry's two stored parts copied by the kernel in the order they are
+// stored, the tail to its place after the head, then the head to the start of a new output
+// file (an old one deleted first, as the extractor does), without the index.
+void BM_KernelCopyTwoRanges(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    ArchiveWorld& w = world();
+    const QByteArray data = QFile::encodeName(w.sweep.dataPath);
+    const QByteArray output = QFile::encodeName(w.output);
+    const qint64 stored = w.entryOffsets[size];
+    const qint64 tail = w.splitLengths[size];
+    const std::vector<benchsupport::CopyRange> ranges = {{stored, tail, size - tail},
+                                                         {stored + tail, size - tail, 0}};
+    timeEach(state, state.range(1) != 0, size,
+             [&] { return benchsupport::kernelCopyRanges(data.constData(), ranges, output.constData()); });
+}
+
+// The same bytes as one range: what the entry would cost were it stored unrotated.
 void BM_KernelCopy(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     ArchiveWorld& w = world();
@@ -139,6 +165,7 @@ void entrySweep(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_Extract)->Apply(entrySweep);
+BENCHMARK(BM_KernelCopyTwoRanges)->Apply(entrySweep);
 BENCHMARK(BM_KernelCopy)->Apply(entrySweep);
 
 std::string sizeText(int bytes) {
@@ -149,19 +176,14 @@ const bool extractionRows = [] {
     for (const int cold : {0, 1}) {
         for (const int size : EntrySizes) {
             const std::string args = "/bytes:" + std::to_string(size) + "/cold:" + std::to_string(cold);
-            benchsupport::Ratio row{"Extraction " + sizeText(size) + (cold ? ", cold" : ", warm") +
-                                        ": speed vs kernel copy",
+            benchsupport::addRatio({"Extraction " + sizeText(size) + (cold ? ", cold" : ", warm") +
+                                        ": speed vs two-range kernel copy",
                                     {"BM_Extract" + args, ""},
-                                    {"BM_KernelCopy" + args, ""},
-                                    true};
-            if (size == EntrySizes[0]) {
-                row.goal = Goal::AtLeast;
-                row.goalValue = 0.5;
-            } else if (size >= (1 << 20)) {
-                row.goal = Goal::AtLeast;
-                row.goalValue = 0.8;
-            }
-            benchsupport::addRatio(row);
+                                    {"BM_KernelCopyTwoRanges" + args, ""},
+                                    true,
+                                    Goal::AtLeast,
+                                    0.9,
+                                    {{"BM_KernelCopy" + args, "", "one-range copy"}}});
         }
     }
     return true;

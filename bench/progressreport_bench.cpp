@@ -1,8 +1,10 @@
 // The progress report of a sixteen-unit book: opening it and showing every view of every main
 // tab, against the floor of what it must do anyway (parsing the learner's progress file once
-// and reading each lesson part's correct-answer files once). The counter `ratio` is the report's
-// time over that floor (the aim: within 3); `filesOnSecondRound` counts the correct-answer
-// files a second round of main-tab clicks reads (the aim: none).
+// and reading each lesson part's correct-answer files once); the aim is within 3 times that
+// floor. `filesOnSecondRound` counts the correct-answer files a second round of main-tab
+// clicks reads (the aim: none). This is the report's data alone: the time from the press on
+// the report's button until its window is on the screen, in the program on the demo course,
+// is bench_demo's (startup_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 
+#include "common/ratiotable.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
 #include "coursedata/progress/progressdocument.h"
 #include "learners/progress/progressreport.h"
@@ -151,12 +154,17 @@ void BM_OpenAndViewEveryTab(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndViewEveryTab)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+const bool rows = benchsupport::addRatio({"Progress report data, every tab viewed: vs parsing and scanning once",
+                                          {"BM_OpenAndViewEveryTab"},
+                                          {"BM_ParseAndScan"},
+                                          false,
+                                          benchsupport::Goal::AtMost,
+                                          3,
+                                          {{"BM_OpenAndViewEveryTab", "filesOnSecondRound", "files read again"}}});
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

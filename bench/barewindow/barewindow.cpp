@@ -4,7 +4,10 @@
 //     shows a window of that size, reports once it is on the screen, and quits;
 //   bench_bare_window page <width> <height> <picture>
 //     then opens a second window of that size showing the picture, decoded when it is opened,
-//     and reports the time from the opening until that window is on the screen.
+//     and reports the time from the opening until that window is on the screen;
+//   bench_bare_window second <width> <height>
+//     then opens a plain second window of that size, its first, and reports the time from the
+//     opening until it is on the screen.
 #include <QApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -20,7 +23,8 @@ namespace {
 class PictureWindow : public QWidget {
 public:
     explicit PictureWindow(QImage picture) : picture_(std::move(picture)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        // Without a picture it is a plain window, its background filled as any window's is.
+        setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull());
     }
 
 protected:
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
     if (arguments.size() < 4)
         return 2;
     const bool page = arguments.at(1) == u"page";
+    const bool second = arguments.at(1) == u"second";
     const QSize size(arguments.at(2).toInt(), arguments.at(3).toInt());
 
     QWidget window;
@@ -55,15 +60,17 @@ int main(int argc, char** argv) {
         if (shown)
             return;
         shown = true;
-        if (!page) {
+        if (!page && !second) {
             benchdemo::reportToParent();
             QApplication::quit();
             return;
         }
-        // The press: the page window is made, its picture decoded, and the window shown.
+        // The press: the second window is made (the page's picture decoded), and shown.
         opened = benchdemo::Clock::now();
-        QImageReader reader(arguments.value(4));
-        pageWindow = std::make_unique<PictureWindow>(reader.read());
+        QImage picture;
+        if (page)
+            picture = QImageReader(arguments.value(4)).read();
+        pageWindow = std::make_unique<PictureWindow>(std::move(picture));
         pageWindow->setObjectName(QStringLiteral("BarePage"));
         pageWindow->resize(size);
         pageWindow->show();

@@ -47,15 +47,22 @@ void dropFromPageCache(const QString& nativePath) {
 }
 
 bool kernelCopy(const char* from, std::int64_t offset, std::int64_t size, const char* to) {
+    return kernelCopyRanges(from, {{offset, size, 0}}, to);
+}
+
+bool kernelCopyRanges(const char* from, const std::vector<CopyRange>& ranges, const char* to) {
     ::unlink(to);
     const int in = ::open(from, O_RDONLY | O_CLOEXEC);
     const int out = ::open(to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = in >= 0 && out >= 0;
-    loff_t at = offset;
-    while (ok && size > 0) {
-        const ssize_t copied = ::copy_file_range(in, &at, out, nullptr, static_cast<size_t>(size), 0);
-        ok = copied > 0;
-        size -= copied;
+    for (const CopyRange& range : ranges) {
+        loff_t at = range.from;
+        loff_t written = range.to;
+        for (std::int64_t left = range.size; ok && left > 0;) {
+            const ssize_t copied = ::copy_file_range(in, &at, out, &written, static_cast<size_t>(left), 0);
+            ok = copied > 0;
+            left -= copied;
+        }
     }
     if (in >= 0)
         ::close(in);

@@ -126,22 +126,29 @@ private:
         std::string met = "-";
         std::string goalText = "-";
         char buffer[64];
-        if (row.goal != Goal::None) {
-            std::snprintf(buffer, sizeof buffer, "%s %.2g", row.goal == Goal::AtMost ? "<=" : ">=", row.goalValue);
+        const bool known = measured.median && baseline.median && *measured.median > 0 && *baseline.median > 0;
+        double goalValue = row.goalValue;
+        const bool timeGoal = row.goalSeconds > 0;
+        if (timeGoal)
+            goalValue = known ? row.goalSeconds / *baseline.median : 0;
+        if (row.goal != Goal::None && (!timeGoal || known)) {
+            std::snprintf(buffer, sizeof buffer, "%s %.2g", row.goal == Goal::AtMost ? "<=" : ">=", goalValue);
             goalText = buffer;
         }
-        if (measured.median && baseline.median && *measured.median > 0 && *baseline.median > 0) {
+        if (known) {
             const double ratio =
                 row.speed ? *baseline.median / *measured.median : *measured.median / *baseline.median;
             std::snprintf(buffer, sizeof buffer, "%.2f", ratio);
             ratioText = buffer;
             if (row.goal != Goal::None)
-                met = (row.goal == Goal::AtMost ? ratio <= row.goalValue : ratio >= row.goalValue) ? "yes" : "no";
+                met = (row.goal == Goal::AtMost ? ratio <= goalValue : ratio >= goalValue) ? "yes" : "no";
         }
         const auto side = [](const Figure& figure, const Value& value) {
             return value.median ? formatValue(figure, *value.median) : "(" + value.error + ")";
         };
         std::string beside;
+        if (timeGoal)
+            beside = "goal " + formatValue({}, row.goalSeconds);
         for (const Figure& figure : row.beside) {
             const Value value = valueOf(figure);
             beside += (beside.empty() ? "" : ", ") + side(figure, value);

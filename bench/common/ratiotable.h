@@ -31,6 +31,10 @@ struct Ratio {
     double goalValue = 0;
     // Counters shown beside the ratio (each the median of its benchmark's repetitions).
     std::vector<Figure> beside = {};
+    // A goal given as a time the measured figure is to stay within (Goal::AtMost, not a
+    // speed): the goal ratio is that time over the baseline of the same run, and the time is
+    // shown beside.
+    double goalSeconds = 0;
 };
 
 // Adds a row to the program's table. Returns true, so that a file can add its rows where it

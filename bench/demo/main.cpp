@@ -1,5 +1,6 @@
 // The benchmarks of the program on the demo course, and the program itself when a benchmark
-// starts it as a child: bench_demo --child startpage|book <program folder>.
+// starts it as a child: bench_demo --child startpage|startpage-unpressed|book|report <program
+// folder>.
 #include <QApplication>
 #include <cstring>
 
@@ -14,9 +15,8 @@ extern QString soundServerError;
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
-        const auto role = std::strcmp(argv[2], "book") == 0 ? benchdemo::ProgramChild::OpenBook
-                                                             : benchdemo::ProgramChild::StartPage;
-        return benchdemo::runProgramChild(argc, argv, role, QString::fromLocal8Bit(argv[3]));
+        const auto role = benchdemo::programChildNamed(argv[2]);
+        return role ? benchdemo::runProgramChild(argc, argv, *role, QString::fromLocal8Bit(argv[3])) : 2;
     }
     // The screen the pack's windows are made for, and the media backend the program uses.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

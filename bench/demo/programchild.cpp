@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "app/programsetup.h"
 #include "core/state/appstate.h"
@@ -11,7 +12,10 @@
 #include "demo/demoprogram.h"
 #include "demo/demoworld.h"
 #include "demo/paintwatch.h"
+#include "launcher/splash/formsplash.h"
 #include "launcher/startpage/formselectbook.h"
+#include "learners/progress/formprogresscheck.h"
+#include "player/formmain.h"
 #include "skins/button/button.h"
 #include "skins/messageform/formmessage.h"
 
@@ -20,7 +24,38 @@ namespace {
 
 constexpr int GiveUpMs = 30000;
 
+// The window a widget is part of, when it is of that kind.
+template <typename Window>
+Window* windowOf(const QWidget& widget) {
+    return qobject_cast<Window*>(widget.window());
+}
+
+// A left click in the middle of the window, on whatever widget is there.
+void clickMiddle(QWidget& window) {
+    const QPoint middle = window.rect().center();
+    QWidget* target = window.childAt(middle);
+    if (target == nullptr)
+        target = &window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, middle));
+}
+
+// The page window's control-bar button that opens the progress report.
+constexpr int ProgressReportButton = 5;
+
 }  // namespace
+
+std::optional<ProgramChild> programChildNamed(const char* word) {
+    const std::pair<const char*, ProgramChild> names[] = {
+        {"startpage", ProgramChild::StartPage},
+        {"startpage-unpressed", ProgramChild::StartPageUnpressed},
+        {"book", ProgramChild::OpenBook},
+        {"report", ProgramChild::ProgressReport},
+    };
+    for (const auto& [name, role] : names)
+        if (std::strcmp(word, name) == 0)
+            return role;
+    return std::nullopt;
+}
 
 int runProgramChild(int argc, char** argv, ProgramChild role, const QString& programFolder) {
     // As the program's main starts it.
@@ -32,6 +67,32 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
 
     PaintWatch startPagePaints(PaintWatch::windowNamed(StartPageName));
     PaintWatch pageWindowPaints(PaintWatch::windowNamed(PageWindowName));
+    // The learner presses the splash once it is on the screen; its closing opens the way on.
+    PaintWatch splashPaints([](const QWidget& widget) { return windowOf<launcher::FormSplash>(widget); });
+    bool splashPressed = role == ProgramChild::StartPageUnpressed;
+    splashPaints.onPainted = [&] {
+        if (splashPressed)
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* splash = qobject_cast<launcher::FormSplash*>(window); splash != nullptr && splash->isVisible()) {
+                splashPressed = true;
+                clickMiddle(*splash);
+                return;
+            }
+    };
+    // The report window closes itself once it is on the screen: it is modal.
+    PaintWatch reportPaints(
+        [](const QWidget& widget) { return windowOf<learners::FormProgressCheck>(widget) != nullptr; });
+    Clock::time_point reportPressed;
+    std::optional<double> reportSeconds;
+    reportPaints.onPainted = [&] {
+        if (reportSeconds)
+            return;
+        reportSeconds = std::chrono::duration<double>(*reportPaints.lastPainted() - reportPressed).count();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* report = qobject_cast<learners::FormProgressCheck*>(window); report != nullptr && report->isVisible())
+                report->myButtonsClick(0);
+    };
     app::ProgramSetup program(Edition, programFolder);
     // A box would wait for the learner: it is answered at once, and named, for it is no part
     // of what is measured.
@@ -46,7 +107,7 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
         if (started)
             return;
         started = true;
-        if (role == ProgramChild::StartPage) {
+        if (role == ProgramChild::StartPage || role == ProgramChild::StartPageUnpressed) {
             reportToParent();
             QApplication::quit();
             return;
@@ -66,8 +127,22 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
         const std::optional<Clock::time_point> shown = pageWindowPaints.waitForPaintAfter(Clock::now());
         if (!shown) {
             result = 1;
-        } else {
+        } else if (role == ProgramChild::OpenBook) {
             reportToParent(std::chrono::duration<double>(*shown - pressed).count());
+        } else {
+            auto* page = qobject_cast<player::FormMain*>(visibleWindow(PageWindowName));
+            if (page == nullptr) {
+                result = 1;
+            } else {
+                // The report is modal: the click returns once it has closed.
+                skins::Button* button = page->controls().buttonControl.at(ProgressReportButton);
+                reportPressed = Clock::now();
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                if (reportSeconds)
+                    reportToParent(*reportSeconds);
+                else
+                    result = 1;
+            }
         }
         QApplication::quit();
     };

@@ -1,13 +1,23 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The program on the demo course in a process of its own, started as its main starts it.
 namespace benchdemo {
 
+// Each presses the splash as soon as it is on the screen, as a learner does, except
+// StartPageUnpressed, which waits it out.
 enum class ProgramChild {
-    StartPage,  // reports once the start page is on the screen, and quits
-    OpenBook,   // then presses the first book and reports the time until its page is shown
+    StartPage,           // reports once the start page is on the screen, and quits
+    StartPageUnpressed,  // the same with the splash left to close by itself
+    OpenBook,            // then presses the first book and reports the time until its page is shown
+    ProgressReport,      // then presses the progress report's button on that page and reports
+                         // the time until the report is on the screen
 };
+
+// The role a child's command-line word names ("startpage", "startpage-unpressed", "book",
+// "report"); nothing for another word.
+std::optional<ProgramChild> programChildNamed(const char* word);
 
 int runProgramChild(int argc, char** argv, ProgramChild role, const QString& programFolder);
 

@@ -1,9 +1,12 @@
 // The program's start and a book's opening, each in a process of its own started as the
 // learner starts the program, against a bare Qt Widgets window started the same way (both
 // offscreen): from the start of the process until the start page is on the screen, with the
-// peak memory of both; and from the press on the first book until its first page is on the
-// screen (transitions off; the learner's wait with the default transitions beside it), against
-// the bare program opening a second window that decodes and shows the same page's picture.
+// peak memory of both; the program's logo splash is pressed as soon as it shows, as a learner
+// does, and the wait when it is left to close by itself is shown beside. From the press on the
+// first book until its first page is on the screen (transitions off; the learner's wait with
+// the default transitions beside it), against the bare program opening a second window that
+// decodes and shows the same page's picture. From the press on the page's progress-report
+// button until the report is on the screen, against the bare program's first second window.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -102,6 +105,22 @@ void BM_StartProgram(benchmark::State& state) {
                 false, false);
 }
 
+void BM_StartProgramSplashUnpressed(benchmark::State& state) {
+    runChildren(state, self(),
+                {QStringLiteral("--child"), QStringLiteral("startpage-unpressed"), world().demo.programFolder()},
+                false, false);
+}
+
+void BM_OpenSecondWindowBare(benchmark::State& state) {
+    runChildren(state, QStringLiteral(BARE_WINDOW_PROGRAM), {QStringLiteral("second"), WindowWidth, WindowHeight},
+                false, true);
+}
+
+void BM_OpenProgressReport(benchmark::State& state) {
+    runChildren(state, self(), {QStringLiteral("--child"), QStringLiteral("report"), world().demo.programFolder()},
+                false, true);
+}
+
 void BM_OpenPageBare(benchmark::State& state) {
     runChildren(state, QStringLiteral(BARE_WINDOW_PROGRAM),
                 {QStringLiteral("page"), WindowWidth, WindowHeight, world().firstPagePicture}, false, true);
@@ -120,17 +139,22 @@ void children(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_StartBareWindow)->Apply(children);
 BENCHMARK(BM_StartProgram)->Apply(children);
+// The splash closes by itself after 8 s: one start makes a repetition.
+BENCHMARK(BM_StartProgramSplashUnpressed)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSecondWindowBare)->Apply(children);
+BENCHMARK(BM_OpenProgressReport)->Apply(children);
 BENCHMARK(BM_OpenPageBare)->Apply(children);
 BENCHMARK(BM_OpenBook)->ArgName("transitions")->DenseRange(0, 1)->Apply(children);
 
 const bool rows = [] {
     using benchsupport::Goal;
-    benchsupport::addRatio({"Start-up to start page: vs bare window",
+    benchsupport::addRatio({"Start-up to start page, splash pressed: vs bare window",
                             {"BM_StartProgram"},
                             {"BM_StartBareWindow"},
                             false,
                             Goal::AtMost,
-                            2.0});
+                            2.0,
+                            {{"BM_StartProgramSplashUnpressed", "", "splash waited out"}}});
     benchsupport::addRatio({"Peak memory at start page: vs bare window",
                             {"BM_StartProgram", "peak_MiB", "MiB"},
                             {"BM_StartBareWindow", "peak_MiB", "MiB"},
@@ -147,6 +171,15 @@ const bool rows = [] {
     benchsupport::addRatio({"Book press to first page, default transitions: vs bare page window",
                             {"BM_OpenBook/transitions:1"},
                             {"BM_OpenPageBare"}});
+    benchsupport::Ratio report{"Progress report, press to painted: vs bare second window",
+                               {"BM_OpenProgressReport"},
+                               {"BM_OpenSecondWindowBare"},
+                               false,
+                               Goal::AtMost,
+                               0,
+                               {{"BM_OpenProgressReport", "", "press to painted"}}};
+    report.goalSeconds = 0.100;
+    benchsupport::addRatio(report);
     return true;
 }();
 

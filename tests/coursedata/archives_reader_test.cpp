@@ -1,5 +1,8 @@
 // The readers of joined archives: the index search, the extractors' contract and what they do
 // with damaged archives.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <cmath>
 
@@ -7,6 +10,8 @@
 #include "coursedata/archives/extractors.h"
 #include "coursedata/archives/pictureindex.h"
 #include "coursedatafixture.h"
+#include "platform/files/filechanges.h"
+#include "platform/files/filestamp.h"
 
 using namespace coursedata;
 using archivefixtures::RawEntry;
@@ -172,6 +177,45 @@ TEST_F(ArchiveReaderTest, ABlankNameOpensNothingAndStillDeletesTheOldOutput) {
     writeBytes(output(), "left over");
     EXPECT_EQ(extract(QStringLiteral("   ")), QString());
     EXPECT_FALSE(exists(output()));
+}
+
+// A caller deletes its temp file after use, the program's way; the next extraction to that
+// name writes it again without listing the temp folder. A file of that name in another case
+// that another program put there since is still the one written over, as on the system the
+// course was made for.
+TEST_F(ArchiveReaderTest, AnOutputRemovedAfterUseIsWrittenOverWhateverWasPutThereSince) {
+    const QByteArray entry = pattern(300, 4);
+    write({{"PAGE", entry, 120}});
+    const QString folder = QFileInfo(output()).absolutePath();
+    const QString otherCase = folder + QStringLiteral("/TEMP134~2.TMP");
+    struct Case {
+        const char* what;
+        bool anotherProgramWrites;
+        QString written;  // where the entry lands
+    };
+    const Case cases[] = {
+        {"nothing put there since", false, output()},
+        {"another program's file in another case", true, otherCase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(extract(QStringLiteral("page")), output());
+        ASSERT_TRUE(platform::removeFile(output()));
+        if (c.anotherProgramWrites) {
+            writeBytes(otherCase, "theirs");
+            // Its change shows in the folder's times, whatever the clock's tick: the
+            // modification time is set well apart from the one our removal left.
+            const auto stamp = platform::stampOf(folder);
+            ASSERT_TRUE(stamp);
+            const qint64 apart = stamp->modifiedNs - 10'000'000'000;
+            const struct timespec times[2] = {{0, UTIME_OMIT}, {apart / 1'000'000'000, apart % 1'000'000'000}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
+        }
+        EXPECT_EQ(extract(QStringLiteral("page")), output());
+        EXPECT_EQ(readAll(c.written), entry);
+        EXPECT_EQ(exists(output()), c.written == output());
+        QFile::remove(c.written);
+    }
 }
 
 TEST_F(ArchiveReaderTest, ALookupReadsAboutLog2NRecords) {

@@ -9,6 +9,7 @@
 #include "coursedata/logging.h"
 #include "coursedata/subtitles/subtitlefilename.h"
 #include "platform/files/atomicsave.h"
+#include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 
 namespace coursedata {
@@ -45,7 +46,7 @@ std::optional<QByteArray> extractLearnerCopy(const core::PathManager& paths, con
         return std::nullopt;
     const QString native = platform::resolvePath(out);
     std::optional<QByteArray> bytes = readFileBytes(native);
-    QFile::remove(native);
+    platform::removeFile(native);
     return bytes;
 }
 

@@ -17,6 +17,8 @@ bool makeFolders(const QString& nativeFolder) {
 bool removeFile(const QString& nativePath) {
     const bool removed = QFile::remove(nativePath);
     forgetFolderListings(nativePath);
+    if (removed)
+        noteRemovedFile(nativePath);
     return removed;
 }
 

@@ -66,9 +66,28 @@ public:
         }
     }
 
+    void noteRemoved(const QString& folder, const QString& name, const FileStamp& folderStamp) {
+        QMutexLocker lock(&mutex_);
+        if (removed_.size() >= kMaxFolders)
+            removed_.clear();
+        removed_.insert(folder, {name, folderStamp});
+    }
+
+    bool isRemoved(const QString& folder, const FileStamp& folderStamp, const QString& name) {
+        QMutexLocker lock(&mutex_);
+        const auto removed = removed_.constFind(folder);
+        return removed != removed_.constEnd() && removed->stamp == folderStamp && removed->name == name;
+    }
+
 private:
+    struct Removed {
+        QString name;
+        FileStamp stamp;  // the folder's, right after the removal
+    };
+
     QMutex mutex_;
     QHash<QString, Listing> listings_;
+    QHash<QString, Removed> removed_;  // by folder
 };
 
 FolderListings& listings() {
@@ -84,6 +103,17 @@ QString findMatchingEntry(const QString& folder, const FileStamp& folderStamp, c
 
 void forgetFolderListings(const QString& nativePath) {
     listings().forgetAbove(QFileInfo(nativePath).absoluteFilePath());
+}
+
+void noteRemovedFile(const QString& nativePath) {
+    const QFileInfo file(nativePath);
+    const QString folder = QDir::cleanPath(file.absolutePath());
+    if (const auto stamp = stampOf(folder))
+        listings().noteRemoved(folder, file.fileName(), *stamp);
+}
+
+bool isRemovedFile(const QString& folder, const FileStamp& folderStamp, const QString& name) {
+    return listings().isRemoved(QDir::cleanPath(folder), folderStamp, name);
 }
 
 }  // namespace platform

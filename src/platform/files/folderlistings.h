@@ -22,4 +22,18 @@ QString findMatchingEntry(const QString& folder, const FileStamp& folderStamp, c
 // folders that hold the path, up to the root, rather than wait for their stamps to tell.
 void forgetFolderListings(const QString& nativePath);
 
+// A file the program has just removed itself (a temp file after use): its name and its
+// folder's stamp right after the removal, the last one per folder. While the folder keeps
+// that stamp, nobody has put anything there since, so the next miss of the same name needs
+// no listing: the file written under that name next (the next extraction to the same temp
+// file) takes it as written. The stamp is taken by a stat right after the removal; on Linux
+// 6.13 and later that marks the folder's times as seen, and the file systems with fine-grained
+// times (ext4, xfs, btrfs, tmpfs) then give any later change another change time, however
+// soon it comes. Two names that differ only in case, which the course's own system could not
+// hold side by side, are not looked for once one of them is gone.
+void noteRemovedFile(const QString& nativePath);
+// True when `name` is the file last removed by the program from `folder` and the folder's
+// stamp is still the one it had right after.
+bool isRemovedFile(const QString& folder, const FileStamp& folderStamp, const QString& name);
+
 }  // namespace platform

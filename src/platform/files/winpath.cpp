@@ -55,7 +55,7 @@ QString folderOf(const QString& path) {
 // written costs one stat, a missing file in a folder written as it exists two. Going back up
 // finds the longest part that exists as written; from there each further component is
 // matched in the listing of its folder, which the folder listings keep while the folder is
-// unchanged.
+// unchanged. A file the program has just removed from its unchanged folder needs no listing.
 QString matchComponents(const QString& base, const QStringList& components) {
     const qsizetype count = components.size();
     qsizetype exact = count;
@@ -89,6 +89,9 @@ QString matchComponents(const QString& base, const QStringList& components) {
         }
         if (!stamp)
             stamp = stampOf(folderOf(resolved));
+        // A file the program removed itself from the unchanged folder: nothing to match.
+        if (i == count - 1 && stamp && isRemovedFile(folderOf(resolved), *stamp, component))
+            return resolved + u'/' + component;
         const QString found =
             stamp && stamp->isFolder() ? findMatchingEntry(folderOf(resolved), *stamp, component) : QString();
         if (found.isEmpty())

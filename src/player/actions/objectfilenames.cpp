@@ -1,11 +1,11 @@
 #include "player/actions/objectfilenames.h"
 
-#include <QFile>
 
 #include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/extractors.h"
+#include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 #include "player/logging.h"
 
@@ -35,7 +35,7 @@ QImage loadMessagePicture(const core::PathManager& paths, const QString& trimmed
         return {};
     const QString native = platform::resolvePath(temp);
     QImage picture(native);
-    QFile::remove(native);
+    platform::removeFile(native);
     return picture;
 }
 

@@ -7,6 +7,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/extractors.h"
 #include "coursedata/archives/pictureindex.h"
+#include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 #include "player/display/htmlbackground.h"
 #include "player/logging.h"
@@ -69,7 +70,7 @@ bool PageLoader::loadPagePicture(const QString& pageCode, const coursedata::Pict
                                                                 p.archiveIndexName, p.archiveDataName);
     const QString nativeTemp = platform::resolvePath(tempPictureFile());
     const bool loaded = !extracted.isEmpty() && decodeInto(nativeTemp, picture);
-    QFile::remove(nativeTemp);
+    platform::removeFile(nativeTemp);
     return loaded;
 }
 
