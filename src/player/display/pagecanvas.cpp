@@ -1,6 +1,7 @@
 #include "player/display/pagecanvas.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 namespace player {
@@ -55,9 +56,16 @@ void PageCanvas::clear() {
 }
 
 void PageCanvas::printObjects2PictureBox(coursedata::PageObjectList& objects, const ObjectDrawer& draw) {
-    clear();
-    if (!draw)
+    const bool drawsAny = draw && std::any_of(objects.begin(), objects.end(),
+                                              [](const coursedata::PageObject& object) { return !object.lock; });
+    // A page without objects is its bare picture: the back buffer shares its pixels, and a
+    // writer of the back buffer gets a copy of its own.
+    if (!drawsAny) {
+        keepAsSpare(std::move(pictureTemp_));
+        pictureTemp_ = pagePicture_;
         return;
+    }
+    clear();
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
         if (!objects[i].lock)
             draw(pictureTemp_, objects[i], i);

@@ -64,7 +64,6 @@ void PageSurface::showFrame(const QImage& frame) {
 void PageSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!buffer_.isNull()) {
-        painter.setClipRegion(event->region());
         paintBuffer(painter, event->rect());
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
