@@ -105,15 +105,24 @@ PaintWatch surfacePaintWatch(player::FormMain& page) {
         });
 }
 
-// Another benchmark may have left the window on the cycle's first page, where its press would
-// show nothing new: the cycle starts from its last page, as it does when it repeats.
-bool goToCycleStart(player::FormMain& page, PaintWatch& surfacePaints) {
+// The page window on the cycle's last page, or nullptr with the benchmark skipped. Another
+// benchmark may have left the window on the cycle's first page, where its press would show
+// nothing new: the cycle starts from its last page, as it does when it repeats.
+player::FormMain* pageAtCycleStart(benchmark::State& state) {
+    if (!ready(state))
+        return nullptr;
+    player::FormMain& page = *demoWorld().page;
     const QString lastPage = turns().back().pageCode;
     if (page.context().currentPageCode == lastPage)
-        return true;
+        return &page;
+    PaintWatch surfacePaints = surfacePaintWatch(page);
     const Clock::time_point asked = Clock::now();
     page.setCurrentUnitLessonPartAndPage(lastPage, 0, 0, false);
-    return surfacePaints.waitForPaintAfter(asked) && page.context().currentPageCode == lastPage;
+    if (!surfacePaints.waitForPaintAfter(asked) || page.context().currentPageCode != lastPage) {
+        state.SkipWithError("the page window did not go to the cycle's last page");
+        return nullptr;
+    }
+    return &page;
 }
 
 void labelWithCycle(benchmark::State& state) {
@@ -126,16 +135,12 @@ void labelWithCycle(benchmark::State& state) {
 
 // One iteration turns every page of the cycle once, transitions off.
 void BM_DemoPageTurn(benchmark::State& state) {
-    if (!ready(state))
+    player::FormMain* page = pageAtCycleStart(state);
+    if (page == nullptr)
         return;
-    player::FormMain& page = *demoWorld().page;
-    PaintWatch surfacePaints = surfacePaintWatch(page);
-    if (!goToCycleStart(page, surfacePaints)) {
-        state.SkipWithError("the page window did not go to the cycle's last page");
-        return;
-    }
+    PaintWatch surfacePaints = surfacePaintWatch(*page);
     for (auto _ : state) {
-        const std::optional<double> seconds = turnCycleOnce(page, surfacePaints);
+        const std::optional<double> seconds = turnCycleOnce(*page, surfacePaints);
         if (!seconds) {
             state.SkipWithError("a page was not shown");
             return;
@@ -149,21 +154,17 @@ BENCHMARK(BM_DemoPageTurn)->UseManualTime()->Unit(benchmark::kMillisecond);
 // One iteration turns every page of the cycle once with the default transitions (the time
 // measured) and once more without them; the difference is the transitions' own animation.
 void BM_DemoPageTurnWithTransitions(benchmark::State& state) {
-    if (!ready(state))
+    player::FormMain* page = pageAtCycleStart(state);
+    if (page == nullptr)
         return;
-    player::FormMain& page = *demoWorld().page;
-    PaintWatch surfacePaints = surfacePaintWatch(page);
-    if (!goToCycleStart(page, surfacePaints)) {
-        state.SkipWithError("the page window did not go to the cycle's last page");
-        return;
-    }
+    PaintWatch surfacePaints = surfacePaintWatch(*page);
     double withTransitions = 0;
     double withoutTransitions = 0;
     for (auto _ : state) {
         setTransitionsOn(true);
-        const std::optional<double> learnerSees = turnCycleOnce(page, surfacePaints);
+        const std::optional<double> learnerSees = turnCycleOnce(*page, surfacePaints);
         setTransitionsOn(false);
-        const std::optional<double> bare = turnCycleOnce(page, surfacePaints);
+        const std::optional<double> bare = turnCycleOnce(*page, surfacePaints);
         if (!learnerSees || !bare) {
             state.SkipWithError("a page was not shown");
             break;
