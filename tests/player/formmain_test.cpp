@@ -235,6 +235,83 @@ TEST_F(FormMainTest, PagesThroughTheBook) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// What the window paints, not only what the surface holds: each page turn shows the new page
+// with its objects over it, white where a small page does not reach, at the scroll position,
+// and a turn back shows the page and its objects again.
+TEST_F(FormMainTest, TheWindowPaintsEachTurnedPageWithItsObjects) {
+    buildStandardBook();
+    open();
+    const auto painted = [this](int x, int y) { return c().pictureMain->grab().toImage().pixelColor(x, y); };
+    const QString withObject = QStringLiteral("D0U01L02");
+    struct Step {
+        QString page;
+        int hScroll;
+        int vScroll;
+        QPoint at;
+        QColor expected;
+    };
+    const Step steps[] = {
+        {QStringLiteral("D0U01L01"), 0, 0, {150, 150}, blockColour(1, 1)},
+        {withObject, 0, 0, {70, 60}, Qt::red},
+        {withObject, 0, 0, {200, 150}, colourOf(withObject)},
+        {withObject, 0, 0, {SmallPicture.width() + 20, 20}, Qt::white},
+        {QStringLiteral("D0U01A01"), 0, 0, {70, 60}, colourOf(QStringLiteral("D0U01A01"))},
+        {QStringLiteral("D0U01L01"), 100, 40, {5, 65}, blockColour(1, 1)},
+        {withObject, 0, 0, {70, 60}, Qt::red},
+    };
+    for (const Step& step : steps) {
+        form->setCurrentUnitLessonPartAndPage(step.page, step.hScroll, step.vScroll, true);
+        ASSERT_EQ(pageCode(), step.page);
+        EXPECT_TRUE(near(painted(step.at.x(), step.at.y()), step.expected))
+            << step.page.toStdString() << " at " << step.at.x() << "," << step.at.y();
+        // The surface's own picture, for those that draw on it, holds what the window shows.
+        EXPECT_EQ(surface(step.at.x(), step.at.y()), painted(step.at.x(), step.at.y()));
+    }
+}
+
+// The page buttons a lesson part shares with the part before are kept rather than built again:
+// between parts of three pages and of one, each tab shows its own number of buttons with their
+// captions, exactly one pressed, and a kept button still opens its own page.
+TEST_F(FormMainTest, PageButtonsKeptAcrossLessonPartsShowTheirOwnState) {
+    buildStandardBook();
+    open();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L03"), 0, 0, true);
+    const auto shownButtons = [this] {
+        QStringList captions;
+        int pressed = 0;
+        for (int i = 0; i < c().cmdPageNumber.count(); ++i) {
+            const skins::Button* button = c().cmdPageNumber.at(i);
+            if (button == nullptr || button->isHidden())
+                continue;
+            captions << button->caption();
+            pressed += button->value() == 1 ? 1 : 0;
+        }
+        return std::pair(captions, pressed);
+    };
+    struct Step {
+        std::function<void()> press;
+        QString page;
+        QStringList captions;
+        int pressedButton;
+    };
+    const Step steps[] = {
+        {[this] { click(c().cmdTab.at(1)); }, QStringLiteral("D0U01A01"), {"1"}, 0},
+        {[this] { click(c().cmdTab.at(0)); }, QStringLiteral("D0U01L01"), {"1", "2", "3"}, 0},
+        {[this] { click(c().cmdPageNumber.at(2)); }, QStringLiteral("D0U01L03"), {"1", "2", "3"}, 2},
+        {[this] { click(c().cmdTab.at(1)); }, QStringLiteral("D0U01A01"), {"1"}, 0},
+        {[this] { click(c().cmdTab.at(0)); }, QStringLiteral("D0U01L01"), {"1", "2", "3"}, 0},
+        {[this] { click(c().cmdPageNumber.at(1)); }, QStringLiteral("D0U01L02"), {"1", "2", "3"}, 1},
+    };
+    for (const Step& step : steps) {
+        step.press();
+        EXPECT_EQ(pageCode(), step.page);
+        const auto [captions, pressed] = shownButtons();
+        EXPECT_EQ(captions, step.captions) << step.page.toStdString();
+        EXPECT_EQ(pressed, 1) << step.page.toStdString();
+        EXPECT_EQ(pressedPage(), step.pressedButton) << step.page.toStdString();
+    }
+}
+
 // Picture pages are found through the picture index the window read when it opened: a page
 // turn does not read the index file again.
 TEST_F(FormMainTest, PicturePagesAreFoundThroughTheIndexInMemory) {

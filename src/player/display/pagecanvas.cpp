@@ -1,6 +1,7 @@
 #include "player/display/pagecanvas.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 namespace player {
@@ -11,10 +12,9 @@ void PageCanvas::setPagePicture(const QImage& picture, QSize emptySize) {
 }
 
 void PageCanvas::swapPagePicture(QImage& picture, QSize emptySize) {
-    // The back buffer's own pixels are kept for the next repaint, which copies the new page
-    // over them; until then the back buffer is the bare page itself.
-    if (pictureTemp_.constBits() != pagePicture_.constBits())
-        spare_ = std::move(pictureTemp_);
+    // The back buffer's own pixels are kept for a later repaint, which copies the new page over
+    // them; until then the back buffer is the bare page itself.
+    keepAsSpare(std::move(pictureTemp_));
     pictureTemp_ = QImage();
     if (picture.isNull()) {
         picture = std::move(pagePicture_);
@@ -28,42 +28,48 @@ void PageCanvas::swapPagePicture(QImage& picture, QSize emptySize) {
     pictureTemp_ = pagePicture_;
 }
 
+void PageCanvas::keepAsSpare(QImage buffer) {
+    if (buffer.isNull() || buffer.constBits() == pagePicture_.constBits())
+        return;
+    // Two are enough: one the surface may still show, one to draw into.
+    if (spares_.size() == MaxSpares)
+        spares_.erase(spares_.begin());
+    spares_.push_back(std::move(buffer));
+}
+
 void PageCanvas::clear() {
-    // Copied in place over pixels the canvas already owns: no new memory for every page and
-    // repaint.
-    QImage buffer =
-        pictureTemp_.constBits() == pagePicture_.constBits() ? std::move(spare_) : std::move(pictureTemp_);
+    keepAsSpare(std::move(pictureTemp_));
     pictureTemp_ = QImage();
-    if (buffer.size() == pagePicture_.size() && buffer.format() == pagePicture_.format() &&
-        buffer.isDetached() && buffer.bytesPerLine() == pagePicture_.bytesPerLine()) {
-        std::memcpy(buffer.bits(), pagePicture_.constBits(), static_cast<size_t>(pagePicture_.sizeInBytes()));
-        pictureTemp_ = std::move(buffer);
-    } else {
-        pictureTemp_ = pagePicture_.copy();
+    // Copied in place over pixels the canvas already owns and nobody shows: no new memory for
+    // every page and repaint.
+    for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+        if (it->size() == pagePicture_.size() && it->format() == pagePicture_.format() && it->isDetached() &&
+            it->bytesPerLine() == pagePicture_.bytesPerLine()) {
+            pictureTemp_ = std::move(*it);
+            spares_.erase(it);
+            std::memcpy(pictureTemp_.bits(), pagePicture_.constBits(),
+                        static_cast<size_t>(pagePicture_.sizeInBytes()));
+            return;
+        }
     }
+    pictureTemp_ = pagePicture_.copy();
 }
 
 void PageCanvas::printObjects2PictureBox(coursedata::PageObjectList& objects, const ObjectDrawer& draw) {
-    clear();
-    if (!draw)
+    const bool drawsAny = draw && std::any_of(objects.begin(), objects.end(),
+                                              [](const coursedata::PageObject& object) { return !object.lock; });
+    // A page without objects is its bare picture: the back buffer shares its pixels, and a
+    // writer of the back buffer gets a copy of its own.
+    if (!drawsAny) {
+        keepAsSpare(std::move(pictureTemp_));
+        pictureTemp_ = pagePicture_;
         return;
+    }
+    clear();
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
         if (!objects[i].lock)
             draw(pictureTemp_, objects[i], i);
     }
-}
-
-void PageCanvas::bitbltPicture(QImage& surface, int hScroll, int vScroll) const {
-    if (surface.isNull() || pictureTemp_.isNull())
-        return;
-    QPainter painter(&surface);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect source(QPoint(hScroll, vScroll), surface.size());
-    // Where the page does not reach (a page smaller than the surface) the surface is blank, not
-    // what the page before left there.
-    if (!pictureTemp_.rect().contains(source))
-        painter.fillRect(surface.rect(), Qt::white);
-    painter.drawImage(QPoint(0, 0), pictureTemp_, source);
 }
 
 void PageCanvas::bitbltRect(QImage& surface, const QRect& pageRect, int hScroll, int vScroll) const {

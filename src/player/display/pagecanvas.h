@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 #include "coursedata/pageobjects/pageobjectfiles.h"
 
@@ -9,7 +10,9 @@ namespace player {
 
 // The page's back buffer `PictureTemp`: the page picture at its full size with every page
 // object drawn on it. The visible surface `PictureMain` shows the part of it at the scroll
-// values; drawing, scrolling and repainting copy from here without reading the page again.
+// values from these pixels themselves, holding a share of them; scrolling and repainting show
+// them without reading the page again. A repaint draws into pixels nobody else holds, so the
+// surface keeps showing the page before until it is given the new one.
 class PageCanvas {
 public:
     // Draws one page object onto the back buffer (`Module1.DrawPageObject`); it may write the
@@ -36,10 +39,6 @@ public:
     // deleted drawn in list order. Without a drawer only the picture is there.
     void printObjects2PictureBox(coursedata::PageObjectList& objects, const ObjectDrawer& draw);
 
-    // `FormMain.BitbltPicture`: the back buffer from (hScroll, vScroll) onto the surface at
-    // (0, 0), unscaled; what lies beyond the back buffer is blank.
-    void bitbltPicture(QImage& surface, int hScroll, int vScroll) const;
-
     // `FormMain.BitbltPictureSomeParts`: the listed rectangles of the back buffer (page pixels)
     // onto the surface, less the scroll values.
     void bitbltRect(QImage& surface, const QRect& pageRect, int hScroll, int vScroll) const;
@@ -48,9 +47,14 @@ public:
     static int scrollMax(int bufferLength, int surfaceLength);
 
 private:
+    static constexpr size_t MaxSpares = 2;
+    void keepAsSpare(QImage buffer);
+
     QImage pagePicture_;
     QImage pictureTemp_;
-    QImage spare_;  // the back buffer's pixels while it is the bare page
+    // Former back buffers, whose pixels the next repaint copies the page into once the surface
+    // no longer shows them.
+    std::vector<QImage> spares_;
 };
 
 }  // namespace player

@@ -239,7 +239,7 @@ void PageDisplay::printObjects2PictureBox() {
 }
 
 void PageDisplay::bitbltPicture() {
-    canvas_.bitbltPicture(controls_.pictureMain->image(), hScrollValue(), vScrollValue());
+    controls_.pictureMain->showBuffer(canvas_.pictureTemp(), QPoint(hScrollValue(), vScrollValue()));
     controls_.pictureMain->update();
     // The outline round a marked dialogue line goes with the marks that the back buffer wipes.
     controls_.shape1->hide();

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "player/actions/clickmodifiers.h"
@@ -15,11 +16,44 @@ PageSurface::PageSurface(QWidget* parent) : QWidget(parent) {
 }
 
 QImage& PageSurface::image() {
+    takeOwnImage();
     fitImage();
     return image_;
 }
 
+void PageSurface::showBuffer(const QImage& buffer, QPoint offset) {
+    // The surface's own picture is out of date now; its pixels are kept for the next drawing on
+    // the surface.
+    buffer_ = buffer;
+    bufferOffset_ = offset;
+}
+
+// Something draws on the surface alone: from now on it shows its own picture, which starts as
+// what it showed.
+void PageSurface::takeOwnImage() {
+    if (buffer_.isNull())
+        return;
+    if (image_.size() != size() || image_.format() != QImage::Format_RGB32 || !image_.isDetached())
+        image_ = QImage(size(), QImage::Format_RGB32);
+    QPainter painter(&image_);
+    paintBuffer(painter, image_.rect());
+    painter.end();
+    buffer_ = QImage();
+}
+
+void PageSurface::paintBuffer(QPainter& painter, const QRect& area) const {
+    const QRect source = area.translated(bufferOffset_);
+    // Where the page does not reach (a page smaller than the surface) the surface is blank.
+    if (!buffer_.rect().contains(source))
+        painter.fillRect(area, Qt::white);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), buffer_, source);
+}
+
 void PageSurface::showFrame(const QImage& frame) {
+    // A frame that covers the surface replaces what it showed: no copy of that first.
+    if (frame.size() == size())
+        buffer_ = QImage();
     QPainter painter(&image());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, frame);
@@ -27,15 +61,21 @@ void PageSurface::showFrame(const QImage& frame) {
     repaint();
 }
 
-void PageSurface::paintEvent(QPaintEvent*) {
+void PageSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, image());
+    if (!buffer_.isNull()) {
+        paintBuffer(painter, event->rect());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        painter.drawImage(0, 0, image());
+    }
     if (overlay_)
         overlay_(painter);
 }
 
 void PageSurface::resizeEvent(QResizeEvent*) {
-    fitImage();
+    if (buffer_.isNull())
+        fitImage();
 }
 
 // The picture follows the surface's size, keeping what it shows.

@@ -6,9 +6,11 @@
 
 namespace player {
 
-// `PictureMain`: the visible page surface. It keeps what is drawn on it (the part of the back
-// buffer at the scroll position, transitions, pressed looks, hover pictures) in a picture of
-// its own size until something draws over it. Mouse events carry the old toolkit's codes
+// `PictureMain`: the visible page surface. It shows the part of the back buffer at the scroll
+// position straight from the back buffer's pixels, sharing them rather than copying them; what
+// is drawn on the surface alone (transitions, pressed looks, hover pictures) goes into a picture
+// of its own size, which starts as a copy of that part and is kept until the back buffer is
+// shown again. Mouse events carry the old toolkit's codes
 // (buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt) and surface pixels. A
 // press whose handling opens a modal window (an object's dialog, a message) never gets its
 // release, which goes up over that window: the surface gives the release at the press point
@@ -22,6 +24,10 @@ public:
     // draw on it, then call update() or refreshNow().
     QImage& image();
     const QImage& image() const { return const_cast<PageSurface*>(this)->image(); }
+    // Shows `buffer` from `offset` (its pixel at the surface's top left), white where the buffer
+    // does not reach, without copying it: the surface holds a share of the pixels, so a writer of
+    // `buffer` gets pixels of its own and the surface keeps what it shows. Call update() after.
+    void showBuffer(const QImage& buffer, QPoint offset);
     // Shows a frame at once (transitions handle no window events while they run).
     void showFrame(const QImage& frame);
     // `Refresh`: repaints now.
@@ -58,8 +64,12 @@ protected:
 
 private:
     void fitImage();
+    void takeOwnImage();
+    void paintBuffer(QPainter& painter, const QRect& area) const;
 
     QImage image_;
+    QImage buffer_;  // shown from bufferOffset_ instead of image_ while it is not null
+    QPoint bufferOffset_;
     QString tag_;
     bool pressing_ = false;          // a press is being handled
     bool pressInterrupted_ = false;  // a modal window opened while it was

@@ -1,6 +1,7 @@
 #include "player/window/navigationbar.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -142,31 +143,39 @@ void NavigationBar::rebuildTabs() {
 void NavigationBar::rebuildPageButtons() {
     const bool flash = core::appState().edition.flashButtons;
     const bool design = core::appState().modes.designMode;
-    controls_.cmdPageNumber.unloadFrom(1);
+    const auto& pages = navigator_.pageButtons();
+    const int count = static_cast<int>(pages.size());
+    // The buttons the new lesson part has as well stay where they are: a page turn repaints
+    // only the buttons whose caption or place changes, not the whole bar.
+    controls_.cmdPageNumber.unloadFrom(std::max(count, 1));
     if (flash)
-        controls_.cmdPageNumberFlash.unloadFrom(1);
+        controls_.cmdPageNumberFlash.unloadFrom(std::max(count, 1));
     skins::Button* first = controls_.cmdPageNumber.at(0);
     if (first == nullptr)
         return;
-    first->hide();
-    setPressed(first, false);
+    if (pages.empty())
+        first->hide();
 
-    const auto& pages = navigator_.pageButtons();
     const int gap = design ? 5 : context_.buttonGap;
-    for (int b = 0; b < static_cast<int>(pages.size()); ++b) {
+    for (int b = 0; b < count; ++b) {
+        const bool loaded = b == 0 || controls_.cmdPageNumber.at(b) != nullptr;
         skins::Button* page = b == 0 ? first : loadButtonElement(controls_.cmdPageNumber, b);
         if (page == nullptr)
             continue;
         if (b > 0) {
             skins::Button* previous = controls_.cmdPageNumber.at(b - 1);
             page->move(previous->x() + previous->width() + gap, previous->y());
-            connect(page, &skins::Button::click, this, [this, b] { emit pageClicked(b); });
-            connect(page, &skins::Button::mouseMove, this, [this, b] { emit pageHovered(b); });
+            if (!loaded) {
+                connect(page, &skins::Button::click, this, [this, b] { emit pageClicked(b); });
+                connect(page, &skins::Button::mouseMove, this, [this, b] { emit pageHovered(b); });
+            }
         }
-        page->setCaption(pages[b].caption);
         page->setToolTip(pages[b].toolTip);
+        if (!loaded || page->caption() != pages[b].caption) {
+            page->setCaption(pages[b].caption);
+            page->refresh();
+        }
         page->setVisible(!flash);
-        page->refresh();
         if (flash) {
             skins::PictureWidget* element = loadFlashElement(controls_.cmdPageNumberFlash, b);
             skins::PictureWidget* previous = controls_.cmdPageNumberFlash.at(b - 1);
