@@ -1,5 +1,6 @@
 // The benchmarks of the program on the demo course, and the program itself when a benchmark
-// starts it as a child: bench_demo --child startpage|book <program folder>.
+// starts it as a child: bench_demo --child startpage|book|learner|dictionary|progress
+// <program folder>.
 #include <QApplication>
 #include <cstring>
 
@@ -14,8 +15,7 @@ extern QString soundServerError;
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
-        const auto role = std::strcmp(argv[2], "book") == 0 ? benchdemo::ProgramChild::OpenBook
-                                                             : benchdemo::ProgramChild::StartPage;
+        const auto role = benchdemo::programChildRole(argv[2]);
         return benchdemo::runProgramChild(argc, argv, role, QString::fromLocal8Bit(argv[3]));
     }
     // The screen the pack's windows are made for, and the media backend the program uses.

@@ -11,6 +11,7 @@
 #include "demo/demoprogram.h"
 #include "demo/demoworld.h"
 #include "demo/paintwatch.h"
+#include "demo/windowchild.h"
 #include "launcher/startpage/formselectbook.h"
 #include "skins/button/button.h"
 #include "skins/messageform/formmessage.h"
@@ -21,6 +22,19 @@ namespace {
 constexpr int GiveUpMs = 30000;
 
 }  // namespace
+
+ProgramChild programChildRole(const char* name) {
+    const QByteArray role(name);
+    if (role == "book")
+        return ProgramChild::OpenBook;
+    if (role == "learner")
+        return ProgramChild::LearnerWindow;
+    if (role == "dictionary")
+        return ProgramChild::DictionaryWindow;
+    if (role == "progress")
+        return ProgramChild::ProgressReport;
+    return ProgramChild::StartPage;
+}
 
 int runProgramChild(int argc, char** argv, ProgramChild role, const QString& programFolder) {
     // As the program's main starts it.
@@ -48,6 +62,12 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
         started = true;
         if (role == ProgramChild::StartPage) {
             reportToParent();
+            QApplication::quit();
+            return;
+        }
+        if (role != ProgramChild::OpenBook) {
+            if (!measureWindowOpening(role))
+                result = 1;
             QApplication::quit();
             return;
         }

@@ -3,7 +3,9 @@
 // offscreen): from the start of the process until the start page is on the screen, with the
 // peak memory of both; and from the press on the first book until its first page is on the
 // screen (transitions off; the learner's wait with the default transitions beside it), against
-// the bare program opening a second window that decodes and shows the same page's picture.
+// the bare program opening a second window that decodes and shows the same page's picture; and
+// from the press that opens the learner window or the dictionary until it is on the screen,
+// against the same second window of the bare program.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -114,6 +116,14 @@ void BM_OpenBook(benchmark::State& state) {
                 state.range(0) != 0, true);
 }
 
+// A press that opens one of the learner's windows (in a program started afresh: the window's
+// first opening) until the window is on the screen; the learner window from the first book on
+// the start page, the dictionary from the page window's button.
+void BM_OpenWindow(benchmark::State& state, const char* role) {
+    runChildren(state, self(), {QStringLiteral("--child"), QString::fromLatin1(role), world().demo.programFolder()},
+                false, true);
+}
+
 // Every iteration is a process start: a few make a repetition.
 void children(benchmark::internal::Benchmark* b) {
     b->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -122,6 +132,8 @@ BENCHMARK(BM_StartBareWindow)->Apply(children);
 BENCHMARK(BM_StartProgram)->Apply(children);
 BENCHMARK(BM_OpenPageBare)->Apply(children);
 BENCHMARK(BM_OpenBook)->ArgName("transitions")->DenseRange(0, 1)->Apply(children);
+BENCHMARK_CAPTURE(BM_OpenWindow, learner, "learner")->Apply(children);
+BENCHMARK_CAPTURE(BM_OpenWindow, dictionary, "dictionary")->Apply(children);
 
 const bool rows = [] {
     using benchsupport::Goal;
@@ -147,6 +159,17 @@ const bool rows = [] {
     benchsupport::addRatio({"Book press to first page, default transitions: vs bare page window",
                             {"BM_OpenBook/transitions:1"},
                             {"BM_OpenPageBare"}});
+    // The learner waits for these windows no longer than 100 ms, however fast the machine.
+    for (const char* window : {"learner", "dictionary"}) {
+        const std::string name = std::string("BM_OpenWindow/") + window;
+        benchsupport::addRatio({std::string("Press to ") + window + " window painted: vs bare second window",
+                                {name},
+                                {"BM_OpenPageBare"},
+                                false,
+                                Goal::None,
+                                0,
+                                {{name, "", "goal <= 100 ms:"}}});
+    }
     return true;
 }();
 
