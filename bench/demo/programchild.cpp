@@ -12,10 +12,9 @@
 #include "demo/demoprogram.h"
 #include "demo/demoworld.h"
 #include "demo/paintwatch.h"
+#include "demo/windowchild.h"
 #include "launcher/splash/formsplash.h"
 #include "launcher/startpage/formselectbook.h"
-#include "learners/progress/formprogresscheck.h"
-#include "player/formmain.h"
 #include "skins/button/button.h"
 #include "skins/messageform/formmessage.h"
 
@@ -39,9 +38,6 @@ void clickMiddle(QWidget& window) {
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, middle));
 }
 
-// The page window's control-bar button that opens the progress report.
-constexpr int ProgressReportButton = 5;
-
 }  // namespace
 
 std::optional<ProgramChild> programChildNamed(const char* word) {
@@ -49,6 +45,8 @@ std::optional<ProgramChild> programChildNamed(const char* word) {
         {"startpage", ProgramChild::StartPage},
         {"startpage-unpressed", ProgramChild::StartPageUnpressed},
         {"book", ProgramChild::OpenBook},
+        {"learner", ProgramChild::LearnerWindow},
+        {"dictionary", ProgramChild::DictionaryWindow},
         {"report", ProgramChild::ProgressReport},
     };
     for (const auto& [name, role] : names)
@@ -80,19 +78,6 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
                 return;
             }
     };
-    // The report window closes itself once it is on the screen: it is modal.
-    PaintWatch reportPaints(
-        [](const QWidget& widget) { return windowOf<learners::FormProgressCheck>(widget) != nullptr; });
-    Clock::time_point reportPressed;
-    std::optional<double> reportSeconds;
-    reportPaints.onPainted = [&] {
-        if (reportSeconds)
-            return;
-        reportSeconds = std::chrono::duration<double>(*reportPaints.lastPainted() - reportPressed).count();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* report = qobject_cast<learners::FormProgressCheck*>(window); report != nullptr && report->isVisible())
-                report->myButtonsClick(0);
-    };
     app::ProgramSetup program(Edition, programFolder);
     // A box would wait for the learner: it is answered at once, and named, for it is no part
     // of what is measured.
@@ -112,6 +97,12 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
             QApplication::quit();
             return;
         }
+        if (role != ProgramChild::OpenBook) {
+            if (!measureWindowOpening(role))
+                result = 1;
+            QApplication::quit();
+            return;
+        }
         auto* startPage = qobject_cast<launcher::FormSelectBook*>(visibleWindow(StartPageName));
         QWidget* book = startPage != nullptr ? startPage->buttonPush(0) : nullptr;
         if (book == nullptr) {
@@ -125,25 +116,10 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
         const Clock::time_point pressed = Clock::now();
         QTest::mouseClick(book, Qt::LeftButton, {}, book->rect().center());
         const std::optional<Clock::time_point> shown = pageWindowPaints.waitForPaintAfter(Clock::now());
-        if (!shown) {
-            result = 1;
-        } else if (role == ProgramChild::OpenBook) {
+        if (shown)
             reportToParent(std::chrono::duration<double>(*shown - pressed).count());
-        } else {
-            auto* page = qobject_cast<player::FormMain*>(visibleWindow(PageWindowName));
-            if (page == nullptr) {
-                result = 1;
-            } else {
-                // The report is modal: the click returns once it has closed.
-                skins::Button* button = page->controls().buttonControl.at(ProgressReportButton);
-                reportPressed = Clock::now();
-                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-                if (reportSeconds)
-                    reportToParent(*reportSeconds);
-                else
-                    result = 1;
-            }
-        }
+        else
+            result = 1;
         QApplication::quit();
     };
     QTimer::singleShot(GiveUpMs, &application, [&] {

@@ -11,12 +11,14 @@ enum class ProgramChild {
     StartPage,           // reports once the start page is on the screen, and quits
     StartPageUnpressed,  // the same with the splash left to close by itself
     OpenBook,            // then presses the first book and reports the time until its page is shown
-    ProgressReport,      // then presses the progress report's button on that page and reports
-                         // the time until the report is on the screen
+    // Then press open a window and report the time until it is shown (demo/windowchild.h).
+    LearnerWindow,
+    DictionaryWindow,
+    ProgressReport,
 };
 
 // The role a child's command-line word names ("startpage", "startpage-unpressed", "book",
-// "report"); nothing for another word.
+// "learner", "dictionary", "report"); nothing for another word.
 std::optional<ProgramChild> programChildNamed(const char* word);
 
 int runProgramChild(int argc, char** argv, ProgramChild role, const QString& programFolder);

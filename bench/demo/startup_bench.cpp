@@ -5,13 +5,15 @@
 // does, and the wait when it is left to close by itself is shown beside. From the press on the
 // first book until its first page is on the screen (transitions off; the learner's wait with
 // the default transitions beside it), against the bare program opening a second window that
-// decodes and shows the same page's picture. From the press on the page's progress-report
-// button until the report is on the screen, against the bare program's first second window.
+// decodes and shows the same page's picture. From the press that opens the learner window (the
+// first book on the start page), the dictionary or the progress report (the page window's
+// buttons) until the window is on the screen, against the bare program's first second window.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 
 #include "common/ratiotable.h"
 #include "coursedata/archives/archiveextraction.h"
@@ -116,8 +118,10 @@ void BM_OpenSecondWindowBare(benchmark::State& state) {
                 false, true);
 }
 
-void BM_OpenProgressReport(benchmark::State& state) {
-    runChildren(state, self(), {QStringLiteral("--child"), QStringLiteral("report"), world().demo.programFolder()},
+// A press that opens one of the learner's windows, in a program started afresh: the window's
+// first opening.
+void BM_OpenWindow(benchmark::State& state, const char* role) {
+    runChildren(state, self(), {QStringLiteral("--child"), QString::fromLatin1(role), world().demo.programFolder()},
                 false, true);
 }
 
@@ -142,7 +146,9 @@ BENCHMARK(BM_StartProgram)->Apply(children);
 // The splash closes by itself after 8 s: one start makes a repetition.
 BENCHMARK(BM_StartProgramSplashUnpressed)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSecondWindowBare)->Apply(children);
-BENCHMARK(BM_OpenProgressReport)->Apply(children);
+BENCHMARK_CAPTURE(BM_OpenWindow, learner, "learner")->Apply(children);
+BENCHMARK_CAPTURE(BM_OpenWindow, dictionary, "dictionary")->Apply(children);
+BENCHMARK_CAPTURE(BM_OpenWindow, report, "report")->Apply(children);
 BENCHMARK(BM_OpenPageBare)->Apply(children);
 BENCHMARK(BM_OpenBook)->ArgName("transitions")->DenseRange(0, 1)->Apply(children);
 
@@ -171,15 +177,20 @@ const bool rows = [] {
     benchsupport::addRatio({"Book press to first page, default transitions: vs bare page window",
                             {"BM_OpenBook/transitions:1"},
                             {"BM_OpenPageBare"}});
-    benchsupport::Ratio report{"Progress report, press to painted: vs bare second window",
-                               {"BM_OpenProgressReport"},
-                               {"BM_OpenSecondWindowBare"},
-                               false,
-                               Goal::AtMost,
-                               0,
-                               {{"BM_OpenProgressReport", "", "press to painted"}}};
-    report.goalSeconds = 0.100;
-    benchsupport::addRatio(report);
+    // The learner waits for these windows no longer than 100 ms, however fast the machine.
+    for (const auto& [role, window] : {std::pair{"learner", "Learner window"}, std::pair{"dictionary", "Dictionary"},
+                                       std::pair{"report", "Progress report"}}) {
+        const std::string name = std::string("BM_OpenWindow/") + role;
+        benchsupport::Ratio row{std::string(window) + ", press to painted: vs bare second window",
+                                {name},
+                                {"BM_OpenSecondWindowBare"},
+                                false,
+                                Goal::AtMost,
+                                0,
+                                {{name, "", "press to painted"}}};
+        row.goalSeconds = 0.100;
+        benchsupport::addRatio(row);
+    }
     return true;
 }();
 

@@ -5,13 +5,16 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "learners/progress/largechartview.h"
 #include "learners/window/learnerwindows.h"
 #include "progresswindowfixture.h"
 #include "skins/button/button.h"
+#include "support/waiting.h"
 
 using learners::FormProgressCheck;
 
@@ -52,6 +55,21 @@ TEST_F(FormProgressCheckTest, OpensOnThePageWindowsUnitAndSection) {
     EXPECT_EQ(window->infoLabels()[1]->text(), "Sara");
     EXPECT_FALSE(window->pictureInfo()->isHidden());
     EXPECT_TRUE(window->loadDataFileButton()->isHidden());
+}
+
+// The window goes on the screen before its charts are drawn; they follow by themselves, the
+// large and the small one, without anything asking for them.
+TEST_F(FormProgressCheckTest, TheChartsFillInAfterTheWindowShows) {
+    auto window = openWindow(true);
+    window->show();
+    auto* large = window->findChild<learners::LargeChartView*>(QStringLiteral("MSChart1"));
+    auto* small = window->findChild<QChartView*>(QStringLiteral("MSChart2"));
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(small, nullptr);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !large->flatChart()->series().isEmpty(); }));
+    EXPECT_EQ(barValues(*large->flatChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
+    ASSERT_EQ(small->chart()->series().size(), 1);
+    EXPECT_EQ(qobject_cast<QBarSeries*>(small->chart()->series()[0])->count(), 3);
 }
 
 // Esc closes the report as its close button does, also while its button has the focus.

@@ -120,7 +120,7 @@ TEST(LoadResourcePicture, ALibraryFileCutShortGivesEmptyPictures) {
 }
 
 // A picture decoded once is kept under its name in any case and given again without a read
-// of the file; a window background is too large to keep and is read again.
+// of the file; a picture larger than any window's background is not kept and is read again.
 TEST(LoadResourcePicture, SmallPicturesAreKeptAndLargeOnesReadAgain) {
     testsupport::TempWorkspace workspace;
     FixtureLibrary fixture;
@@ -140,4 +140,25 @@ TEST(LoadResourcePicture, SmallPicturesAreKeptAndLargeOnesReadAgain) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(loadResourcePicture(library.get(), QString::fromLatin1(row.name)).isNull(), !row.kept);
     }
+}
+
+// A window background of the windows' full size is decoded once: opened again, the window gets
+// the same pixels without a read of the file, while the pictures of a window's buttons stay kept
+// beside it.
+TEST(LoadResourcePicture, AWindowBackgroundIsDecodedOnce) {
+    testsupport::TempWorkspace workspace;
+    FixtureLibrary fixture;
+    fixture.addPicture(QStringLiteral("GraphGraphbackground"), testsupport::solidImage(1024, 768, Blue))
+        .addPicture(QStringLiteral("Messagebox_Ok_Up"), okUpPicture());
+    const QString path = workspace.filePath(QStringLiteral("Skin.dll"));
+    const auto library = fixture.open(path);
+    ASSERT_NE(library, nullptr);
+    const QImage first = loadResourcePicture(library.get(), QStringLiteral("GraphGraphbackground"));
+    ASSERT_EQ(first.size(), QSize(1024, 768));
+    ASSERT_FALSE(loadResourcePicture(library.get(), QStringLiteral("Messagebox_Ok_Up")).isNull());
+    ASSERT_TRUE(QFile::resize(path, 600));
+    const QImage again = loadResourcePicture(library.get(), QStringLiteral("graphgraphbackground"));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again.pixel(1023, 767), Blue);
+    EXPECT_FALSE(loadResourcePicture(library.get(), QStringLiteral("Messagebox_Ok_Up")).isNull());
 }

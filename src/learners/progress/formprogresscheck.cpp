@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/dialogs/commondialogs.h"
 #include "core/messages/messageboxes.h"
@@ -104,12 +105,28 @@ FormProgressCheck::FormProgressCheck(LearnerWindowServices& services, std::uniqu
 
 FormProgressCheck::~FormProgressCheck() = default;
 
-QChart* FormProgressCheck::largeChart() const {
+QChart* FormProgressCheck::largeChart() {
+    drawPendingCharts();
     return chart1_->flatChart();
 }
 
-QChart* FormProgressCheck::smallChart() const {
+LargeChartView* FormProgressCheck::largeChartView() {
+    drawPendingCharts();
+    return chart1_;
+}
+
+QChart* FormProgressCheck::smallChart() {
+    drawPendingCharts();
     return chart2_->chart();
+}
+
+void FormProgressCheck::paintEvent(QPaintEvent* event) {
+    LearnerDialog::paintEvent(event);
+    if (painted_)
+        return;
+    painted_ = true;
+    // A zero timer runs once this paint pass is over and on the screen.
+    QTimer::singleShot(0, this, &FormProgressCheck::drawPendingCharts);
 }
 
 void FormProgressCheck::buildInfoPanel() {
@@ -307,11 +324,12 @@ void FormProgressCheck::showReport() {
         widget->setVisible(legendVisible);
     if (report_->view() == ProgressViewKind::None)
         return;
-    const ProgressChart& chart = report_->chart();
-    chart1_->present(chart, report_->chartType());
+    chartsPending_ = true;
+    if (painted_)
+        drawPendingCharts();
     if (!legendVisible)
         return;
-    presentSmallChart(*chart2_->chart(), chart);
+    const ProgressChart& chart = report_->chart();
     for (std::size_t i = 0; i < valueLabels_.size(); ++i)
         valueLabels_[i]->setText(chart.legendValues[i]);
 
@@ -333,6 +351,16 @@ void FormProgressCheck::showReport() {
     for (QWidget* widget : {static_cast<QWidget*>(legendLabels_[2]), static_cast<QWidget*>(valueLabels_[3]),
                             static_cast<QWidget*>(squares_[2])})
         widget->setVisible(!listening);
+}
+
+void FormProgressCheck::drawPendingCharts() {
+    if (!chartsPending_)
+        return;
+    chartsPending_ = false;
+    const ProgressChart& chart = report_->chart();
+    chart1_->present(chart, report_->chartType());
+    if (report_->legendVisible())
+        presentSmallChart(*chart2_->chart(), chart);
 }
 
 void FormProgressCheck::fillInfo() {

@@ -54,10 +54,12 @@ public:
     const ProgressReport& report() const { return *report_; }
     const std::vector<skins::Button*>& mainTabs() const { return mainTabs_; }
     const std::vector<skins::Button*>& sectionTabs() const { return sectionTabs_; }
-    // The large chart's flat drawing, and the view that draws it flat or in depth.
-    QChart* largeChart() const;
-    LargeChartView* largeChartView() const { return chart1_; }
-    QChart* smallChart() const;
+    // The large chart's flat drawing, and the view that draws it flat or in depth. The charts
+    // are drawn once the window has painted the rest of itself (see paintEvent); these draw
+    // what is still to be drawn first.
+    QChart* largeChart();
+    LargeChartView* largeChartView();
+    QChart* smallChart();
     QWidget* pictureInfo() const { return pictureInfo_; }
     QWidget* legendBox() const { return picture4_; }
     QPushButton* loadDataFileButton() const { return cmdLoadXMLDateFile_; }
@@ -68,6 +70,11 @@ public:
     // `LabelTotalQuestion`, `LabelCorrectAnswer`, `LabelWrongAnswer`, `LabelUnsolvedQuestions`.
     const std::array<QLabel*, 4>& valueLabels() const { return valueLabels_; }
 
+protected:
+    // The first paint puts the window on the screen without its charts, which cost as much
+    // again to draw; they follow on the next turn of the event loop.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void setPicturesToControls();
     void buildInfoPanel();
@@ -75,6 +82,8 @@ private:
     void buildMainTabs();
     void rebuildSectionTabs();
     void showReport();
+    // Draws the report's charts when they changed since they were drawn.
+    void drawPendingCharts();
     void fillInfo();
     void registerVoiceWords();
 
@@ -92,6 +101,8 @@ private:
     std::vector<skins::Button*> mainTabs_;
     std::vector<skins::Button*> sectionTabs_;
     int shownSectionGeneration_ = -1;
+    bool painted_ = false;
+    bool chartsPending_ = false;
 };
 
 }  // namespace learners

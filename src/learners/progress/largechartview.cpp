@@ -6,6 +6,7 @@
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DSurface>
 
+#include "learners/progress/chartlook.h"
 #include "learners/progress/progresschart3d.h"
 #include "learners/progress/progresschartview.h"
 #include "platform/charts3d/chart3dsupport.h"
@@ -18,6 +19,8 @@ LargeChartView::LargeChartView(platform::Chart3DSupport& support, QWidget* paren
     layout_->setContentsMargins(0, 0, 0, 0);
     flat_->setRenderHint(QPainter::Antialiasing);
     flat_->chart()->setBackgroundRoundness(0);
+    // The backdrop of every chart, from the start: a window may show before its first chart.
+    flat_->chart()->setBackgroundBrush(QBrush(chartBackdrop()));
     layout_->addWidget(flat_);
 }
 

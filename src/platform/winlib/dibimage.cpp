@@ -174,6 +174,44 @@ QRgb paletteColour(const DibHeader& h, quint32 index) {
     return index < quint32(h.colours.size()) ? h.colours[int(index)] : Black;
 }
 
+// One row of pixels into `out`. The depth is chosen once per row, not per pixel: a window
+// background is most of a megapixel, and a test in the inner loop made its decode the largest
+// part of opening the window.
+void readRow(const DibHeader& h, const Channel (&channels)[3], const uchar* row, QRgb* out) {
+    const qint64 width = h.width;
+    switch (h.bits) {
+        case 1:
+            for (qint64 x = 0; x < width; ++x)
+                out[x] = paletteColour(h, (row[x / 8] >> (7 - x % 8)) & 1);
+            break;
+        case 4:
+            for (qint64 x = 0; x < width; ++x)
+                out[x] = paletteColour(h, (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0F);
+            break;
+        case 8:
+            for (qint64 x = 0; x < width; ++x)
+                out[x] = paletteColour(h, row[x]);
+            break;
+        case 24:
+            for (qint64 x = 0; x < width; ++x, row += 3)
+                out[x] = qRgb(row[2], row[1], row[0]);
+            break;
+        case 16:
+            for (qint64 x = 0; x < width; ++x, row += 2) {
+                const quint32 p = row[0] | (quint32(row[1]) << 8);
+                out[x] = qRgb(channels[0].value(p), channels[1].value(p), channels[2].value(p));
+            }
+            break;
+        default:
+            for (qint64 x = 0; x < width; ++x, row += 4) {
+                const quint32 p =
+                    row[0] | (quint32(row[1]) << 8) | (quint32(row[2]) << 16) | (quint32(row[3]) << 24);
+                out[x] = qRgb(channels[0].value(p), channels[1].value(p), channels[2].value(p));
+            }
+            break;
+    }
+}
+
 QImage readUncompressed(const DibHeader& h, QByteArrayView pixels) {
     const qint64 stride = (h.width * h.bits + 31) / 32 * 4;
     if (stride * h.height > pixels.size())
@@ -181,32 +219,11 @@ QImage readUncompressed(const DibHeader& h, QByteArrayView pixels) {
     QImage image(int(h.width), int(h.height), QImage::Format_RGB32);
     if (image.isNull())
         return refuse("out of memory");
-    const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
+    const Channel channels[3] = {Channel(h.masks[0]), Channel(h.masks[1]), Channel(h.masks[2])};
     const auto* data = reinterpret_cast<const uchar*>(pixels.data());
-    for (qint64 y = 0; y < h.height; ++y) {
-        const uchar* row = data + (h.topDown ? y : h.height - 1 - y) * stride;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
-        for (qint64 x = 0; x < h.width; ++x) {
-            switch (h.bits) {
-                case 1: out[x] = paletteColour(h, (row[x / 8] >> (7 - x % 8)) & 1); break;
-                case 4: out[x] = paletteColour(h, (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0F); break;
-                case 8: out[x] = paletteColour(h, row[x]); break;
-                case 24: out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
-                case 16: {
-                    const quint32 p = row[2 * x] | (quint32(row[2 * x + 1]) << 8);
-                    out[x] = qRgb(red.value(p), green.value(p), blue.value(p));
-                    break;
-                }
-                default: {
-                    const uchar* q = row + 4 * x;
-                    const quint32 p =
-                        q[0] | (quint32(q[1]) << 8) | (quint32(q[2]) << 16) | (quint32(q[3]) << 24);
-                    out[x] = qRgb(red.value(p), green.value(p), blue.value(p));
-                    break;
-                }
-            }
-        }
-    }
+    for (qint64 y = 0; y < h.height; ++y)
+        readRow(h, channels, data + (h.topDown ? y : h.height - 1 - y) * stride,
+                reinterpret_cast<QRgb*>(image.scanLine(int(y))));
     return image;
 }
 

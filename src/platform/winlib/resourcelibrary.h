@@ -37,15 +37,17 @@ public:
     // a picture of its own (it shares its pixels with the cache until either is changed).
     QImage picture(const QString& name) const;
 
-    // The bound of the decoded pictures kept, in KiB of pixels: 8 MiB, about what the whole
-    // library took in memory when it was read whole, so the cache never costs more than that
-    // saved. It holds the pictures of the windows dressed most often (the message box on every
-    // showing, the page window's buttons in all their states) many times over; the least
-    // recently used go first.
-    static constexpr qsizetype PictureCacheKiB = 8 * 1024;
-    // The largest picture kept, in KiB: a window background (3 MiB at 1024 x 768) is loaded
-    // once for each opening of its window, and kept it would push out dozens of buttons.
-    static constexpr qsizetype LargestKeptPictureKiB = 1024;
+    // The bound of the decoded pictures kept, in KiB of pixels: 16 MiB. It holds the pictures
+    // of the windows dressed most often (the message box on every showing, the page window's
+    // buttons in all their states) many times over, and the backgrounds of the few windows a
+    // learner opens again and again (the progress report, the dictionary, the learner window);
+    // the least recently used go first. A picture still on show shares its pixels with its
+    // copy here, so the cache costs memory only for windows that have closed.
+    static constexpr qsizetype PictureCacheKiB = 16 * 1024;
+    // The largest picture kept, in KiB: a window background of 1024 x 768 pixels (3 MiB).
+    // Decoding one took the largest part of opening its window; kept, a window opened again
+    // is dressed at once. Anything larger is no skin of a window and is decoded each time.
+    static constexpr qsizetype LargestKeptPictureKiB = 1024 * 768 * 4 / 1024;
 
 private:
     ResourceLibrary(QString path, std::unique_ptr<QFile> file, PeResourceDirectory directory);
