@@ -1,12 +1,18 @@
 // Decoding an utterance of about 2 s against a grammar of 30 phrases on PocketSphinx: the
 // decode time divided by the audio's length must stay under 0.2, so that the learner hears the
 // result at once. The decoder's one-off start (model and dictionary loaded) is reported beside it.
+//
+// The program's decode against a bare PocketSphinx decode of the same audio with the same
+// grammar (start, the whole buffer at once, end, the hypothesis): once as a window that shows
+// the words heard so far listens, once as one that does not. Both sides are the thread's CPU
+// time, so that other work on a shared machine does not weigh on either.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <ctime>
 
 #include "common/ratiotable.h"
 #include "platform/components/components.h"
@@ -51,6 +57,30 @@ std::unique_ptr<platform::SpeechDecoder> makeDecoder() {
     return decoder;
 }
 
+// The decoder and the utterance of a benchmark; false, the benchmark skipped, when either is
+// missing.
+bool setUp(benchmark::State& state, std::unique_ptr<platform::SpeechDecoder>& decoder, std::vector<qint16>& audio) {
+    decoder = makeDecoder();
+    audio = spoken(QStringLiteral("Where is the station"));
+    if (decoder && !audio.empty())
+        return true;
+    state.SkipWithError("no speech model or no espeak-ng");
+    return false;
+}
+
+// In pieces of 20 ms, as the microphone gives them, then the stream's end.
+void hearAsFromTheMicrophone(platform::SpeechDecoder& decoder, const std::vector<qint16>& audio) {
+    for (size_t at = 0; at < audio.size(); at += 882)
+        decoder.feed(std::span(audio).subspan(at, std::min<size_t>(882, audio.size() - at)));
+    decoder.finish();
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 void BM_DecoderStart(benchmark::State& state) {
     for (auto _ : state) {
         auto decoder = makeDecoder();
@@ -64,27 +94,75 @@ void BM_DecoderStart(benchmark::State& state) {
 BENCHMARK(BM_DecoderStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DecodeTwoSeconds(benchmark::State& state) {
-    auto decoder = makeDecoder();
-    const std::vector<qint16> audio = spoken(QStringLiteral("Where is the station"));
-    if (!decoder || audio.empty()) {
-        state.SkipWithError("no speech model or no espeak-ng");
+    std::unique_ptr<platform::SpeechDecoder> decoder;
+    std::vector<qint16> audio;
+    if (!setUp(state, decoder, audio))
         return;
-    }
     const double audioSeconds = double(audio.size()) / 44100;
     int recognised = 0;
     platform::SpeechDecoder::Listener listener;
     listener.utteranceEnded = [&](const platform::DecodedUtterance& u) { recognised += u.recognised; };
     decoder->setListener(std::move(listener));
-    for (auto _ : state) {
-        // In pieces of 20 ms, as the microphone gives them.
-        for (size_t at = 0; at < audio.size(); at += 882)
-            decoder->feed(std::span(audio).subspan(at, std::min<size_t>(882, audio.size() - at)));
-        decoder->finish();
-    }
+    for (auto _ : state)
+        hearAsFromTheMicrophone(*decoder, audio);
     state.counters["audio_s"] = audioSeconds;
     state.counters["recognised"] = double(recognised) / double(state.iterations());
 }
 BENCHMARK(BM_DecodeTwoSeconds)->Unit(benchmark::kMillisecond);
+
+// The program's path: 44.1 kHz pieces of 20 ms as the microphone gives them, resampled, the
+// voice activity looked at, the utterance decided. With hypotheses the listener takes the words
+// heard so far, as the sentence window does.
+void decodeAsTheProgram(benchmark::State& state, bool hypotheses) {
+    std::unique_ptr<platform::SpeechDecoder> decoder;
+    std::vector<qint16> audio;
+    if (!setUp(state, decoder, audio))
+        return;
+    int recognised = 0;
+    int told = 0;
+    platform::SpeechDecoder::Listener listener;
+    listener.utteranceEnded = [&](const platform::DecodedUtterance& u) { recognised += u.recognised; };
+    if (hypotheses)
+        listener.hypothesis = [&](const QString&, qint64) { ++told; };
+    decoder->setListener(std::move(listener));
+    for (auto _ : state) {
+        const double start = threadCpuSeconds();
+        hearAsFromTheMicrophone(*decoder, audio);
+        state.SetIterationTime(threadCpuSeconds() - start);
+    }
+    state.counters["recognised"] = double(recognised) / double(state.iterations());
+    state.counters["hypotheses"] = double(told) / double(state.iterations());
+}
+
+void BM_DecodeWithHypotheses(benchmark::State& state) {
+    decodeAsTheProgram(state, true);
+}
+BENCHMARK(BM_DecodeWithHypotheses)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DecodeWithoutHypotheses(benchmark::State& state) {
+    decodeAsTheProgram(state, false);
+}
+BENCHMARK(BM_DecodeWithoutHypotheses)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The bare decode: the same audio at the model's rate in one buffer, on a decoder of the same
+// settings and grammar (the garbage path included) that the program's class made.
+void BM_BareDecode(benchmark::State& state) {
+    std::unique_ptr<platform::SpeechDecoder> decoder;
+    std::vector<qint16> audio;
+    if (!setUp(state, decoder, audio))
+        return;
+    const std::vector<qint16> at16k =
+        platform::resampleMono16(audio, platform::SpeechDecoder::InputRate, platform::SpeechDecoder::ModelRate);
+    int heard = 0;
+    for (auto _ : state) {
+        const double start = threadCpuSeconds();
+        const QString words = decoder->decodeBare(at16k);
+        state.SetIterationTime(threadCpuSeconds() - start);
+        heard += !words.isEmpty();
+    }
+    state.counters["heard"] = double(heard) / double(state.iterations());
+}
+BENCHMARK(BM_BareDecode)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The audio's own length as a time: the baseline of the ratio.
 void BM_AudioLength(benchmark::State& state) {
@@ -102,6 +180,18 @@ const bool decodeRow = [] {
     row.goalValue = 0.2;
     row.beside = {{"BM_DecoderStart/iterations:3", "", "decoder start"}};
     benchsupport::addRatio(row);
+    for (const auto& [label, name] :
+         {std::pair{"Recognition against a bare PocketSphinx decode of the same audio with the same grammar, "
+                    "the words heard so far shown (CPU time)",
+                    "BM_DecodeWithHypotheses/manual_time"},
+          std::pair{"Recognition against a bare PocketSphinx decode of the same audio with the same grammar, "
+                    "no words shown (CPU time)",
+                    "BM_DecodeWithoutHypotheses/manual_time"}}) {
+        benchsupport::Ratio bare{label, {name}, {"BM_BareDecode/manual_time"}};
+        bare.goal = benchsupport::Goal::AtMost;
+        bare.goalValue = 1.5;
+        benchsupport::addRatio(bare);
+    }
     return true;
 }();
 

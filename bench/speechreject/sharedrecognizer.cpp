@@ -31,7 +31,13 @@ private:
     bool listening_ = false;
 };
 
-SharedRecognizer::SharedRecognizer(std::unique_ptr<platform::SpeechDecoder> decoder) : decoder_(std::move(decoder)) {
+SharedRecognizer::SharedRecognizer(std::unique_ptr<platform::SpeechDecoder> decoder) : decoder_(std::move(decoder)) {}
+
+SharedRecognizer::~SharedRecognizer() = default;
+
+// The decoder's listener: the words heard so far only when a speech object listening takes them,
+// as the decoder looks for them only then.
+void SharedRecognizer::listen() {
     const auto each = [this](const auto& call) {
         for (Branch* branch : std::vector<Branch*>(branches_))
             if (branch->listening())
@@ -44,12 +50,15 @@ SharedRecognizer::SharedRecognizer(std::unique_ptr<platform::SpeechDecoder> deco
                 e.soundStarted();
         });
     };
-    listener.hypothesis = [each](const QString& words, qint64 heardMs) {
-        each([&](const platform::RecognizerEvents& e) {
-            if (e.hypothesis)
-                e.hypothesis(words, heardMs);
-        });
-    };
+    if (std::any_of(branches_.begin(), branches_.end(),
+                    [](const Branch* b) { return b->listening() && b->events().hypothesis; })) {
+        listener.hypothesis = [each](const QString& words, qint64 heardMs) {
+            each([&](const platform::RecognizerEvents& e) {
+                if (e.hypothesis)
+                    e.hypothesis(words, heardMs);
+            });
+        };
+    }
     listener.utteranceEnded = [each](const platform::DecodedUtterance& u) {
         each([&](const platform::RecognizerEvents& e) {
             if (e.soundEnded)
@@ -61,8 +70,6 @@ SharedRecognizer::SharedRecognizer(std::unique_ptr<platform::SpeechDecoder> deco
     decoder_->setListener(std::move(listener));
 }
 
-SharedRecognizer::~SharedRecognizer() = default;
-
 platform::SpeechRecognizerFactory SharedRecognizer::factory() {
     return [this](const platform::SpeechEngine&, QString*) -> std::unique_ptr<platform::SpeechRecognizer> {
         return std::make_unique<Branch>(*this);
@@ -70,6 +77,7 @@ platform::SpeechRecognizerFactory SharedRecognizer::factory() {
 }
 
 void SharedRecognizer::hear(const std::vector<qint16>& samples) {
+    listen();
     for (size_t at = 0; at < samples.size(); at += 882)
         decoder_->feed(std::span(samples).subspan(at, std::min<size_t>(882, samples.size() - at)));
     decoder_->finish();

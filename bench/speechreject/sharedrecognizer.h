@@ -22,6 +22,7 @@ public:
 
 private:
     class Branch;
+    void listen();
     std::unique_ptr<platform::SpeechDecoder> decoder_;
     std::vector<Branch*> branches_;
 };

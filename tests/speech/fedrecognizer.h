@@ -14,10 +14,11 @@ namespace speech {
 // and raises the events the microphone recogniser raises.
 class FedRecognizer : public platform::SpeechRecognizer {
 public:
-    explicit FedRecognizer(std::unique_ptr<platform::SpeechDecoder> decoder) : decoder_(std::move(decoder)) {
+    explicit FedRecognizer(std::unique_ptr<platform::SpeechDecoder> decoder) : decoder_(std::move(decoder)) {}
+    void setEvents(platform::RecognizerEvents events) override {
+        events_ = std::move(events);
         decoder_->setListener(platform::listenerRaising(&events_));
     }
-    void setEvents(platform::RecognizerEvents events) override { events_ = std::move(events); }
     bool loadGrammar(const QString& jsgf, const QStringList& phrases, QString* error) override {
         return decoder_->setGrammar(jsgf, phrases, error);
     }

@@ -161,6 +161,43 @@ TEST_F(SpeechDecoderTest, AOneSentenceGrammarHearsOnlyItsSentence) {
     }
 }
 
+// A window that does not show the words heard so far gets a listener without a hypothesis
+// function, and the decoder does not look for them then: the decisions are the same either way.
+TEST_F(SpeechDecoderTest, DecisionsDoNotDependOnTheWordsHeardSoFarBeingTaken) {
+    const char* const said[] = {"Where is the station?", "Close window", "The weather is nice today."};
+    std::vector<qint16> samples;
+    for (const char* text : said) {
+        const auto spoken = testsupport::spokenSentence(QString::fromUtf8(text));
+        if (spoken.empty())
+            GTEST_SKIP() << "espeak-ng is not installed";
+        samples.insert(samples.end(), spoken.begin(), spoken.end());
+        samples.insert(samples.end(), 44100, 0);
+    }
+    std::vector<DecodedUtterance> heard[2];
+    int hypotheses[2] = {0, 0};
+    for (const bool taken : {false, true}) {
+        SetUp();  // a new decoder: the same start for both
+        loadGrammar(RolePlayLines);
+        SpeechDecoder::Listener listener;
+        listener.utteranceEnded = [&heard, taken](const DecodedUtterance& u) { heard[taken].push_back(u); };
+        if (taken)
+            listener.hypothesis = [&hypotheses](const QString&, qint64) { ++hypotheses[1]; };
+        decoder_->setListener(std::move(listener));
+        hear(samples);
+    }
+    EXPECT_GT(hypotheses[1], 0);
+    ASSERT_EQ(heard[0].size(), std::size(said));
+    ASSERT_EQ(heard[1].size(), heard[0].size());
+    for (size_t i = 0; i < heard[0].size(); ++i) {
+        SCOPED_TRACE(said[i]);
+        EXPECT_EQ(heard[0][i].recognised, heard[1][i].recognised);
+        EXPECT_EQ(heard[0][i].phraseIndex, heard[1][i].phraseIndex);
+        EXPECT_EQ(heard[0][i].words, heard[1][i].words);
+        EXPECT_EQ(heard[0][i].coverage, heard[1][i].coverage);  // the same pass decided, frame by frame
+    }
+    EXPECT_TRUE(heard[0][0].recognised && heard[0][1].recognised && !heard[0][2].recognised);
+}
+
 TEST_F(SpeechDecoderTest, CloseWindowIsTheSecondCommand) {
     loadGrammar(QStringLiteral("Ok/Close window"));
     const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include "fedrecognizer.h"
 #include "platform/components/components.h"
@@ -40,6 +41,7 @@ TEST(SpeechEventLogSpokenTest, ALineAndNoiseAreLoggedAsTheyAreHeard) {
 
     FedRecognizer* recognizer = nullptr;
     SR sr(fedRecognizerServices(recognizer));
+    QSignalSpy shown(&sr, &SR::hypothesis);  // as the sentence window shows the words heard so far
     sr.srSentence = QStringLiteral("Where is the station?");
     ASSERT_TRUE(sr.init()) << sr.reason().toStdString();
     ASSERT_NE(recognizer, nullptr);
@@ -96,6 +98,7 @@ TEST(SpeechEventLogSpokenTest, ALineAndNoiseAreLoggedAsTheyAreHeard) {
         QStringLiteral("    Recognition [Text=Where is the station?, RecoType=0]")))
         << all;
     EXPECT_GE(counts[QStringLiteral("Hypothesis")], 1) << all;
+    EXPECT_EQ(shown.size(), counts[QStringLiteral("Hypothesis")]) << all;
     EXPECT_GE(counts[QStringLiteral("AudioLevel")], 5) << all;
     // The spoken line begins with digital silence; the noise is sound without words.
     EXPECT_TRUE(sr.eventLog().lines().contains(QStringLiteral("    Interference [Value=2]"))) << all;

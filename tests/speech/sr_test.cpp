@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <optional>
 
 #include "fakerecognizer.h"
 #include "platform/media/wavformat.h"
@@ -78,6 +79,7 @@ TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
         constexpr auto column = &core::EditionBehaviour::everyFalseRecognitionCounts;
         harness.edition = testsupport::editionWith(column, c.everyOneCounts).behaviour();
         SR sr(harness.services());
+        QSignalSpy shown(&sr, &SR::hypothesis);  // a window that shows the words heard so far
         sr.srSentence = QStringLiteral("I (really) like it");
         ASSERT_TRUE(sr.init());
         sr.justRolePlay = c.justRolePlay;
@@ -92,6 +94,26 @@ TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
             << c.lastHypothesis << c.everyOneCounts;
         EXPECT_EQ(falseRecognised.size(), c.expected == Heard::False ? 1 : 0)
             << c.lastHypothesis << c.everyOneCounts;
+    }
+}
+
+// Looking for the words heard so far costs the recogniser a walk through its search at every
+// piece of input: it is asked to only when the holder shows them, connected before `Init`.
+TEST(SrTest, TheRecogniserLooksForTheWordsHeardSoFarOnlyForAHolderThatShowsThem) {
+    for (const bool shown : {false, true}) {
+        Harness harness;
+        SR sr(harness.services());
+        std::optional<QSignalSpy> spy;
+        if (shown)
+            spy.emplace(&sr, &SR::hypothesis);
+        sr.srSentence = QStringLiteral("Close window");
+        ASSERT_TRUE(sr.init());
+        EXPECT_EQ(bool(harness.fake->events.hypothesis), shown);
+        if (shown) {
+            harness.fake->events.hypothesis(QStringLiteral("close"), 200);
+            ASSERT_EQ(spy->size(), 1);
+            EXPECT_EQ(spy->at(0).at(0).toString(), QStringLiteral("Close"));
+        }
     }
 }
 
@@ -292,6 +314,7 @@ TEST(SrTest, SavedUtteranceIsPaddedAndPendingUntilTheHolderDecides) {
 TEST(SrTest, EventLogIndentsAndKeepsItsLastLines) {
     Harness harness;
     SR sr(harness.services());
+    QSignalSpy shown(&sr, &SR::hypothesis);  // a window that shows the words heard so far
     sr.srSentence = QStringLiteral("Ok");
     ASSERT_TRUE(sr.init());
     auto& events = harness.fake->events;
@@ -318,6 +341,7 @@ TEST(SrTest, EventLogIndentsAndKeepsItsLastLines) {
 TEST(SrTest, EveryRaisedEventIsLoggedInItsForm) {
     Harness harness;
     SR sr(harness.services());
+    QSignalSpy shown(&sr, &SR::hypothesis);  // a window that shows the words heard so far
     sr.srSentence = QStringLiteral("Ok");
     ASSERT_TRUE(sr.init());
     auto& events = harness.fake->events;

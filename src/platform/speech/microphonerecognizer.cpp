@@ -57,10 +57,12 @@ SpeechDecoder::Listener listenerRaising(const RecognizerEvents* events) {
         if (events->phraseStarted)
             events->phraseStarted();
     };
-    listener.hypothesis = [events](const QString& words, qint64 heardMs) {
-        if (events->hypothesis)
-            events->hypothesis(words, heardMs);
-    };
+    if (events->hypothesis) {
+        listener.hypothesis = [events](const QString& words, qint64 heardMs) {
+            if (events->hypothesis)
+                events->hypothesis(words, heardMs);
+        };
+    }
     listener.utteranceEnded = [events](const DecodedUtterance& utterance) {
         if (events->soundEnded)
             events->soundEnded();

@@ -24,6 +24,7 @@ namespace {
 // replaced.
 const char* const GrammarSearches[2] = {"grammar", "grammar2"};
 const char* const DictationSearch = "dictation";
+const char* const ListeningSearch = "listening";
 
 // Samples kept before the decoder hears speech: its voice activity starts a little late.
 constexpr size_t LeadInSamples = SpeechDecoder::InputRate / 2;
@@ -61,6 +62,23 @@ void logFromDecoder(void*, err_lvl_t level, const char* format, ...) {
 
 QString folderWithSlash(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+// The search an utterance runs under while no listener takes the words heard so far: a grammar
+// of nothing, with only the silence and noise fillers the search adds itself. The library runs
+// its front end, the voice activity and the running mean the normalisation subtracts, only
+// under a search; this one scores the fillers' few sounds a frame where the grammar with its
+// garbage path scores every phone, so that the pass at the utterance's end is the one costly
+// search.
+bool setListeningSearch(ps_decoder_t* decoder) {
+    const float32 languageWeight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
+    fsg_model_t* graph = fsg_model_init(ListeningSearch, ps_get_logmath(decoder), languageWeight, 2);
+    graph->start_state = 0;
+    graph->final_state = 1;
+    fsg_model_null_trans_add(graph, 0, 1, 0);
+    const bool set = ps_set_fsg(decoder, ListeningSearch, graph) == 0;  // the search keeps its own reference
+    fsg_model_free(graph);
+    return set;
 }
 
 }  // namespace
@@ -104,6 +122,10 @@ std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const QString& modelFolder,
                      .arg(modelFolder);
         return nullptr;
     }
+    if (!setListeningSearch(decoder)) {
+        *error = QStringLiteral("Speech recognition cannot start: the decoder refused its listening search");
+        return nullptr;
+    }
     return result;
 }
 
@@ -115,8 +137,7 @@ SpeechDecoder::SpeechDecoder(ps_decoder_s* decoder, QString modelFolder)
 
 SpeechDecoder::~SpeechDecoder() {
     *alive_ = false;
-    if (uttStarted_)
-        ps_end_utt(ps_);
+    dropUtterance();
     ps_free(ps_);
 }
 
@@ -178,11 +199,8 @@ bool SpeechDecoder::addMissingWords(const QStringList& phrases, QString* error) 
 }
 
 bool SpeechDecoder::setGrammar(const QString& jsgf, const QStringList& phrases, QString* error) {
-    if (uttStarted_) {
-        ps_end_utt(ps_);
-        uttStarted_ = false;
-        inSpeech_ = false;
-    }
+    dropUtterance();
+    inSpeech_ = false;
     grammarLoaded_ = false;
     phrases_.clear();
     grammarWords_.clear();
@@ -231,10 +249,18 @@ const char* SpeechDecoder::searchName() const {
 }
 
 void SpeechDecoder::startUtterance() {
-    useSearch(searchName());
+    searchingLive_ = dictation_ || listener_.hypothesis;
+    useSearch(searchingLive_ ? searchName() : ListeningSearch);
     uttStarted_ = ps_start_utt(ps_) == 0;
     inSpeech_ = false;
     lastHypothesis_.clear();
+}
+
+// Ends an open utterance without a decision.
+void SpeechDecoder::dropUtterance() {
+    if (uttStarted_)
+        ps_end_utt(ps_);
+    uttStarted_ = false;
 }
 
 // The voice activity is looked at after each piece of 20 ms, as the microphone gives them: a
@@ -329,7 +355,7 @@ void SpeechDecoder::process(std::span<const qint16> samples16k) {
         if (listener_.speechStarted)
             listener_.speechStarted();
     }
-    if (inSpeech_ && speech) {
+    if (inSpeech_ && speech && searchingLive_ && listener_.hypothesis) {
         const char* words = ps_get_hyp(ps_, nullptr);
         QString hypothesis = words ? QString::fromUtf8(words) : QString();
         // The garbage path is no phrase: nothing of the grammar is heard on it.
@@ -361,11 +387,13 @@ void SpeechDecoder::endUtterance() {
     ps_end_utt(ps_);
     uttStarted_ = false;
     inSpeech_ = false;
-    // The decision comes from a second pass over the whole utterance: the live pass normalises
-    // each frame by the mean spectrum of what came before it, which for the first utterance
-    // after the decoder starts is only the model's default, and fits the words worse than the
-    // garbage path; the whole utterance is normalised by its own mean.
-    if (!dictation_ && ps_start_utt(ps_) == 0) {
+    // The decision comes from a pass over the whole utterance now that it has ended: the pass
+    // while it came normalised each frame by the mean spectrum of what came before it, which
+    // for the first utterance after the decoder starts is only the model's default, and fits
+    // the words worse than the garbage path; the mean has now learnt from the utterance itself.
+    // Dictation heard live is decided there.
+    const bool decidedLive = searchingLive_ && dictation_;
+    if (!decidedLive && useSearch(searchName()) && ps_start_utt(ps_) == 0) {
         ps_process_raw(ps_, input16k_.data(), input16k_.size(), FALSE, TRUE);
         ps_end_utt(ps_);
     }
@@ -401,6 +429,16 @@ void SpeechDecoder::endUtterance() {
         listener_.utteranceEnded(utterance);
 }
 
+QString SpeechDecoder::decodeBare(std::span<const qint16> samples16k) {
+    useSearch(searchName());
+    if (ps_start_utt(ps_) != 0)
+        return {};
+    ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, FALSE);
+    ps_end_utt(ps_);
+    const char* words = ps_get_hyp(ps_, nullptr);
+    return words ? QString::fromUtf8(words) : QString();
+}
+
 void SpeechDecoder::finish() {
     const std::shared_ptr<bool> alive = alive_;
     const quint64 stream = stream_;
@@ -418,9 +456,8 @@ void SpeechDecoder::finish() {
             endUtterance();
             if (!*alive)
                 return;
-        } else if (uttStarted_) {
-            ps_end_utt(ps_);
-            uttStarted_ = false;
+        } else {
+            dropUtterance();
         }
     }
     resampler_ = std::make_unique<MonoResampler>(InputRate, ModelRate);

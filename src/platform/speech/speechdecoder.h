@@ -25,10 +25,10 @@ struct DecodedUtterance {
 
 // One PocketSphinx decoder over the model of one folder, fed 44.1 kHz mono samples as they
 // come: it resamples them to the model's 16 kHz, finds the utterances by the decoder's voice
-// activity (ps_get_in_speech), reports the words heard so far during speech, and at the end
-// of each utterance decides between a recognition and a rejection. Along the way it tells the
-// input's level and what stands in the way of hearing (InputLevelMeter, and noise: an
-// utterance in which the search found no word).
+// activity (ps_get_in_speech), reports the words heard so far during speech to a listener that
+// takes them, and at the end of each utterance decides between a recognition and a rejection.
+// Along the way it tells the input's level and what stands in the way of hearing
+// (InputLevelMeter, and noise: an utterance in which the search found no word).
 //
 // Rejection, the same rule for every grammar however many phrases it holds: a grammar search
 // always ends on its nearest path, so every grammar gets a garbage path beside its phrases
@@ -38,8 +38,15 @@ struct DecodedUtterance {
 // search puts around and between words fit speech too, so a short phrase can still be found
 // inside a longer sentence, the fillers taking the rest: a phrase counts only when its words
 // take at least MinimumCoverage of the loud frames heard (phrasecoverage.h). Both are judged on
-// a second pass over the whole utterance, normalised by its own mean spectrum (the live pass
-// has only what came before, on a decoder's first utterance the model's default).
+// a pass over the whole utterance once it has ended, its spectrum normalised by a mean that has
+// learnt from the utterance itself (while it comes, the mean knows only what came before, on a
+// decoder's first utterance the model's default).
+//
+// While the utterance comes, the grammar is searched only for a listener that takes the words
+// heard so far (and for dictation, which is decided there). Otherwise the utterance comes under
+// a listening search of almost nothing: the library's front end (its voice activity, and the
+// mean learning from the utterance) runs just as under the grammar, so the decisions are the
+// same, and the pass at the end is the one search that scores every phone, the costly part.
 //
 // Both figures were chosen on the speech-recognition benchmark (bench/speechreject): espeak-ng
 // speech in four voices at two speeds and people's recordings, each line of a script in turn
@@ -76,7 +83,8 @@ public:
     struct Listener {
         std::function<void()> speechStarted;
         // The words heard so far and the time heard since the utterance started, ms; empty
-        // words: what was heard so far is no phrase of the grammar.
+        // words: what was heard so far is no phrase of the grammar. Without this function the
+        // decoder does not search the utterance as it comes, only once it has ended.
         std::function<void(const QString& words, qint64 heardMs)> hypothesis;
         std::function<void(const DecodedUtterance&)> utteranceEnded;
         // The input's level, 0 … 100, whenever a block of 100 ms differs from the one before.
@@ -111,9 +119,16 @@ public:
     // Ends the stream: an utterance still open ends now. Fed samples start a new stream.
     void finish();
 
+    // PocketSphinx's own decode of a whole buffer at the model's rate and nothing else (the
+    // utterance started, the buffer processed at once, ended, its words asked), with this
+    // decoder's settings and grammar: the yardstick the benchmark holds this class's path
+    // against. The words heard, lower case.
+    QString decodeBare(std::span<const qint16> samples16k);
+
 private:
     explicit SpeechDecoder(ps_decoder_s* decoder, QString modelFolder);
     void startUtterance();
+    void dropUtterance();
     void endUtterance();
     void feedPiece(std::span<const qint16> samples);
     void decodePiece(std::span<const qint16> samples);
@@ -140,7 +155,8 @@ private:
 
     std::unique_ptr<MonoResampler> resampler_;
     InputLevelMeter meter_;
-    bool uttStarted_ = false;  // ps_start_utt called
+    bool uttStarted_ = false;     // ps_start_utt called
+    bool searchingLive_ = false;  // under the grammar (or dictation), not the listening search
     bool inSpeech_ = false;
     bool voiceActivitySettled_ = false;  // it has heard the first input once
     std::vector<qint16> settling_;       // the first input, held until then

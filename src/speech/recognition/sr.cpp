@@ -1,6 +1,7 @@
 #include "speech/recognition/sr.h"
 
 #include <QFile>
+#include <QMetaMethod>
 #include <QPointer>
 #include <cstdio>
 
@@ -75,7 +76,12 @@ bool SR::init(const QString& recognizerName) {
     events.streamStarted = [this] { log_.startStream(); };
     events.soundStarted = [this] { log_.soundStart(); };
     events.phraseStarted = [this] { log_.phraseStart(); };
-    events.hypothesis = [this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); };
+    // The words heard so far only for a window that shows them (the holders connect before
+    // `Init`): finding them costs the recogniser a search of the grammar while the learner
+    // speaks, beside the one that decides at the end. The lenient role-play level needs none of
+    // its own: the recogniser withdraws its guess before every rejection.
+    if (isSignalConnected(QMetaMethod::fromSignal(&SR::hypothesis)))
+        events.hypothesis = [this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); };
     events.soundEnded = [this] { log_.soundEnd(); };
     events.utteranceEnded = [this](bool recognised, const QString& words, int phraseIndex,
                                    const std::vector<qint16>& audio) {

@@ -120,6 +120,8 @@ public:
 signals:
     void phraseRecognized(const QString& phrase);
     void phraseFalseRecognized(const QString& phrase);
+    // The words heard so far. Only a holder connected before init() gets them: the recogniser
+    // does not look for them otherwise.
     void hypothesis(const QString& phrase, qint64 heardMs);
 
 private:
