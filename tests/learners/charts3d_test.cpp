@@ -37,6 +37,14 @@ QString& whyNot() {
 
 constexpr QSize kLargeChart(789, 597);
 
+// The view's graphs in depth, as the charts' module makes them.
+Q3DBars* barsOf(const learners::LargeChartView& view) {
+    return qobject_cast<Q3DBars*>(view.bars3D());
+}
+Q3DSurface* areaOf(const learners::LargeChartView& view) {
+    return qobject_cast<Q3DSurface*>(view.area3D());
+}
+
 // The graph's picture as the view shows it.
 QImage pictureOf(QAbstract3DGraph& graph) {
     EXPECT_TRUE(testsupport::waitFor([&] { return graph.isExposed(); }));
@@ -127,7 +135,7 @@ TEST_F(Charts3D, BarsHoldTheSeriesAndShowTheirColours) {
         view.resize(kLargeChart);
         view.show();
         view.present(c.chart, ChartType::Bars3D);
-        Q3DBars* graph = view.bars3D();
+        Q3DBars* graph = barsOf(view);
         ASSERT_NE(graph, nullptr);
         EXPECT_NE(view.shown(), nullptr);
         EXPECT_EQ(view.area3D(), nullptr);
@@ -164,7 +172,7 @@ TEST_F(Charts3D, TheProgressAreaHoldsItsUnitsAndIsDrawn) {
     view.resize(kLargeChart);
     view.show();
     view.present(chart, ChartType::Area3D);
-    Q3DSurface* graph = view.area3D();
+    Q3DSurface* graph = areaOf(view);
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(view.bars3D(), nullptr);
 
@@ -222,19 +230,19 @@ TEST_F(ProgressWindowInDepth, AnswersAndProgressAreDrawnInDepth) {
     window->show();
     learners::LargeChartView& chart = *window->largeChartView();
     // Unit 1 on its page of answers: correct 3, wrong 1, none unanswered.
-    ASSERT_NE(chart.bars3D(), nullptr);
+    ASSERT_NE(barsOf(chart), nullptr);
     EXPECT_NE(chart.shown(), nullptr);
-    const BarsHeld held = barsHeld(*chart.bars3D());
+    const BarsHeld held = barsHeld(*barsOf(chart));
     EXPECT_EQ(held.rows, QStringList({"Correct Answers", "Wrong Answers", "Not Answered"}));
     EXPECT_EQ(held.columns, QStringList({"Page one"}));
     EXPECT_EQ(held.values, (std::vector<std::vector<double>>{{3}, {1}, {0}}));
-    EXPECT_GT(pixelsOfHue(pictureOf(*chart.bars3D()), learners::seriesColour(0)), 0);
+    EXPECT_GT(pixelsOfHue(pictureOf(*barsOf(chart)), learners::seriesColour(0)), 0);
     QWidget* barsShown = chart.shown();
 
     QTest::mouseClick(window->mainTabs()[5], Qt::LeftButton);
-    ASSERT_NE(chart.area3D(), nullptr);
+    ASSERT_NE(areaOf(chart), nullptr);
     EXPECT_NE(chart.shown(), barsShown);
-    EXPECT_EQ(valueTexts(*chart.area3D()), QStringList({"60%"}));
+    EXPECT_EQ(valueTexts(*areaOf(chart)), QStringList({"60%"}));
 
     // Unit 2 has no exercises: its view opens on "Sounds", flat.
     QTest::mouseClick(window->mainTabs()[1], Qt::LeftButton);
@@ -259,6 +267,8 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         QApplication app(argc, argv);
+        // The charts' module is built into the program folder.
+        QCoreApplication::addLibraryPath(QStringLiteral(COURSEPLAYER_PROGRAM_DIR));
         result = RUN_ALL_TESTS();
     }
     return result;

@@ -38,10 +38,12 @@ TEST(LargeChartView, DrawsFlatWhereNothingIsDrawnInDepth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int probes = 0;
-        platform::Chart3DSupport support({QStringLiteral("xcb"), [&] {
+        platform::Chart3DSupport support({QStringLiteral("xcb"),
+                                          [&] {
                                               ++probes;
                                               return false;
-                                          }});
+                                          },
+                                          {}});
         learners::LargeChartView view(support);
         view.present(c.chart, c.type);
         EXPECT_EQ(probes, c.probes);

@@ -3,14 +3,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QStackedLayout>
-#include <QtDataVisualization/Q3DBars>
-#include <QtDataVisualization/Q3DSurface>
 
 #include "learners/progress/chartlook.h"
 #include "learners/progress/progresschart3d.h"
 #include "learners/progress/progresschartview.h"
+#include "platform/charts3d/chart3dmodule.h"
 #include "platform/charts3d/chart3dsupport.h"
-#include "platform/charts3d/chart3dview.h"
 
 namespace learners {
 
@@ -47,20 +45,21 @@ void LargeChartView::present(const ProgressChart& chart, ChartType type) {
         layout_->setCurrentWidget(flat_);
         return;
     }
+    platform::Chart3DModule& module = *support_.module();
     const platform::Chart3D drawn = chart3DOf(chart);
     if (type == ChartType::Area3D) {
         if (area3D_ == nullptr) {
-            area3D_ = new Q3DSurface;
+            area3D_ = module.createAreaGraph();
             areaContainer_ = container(area3D_);
         }
-        platform::drawArea3D(*area3D_, drawn);
+        module.drawArea(*area3D_, drawn);
         layout_->setCurrentWidget(areaContainer_);
     } else {
         if (bars3D_ == nullptr) {
-            bars3D_ = new Q3DBars;
+            bars3D_ = module.createBarsGraph();
             barsContainer_ = container(bars3D_);
         }
-        platform::drawBars3D(*bars3D_, drawn);
+        module.drawBars(*bars3D_, drawn);
         layout_->setCurrentWidget(barsContainer_);
     }
 }

@@ -7,8 +7,7 @@ QT_BEGIN_NAMESPACE
 class QChart;
 class QChartView;
 class QStackedLayout;
-class Q3DBars;
-class Q3DSurface;
+class QWindow;
 QT_END_NAMESPACE
 
 namespace platform {
@@ -20,7 +19,7 @@ namespace learners {
 // The progress window's large chart (`MSChart1`): flat on Qt Charts for a view just opened,
 // bars or an area in depth on Qt Data Visualization for the types in depth. Where the machine
 // draws nothing in depth (Chart3DSupport), every type is drawn flat. The graphs in depth are
-// OpenGL windows, made the first time one is needed.
+// OpenGL windows (Q3DBars, Q3DSurface) of the charts' module, made the first time one is needed.
 class LargeChartView : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +30,8 @@ public:
 
     QChart* flatChart() const;
     // The graphs in depth; none until one was shown.
-    Q3DBars* bars3D() const { return bars3D_; }
-    Q3DSurface* area3D() const { return area3D_; }
+    QWindow* bars3D() const { return bars3D_; }
+    QWindow* area3D() const { return area3D_; }
     // The part of the view that shows now.
     QWidget* shown() const;
 
@@ -42,8 +41,8 @@ private:
     platform::Chart3DSupport& support_;
     QStackedLayout* layout_;
     QChartView* flat_;
-    Q3DBars* bars3D_ = nullptr;
-    Q3DSurface* area3D_ = nullptr;
+    QWindow* bars3D_ = nullptr;
+    QWindow* area3D_ = nullptr;
     QWidget* barsContainer_ = nullptr;
     QWidget* areaContainer_ = nullptr;
 };

@@ -8,7 +8,7 @@
 
 // A three-dimensional chart as data: what the chart control is asked to draw, without any
 // drawing. The series stand one behind the other in depth, each in its own colour; the
-// categories run along the floor. Tests read a chart here; the views in chart3dview.h draw it.
+// categories run along the floor. Tests read a chart here; the module of chart3dmodule.h draws it.
 namespace platform {
 
 struct Chart3D {

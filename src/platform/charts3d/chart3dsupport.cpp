@@ -4,6 +4,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
+#include "platform/charts3d/chart3dmodule.h"
 #include "platform/logging.h"
 
 namespace platform {
@@ -39,14 +40,21 @@ bool Chart3DSupport::available() {
         reason = QStringLiteral("the %1 platform has no window to draw OpenGL in").arg(probe_.platformName);
     else if (!probe_.makeGLContext || !probe_.makeGLContext())
         reason = QStringLiteral("no OpenGL context can be made");
+    else if (QString error; !probe_.loadModule || (module_ = probe_.loadModule(error)) == nullptr)
+        reason = QStringLiteral("the module that draws them is not available: %1").arg(error);
     available_ = reason.isEmpty();
     if (!*available_)
         qCWarning(lcPlatform).noquote() << "three-dimensional charts are drawn in two dimensions:" << reason;
     return *available_;
 }
 
+Chart3DModule* Chart3DSupport::module() {
+    return available() ? module_ : nullptr;
+}
+
 Chart3DProbe systemChart3DProbe() {
-    return {QGuiApplication::platformName(), glContextCanBeMade};
+    return {QGuiApplication::platformName(), glContextCanBeMade,
+            [](QString& error) { return loadChart3DModule(QString::fromLatin1(Chart3DModuleName), error); }};
 }
 
 Chart3DSupport& programChart3DSupport() {

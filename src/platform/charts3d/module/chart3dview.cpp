@@ -1,4 +1,4 @@
-#include "platform/charts3d/chart3dview.h"
+#include "platform/charts3d/module/chart3dview.h"
 
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DInputHandler>
