@@ -1,7 +1,8 @@
 // The benchmarks of the program on the demo course, and the program itself when a benchmark
-// starts it as a child: bench_demo --child startpage|book <program folder>.
+// starts it as a child: bench_demo --child startpage|book|filmwindow|filmplays <program folder>.
 #include <QApplication>
 #include <cstring>
+#include <string_view>
 
 #include "common/ratiotable.h"
 #include "demo/demoworld.h"
@@ -14,8 +15,11 @@ extern QString soundServerError;
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
-        const auto role = std::strcmp(argv[2], "book") == 0 ? benchdemo::ProgramChild::OpenBook
-                                                             : benchdemo::ProgramChild::StartPage;
+        const std::string_view name = argv[2];
+        const auto role = name == "book"         ? benchdemo::ProgramChild::OpenBook
+                          : name == "filmwindow" ? benchdemo::ProgramChild::FilmWindow
+                          : name == "filmplays"  ? benchdemo::ProgramChild::FilmPlays
+                                                 : benchdemo::ProgramChild::StartPage;
         return benchdemo::runProgramChild(argc, argv, role, QString::fromLocal8Bit(argv[3]));
     }
     // The screen the pack's windows are made for, and the media backend the program uses.

@@ -10,6 +10,7 @@
 #include "demo/childprocess.h"
 #include "demo/demoprogram.h"
 #include "demo/demoworld.h"
+#include "demo/filmchild.h"
 #include "demo/paintwatch.h"
 #include "launcher/startpage/formselectbook.h"
 #include "skins/button/button.h"
@@ -66,8 +67,15 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
         const std::optional<Clock::time_point> shown = pageWindowPaints.waitForPaintAfter(Clock::now());
         if (!shown) {
             result = 1;
-        } else {
+        } else if (role == ProgramChild::OpenBook) {
             reportToParent(std::chrono::duration<double>(*shown - pressed).count());
+        } else {
+            const std::optional<double> film = pressFilm(
+                program, role == ProgramChild::FilmWindow ? FilmMoment::WindowShown : FilmMoment::FilmPlays);
+            if (film)
+                reportToParent(*film);
+            else
+                result = 1;
         }
         QApplication::quit();
     };

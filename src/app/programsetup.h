@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/afterfirstpaint.h"
 #include "app/moviedialogs.h"
 #include "app/pageroleplaylink.h"
 #include "app/speechobjectdialogs.h"
@@ -185,6 +186,9 @@ private:
     // The partner packs' grammar element.
     launcher::GrammarProgram grammarProgram_;
     std::unique_ptr<launcher::FormSelectProgram> developerWindow_;  // a developer run's first window
+    // Qt Multimedia's backend starts on a thread of its own once the start page or the page
+    // window is on the screen, so that the first film or sound finds it ready.
+    AfterFirstPaint mediaWarmUp_;
 };
 
 }  // namespace app
