@@ -3,7 +3,7 @@
 // and until the film plays (its first frame shown, its position moving on), against a bare Qt
 // Multimedia player playing the same film in a video widget, from the start of its process
 // until the same moment. The press comes once the page has been read a while: once the media
-// warm-up the program starts with its first window is over. The goals are absolute: the window
+// warm-up the program starts with its page window is over. The goals are absolute: the window
 // within 200 ms and the film playing within 500 ms on a warm machine; as ratios they stand
 // against the bare player's 0.95 s on a quiet machine (the time beside each row is the one
 // that meets or misses the goal).

@@ -132,11 +132,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       pageWindow_(pageWindowServices(), neighbours_),
       startPage_(settings_, launchServices()),
       grammarProgram_(disc_, messages_, registryAccess_, processStarter_),
-      mediaWarmUp_(
-          [this](const QWidget& window) {
-              return &window == &startPage_ || &window == pageWindow_.pageWindow();
-          },
-          &platform::startMediaWarmUp) {
+      mediaWarmUp_([this](const QWidget& window) { return &window == pageWindow_.pageWindow(); },
+                   &platform::startMediaWarmUp) {
     clips_.setOutputLevel(waveOutVolume_.outputLevel());
     startPage_.setGrammarProgram([this] { grammarProgram_.start(); });
     messages_.setVoiceCommandHub(&voiceCommands_);

@@ -6,11 +6,11 @@ namespace platform {
 // GStreamer's libraries are loaded and relocated, GStreamer reads its plugin registry, the
 // playback plugins are loaded, and the backend starts a device monitor that loads the device
 // providers' plugins. On the main thread that is most of a first film's wait. The warm-up does
-// it on a thread of its own while the learner looks at the start page, so that the first film
-// or sound finds the backend ready.
+// it on a thread of its own while the learner reads a page, so that the first film or sound
+// finds the backend ready.
 //
 // Starts the warm-up (once; later calls do nothing). Call it from the main thread once the
-// program's first window is on the screen.
+// window whose films and sounds it is for is on the screen.
 void startMediaWarmUp();
 
 // Waits until the warm-up has finished; at once when none was started or it is over. Whatever
