@@ -1,6 +1,6 @@
 // The benchmarks of the program on the demo course, and the program itself when a benchmark
 // starts it as a child: bench_demo --child startpage|startpage-unpressed|book|learner|dictionary|
-// report <program folder>.
+// report|filmwindow|filmplays <program folder>.
 #include <QApplication>
 #include <cstring>
 

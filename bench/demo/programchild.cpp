@@ -11,6 +11,7 @@
 #include "demo/childprocess.h"
 #include "demo/demoprogram.h"
 #include "demo/demoworld.h"
+#include "demo/filmchild.h"
 #include "demo/paintwatch.h"
 #include "demo/windowchild.h"
 #include "launcher/splash/formsplash.h"
@@ -48,6 +49,8 @@ std::optional<ProgramChild> programChildNamed(const char* word) {
         {"learner", ProgramChild::LearnerWindow},
         {"dictionary", ProgramChild::DictionaryWindow},
         {"report", ProgramChild::ProgressReport},
+        {"filmwindow", ProgramChild::FilmWindow},
+        {"filmplays", ProgramChild::FilmPlays},
     };
     for (const auto& [name, role] : names)
         if (std::strcmp(word, name) == 0)
@@ -97,7 +100,8 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
             QApplication::quit();
             return;
         }
-        if (role != ProgramChild::OpenBook) {
+        if (role == ProgramChild::LearnerWindow || role == ProgramChild::DictionaryWindow ||
+            role == ProgramChild::ProgressReport) {
             if (!measureWindowOpening(role))
                 result = 1;
             QApplication::quit();
@@ -116,10 +120,18 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
         const Clock::time_point pressed = Clock::now();
         QTest::mouseClick(book, Qt::LeftButton, {}, book->rect().center());
         const std::optional<Clock::time_point> shown = pageWindowPaints.waitForPaintAfter(Clock::now());
-        if (shown)
-            reportToParent(std::chrono::duration<double>(*shown - pressed).count());
-        else
+        if (!shown) {
             result = 1;
+        } else if (role == ProgramChild::OpenBook) {
+            reportToParent(std::chrono::duration<double>(*shown - pressed).count());
+        } else {
+            const std::optional<double> film = pressFilm(
+                program, role == ProgramChild::FilmWindow ? FilmMoment::WindowShown : FilmMoment::FilmPlays);
+            if (film)
+                reportToParent(*film);
+            else
+                result = 1;
+        }
         QApplication::quit();
     };
     QTimer::singleShot(GiveUpMs, &application, [&] {

@@ -15,10 +15,14 @@ enum class ProgramChild {
     LearnerWindow,
     DictionaryWindow,
     ProgressReport,
+    // Then, on the book's page with the film, press the film and report the time until its
+    // window is shown, or until the film plays.
+    FilmWindow,
+    FilmPlays,
 };
 
 // The role a child's command-line word names ("startpage", "startpage-unpressed", "book",
-// "learner", "dictionary", "report"); nothing for another word.
+// "learner", "dictionary", "report", "filmwindow", "filmplays"); nothing for another word.
 std::optional<ProgramChild> programChildNamed(const char* word);
 
 int runProgramChild(int argc, char** argv, ProgramChild role, const QString& programFolder);

@@ -15,6 +15,7 @@
 #include "launcher/allpacks/formpopup.h"
 #include "platform/files/atomicsave.h"
 #include "platform/media/mediaplayerdevice.h"
+#include "platform/media/mediawarmup.h"
 #include "platform/media/waveaudiodevice.h"
 #include "speech/audio/recordingtemplate.h"
 #include "skins/button/button.h"
@@ -130,7 +131,9 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                   .editor = editor_},
       pageWindow_(pageWindowServices(), neighbours_),
       startPage_(settings_, launchServices()),
-      grammarProgram_(disc_, messages_, registryAccess_, processStarter_) {
+      grammarProgram_(disc_, messages_, registryAccess_, processStarter_),
+      mediaWarmUp_([this](const QWidget& window) { return &window == pageWindow_.pageWindow(); },
+                   &platform::startMediaWarmUp) {
     clips_.setOutputLevel(waveOutVolume_.outputLevel());
     startPage_.setGrammarProgram([this] { grammarProgram_.start(); });
     messages_.setVoiceCommandHub(&voiceCommands_);

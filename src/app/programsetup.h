@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/afterfirstpaint.h"
 #include "app/moviedialogs.h"
 #include "app/pageroleplaylink.h"
 #include "app/speechobjectdialogs.h"
@@ -185,6 +186,11 @@ private:
     // The partner packs' grammar element.
     launcher::GrammarProgram grammarProgram_;
     std::unique_ptr<launcher::FormSelectProgram> developerWindow_;  // a developer run's first window
+    // Qt Multimedia's backend starts on a thread of its own once the page window is on the
+    // screen, so that the first film or sound of a page finds it ready. Not at the start page:
+    // the backend's libraries, registry and plugins take some 45 MB that a learner who only
+    // looks at the start page should not pay for.
+    AfterFirstPaint mediaWarmUp_;
 };
 
 }  // namespace app

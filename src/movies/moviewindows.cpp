@@ -11,13 +11,14 @@
 namespace movies {
 
 MovieWindows::MovieWindows(MoviePlayerServices services) : services_(std::move(services)) {
+    services_.videoViews = &videoViews_;
 }
 
 void MovieWindows::playMovie(const QString& moviePath, const QString& subtitleFile, bool newerPlayer) {
     MoviePlayerWindow window(services_, {moviePath, subtitleFile},
                              newerPlayer ? MoviePlayerFlavour::Newer : MoviePlayerFlavour::Older);
-    if (window.load())
-        window.showModal();
+    window.loadWithoutFilm();
+    window.showModal();
 }
 
 // The game's turns are drawn on a generator seeded once per game.

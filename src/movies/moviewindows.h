@@ -1,6 +1,7 @@
 #pragma once
 #include "contracts/movieplayer.h"
 #include "movies/player/movieplayerservices.h"
+#include "movies/player/videoviewpool.h"
 
 namespace movies {
 
@@ -19,6 +20,7 @@ public:
     void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }
 
 private:
+    VideoViewPool videoViews_;  // the films' pictures, kept between films
     MoviePlayerServices services_;
 };
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
+#include <QVideoFrame>
+#include <QVideoSink>
 
+#include "movies/player/videoview.h"
+#include "movies/player/videoviewpool.h"
 #include "movies/viewers/formhelpmovie.h"
 #include "moviewindowfixture.h"
 #include "platform/media/clipplayer.h"
@@ -54,6 +59,37 @@ TEST_F(MovieFilmTest, ADamagedFilmIsReportedAndTheWindowCloses) {
     EXPECT_TRUE(window->isUnloaded());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("The movie cannot be played")));
+}
+
+// Film windows opened one after the other show their films on one picture, borrowed from the
+// pool and given back when the window goes (Qt's video widget leaves memory behind each time
+// one is destroyed), the first film's last frame not left in it; two windows open at once
+// borrow two.
+TEST_F(MovieFilmTest, FilmWindowsBorrowTheirPictureFromThePool) {
+    movies::VideoViewPool pool;
+    services->videoViews = &pool;
+    const QString film = workspace.filePath(QStringLiteral("disc/123.tzh/MPG/D0/D0U01Mv.wmv"));
+    workspace.makeFolder(QStringLiteral("disc/123.tzh/MPG/D0"));
+    ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(320, 240), 1500));
+    ASSERT_TRUE(open(film));
+    window->activate();
+    QPointer<movies::VideoView> first = c().mediaPlayer1;
+    ASSERT_TRUE(testsupport::waitFor([&] { return first->videoSink()->videoFrame().isValid(); }));
+    window.reset();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first->parentWidget(), nullptr);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(first->videoSink()->videoFrame().isValid());
+
+    ASSERT_TRUE(open(film));
+    EXPECT_EQ(c().mediaPlayer1, first.data());
+    EXPECT_EQ(first->parentWidget(), window.get());
+    EXPECT_TRUE(first->isVisible());
+    {
+        movies::VideoViewLoan second(&pool, nullptr);
+        EXPECT_NE(second.view(), first.data());
+    }
+    window.reset();  // the window gives its picture back before the pool goes
 }
 
 // A help movie made at test time plays in the help-movie window: its position slider and time

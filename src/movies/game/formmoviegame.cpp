@@ -40,8 +40,9 @@ FormMovieGame::FormMovieGame(MoviePlayerServices& services, QString moviePath, q
       services_(services),
       moviePath_(std::move(moviePath)),
       seed_(seed),
+      videoView_(services.videoViews, this),
       player_(services.makePlayer()),
-      mediaPlayer1_(new VideoView(this)),
+      mediaPlayer1_(videoView_.view()),
       labeMovieTitle_(new QLabel(this)),
       buttonExit_(new skins::Button(this)) {
     setObjectName(QStringLiteral("FormMovieGame"));

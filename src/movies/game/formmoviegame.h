@@ -7,6 +7,7 @@
 #include "coursedata/subtitles/subtitlefile.h"
 #include "movies/game/moviegameturns.h"
 #include "movies/player/movieplayerservices.h"
+#include "movies/player/videoviewpool.h"
 #include "skins/windows/modalpicturewindow.h"
 
 class QLabel;
@@ -66,6 +67,7 @@ private:
     MoviePlayerServices& services_;
     QString moviePath_;
     quint32 seed_;
+    VideoViewLoan videoView_;  // given back once the player that shows on it has gone
     std::unique_ptr<platform::MediaPlayerControl> player_;
     VideoView* mediaPlayer1_;
     std::array<QLabel*, 4> labelSubtitle_{};

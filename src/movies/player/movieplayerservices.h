@@ -24,6 +24,8 @@ class MediaPlayerControl;
 
 namespace movies {
 
+class VideoViewPool;
+
 // What movie role play hangs on the newer player's subtitle loop. An empty hook does nothing:
 // without role play no line is handed over and the loop leaves the sound alone.
 struct MovieRolePlayHooks {
@@ -83,6 +85,8 @@ struct MoviePlayerServices {
     std::function<void(const QString& moviePath)> movieGame;
     std::function<MovieRolePlayHooks()> rolePlayHooks;
     MovieRoleLinks roleLinks;
+    // Where the windows borrow their film pictures; none: each window makes its own.
+    VideoViewPool* videoViews = nullptr;
 };
 
 // The film a page object opens: `MovieFileName` and `SubtitleFileName`.

@@ -57,6 +57,7 @@ MoviePlayerWindow::MoviePlayerWindow(MoviePlayerServices& services, MovieRequest
       authorMode_(core::appState().modes.designMode),
       skin_(moviePlayerSkin(movieSkinKind(core::isPartnerBrandPack(), core::appState().edition.skinStyle),
                             [](int number) { return core::loadResString(number); })),
+      videoView_(services.videoViews, this),
       player_(services.makePlayer()),
       layout_(std::make_unique<MoviePlayerLayout>(*this, c_, skin_, flavour)) {
     setObjectName(QString::fromLatin1(flavourRules(flavour_).windowName));
@@ -89,7 +90,7 @@ bool MoviePlayerWindow::subtitlesOn() const {
 }
 
 void MoviePlayerWindow::buildControls() {
-    c_.mediaPlayer1 = new VideoView(this);
+    c_.mediaPlayer1 = videoView_.view();
     c_.mediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
     c_.mediaPlayer1->setStyleSheet(QStringLiteral("background: black;"));
     const auto makeButton = [this](const char* name, int index) {
@@ -205,12 +206,17 @@ void MoviePlayerWindow::wireControls() {
 }
 
 bool MoviePlayerWindow::load() {
+    loadWithoutFilm();
+    filmPending_ = false;
+    return finishLoadWithFilm();
+}
+
+void MoviePlayerWindow::loadWithoutFilm() {
     layout_->applySkin(authorMode_);
     notSaving_ = true;
     if (subtitlesOn())
         readSubtitles();
-    if (!openFilm())
-        return false;
+    c_.hScrollMovie->setMin(1);
     c_.hScrollShuttle->setMin(1);
     c_.hScrollShuttle->setMax(100);
     c_.hScrollShuttle->setValue(100);
@@ -218,15 +224,28 @@ bool MoviePlayerWindow::load() {
     layOutAtLoad();
     if (rolePlay_)
         rolePlay_->placeButton();
+    placeProductLine();
+    filmPending_ = true;
+}
+
+// The rest of loading, once the film is open: a film of 720 x 576 zooms, and the product line
+// places its window after that, as it did before the window was shown.
+bool MoviePlayerWindow::finishLoadWithFilm() {
+    if (!openFilm())
+        return false;
     loaded_ = true;
     videoSizeKnown(player_->videoSize());
-    if (skin_.kind == MovieSkinKind::ProductLine) {
-        placeProductLineWindow(*this);
-        c_.textBoxTranslateRelvano->setGeometry(moviegeometry::PanelCaption);
-        if (authorMode_)
-            c_.mediaPlayer1->setGeometry(flavourRules(flavour_).authorPlayer);
-    }
+    placeProductLine();
     return true;
+}
+
+void MoviePlayerWindow::placeProductLine() {
+    if (skin_.kind != MovieSkinKind::ProductLine)
+        return;
+    placeProductLineWindow(*this);
+    c_.textBoxTranslateRelvano->setGeometry(moviegeometry::PanelCaption);
+    if (authorMode_)
+        c_.mediaPlayer1->setGeometry(flavourRules(flavour_).authorPlayer);
 }
 
 void MoviePlayerWindow::readSubtitles() {
@@ -261,7 +280,6 @@ void MoviePlayerWindow::readSubtitles() {
 // Opens the film and waits, within the media layer's time limit, until it is open; a film that
 // is missing, damaged or cannot be decoded is reported and the window closes.
 bool MoviePlayerWindow::openFilm() {
-    c_.hScrollMovie->setMin(1);
     player_->setUrl(request_.moviePath);
     if (player_->openState() != wmp::OpenStateMediaOpen) {
         filmFailed(QString());
@@ -319,6 +337,13 @@ void MoviePlayerWindow::videoSizeKnown(QSize size) {
 void MoviePlayerWindow::activate() {
     if (isUnloaded())
         return;
+    if (filmPending_) {
+        filmPending_ = false;
+        // The window on the screen first, then the wait for the film.
+        repaint();
+        if (!finishLoadWithFilm())
+            return;
+    }
     player_->play();
     timerMovieTick();
     const core::ModeSwitches& modes = core::appState().modes;

@@ -5,6 +5,7 @@
 #include "coursedata/subtitles/subtitlefile.h"
 #include "movies/player/movieplayerflavour.h"
 #include "movies/player/movieplayerservices.h"
+#include "movies/player/videoviewpool.h"
 #include "movies/player/movieplayerskins.h"
 #include "skins/windows/draggedmodalwindow.h"
 
@@ -71,9 +72,14 @@ public:
     // `Form_Load`; false when the film could not be opened: the program's box has said so and
     // the window is unloaded.
     bool load();
+    // `Form_Load` without the film: the window dressed, laid out and ready to be shown, the film
+    // opened by showModal once the window is on the screen (the learner sees the window at once,
+    // not after the media layer has opened the film).
+    void loadWithoutFilm();
     // `Form_Activate`: plays, runs one tick of the loop, registers the voice words.
     void activate();
-    // Shows the window modally until it unloads.
+    // Shows the window modally until it unloads; after loadWithoutFilm it opens the film once
+    // the window has been painted, and unloads when it cannot.
     void showModal();
     MoviePlayerFlavour flavour() const { return flavour_; }
     // `StopPosition` in milliseconds: above 0, the loop pauses the film once past it.
@@ -135,6 +141,8 @@ private:
     void wireControls();
     void readSubtitles();
     bool openFilm();
+    bool finishLoadWithFilm();
+    void placeProductLine();
     void layOutAtLoad();
     void checkEnglishChanged();
     void setCheckEnglish(int value);
@@ -159,6 +167,7 @@ private:
     bool authorMode_;
     MoviePlayerSkin skin_;
     MoviePlayerControls c_;
+    VideoViewLoan videoView_;  // given back once the player that shows on it has gone
     std::unique_ptr<platform::MediaPlayerControl> player_;
     std::unique_ptr<MoviePlayerLayout> layout_;
     coursedata::SubtitleFile file_;
@@ -172,6 +181,7 @@ private:
     bool noSubtitleFile_ = false;
     bool sliderHeld_ = false;
     bool loaded_ = false;
+    bool filmPending_ = false;  // loaded without the film: showModal opens it
     bool zoomChecked_ = false;  // the picture's size was looked at for the opening zoom
     bool inStop_ = false;
     bool inTick_ = false;  // a tick runs: a modal window opened from it holds the loop

@@ -2,7 +2,21 @@
 
 #include <QMouseEvent>
 
+#include "platform/media/mediawarmup.h"
+
 namespace movies {
+namespace {
+
+// The parent, once the media warm-up is over: the video widget's base makes the backend.
+QWidget* afterMediaWarmUp(QWidget* parent) {
+    platform::waitForMediaWarmUp();
+    return parent;
+}
+
+}  // namespace
+
+VideoView::VideoView(QWidget* parent) : QVideoWidget(afterMediaWarmUp(parent)) {
+}
 
 void VideoView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)

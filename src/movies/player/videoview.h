@@ -4,11 +4,12 @@
 namespace movies {
 
 // The player's picture (`MediaPlayer1`'s video area): a video widget that tells its window
-// of a click on the film.
+// of a click on the film. Making it starts Qt Multimedia's backend: it waits for the media
+// warm-up first.
 class VideoView : public QVideoWidget {
     Q_OBJECT
 public:
-    using QVideoWidget::QVideoWidget;
+    explicit VideoView(QWidget* parent = nullptr);
 
 signals:
     void clicked();

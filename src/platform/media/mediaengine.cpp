@@ -15,6 +15,7 @@
 #include <QVideoSink>
 
 #include "platform/logging.h"
+#include "platform/media/mediawarmup.h"
 
 namespace platform {
 
@@ -42,6 +43,11 @@ void forceGStreamerMediaBackend() {
 }
 
 bool mediaBackendAvailable() {
+    waitForMediaWarmUp();
+    return mediaBackendLoads();
+}
+
+bool mediaBackendLoads() {
     static const bool available = [] {
         forceGStreamerMediaBackend();
         const QString wanted = qEnvironmentVariable("QT_MEDIA_BACKEND");

@@ -23,6 +23,8 @@ void forceGStreamerMediaBackend();
 // True when the chosen Qt Multimedia backend can be loaded here. Qt 6.4 ends the program when
 // a media object is made without one, so the engine and the recorder ask first.
 bool mediaBackendAvailable();
+// The same without waiting for the media warm-up (which asks it on its own thread).
+bool mediaBackendLoads();
 
 // The one playback engine under both sound controls: a QMediaPlayer with a QAudioOutput
 // attached (without one the player never reaches the end on a machine with no sound card).

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "platform/logging.h"
+#include "platform/media/mediawarmup.h"
 #include "platform/media/wavformat.h"
 #include "platform/speech/espeakengine.h"
 
@@ -46,8 +47,10 @@ SynthesizedSpeech synthesizeSpeech(const QString& text) {
     return speech;
 }
 
-SpeechVoice::SpeechVoice(QObject* parent)
-    : QObject(parent), player_(new QMediaPlayer(this)), output_(new QAudioOutput(this)) {
+SpeechVoice::SpeechVoice(QObject* parent) : QObject(parent) {
+    waitForMediaWarmUp();
+    player_ = new QMediaPlayer(this);
+    output_ = new QAudioOutput(this);
     player_->setAudioOutput(output_);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)

@@ -40,8 +40,8 @@ signals:
 private:
     void end();
 
-    QMediaPlayer* player_;
-    QAudioOutput* output_;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* output_ = nullptr;
     std::unique_ptr<QTemporaryFile> file_;  // the speech as a WAV file while it plays
     bool speaking_ = false;
 };
