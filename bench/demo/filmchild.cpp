@@ -14,6 +14,7 @@
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/mediawarmup.h"
 #include "player/display/pagedisplay.h"
+#include "player/display/pagesurface.h"
 #include "player/formmain.h"
 #include "player/window/pagewindowcontrols.h"
 
