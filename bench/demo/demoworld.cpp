@@ -91,6 +91,17 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
     return true;
 }
 
+const coursedata::PageObject* firstObjectOnPage(player::FormMain& page, const QString& pageCode,
+                                                coursedata::PageObjectType type) {
+    page.setCurrentUnitLessonPartAndPage(pageCode, 0, 0, false);
+    if (page.context().currentPageCode != pageCode)
+        return nullptr;
+    for (const coursedata::PageObject& o : page.context().document.objects())
+        if (o.isType(type))
+            return &o;
+    return nullptr;
+}
+
 QString takeOutOfCourse(const QString& entryName, const QString& fileName) {
     const coursedata::ArchiveSource archive{courseArchiveIndex(), courseArchiveData(), coursedata::ShortIndexLayout,
                                             false, true};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "coursedata/pageobjects/pageobject.h"
 #include "demo/demoprogram.h"
 
 class QWidget;
@@ -40,6 +41,11 @@ QWidget* visibleWindow(const QString& name);
 // Runs events until `condition` holds, looking every tenth of a millisecond; false after
 // `timeoutMs`.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+
+// Shows the page of that code in the page window and gives its first object of that type;
+// nullptr when the page or such an object is missing.
+const coursedata::PageObject* firstObjectOnPage(player::FormMain& page, const QString& pageCode,
+                                                coursedata::PageObjectType type);
 
 // Takes an entry of the demo course's book archive out into the world's folder; its path,
 // or "" when it is not there.

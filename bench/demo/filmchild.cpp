@@ -25,16 +25,6 @@ const QString FilmPage = QStringLiteral("D0U01L01");
 // A plain click opens the older player.
 const QString FilmWindowName = QStringLiteral("FormPlayMovieWMP");
 
-const coursedata::PageObject* filmObject(player::FormMain& page) {
-    page.setCurrentUnitLessonPartAndPage(FilmPage, 0, 0, false);
-    if (page.context().currentPageCode != FilmPage)
-        return nullptr;
-    for (const coursedata::PageObject& o : page.context().document.objects())
-        if (o.isType(coursedata::PageObjectType::Movie))
-            return &o;
-    return nullptr;
-}
-
 // The film's first frame is in its picture and the film has moved on from its start.
 bool filmPlays(movies::MoviePlayerWindow& window) {
     const QVideoSink* sink = window.controls().mediaPlayer1->videoSink();
@@ -45,7 +35,8 @@ bool filmPlays(movies::MoviePlayerWindow& window) {
 
 std::optional<double> pressFilm(app::ProgramSetup& program, FilmMoment moment) {
     auto* page = qobject_cast<player::FormMain*>(visibleWindow(PageWindowName));
-    const coursedata::PageObject* film = page != nullptr ? filmObject(*page) : nullptr;
+    const coursedata::PageObject* film =
+        page != nullptr ? firstObjectOnPage(*page, FilmPage, coursedata::PageObjectType::Movie) : nullptr;
     if (film == nullptr)
         return std::nullopt;
     waitUntil([] { return platform::mediaWarmUpFinished(); });

@@ -30,17 +30,6 @@ namespace {
 
 const QString SoundPage = QStringLiteral("D0U01L01");
 
-// The page's sound object, on show; nullptr when the page or its object is missing.
-const coursedata::PageObject* soundObject(player::FormMain& page) {
-    page.setCurrentUnitLessonPartAndPage(SoundPage, 0, 0, false);
-    if (page.context().currentPageCode != SoundPage)
-        return nullptr;
-    for (const coursedata::PageObject& o : page.context().document.objects())
-        if (o.isType(coursedata::PageObjectType::Sound))
-            return &o;
-    return nullptr;
-}
-
 // Where the sound plays: the wave device or the media player, whichever the edition uses.
 qint64 playedMs(player::PageAudioCore& audio) {
     platform::WaveAudio& wave = audio.mmControl1();
@@ -65,7 +54,8 @@ void BM_PressToSoundStart(benchmark::State& state) {
         return;
     player::FormMain& page = *demoWorld().page;
     auto* audio = dynamic_cast<player::PageAudioController*>(&page.audio());
-    const coursedata::PageObject* sound = soundObject(page);
+    const coursedata::PageObject* sound =
+        firstObjectOnPage(page, SoundPage, coursedata::PageObjectType::Sound);
     if (audio == nullptr || sound == nullptr) {
         state.SkipWithError("the demo page has no sound object");
         return;
