@@ -199,5 +199,7 @@ const bool decodeRow = [] {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);  // for the espeak-ng process
+    // The speech engines' module is built into the program folder.
+    QCoreApplication::addLibraryPath(QStringLiteral(COURSEPLAYER_PROGRAM_DIR));
     return benchsupport::runBenchmarks(argc, argv);
 }

@@ -305,6 +305,8 @@ int jobs() {
 int main(int argc, char** argv) {
     using namespace speechreject;
     QCoreApplication application(argc, argv);  // for the espeak-ng processes
+    // The speech engines' module is built into the program folder.
+    QCoreApplication::addLibraryPath(QStringLiteral(COURSEPLAYER_PROGRAM_DIR));
     const QString problem = platform::speechRecognizerProblem();
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "no speech recognition: %s\n", qPrintable(problem));

@@ -1,12 +1,7 @@
 #include "platform/speech/espeakphonemes.h"
 
-#include <espeak-ng/speak_lib.h>
-
 #include <QHash>
-#include <QMutex>
 
-#include "platform/logging.h"
-#include "platform/speech/espeakengine.h"
 
 namespace platform {
 
@@ -53,26 +48,6 @@ QString cmuPhonesFromEspeak(const QString& espeakPhonemes) {
         }
     }
     return phones.join(u' ');
-}
-
-QString pronunciationFromEspeak(const QString& word) {
-    const QMutexLocker lock(&espeakMutex());
-    const bool started = espeakStarted();
-    if (!started) {
-        qCWarning(lcPlatform) << "espeak-ng cannot be started: no pronunciation for" << word;
-        return {};
-    }
-    const QByteArray text = word.toUtf8();
-    const void* cursor = text.constData();
-    QString phonemes;
-    // One clause per call; the cursor becomes null after the last one.
-    while (cursor) {
-        const char* clause = espeak_TextToPhonemes(&cursor, espeakCHARS_UTF8, int('_') << 8);
-        if (!clause)
-            break;
-        phonemes += QString::fromUtf8(clause) + u' ';
-    }
-    return cmuPhonesFromEspeak(phonemes);
 }
 
 }  // namespace platform

@@ -1,5 +1,4 @@
 #pragma once
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -7,10 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/media/resampler.h"
 #include "platform/speech/inputlevelmeter.h"
-
-struct ps_decoder_s;
 
 namespace platform {
 
@@ -30,17 +26,17 @@ struct DecodedUtterance {
 // Along the way it tells the input's level and what stands in the way of hearing
 // (InputLevelMeter, and noise: an utterance in which the search found no word).
 //
-// Rejection, the same rule for every grammar however many phrases it holds: a grammar search
-// always ends on its nearest path, so every grammar gets a garbage path beside its phrases
-// (garbagepath.h), any sequence of phones or nothing, which other speech, noise and coughs fit
-// better than a phrase. The search ends on a phrase only when it fits better than the garbage
-// path with its entry penalty (GarbageEntryProbability). The silence and noise fillers the
-// search puts around and between words fit speech too, so a short phrase can still be found
-// inside a longer sentence, the fillers taking the rest: a phrase counts only when its words
-// take at least MinimumCoverage of the loud frames heard (phrasecoverage.h). Both are judged on
-// a pass over the whole utterance once it has ended, its spectrum normalised by a mean that has
-// learnt from the utterance itself (while it comes, the mean knows only what came before, on a
-// decoder's first utterance the model's default).
+// Rejection, the same rule for every grammar however many phrases it holds: a grammar search always
+// ends on its nearest path, so every grammar gets a garbage path beside its phrases
+// (engines/garbagepath.h), any sequence of phones or nothing, which other speech, noise and coughs
+// fit better than a phrase. The search ends on a phrase only when it fits better than the garbage
+// path with its entry penalty (GarbageEntryProbability). The silence and noise fillers the search
+// puts around and between words fit speech too, so a short phrase can still be found inside a
+// longer sentence, the fillers taking the rest: a phrase counts only when its words take at least
+// MinimumCoverage of the loud frames heard (engines/phrasecoverage.h). Both are judged on a pass
+// over the whole utterance once it has ended, its spectrum normalised by a mean that has learnt
+// from the utterance itself (while it comes, the mean knows only what came before, on a decoder's
+// first utterance the model's default).
 //
 // While the utterance comes, the grammar is searched only for a listener that takes the words
 // heard so far (and for dictation, which is decided there). Otherwise the utterance comes under
@@ -73,6 +69,11 @@ struct DecodedUtterance {
 //
 // The decoder's own log goes to the program's log (category "courseplayer.platform"), never
 // to the terminal.
+//
+// PocketSphinx, with the BLAS and LAPACK libraries under it, is linked only into the speech
+// engines' module (speechengines.h), loaded with the first decoder: this class is the
+// interface the rest of the program sees, the module's decoder (engines/pocketsphinxdecoder.h)
+// the one implementation.
 class SpeechDecoder {
 public:
     static constexpr double GarbageEntryProbability = 3e-5;
@@ -95,9 +96,11 @@ public:
     };
 
     // The decoder over `modelFolder` (the acoustic model in its "en-us" folder, the dictionary
-    // "cmudict-en-us.dict"); nothing, with `error`, when the model cannot be loaded.
+    // "cmudict-en-us.dict"); nothing, with `error`, when the model cannot be loaded or the
+    // speech engines' module does not load.
     static std::unique_ptr<SpeechDecoder> create(const QString& modelFolder, QString* error);
-    ~SpeechDecoder();
+    SpeechDecoder() = default;
+    virtual ~SpeechDecoder() = default;
     SpeechDecoder(const SpeechDecoder&) = delete;
     SpeechDecoder& operator=(const SpeechDecoder&) = delete;
 
@@ -105,67 +108,25 @@ public:
     // says them (its phrase index is its position + 1). Words the dictionary lacks get a
     // pronunciation from espeak-ng. False with `error` (naming the word that cannot be
     // pronounced, or why the grammar did not load); no grammar is then active.
-    bool setGrammar(const QString& jsgf, const QStringList& phrases, QString* error);
+    virtual bool setGrammar(const QString& jsgf, const QStringList& phrases, QString* error) = 0;
     // Free dictation: the model's general language model as the search, from the next
     // utterance on. False with `error` when the language model cannot be loaded.
-    bool setFreeDictation(bool on, QString* error);
+    virtual bool setFreeDictation(bool on, QString* error) = 0;
 
-    void setListener(Listener listener) { listener_ = std::move(listener); }
+    virtual void setListener(Listener listener) = 0;
 
     // Feeds samples at 44.1 kHz; the listener hears of utterances as they start and end. A
     // listener may end the stream (finish) or drop the decoder: the rest of the batch is then
     // not heard.
-    void feed(std::span<const qint16> samples);
+    virtual void feed(std::span<const qint16> samples) = 0;
     // Ends the stream: an utterance still open ends now. Fed samples start a new stream.
-    void finish();
+    virtual void finish() = 0;
 
     // PocketSphinx's own decode of a whole buffer at the model's rate and nothing else (the
     // utterance started, the buffer processed at once, ended, its words asked), with this
     // decoder's settings and grammar: the yardstick the benchmark holds this class's path
     // against. The words heard, lower case.
-    QString decodeBare(std::span<const qint16> samples16k);
-
-private:
-    explicit SpeechDecoder(ps_decoder_s* decoder, QString modelFolder);
-    void startUtterance();
-    void dropUtterance();
-    void endUtterance();
-    void feedPiece(std::span<const qint16> samples);
-    void decodePiece(std::span<const qint16> samples);
-    void settleVoiceActivity();
-    bool tellInputLevel(std::span<const qint16> samples);
-    void process(std::span<const qint16> samples16k);
-    bool addMissingWords(const QStringList& phrases, QString* error);
-    bool setJsgfSearch(const char* name, const QByteArray& text);
-    void reportHypothesis(const QString& words);
-    bool useSearch(const char* name);
-    const char* searchName() const;
-
-    ps_decoder_s* ps_ = nullptr;
-    QString modelFolder_;
-    QStringList phrases_;
-    QSet<QString> grammarWords_;
-    QStringList garbageWords_;
-    int grammarSlot_ = 0;  // which of the two grammar search names holds the grammar
-    bool grammarLoaded_ = false;
-    bool dictationLoaded_ = false;
-    bool dictation_ = false;
-    const char* activeSearch_ = nullptr;  // one of the search names, as last set
-    Listener listener_;
-
-    std::unique_ptr<MonoResampler> resampler_;
-    InputLevelMeter meter_;
-    bool uttStarted_ = false;     // ps_start_utt called
-    bool searchingLive_ = false;  // under the grammar (or dictation), not the listening search
-    bool inSpeech_ = false;
-    bool voiceActivitySettled_ = false;  // it has heard the first input once
-    std::vector<qint16> settling_;       // the first input, held until then
-    QString lastHypothesis_;
-    std::vector<qint16> input_;     // 44.1 kHz samples of the utterance (with a short lead-in)
-    std::vector<qint16> input16k_;  // the same at 16 kHz
-    quint64 stream_ = 0;            // counts the streams ended by finish()
-    // False once the decoder is gone; a feed whose listener dropped it stops on it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    virtual QString decodeBare(std::span<const qint16> samples16k) = 0;
 };
 
 }  // namespace platform

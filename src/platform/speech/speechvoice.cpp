@@ -1,7 +1,5 @@
 #include "platform/speech/speechvoice.h"
 
-#include <espeak-ng/speak_lib.h>
-
 #include <QAudioOutput>
 #include <QDir>
 #include <QMediaPlayer>
@@ -11,41 +9,8 @@
 #include "platform/logging.h"
 #include "platform/media/mediawarmup.h"
 #include "platform/media/wavformat.h"
-#include "platform/speech/espeakengine.h"
 
 namespace platform {
-
-namespace {
-
-// espeak-ng hands the samples of each piece to this callback while espeak_Synth runs.
-int collectSamples(short* wav, int count, espeak_EVENT* events) {
-    if (wav != nullptr && count > 0 && events != nullptr && events->user_data != nullptr) {
-        auto* samples = static_cast<std::vector<qint16>*>(events->user_data);
-        samples->insert(samples->end(), wav, wav + count);
-    }
-    return 0;  // go on
-}
-
-}  // namespace
-
-SynthesizedSpeech synthesizeSpeech(const QString& text) {
-    const QMutexLocker lock(&espeakMutex());
-    if (!espeakStarted()) {
-        qCWarning(lcPlatform) << "espeak-ng cannot be started: nothing is spoken";
-        return {};
-    }
-    SynthesizedSpeech speech;
-    speech.sampleRate = espeakSampleRate();
-    espeak_SetSynthCallback(collectSamples);
-    const QByteArray utf8 = text.toUtf8();
-    const espeak_ERROR result = espeak_Synth(utf8.constData(), size_t(utf8.size() + 1), 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, &speech.samples);
-    if (result != EE_OK) {
-        qCWarning(lcPlatform) << "espeak-ng could not speak" << text;
-        speech.samples.clear();
-    }
-    return speech;
-}
 
 SpeechVoice::SpeechVoice(QObject* parent) : QObject(parent) {
     waitForMediaWarmUp();

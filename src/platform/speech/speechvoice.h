@@ -2,23 +2,14 @@
 #include <QObject>
 #include <QString>
 #include <memory>
-#include <vector>
+
+#include "platform/speech/speechengines.h"
 
 class QAudioOutput;
 class QMediaPlayer;
 class QTemporaryFile;
 
 namespace platform {
-
-// A text spoken by espeak-ng into memory: 16-bit mono samples at the voice's rate.
-struct SynthesizedSpeech {
-    std::vector<qint16> samples;
-    int sampleRate = 0;
-};
-
-// Speaks the text with espeak-ng's US English voice into memory (synchronous output); empty
-// samples when espeak-ng cannot be started or says nothing.
-SynthesizedSpeech synthesizeSpeech(const QString& text);
 
 // The agent character's voice: the text spoken by espeak-ng and played on Qt Multimedia.
 // `finished` follows the end of each speech, also when it was stopped or could not play, so

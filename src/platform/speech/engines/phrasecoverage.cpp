@@ -1,4 +1,4 @@
-#include "platform/speech/phrasecoverage.h"
+#include "platform/speech/engines/phrasecoverage.h"
 
 #include <pocketsphinx.h>
 

@@ -1,4 +1,4 @@
-#include "platform/speech/speechdecoder.h"
+#include "platform/speech/engines/pocketsphinxdecoder.h"
 
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
@@ -10,11 +10,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/components/components.h"
 #include "platform/logging.h"
-#include "platform/speech/espeakphonemes.h"
-#include "platform/speech/garbagepath.h"
-#include "platform/speech/phrasecoverage.h"
+#include "platform/speech/engines/espeakengine.h"
+#include "platform/speech/engines/garbagepath.h"
+#include "platform/speech/engines/phrasecoverage.h"
 
 namespace platform {
 
@@ -27,14 +26,14 @@ const char* const DictationSearch = "dictation";
 const char* const ListeningSearch = "listening";
 
 // Samples kept before the decoder hears speech: its voice activity starts a little late.
-constexpr size_t LeadInSamples = SpeechDecoder::InputRate / 2;
-constexpr size_t LeadInSamples16k = SpeechDecoder::ModelRate / 2;
+constexpr size_t LeadInSamples = PocketSphinxDecoder::InputRate / 2;
+constexpr size_t LeadInSamples16k = PocketSphinxDecoder::ModelRate / 2;
 
 // The microphone's pieces: the voice activity is looked at after each.
-constexpr std::size_t Piece = SpeechDecoder::InputRate / 50;
+constexpr std::size_t Piece = PocketSphinxDecoder::InputRate / 50;
 
 // How much input a new decoder's voice activity hears before it can tell speech.
-constexpr size_t VoiceActivitySettlingSamples = SpeechDecoder::InputRate * 3 / 2;
+constexpr size_t VoiceActivitySettlingSamples = PocketSphinxDecoder::InputRate * 3 / 2;
 
 // The seed of the dither's noise: the same input gives the same result on every run.
 const char* const DitherSeed = "1";
@@ -83,7 +82,7 @@ bool setListeningSearch(ps_decoder_t* decoder) {
 
 }  // namespace
 
-std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const QString& modelFolder, QString* error) {
+std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelFolder, QString* error) {
     static const bool logRedirected = [] {
         // No log file: the settings dump goes nowhere, the messages to the callback.
         err_set_logfp(nullptr);
@@ -91,13 +90,6 @@ std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const QString& modelFolder,
         return true;
     }();
     Q_UNUSED(logRedirected);
-    // The model's files are checked first: the decoder's loaders end the process on some
-    // damaged models, never on missing ones, but a plain reason is better than its log.
-    const QString problem = speechRecognizerProblem(modelFolder);
-    if (!problem.isEmpty()) {
-        *error = QStringLiteral("Speech recognition cannot start: ") + problem;
-        return nullptr;
-    }
     const QString folder = folderWithSlash(modelFolder);
     const QByteArray hmm = QString(folder + QStringLiteral("en-us")).toLocal8Bit();
     const QByteArray dict = QString(folder + QStringLiteral("cmudict-en-us.dict")).toLocal8Bit();
@@ -114,7 +106,7 @@ std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const QString& modelFolder,
                      .arg(modelFolder);
         return nullptr;
     }
-    std::unique_ptr<SpeechDecoder> result(new SpeechDecoder(decoder, modelFolder));
+    std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, modelFolder));
     result->garbageWords_ = addGarbageWords(decoder);
     if (result->garbageWords_.isEmpty()) {
         *error = QStringLiteral("Speech recognition cannot start: the speech model in %1 has none of the phones "
@@ -129,13 +121,13 @@ std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const QString& modelFolder,
     return result;
 }
 
-SpeechDecoder::SpeechDecoder(ps_decoder_s* decoder, QString modelFolder)
+PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, QString modelFolder)
     : ps_(decoder),
       modelFolder_(std::move(modelFolder)),
       resampler_(std::make_unique<MonoResampler>(InputRate, ModelRate)) {
 }
 
-SpeechDecoder::~SpeechDecoder() {
+PocketSphinxDecoder::~PocketSphinxDecoder() {
     *alive_ = false;
     dropUtterance();
     ps_free(ps_);
@@ -145,7 +137,7 @@ SpeechDecoder::~SpeechDecoder() {
 // The library's ps_set_jsgf_string never frees the grammar it parses (some 35 KB a load, and
 // the windows load one each time they open), so the grammar is parsed, built into a state
 // graph, handed over and freed here.
-bool SpeechDecoder::setJsgfSearch(const char* name, const QByteArray& text) {
+bool PocketSphinxDecoder::setJsgfSearch(const char* name, const QByteArray& text) {
     jsgf_t* grammar = jsgf_parse_string(text.constData(), nullptr);
     if (!grammar)
         return false;
@@ -166,7 +158,7 @@ bool SpeechDecoder::setJsgfSearch(const char* name, const QByteArray& text) {
 
 // Makes `name` the active search. The active one is kept here: the library's ps_get_search
 // leaks an iterator at every call.
-bool SpeechDecoder::useSearch(const char* name) {
+bool PocketSphinxDecoder::useSearch(const char* name) {
     if (activeSearch_ == name)
         return true;
     if (ps_set_search(ps_, name) != 0)
@@ -175,7 +167,7 @@ bool SpeechDecoder::useSearch(const char* name) {
     return true;
 }
 
-bool SpeechDecoder::addMissingWords(const QStringList& phrases, QString* error) {
+bool PocketSphinxDecoder::addMissingWords(const QStringList& phrases, QString* error) {
     for (const QString& phrase : phrases) {
         for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts)) {
             const QByteArray utf8 = word.toUtf8();
@@ -183,7 +175,7 @@ bool SpeechDecoder::addMissingWords(const QStringList& phrases, QString* error) 
             std::free(known);
             if (known)
                 continue;
-            const QString phones = pronunciationFromEspeak(word);
+            const QString phones = espeakPronunciation(word);
             if (phones.isEmpty() ||
                 ps_add_word(ps_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0) {
                 *error = QStringLiteral(
@@ -198,7 +190,7 @@ bool SpeechDecoder::addMissingWords(const QStringList& phrases, QString* error) 
     return true;
 }
 
-bool SpeechDecoder::setGrammar(const QString& jsgf, const QStringList& phrases, QString* error) {
+bool PocketSphinxDecoder::setGrammar(const QString& jsgf, const QStringList& phrases, QString* error) {
     dropUtterance();
     inSpeech_ = false;
     grammarLoaded_ = false;
@@ -230,7 +222,7 @@ bool SpeechDecoder::setGrammar(const QString& jsgf, const QStringList& phrases, 
     return true;
 }
 
-bool SpeechDecoder::setFreeDictation(bool on, QString* error) {
+bool PocketSphinxDecoder::setFreeDictation(bool on, QString* error) {
     if (on && !dictationLoaded_) {
         const QByteArray lm =
             QString(folderWithSlash(modelFolder_) + QStringLiteral("en-us.lm.bin")).toLocal8Bit();
@@ -244,11 +236,11 @@ bool SpeechDecoder::setFreeDictation(bool on, QString* error) {
     return true;
 }
 
-const char* SpeechDecoder::searchName() const {
+const char* PocketSphinxDecoder::searchName() const {
     return dictation_ ? DictationSearch : GrammarSearches[grammarSlot_];
 }
 
-void SpeechDecoder::startUtterance() {
+void PocketSphinxDecoder::startUtterance() {
     searchingLive_ = dictation_ || listener_.hypothesis;
     useSearch(searchingLive_ ? searchName() : ListeningSearch);
     uttStarted_ = ps_start_utt(ps_) == 0;
@@ -257,7 +249,7 @@ void SpeechDecoder::startUtterance() {
 }
 
 // Ends an open utterance without a decision.
-void SpeechDecoder::dropUtterance() {
+void PocketSphinxDecoder::dropUtterance() {
     if (uttStarted_)
         ps_end_utt(ps_);
     uttStarted_ = false;
@@ -266,7 +258,7 @@ void SpeechDecoder::dropUtterance() {
 // The voice activity is looked at after each piece of 20 ms, as the microphone gives them: a
 // batch of seconds (the program was busy a while) could otherwise hold the start and the end of
 // an utterance between two looks, and the utterance would pass unheard.
-void SpeechDecoder::feed(std::span<const qint16> samples) {
+void PocketSphinxDecoder::feed(std::span<const qint16> samples) {
     const std::shared_ptr<bool> alive = alive_;
     const quint64 stream = stream_;
     for (std::size_t at = 0; at < samples.size(); at += Piece) {
@@ -276,7 +268,7 @@ void SpeechDecoder::feed(std::span<const qint16> samples) {
     }
 }
 
-void SpeechDecoder::feedPiece(std::span<const qint16> samples) {
+void PocketSphinxDecoder::feedPiece(std::span<const qint16> samples) {
     if (!grammarLoaded_ && !dictation_)
         return;  // no rule is active: nothing is heard
     if (!tellInputLevel(samples))
@@ -290,7 +282,7 @@ void SpeechDecoder::feedPiece(std::span<const qint16> samples) {
         settleVoiceActivity();
 }
 
-void SpeechDecoder::decodePiece(std::span<const qint16> samples) {
+void PocketSphinxDecoder::decodePiece(std::span<const qint16> samples) {
     if (!uttStarted_)
         startUtterance();
     if (!uttStarted_)
@@ -304,7 +296,7 @@ void SpeechDecoder::decodePiece(std::span<const qint16> samples) {
 // for speech, whatever that holds: a learner who waited a moment before speaking got a false
 // recognition first and the sentence cut in two. So the first input is held until the voice
 // activity has heard it once, in a pass no one is told of, and is then heard for real.
-void SpeechDecoder::settleVoiceActivity() {
+void PocketSphinxDecoder::settleVoiceActivity() {
     voiceActivitySettled_ = true;
     const std::vector<qint16> held = std::exchange(settling_, {});
     useSearch(searchName());
@@ -324,7 +316,7 @@ void SpeechDecoder::settleVoiceActivity() {
 }
 
 // False when a listener ended the stream or dropped the decoder.
-bool SpeechDecoder::tellInputLevel(std::span<const qint16> samples) {
+bool PocketSphinxDecoder::tellInputLevel(std::span<const qint16> samples) {
     const std::shared_ptr<bool> alive = alive_;
     const quint64 stream = stream_;
     const auto goesOn = [&] { return *alive && stream_ == stream; };
@@ -345,7 +337,7 @@ bool SpeechDecoder::tellInputLevel(std::span<const qint16> samples) {
     return true;
 }
 
-void SpeechDecoder::process(std::span<const qint16> samples16k) {
+void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
     input16k_.insert(input16k_.end(), samples16k.begin(), samples16k.end());
     if (!samples16k.empty())
         ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, FALSE);
@@ -377,13 +369,13 @@ void SpeechDecoder::process(std::span<const qint16> samples16k) {
     }
 }
 
-void SpeechDecoder::reportHypothesis(const QString& words) {
+void PocketSphinxDecoder::reportHypothesis(const QString& words) {
     lastHypothesis_ = words;
     if (listener_.hypothesis)
         listener_.hypothesis(words, qint64(input16k_.size()) * 1000 / ModelRate);
 }
 
-void SpeechDecoder::endUtterance() {
+void PocketSphinxDecoder::endUtterance() {
     ps_end_utt(ps_);
     uttStarted_ = false;
     inSpeech_ = false;
@@ -429,7 +421,7 @@ void SpeechDecoder::endUtterance() {
         listener_.utteranceEnded(utterance);
 }
 
-QString SpeechDecoder::decodeBare(std::span<const qint16> samples16k) {
+QString PocketSphinxDecoder::decodeBare(std::span<const qint16> samples16k) {
     useSearch(searchName());
     if (ps_start_utt(ps_) != 0)
         return {};
@@ -439,7 +431,7 @@ QString SpeechDecoder::decodeBare(std::span<const qint16> samples16k) {
     return words ? QString::fromUtf8(words) : QString();
 }
 
-void SpeechDecoder::finish() {
+void PocketSphinxDecoder::finish() {
     const std::shared_ptr<bool> alive = alive_;
     const quint64 stream = stream_;
     if (!settling_.empty()) {

@@ -1,4 +1,4 @@
-#include "platform/speech/garbagepath.h"
+#include "platform/speech/engines/garbagepath.h"
 
 #include <pocketsphinx.h>
 #include <sphinxbase/fsg_model.h>

@@ -1,0 +1,75 @@
+#pragma once
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/media/resampler.h"
+#include "platform/speech/inputlevelmeter.h"
+#include "platform/speech/speechdecoder.h"
+
+struct ps_decoder_s;
+
+// The speech decoder of speechdecoder.h on PocketSphinx, in the speech engines' module.
+namespace platform {
+
+class PocketSphinxDecoder final : public SpeechDecoder {
+public:
+    // The decoder over `modelFolder`, whose files the caller has checked; nothing, with
+    // `error`, when the model cannot be loaded.
+    static std::unique_ptr<SpeechDecoder> create(const QString& modelFolder, QString* error);
+    ~PocketSphinxDecoder() override;
+
+    bool setGrammar(const QString& jsgf, const QStringList& phrases, QString* error) override;
+    bool setFreeDictation(bool on, QString* error) override;
+    void setListener(Listener listener) override { listener_ = std::move(listener); }
+    void feed(std::span<const qint16> samples) override;
+    void finish() override;
+    QString decodeBare(std::span<const qint16> samples16k) override;
+
+private:
+    PocketSphinxDecoder(ps_decoder_s* decoder, QString modelFolder);
+    void startUtterance();
+    void dropUtterance();
+    void endUtterance();
+    void feedPiece(std::span<const qint16> samples);
+    void decodePiece(std::span<const qint16> samples);
+    void settleVoiceActivity();
+    bool tellInputLevel(std::span<const qint16> samples);
+    void process(std::span<const qint16> samples16k);
+    bool addMissingWords(const QStringList& phrases, QString* error);
+    bool setJsgfSearch(const char* name, const QByteArray& text);
+    void reportHypothesis(const QString& words);
+    bool useSearch(const char* name);
+    const char* searchName() const;
+
+    ps_decoder_s* ps_ = nullptr;
+    QString modelFolder_;
+    QStringList phrases_;
+    QSet<QString> grammarWords_;
+    QStringList garbageWords_;
+    int grammarSlot_ = 0;  // which of the two grammar search names holds the grammar
+    bool grammarLoaded_ = false;
+    bool dictationLoaded_ = false;
+    bool dictation_ = false;
+    const char* activeSearch_ = nullptr;  // one of the search names, as last set
+    Listener listener_;
+
+    std::unique_ptr<MonoResampler> resampler_;
+    InputLevelMeter meter_;
+    bool uttStarted_ = false;     // ps_start_utt called
+    bool searchingLive_ = false;  // under the grammar (or dictation), not the listening search
+    bool inSpeech_ = false;
+    bool voiceActivitySettled_ = false;  // it has heard the first input once
+    std::vector<qint16> settling_;       // the first input, held until then
+    QString lastHypothesis_;
+    std::vector<qint16> input_;     // 44.1 kHz samples of the utterance (with a short lead-in)
+    std::vector<qint16> input16k_;  // the same at 16 kHz
+    quint64 stream_ = 0;            // counts the streams ended by finish()
+    // False once the decoder is gone; a feed whose listener dropped it stops on it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/speech/speechengines.h"
+
+#include <QCoreApplication>
+#include <QPluginLoader>
+
+#include "platform/components/components.h"
+#include "platform/logging.h"
+#include "platform/speech/espeakphonemes.h"
+#include "platform/speech/speechdecoder.h"
+
+namespace platform {
+
+SpeechEngines* loadSpeechEnginesModule(const QString& name, QString& error) {
+    QPluginLoader loader(name);
+    // A module it does not find leaves the loader without a file name, and its error says
+    // nothing of what was looked for.
+    if (loader.fileName().isEmpty()) {
+        error = QStringLiteral("the module %1 is in none of the folders %2")
+                    .arg(name, QCoreApplication::libraryPaths().join(QStringLiteral(", ")));
+        return nullptr;
+    }
+    QObject* instance = loader.instance();
+    if (instance == nullptr) {
+        error = loader.errorString();
+        return nullptr;
+    }
+    auto* engines = qobject_cast<SpeechEngines*>(instance);
+    if (engines == nullptr)
+        error = QStringLiteral("the module %1 holds no speech engines").arg(loader.fileName());
+    return engines;
+}
+
+SpeechEngines* programSpeechEngines(QString& error) {
+    struct Loaded {
+        SpeechEngines* engines = nullptr;
+        QString error;
+    };
+    static const Loaded loaded = [] {
+        Loaded result;
+        result.engines = loadSpeechEnginesModule(QString::fromLatin1(SpeechEnginesModuleName), result.error);
+        if (result.engines == nullptr)
+            qCWarning(lcPlatform).noquote() << "the speech engines' module does not load:" << result.error;
+        return result;
+    }();
+    error = loaded.error;
+    return loaded.engines;
+}
+
+SynthesizedSpeech synthesizeSpeech(const QString& text) {
+    QString error;
+    SpeechEngines* engines = programSpeechEngines(error);
+    if (engines == nullptr) {
+        qCWarning(lcPlatform).noquote() << "nothing is spoken: espeak-ng is not available:" << error;
+        return {};
+    }
+    return engines->synthesize(text);
+}
+
+QString pronunciationFromEspeak(const QString& word) {
+    QString error;
+    SpeechEngines* engines = programSpeechEngines(error);
+    if (engines == nullptr) {
+        qCWarning(lcPlatform).noquote() << "no pronunciation for" << word << ": espeak-ng is not available:" << error;
+        return {};
+    }
+    return engines->pronunciation(word);
+}
+
+std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const QString& modelFolder, QString* error) {
+    // The model's files are checked first: the decoder's loaders end the process on some
+    // damaged models, never on missing ones, but a plain reason is better than its log.
+    const QString problem = speechRecognizerProblem(modelFolder);
+    if (!problem.isEmpty()) {
+        *error = QStringLiteral("Speech recognition cannot start: ") + problem;
+        return nullptr;
+    }
+    QString moduleError;
+    SpeechEngines* engines = programSpeechEngines(moduleError);
+    if (engines == nullptr) {
+        *error = QStringLiteral("Speech recognition cannot start: the speech engines' module does not load: ") +
+                 moduleError;
+        return nullptr;
+    }
+    return engines->createDecoder(modelFolder, error);
+}
+
+}  // namespace platform
