@@ -17,7 +17,7 @@ TEST(SpeechEnginesModule, AModuleThatIsMissingOrHoldsNoEnginesGivesItsReason) {
     const Case cases[] = {
         {"cp_no_such_speech_engines", "cp_no_such_speech_engines is in none of the folders"},
         // The charts' module is a module of the program too, of another interface.
-        {"cp_charts3d", "holds no speech engines"},
+        {"cp_charts3d", "cp_charts3d is no speech engines' module"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,12 +1,12 @@
 #include "desktop/browser/webbrowser.h"
 
 #include <QFileInfo>
-#include <QPrinter>
 #include <QTextDocument>
 
 #include "desktop/browser/enginemoduleloader.h"
 #include "desktop/browser/engineview.h"
 #include "desktop/logging.h"
+#include "desktop/printing/printing.h"
 
 namespace desktop {
 namespace {
@@ -96,8 +96,8 @@ bool WebBrowser::showsWebPage() const {
 void WebBrowser::printPage(const std::shared_ptr<QPrinter>& printer) {
     if (showsWebPage())
         engine_->printPage(printer);
-    else
-        document()->print(printer.get());
+    else if (Printing* printing = programPrinting())
+        printing->printDocument(*document(), *printer);
 }
 
 void WebBrowser::resizeEvent(QResizeEvent* event) {

@@ -5,11 +5,10 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPalette>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTimer>
 
 #include "core/dialogs/dialogrequests.h"
+#include "desktop/printing/printing.h"
 
 namespace desktop {
 namespace {
@@ -160,40 +159,11 @@ bool QtCommonDialogs::showFontDialog(core::FontDialogRequest& request) {
 }
 
 bool QtCommonDialogs::showPrintDialog(core::PrintDialogRequest& request) {
-    const quint32 flags = core::printDialogFlags(request);
-    if (!request.printer)
-        request.printer = std::make_shared<QPrinter>();
-    QPrinter& printer = *request.printer;
-    printer.setCollateCopies(flags & core::pd::Collate);
-    printer.setFromTo(request.fromPage, request.toPage);
-    printer.setPrintRange(flags & core::pd::Selection  ? QPrinter::Selection
-                          : flags & core::pd::PageNums ? QPrinter::PageRange
-                                                       : QPrinter::AllPages);
-
-    QPrintDialog dialog(&printer, request.owner);
-    QAbstractPrintDialog::PrintDialogOptions options =
-        QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
-    if (!(flags & core::pd::NoSelection))
-        options |= QAbstractPrintDialog::PrintSelection;
-    if (!(flags & core::pd::NoPageNums))
-        options |= QAbstractPrintDialog::PrintPageRange;
-    if (!(flags & (core::pd::HidePrintToFile | core::pd::DisablePrintToFile)))
-        options |= QAbstractPrintDialog::PrintToFile;
-    dialog.setOptions(options);
-    dialog.setMinMax(1, 65535);
-    if (run(dialog) != QDialog::Accepted)
-        return false;
-
-    request.flags = flags;
-    request.printRange = printer.printRange() == QPrinter::Selection   ? 1
-                         : printer.printRange() == QPrinter::PageRange ? 2
-                                                                       : 0;
-    request.fromPage = printer.fromPage();
-    request.toPage = printer.toPage();
-    request.printToFile = !printer.outputFileName().isEmpty();
-    request.copies = printer.copyCount();
-    request.collate = printer.collateCopies();
-    return true;
+    Printing* printing = programPrinting();
+    if (printing == nullptr)
+        return false;  // the log says why
+    return printing->showPrintDialog(request, core::printDialogFlags(request),
+                                     [this](QDialog& dialog) { return run(dialog); });
 }
 
 }  // namespace desktop

@@ -1,33 +1,15 @@
 #include "platform/speech/speechengines.h"
 
-#include <QCoreApplication>
-#include <QPluginLoader>
-
 #include "platform/components/components.h"
 #include "platform/logging.h"
+#include "platform/runtime/programmodule.h"
 #include "platform/speech/espeakphonemes.h"
 #include "platform/speech/speechdecoder.h"
 
 namespace platform {
 
 SpeechEngines* loadSpeechEnginesModule(const QString& name, QString& error) {
-    QPluginLoader loader(name);
-    // A module it does not find leaves the loader without a file name, and its error says
-    // nothing of what was looked for.
-    if (loader.fileName().isEmpty()) {
-        error = QStringLiteral("the module %1 is in none of the folders %2")
-                    .arg(name, QCoreApplication::libraryPaths().join(QStringLiteral(", ")));
-        return nullptr;
-    }
-    QObject* instance = loader.instance();
-    if (instance == nullptr) {
-        error = loader.errorString();
-        return nullptr;
-    }
-    auto* engines = qobject_cast<SpeechEngines*>(instance);
-    if (engines == nullptr)
-        error = QStringLiteral("the module %1 holds no speech engines").arg(loader.fileName());
-    return engines;
+    return loadProgramModuleOf<SpeechEngines>(name, "speech engines' module", error);
 }
 
 SpeechEngines* programSpeechEngines(QString& error) {

@@ -1,9 +1,9 @@
 #include "player/toolbar/pageprinter.h"
 
 #include <QPainter>
-#include <QPrinter>
 #include <cmath>
 
+#include "desktop/printing/printing.h"
 #include "player/logging.h"
 
 namespace player {
@@ -22,7 +22,10 @@ int printSliceCount(int bufferHeight, int sliceHeight) {
 }
 
 bool printPageInSlices(const QImage& buffer, QPrinter& printer) {
-    const QSize page = printer.pageRect(QPrinter::DevicePixel).size().toSize();
+    desktop::Printing* printing = desktop::programPrinting();
+    if (printing == nullptr)
+        return false;  // the log says why
+    const QSize page = printing->printablePage(printer);
     const int sliceHeight = printSliceHeight(buffer.width(), page);
     const int slices = printSliceCount(buffer.height(), sliceHeight);
     if (slices == 0) {
@@ -30,13 +33,13 @@ bool printPageInSlices(const QImage& buffer, QPrinter& printer) {
         return false;
     }
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&printing->paintDevice(printer))) {
         qCWarning(lcPlayer) << "the printer did not start";
         return false;
     }
     for (int i = 0; i < slices; ++i) {
         if (i > 0)
-            printer.newPage();
+            printing->newPage(printer);
         const int top = i * sliceHeight;
         const int rows = std::min(sliceHeight, buffer.height() - top);
         // `PictureTempSmall`: the slice's rows of the buffer.

@@ -1,0 +1,25 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+// The program's modules: parts whose libraries are loaded only when first used (the charts in
+// depth, the speech engines, printing), each a Qt plugin in the program folder.
+namespace platform {
+
+// The instance of the module of that name (a file name without its "lib" and suffix), loaded
+// from the application's library paths (the program folder among them) and kept for the
+// process; null when it is missing or broken, with the reason in `error`.
+QObject* loadProgramModule(const QString& name, QString& error);
+
+// The same module as the interface it offers (declared with Q_DECLARE_INTERFACE); null with the
+// reason in `error` also when the module offers another, `what` naming the one asked for.
+template <typename Interface>
+Interface* loadProgramModuleOf(const QString& name, const char* what, QString& error) {
+    QObject* instance = loadProgramModule(name, error);
+    auto* module = qobject_cast<Interface*>(instance);
+    if (instance != nullptr && module == nullptr)
+        error = QStringLiteral("the module %1 is no %2").arg(name, QString::fromLatin1(what));
+    return module;
+}
+
+}  // namespace platform
