@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "coursedata/archives/archivewriter.h"
 #include "coursedata/archives/archiveformat.h"
 #include "platform/files/filechanges.h"
+#include "platform/files/filestamp.h"
 #include "common/ratiotable.h"
 #include "common/kernelio.h"
 
@@ -92,6 +94,20 @@ struct ArchiveWorld {
         for (const QString& file : QDir(base).entryList(QDir::Files))
             benchsupport::syncFile(base + file);
         output = base + QStringLiteral("Temp134~2.tmp");
+        // A course's archives were written long before they are read: the world waits until
+        // its files' times lie as far back as the readers need to trust what they keep of a
+        // file (FileStamp::settledAt), which takes a few seconds.
+        for (const QString& file : QDir(base).entryList(QDir::Files))
+            waitUntilSettled(base + file);
+    }
+
+    static void waitUntilSettled(const QString& path) {
+        for (;;) {
+            const auto stamp = platform::stampOf(path);
+            if (!stamp || stamp->settledAt(platform::nowNs()))
+                return;
+            QThread::msleep(50);
+        }
     }
 };
 

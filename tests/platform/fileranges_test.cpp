@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 
 #include "support/tempworkspace.h"
 
@@ -126,4 +128,46 @@ TEST(FileRanges, MissingFilesAndFoldersDoNotOpen) {
         EXPECT_FALSE(platform::readFileRange(file, 0, 1));
     }
     EXPECT_FALSE(RawFile::createForWriting(ws.filePath(QStringLiteral("no/such/folder/out.bin"))).isOpen());
+}
+
+// A file created in place of an old one is a new file: a reader that still has the old one open
+// keeps its bytes, a link's target is left alone, and a read-only old file is replaced too (its
+// folder is writable). Without an old file it is simply created.
+TEST(FileRanges, CreatingInPlaceOfAnOldFileLeavesTheOldOneToItsReaders) {
+    testsupport::TempWorkspace ws;
+    const QByteArray old("old bytes");
+    const QString target = ws.writeFile(QStringLiteral("target.bin"), old);
+    const struct {
+        const char* what;
+        std::function<bool(const QString& path)> make;
+    } rows[] = {
+        {"no old file", [](const QString&) { return true; }},
+        {"an old file", [&](const QString& path) { return QFile::copy(target, path); }},
+        {"a read-only old file",
+         [&](const QString& path) { return QFile::copy(target, path) && QFile::setPermissions(path, QFile::ReadOwner); }},
+        {"a link to another file", [&](const QString& path) { return QFile::link(target, path); }},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = ws.filePath(QStringLiteral("out%1.bin").arg(n++));
+        ASSERT_TRUE(row.make(path));
+        const RawFile reader = RawFile::openForReading(path);
+        RawFile out = RawFile::createReplacing(path);
+        ASSERT_TRUE(out.isOpen());
+        ASSERT_EQ(platform::copyFileRange(RawFile::openForReading(ws.writeFile(QStringLiteral("new.bin"), "new")), 0,
+                                          3, out, 0),
+                  RangeCopy::Copied);
+        out.close();
+        EXPECT_EQ(QFileInfo(path).isSymLink(), false);
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), QByteArray("new"));
+        if (reader.isOpen()) {
+            EXPECT_EQ(platform::readFileRange(reader, 0, old.size()), old);
+        }
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "coursedata/logging.h"
 #include "platform/files/fileranges.h"
+#include "platform/files/keptfiles.h"
 #include "platform/files/winpath.h"
 #include "platform/text/texttrim.h"
 
@@ -147,29 +148,36 @@ std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const Q
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath,
                      const EntryLookup& lookup) {
     const QString output = platform::resolvePath(outputPath);
-    if (!output.isEmpty())
-        QFile::remove(output);  // a leftover that cannot be deleted is overwritten below
-    if (output.isEmpty() || platform::trimSpaces(entryName).isEmpty())
+    if (output.isEmpty())
         return {};
+    // Whatever stops the extraction leaves no old file at the output path. The new file
+    // replaces an old one only once the entry is known to be good, in the same open where no
+    // old one is there (the common case: callers remove the output after use).
+    const auto fail = [&output] {
+        QFile::remove(output);
+        return QString();
+    };
+    if (platform::trimSpaces(entryName).isEmpty())
+        return fail();
 
-    const platform::RawFile data = platform::RawFile::openForReading(source.dataPath);
-    const qint64 dataLength = data.isOpen() ? data.size() : -1;
+    // The data file stays open from one extraction to the next while its path names it.
+    const platform::KeptOpenFile data = platform::openKeptForReading(source.dataPath);
+    const qint64 dataLength = data.file ? data.size : -1;
     const auto at = findEntryIn(source, entryName, dataLength, lookup);
     if (!at)
-        return {};
+        return fail();
     const qint64 splitLength = decodeSplitLength(at->splitCode);
     if (!isUsableLocation(*at, dataLength, splitLength, entryName, source))
-        return {};
+        return fail();
 
-    platform::RawFile out = platform::RawFile::createForWriting(output);
+    platform::RawFile out = platform::RawFile::createReplacing(output);
     if (!out.isOpen()) {
         qCWarning(lcCoursedata) << "cannot write" << output << out.errorString();
-        return {};
+        return fail();
     }
-    if (!copyEntry(data, *at, splitLength, source, entryName, out, output)) {
+    if (!copyEntry(*data.file, *at, splitLength, source, entryName, out, output)) {
         out.close();
-        QFile::remove(output);
-        return {};
+        return fail();
     }
     return outputPath;
 }

@@ -32,10 +32,13 @@ std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const
 
 // Writes the entry, whole again, to the output path text and returns that text; "" when it is
 // not in the index or cannot be taken out (data file missing or too short, damaged record),
-// with the reason logged. Any old file at the output path is deleted first, and a failed
-// extraction leaves no output file. The entry's two stored parts are copied from the data
-// file to the output file in turn, by the kernel or through a small buffer (complemented on
-// the way), never read whole into memory.
+// with the reason logged. Any old file at the output path is deleted (one that cannot be
+// deleted is overwritten), and a failed extraction leaves no output file. The entry's two
+// stored parts are copied from the data file to the output file in turn, by the kernel or
+// through a small buffer (complemented on the way), never read whole into memory. The index
+// and the data file are kept from one extraction to the next while they stay the same
+// (platform/files/keptfiles.h), so an extraction from an archive used before costs a stat of
+// each besides the copy.
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath);
 
 // The entry, whole again, in memory; nothing when it is not in the index or cannot be taken out

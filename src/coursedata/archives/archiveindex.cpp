@@ -6,6 +6,7 @@
 
 #include "coursedata/logging.h"
 #include "platform/files/fileranges.h"
+#include "platform/files/keptfiles.h"
 #include "platform/records/recordreader.h"
 #include "platform/records/recordwriter.h"
 #include "platform/text/namematching.h"
@@ -97,6 +98,28 @@ std::optional<ArchiveEntryLocation> search(const QString& name, qint64 searched,
     return scan(name, searched, count, dataLength, recordAt);
 }
 
+// The records searched of `count`: an index's last record that only closes the index is never
+// found, so an index of one such record holds no entry.
+qint64 searchedRecords(qint64 count, LastIndexRecord lastRecord) {
+    return lastRecord == LastIndexRecord::ClosesIndex ? std::max<qint64>(0, count - 1) : count;
+}
+
+// The longest index of either layout that any reader of ours takes; a longer file is not kept.
+constexpr qint64 MaxKeptIndexBytes = qint64{MaxIndexRecords} * LongIndexLayout.recordSize;
+
+// The search over the bytes of a whole index file in memory.
+std::optional<ArchiveEntryLocation> searchIndexBytes(const QByteArray& bytes, const QString& name,
+                                                     IndexLayout layout, qint64 dataLength,
+                                                     LastIndexRecord lastRecord) {
+    const auto recordAt = [&](qint64 index, ArchiveIndexEntry& entry) {
+        entry = decodeIndexRecord(QByteArrayView(bytes).sliced(index * layout.recordSize, layout.recordSize),
+                                  layout);
+        return true;
+    };
+    const qint64 count = bytes.size() / layout.recordSize;
+    return search(name, searchedRecords(count, lastRecord), count, dataLength, recordAt);
+}
+
 }  // namespace
 
 QByteArray encodeIndexRecord(const ArchiveIndexEntry& entry, IndexLayout layout) {
@@ -150,11 +173,22 @@ std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, 
                                                 LastIndexRecord lastRecord) {
     if (indexKey(name).isEmpty())
         return std::nullopt;
+    if (const auto kept = platform::keptBytesOf(nativeIndexPath))
+        return searchIndexBytes(*kept, name, layout, dataLength, lastRecord);
 
     const platform::RawFile file = platform::RawFile::openForReading(nativeIndexPath);
     if (!file.isOpen()) {
         qCDebug(lcCoursedata) << "index not readable:" << nativeIndexPath << file.errorString();
         return std::nullopt;
+    }
+    // An index whose times have settled is read whole, in one read, and kept: the next look-ups
+    // in it cost one stat. One written moments ago (or too long to be an index) is probed.
+    const qint64 readAt = platform::nowNs();
+    if (file.size() <= MaxKeptIndexBytes && file.stamp().settledAt(readAt)) {
+        if (const auto bytes = platform::readFileRange(file, 0, file.size())) {
+            platform::keepBytesOf(nativeIndexPath, file.stamp(), readAt, *bytes);
+            return searchIndexBytes(*bytes, name, layout, dataLength, lastRecord);
+        }
     }
     // Each probe is one positioned read of its record.
     const auto recordAt = [&](qint64 index, ArchiveIndexEntry& entry) {
@@ -166,10 +200,8 @@ std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, 
         entry = decodeIndexRecord(*bytes, layout);
         return true;
     };
-    const qint64 count = file.size() / layout.recordSize;
-    // An index of one record that only closes the index holds no entry.
-    const qint64 searched = lastRecord == LastIndexRecord::ClosesIndex ? std::max<qint64>(0, count - 1) : count;
-    return search(name, searched, count, dataLength, recordAt);
+    return search(name, searchedRecords(file.size() / layout.recordSize, lastRecord),
+                  file.size() / layout.recordSize, dataLength, recordAt);
 }
 
 std::optional<ArchiveEntryLocation> searchRecords(const std::vector<ArchiveIndexEntry>& records,

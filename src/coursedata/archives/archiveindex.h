@@ -8,7 +8,9 @@
 #include "coursedata/archives/archiveformat.h"
 
 // The index file of a joined archive: fixed-length records sorted by their key, searched by
-// bisection straight from the file, one positioned read per probe.
+// bisection. An index whose times have settled is read whole once and searched in memory
+// while it stays unchanged; one just written is searched straight from the file, one
+// positioned read per probe.
 namespace coursedata {
 
 // One index record (ArchiveIndexEntry, or LongArchiveIndexEntry in the long layout).
@@ -50,7 +52,7 @@ std::optional<std::vector<ArchiveIndexEntry>> readIndexRecords(const QString& na
 // (yeh, kaf) also finds a record written with the other form (platform/text/namematching.h).
 // `dataLength` (the data file's length) gives the last record's entry length where that record
 // is an entry. Nothing for a blank name (the index is not opened), a missing or empty index, or
-// a name that is not in it.
+// a name that is not in it. A look-up in an index kept from an earlier one costs one stat.
 std::optional<ArchiveEntryLocation> searchIndex(const QString& nativeIndexPath, const QString& name,
                                                 IndexLayout layout, qint64 dataLength,
                                                 LastIndexRecord lastRecord = LastIndexRecord::Entry);

@@ -1,7 +1,6 @@
 #include "platform/files/fileranges.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -85,13 +84,14 @@ std::optional<QByteArray> preadExactly(int fd, qint64 position, qint64 count) {
 RawFile RawFile::openForReading(const QString& nativePath) {
     RawFile file;
     file.fd_ = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (file.fd_ >= 0 && ::fstat(file.fd_, &info) == 0) {
-        if (!S_ISDIR(info.st_mode)) {
-            file.size_ = info.st_size;
-            return file;
+    if (file.fd_ >= 0) {
+        if (const auto stamp = stampOfOpenFile(file.fd_)) {
+            if (!stamp->isFolder()) {
+                file.stamp_ = *stamp;
+                return file;
+            }
+            errno = EISDIR;
         }
-        errno = EISDIR;
     }
     file.error_ = qt_error_string(errno);
     file.close();
@@ -107,15 +107,29 @@ RawFile RawFile::createForWriting(const QString& nativePath) {
     return file;
 }
 
+RawFile RawFile::createReplacing(const QString& nativePath) {
+    const QByteArray path = QFile::encodeName(nativePath);
+    RawFile file;
+    file.fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file.fd_ >= 0)
+        return file;
+    if (errno != EEXIST) {
+        file.error_ = qt_error_string(errno);
+        return file;
+    }
+    ::unlink(path.constData());
+    return createForWriting(nativePath);
+}
+
 RawFile::RawFile(RawFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), error_(std::move(other.error_)) {
+    : fd_(std::exchange(other.fd_, -1)), stamp_(other.stamp_), error_(std::move(other.error_)) {
 }
 
 RawFile& RawFile::operator=(RawFile&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = std::exchange(other.fd_, -1);
-        size_ = other.size_;
+        stamp_ = other.stamp_;
         error_ = std::move(other.error_);
     }
     return *this;

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "platform/files/filestamp.h"
+
 class QFile;
 
 // Parts of files by position, as the archive and dictionary readers take them: a probe is
@@ -11,15 +13,19 @@ class QFile;
 // kernel or a small buffer, never through the whole range in memory.
 namespace platform {
 
-// A file of this machine held by its descriptor alone. An index look-up opens, probes and
-// closes its file on every call; without the toolkit's file object that costs no more system
-// calls than the look-up needs (open, one fstat, the probes, close).
+// A file of this machine held by its descriptor alone: without the toolkit's file object an
+// open for reading costs the open and one fstat, and a file can be shared by its users
+// (platform/files/keptfiles.h) while the copies and probes, which never move its offset, go on.
 class RawFile {
 public:
     // For reading; not open when the file is missing, unreadable or a folder.
     static RawFile openForReading(const QString& nativePath);
     // For writing, created or emptied (permissions as the umask gives them).
     static RawFile createForWriting(const QString& nativePath);
+    // For writing, a new file in place of any old one: the old file is deleted first, so that
+    // whoever still reads it keeps its bytes; one that cannot be deleted is emptied instead.
+    // Where no file has that name, one open.
+    static RawFile createReplacing(const QString& nativePath);
 
     RawFile(RawFile&& other) noexcept;
     RawFile& operator=(RawFile&& other) noexcept;
@@ -30,7 +36,9 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     int handle() const { return fd_; }
     // The length when it was opened for reading.
-    qint64 size() const { return size_; }
+    qint64 size() const { return stamp_.size; }
+    // The stamp of what was opened for reading, taken right after the open.
+    const FileStamp& stamp() const { return stamp_; }
     // Why it could not be opened.
     const QString& errorString() const { return error_; }
     void close();
@@ -39,7 +47,7 @@ private:
     RawFile() = default;
 
     int fd_ = -1;
-    qint64 size_ = 0;
+    FileStamp stamp_;
     QString error_;
 };
 

@@ -73,10 +73,12 @@ public:
         removed_.insert(folder, {name, folderStamp});
     }
 
-    bool isRemoved(const QString& folder, const FileStamp& folderStamp, const QString& name) {
+    std::optional<FileStamp> stampAfterRemoving(const QString& folder, const QString& name) {
         QMutexLocker lock(&mutex_);
         const auto removed = removed_.constFind(folder);
-        return removed != removed_.constEnd() && removed->stamp == folderStamp && removed->name == name;
+        if (removed == removed_.constEnd() || removed->name != name)
+            return std::nullopt;
+        return removed->stamp;
     }
 
 private:
@@ -113,7 +115,11 @@ void noteRemovedFile(const QString& nativePath) {
 }
 
 bool isRemovedFile(const QString& folder, const FileStamp& folderStamp, const QString& name) {
-    return listings().isRemoved(QDir::cleanPath(folder), folderStamp, name);
+    return stampAfterRemoving(folder, name) == folderStamp;
+}
+
+std::optional<FileStamp> stampAfterRemoving(const QString& folder, const QString& name) {
+    return listings().stampAfterRemoving(QDir::cleanPath(folder), name);
 }
 
 }  // namespace platform

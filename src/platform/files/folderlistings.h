@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "platform/files/filestamp.h"
 
@@ -35,5 +36,8 @@ void noteRemovedFile(const QString& nativePath);
 // True when `name` is the file last removed by the program from `folder` and the folder's
 // stamp is still the one it had right after.
 bool isRemovedFile(const QString& folder, const FileStamp& folderStamp, const QString& name);
+// The folder's stamp right after the program removed `name` from it, when that is the file
+// last removed there: while the folder keeps that stamp, the name is free.
+std::optional<FileStamp> stampAfterRemoving(const QString& folder, const QString& name);
 
 }  // namespace platform

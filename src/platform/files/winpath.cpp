@@ -102,6 +102,22 @@ QString matchComponents(const QString& base, const QStringList& components) {
     return resolved;
 }
 
+// The temp file an extraction writes again and again, written as a clean path of this machine
+// (the temp folder's text and a fixed name), that the program removed itself from a folder
+// unchanged since: one stat of the folder tells the name is free, without taking the path apart.
+bool isRemovedFileAsWritten(const QString& pathText) {
+    if (!pathText.startsWith(u'/') || pathText.contains(u'\\') || pathText.contains(u"//") ||
+        pathText.contains(u"/./") || pathText.contains(u"/../"))
+        return false;
+    const qsizetype slash = pathText.lastIndexOf(u'/');
+    const QString name = pathText.mid(slash + 1);
+    if (name.isEmpty() || isDotComponent(name))
+        return false;
+    const QString folder = slash == 0 ? QStringLiteral("/") : pathText.left(slash);
+    const auto noted = stampAfterRemoving(folder, name);
+    return noted && stampOf(folder) == noted;
+}
+
 }  // namespace
 
 bool startsWithDriveLetter(const QString& pathText) {
@@ -112,6 +128,8 @@ bool startsWithDriveLetter(const QString& pathText) {
 QString resolvePath(const QString& pathText) {
     if (pathText.isEmpty() || startsWithDriveLetter(pathText))
         return {};
+    if (isRemovedFileAsWritten(pathText))
+        return pathText;
 
     const bool absolute = isSeparator(pathText[0]);
     const bool trailingSeparator = isSeparator(pathText.back());

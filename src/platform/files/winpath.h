@@ -15,8 +15,8 @@ namespace platform {
 // starts with a drive letter ("G:\...") names no place here and gives an empty text.
 // A path that exists as written costs one stat; the listings of folders where a name had to
 // be matched without regard to case are kept while the folder is unchanged, and a file the
-// program removed itself (filechanges.h) is missing from its unchanged folder without a
-// listing (folderlistings.h).
+// program removed itself (filechanges.h) is missing from its unchanged folder at the cost of
+// one stat of that folder, without a listing (folderlistings.h).
 QString resolvePath(const QString& pathText);
 
 // True for texts such as "C:", "c:\" or "D:/data".
