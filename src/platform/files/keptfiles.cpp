@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <sys/vfs.h>
 #include <algorithm>
 #include <vector>
 
@@ -75,6 +76,20 @@ bool isSameFile(const FileStamp& a, const FileStamp& b) {
     return a.device == b.device && a.inode == b.inode && a.mode == b.mode;
 }
 
+// A disc or a memory stick must come out when the learner ejects it; a file the program holds
+// open keeps its volume busy, so files there are opened for each use instead.
+bool isOnRemovableMedia(int fd) {
+    constexpr long kIso9660 = 0x9660;
+    constexpr long kUdf = 0x15013346;
+    constexpr long kFat = 0x4d44;
+    constexpr long kExFat = 0x2011bab0;
+    struct statfs volume {};
+    if (::fstatfs(fd, &volume) != 0)
+        return true;
+    const long type = static_cast<long>(volume.f_type);
+    return type == kIso9660 || type == kUdf || type == kFat || type == kExFat;
+}
+
 class OpenFiles {
 public:
     KeptOpenFile open(const QString& path) {
@@ -92,6 +107,8 @@ public:
         auto file = std::make_shared<const RawFile>(RawFile::openForReading(path));
         if (!file->isOpen())
             return {};
+        if (isOnRemovableMedia(file->handle()))
+            return {file, file->size()};
         if (kept_.size() >= kMaxOpenFiles)
             kept_.erase(kept_.begin());
         kept_.push_back({path, file});
