@@ -4,16 +4,13 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "platform/media/resampler.h"
-#include "speech/audio/pcmview.h"
 #include "speech/spokenfixtures.h"
 
 namespace speechreject {
 
 namespace {
 
-constexpr int Rate = 44100;
-const QString RecordingsFolder = QStringLiteral("/usr/share/pocketsphinx/test/data/");
+const QString RecordingsFolder = testsupport::recordingsFolder();
 
 // The lines of a dialogue, short and long, with the kinds a course holds: a one-word answer,
 // a short reply, a question, a line with an optional word in brackets.
@@ -68,35 +65,6 @@ const TranscribedSet TranscribedSets[] = {
     {"cards", "cards", "cards/cards.transcription"},
     {"novel", "librivox", "librivox/transcription"},
 };
-
-// Samples at 44.1 kHz with half a second of silence before and a second after, as the
-// microphone gives a sentence said into a quiet room.
-std::vector<qint16> framed(std::span<const qint16> samples, double rate) {
-    const std::vector<qint16> resampled =
-        rate == Rate ? std::vector<qint16>(samples.begin(), samples.end()) : platform::resampleMono16(samples, rate, Rate);
-    std::vector<qint16> out(Rate / 2, 0);
-    out.insert(out.end(), resampled.begin(), resampled.end());
-    out.insert(out.end(), Rate, 0);
-    return out;
-}
-
-// A 16 kHz recording: a wave file, or raw 16-bit little-endian samples.
-std::vector<qint16> recording(const QString& path) {
-    if (path.endsWith(QStringLiteral(".wav"))) {
-        const auto view = speech::PcmView::open(path);
-        if (!view)
-            return {};
-        return framed(view->readMono(0, view->frameCount()), view->sampleRate());
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    std::vector<qint16> samples(size_t(bytes.size()) / 2);
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
-    return framed(samples, 16000);
-}
 
 }  // namespace
 
@@ -165,13 +133,13 @@ std::vector<Utterance> recordedSpeech() {
     for (const TranscribedSet& set : TranscribedSets) {
         for (const auto& [id, said] : transcription(RecordingsFolder + QString::fromUtf8(set.transcription))) {
             const QString file = QString::fromUtf8(set.folder) + u'/' + id + QStringLiteral(".wav");
-            std::vector<qint16> samples = recording(RecordingsFolder + file);
+            std::vector<qint16> samples = testsupport::recordedSentence(RecordingsFolder + file);
             if (!samples.empty())
                 all.push_back({Source::Recorded, said, file, -1, std::move(samples)});
         }
     }
     for (const LooseRecording& r : LooseRecordings) {
-        std::vector<qint16> samples = recording(RecordingsFolder + QString::fromUtf8(r.file));
+        std::vector<qint16> samples = testsupport::recordedSentence(RecordingsFolder + QString::fromUtf8(r.file));
         if (!samples.empty())
             all.push_back(
                 {Source::Recorded, QString::fromUtf8(r.said), QString::fromUtf8(r.file), -1, std::move(samples)});

@@ -10,7 +10,8 @@
 // A plain table printer: scripts/bench runs it once after the timed benchmarks. The failures
 // are listed on the error output. BENCH_JOBS sets the decoders run side by side (3); the
 // real-time factor is each decoder thread's CPU time over the length of the audio it heard,
-// so a busy machine does not change it.
+// so a busy machine does not change it. BENCH_WORDS_SHOWN=1 hears as windows that show the words
+// heard so far (the decisions must be the same).
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -153,6 +154,12 @@ struct Outcome {
     std::vector<Failure> failures;
 };
 
+// BENCH_WORDS_SHOWN=1: the windows take the words heard so far, as the sentence window does, so
+// that the recogniser searches the utterance while it comes too. The decisions must not change.
+bool wordsShown() {
+    return qEnvironmentVariableIntValue("BENCH_WORDS_SHOWN") == 1;
+}
+
 // Opens the window of a trial at every level on one decoder and lets it hear the trial's
 // utterances.
 void run(const Corpus& corpus, const Trial& trial, Outcome& outcome) {
@@ -185,6 +192,8 @@ void run(const Corpus& corpus, const Trial& trial, Outcome& outcome) {
         speech::SR& sr = *window.sr;
         sr.srSentence = sentence;
         sr.srWordCommands = wordCommands(script, trial.line, trial.size);
+        if (wordsShown())  // before the recogniser starts, as the window connects it
+            QObject::connect(&sr, &speech::SR::hypothesis, [](const QString&, qint64) {});
         if (!sr.init()) {
             std::fprintf(stderr, "no recogniser for \"%s\": %s\n", qPrintable(sentence), qPrintable(sr.reason()));
             return;

@@ -82,10 +82,37 @@ TEST_F(SpeechDecoderTest, EveryLineSpokenIsRecognised) {
                     << line.text << " " << voice << " " << speed << " coverage " << heard[0].coverage;
                 EXPECT_EQ(heard[0].phraseIndex, line.phraseIndex)
                     << line.text << " " << voice << " " << speed;
+                // The words shown while it was said end on the phrase heard.
+                EXPECT_EQ(hypothesesAtEnd_[0].toStdString(), heard[0].words.toStdString())
+                    << line.text << " " << voice << " " << speed;
                 // The utterance's own audio at 44.1 kHz: at least the spoken part.
                 EXPECT_GT(heard[0].audio.size(), 44100u / 2) << line.text;
             }
         }
+    }
+}
+
+// People's recordings (pocketsphinx-testdata) against a grammar of their sentences: each is
+// recognised, and the words shown while it was said end on its sentence.
+TEST_F(SpeechDecoderTest, RecordedSentencesAreRecognisedAndShownAsSaid) {
+    loadGrammar(
+        QStringLiteral("Go forward ten meters/Go somewhere and do something/Two nine three four zero"));
+    struct Case {
+        const char* file;
+        int phraseIndex;
+    };
+    for (const Case c :
+         {Case{"goforward.raw", 1}, Case{"something.raw", 2}, Case{"tidigits/dhd.2934z.raw", 3}}) {
+        SCOPED_TRACE(c.file);
+        const auto recorded =
+            testsupport::recordedSentence(testsupport::recordingsFolder() + QString::fromUtf8(c.file));
+        if (recorded.empty())
+            GTEST_SKIP() << "pocketsphinx-testdata is not installed";
+        const auto heard = hear(recorded);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_TRUE(heard[0].recognised) << "coverage " << heard[0].coverage;
+        EXPECT_EQ(heard[0].phraseIndex, c.phraseIndex) << heard[0].words.toStdString();
+        EXPECT_EQ(hypothesesAtEnd_[0].toStdString(), heard[0].words.toStdString());
     }
 }
 

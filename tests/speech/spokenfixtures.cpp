@@ -1,8 +1,10 @@
 #include "spokenfixtures.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -26,6 +28,21 @@ QString spokenSentenceFile(const QString& text, const QString& folder, const QSt
     return path;
 }
 
+namespace {
+
+// Speech at `rate` at the microphone's 44.1 kHz, with half a second of silence before and a
+// second after, as the microphone gives a sentence said into a quiet room.
+std::vector<qint16> framedSentence(std::vector<qint16> speech, int rate) {
+    if (rate != 44100)
+        speech = platform::resampleMono16(speech, rate, 44100);
+    std::vector<qint16> samples(44100 / 2, 0);
+    samples.insert(samples.end(), speech.begin(), speech.end());
+    samples.insert(samples.end(), 44100, 0);
+    return samples;
+}
+
+}  // namespace
+
 std::vector<qint16> spokenSentence(const QString& text, const QString& voice, int wordsPerMinute) {
     QTemporaryDir folder;
     const QString path = spokenSentenceFile(text, folder.path(), voice, wordsPerMinute);
@@ -34,12 +51,28 @@ std::vector<qint16> spokenSentence(const QString& text, const QString& voice, in
     const auto view = speech::PcmView::open(path);
     if (!view)
         return {};
-    const std::vector<qint16> spoken = view->readMono(0, view->frameCount());
-    const std::vector<qint16> resampled = platform::resampleMono16(spoken, view->sampleRate(), 44100);
-    std::vector<qint16> samples(44100 / 2, 0);
-    samples.insert(samples.end(), resampled.begin(), resampled.end());
-    samples.insert(samples.end(), 44100, 0);
-    return samples;
+    return framedSentence(view->readMono(0, view->frameCount()), view->sampleRate());
+}
+
+QString recordingsFolder() {
+    return QStringLiteral("/usr/share/pocketsphinx/test/data/");
+}
+
+std::vector<qint16> recordedSentence(const QString& path) {
+    if (path.endsWith(QStringLiteral(".wav"))) {
+        const auto view = speech::PcmView::open(path);
+        if (!view)
+            return {};
+        return framedSentence(view->readMono(0, view->frameCount()), view->sampleRate());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    std::vector<qint16> samples(size_t(bytes.size()) / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
+    return framedSentence(std::move(samples), 16000);
 }
 
 std::vector<qint16> whiteNoise() {

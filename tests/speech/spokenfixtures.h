@@ -14,6 +14,13 @@ std::vector<qint16> spokenSentence(const QString& text, const QString& voice = Q
 QString spokenSentenceFile(const QString& text, const QString& folder,
                            const QString& voice = QStringLiteral("en-us"), int wordsPerMinute = 160);
 
+// The folder of pocketsphinx-testdata's recordings of people (with a slash at the end).
+QString recordingsFolder();
+// A recording of a sentence: a wave file, or raw 16 kHz mono samples (little-endian), at the
+// microphone's 44.1 kHz with the silence spokenSentence puts around its sentence. Empty when it
+// cannot be read.
+std::vector<qint16> recordedSentence(const QString& path);
+
 // Two seconds of white noise and of silence at 44.1 kHz.
 std::vector<qint16> whiteNoise();
 std::vector<qint16> silence();

@@ -43,6 +43,12 @@ struct DecodedUtterance {
 // a listening search of almost nothing: the library's front end (its voice activity, and the
 // mean learning from the utterance) runs just as under the grammar, so the decisions are the
 // same, and the pass at the end is the one search that scores every phone, the costly part.
+// The search for the words heard so far costs about as much as that pass: the model scores,
+// frame by frame, the sounds of every phone the search may enter next, and a grammar's phrases
+// with the garbage path keep most phones within reach at every frame. Its scores cannot stand
+// in for the pass at the end, whose input is normalised by another mean and dithered anew.
+// Narrower beams for it saved less than a tenth of the work and left the words shown short of
+// the phrase heard far more often.
 //
 // Both figures were chosen on the speech-recognition benchmark (bench/speechreject): espeak-ng
 // speech in four voices at two speeds and people's recordings, each line of a script in turn
