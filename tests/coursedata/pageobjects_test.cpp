@@ -238,7 +238,7 @@ TEST_F(PageObjectFilesTest, PageCodesLeadingOutOfTheirFolderAreRefused) {
             list.push_back(object(1, 2, 9));
             EXPECT_FALSE(files.saveObjects2File(pageCode, DefaultPageFileKinds, list).ok);
             EXPECT_EQ(files.learnerAnswerFile(pageCode), QString());
-            EXPECT_EQ(files.locateCorrectAnswerFile(pageCode), QString());
+            EXPECT_FALSE(files.readCorrectAnswers(pageCode));
         }
     }
     EXPECT_EQ(readAll(outside), before);
@@ -395,10 +395,10 @@ class ScriptedAnswers : public AnswerFileRules {
 public:
     bool matches = true;
     int created = 0;
-    bool compareCavAndCanFile(const QString&, const QString&) override { return matches; }
-    void createCavFile(const QString& canPath, const QString& cavPath, PageObjectList& objects) override {
+    bool compareCavAndCanFile(const PageObjectList&, const QString&) override { return matches; }
+    void createCavFile(const PageObjectList& correct, const QString& cavPath, PageObjectList& objects) override {
         ++created;
-        auto answers = *readPageObjectFile(platform::resolvePath(canPath));
+        PageObjectList answers = correct;
         for (PageObject& o : answers)
             o.fileType = 4;
         writePageObjectFile(platform::resolvePath(cavPath), answers, 4);

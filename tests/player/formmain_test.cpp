@@ -327,6 +327,35 @@ TEST_F(FormMainTest, PicturePagesAreFoundThroughTheIndexInMemory) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A page turn reads the page's picture and object files out of the archives into memory and
+// writes no file: with a temp folder that cannot exist (its path runs through a file) every page
+// still shows, with exactly the pixels its JPEG decodes to, its objects, and the learner's
+// answer file made from the correct answers.
+TEST_F(FormMainTest, PageTurnsNeedNoTempFolder) {
+    core::appState().edition.checkAnswerEnabled = true;
+    buildStandardBook();
+    open();
+    workspace.writeFile(QStringLiteral("blocked"), "a file where the temp folder's parent should be");
+    core::appState().paths.tempFolder = workspace.folderText() + QStringLiteral("blocked/temp/");
+    const struct {
+        const char* page;
+        size_t objects;
+    } turns[] = {{"D0U01L01", 0}, {"D0U01L02", 1}, {"D0U01L03", 0}, {"D0U01A01", 0}, {"D0U01L02", 1}};
+    for (const auto& turn : turns) {
+        const QString page = QString::fromLatin1(turn.page);
+        SCOPED_TRACE(turn.page);
+        form->setCurrentUnitLessonPartAndPage(page, 0, 0, true);
+        ASSERT_EQ(pageCode(), page);
+        const QImage decoded(workspace.filePath(QStringLiteral("source/book/") + page + QStringLiteral(".jpg")));
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_EQ(form->display().canvas().pagePicture().convertToFormat(QImage::Format_RGB32),
+                  decoded.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(form->context().document.objects().size(), turn.objects);
+    }
+    EXPECT_TRUE(QFileInfo::exists(workspace.filePath(QStringLiteral("program/Res/default/D0U01L03.Cav"))));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(FormMainTest, ScrollBarsAndWheelMoveTheVisiblePart) {
     buildStandardBook();
     open();

@@ -98,9 +98,44 @@ std::optional<Outcome> refusalOfNulPageCode(const QString& pageCode, bool design
     return refused;
 }
 
-QString contentTempPath(const QString& extension) {
-    return core::appState().paths.tempFolder + QLatin1String(ObjectFileTempStem) + extension;
+// The records of a file; nothing when it is missing (or no file). An unreadable file gives
+// nothing either, but counts as there.
+struct FileRecords {
+    bool exists = false;
+    std::optional<PageObjectList> records;
+};
+
+FileRecords readIfFile(const QString& pathText) {
+    const QString native = platform::resolvePath(pathText);
+    if (native.isEmpty() || !QFileInfo(native).isFile())
+        return {};
+    return {true, readPageObjectFile(native)};
 }
+
+}  // namespace
+
+// The course text archive as the entries of one page are taken out of it: its files are placed
+// at the first entry, once for the page.
+class PageObjectFiles::ContentEntries {
+public:
+    explicit ContentEntries(const core::PathManager& paths) : paths_(paths) {}
+
+    // The records of the entry; nothing when the archive lacks it or it cannot be taken out.
+    std::optional<PageObjectList> records(const QString& name) {
+        if (!source_)
+            source_ = contentArchiveSource(paths_, QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
+        const std::optional<QByteArray> bytes = extractEntryBytes(*source_, name);
+        if (!bytes)
+            return std::nullopt;
+        return decodePageObjects(*bytes);
+    }
+
+private:
+    const core::PathManager& paths_;
+    std::optional<ArchiveSource> source_;
+};
+
+namespace {
 
 // The files of one save of a page, written as one: a single file by the atomic save, several
 // through the marker of the page in the first file's folder. False with the reason.
@@ -158,16 +193,23 @@ QString PageObjectFiles::objectFileName(const QString& pageCode, quint8 kind) {
     return pageCode + u'.' + getObjectFileExtension(kind);
 }
 
-QString PageObjectFiles::locateCorrectAnswerFile(const QString& pageCode) const {
+std::optional<PageObjectList> PageObjectFiles::readCorrectAnswers(const QString& pageCode) const {
     if (!isUsablePageCode(pageCode))
-        return {};
+        return std::nullopt;
+    ContentEntries content(paths_);
+    return correctAnswers(pageCode, content);
+}
+
+std::optional<PageObjectList> PageObjectFiles::correctAnswers(const QString& pageCode,
+                                                              ContentEntries& content) const {
     const QString name = objectFileName(pageCode, 3);
     if (core::appState().modes.designMode) {
-        const QString path = paths_.filePath(name, {.courseData = true});
-        return fileExists(path) ? path : QString();
+        const FileRecords file = readIfFile(paths_.filePath(name, {.courseData = true}));
+        if (!file.exists)
+            return std::nullopt;
+        return file.records.value_or(PageObjectList());
     }
-    return extractContentFile(paths_, name, contentTempPath(getObjectFileExtension(3)),
-                              QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
+    return content.records(name);
 }
 
 QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
@@ -176,14 +218,14 @@ QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
     return paths_.filePath(objectFileName(pageCode, 4), {.courseData = true});
 }
 
-// Where the objects of one kind come from; nothing when the page has no such file.
-std::optional<QString> PageObjectFiles::sourceOf(const QString& pageCode, quint8 kind,
-                                                 ReadState& state) const {
+// The objects of one kind: the learner's own files and, in design mode, the author's are read
+// from disk; outside design mode the author's come out of the content archive. Nothing when
+// the page has no such file or it cannot be read.
+std::optional<PageObjectList> PageObjectFiles::objectsOf(const QString& pageCode, quint8 kind, ReadState& state,
+                                                        ContentEntries& content) const {
     const QString name = objectFileName(pageCode, kind);
-    if (isLearnerKind(kind)) {
-        const QString path = paths_.filePath(name, {.courseData = true});
-        return fileExists(path) ? std::optional(path) : std::nullopt;
-    }
+    if (isLearnerKind(kind))
+        return readIfFile(paths_.filePath(name, {.courseData = true})).records;
     if (!isAuthoredKind(kind))
         return std::nullopt;
     if (core::appState().modes.designMode) {
@@ -191,34 +233,33 @@ std::optional<QString> PageObjectFiles::sourceOf(const QString& pageCode, quint8
         if (!fileExists(path))
             return std::nullopt;
         state.checkReadonly = isReadOnly(path);
-        return path;
+        return readPageObjectFile(platform::resolvePath(path));
     }
-    const QString temp = extractContentFile(paths_, name, contentTempPath(getObjectFileExtension(kind)),
-                                            QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
-    return temp.isEmpty() ? std::nullopt : std::optional(temp);
+    return content.records(name);
 }
 
-// A learner's answer file that no longer matches the page's correct answers (`can`) is dropped.
-// A page visited for the first time has none yet: nothing to compare, nothing to report.
-void PageObjectFiles::checkAnswerFile(const QString& pageCode, const QString& can) {
-    if (can.isEmpty() || !answers_)
+// A learner's answer file that no longer matches the page's correct answers is dropped. A page
+// visited for the first time has none yet: nothing to compare, nothing to report.
+void PageObjectFiles::checkAnswerFile(const QString& pageCode, const std::optional<PageObjectList>& correct) {
+    if (!correct || !answers_)
         return;
     const QString cav = learnerAnswerFile(pageCode);
     if (!fileExists(cav))
         return;
-    if (!answers_->compareCavAndCanFile(can, cav))
+    if (!answers_->compareCavAndCanFile(*correct, cav))
         moveToBackup(cav);
 }
 
-void PageObjectFiles::createAnswerFile(const QString& pageCode, const QString& can, PageObjectList& objects) {
+void PageObjectFiles::createAnswerFile(const QString& pageCode, const std::optional<PageObjectList>& correct,
+                                       PageObjectList& objects) {
     const QString cav = learnerAnswerFile(pageCode);
-    if (can.isEmpty()) {
+    if (!correct) {
         removeFile(cav);
         return;
     }
     const QFileInfo cavInfo(platform::resolvePath(cav));
     if (answers_ && (!cavInfo.isFile() || cavInfo.size() == 0))
-        answers_->createCavFile(can, cav, objects);
+        answers_->createCavFile(*correct, cav, objects);
 }
 
 PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& pageCode,
@@ -230,32 +271,25 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     finishInterruptedSaves(pageCode);
     const bool designMode = core::appState().modes.designMode;
     const bool checkAnswers = core::appState().edition.checkAnswerEnabled;
-    // The correct answers are taken out once per page, for the check before reading and the
-    // rebuild after it.
-    const QString can = checkAnswers ? locateCorrectAnswerFile(pageCode) : QString();
+    ContentEntries content(paths_);
+    // The correct answers are read once per page, for the check before reading and the rebuild
+    // after it.
+    const std::optional<PageObjectList> correct =
+        checkAnswers ? correctAnswers(pageCode, content) : std::nullopt;
     if (checkAnswers)
-        checkAnswerFile(pageCode, can);
+        checkAnswerFile(pageCode, correct);
 
     for (const quint8 kind : kinds) {
-        const auto source = sourceOf(pageCode, kind, state);
-        if (!source)
-            continue;
-        if (const auto read = readPageObjectFile(platform::resolvePath(*source))) {
+        if (const auto read = objectsOf(pageCode, kind, state, content)) {
             for (const PageObject& object : *read) {
                 if (designMode || !isAuthorOnly(object))
                     objects.push_back(object);
             }
         }
-        // Outside design mode only the learner's own files are real files; the rest are temp copies.
-        if (!designMode && !source->endsWith(QStringLiteral("var"), Qt::CaseInsensitive) &&
-            !source->endsWith(QStringLiteral("Cav"), Qt::CaseInsensitive))
-            removeFile(*source);
     }
 
     if (checkAnswers && kinds[1] == static_cast<quint8>(PageObjectFileKind::LearnerObjects))
-        createAnswerFile(pageCode, can, objects);
-    if (!designMode && !can.isEmpty())
-        removeFile(can);
+        createAnswerFile(pageCode, correct, objects);
     return state;
 }
 
