@@ -269,13 +269,16 @@ TEST_F(FormMainTest, TheWindowPaintsEachTurnedPageWithItsObjects) {
     }
 }
 
-// The page buttons a lesson part shares with the part before are kept rather than built again:
-// between parts of three pages and of one, each tab shows its own number of buttons with their
-// captions, exactly one pressed, and a kept button still opens its own page.
+// The page buttons a lesson part shares with the part before are kept rather than built again,
+// and those it lacks are set aside for the next longer part: between parts of three pages and of
+// one, each tab shows its own number of buttons with their captions, exactly one pressed, the
+// buttons out of use are not in the row, and a kept or returned button opens its own page.
 TEST_F(FormMainTest, PageButtonsKeptAcrossLessonPartsShowTheirOwnState) {
     buildStandardBook();
     open();
     form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L03"), 0, 0, true);
+    const QPointer<skins::Button> third = c().cmdPageNumber.at(2);
+    ASSERT_NE(third, nullptr);
     const auto shownButtons = [this] {
         QStringList captions;
         int pressed = 0;
@@ -309,7 +312,9 @@ TEST_F(FormMainTest, PageButtonsKeptAcrossLessonPartsShowTheirOwnState) {
         EXPECT_EQ(captions, step.captions) << step.page.toStdString();
         EXPECT_EQ(pressed, 1) << step.page.toStdString();
         EXPECT_EQ(pressedPage(), step.pressedButton) << step.page.toStdString();
+        EXPECT_EQ(c().cmdPageNumber.count(), step.captions.size()) << step.page.toStdString();
     }
+    EXPECT_EQ(c().cmdPageNumber.at(2), third.data());
 }
 
 // Picture pages are found through the picture index the window read when it opened: a page
