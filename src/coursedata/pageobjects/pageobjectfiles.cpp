@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 #include "core/editions/editionlookups.h"
 #include "core/paths/pathmanager.h"
@@ -98,41 +99,71 @@ std::optional<Outcome> refusalOfNulPageCode(const QString& pageCode, bool design
     return refused;
 }
 
-// The records of a file; nothing when it is missing (or no file). An unreadable file gives
-// nothing either, but counts as there.
+// A file's records; nothing when it is missing (or no file). An unreadable file gives no
+// records either, but counts as there.
 struct FileRecords {
     bool exists = false;
+    qint64 size = 0;
     std::optional<PageObjectList> records;
 };
 
 FileRecords readIfFile(const QString& pathText) {
     const QString native = platform::resolvePath(pathText);
-    if (native.isEmpty() || !QFileInfo(native).isFile())
+    const QFileInfo info(native);
+    if (native.isEmpty() || !info.isFile())
         return {};
-    return {true, readPageObjectFile(native)};
+    return {true, info.size(), readPageObjectFile(native)};
+}
+
+// The folder of a path text: the text before its last separator ("\" or "/"); "" for a bare
+// name.
+QString folderTextOf(const QString& pathText) {
+    const qsizetype cut = std::max(pathText.lastIndexOf(u'\\'), pathText.lastIndexOf(u'/'));
+    return cut < 0 ? QString() : pathText.left(std::max<qsizetype>(cut, 1));
 }
 
 }  // namespace
 
-// The course text archive as the entries of one page are taken out of it: its files are placed
-// at the first entry, once for the page.
-class PageObjectFiles::ContentEntries {
+// One read of a page's files: each file named once, the content archive's files placed at the
+// first entry taken out of it, the learner's answer file read once (and again after it was
+// set aside).
+class PageObjectFiles::PageRead {
 public:
-    explicit ContentEntries(const core::PathManager& paths) : paths_(paths) {}
+    PageRead(const core::PathManager& paths, const QString& pageCode) : paths_(paths), pageCode_(pageCode) {}
 
-    // The records of the entry; nothing when the archive lacks it or it cannot be taken out.
-    std::optional<PageObjectList> records(const QString& name) {
-        if (!source_)
-            source_ = contentArchiveSource(paths_, QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
-        const std::optional<QByteArray> bytes = extractEntryBytes(*source_, name);
+    // The path text of the page's file of a kind (1 to 4).
+    const QString& pathOf(quint8 kind) {
+        std::optional<QString>& path = pathTexts_.at(kind - 1);
+        if (!path)
+            path = paths_.filePath(objectFileName(pageCode_, kind), {.courseData = true});
+        return *path;
+    }
+
+    // The records of an entry of the content archive; nothing when the archive lacks it or it
+    // cannot be taken out.
+    std::optional<PageObjectList> contentRecords(const QString& name) {
+        if (!content_)
+            content_ = contentArchiveSource(paths_, QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
+        const std::optional<QByteArray> bytes = extractEntryBytes(*content_, name);
         if (!bytes)
             return std::nullopt;
         return decodePageObjects(*bytes);
     }
 
+    // The learner's answer file ("Cav").
+    const FileRecords& answerFile() {
+        if (!answerFile_)
+            answerFile_ = readIfFile(pathOf(4));
+        return *answerFile_;
+    }
+    void answerFileChanged() { answerFile_.reset(); }
+
 private:
     const core::PathManager& paths_;
-    std::optional<ArchiveSource> source_;
+    const QString& pageCode_;
+    std::array<std::optional<QString>, 4> pathTexts_;
+    std::optional<ArchiveSource> content_;
+    std::optional<FileRecords> answerFile_;
 };
 
 namespace {
@@ -196,20 +227,18 @@ QString PageObjectFiles::objectFileName(const QString& pageCode, quint8 kind) {
 std::optional<PageObjectList> PageObjectFiles::readCorrectAnswers(const QString& pageCode) const {
     if (!isUsablePageCode(pageCode))
         return std::nullopt;
-    ContentEntries content(paths_);
-    return correctAnswers(pageCode, content);
+    PageRead read(paths_, pageCode);
+    return correctAnswers(pageCode, read);
 }
 
-std::optional<PageObjectList> PageObjectFiles::correctAnswers(const QString& pageCode,
-                                                              ContentEntries& content) const {
-    const QString name = objectFileName(pageCode, 3);
+std::optional<PageObjectList> PageObjectFiles::correctAnswers(const QString& pageCode, PageRead& read) const {
     if (core::appState().modes.designMode) {
-        const FileRecords file = readIfFile(paths_.filePath(name, {.courseData = true}));
+        const FileRecords file = readIfFile(read.pathOf(3));
         if (!file.exists)
             return std::nullopt;
         return file.records.value_or(PageObjectList());
     }
-    return content.records(name);
+    return read.contentRecords(objectFileName(pageCode, 3));
 }
 
 QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
@@ -222,43 +251,46 @@ QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
 // from disk; outside design mode the author's come out of the content archive. Nothing when
 // the page has no such file or it cannot be read.
 std::optional<PageObjectList> PageObjectFiles::objectsOf(const QString& pageCode, quint8 kind, ReadState& state,
-                                                        ContentEntries& content) const {
-    const QString name = objectFileName(pageCode, kind);
+                                                        PageRead& read) const {
+    if (kind == 4)
+        return read.answerFile().records;
     if (isLearnerKind(kind))
-        return readIfFile(paths_.filePath(name, {.courseData = true})).records;
+        return readIfFile(read.pathOf(kind)).records;
     if (!isAuthoredKind(kind))
         return std::nullopt;
     if (core::appState().modes.designMode) {
-        const QString path = paths_.filePath(name, {.courseData = true});
+        const QString& path = read.pathOf(kind);
         if (!fileExists(path))
             return std::nullopt;
         state.checkReadonly = isReadOnly(path);
         return readPageObjectFile(platform::resolvePath(path));
     }
-    return content.records(name);
+    return read.contentRecords(objectFileName(pageCode, kind));
 }
 
-// A learner's answer file that no longer matches the page's correct answers is dropped. A page
-// visited for the first time has none yet: nothing to compare, nothing to report.
-void PageObjectFiles::checkAnswerFile(const QString& pageCode, const std::optional<PageObjectList>& correct) {
+// A learner's answer file that no longer matches the page's correct answers is set aside. A
+// page visited for the first time has none yet: nothing to compare, nothing to report.
+void PageObjectFiles::checkAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read) {
     if (!correct || !answers_)
         return;
-    const QString cav = learnerAnswerFile(pageCode);
-    if (!fileExists(cav))
+    const FileRecords& answers = read.answerFile();
+    if (!answers.exists)
         return;
-    if (!answers_->compareCavAndCanFile(*correct, cav))
-        moveToBackup(cav);
+    if (!answers_->compareCavAndCanFile(*correct, answers.records.value_or(PageObjectList()))) {
+        moveToBackup(read.pathOf(4));
+        read.answerFileChanged();
+    }
 }
 
-void PageObjectFiles::createAnswerFile(const QString& pageCode, const std::optional<PageObjectList>& correct,
+void PageObjectFiles::createAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read,
                                        PageObjectList& objects) {
-    const QString cav = learnerAnswerFile(pageCode);
+    const QString& cav = read.pathOf(4);
     if (!correct) {
         removeFile(cav);
         return;
     }
-    const QFileInfo cavInfo(platform::resolvePath(cav));
-    if (answers_ && (!cavInfo.isFile() || cavInfo.size() == 0))
+    const FileRecords& answers = read.answerFile();
+    if (answers_ && (!answers.exists || answers.size == 0))
         answers_->createCavFile(*correct, cav, objects);
 }
 
@@ -268,20 +300,19 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     ReadState state;
     if (!isUsablePageCode(pageCode))
         return state;
-    finishInterruptedSaves(pageCode);
+    PageRead read(paths_, pageCode);
+    finishInterruptedSaves(pageCode, read);
     const bool designMode = core::appState().modes.designMode;
     const bool checkAnswers = core::appState().edition.checkAnswerEnabled;
-    ContentEntries content(paths_);
     // The correct answers are read once per page, for the check before reading and the rebuild
     // after it.
-    const std::optional<PageObjectList> correct =
-        checkAnswers ? correctAnswers(pageCode, content) : std::nullopt;
+    const std::optional<PageObjectList> correct = checkAnswers ? correctAnswers(pageCode, read) : std::nullopt;
     if (checkAnswers)
-        checkAnswerFile(pageCode, correct);
+        checkAnswerFile(correct, read);
 
     for (const quint8 kind : kinds) {
-        if (const auto read = objectsOf(pageCode, kind, state, content)) {
-            for (const PageObject& object : *read) {
+        if (const auto records = objectsOf(pageCode, kind, state, read)) {
+            for (const PageObject& object : *records) {
                 if (designMode || !isAuthorOnly(object))
                     objects.push_back(object);
             }
@@ -289,7 +320,7 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     }
 
     if (checkAnswers && kinds[1] == static_cast<quint8>(PageObjectFileKind::LearnerObjects))
-        createAnswerFile(pageCode, correct, objects);
+        createAnswerFile(correct, read, objects);
     return state;
 }
 
@@ -336,12 +367,17 @@ Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFil
     return saved;
 }
 
-void PageObjectFiles::finishInterruptedSaves(const QString& pageCode) const {
-    QStringList folders;
+void PageObjectFiles::finishInterruptedSaves(const QString& pageCode, PageRead& read) const {
+    // The page's files lie in two folders (the author's and the learner's): each is placed once.
+    QStringList folderTexts;
     for (quint8 kind = 1; kind <= 4; ++kind) {
-        const QString native =
-            platform::resolvePath(paths_.filePath(objectFileName(pageCode, kind), {.courseData = true}));
-        const QString folder = native.isEmpty() ? QString() : QFileInfo(native).absolutePath();
+        const QString folder = folderTextOf(read.pathOf(kind));
+        if (!folder.isEmpty() && !folderTexts.contains(folder))
+            folderTexts.append(folder);
+    }
+    QStringList folders;
+    for (const QString& text : folderTexts) {
+        const QString folder = platform::resolvePath(text);
         if (!folder.isEmpty() && !folders.contains(folder))
             folders.append(folder);
     }

@@ -39,9 +39,9 @@ void deleteAnObject(PageObjectList& objects);
 class AnswerFileRules {
 public:
     virtual ~AnswerFileRules() = default;
-    // `FormMain.CompareCavandCanFile`: True when the learner's answer file (a path text) still
+    // `FormMain.CompareCavandCanFile`: True when the learner's answer file (its records) still
     // matches the page's correct answers (the records of its correct-answer file).
-    virtual bool compareCavAndCanFile(const PageObjectList& correct, const QString& cavPath) = 0;
+    virtual bool compareCavAndCanFile(const PageObjectList& correct, const PageObjectList& answers) = 0;
     // `FormMain.CreateCavFile`: makes the learner's answer file from the correct answers and
     // appends its records to the list.
     virtual void createCavFile(const PageObjectList& correct, const QString& cavPath,
@@ -96,17 +96,16 @@ public:
     QString learnerAnswerFile(const QString& pageCode) const;
 
 private:
-    class ContentEntries;
+    class PageRead;
 
     // Completes, or rolls back, a save of the page's files that a crash cut off (the reader does
     // it before it reads them).
-    void finishInterruptedSaves(const QString& pageCode) const;
-    std::optional<PageObjectList> correctAnswers(const QString& pageCode, ContentEntries& content) const;
+    void finishInterruptedSaves(const QString& pageCode, PageRead& read) const;
+    std::optional<PageObjectList> correctAnswers(const QString& pageCode, PageRead& read) const;
     std::optional<PageObjectList> objectsOf(const QString& pageCode, quint8 kind, ReadState& state,
-                                            ContentEntries& content) const;
-    void checkAnswerFile(const QString& pageCode, const std::optional<PageObjectList>& correct);
-    void createAnswerFile(const QString& pageCode, const std::optional<PageObjectList>& correct,
-                          PageObjectList& objects);
+                                            PageRead& read) const;
+    void checkAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read);
+    void createAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read, PageObjectList& objects);
 
     const core::PathManager& paths_;
     AnswerFileRules* answers_;

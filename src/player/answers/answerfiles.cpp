@@ -29,13 +29,13 @@ PageObjectList exerciseRecords(const PageObjectList& records) {
     return exercises;
 }
 
-bool CavFileRules::compareCavAndCanFile(const PageObjectList& correct, const QString& cavPath) {
-    const PageObjectList exercises = exerciseRecords(correct);
-    const PageObjectList answers = exerciseRecords(readAnswerRecords(cavPath));
-    if (exercises.size() != answers.size())
+bool CavFileRules::compareCavAndCanFile(const PageObjectList& correct, const PageObjectList& answers) {
+    const PageObjectList correctExercises = exerciseRecords(correct);
+    const PageObjectList answerExercises = exerciseRecords(answers);
+    if (correctExercises.size() != answerExercises.size())
         return false;
-    for (size_t i = 0; i < exercises.size(); ++i) {
-        if (exercises[i].left != answers[i].left)
+    for (size_t i = 0; i < correctExercises.size(); ++i) {
+        if (correctExercises[i].left != answerExercises[i].left)
             return false;
     }
     return true;

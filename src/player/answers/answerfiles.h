@@ -18,9 +18,10 @@ coursedata::PageObjectList readAnswerRecords(const QString& pathText);
 class CavFileRules : public coursedata::AnswerFileRules {
 public:
     // `FormMain.CompareCavandCanFile`: the exercise records of the correct answers and of the
-    // learner's file, in file order, are as many and stand pairwise at the same Left; two lists
-    // without exercise records fit. A missing file counts as one without records.
-    bool compareCavAndCanFile(const coursedata::PageObjectList& correct, const QString& cavPath) override;
+    // learner's answers, in file order, are as many and stand pairwise at the same Left; two
+    // lists without exercise records fit.
+    bool compareCavAndCanFile(const coursedata::PageObjectList& correct,
+                              const coursedata::PageObjectList& answers) override;
 
     // `FormMain.CreateCavFile`: for each exercise record of the correct answers an answer
     // record (kind 4) is appended to `objects`: a text box with its text emptied and the
