@@ -277,12 +277,16 @@ TEST_F(ArchiveReaderTest, DamagedArchivesGiveNothing) {
             writeBytes(dataPath(), row.data);
         writeBytes(output(), "left over");
         const QString got = extract(QStringLiteral("X"));
+        const std::optional<QByteArray> inMemory =
+            extractEntryBytes({indexPath(), dataPath(), ShortIndexLayout, false, true}, QStringLiteral("X"));
         if (row.found) {
             EXPECT_EQ(got, output());
             EXPECT_EQ(readAll(output()), file);
+            EXPECT_EQ(inMemory, file);
         } else {
             EXPECT_EQ(got, QString());
             EXPECT_FALSE(exists(output()));
+            EXPECT_FALSE(inMemory);
         }
     }
 }
@@ -385,6 +389,7 @@ TEST_F(ArchiveReaderTest, LargeEntriesComeBackWhole) {
             SCOPED_TRACE(entry.name.toStdString());
             ASSERT_EQ(extractEntry(source, entry.name, output()), output());
             EXPECT_TRUE(readAll(output()) == entry.file);
+            EXPECT_TRUE(extractEntryBytes(source, entry.name) == entry.file);
         }
     }
 }
@@ -423,6 +428,12 @@ TEST_F(ArchiveReaderTest, ThePictureIndexInMemoryFindsWhatTheIndexFileFinds) {
             const bool fromFile =
                 !extractIndexedPicture(*paths, neverRead, name, out, indexName, dataName).isEmpty();
             EXPECT_EQ(fromFile, !row.expected.isEmpty() && !indexFileGone);
+            // Into memory, both ways, the same bytes or nothing.
+            const std::optional<QByteArray> expected =
+                row.expected.isEmpty() ? std::nullopt : std::optional(row.expected);
+            EXPECT_EQ(extractIndexedPictureBytes(*paths, pictures, name, indexName, dataName), expected);
+            EXPECT_EQ(extractIndexedPictureBytes(*paths, neverRead, name, indexName, dataName),
+                      indexFileGone ? std::nullopt : expected);
         }
     }
 }

@@ -238,7 +238,7 @@ TEST_F(PageObjectFilesTest, PageCodesLeadingOutOfTheirFolderAreRefused) {
             list.push_back(object(1, 2, 9));
             EXPECT_FALSE(files.saveObjects2File(pageCode, DefaultPageFileKinds, list).ok);
             EXPECT_EQ(files.learnerAnswerFile(pageCode), QString());
-            EXPECT_EQ(files.locateCorrectAnswerFile(pageCode), QString());
+            EXPECT_FALSE(files.readCorrectAnswers(pageCode));
         }
     }
     EXPECT_EQ(readAll(outside), before);
@@ -323,6 +323,26 @@ TEST_F(PageObjectFilesTest, CheckAnswersDownShowsTheCorrectAnswersAndSavesOnlyTh
     EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
 }
 
+// A save of the page cut off after its commit (the answer file could not be renamed into place)
+// is completed when the page is read next, in the learner's folder however the disk spells it.
+TEST_F(PageObjectFilesTest, ReadingAPageCompletesItsInterruptedSave) {
+    const QString folder = workspace.makeFolder(QStringLiteral("program/RES/Default"));
+    const QString page = QStringLiteral("AA1U01L01");
+    PageObjectFiles files(*paths);
+    ASSERT_TRUE(files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 1), object(4, 18, 2)}).ok);
+    const QString cav = folder + QStringLiteral("/AA1U01L01.Cav");
+    ASSERT_TRUE(QFile::remove(cav));
+    ASSERT_TRUE(QDir().mkpath(cav));
+    EXPECT_FALSE(files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 3), object(4, 18, 4)}).ok);
+    ASSERT_TRUE(QDir(cav).removeRecursively());
+
+    PageObjectList list;
+    files.setObjectProperties(page, DefaultPageFileKinds, list);
+    EXPECT_EQ(seedsOf(list), (QList<int>{3, 4}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("AA1U01L01.Cav"), QStringLiteral("AA1U01L01.var")}));
+}
+
 TEST_F(PageObjectFilesTest, DeletedObjectsAreNotSavedAndTheOthersKeepTheirOrder) {
     core::appState().modes.designMode = true;
     PageObjectList list{object(1, 2, 1), object(1, 3, 2), object(1, 5, 3), object(2, 4, 4)};
@@ -395,10 +415,10 @@ class ScriptedAnswers : public AnswerFileRules {
 public:
     bool matches = true;
     int created = 0;
-    bool compareCavAndCanFile(const QString&, const QString&) override { return matches; }
-    void createCavFile(const QString& canPath, const QString& cavPath, PageObjectList& objects) override {
+    bool compareCavAndCanFile(const PageObjectList&, const PageObjectList&) override { return matches; }
+    void createCavFile(const PageObjectList& correct, const QString& cavPath, PageObjectList& objects) override {
         ++created;
-        auto answers = *readPageObjectFile(platform::resolvePath(canPath));
+        PageObjectList answers = correct;
         for (PageObject& o : answers)
             o.fileType = 4;
         writePageObjectFile(platform::resolvePath(cavPath), answers, 4);

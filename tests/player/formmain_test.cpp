@@ -269,13 +269,16 @@ TEST_F(FormMainTest, TheWindowPaintsEachTurnedPageWithItsObjects) {
     }
 }
 
-// The page buttons a lesson part shares with the part before are kept rather than built again:
-// between parts of three pages and of one, each tab shows its own number of buttons with their
-// captions, exactly one pressed, and a kept button still opens its own page.
+// The page buttons a lesson part shares with the part before are kept rather than built again,
+// and those it lacks are set aside for the next longer part: between parts of three pages and of
+// one, each tab shows its own number of buttons with their captions, exactly one pressed, the
+// buttons out of use are not in the row, and a kept or returned button opens its own page.
 TEST_F(FormMainTest, PageButtonsKeptAcrossLessonPartsShowTheirOwnState) {
     buildStandardBook();
     open();
     form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L03"), 0, 0, true);
+    const QPointer<skins::Button> third = c().cmdPageNumber.at(2);
+    ASSERT_NE(third, nullptr);
     const auto shownButtons = [this] {
         QStringList captions;
         int pressed = 0;
@@ -309,7 +312,9 @@ TEST_F(FormMainTest, PageButtonsKeptAcrossLessonPartsShowTheirOwnState) {
         EXPECT_EQ(captions, step.captions) << step.page.toStdString();
         EXPECT_EQ(pressed, 1) << step.page.toStdString();
         EXPECT_EQ(pressedPage(), step.pressedButton) << step.page.toStdString();
+        EXPECT_EQ(c().cmdPageNumber.count(), step.captions.size()) << step.page.toStdString();
     }
+    EXPECT_EQ(c().cmdPageNumber.at(2), third.data());
 }
 
 // Picture pages are found through the picture index the window read when it opened: a page
@@ -324,6 +329,35 @@ TEST_F(FormMainTest, PicturePagesAreFoundThroughTheIndexInMemory) {
     click(c().cmdPageNumber.at(1));
     EXPECT_EQ(pageCode(), QStringLiteral("D0U01L02"));
     EXPECT_TRUE(near(surface(200, 150), colourOf(QStringLiteral("D0U01L02"))));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// A page turn reads the page's picture and object files out of the archives into memory and
+// writes no file: with a temp folder that cannot exist (its path runs through a file) every page
+// still shows, with exactly the pixels its JPEG decodes to, its objects, and the learner's
+// answer file made from the correct answers.
+TEST_F(FormMainTest, PageTurnsNeedNoTempFolder) {
+    core::appState().edition.checkAnswerEnabled = true;
+    buildStandardBook();
+    open();
+    workspace.writeFile(QStringLiteral("blocked"), "a file where the temp folder's parent should be");
+    core::appState().paths.tempFolder = workspace.folderText() + QStringLiteral("blocked/temp/");
+    const struct {
+        const char* page;
+        size_t objects;
+    } turns[] = {{"D0U01L01", 0}, {"D0U01L02", 1}, {"D0U01L03", 0}, {"D0U01A01", 0}, {"D0U01L02", 1}};
+    for (const auto& turn : turns) {
+        const QString page = QString::fromLatin1(turn.page);
+        SCOPED_TRACE(turn.page);
+        form->setCurrentUnitLessonPartAndPage(page, 0, 0, true);
+        ASSERT_EQ(pageCode(), page);
+        const QImage decoded(workspace.filePath(QStringLiteral("source/book/") + page + QStringLiteral(".jpg")));
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_EQ(form->display().canvas().pagePicture().convertToFormat(QImage::Format_RGB32),
+                  decoded.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(form->context().document.objects().size(), turn.objects);
+    }
+    EXPECT_TRUE(QFileInfo::exists(workspace.filePath(QStringLiteral("program/Res/default/D0U01L03.Cav"))));
     EXPECT_TRUE(messages.shown.empty());
 }
 

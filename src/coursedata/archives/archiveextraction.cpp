@@ -120,26 +120,31 @@ QString extractEntry(const ArchiveSource& source, const QString& entryName, cons
 }
 
 std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName) {
+    return extractEntryBytes(source, entryName, indexFileLookup(source));
+}
+
+std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName,
+                                            const EntryLookup& lookup) {
     if (platform::trimSpaces(entryName).isEmpty())
         return std::nullopt;
     const platform::RawFile data = platform::RawFile::openForReading(source.dataPath);
     const qint64 dataLength = data.isOpen() ? data.size() : -1;
-    const auto at = findEntryIn(source, entryName, dataLength, indexFileLookup(source));
+    const auto at = findEntryIn(source, entryName, dataLength, lookup);
     if (!at)
         return std::nullopt;
     const qint64 splitLength = decodeSplitLength(at->splitCode);
     if (!isUsableLocation(*at, dataLength, splitLength, entryName, source))
         return std::nullopt;
-    // The stored entry is the file's tail (splitLength bytes) then its head: read head, tail.
+    // The stored entry is the file's tail (splitLength bytes) then its head: each part is read
+    // straight to its place in one buffer, in the order they are stored.
     const qint64 stored = at->offset - qint64{1};
-    const std::optional<QByteArray> head =
-        platform::readFileRange(data, stored + splitLength, at->entryLength - splitLength);
-    const std::optional<QByteArray> tail = platform::readFileRange(data, stored, splitLength);
-    if (!head || !tail) {
+    const qint64 head = at->entryLength - splitLength;
+    QByteArray bytes(at->entryLength, Qt::Uninitialized);
+    if (!platform::readFileRangeInto(data, stored, splitLength, bytes.data() + head) ||
+        !platform::readFileRangeInto(data, stored + splitLength, head, bytes.data())) {
         qCWarning(lcCoursedata) << "data file ended early or not readable:" << source.dataPath << entryName;
         return std::nullopt;
     }
-    QByteArray bytes = *head + *tail;
     if (source.complement)
         complementBytes(bytes);
     return bytes;

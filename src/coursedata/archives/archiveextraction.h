@@ -55,5 +55,7 @@ using EntryLookup =
 // (the page window's picture index in memory); the source's 12-character retry still applies.
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath,
                      const EntryLookup& lookup);
+std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName,
+                                            const EntryLookup& lookup);
 
 }  // namespace coursedata

@@ -43,6 +43,17 @@ ArchiveSource dictionaryWaveSource(const QString& indexName, const QString& data
             ShortIndexLayout, false, false};
 }
 
+// The index file was found when the window read it: only the data file is looked for.
+ArchiveSource indexedPictureSource(const core::PathManager& paths, const PictureIndex& index,
+                                   const QString& dataName) {
+    return {index.bookIndexPath(), platform::resolvePath(paths.filePath(dataName, {.courseData = true})),
+            ShortIndexLayout, edition().pictureArchivesInverted, true};
+}
+
+EntryLookup indexedPictureLookup(const PictureIndex& index) {
+    return [&index](const QString& name, qint64 dataLength) { return index.findBookEntry(name, dataLength); };
+}
+
 ArchiveSource byPathSource(const QString& indexPath, const QString& dataPath) {
     return {platform::resolvePath(indexPath), platform::resolvePath(dataPath), ShortIndexLayout,
             edition().pictureArchivesInverted, true};
@@ -67,18 +78,26 @@ QString extractIndexedPicture(const core::PathManager& paths, const PictureIndex
                               const QString& dataName) {
     if (!index.holdsBookIndex())
         return extractArchiveEntry(paths, entryName, outputPath, indexName, dataName, true);
-    // The index file was found when the window read it: only the data file is looked for.
-    const ArchiveSource source{index.bookIndexPath(),
-                               platform::resolvePath(paths.filePath(dataName, {.courseData = true})),
-                               ShortIndexLayout, edition().pictureArchivesInverted, true};
-    return extractEntry(source, entryName, outputPath, [&index](const QString& name, qint64 dataLength) {
-        return index.findBookEntry(name, dataLength);
-    });
+    return extractEntry(indexedPictureSource(paths, index, dataName), entryName, outputPath,
+                        indexedPictureLookup(index));
+}
+
+std::optional<QByteArray> extractIndexedPictureBytes(const core::PathManager& paths, const PictureIndex& index,
+                                                     const QString& entryName, const QString& indexName,
+                                                     const QString& dataName) {
+    if (!index.holdsBookIndex())
+        return extractArchiveEntryBytes(paths, entryName, indexName, dataName, true);
+    return extractEntryBytes(indexedPictureSource(paths, index, dataName), entryName, indexedPictureLookup(index));
 }
 
 QString extractContentFile(const core::PathManager& paths, const QString& entryName,
                            const QString& outputPath, const QString& indexName, const QString& dataName) {
     return extractEntry(contentSource(paths, indexName, dataName), entryName, outputPath);
+}
+
+ArchiveSource contentArchiveSource(const core::PathManager& paths, const QString& indexName,
+                                   const QString& dataName) {
+    return contentSource(paths, indexName, dataName);
 }
 
 QString extractWordSound(const QString& word, const QString& outputPath, const QString& indexName,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "coursedata/archives/archiveextraction.h"
 #include "coursedata/archives/archiveindex.h"
 
 namespace core {
@@ -37,10 +38,20 @@ QString extractIndexedPicture(const core::PathManager& paths, const PictureIndex
                               const QString& entryName, const QString& outputPath, const QString& indexName,
                               const QString& dataName);
 
+// The same page picture taken out into memory; nothing when the archive lacks it or it cannot
+// be taken out.
+std::optional<QByteArray> extractIndexedPictureBytes(const core::PathManager& paths, const PictureIndex& index,
+                                                     const QString& entryName, const QString& indexName,
+                                                     const QString& dataName);
+
 // The course text archive ("index.COX" + "Joined.COD"). Entry name with extension.
 // Complemented while InvertedArchive is on.
 QString extractContentFile(const core::PathManager& paths, const QString& entryName,
                            const QString& outputPath, const QString& indexName, const QString& dataName);
+// That archive as extractContentFile finds it, its two files placed now: for taking several
+// entries out with extractEntryBytes without placing the files again for each.
+ArchiveSource contentArchiveSource(const core::PathManager& paths, const QString& indexName,
+                                   const QString& dataName);
 
 // The word-sound archive under DataRoot + "123.tzh\A\" (72-byte records, no 12-character
 // retry). Complemented in editions 7 and 14.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 #include "core/editions/editionlookups.h"
 #include "core/paths/pathmanager.h"
@@ -98,9 +99,74 @@ std::optional<Outcome> refusalOfNulPageCode(const QString& pageCode, bool design
     return refused;
 }
 
-QString contentTempPath(const QString& extension) {
-    return core::appState().paths.tempFolder + QLatin1String(ObjectFileTempStem) + extension;
+// A file's records; nothing when it is missing (or no file). An unreadable file gives no
+// records either, but counts as there.
+struct FileRecords {
+    bool exists = false;
+    qint64 size = 0;
+    std::optional<PageObjectList> records;
+};
+
+FileRecords readIfFile(const QString& pathText) {
+    const QString native = platform::resolvePath(pathText);
+    const QFileInfo info(native);
+    if (native.isEmpty() || !info.isFile())
+        return {};
+    return {true, info.size(), readPageObjectFile(native)};
 }
+
+// The folder of a path text: the text before its last separator ("\" or "/"); "" for a bare
+// name.
+QString folderTextOf(const QString& pathText) {
+    const qsizetype cut = std::max(pathText.lastIndexOf(u'\\'), pathText.lastIndexOf(u'/'));
+    return cut < 0 ? QString() : pathText.left(std::max<qsizetype>(cut, 1));
+}
+
+}  // namespace
+
+// One read of a page's files: each file named once, the content archive's files placed at the
+// first entry taken out of it, the learner's answer file read once (and again after it was
+// set aside).
+class PageObjectFiles::PageRead {
+public:
+    PageRead(const core::PathManager& paths, const QString& pageCode) : paths_(paths), pageCode_(pageCode) {}
+
+    // The path text of the page's file of a kind (1 to 4).
+    const QString& pathOf(quint8 kind) {
+        std::optional<QString>& path = pathTexts_.at(kind - 1);
+        if (!path)
+            path = paths_.filePath(objectFileName(pageCode_, kind), {.courseData = true});
+        return *path;
+    }
+
+    // The records of an entry of the content archive; nothing when the archive lacks it or it
+    // cannot be taken out.
+    std::optional<PageObjectList> contentRecords(const QString& name) {
+        if (!content_)
+            content_ = contentArchiveSource(paths_, QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
+        const std::optional<QByteArray> bytes = extractEntryBytes(*content_, name);
+        if (!bytes)
+            return std::nullopt;
+        return decodePageObjects(*bytes);
+    }
+
+    // The learner's answer file ("Cav").
+    const FileRecords& answerFile() {
+        if (!answerFile_)
+            answerFile_ = readIfFile(pathOf(4));
+        return *answerFile_;
+    }
+    void answerFileChanged() { answerFile_.reset(); }
+
+private:
+    const core::PathManager& paths_;
+    const QString& pageCode_;
+    std::array<std::optional<QString>, 4> pathTexts_;
+    std::optional<ArchiveSource> content_;
+    std::optional<FileRecords> answerFile_;
+};
+
+namespace {
 
 // The files of one save of a page, written as one: a single file by the atomic save, several
 // through the marker of the page in the first file's folder. False with the reason.
@@ -158,16 +224,21 @@ QString PageObjectFiles::objectFileName(const QString& pageCode, quint8 kind) {
     return pageCode + u'.' + getObjectFileExtension(kind);
 }
 
-QString PageObjectFiles::locateCorrectAnswerFile(const QString& pageCode) const {
+std::optional<PageObjectList> PageObjectFiles::readCorrectAnswers(const QString& pageCode) const {
     if (!isUsablePageCode(pageCode))
-        return {};
-    const QString name = objectFileName(pageCode, 3);
+        return std::nullopt;
+    PageRead read(paths_, pageCode);
+    return correctAnswers(pageCode, read);
+}
+
+std::optional<PageObjectList> PageObjectFiles::correctAnswers(const QString& pageCode, PageRead& read) const {
     if (core::appState().modes.designMode) {
-        const QString path = paths_.filePath(name, {.courseData = true});
-        return fileExists(path) ? path : QString();
+        const FileRecords file = readIfFile(read.pathOf(3));
+        if (!file.exists)
+            return std::nullopt;
+        return file.records.value_or(PageObjectList());
     }
-    return extractContentFile(paths_, name, contentTempPath(getObjectFileExtension(3)),
-                              QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
+    return read.contentRecords(objectFileName(pageCode, 3));
 }
 
 QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
@@ -176,49 +247,51 @@ QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
     return paths_.filePath(objectFileName(pageCode, 4), {.courseData = true});
 }
 
-// Where the objects of one kind come from; nothing when the page has no such file.
-std::optional<QString> PageObjectFiles::sourceOf(const QString& pageCode, quint8 kind,
-                                                 ReadState& state) const {
-    const QString name = objectFileName(pageCode, kind);
-    if (isLearnerKind(kind)) {
-        const QString path = paths_.filePath(name, {.courseData = true});
-        return fileExists(path) ? std::optional(path) : std::nullopt;
-    }
+// The objects of one kind: the learner's own files and, in design mode, the author's are read
+// from disk; outside design mode the author's come out of the content archive. Nothing when
+// the page has no such file or it cannot be read.
+std::optional<PageObjectList> PageObjectFiles::objectsOf(const QString& pageCode, quint8 kind, ReadState& state,
+                                                        PageRead& read) const {
+    if (kind == 4)
+        return read.answerFile().records;
+    if (isLearnerKind(kind))
+        return readIfFile(read.pathOf(kind)).records;
     if (!isAuthoredKind(kind))
         return std::nullopt;
     if (core::appState().modes.designMode) {
-        const QString path = paths_.filePath(name, {.courseData = true});
+        const QString& path = read.pathOf(kind);
         if (!fileExists(path))
             return std::nullopt;
         state.checkReadonly = isReadOnly(path);
-        return path;
+        return readPageObjectFile(platform::resolvePath(path));
     }
-    const QString temp = extractContentFile(paths_, name, contentTempPath(getObjectFileExtension(kind)),
-                                            QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
-    return temp.isEmpty() ? std::nullopt : std::optional(temp);
+    return read.contentRecords(objectFileName(pageCode, kind));
 }
 
-// A learner's answer file that no longer matches the page's correct answers (`can`) is dropped.
-// A page visited for the first time has none yet: nothing to compare, nothing to report.
-void PageObjectFiles::checkAnswerFile(const QString& pageCode, const QString& can) {
-    if (can.isEmpty() || !answers_)
+// A learner's answer file that no longer matches the page's correct answers is set aside. A
+// page visited for the first time has none yet: nothing to compare, nothing to report.
+void PageObjectFiles::checkAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read) {
+    if (!correct || !answers_)
         return;
-    const QString cav = learnerAnswerFile(pageCode);
-    if (!fileExists(cav))
+    const FileRecords& answers = read.answerFile();
+    if (!answers.exists)
         return;
-    if (!answers_->compareCavAndCanFile(can, cav))
-        moveToBackup(cav);
+    if (!answers_->compareCavAndCanFile(*correct, answers.records.value_or(PageObjectList()))) {
+        moveToBackup(read.pathOf(4));
+        read.answerFileChanged();
+    }
 }
 
-void PageObjectFiles::createAnswerFile(const QString& pageCode, const QString& can, PageObjectList& objects) {
-    const QString cav = learnerAnswerFile(pageCode);
-    if (can.isEmpty()) {
+void PageObjectFiles::createAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read,
+                                       PageObjectList& objects) {
+    const QString& cav = read.pathOf(4);
+    if (!correct) {
         removeFile(cav);
         return;
     }
-    const QFileInfo cavInfo(platform::resolvePath(cav));
-    if (answers_ && (!cavInfo.isFile() || cavInfo.size() == 0))
-        answers_->createCavFile(can, cav, objects);
+    const FileRecords& answers = read.answerFile();
+    if (answers_ && (!answers.exists || answers.size == 0))
+        answers_->createCavFile(*correct, cav, objects);
 }
 
 PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& pageCode,
@@ -227,35 +300,27 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     ReadState state;
     if (!isUsablePageCode(pageCode))
         return state;
-    finishInterruptedSaves(pageCode);
+    PageRead read(paths_, pageCode);
+    finishInterruptedSaves(pageCode, read);
     const bool designMode = core::appState().modes.designMode;
     const bool checkAnswers = core::appState().edition.checkAnswerEnabled;
-    // The correct answers are taken out once per page, for the check before reading and the
-    // rebuild after it.
-    const QString can = checkAnswers ? locateCorrectAnswerFile(pageCode) : QString();
+    // The correct answers are read once per page, for the check before reading and the rebuild
+    // after it.
+    const std::optional<PageObjectList> correct = checkAnswers ? correctAnswers(pageCode, read) : std::nullopt;
     if (checkAnswers)
-        checkAnswerFile(pageCode, can);
+        checkAnswerFile(correct, read);
 
     for (const quint8 kind : kinds) {
-        const auto source = sourceOf(pageCode, kind, state);
-        if (!source)
-            continue;
-        if (const auto read = readPageObjectFile(platform::resolvePath(*source))) {
-            for (const PageObject& object : *read) {
+        if (const auto records = objectsOf(pageCode, kind, state, read)) {
+            for (const PageObject& object : *records) {
                 if (designMode || !isAuthorOnly(object))
                     objects.push_back(object);
             }
         }
-        // Outside design mode only the learner's own files are real files; the rest are temp copies.
-        if (!designMode && !source->endsWith(QStringLiteral("var"), Qt::CaseInsensitive) &&
-            !source->endsWith(QStringLiteral("Cav"), Qt::CaseInsensitive))
-            removeFile(*source);
     }
 
     if (checkAnswers && kinds[1] == static_cast<quint8>(PageObjectFileKind::LearnerObjects))
-        createAnswerFile(pageCode, can, objects);
-    if (!designMode && !can.isEmpty())
-        removeFile(can);
+        createAnswerFile(correct, read, objects);
     return state;
 }
 
@@ -302,12 +367,17 @@ Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFil
     return saved;
 }
 
-void PageObjectFiles::finishInterruptedSaves(const QString& pageCode) const {
-    QStringList folders;
+void PageObjectFiles::finishInterruptedSaves(const QString& pageCode, PageRead& read) const {
+    // The page's files lie in two folders (the author's and the learner's): each is placed once.
+    QStringList folderTexts;
     for (quint8 kind = 1; kind <= 4; ++kind) {
-        const QString native =
-            platform::resolvePath(paths_.filePath(objectFileName(pageCode, kind), {.courseData = true}));
-        const QString folder = native.isEmpty() ? QString() : QFileInfo(native).absolutePath();
+        const QString folder = folderTextOf(read.pathOf(kind));
+        if (!folder.isEmpty() && !folderTexts.contains(folder))
+            folderTexts.append(folder);
+    }
+    QStringList folders;
+    for (const QString& text : folderTexts) {
+        const QString folder = platform::resolvePath(text);
         if (!folder.isEmpty() && !folders.contains(folder))
             folders.append(folder);
     }

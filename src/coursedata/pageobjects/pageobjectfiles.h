@@ -39,12 +39,13 @@ void deleteAnObject(PageObjectList& objects);
 class AnswerFileRules {
 public:
     virtual ~AnswerFileRules() = default;
-    // `FormMain.CompareCavandCanFile`: True when the learner's answer file still matches the
-    // page's correct answers. Path texts.
-    virtual bool compareCavAndCanFile(const QString& canPath, const QString& cavPath) = 0;
+    // `FormMain.CompareCavandCanFile`: True when the learner's answer file (its records) still
+    // matches the page's correct answers (the records of its correct-answer file).
+    virtual bool compareCavAndCanFile(const PageObjectList& correct, const PageObjectList& answers) = 0;
     // `FormMain.CreateCavFile`: makes the learner's answer file from the correct answers and
     // appends its records to the list.
-    virtual void createCavFile(const QString& canPath, const QString& cavPath, PageObjectList& objects) = 0;
+    virtual void createCavFile(const PageObjectList& correct, const QString& cavPath,
+                               PageObjectList& objects) = 0;
 };
 
 // The reader and writer of the page window's object files. Reads DesignMode,
@@ -63,9 +64,9 @@ public:
     // `FormMain.SetObjectProperties`: appends the objects of the page's files, kind by kind in
     // the order of `kinds`, and keeps the learner's answer file in step with the correct
     // answers. Outside design mode Select objects, and the film icons "MovieI2" in the
-    // product-line packs, are left out; the "Con" and "Can" files come out of the content
-    // archive into the temp folder and are deleted after reading. A page code that is no bare
-    // file name (one holding "..\" or a folder) reads nothing.
+    // product-line packs, are left out; the "Con" and "Can" files are read out of the content
+    // archive into memory (no file is written). A page code that is no bare file name (one
+    // holding "..\" or a folder) reads nothing.
     ReadState setObjectProperties(const QString& pageCode, const PageFileKinds& kinds,
                                   PageObjectList& objects);
 
@@ -86,21 +87,25 @@ public:
     // The page's file of one kind: page code + "." + extension.
     static QString objectFileName(const QString& pageCode, quint8 kind);
 
-    // The page's correct-answer file: in design mode its path when it exists, otherwise the
-    // entry copied out of the content archive into the temp folder; "" when there is none (or
-    // the page code is no bare file name).
-    QString locateCorrectAnswerFile(const QString& pageCode) const;
+    // The records of the page's correct-answer file: in design mode of the file itself when it
+    // exists (none when it cannot be read), otherwise of its entry in the content archive, read
+    // into memory; nothing when there is no such file (or the page code is no bare file name).
+    std::optional<PageObjectList> readCorrectAnswers(const QString& pageCode) const;
     // The learner's answer file (a path text; it need not exist); "" for a page code that is
     // no bare file name.
     QString learnerAnswerFile(const QString& pageCode) const;
 
 private:
+    class PageRead;
+
     // Completes, or rolls back, a save of the page's files that a crash cut off (the reader does
     // it before it reads them).
-    void finishInterruptedSaves(const QString& pageCode) const;
-    std::optional<QString> sourceOf(const QString& pageCode, quint8 kind, ReadState& state) const;
-    void checkAnswerFile(const QString& pageCode, const QString& can);
-    void createAnswerFile(const QString& pageCode, const QString& can, PageObjectList& objects);
+    void finishInterruptedSaves(const QString& pageCode, PageRead& read) const;
+    std::optional<PageObjectList> correctAnswers(const QString& pageCode, PageRead& read) const;
+    std::optional<PageObjectList> objectsOf(const QString& pageCode, quint8 kind, ReadState& state,
+                                            PageRead& read) const;
+    void checkAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read);
+    void createAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read, PageObjectList& objects);
 
     const core::PathManager& paths_;
     AnswerFileRules* answers_;

@@ -149,6 +149,10 @@ std::optional<QByteArray> readFileRange(const RawFile& file, qint64 position, qi
     return preadExactly(file.handle(), position, count);
 }
 
+bool readFileRangeInto(const RawFile& file, qint64 position, qint64 count, char* into) {
+    return file.isOpen() && position >= 0 && count >= 0 && preadFully(file.handle(), into, count, position) == count;
+}
+
 std::optional<QByteArray> readFileRange(QFile& file, qint64 position, qint64 count) {
     if (file.handle() >= 0)
         return preadExactly(file.handle(), position, count);

@@ -55,6 +55,9 @@ private:
 // read. One pread; for a QFile that Qt serves itself (a resource), a seek and a read.
 std::optional<QByteArray> readFileRange(const RawFile& file, qint64 position, qint64 count);
 std::optional<QByteArray> readFileRange(QFile& file, qint64 position, qint64 count);
+// The same into `into`, which holds at least `count` bytes; false when the file ends before
+// them or cannot be read.
+bool readFileRangeInto(const RawFile& file, qint64 position, qint64 count, char* into);
 
 enum class RangeCopy {
     Copied,

@@ -29,21 +29,21 @@ PageObjectList exerciseRecords(const PageObjectList& records) {
     return exercises;
 }
 
-bool CavFileRules::compareCavAndCanFile(const QString& canPath, const QString& cavPath) {
-    const PageObjectList correct = exerciseRecords(readAnswerRecords(canPath));
-    const PageObjectList answers = exerciseRecords(readAnswerRecords(cavPath));
-    if (correct.size() != answers.size())
+bool CavFileRules::compareCavAndCanFile(const PageObjectList& correct, const PageObjectList& answers) {
+    const PageObjectList correctExercises = exerciseRecords(correct);
+    const PageObjectList answerExercises = exerciseRecords(answers);
+    if (correctExercises.size() != answerExercises.size())
         return false;
-    for (size_t i = 0; i < correct.size(); ++i) {
-        if (correct[i].left != answers[i].left)
+    for (size_t i = 0; i < correctExercises.size(); ++i) {
+        if (correctExercises[i].left != answerExercises[i].left)
             return false;
     }
     return true;
 }
 
-void CavFileRules::createCavFile(const QString& canPath, const QString& cavPath, PageObjectList& objects) {
+void CavFileRules::createCavFile(const PageObjectList& correct, const QString& cavPath, PageObjectList& objects) {
     PageObjectList created;
-    for (PageObject record : exerciseRecords(readAnswerRecords(canPath))) {
+    for (PageObject record : exerciseRecords(correct)) {
         record.fileType = static_cast<quint8>(coursedata::PageObjectFileKind::LearnerAnswers);
         if (record.isType(PageObjectType::TextBox)) {
             record.text.clear();

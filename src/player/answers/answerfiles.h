@@ -17,16 +17,17 @@ coursedata::PageObjectList readAnswerRecords(const QString& pathText);
 // The answer routines the page object reader calls when it loads a page.
 class CavFileRules : public coursedata::AnswerFileRules {
 public:
-    // `FormMain.CompareCavandCanFile`: the exercise records of both files, in file order, are
-    // as many and stand pairwise at the same Left; two files without exercise records fit.
-    // A missing file counts as one without records.
-    bool compareCavAndCanFile(const QString& canPath, const QString& cavPath) override;
+    // `FormMain.CompareCavandCanFile`: the exercise records of the correct answers and of the
+    // learner's answers, in file order, are as many and stand pairwise at the same Left; two
+    // lists without exercise records fit.
+    bool compareCavAndCanFile(const coursedata::PageObjectList& correct,
+                              const coursedata::PageObjectList& answers) override;
 
-    // `FormMain.CreateCavFile`: for each exercise record of the correct-answer file an answer
+    // `FormMain.CreateCavFile`: for each exercise record of the correct answers an answer
     // record (kind 4) is appended to `objects`: a text box with its text emptied and the
     // edition's `AnswerColor`, a check box unticked with its group text kept. Then the learner's
     // answer file is written with those records.
-    void createCavFile(const QString& canPath, const QString& cavPath,
+    void createCavFile(const coursedata::PageObjectList& correct, const QString& cavPath,
                        coursedata::PageObjectList& objects) override;
 };
 

@@ -210,17 +210,9 @@ void PageAnswers::checkTextBoxAnswerCavFile() {
 
 // --- The check
 
-// Outside design mode the correct answers are a temp copy out of the content archive, removed
-// once read.
+// Outside design mode the correct answers are read out of the content archive into memory.
 PageObjectList PageAnswers::readCorrectAnswers() const {
-    const QString can = services_.objectFiles.locateCorrectAnswerFile(window_.pageCode());
-    const PageObjectList records = readAnswerRecords(can);
-    if (!can.isEmpty() && !state().modes.designMode) {
-        const QString native = platform::resolvePath(can);
-        if (!native.isEmpty() && QFileInfo(native).isFile())
-            QFile::remove(native);
-    }
-    return records;
+    return services_.objectFiles.readCorrectAnswers(window_.pageCode()).value_or(PageObjectList());
 }
 
 QString PageAnswers::checkAnswers(int objIndex) {

@@ -1,5 +1,6 @@
 #include "player/display/pageloader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -7,7 +8,6 @@
 #include "core/state/appstate.h"
 #include "coursedata/archives/extractors.h"
 #include "coursedata/archives/pictureindex.h"
-#include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
 #include "player/display/htmlbackground.h"
 #include "player/logging.h"
@@ -20,19 +20,20 @@ const core::ProgramPaths& programPaths() {
 }
 
 // Decodes into `picture`: a reader writes into the pixels it already has when the size and
-// format agree, so a page turn needs no new picture memory.
-bool decodeInto(const QString& nativePath, QImage& picture) {
-    QImageReader reader(nativePath);
+// format agree, so a page turn needs no new picture memory. The format is told by the content,
+// whatever the name says; `what` names the picture in the log.
+bool decodeInto(QImageReader& reader, const QString& what, QImage& picture) {
     reader.setDecideFormatFromContent(true);
     if (reader.read(&picture) && !picture.isNull())
         return true;
-    qCWarning(lcPlayer) << "Not a picture:" << nativePath << reader.errorString();
+    qCWarning(lcPlayer) << "Not a picture:" << what << reader.errorString();
     return false;
 }
 
 QImage decode(const QString& nativePath) {
+    QImageReader reader(nativePath);
     QImage picture;
-    return decodeInto(nativePath, picture) ? picture : QImage();
+    return decodeInto(reader, nativePath, picture) ? picture : QImage();
 }
 
 }  // namespace
@@ -42,10 +43,6 @@ QString PageLoader::updateName(const QString& archiveName) {
 }
 
 PageLoader::PageLoader(const core::PathManager& paths) : paths_(paths) {
-}
-
-QString PageLoader::tempPictureFile() {
-    return programPaths().tempFolder + QStringLiteral("Temp134~2.tmp");
 }
 
 QString PageLoader::tempHtmlFile() {
@@ -66,12 +63,14 @@ bool PageLoader::loadPictureIndex(coursedata::PictureIndex& index) const {
 bool PageLoader::loadPagePicture(const QString& pageCode, const coursedata::PictureIndex& index,
                                  QImage& picture) const {
     const core::ProgramPaths& p = programPaths();
-    const QString extracted = coursedata::extractIndexedPicture(paths_, index, pageCode, tempPictureFile(),
-                                                                p.archiveIndexName, p.archiveDataName);
-    const QString nativeTemp = platform::resolvePath(tempPictureFile());
-    const bool loaded = !extracted.isEmpty() && decodeInto(nativeTemp, picture);
-    platform::removeFile(nativeTemp);
-    return loaded;
+    std::optional<QByteArray> bytes =
+        coursedata::extractIndexedPictureBytes(paths_, index, pageCode, p.archiveIndexName, p.archiveDataName);
+    if (!bytes)
+        return false;
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return decodeInto(reader, pageCode, picture);
 }
 
 std::optional<QString> PageLoader::loadHtmlPage(const QString& pageCode) const {

@@ -19,9 +19,7 @@ class PageLoader {
 public:
     explicit PageLoader(const core::PathManager& paths);
 
-    // The temp files of the page window: "Temp134~2.tmp" (page pictures, deleted after loading)
-    // and "Temp134~2.htm" (the HTML page shown). Path texts.
-    static QString tempPictureFile();
+    // The temp file of the page window's HTML page shown, "Temp134~2.htm". A path text.
     static QString tempHtmlFile();
 
     // The file of the update pair of an archive file: its name with "u" appended ("Index.idxu",
@@ -37,7 +35,8 @@ public:
     // A page picture out of the book's picture archive (the update pair is not searched), found
     // through the picture index in memory and decoded into `picture`, whose pixels are reused
     // when the page has the size and format of what it held; false when the archive lacks it
-    // or it is no picture (`picture` is then undefined). The temp file is gone afterwards.
+    // or it is no picture (`picture` is then undefined). The picture is read into memory and
+    // decoded from there: no file is written.
     bool loadPagePicture(const QString& pageCode, const coursedata::PictureIndex& index,
                          QImage& picture) const;
 

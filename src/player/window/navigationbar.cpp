@@ -146,8 +146,9 @@ void NavigationBar::rebuildPageButtons() {
     const auto& pages = navigator_.pageButtons();
     const int count = static_cast<int>(pages.size());
     // The buttons the new lesson part has as well stay where they are: a page turn repaints
-    // only the buttons whose caption or place changes, not the whole bar.
-    controls_.cmdPageNumber.unloadFrom(std::max(count, 1));
+    // only the buttons whose caption or place changes, not the whole bar. Those it lacks are
+    // parked, for a later part with more pages.
+    controls_.cmdPageNumber.parkFrom(std::max(count, 1));
     if (flash)
         controls_.cmdPageNumberFlash.unloadFrom(std::max(count, 1));
     skins::Button* first = controls_.cmdPageNumber.at(0);
@@ -158,20 +159,24 @@ void NavigationBar::rebuildPageButtons() {
 
     const int gap = design ? 5 : context_.buttonGap;
     for (int b = 0; b < count; ++b) {
-        const bool loaded = b == 0 || controls_.cmdPageNumber.at(b) != nullptr;
-        skins::Button* page = b == 0 ? first : loadButtonElement(controls_.cmdPageNumber, b);
+        skins::Button* page = b == 0 ? first : controls_.cmdPageNumber.at(b);
+        if (page == nullptr)
+            page = controls_.cmdPageNumber.unpark(b);
+        const bool built = page == nullptr;
+        if (built)
+            page = loadButtonElement(controls_.cmdPageNumber, b);
         if (page == nullptr)
             continue;
         if (b > 0) {
             skins::Button* previous = controls_.cmdPageNumber.at(b - 1);
             page->move(previous->x() + previous->width() + gap, previous->y());
-            if (!loaded) {
+            if (built) {
                 connect(page, &skins::Button::click, this, [this, b] { emit pageClicked(b); });
                 connect(page, &skins::Button::mouseMove, this, [this, b] { emit pageHovered(b); });
             }
         }
         page->setToolTip(pages[b].toolTip);
-        if (!loaded || page->caption() != pages[b].caption) {
+        if (built || page->caption() != pages[b].caption) {
             page->setCaption(pages[b].caption);
             page->refresh();
         }
