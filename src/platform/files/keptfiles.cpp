@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <linux/magic.h>
 #include <sys/vfs.h>
 #include <algorithm>
 #include <vector>
@@ -79,15 +80,18 @@ bool isSameFile(const FileStamp& a, const FileStamp& b) {
 // A disc or a memory stick must come out when the learner ejects it; a file the program holds
 // open keeps its volume busy, so files there are opened for each use instead.
 bool isOnRemovableMedia(int fd) {
-    constexpr long kIso9660 = 0x9660;
-    constexpr long kUdf = 0x15013346;
-    constexpr long kFat = 0x4d44;
-    constexpr long kExFat = 0x2011bab0;
     struct statfs volume {};
     if (::fstatfs(fd, &volume) != 0)
         return true;
-    const long type = static_cast<long>(volume.f_type);
-    return type == kIso9660 || type == kUdf || type == kFat || type == kExFat;
+    switch (static_cast<unsigned long>(volume.f_type)) {
+    case ISOFS_SUPER_MAGIC:
+    case UDF_SUPER_MAGIC:
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 class OpenFiles {
