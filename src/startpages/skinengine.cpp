@@ -33,20 +33,30 @@ void setPicture(const platform::ResourceLibrary* library, const QString& stem,
     set(suffix->isEmpty() ? QImage() : skins::loadResourcePicture(library, stem + *suffix));
 }
 
+// The same for a picture of a state the button shows later: decoded when it is first shown.
+template <typename Setter>
+void setLaterPicture(const platform::ResourceLibrary* library, const QString& stem,
+                     const std::optional<QString>& suffix, Setter set) {
+    if (!suffix)
+        return;
+    set(suffix->isEmpty() ? skins::SkinPicture() : skins::resourcePictureOnUse(library, stem + *suffix));
+}
+
 void setPictures(skins::Button& button, const SkinElement& element,
                  const platform::ResourceLibrary* library) {
     if (element.stem.isEmpty())
         return;
     const Suffixes& s = element.suffixes;
+    using Picture = skins::SkinPicture;
     // The at-rest picture first: the hover strip's frame count is measured against it.
     setPicture(library, element.stem, s.picture, [&](const QImage& p) { button.setPicture(p); });
     if (element.pictureMoveName.isEmpty())
-        setPicture(library, element.stem, s.pictureMove, [&](const QImage& p) { button.setPictureMove(p); });
+        setLaterPicture(library, element.stem, s.pictureMove, [&](const Picture& p) { button.setPictureMove(p); });
     else
-        button.setPictureMove(skins::loadResourcePicture(library, element.pictureMoveName));
-    setPicture(library, element.stem, s.pictureDown, [&](const QImage& p) { button.setPictureDown(p); });
-    setPicture(library, element.stem, s.pictureDisable,
-               [&](const QImage& p) { button.setPictureDisable(p); });
+        button.setPictureMove(skins::resourcePictureOnUse(library, element.pictureMoveName));
+    setLaterPicture(library, element.stem, s.pictureDown, [&](const Picture& p) { button.setPictureDown(p); });
+    setLaterPicture(library, element.stem, s.pictureDisable,
+                    [&](const Picture& p) { button.setPictureDisable(p); });
 }
 
 void setToolTipAndVoice(skins::Button& button, const SkinElement& element) {

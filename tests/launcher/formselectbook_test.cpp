@@ -68,6 +68,31 @@ TEST_F(FormSelectBookTest, DressesEditionOne) {
     EXPECT_EQ(form->pictureVelmora().size(), shown.size());
 }
 
+// The page makes the pictures it shows and no others: the skin's buttons decode their pressed
+// and hover pictures when they first show them, and the window's design buttons draw their
+// captions, and the Persian typing box is made, only where they are shown (text loads the font
+// database, which a page of pictures alone does without on its first paint).
+TEST_F(FormSelectBookTest, MakesOnlyThePicturesItShows) {
+    using State = skins::Button::State;
+    start(10, 7, true, {1024, 768});
+    form->grab();
+    EXPECT_FALSE(form->cmdEnglish().isVisibleTo(form.get()));
+    EXPECT_FALSE(form->cmdEnglish().pictureMade(State::AtRest));
+    EXPECT_FALSE(form->cmdEnglish().pictureMade(State::Down));
+    EXPECT_EQ(form->findChild<QLineEdit*>(), nullptr);
+    const skins::Button& book = *form->buttonPush(0);
+    EXPECT_TRUE(book.pictureMade(State::AtRest));
+    EXPECT_FALSE(book.pictureMade(State::Down));
+    EXPECT_FALSE(book.pictureMade(State::Move));
+
+    // Edition 1 shows its design buttons: their captions are drawn for the first paint.
+    start(1, 0);
+    form->grab();
+    ASSERT_TRUE(form->cmdEnglish().isVisibleTo(form.get()));
+    EXPECT_TRUE(form->cmdEnglish().pictureMade(State::AtRest));
+    EXPECT_FALSE(form->cmdEnglish().pictureMade(State::Down));
+}
+
 // Every pack of edition 10 that the plain and product-line skins serve: the plain skin's pack
 // rules (pack 1 disables books 2 and 3, pack 2 hides the first two books, pack 3 keeps book 1
 // and moves it with the commands into one column), the product-line page's spoken words and

@@ -66,6 +66,13 @@ QByteArray infoHeader(qint32 width, qint32 height, qint16 bits, qint32 compressi
     return w.data();
 }
 
+// The bitmap with one little-endian field written over at `offset`.
+template <typename Field>
+QByteArray patchedDib(QByteArray dib, int offset, Field value) {
+    qToLittleEndian(value, dib.data() + offset);
+    return dib;
+}
+
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray out;
     for (int v : values)
@@ -103,6 +110,8 @@ TEST(DibToImage, ReadsEveryStoredLayout) {
         const QByteArray dib = imageToDib(image, c.options);
         ASSERT_FALSE(dib.isEmpty());
         expectSamePixels(image, dibToImage(dib));
+        // The size a window lays out before it decodes the picture, from the header's start.
+        EXPECT_EQ(platform::dibPictureSize(QByteArrayView(dib).first(platform::DibSizeBytes)), image.size());
     }
 }
 
@@ -205,16 +214,8 @@ TEST(DibToImage, RunLengthCodesOutsideThePictureAreDropped) {
 // Bytes from a damaged or hostile file give a null picture.
 TEST(DibToImage, RefusesBadBitmaps) {
     const QByteArray good = imageToDib(cornerImage(), {24, false, false, false});
-    auto patched = [&](int offset, qint32 value) {
-        QByteArray dib = good;
-        qToLittleEndian(value, dib.data() + offset);
-        return dib;
-    };
-    auto patched16 = [&](int offset, qint16 value) {
-        QByteArray dib = good;
-        qToLittleEndian(value, dib.data() + offset);
-        return dib;
-    };
+    auto patched = [&](int offset, qint32 value) { return patchedDib(good, offset, value); };
+    auto patched16 = [&](int offset, qint16 value) { return patchedDib(good, offset, value); };
     const struct {
         const char* name;
         QByteArray dib;
@@ -241,6 +242,34 @@ TEST(DibToImage, RefusesBadBitmaps) {
     QByteArray topDownRle = infoHeader(2, -2, 8, 1, {Red});
     topDownRle += bytes({2, 0, 0, 1});
     EXPECT_TRUE(dibToImage(topDownRle).isNull());
+}
+
+// The size read ahead of decoding is there exactly when the header's first fields are those
+// of a picture dibToImage can make; what follows them is not looked at.
+TEST(DibPictureSize, OnlyFromTheHeadersFirstFields) {
+    const QByteArray good = imageToDib(cornerImage(), {24, false, false, false});
+    auto patched = [&](int offset, qint32 value) { return patchedDib(good, offset, value); };
+    const struct {
+        const char* name;
+        QByteArray dib;
+        QSize size;
+    } cases[] = {
+        {"empty", QByteArray(), QSize()},
+        {"cut inside the height", good.left(10), QSize()},
+        {"unknown header size", patched(0, 20), QSize()},
+        {"zero width", patched(4, 0), QSize()},
+        {"negative width", patched(4, -5), QSize()},
+        {"zero height", patched(8, 0), QSize()},
+        {"wider than any picture", patched(4, 40000), QSize()},
+        {"rows top-down", patched(8, -3), QSize(5, 3)},
+        {"cut after the size", good.left(12), QSize(5, 3)},
+        {"pixels cut short", good.left(good.size() - 1), QSize(5, 3)},
+        {"unknown compression", patched(16, 4), QSize(5, 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::dibPictureSize(c.dib), c.size);
+    }
 }
 
 // Whatever length a bitmap is cut to, reading it stays inside the bytes.

@@ -5,6 +5,10 @@
 #include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
@@ -103,6 +107,57 @@ TEST_F(ButtonTest, ShowsEachStatesPicture) {
     EXPECT_EQ(shown(), Disabled);
     button->setEnabled(true);
     EXPECT_EQ(shown(), AtRest);
+}
+
+// Pictures given to be made on first use are made when the button first shows their state,
+// each once, and look as pictures at hand do; a strip's frames are counted from its size
+// alone, before it is made.
+TEST_F(ButtonTest, StatePicturesAreMadeWhenFirstShown) {
+    using State = Button::State;
+    std::map<State, int> made;
+    const auto onFirstUse = [&made](State state, const QImage& picture) {
+        return skins::SkinPicture::onFirstUse(picture.size(), [&made, state, picture] {
+            ++made[state];
+            return picture;
+        });
+    };
+    button->setPictureDown(onFirstUse(State::Down, solidImage(Width, Height, Pressed)));
+    button->setPictureDisable(onFirstUse(State::Disable, solidImage(Width, Height, Disabled)));
+    button->setPictureMove(onFirstUse(State::Move, strip({Frame1, Frame2})));
+    EXPECT_TRUE(button->moveAnimate());
+
+    // What each step shows when its picture is painted at once (a strip's frames follow later).
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::set<State> madeSoFar;
+        std::optional<QRgb> shows;
+    } steps[] = {
+        {"dressed and shown", [] {}, {}, AtRest},
+        {"hovered", [&] { QTest::mouseMove(button, QPoint(21, 10)); }, {State::Move}, std::nullopt},
+        {"pressed", [&] { QTest::mousePress(button, Qt::LeftButton, {}, Inside); }, {State::Move, State::Down},
+         Pressed},
+        {"released", [&] { QTest::mouseRelease(button, Qt::LeftButton, {}, Inside); },
+         {State::Move, State::Down}, AtRest},
+        {"disabled", [&] { button->setEnabled(false); }, {State::Move, State::Down, State::Disable}, Disabled},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        for (State state : {State::Down, State::Move, State::Disable}) {
+            EXPECT_EQ(button->pictureMade(state), step.madeSoFar.contains(state)) << int(state);
+            EXPECT_EQ(made[state], step.madeSoFar.contains(state) ? 1 : 0) << int(state);
+        }
+        if (step.shows) {
+            EXPECT_EQ(shown(), *step.shows);
+        }
+    }
+    // The strip steps through its frames as one given at hand, made no more than once.
+    button->setEnabled(true);
+    QTest::mouseMove(button, QPoint(22, 10));
+    for (QRgb frame : {Frame1, Frame2})
+        EXPECT_TRUE(testsupport::waitFor([&] { return shown() == frame; })) << std::hex << frame;
+    EXPECT_EQ(made[State::Move], 1);
 }
 
 // The size always follows the at-rest picture.

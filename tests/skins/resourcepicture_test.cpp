@@ -162,3 +162,35 @@ TEST(LoadResourcePicture, AWindowBackgroundIsDecodedOnce) {
     EXPECT_EQ(again.pixel(1023, 767), Blue);
     EXPECT_FALSE(loadResourcePicture(library.get(), QStringLiteral("Messagebox_Ok_Up")).isNull());
 }
+
+// A picture to be decoded on first use has its size at once and is read from the library only
+// when first asked for, then with the pixels loadResourcePicture gives; it keeps the library
+// open. A name the library lacks gives no picture at once.
+TEST(ResourcePictureOnUse, ReadFromTheLibraryWhenFirstAskedFor) {
+    testsupport::TempWorkspace workspace;
+    FixtureLibrary fixture;
+    fixture.addPicture(QStringLiteral("Messagebox_Ok_Up"), okUpPicture())
+        .addPicture(QStringLiteral("Button_10_Move"), testsupport::solidImage(8, 24, Yellow), {8});
+    const QString path = workspace.filePath(QStringLiteral("Skin.dll"));
+    auto library = fixture.open(path);
+    ASSERT_NE(library, nullptr);
+    const skins::SkinPicture up = skins::resourcePictureOnUse(library.get(), QStringLiteral("messagebox_ok_up"));
+    const skins::SkinPicture strip = skins::resourcePictureOnUse(library.get(), QStringLiteral("Button_10_Move"));
+    const skins::SkinPicture missing =
+        skins::resourcePictureOnUse(library.get(), QStringLiteral("Messagebox_Ok_Down"));
+    EXPECT_FALSE(up.isMade());
+    EXPECT_FALSE(strip.isMade());
+    EXPECT_EQ(up.size(), QSize(40, 20));
+    EXPECT_EQ(strip.size(), QSize(8, 24));
+    EXPECT_TRUE(missing.isMade());
+    EXPECT_TRUE(missing.isEmpty());
+    EXPECT_TRUE(skins::resourcePictureOnUse(nullptr, QStringLiteral("Messagebox_Ok_Up")).isEmpty());
+
+    const QImage expected = loadResourcePicture(library.get(), QStringLiteral("Messagebox_Ok_Up"));
+    library.reset();
+    EXPECT_EQ(up.image(), expected);
+    EXPECT_TRUE(up.isMade());
+    // Cut short after the picture was given: the strip is read only now, and no longer is there.
+    ASSERT_TRUE(QFile::resize(path, 600));
+    EXPECT_TRUE(strip.image().isNull());
+}

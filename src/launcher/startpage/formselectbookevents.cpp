@@ -65,13 +65,15 @@ void FormSelectBook::formActivate() {
     registerVoiceWords();
     const core::EditionBehaviour& edition = core::currentEditionBehaviour();
     if (edition.numberedStartPageHoverPictures) {
+        // Decoded when a button first shows them.
+        const platform::ResourceLibrary* library = core::appState().edition.resourceDllHandle.get();
         for (int i = 0; i <= 26; ++i) {
             skins::Button* button = buttonPush(i);
             if (i == 8 || i == 9 || button == nullptr)
                 continue;
             const QString stem = QStringLiteral("%1_button_").arg(i, 2, 10, QLatin1Char('0'));
-            button->setPictureMove(resourcePicture(stem + QStringLiteral("Move")));
-            button->setPictureDown(resourcePicture(stem + QStringLiteral("Down")));
+            button->setPictureMove(skins::resourcePictureOnUse(library, stem + QStringLiteral("Move")));
+            button->setPictureDown(skins::resourcePictureOnUse(library, stem + QStringLiteral("Down")));
         }
     }
     if (edition.offersTutorialMovie && !tutorialAsked_) {

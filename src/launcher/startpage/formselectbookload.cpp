@@ -23,8 +23,14 @@ const QColor kWorkbookBackColor(0xFF, 0x80, 0x80);
 constexpr QSize kDesignSize(800, 600);
 
 void dressDesignButton(skins::Button& button, QPoint position, QSize size, const QString& caption) {
-    button.setPicture(designButtonPicture(size, caption, false));
-    button.setPictureDown(designButtonPicture(size, caption, true));
+    // Drawn when first shown: most skins dress these buttons again or hide them, and drawing a
+    // caption loads the font database, which the start page's first paint does not need.
+    const auto drawnOnUse = [size, caption](bool pressed) {
+        return skins::SkinPicture::onFirstUse(size,
+                                              [=] { return designButtonPicture(size, caption, pressed); });
+    };
+    button.setPicture(drawnOnUse(false));
+    button.setPictureDown(drawnOnUse(true));
     button.setPictureMove(QImage());
     button.setPictureDisable(QImage());
     button.setToolTip(QString());

@@ -24,8 +24,13 @@ const QRect kCommand1Place(305, 24, 75, 28);
 
 PersianTypingBox::PersianTypingBox(QWidget& form, core::MessageBoxes& messages,
                                    const coursedata::PersianShaper* shaper)
-    : QObject(&form), messages_(messages), shaper_(shaper) {
-    text1_ = new QLineEdit(&form);
+    : QObject(&form), form_(form), focusAfter_(form.previousInFocusChain()), messages_(messages), shaper_(shaper) {
+}
+
+void PersianTypingBox::makeControls() {
+    if (text1_ != nullptr)
+        return;
+    text1_ = new QLineEdit(&form_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(kText1Place);
     text1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -33,22 +38,40 @@ PersianTypingBox::PersianTypingBox(QWidget& form, core::MessageBoxes& messages,
     font.setPointSizeF(13.5);
     text1_->setFont(font);
     text1_->installEventFilter(this);
+    text1_->hide();
 
-    command1_ = new QPushButton(QStringLiteral("Command1"), &form);
+    command1_ = new QPushButton(QStringLiteral("Command1"), &form_);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setGeometry(kCommand1Place);
+    command1_->hide();
     connect(command1_, &QPushButton::clicked, this, [this] { command1Click(); });
-    reset();
+    // The Tab key reaches them where it did when they were made with the window.
+    if (focusAfter_ != nullptr && focusAfter_ != &form_)
+        QWidget::setTabOrder(focusAfter_, text1_);
+    QWidget::setTabOrder(text1_, command1_);
+}
+
+QLineEdit& PersianTypingBox::text1() {
+    makeControls();
+    return *text1_;
+}
+
+QPushButton& PersianTypingBox::command1() {
+    makeControls();
+    return *command1_;
 }
 
 void PersianTypingBox::reset() {
-    text1_->hide();
-    command1_->hide();
-    text1_->clear();
+    if (text1_ != nullptr) {
+        text1_->hide();
+        command1_->hide();
+        text1_->clear();
+    }
     test_.clear();
 }
 
 void PersianTypingBox::show() {
+    makeControls();
     text1_->show();
     text1_->raise();
     command1_->show();

@@ -1,11 +1,12 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include "launcher/startpage/persiantypingtest.h"
 
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 namespace core {
 class MessageBoxes;
@@ -19,7 +20,8 @@ namespace launcher {
 // The start page's Persian typing test and shaping button (`Text1` and `Command1`), which
 // edition 22 shows in design mode for an author to try the Persian shaping table: keys typed
 // into the box become Persian letters, shown shaped for the legacy font "Flash"; the button
-// shows a fixed word shaped. Hidden in every other case.
+// shows a fixed word shaped. Hidden in every other case, and made when first shown: a text
+// box lays out its text in its font as it is made, which loads the font database.
 class PersianTypingBox : public QObject {
     Q_OBJECT
 public:
@@ -31,8 +33,9 @@ public:
     // Both shown.
     void show();
 
-    QLineEdit& text1() const { return *text1_; }
-    QPushButton& command1() const { return *command1_; }
+    // Made now when they have not been.
+    QLineEdit& text1();
+    QPushButton& command1();
     const PersianTypingTest& typingTest() const { return test_; }
 
 protected:
@@ -44,11 +47,15 @@ private:
     // `Command1_Click`.
     void command1Click();
     QString shaped(const QString& logical) const;
+    void makeControls();
 
+    QWidget& form_;
+    // The control made last before the box: the box's controls follow it in the Tab order.
+    QPointer<QWidget> focusAfter_;
     core::MessageBoxes& messages_;
     const coursedata::PersianShaper* shaper_;
-    QLineEdit* text1_;
-    QPushButton* command1_;
+    QLineEdit* text1_ = nullptr;
+    QPushButton* command1_ = nullptr;
     PersianTypingTest test_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/winlib/dibimage.h"
 
 #include <QList>
+#include <algorithm>
 #include <bit>
 #include <optional>
 
@@ -68,41 +69,58 @@ private:
     int width_ = 0;
 };
 
+// The header's size, the width and the rows, the first fields of every header kind; false for
+// a kind this reader does not know.
+bool readDimensions(RecordReader& r, DibHeader& h) {
+    h.headerSize = static_cast<quint32>(r.readInt32());
+    if (h.headerSize == CoreHeaderSize) {
+        h.width = static_cast<quint16>(r.readInt16());
+        h.height = static_cast<quint16>(r.readInt16());
+        return true;
+    }
+    if (h.headerSize >= InfoHeaderSize && h.headerSize <= 1024) {
+        h.width = r.readInt32();
+        const qint32 height = r.readInt32();
+        h.topDown = height < 0;
+        h.height = height < 0 ? -qint64(height) : height;
+        return true;
+    }
+    return false;
+}
+
+bool sizeInRange(const DibHeader& h) {
+    return h.width > 0 && h.height > 0 && h.width <= MaxSide && h.height <= MaxSide &&
+           h.width * h.height <= MaxPixels;
+}
+
 // Reads the header, masks and colour table; nothing when they are not those of a bitmap
 // this reader knows or do not fit in the bytes.
 std::optional<DibHeader> readHeader(QByteArrayView dib, const char** why) {
     RecordReader r(dib);
     DibHeader h;
-    h.headerSize = static_cast<quint32>(r.readInt32());
     int colourEntrySize = 4;
     quint32 coloursUsed = 0;
+    if (!readDimensions(r, h)) {
+        *why = "unknown header";
+        return std::nullopt;
+    }
     if (h.headerSize == CoreHeaderSize) {
-        h.width = static_cast<quint16>(r.readInt16());
-        h.height = static_cast<quint16>(r.readInt16());
         r.skip(2);  // planes
         h.bits = static_cast<quint16>(r.readInt16());
         colourEntrySize = 3;
-    } else if (h.headerSize >= InfoHeaderSize && h.headerSize <= 1024) {
-        h.width = r.readInt32();
-        const qint32 height = r.readInt32();
-        h.topDown = height < 0;
-        h.height = height < 0 ? -qint64(height) : height;
+    } else {
         r.skip(2);  // planes
         h.bits = static_cast<quint16>(r.readInt16());
         h.compression = static_cast<quint32>(r.readInt32());
         r.skip(12);  // image size and resolution
         coloursUsed = static_cast<quint32>(r.readInt32());
         r.skip(4);  // important colours
-    } else {
-        *why = "unknown header";
-        return std::nullopt;
     }
     if (!r.ok() || qint64(h.headerSize) > dib.size()) {
         *why = "header cut short";
         return std::nullopt;
     }
-    if (h.width <= 0 || h.height <= 0 || h.width > MaxSide || h.height > MaxSide ||
-        h.width * h.height > MaxPixels) {
+    if (!sizeInRange(h)) {
         *why = "size out of range";
         return std::nullopt;
     }
@@ -277,6 +295,14 @@ QImage readRunLength(const DibHeader& h, QByteArrayView pixels) {
 }
 
 }  // namespace
+
+QSize dibPictureSize(QByteArrayView dibStart) {
+    RecordReader r(dibStart.first(std::min<qsizetype>(dibStart.size(), DibSizeBytes)));
+    DibHeader h;
+    if (!readDimensions(r, h) || !r.ok() || !sizeInRange(h))
+        return QSize();
+    return QSize(int(h.width), int(h.height));
+}
 
 QImage dibToImage(QByteArrayView dib) {
     const char* why = "";

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 
 namespace platform {
 
@@ -13,5 +14,14 @@ namespace platform {
 // The bytes come from a file: a header, size or offset that does not fit gives a null
 // image (logged), never a read outside them.
 QImage dibToImage(QByteArrayView dib);
+
+// How many bytes from the start of a bitmap resource dibPictureSize reads.
+inline constexpr qsizetype DibSizeBytes = 16;
+// The size of the picture dibToImage makes of a bitmap, read from its first DibSizeBytes
+// bytes alone (fewer will do for the short header): a window can lay out a picture it
+// decodes later. Invalid when they are not the start of a header dibToImage reads or the
+// size is beyond it. The rest is not looked at: a bitmap damaged further on has a size here
+// and still decodes to a null image.
+QSize dibPictureSize(QByteArrayView dibStart);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/winlib/resourcelibrary.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "platform/files/fileranges.h"
@@ -21,6 +23,20 @@ PeResourceDirectory readDirectory(QFile& file) {
         return directory;
     }
     return PeResourceDirectory(file.readAll());
+}
+
+// A bitmap this large is decoded from a mapping of the file, straight from the pages the kernel
+// keeps of it: read, it would first be copied into new memory, whose first touch takes longer
+// than the copy and the decoding together (a window background is a few megabytes). Smaller
+// ones are read into memory the program has used before.
+constexpr qint64 MappedBitmapBytes = 128 * 1024;
+
+// Whether the span lies inside the file as it is now: a mapping past the end would fault when
+// read, where a read of the file fails.
+bool insideFile(const QFile& file, const ResourceSpan& span) {
+    struct stat status {};
+    return ::fstat(file.handle(), &status) == 0 && span.offset >= 0 &&
+           qint64(span.offset) + qint64(span.size) <= qint64(status.st_size);
 }
 
 qsizetype costKiB(const QImage& picture) {
@@ -70,10 +86,17 @@ QImage ResourceLibrary::picture(const QString& name) const {
     const QString key = caseFoldedKey(name);
     if (const QImage* kept = pictures_.object(key))
         return *kept;
-    const std::optional<QByteArray> dib = bitmap(name);
-    if (!dib)
+    const std::optional<ResourceSpan> span = directory_.find(restype::Bitmap, name);
+    if (!span)
         return QImage();
-    QImage image = dibToImage(*dib);
+    std::optional<QImage> decoded = span->size >= MappedBitmapBytes ? decodeMapped(*span) : std::nullopt;
+    if (!decoded) {
+        const std::optional<QByteArray> dib = bitmap(name);
+        if (!dib)
+            return QImage();
+        decoded = dibToImage(*dib);
+    }
+    QImage image = std::move(*decoded);
     if (image.isNull()) {
         qCWarning(lcPlatform) << "The bitmap" << name << "of" << path_ << "cannot be read";
         return image;
@@ -82,6 +105,28 @@ QImage ResourceLibrary::picture(const QString& name) const {
     if (cost <= LargestKeptPictureKiB)
         pictures_.insert(key, new QImage(image), cost);
     return image;
+}
+
+std::optional<QImage> ResourceLibrary::decodeMapped(const ResourceSpan& span) const {
+    if (!insideFile(*file_, span))
+        return std::nullopt;
+    uchar* mapped = file_->map(span.offset, span.size);
+    if (mapped == nullptr)
+        return std::nullopt;
+    QImage image = dibToImage(QByteArrayView(reinterpret_cast<const char*>(mapped), span.size));
+    file_->unmap(mapped);
+    return image;
+}
+
+QSize ResourceLibrary::pictureSize(const QString& name) const {
+    if (const QImage* kept = pictures_.object(caseFoldedKey(name)))
+        return kept->size();
+    const std::optional<ResourceSpan> span = directory_.find(restype::Bitmap, name);
+    if (!span)
+        return QSize();
+    const std::optional<QByteArray> start =
+        readFileRange(*file_, span->offset, std::min<qint64>(span->size, DibSizeBytes));
+    return start ? dibPictureSize(*start) : QSize();
 }
 
 }  // namespace platform

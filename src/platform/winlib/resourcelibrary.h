@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QFile>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,7 +20,7 @@ namespace platform {
 // read from the file when it is asked for, and decoded pictures are kept in a small cache,
 // so that the windows that dress themselves again and again find their pictures decoded.
 // Used from the program's one thread.
-class ResourceLibrary {
+class ResourceLibrary : public std::enable_shared_from_this<ResourceLibrary> {
 public:
     // The library at a path of this machine; nullptr when the file is missing or is not a
     // PE image with a resource section (an empty section will do).
@@ -36,6 +37,10 @@ public:
     // the library has no bitmap of that name or its bytes are not a bitmap. Each call gives
     // a picture of its own (it shares its pixels with the cache until either is changed).
     QImage picture(const QString& name) const;
+    // The size `picture` gives the named bitmap, without decoding it: from the picture kept,
+    // or from the first bytes of its header (platform::dibPictureSize). Invalid when the
+    // library has no bitmap of that name or its header is not one of a bitmap.
+    QSize pictureSize(const QString& name) const;
 
     // The bound of the decoded pictures kept, in KiB of pixels: 16 MiB. It holds the pictures
     // of the windows dressed most often (the message box on every showing, the page window's
@@ -51,9 +56,12 @@ public:
 
 private:
     ResourceLibrary(QString path, std::unique_ptr<QFile> file, PeResourceDirectory directory);
+    // The bitmap decoded from a mapping of its bytes; nothing when they cannot be mapped (or no
+    // longer lie inside the file), for a read to try.
+    std::optional<QImage> decodeMapped(const ResourceSpan& span) const;
 
     QString path_;
-    std::unique_ptr<QFile> file_;  // kept open: a bitmap is one positioned read
+    std::unique_ptr<QFile> file_;  // kept open: a bitmap is one positioned read or mapping
     PeResourceDirectory directory_;
     mutable QCache<QString, QImage> pictures_;  // by name, case-folded
 };

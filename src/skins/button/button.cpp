@@ -77,7 +77,7 @@ void Button::setMaskPicture(const QImage& picture) {
     markChanged("MaskPicture");
 }
 
-void Button::setPicture(const QImage& picture) {
+void Button::setPicture(const SkinPicture& picture) {
     picture_ = picture;
     setFixedSize(picture_.size());
     resetSurface();
@@ -89,21 +89,33 @@ void Button::setScaleMode(qint16 mode) {
     markChanged("ScaleMode");
 }
 
-void Button::setPictureDown(const QImage& picture) {
+void Button::setPictureDown(const SkinPicture& picture) {
     pictureDown_ = picture;
     markChanged("PictureDown");
 }
 
-void Button::setPictureDisable(const QImage& picture) {
+void Button::setPictureDisable(const SkinPicture& picture) {
     pictureDisable_ = picture;
     markChanged("PictureDisable");
 }
 
-void Button::setPictureMove(const QImage& picture) {
+void Button::setPictureMove(const SkinPicture& picture) {
     pictureMove_ = picture;
-    if (!pictureMove_.isNull() && filmstrip::frameCount(pictureMove_.height(), picture_.height()) > 1)
+    // Counted from the sizes: the strip is decoded when the cursor first comes over the button.
+    if (!pictureMove_.isEmpty() &&
+        filmstrip::frameCount(pictureMove_.size().height(), picture_.size().height()) > 1)
         moveAnimate_ = true;
     markChanged("PictureMove");
+}
+
+bool Button::pictureMade(State state) const {
+    switch (state) {
+        case State::AtRest: return picture_.isMade();
+        case State::Down: return pictureDown_.isMade();
+        case State::Move: return pictureMove_.isMade();
+        case State::Disable: return pictureDisable_.isMade();
+    }
+    return true;
 }
 
 void Button::setCaption(const QString& caption) {
@@ -153,7 +165,7 @@ void Button::setLoopAnimate(bool on) {
 // Painting the states onto the surface
 
 void Button::paintState(const QImage& picture, int y, bool stretch) {
-    if (!picture.isNull() && !surface_.isNull()) {
+    if (!picture.isNull() && !drawingSurface().isNull()) {
         QPainter painter(&surface_);
         if (stretch)
             painter.drawImage(QRect(0, y, width(), height()), picture);
@@ -164,25 +176,25 @@ void Button::paintState(const QImage& picture, int y, bool stretch) {
 }
 
 void Button::paintMouseDown() {
-    if (!pictureDown_.isNull())
-        paintState(pictureDown_, paintOffset(), true);
+    if (!pictureDown().isNull())
+        paintState(pictureDown(), paintOffset(), true);
     pressedShown_ = true;
 }
 
 void Button::paintMouseUp() {
-    paintState(picture_, paintOffset(), false);
+    paintState(picture(), paintOffset(), false);
     pressedShown_ = false;
     hoverShown_ = false;
 }
 
 void Button::paintMouseDisable() {
-    paintState(pictureDisable_, 0, false);
+    paintState(pictureDisable(), 0, false);
     pressedShown_ = false;
     hoverShown_ = false;
 }
 
 void Button::printCaption() {
-    if (!caption_.isEmpty() && !surface_.isNull()) {
+    if (!caption_.isEmpty() && !drawingSurface().isNull()) {
         QPainter painter(&surface_);
         painter.setFont(font());
         painter.setPen(colorFromOle(foreColor_));
@@ -196,7 +208,7 @@ void Button::printCaption() {
 
 void Button::paintPicture(const QImage& picture, int x, int y, int width, int height, int srcX, int srcY,
                           int srcWidth, int srcHeight) {
-    if (picture.isNull() || surface_.isNull())
+    if (picture.isNull() || drawingSurface().isNull())
         return;
     const QRect source(srcX, srcY, srcWidth < 0 ? picture.width() - srcX : srcWidth,
                        srcHeight < 0 ? picture.height() - srcY : srcHeight);
@@ -207,17 +219,28 @@ void Button::paintPicture(const QImage& picture, int x, int y, int width, int he
 }
 
 void Button::resetSurface() {
-    if (size().isEmpty()) {
-        surface_ = QImage();
-    } else {
-        surface_ = QImage(size(), QImage::Format_RGB32);
-        surface_.fill(colorFromOle(backColor_));
-        if (!picture_.isNull()) {
-            QPainter painter(&surface_);
-            painter.drawImage(0, 0, picture_);
+    surface_ = QImage();
+    surfaceDue_ = true;
+    update();
+}
+
+QImage& Button::drawingSurface() const {
+    if (surfaceDue_) {
+        surfaceDue_ = false;
+        if (!size().isEmpty()) {
+            surface_ = QImage(size(), QImage::Format_RGB32);
+            surface_.fill(colorFromOle(backColor_));
+            if (!picture().isNull()) {
+                QPainter painter(&surface_);
+                painter.drawImage(0, 0, picture());
+            }
         }
     }
-    update();
+    return surface_;
+}
+
+const QImage& Button::surface() const {
+    return drawingSurface();
 }
 
 void Button::cls() {
@@ -264,14 +287,24 @@ int Button::animateInterval() const {
 
 void Button::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!surface_.isNull())
-        painter.drawImage(0, 0, surface_);
+    // Until something is drawn over it, the surface would be the at-rest picture over the back
+    // colour: an opaque picture is painted as it is, without a copy of it to make first.
+    if (surfaceDue_ && !picture().hasAlphaChannel()) {
+        if (!QRect(QPoint(0, 0), picture().size()).contains(rect()))
+            painter.fillRect(rect(), colorFromOle(backColor_));
+        painter.drawImage(0, 0, picture());
+        return;
+    }
+    const QImage& surface = drawingSurface();
+    if (!surface.isNull())
+        painter.drawImage(0, 0, surface);
 }
 
 void Button::resizeEvent(QResizeEvent*) {
     QPointer<Button> self(this);
     emit resized();
-    if (self && surface_.size() != size())
+    // A surface still to be made is made at the size the control has then.
+    if (self && !surfaceDue_ && surface_.size() != size())
         resetSurface();
 }
 
@@ -332,8 +365,8 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
         if (buttonStyle_ == PushStyle) {
             paintMouseUp();
         } else if (buttonStyle_ == ToggleStyle || buttonStyle_ == OptionStyle) {
-            const bool inside =
-                pos.x() >= 0 && pos.y() >= 0 && pos.x() <= picture_.width() && pos.y() <= picture_.height();
+            const QSize atRest = picture_.size();
+            const bool inside = pos.x() >= 0 && pos.y() >= 0 && pos.x() <= atRest.width() && pos.y() <= atRest.height();
             if (!inside) {
                 // Released outside: back to the state that stands.
                 if (isButtonDown_)
@@ -395,9 +428,10 @@ void Button::mouseMoveEvent(QMouseEvent* event) {
     leaveTimer_->setEnabled(true);
     if (isButtonDown_)
         return;
-    if (!pictureMove_.isNull() && isEnabled() && value_ != 1 && !hoverShown_) {
+    // The hover picture is decoded here, when the cursor first comes over the button.
+    if (isEnabled() && value_ != 1 && !hoverShown_ && !pictureMove().isNull()) {
         if (!moveAnimate_) {
-            paintState(pictureMove_, paintOffset(), false);
+            paintState(pictureMove(), paintOffset(), false);
             hoverShown_ = true;
         } else {
             // A strip left standing at the centre would otherwise never start again.
@@ -442,14 +476,15 @@ void Button::onLeaveTimer() {
 }
 
 void Button::onAnimateTimer() {
-    const int frames = filmstrip::frameCount(pictureMove_.height(), picture_.height());
+    const QSize frameSize = picture_.size();
+    const int frames = filmstrip::frameCount(pictureMove().height(), frameSize.height());
     if (frames < 1)
         return;
     const int frame = stepper_.current(frames);
-    if (!surface_.isNull()) {
+    if (!drawingSurface().isNull()) {
         QPainter painter(&surface_);
-        painter.drawImage(QPoint(0, paintOffset()), pictureMove_,
-                          QRect(0, frame * picture_.height(), picture_.width(), picture_.height()));
+        painter.drawImage(QPoint(0, paintOffset()), pictureMove(),
+                          QRect(QPoint(0, frame * frameSize.height()), frameSize));
     }
     stepper_.advance(frames, loopAnimate_);
     printCaption();

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "skins/button/filmstrip.h"
+#include "skins/pictures/skinpicture.h"
 #include "skins/controls/olecolor.h"
 
 namespace contracts {
@@ -20,8 +21,11 @@ class ControlTimer;
 // host when the cursor moves over it and when it leaves (`mouseMoveOut`).
 //
 // The control draws onto its own surface image, which starts as the at-rest picture; the
-// other states are copied over it and stay until the next state is painted. Coordinates and
-// sizes are pixels. Events carry the old toolkit's codes: mouse buttons 1 left, 2 right,
+// other states are copied over it and stay until the next state is painted. The surface is
+// made when it is first drawn on (until then the at-rest picture is painted as it is), and
+// each state's picture when the state is first shown (see SkinPicture): a button that is
+// never pressed costs no decoding of its pressed picture. Coordinates and sizes are pixels.
+// Events carry the old toolkit's codes: mouse buttons 1 left, 2 right,
 // 4 middle; shift state 1 Shift, 2 Ctrl, 4 Alt; key codes of vbKeyCode.
 class Button : public QWidget {
     Q_OBJECT
@@ -44,17 +48,20 @@ public:
     void setMaskColor(quint32 oleColor);
     const QImage& maskPicture() const { return maskPicture_; }
     void setMaskPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
-    void setPicture(const QImage& picture);  // the surface takes it; the control takes its size
+    const QImage& picture() const { return picture_.image(); }
+    void setPicture(const SkinPicture& picture);  // the surface takes it; the control takes its size
     qint16 scaleMode() const { return scaleMode_; }
     void setScaleMode(qint16 mode);
-    const QImage& pictureDown() const { return pictureDown_; }
-    void setPictureDown(const QImage& picture);
-    const QImage& pictureDisable() const { return pictureDisable_; }
-    void setPictureDisable(const QImage& picture);
-    const QImage& pictureMove() const { return pictureMove_; }
+    const QImage& pictureDown() const { return pictureDown_.image(); }
+    void setPictureDown(const SkinPicture& picture);
+    const QImage& pictureDisable() const { return pictureDisable_.image(); }
+    void setPictureDisable(const SkinPicture& picture);
+    const QImage& pictureMove() const { return pictureMove_.image(); }
     // A strip of more than one frame switches MoveAnimate on (never off).
-    void setPictureMove(const QImage& picture);
+    void setPictureMove(const SkinPicture& picture);
+    // Whether a state's picture has been made yet (one given at hand always has).
+    enum class State { AtRest, Down, Move, Disable };
+    bool pictureMade(State state) const;
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);  // no repaint
     const QString& voiceCommand() const { return voiceCommand_; }
@@ -88,7 +95,7 @@ public:
     // Paints the control afresh as when it is shown: the at-rest picture and caption, the
     // pressed state when Value is 1 or the toggle is down, the disabled state when disabled.
     void refresh();
-    const QImage& surface() const { return surface_; }
+    const QImage& surface() const;
 
     // The index of the control in its host's control array; -1 when it is in none.
     // `Module1.ReleaseFormPictures` unloads members with an index above 0.
@@ -142,6 +149,8 @@ private:
     void onAnimateTimer();
     void paintState(const QImage& picture, int y, bool stretch);
     void resetSurface();
+    // The surface, made from the at-rest picture first when it is due (resetSurface).
+    QImage& drawingSurface() const;
     void updateShape();
     void markChanged(const char* key);
 
@@ -151,11 +160,11 @@ private:
     qint16 backStyle_ = 1;
     quint32 maskColor_ = olecolor::ButtonFace;
     QImage maskPicture_;
-    QImage picture_;
+    SkinPicture picture_;
     qint16 scaleMode_ = 3;
-    QImage pictureDown_;
-    QImage pictureDisable_;
-    QImage pictureMove_;
+    SkinPicture pictureDown_;
+    SkinPicture pictureDisable_;
+    SkinPicture pictureMove_;
     QString caption_;
     QString voiceCommand_;
     qint16 captionOffsetY_ = 0;
@@ -175,7 +184,8 @@ private:
     contracts::VoiceCommandHub* voiceWindow_ = nullptr;
     contracts::VoiceCommandHub* voiceWindow() const;
 
-    QImage surface_;
+    mutable QImage surface_;
+    mutable bool surfaceDue_ = false;  // to be made afresh before it is next used
     ControlTimer* leaveTimer_;    // Timer1: watches for the cursor leaving
     ControlTimer* animateTimer_;  // TimerAnimate: paints the strip's frames
 };

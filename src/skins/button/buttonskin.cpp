@@ -9,14 +9,17 @@ namespace skins {
 void dressButton(Button& button, const platform::ResourceLibrary* library, const ButtonSkin& skin,
                  QSize plainSize) {
     QImage up = loadResourcePicture(library, QString::fromLatin1(skin.up));
-    QImage down = loadResourcePicture(library, QString::fromLatin1(skin.down));
+    // The pressed and hover pictures are decoded when the button first shows them.
+    SkinPicture down;
     if (up.isNull()) {
         up = plainButtonPicture(QString::fromLatin1(skin.toolTip), false, plainSize);
         down = plainButtonPicture(QString::fromLatin1(skin.toolTip), true, plainSize);
+    } else {
+        down = resourcePictureOnUse(library, QString::fromLatin1(skin.down));
     }
     button.setPicture(up);
     button.setPictureDown(down);
-    button.setPictureMove(loadResourcePicture(library, QString::fromLatin1(skin.move)));
+    button.setPictureMove(resourcePictureOnUse(library, QString::fromLatin1(skin.move)));
     button.setMoveAnimate(true);
     button.setToolTip(QString::fromLatin1(skin.toolTip));
     button.move(skin.place);

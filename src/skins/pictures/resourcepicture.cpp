@@ -16,4 +16,15 @@ QImage loadResourcePicture(const platform::ResourceLibrary* library, const QStri
     return picture;
 }
 
+SkinPicture resourcePictureOnUse(const platform::ResourceLibrary* library, const QString& name) {
+    // Without a size there is nothing to lay out: no library, no such bitmap or one whose
+    // header is damaged, each with its message now.
+    const QSize size = library != nullptr ? library->pictureSize(name) : QSize();
+    if (!size.isValid())
+        return loadResourcePicture(library, name);
+    return SkinPicture::onFirstUse(size, [kept = library->shared_from_this(), name] {
+        return loadResourcePicture(kept.get(), name);
+    });
+}
+
 }  // namespace skins

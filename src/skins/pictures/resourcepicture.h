@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QString>
 
+#include "skins/pictures/skinpicture.h"
+
 namespace platform {
 class ResourceLibrary;
 }
@@ -15,5 +17,10 @@ namespace skins {
 // The library keeps recently decoded pictures (platform::ResourceLibrary), so a window that
 // dresses itself again mostly gets pictures already decoded.
 QImage loadResourcePicture(const platform::ResourceLibrary* library, const QString& name);
+
+// The same picture, decoded the first time it is asked for (as loadResourcePicture, with its
+// messages then); its size is read from the bitmap's header now. A name the library lacks, or
+// no library, gives no picture at once. The picture keeps the library open.
+SkinPicture resourcePictureOnUse(const platform::ResourceLibrary* library, const QString& name);
 
 }  // namespace skins
