@@ -8,7 +8,9 @@
 #include <QBarSeries>
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
 
+#include "learners/progress/progresscharts.h"
 #include "platform/charts3d/chart3dsupport.h"
 
 using learners::ChartKind;
@@ -60,3 +62,20 @@ TEST(LargeChartView, DrawsFlatWhereNothingIsDrawnInDepth) {
 }
 
 }  // namespace
+
+// The flat charts come from the program's module in the program folder (on the test programs'
+// library path); without a module, the window shows in the chart's place that it cannot be
+// drawn.
+TEST(ProgressChartsModule, ViewFromTheModuleOrANoteWithoutIt) {
+    learners::ProgressChartsModule* module = learners::programProgressCharts();
+    ASSERT_NE(module, nullptr);
+    QWidget window;
+    QWidget* view = learners::makeProgressChartView(module, &window, Qt::darkBlue);
+    EXPECT_NE(qobject_cast<QChartView*>(view), nullptr);
+    EXPECT_EQ(module->chartOf(*view)->backgroundBrush().color(), QColor(Qt::darkBlue));
+
+    QWidget* note = learners::makeProgressChartView(nullptr, &window, Qt::darkBlue);
+    ASSERT_NE(qobject_cast<QLabel*>(note), nullptr);
+    EXPECT_EQ(note->parentWidget(), &window);
+    EXPECT_EQ(qobject_cast<QLabel*>(note)->text(), QStringLiteral("The chart cannot be drawn."));
+}

@@ -11,7 +11,7 @@
 #include <QChartView>
 #include <QScatterSeries>
 
-#include "learners/progress/progresschartview.h"
+#include "learners/progress/charts/progresschartview.h"
 #include "support/contrast.h"
 
 namespace {

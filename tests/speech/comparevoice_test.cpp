@@ -13,7 +13,7 @@
 
 #include "fakewaveaudio.h"
 #include "speech/pronunciation/formcomparevoice.h"
-#include "speech/pronunciation/loudnesschartview.h"
+#include "speech/pronunciation/charts/loudnesschartview.h"
 #include "support/programstatefixture.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
@@ -118,6 +118,31 @@ TEST(LoudnessChartAxes, TickLabelsAreWholeNumbersEachOnce) {
             if (rowCount > 0) {
                 EXPECT_GE(qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Vertical).front())->max(), peak);
             }
+        }
+    }
+}
+
+// The loudness charts come from the program's module in the program folder (on the test
+// programs' library path), at their place; without a module, a note there says that the chart
+// cannot be drawn, and showing series on it does nothing.
+TEST(LoudnessChartModule, ViewFromTheModuleOrANoteWithoutIt) {
+    LoudnessChartModule* module = programLoudnessCharts();
+    ASSERT_NE(module, nullptr);
+    QWidget window;
+    const QRect place(10, 20, 300, 200);
+    for (LoudnessChartModule* from : {module, static_cast<LoudnessChartModule*>(nullptr)}) {
+        SCOPED_TRACE(from != nullptr ? "module" : "no module");
+        QWidget* view = makeLoudnessChart(from, &window, QStringLiteral("MSChart1"), place);
+        EXPECT_EQ(view->parentWidget(), &window);
+        EXPECT_EQ(view->objectName(), QStringLiteral("MSChart1"));
+        EXPECT_EQ(view->geometry(), place);
+        if (from != nullptr) {
+            EXPECT_NE(qobject_cast<QChartView*>(view), nullptr);
+            module->showSeries(*view, 3, {{QStringLiteral("Model"), Qt::green, {1, 2, 3}}});
+            EXPECT_EQ(module->chartOf(*view)->series().size(), 1);
+        } else {
+            ASSERT_NE(qobject_cast<QLabel*>(view), nullptr);
+            EXPECT_EQ(qobject_cast<QLabel*>(view)->text(), QStringLiteral("The chart cannot be drawn."));
         }
     }
 }

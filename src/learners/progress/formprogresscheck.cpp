@@ -1,7 +1,5 @@
 #include "learners/progress/formprogresscheck.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +11,7 @@
 #include "coursedata/progress/progressimport.h"
 #include "learners/logging.h"
 #include "learners/progress/largechartview.h"
-#include "learners/progress/progresschartview.h"
+#include "learners/progress/progresscharts.h"
 #include "learners/progress/progresswindowskin.h"
 #include "learners/window/learnerwindowservices.h"
 #include "platform/charts3d/chart3dsupport.h"
@@ -64,12 +62,10 @@ QWidget* makePanel(QWidget* parent, const QString& name, const QRect& place, con
     return panel;
 }
 
-QChartView* makeChartView(QWidget* parent, const QString& name, const QRect& place) {
-    auto* view = new QChartView(parent);
+QWidget* makeChartView(QWidget* parent, const QString& name, const QRect& place, const QColor& backdrop) {
+    QWidget* view = makeProgressChartView(parent, backdrop);
     view->setObjectName(name);
     view->setGeometry(place);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->chart()->setBackgroundRoundness(0);
     return view;
 }
 
@@ -86,7 +82,8 @@ FormProgressCheck::FormProgressCheck(LearnerWindowServices& services, std::uniqu
       chart1_(new LargeChartView(platform::programChart3DSupport(), this)),
       chart2_(makeChartView(
           this, QStringLiteral("MSChart2"),
-          report_->setup().style.productLine ? QRect(793, 305, 218, 297) : QRect(792, 306, 218, 297))),
+          report_->setup().style.productLine ? QRect(793, 305, 218, 297) : QRect(792, 306, 218, 297),
+          kPanelColour)),
       pictureInfo_(makePanel(this, QStringLiteral("PictureInfo"), QRect(792, 124, 217, 177), kPanelColour)),
       picture4_(makePanel(this, QStringLiteral("Picture4"), QRect(792, 607, 220, 133), kLegendColour)),
       cmdLoadXMLDateFile_(new QPushButton(QStringLiteral("Load Data File"), this)) {
@@ -94,7 +91,6 @@ FormProgressCheck::FormProgressCheck(LearnerWindowServices& services, std::uniqu
                                                      : QStringLiteral("FormProgressCheck2"));
     chart1_->setObjectName(QStringLiteral("MSChart1"));
     chart1_->setGeometry(0, 167, 789, 597);
-    chart2_->chart()->setBackgroundBrush(kPanelColour);
     cmdLoadXMLDateFile_->setObjectName(QStringLiteral("CmdLoadXMLDateFile"));
     cmdLoadXMLDateFile_->setGeometry(792, 96, 109, 25);
     cmdLoadXMLDateFile_->hide();
@@ -117,7 +113,8 @@ LargeChartView* FormProgressCheck::largeChartView() {
 
 QChart* FormProgressCheck::smallChart() {
     drawPendingCharts();
-    return chart2_->chart();
+    ProgressChartsModule* module = programProgressCharts();
+    return module != nullptr ? module->chartOf(*chart2_) : nullptr;
 }
 
 void FormProgressCheck::paintEvent(QPaintEvent* event) {
@@ -359,8 +356,9 @@ void FormProgressCheck::drawPendingCharts() {
     chartsPending_ = false;
     const ProgressChart& chart = report_->chart();
     chart1_->present(chart, report_->chartType());
-    if (report_->legendVisible())
-        presentSmallChart(*chart2_->chart(), chart);
+    ProgressChartsModule* module = programProgressCharts();
+    if (report_->legendVisible() && module != nullptr)
+        module->presentSmall(*chart2_, chart);
 }
 
 void FormProgressCheck::fillInfo() {

@@ -10,7 +10,6 @@ class QLabel;
 class QPushButton;
 QT_BEGIN_NAMESPACE
 class QChart;
-class QChartView;
 QT_END_NAMESPACE
 
 namespace skins {
@@ -56,7 +55,7 @@ public:
     const std::vector<skins::Button*>& sectionTabs() const { return sectionTabs_; }
     // The large chart's flat drawing, and the view that draws it flat or in depth. The charts
     // are drawn once the window has painted the rest of itself (see paintEvent); these draw
-    // what is still to be drawn first.
+    // what is still to be drawn first. The flat charts are null where their module does not load.
     QChart* largeChart();
     LargeChartView* largeChartView();
     QChart* smallChart();
@@ -90,7 +89,7 @@ private:
     LearnerWindowServices& services_;
     std::unique_ptr<ProgressReport> report_;
     LargeChartView* chart1_;
-    QChartView* chart2_;
+    QWidget* chart2_;  // the small chart's view, or the note that it cannot be drawn
     QWidget* pictureInfo_;
     QWidget* picture4_;
     std::array<QWidget*, 3> squares_{};

@@ -1,31 +1,30 @@
 #include "learners/progress/largechartview.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QStackedLayout>
 
 #include "learners/progress/chartlook.h"
 #include "learners/progress/progresschart3d.h"
-#include "learners/progress/progresschartview.h"
+#include "learners/progress/progresscharts.h"
 #include "platform/charts3d/chart3dmodule.h"
 #include "platform/charts3d/chart3dsupport.h"
 
 namespace learners {
 
 LargeChartView::LargeChartView(platform::Chart3DSupport& support, QWidget* parent)
-    : QWidget(parent), support_(support), layout_(new QStackedLayout(this)), flat_(new QChartView) {
+    : QWidget(parent),
+      support_(support),
+      layout_(new QStackedLayout(this)),
+      // The backdrop of every chart, from the start: a window may show before its first chart.
+      flat_(makeProgressChartView(nullptr, chartBackdrop())) {
     layout_->setContentsMargins(0, 0, 0, 0);
-    flat_->setRenderHint(QPainter::Antialiasing);
-    flat_->chart()->setBackgroundRoundness(0);
-    // The backdrop of every chart, from the start: a window may show before its first chart.
-    flat_->chart()->setBackgroundBrush(QBrush(chartBackdrop()));
     layout_->addWidget(flat_);
 }
 
 LargeChartView::~LargeChartView() = default;
 
 QChart* LargeChartView::flatChart() const {
-    return flat_->chart();
+    ProgressChartsModule* module = programProgressCharts();
+    return module != nullptr ? module->chartOf(*flat_) : nullptr;
 }
 
 QWidget* LargeChartView::shown() const {
@@ -41,7 +40,8 @@ QWidget* LargeChartView::container(QWindow* graph) {
 void LargeChartView::present(const ProgressChart& chart, ChartType type) {
     const bool inDepth = type != ChartType::Bars2D && support_.available();
     if (!inDepth) {
-        presentLargeChart(*flat_->chart(), chart);
+        if (ProgressChartsModule* module = programProgressCharts())
+            module->presentLarge(*flat_, chart);
         layout_->setCurrentWidget(flat_);
         return;
     }

@@ -5,7 +5,6 @@
 
 QT_BEGIN_NAMESPACE
 class QChart;
-class QChartView;
 class QStackedLayout;
 class QWindow;
 QT_END_NAMESPACE
@@ -16,7 +15,7 @@ class Chart3DSupport;
 
 namespace learners {
 
-// The progress window's large chart (`MSChart1`): flat on Qt Charts for a view just opened,
+// The progress window's large chart (`MSChart1`): flat on Qt Charts (the module of progresscharts.h) for a view just opened,
 // bars or an area in depth on Qt Data Visualization for the types in depth. Where the machine
 // draws nothing in depth (Chart3DSupport), every type is drawn flat. The graphs in depth are
 // OpenGL windows (Q3DBars, Q3DSurface) of the charts' module, made the first time one is needed.
@@ -28,6 +27,7 @@ public:
 
     void present(const ProgressChart& chart, ChartType type);
 
+    // The flat chart; null where the charts' module does not load.
     QChart* flatChart() const;
     // The graphs in depth; none until one was shown.
     QWindow* bars3D() const { return bars3D_; }
@@ -40,7 +40,7 @@ private:
 
     platform::Chart3DSupport& support_;
     QStackedLayout* layout_;
-    QChartView* flat_;
+    QWidget* flat_;  // the flat chart's view, or the note that it cannot be drawn
     QWindow* bars3D_ = nullptr;
     QWindow* area3D_ = nullptr;
     QWidget* barsContainer_ = nullptr;

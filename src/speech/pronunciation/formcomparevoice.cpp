@@ -1,7 +1,6 @@
 #include "speech/pronunciation/formcomparevoice.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -9,7 +8,7 @@
 #include "desktop/windows/execmodal.h"
 #include "desktop/windows/programcaption.h"
 #include "skins/windows/formroutines.h"
-#include "speech/pronunciation/loudnesschartview.h"
+#include "speech/pronunciation/loudnesschartmodule.h"
 
 namespace speech {
 
@@ -50,7 +49,7 @@ FormCompareVoice::FormCompareVoice(VoiceComparisonServices services, QWidget* pa
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       comparison_(std::move(services)),
       labelWord_(new QLabel(this)),
-      chart_(makeLoudnessChartView(this, QStringLiteral("MSChart1"), CompareChartBox)),
+      chart_(makeLoudnessChart(this, QStringLiteral("MSChart1"), CompareChartBox)),
       cmdRecord_(button(this, QStringLiteral("CmdRecord"), QStringLiteral("Record"), 16)),
       cmdPlayMyVoice_(button(this, QStringLiteral("cmdPlayMyVoice"), QStringLiteral("My Voice"), 115)),
       cmdPlayMainVoice_(button(this, QStringLiteral("CmdPlayMainVoice"), QStringLiteral("Original"), 214)),
@@ -117,7 +116,7 @@ void FormCompareVoice::showComparison() {
     const QColor colours[] = {QColor(0, 128, 0), QColor(0, 0, 255)};
     for (size_t i = 0; i < chart.series.size() && i < 2; ++i)
         series.push_back({names[i], colours[i], chart.series[i]});
-    showLoudnessSeries(*chart_, chart.rowCount, series);
+    showLoudnessChart(*chart_, chart.rowCount, series);
 }
 
 void FormCompareVoice::done(int result) {

@@ -3,7 +3,6 @@
 
 #include "speech/pronunciation/voicecomparison.h"
 
-class QChartView;
 class QLabel;
 class QPushButton;
 
@@ -25,7 +24,7 @@ public:
 
     VoiceComparison& comparison() { return comparison_; }
     QLabel* labelWord() const { return labelWord_; }
-    QChartView* chart() const { return chart_; }
+    QWidget* chart() const { return chart_; }
     QPushButton* cmdRecord() const { return cmdRecord_; }
     QPushButton* cmdPlayMyVoice() const { return cmdPlayMyVoice_; }
     QPushButton* cmdPlayMainVoice() const { return cmdPlayMainVoice_; }
@@ -39,7 +38,7 @@ private:
 
     VoiceComparison comparison_;
     QLabel* labelWord_;
-    QChartView* chart_;
+    QWidget* chart_;  // the loudness chart, or the note that it cannot be drawn
     QPushButton* cmdRecord_;
     QPushButton* cmdPlayMyVoice_;
     QPushButton* cmdPlayMainVoice_;

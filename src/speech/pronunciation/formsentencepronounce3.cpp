@@ -1,6 +1,5 @@
 #include "speech/pronunciation/formsentencepronounce3.h"
 
-#include <QChartView>
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -14,7 +13,7 @@
 #include "skins/drawing/windowopacity.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
-#include "speech/pronunciation/loudnesschartview.h"
+#include "speech/pronunciation/loudnesschartmodule.h"
 
 // The resources live in the speech library; a static library's resources are registered by hand.
 static void initPronunciationBitmaps() {
@@ -96,7 +95,7 @@ FormSentencePronounce3::FormSentencePronounce3(PronunciationServices services,
       mute_(new skins::Button(this)),
       textSentence_(new QTextEdit(this)),
       pictureRecognized_(new skins::PictureWidget(this)),
-      chart_(makeLoudnessChartView(this, QStringLiteral("MSChart1"), ChartBox)) {
+      chart_(makeLoudnessChart(this, QStringLiteral("MSChart1"), ChartBox)) {
     setObjectName(QStringLiteral("FormSentencePronounce3"));
     textSentence_->setObjectName(QStringLiteral("TextSentence"));
     textSentence_->setReadOnly(true);
@@ -287,7 +286,7 @@ void FormSentencePronounce3::showChart() {
     if (practice_.chartShown())
         chart_->raise();  // over the two graphs it covers
     const ComparisonChart& chart = practice_.chart();
-    showLoudnessSeries(*chart_, chart.rowCount,
+    showLoudnessChart(*chart_, chart.rowCount,
                        {{QStringLiteral("Model"), QColor(0, 160, 0), chart.model},
                         {QStringLiteral("My voice"), QColor(0, 0, 255), chart.attempt}});
 }

@@ -6,7 +6,6 @@
 #include "skins/windows/draggedmodalwindow.h"
 #include "speech/pronunciation/pronunciationpractice.h"
 
-class QChartView;
 class QLabel;
 class QTextEdit;
 
@@ -53,7 +52,7 @@ public:
     const std::vector<skins::Button*>& myButtons() const { return buttons_; }
     skins::Button* myButtonMute() const { return mute_; }
     QTextEdit* textSentence() const { return textSentence_; }
-    QChartView* chart() const { return chart_; }
+    QWidget* chart() const { return chart_; }
     // The picture shown now of graph 1 and graph 2, with their markers.
     const QImage& graphPicture(int graph) const;
     // The reading a gauge shows: the left edge of its white inner picture, 0 … 90.
@@ -89,7 +88,7 @@ private:
     std::array<int, 3> gaugeReadings_{};
     std::array<skins::PictureWidget*, 5> bars_;
     std::array<QLabel*, 5> sampleLabels_;
-    QChartView* chart_;
+    QWidget* chart_;  // the loudness chart, or the note that it cannot be drawn
     int heightWithoutBars_ = 0;
     int drawnAttempt_ = -1;
 };

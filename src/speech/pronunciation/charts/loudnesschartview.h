@@ -1,20 +1,16 @@
 #pragma once
-#include <QColor>
 #include <QRect>
 #include <QString>
 #include <vector>
 
+#include "speech/pronunciation/loudnesschartmodule.h"
+
 class QChartView;
 class QWidget;
 
-namespace speech {
+// The loudness charts on Qt Charts, inside their module (loudnesschartmodule.h).
 
-// One drawn series of a loudness chart: its rows from row 1 on.
-struct LoudnessSeries {
-    QString name;
-    QColor colour;
-    std::vector<double> rows;
-};
+namespace speech {
 
 // The step between two ticks of an axis over `span` whole units: 1, 2 or 5 times a power of
 // ten, the smallest that needs no more than `maxSteps` steps (at least 1, so that no two ticks

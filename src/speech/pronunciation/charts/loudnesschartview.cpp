@@ -1,4 +1,4 @@
-#include "speech/pronunciation/loudnesschartview.h"
+#include "speech/pronunciation/charts/loudnesschartview.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,4 +1,4 @@
-#include "learners/progress/progresschartview.h"
+#include "learners/progress/charts/progresschartview.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
