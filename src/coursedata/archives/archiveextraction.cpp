@@ -127,8 +127,8 @@ std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const Q
                                             const EntryLookup& lookup) {
     if (platform::trimSpaces(entryName).isEmpty())
         return std::nullopt;
-    const platform::RawFile data = platform::RawFile::openForReading(source.dataPath);
-    const qint64 dataLength = data.isOpen() ? data.size() : -1;
+    const platform::KeptOpenFile data = platform::openKeptForReading(source.dataPath);
+    const qint64 dataLength = data.file ? data.size : -1;
     const auto at = findEntryIn(source, entryName, dataLength, lookup);
     if (!at)
         return std::nullopt;
@@ -140,8 +140,8 @@ std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const Q
     const qint64 stored = at->offset - qint64{1};
     const qint64 head = at->entryLength - splitLength;
     QByteArray bytes(at->entryLength, Qt::Uninitialized);
-    if (!platform::readFileRangeInto(data, stored, splitLength, bytes.data() + head) ||
-        !platform::readFileRangeInto(data, stored + splitLength, head, bytes.data())) {
+    if (!platform::readFileRangeInto(*data.file, stored, splitLength, bytes.data() + head) ||
+        !platform::readFileRangeInto(*data.file, stored + splitLength, head, bytes.data())) {
         qCWarning(lcCoursedata) << "data file ended early or not readable:" << source.dataPath << entryName;
         return std::nullopt;
     }

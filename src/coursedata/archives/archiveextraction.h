@@ -43,7 +43,8 @@ QString extractEntry(const ArchiveSource& source, const QString& entryName, cons
 
 // The entry, whole again, in memory; nothing when it is not in the index or cannot be taken out
 // (data file missing or too short, damaged record), with the reason logged. Reads exactly the
-// entry's bytes, each part with one positioned read.
+// entry's bytes, each part with one positioned read, from the data file kept open as for
+// extractEntry.
 std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName);
 
 // A look-up of a name given the data file's length (-1 when it is missing), which the last

@@ -56,7 +56,6 @@ inline constexpr char SoundTempName[] = "Temp134~2.wav";
 inline constexpr char SecondSoundTempName[] = "Temp134~3.wav";
 inline constexpr char RolePlayWalkTempName[] = "Temp134~6.wav";  // the page's role-play walk
 inline constexpr char RolePlayTurnTempName[] = "Temp134~7.wav";  // the role-play test's turns
-inline constexpr char ObjectFileTempStem[] = "Temp134~5.";  // + "Con", "Can" or "can"
 inline constexpr char SubtitleTempName[] = "Temp134~2.Txt";
 inline constexpr char FlipAlbumLeftTempName[] = "Temp134~10.tmp";
 inline constexpr char FlipAlbumRightTempName[] = "Temp134~11.tmp";

@@ -21,12 +21,6 @@ ArchiveSource pictureSource(const core::PathManager& paths, const QString& index
             edition().pictureArchivesInverted, true};
 }
 
-ArchiveSource contentSource(const core::PathManager& paths, const QString& indexName,
-                            const QString& dataName) {
-    return {platform::resolvePath(paths.filePath(indexName)), platform::resolvePath(paths.filePath(dataName)),
-            ShortIndexLayout, core::appState().edition.invertedArchive, true};
-}
-
 QString courseFolder(const char* folder) {
     return core::appState().paths.dataRoot + QStringLiteral("123.tzh\\") + QLatin1String(folder) + u'\\';
 }
@@ -92,12 +86,13 @@ std::optional<QByteArray> extractIndexedPictureBytes(const core::PathManager& pa
 
 QString extractContentFile(const core::PathManager& paths, const QString& entryName,
                            const QString& outputPath, const QString& indexName, const QString& dataName) {
-    return extractEntry(contentSource(paths, indexName, dataName), entryName, outputPath);
+    return extractEntry(contentArchiveSource(paths, indexName, dataName), entryName, outputPath);
 }
 
 ArchiveSource contentArchiveSource(const core::PathManager& paths, const QString& indexName,
                                    const QString& dataName) {
-    return contentSource(paths, indexName, dataName);
+    return {platform::resolvePath(paths.filePath(indexName)), platform::resolvePath(paths.filePath(dataName)),
+            ShortIndexLayout, core::appState().edition.invertedArchive, true};
 }
 
 QString extractWordSound(const QString& word, const QString& outputPath, const QString& indexName,
@@ -117,7 +112,7 @@ QString extractArchiveEntryByPath(const QString& entryName, const QString& outpu
 
 std::optional<ArchiveEntryLocation> findContentEntry(const core::PathManager& paths, const QString& name,
                                                      const QString& indexName, const QString& dataName) {
-    ArchiveSource source = contentSource(paths, indexName, dataName);
+    ArchiveSource source = contentArchiveSource(paths, indexName, dataName);
     source.retryFirst12 = false;
     return findEntry(source, name);
 }

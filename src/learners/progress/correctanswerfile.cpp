@@ -11,24 +11,16 @@
 namespace learners {
 
 std::optional<QByteArray> readCorrectAnswerFile(const core::PathManager& paths, const QString& fileName) {
-    const core::AppState& state = core::appState();
-    const bool design = state.modes.designMode;
-    const QString path =
-        design ? paths.filePath(fileName)
-               : coursedata::extractContentFile(
-                     paths, fileName,
-                     state.paths.tempFolder + QLatin1String(coursedata::ObjectFileTempStem) + "can",
-                     QLatin1String(coursedata::ContentIndexName), QLatin1String(coursedata::ContentDataName));
-    if (path.isEmpty())
-        return std::nullopt;
-    QFile file(platform::resolvePath(path));
+    if (!core::appState().modes.designMode) {
+        return coursedata::extractEntryBytes(
+            coursedata::contentArchiveSource(paths, QLatin1String(coursedata::ContentIndexName),
+                                             QLatin1String(coursedata::ContentDataName)),
+            fileName);
+    }
+    QFile file(platform::resolvePath(paths.filePath(fileName)));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    file.close();
-    if (!design)
-        file.remove();
-    return bytes;
+    return file.readAll();
 }
 
 }  // namespace learners

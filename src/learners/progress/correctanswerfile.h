@@ -10,8 +10,8 @@ class PathManager;
 namespace learners {
 
 // The bytes of a page's correct-answer file ("D0U01L02.can"): in design mode the author's file
-// found by the path manager, otherwise the entry of the course text archive, taken out to
-// "Temp134~5.can" in the temp folder and deleted again. None when there is no such file.
+// found by the path manager, otherwise the entry of the course text archive, read into memory.
+// None when there is no such file.
 std::optional<QByteArray> readCorrectAnswerFile(const core::PathManager& paths, const QString& fileName);
 
 }  // namespace learners
