@@ -7,16 +7,9 @@
 namespace learners {
 
 ProgressChartsModule* programProgressCharts() {
-    static ProgressChartsModule* const module = [] {
-        QString error;
-        auto* loaded = platform::loadProgramModuleOf<ProgressChartsModule>(
-            QString::fromLatin1(ProgressChartsModuleName), "module of progress charts", error);
-        if (loaded == nullptr)
-            qCWarning(lcLearners).noquote() << "The progress charts cannot be drawn: their module is not available:"
-                                            << error;
-        return loaded;
-    }();
-    return module;
+    return platform::programModuleOf<ProgressChartsModule>(
+        ProgressChartsModuleName, "module of progress charts", lcLearners,
+        "The progress charts cannot be drawn: their module is not available:");
 }
 
 QWidget* makeProgressChartView(QWidget* parent, const QColor& backdrop) {

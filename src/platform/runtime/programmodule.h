@@ -1,9 +1,10 @@
 #pragma once
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
 // The program's modules: parts whose libraries are loaded only when first used (the charts in
-// depth, the speech engines, printing), each a Qt plugin in the program folder.
+// depth, the flat charts, the speech engines, printing), each a Qt plugin in the program folder.
 namespace platform {
 
 // The instance of the module of that name (a file name without its "lib" and suffix), loaded
@@ -20,6 +21,28 @@ Interface* loadProgramModuleOf(const QString& name, const char* what, QString& e
     if (instance != nullptr && module == nullptr)
         error = QStringLiteral("the module %1 is no %2").arg(name, QString::fromLatin1(what));
     return module;
+}
+
+// The program's module of that name as its interface, loaded on the first call (from any
+// thread) and kept for the process. When it does not load, `unavailable` and the reason are
+// logged once in `category`; the reason is given in `error`, when asked for, at every call.
+template <typename Interface>
+Interface* programModuleOf(const char* name, const char* what, const QLoggingCategory& (*category)(),
+                           const char* unavailable, QString* error = nullptr) {
+    struct Loaded {
+        Interface* module = nullptr;
+        QString error;
+    };
+    static const Loaded loaded = [&] {
+        Loaded result;
+        result.module = loadProgramModuleOf<Interface>(QString::fromLatin1(name), what, result.error);
+        if (result.module == nullptr)
+            qCWarning(category).noquote() << unavailable << result.error;
+        return result;
+    }();
+    if (error != nullptr)
+        *error = loaded.error;
+    return loaded.module;
 }
 
 }  // namespace platform

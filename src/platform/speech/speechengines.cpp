@@ -13,19 +13,8 @@ SpeechEngines* loadSpeechEnginesModule(const QString& name, QString& error) {
 }
 
 SpeechEngines* programSpeechEngines(QString& error) {
-    struct Loaded {
-        SpeechEngines* engines = nullptr;
-        QString error;
-    };
-    static const Loaded loaded = [] {
-        Loaded result;
-        result.engines = loadSpeechEnginesModule(QString::fromLatin1(SpeechEnginesModuleName), result.error);
-        if (result.engines == nullptr)
-            qCWarning(lcPlatform).noquote() << "the speech engines' module does not load:" << result.error;
-        return result;
-    }();
-    error = loaded.error;
-    return loaded.engines;
+    return programModuleOf<SpeechEngines>(SpeechEnginesModuleName, "speech engines' module", lcPlatform,
+                                          "the speech engines' module does not load:", &error);
 }
 
 SynthesizedSpeech synthesizeSpeech(const QString& text) {

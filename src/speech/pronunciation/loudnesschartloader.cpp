@@ -7,16 +7,9 @@
 namespace speech {
 
 LoudnessChartModule* programLoudnessCharts() {
-    static LoudnessChartModule* const module = [] {
-        QString error;
-        auto* loaded = platform::loadProgramModuleOf<LoudnessChartModule>(
-            QString::fromLatin1(LoudnessChartModuleName), "module of loudness charts", error);
-        if (loaded == nullptr)
-            qCWarning(lcSpeech).noquote() << "The loudness charts cannot be drawn: their module is not available:"
-                                          << error;
-        return loaded;
-    }();
-    return module;
+    return platform::programModuleOf<LoudnessChartModule>(
+        LoudnessChartModuleName, "module of loudness charts", lcSpeech,
+        "The loudness charts cannot be drawn: their module is not available:");
 }
 
 QWidget* makeLoudnessChart(QWidget* parent, const QString& name, const QRect& place) {
