@@ -24,22 +24,23 @@ QString toolTipText(const ToolTip& tip) {
     return {};
 }
 
+// When a picture of a button is decoded: the at-rest one at once (the button takes its size,
+// and the hover strip's frame count, from it), those of the states it shows later when they are
+// first shown.
+enum class Decode { Now, OnFirstUse };
+
 // Sets one picture property when the table names it; an empty ending sets no picture.
 template <typename Setter>
 void setPicture(const platform::ResourceLibrary* library, const QString& stem,
-                const std::optional<QString>& suffix, Setter set) {
+                const std::optional<QString>& suffix, Decode decode, Setter set) {
     if (!suffix)
         return;
-    set(suffix->isEmpty() ? QImage() : skins::loadResourcePicture(library, stem + *suffix));
-}
-
-// The same for a picture of a state the button shows later: decoded when it is first shown.
-template <typename Setter>
-void setLaterPicture(const platform::ResourceLibrary* library, const QString& stem,
-                     const std::optional<QString>& suffix, Setter set) {
-    if (!suffix)
-        return;
-    set(suffix->isEmpty() ? skins::SkinPicture() : skins::resourcePictureOnUse(library, stem + *suffix));
+    if (suffix->isEmpty())
+        set(skins::SkinPicture());
+    else if (decode == Decode::Now)
+        set(skins::loadResourcePicture(library, stem + *suffix));
+    else
+        set(skins::resourcePictureOnUse(library, stem + *suffix));
 }
 
 void setPictures(skins::Button& button, const SkinElement& element,
@@ -49,14 +50,16 @@ void setPictures(skins::Button& button, const SkinElement& element,
     const Suffixes& s = element.suffixes;
     using Picture = skins::SkinPicture;
     // The at-rest picture first: the hover strip's frame count is measured against it.
-    setPicture(library, element.stem, s.picture, [&](const QImage& p) { button.setPicture(p); });
+    setPicture(library, element.stem, s.picture, Decode::Now, [&](const Picture& p) { button.setPicture(p); });
     if (element.pictureMoveName.isEmpty())
-        setLaterPicture(library, element.stem, s.pictureMove, [&](const Picture& p) { button.setPictureMove(p); });
+        setPicture(library, element.stem, s.pictureMove, Decode::OnFirstUse,
+                   [&](const Picture& p) { button.setPictureMove(p); });
     else
         button.setPictureMove(skins::resourcePictureOnUse(library, element.pictureMoveName));
-    setLaterPicture(library, element.stem, s.pictureDown, [&](const Picture& p) { button.setPictureDown(p); });
-    setLaterPicture(library, element.stem, s.pictureDisable,
-                    [&](const Picture& p) { button.setPictureDisable(p); });
+    setPicture(library, element.stem, s.pictureDown, Decode::OnFirstUse,
+               [&](const Picture& p) { button.setPictureDown(p); });
+    setPicture(library, element.stem, s.pictureDisable, Decode::OnFirstUse,
+               [&](const Picture& p) { button.setPictureDisable(p); });
 }
 
 void setToolTipAndVoice(skins::Button& button, const SkinElement& element) {
