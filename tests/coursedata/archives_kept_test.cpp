@@ -1,7 +1,10 @@
 // What the extractors keep of an archive from one extraction to the next (its index in memory,
 // its data file open) is never used once the archive changed on disk.
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <cstdio>
+#include <unistd.h>
 #include <functional>
 
 #include "archivefixtures.h"
@@ -174,4 +177,57 @@ TEST_F(ArchiveKeptTest, ASettledIndexSearchedInMemoryFindsWhatItsRecordsHold) {
     EXPECT_EQ(last->entryLength, dataLength + 1 - 2991);
     EXPECT_FALSE(searchIndex(indexPath, QStringLiteral("N0598"), ShortIndexLayout, dataLength,
                              LastIndexRecord::ClosesIndex));
+}
+
+namespace {
+
+// Runs a program to its end; its exit code, or -1 when it could not run.
+int run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+// Why a disc image cannot be mounted through FUSE here; empty when it can be tried.
+QString whyNoFuseDisc() {
+    for (const char* tool : {"mksquashfs", "squashfuse", "fusermount3"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return QStringLiteral("%1 is not installed (scripts/setup installs it)").arg(QLatin1String(tool));
+    }
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        return QStringLiteral("/dev/fuse cannot be used here");
+    return {};
+}
+
+}  // namespace
+
+// A course on a volume the learner may take out (a disc, or a memory stick in NTFS or exFAT,
+// which many systems mount through FUSE) is never held open between extractions: the volume
+// can be unmounted straight after one. The disc here is an image mounted through FUSE.
+TEST_F(ArchiveKeptTest, AVolumeTheLearnerMayTakeOutIsNotHeldBusy) {
+    if (const QString why = whyNoFuseDisc(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QByteArray page = pattern(300, 1);
+    const ArchiveFiles files = archiveOf(page, 120, pattern(300, 2));
+    const QString content = workspace.makeFolder(QStringLiteral("disc-content"));
+    writeBytes(content + QStringLiteral("/Index.IDX"), files.index);
+    writeBytes(content + QStringLiteral("/Joined.DLX"), files.data);
+    const QString image = workspace.filePath(QStringLiteral("disc.img"));
+    ASSERT_EQ(run(QStringLiteral("mksquashfs"), {content, image, QStringLiteral("-quiet"), QStringLiteral("-noappend")}),
+              0);
+    const QString disc = workspace.makeFolder(QStringLiteral("disc"));
+    if (run(QStringLiteral("squashfuse"), {image, disc}) != 0)
+        GTEST_SKIP() << "FUSE mounts are not allowed here";
+
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(extract(disc), output());
+        EXPECT_EQ(readAll(output()), page);
+    }
+    const int unmounted = run(QStringLiteral("fusermount3"), {QStringLiteral("-u"), disc});
+    if (unmounted != 0)
+        run(QStringLiteral("fusermount3"), {QStringLiteral("-u"), QStringLiteral("-z"), disc});
+    EXPECT_EQ(unmounted, 0) << "the disc was held busy";
 }

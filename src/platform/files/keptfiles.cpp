@@ -78,7 +78,8 @@ bool isSameFile(const FileStamp& a, const FileStamp& b) {
 }
 
 // A disc or a memory stick must come out when the learner ejects it; a file the program holds
-// open keeps its volume busy, so files there are opened for each use instead.
+// open keeps its volume busy, so files there are opened for each use instead. Memory sticks in
+// NTFS or exFAT are mounted through FUSE on many systems (ntfs-3g, exfat-fuse).
 bool isOnRemovableMedia(int fd) {
     struct statfs volume {};
     if (::fstatfs(fd, &volume) != 0)
@@ -88,6 +89,7 @@ bool isOnRemovableMedia(int fd) {
     case UDF_SUPER_MAGIC:
     case MSDOS_SUPER_MAGIC:
     case EXFAT_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC:
         return true;
     default:
         return false;

@@ -32,8 +32,9 @@ void keepBytesOf(const QString& nativePath, const FileStamp& stamp, qint64 readA
 // (removed, renamed over) is opened anew, and a file kept open cannot hand its inode number
 // to another while it is kept. A handful are kept, the least recently used let go first; a
 // user's share keeps its file open until the user is done.
-// Files on a disc or a memory stick (ISO 9660, UDF, FAT, exFAT) are not kept, so that the
-// volume can be ejected while the program runs.
+// Files on a disc or a memory stick (ISO 9660, UDF, FAT, exFAT, or mounted through FUSE, as
+// NTFS and exFAT sticks often are) are not kept, so that the volume can be ejected while the
+// program runs.
 struct KeptOpenFile {
     std::shared_ptr<const RawFile> file;  // null when the path names no readable file
     qint64 size = -1;                     // the file's present length
