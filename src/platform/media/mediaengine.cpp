@@ -1,20 +1,15 @@
 #include "platform/media/mediaengine.h"
 
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QPluginLoader>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include "platform/logging.h"
+#include "platform/media/mediamodule.h"
 #include "platform/media/mediawarmup.h"
 
 namespace platform {
@@ -83,11 +78,20 @@ bool MediaEngine::makePlayer() {
         qCWarning(lcPlatform).noquote() << errorText_;
         return false;
     }
-    player_ = new QMediaPlayer(this);
-    output_ = new QAudioOutput(this);
-    output_->setVolume(volume_);
-    output_->setMuted(muted_);
-    player_->setAudioOutput(output_);
+    QString moduleError;
+    MediaModule* media = programMedia(moduleError);
+    if (media == nullptr) {
+        errorText_ = QStringLiteral("The media module is not available: sounds cannot be played (%1)").arg(moduleError);
+        qCWarning(lcPlatform).noquote() << errorText_;
+        return false;
+    }
+    MediaPlayerPort::Listener listener;
+    listener.statusChanged = [this](MediaPlayerPort::Status status) { statusChanged(status); };
+    listener.failed = [this](const QString& text) { failed(text); };
+    listener.frameShown = [this](QSize size) { frameShown(size); };
+    player_ = media->makePlayer(std::move(listener));
+    player_->setVolume(volume_);
+    player_->setMuted(muted_);
     stallWatch_ = new QTimer(this);
     stallWatch_->setInterval(StallCheckMs);
     connect(stallWatch_, &QTimer::timeout, this, &MediaEngine::checkProgress);
@@ -96,23 +100,6 @@ bool MediaEngine::makePlayer() {
     reopenTimeout_->setInterval(LoadTimeoutMs);
     connect(reopenTimeout_, &QTimer::timeout, this,
             [this] { reopeningFailed(QStringLiteral("The sound could not be opened again in time")); });
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (reopening_)
-            reopeningSettled(status);
-        else if (status == QMediaPlayer::EndOfMedia)
-            emit endOfMedia();
-    });
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error error, const QString& text) {
-                if (error != QMediaPlayer::NoError && reopening_ && !loading_) {
-                    reopeningFailed(text);
-                    return;
-                }
-                if (loading_ || !loaded_ || error == QMediaPlayer::NoError)
-                    return;
-                qCWarning(lcPlatform).noquote() << "Playing" << source_ << "failed:" << text;
-                emit playbackError(text);
-            });
     if (!player_->isAvailable()) {
         errorText_ = QStringLiteral("The media backend cannot play: sounds cannot be played");
         qCWarning(lcPlatform).noquote() << errorText_;
@@ -120,6 +107,38 @@ bool MediaEngine::makePlayer() {
     if (videoOutput_)
         connectVideoOutput();
     return true;
+}
+
+void MediaEngine::statusChanged(MediaPlayerPort::Status status) {
+    if (reopening_)
+        reopeningSettled(status);
+    else if (status == MediaPlayerPort::Status::Ended)
+        emit endOfMedia();
+    if (loadLoop_ != nullptr && loadSettled())
+        loadLoop_->quit();
+}
+
+void MediaEngine::failed(const QString& text) {
+    if (reopening_ && !loading_) {
+        reopeningFailed(text);
+        return;
+    }
+    if (loading_) {
+        // Only an error of this load counts: the player keeps reporting the last one it had.
+        loadFailed_ = true;
+        if (loadLoop_ != nullptr)
+            loadLoop_->quit();
+        return;
+    }
+    if (!loaded_)
+        return;
+    qCWarning(lcPlatform).noquote() << "Playing" << source_ << "failed:" << text;
+    emit playbackError(text);
+}
+
+bool MediaEngine::loadSettled() const {
+    const auto status = player_->status();
+    return status == MediaPlayerPort::Status::Loaded || status == MediaPlayerPort::Status::Invalid || loadFailed_;
 }
 
 bool MediaEngine::isAvailable() {
@@ -136,40 +155,28 @@ bool MediaEngine::load(const QString& nativePath) {
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    // Only an error of this load counts: the player keeps reporting the last one it had.
-    bool failed = false;
-    auto settled = [&] {
-        const auto status = player_->mediaStatus();
-        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia || failed;
-    };
-    connect(player_, &QMediaPlayer::mediaStatusChanged, &loop, [&] {
-        if (settled())
-            loop.quit();
-    });
-    connect(player_, &QMediaPlayer::errorOccurred, &loop, [&](QMediaPlayer::Error error) {
-        failed = failed || error != QMediaPlayer::NoError;
-        if (failed)
-            loop.quit();
-    });
+    loadFailed_ = false;
     loading_ = true;
-    player_->setSource(QUrl::fromLocalFile(nativePath));
-    if (!settled()) {
+    player_->setSource(nativePath);
+    if (!loadSettled()) {
         timeout.start(LoadTimeoutMs);
+        loadLoop_ = &loop;
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loadLoop_ = nullptr;
     }
     loading_ = false;
-    if (player_->mediaStatus() != QMediaPlayer::LoadedMedia) {
-        errorText_ = failed || player_->mediaStatus() == QMediaPlayer::InvalidMedia
+    if (player_->status() != MediaPlayerPort::Status::Loaded) {
+        errorText_ = loadFailed_ || player_->status() == MediaPlayerPort::Status::Invalid
                          ? player_->errorString()
                          : QStringLiteral("The sound could not be loaded in time");
         qCWarning(lcPlatform) << "Cannot play" << nativePath << ":" << errorText_;
-        player_->setSource(QUrl());
+        player_->setSource(QString());
         return false;
     }
     loaded_ = true;
     source_ = nativePath;
     if (videoSize_.isEmpty() && player_->hasVideo())
-        setVideoSize(player_->metaData().value(QMediaMetaData::Resolution).toSize());
+        setVideoSize(player_->resolution());
     return true;
 }
 
@@ -178,7 +185,7 @@ void MediaEngine::unload() {
         reopening_.reset();
         reopenTimeout_->stop();
         player_->stop();
-        player_->setSource(QUrl());
+        player_->setSource(QString());
         return;
     }
     heldAt_.reset();
@@ -187,7 +194,7 @@ void MediaEngine::unload() {
     loaded_ = false;
     stallWatch_->stop();
     player_->stop();
-    player_->setSource(QUrl());
+    player_->setSource(QString());
 }
 
 qint64 MediaEngine::duration() const {
@@ -260,7 +267,7 @@ void MediaEngine::watchFrom(qint64 ms) {
 }
 
 void MediaEngine::checkProgress() {
-    if (!loaded_ || player_->playbackState() != QMediaPlayer::PlayingState) {
+    if (!loaded_ || !player_->isPlaying()) {
         stallWatch_->stop();
         return;
     }
@@ -291,17 +298,17 @@ void MediaEngine::reopenAt(qint64 ms) {
     unload();
     reopening_ = reopening;
     reopenTimeout_->start();
-    player_->setSource(QUrl::fromLocalFile(source_));
-    if (player_->mediaStatus() == QMediaPlayer::LoadedMedia)
-        reopeningSettled(QMediaPlayer::LoadedMedia);
+    player_->setSource(source_);
+    if (player_->status() == MediaPlayerPort::Status::Loaded)
+        reopeningSettled(MediaPlayerPort::Status::Loaded);
 }
 
-void MediaEngine::reopeningSettled(QMediaPlayer::MediaStatus status) {
-    if (status == QMediaPlayer::InvalidMedia) {
+void MediaEngine::reopeningSettled(MediaPlayerPort::Status status) {
+    if (status == MediaPlayerPort::Status::Invalid) {
         reopeningFailed(player_->errorString());
         return;
     }
-    if (status != QMediaPlayer::LoadedMedia)
+    if (status != MediaPlayerPort::Status::Loaded)
         return;
     const Reopening reopening = *reopening_;
     reopening_.reset();
@@ -320,7 +327,7 @@ void MediaEngine::reopeningFailed(const QString& text) {
     errorText_ = text.isEmpty() ? QStringLiteral("The sound could not be opened again") : text;
     qCWarning(lcPlatform).noquote() << "Cannot open" << source_ << "again:" << errorText_;
     player_->stop();
-    player_->setSource(QUrl());
+    player_->setSource(QString());
     emit playbackError(errorText_);
     reopening_.reset();
 }
@@ -332,19 +339,14 @@ void MediaEngine::setVideoOutput(QObject* output) {
 }
 
 void MediaEngine::connectVideoOutput() {
-    if (videoSink_)
-        disconnect(videoSink_, nullptr, this, nullptr);
     player_->setVideoOutput(videoOutput_.data());
-    videoSink_ = videoOutput_ ? player_->videoSink() : nullptr;
-    if (videoSink_)
-        connect(videoSink_, &QVideoSink::videoFrameChanged, this, &MediaEngine::frameShown);
 }
 
 // The first frame tells the picture's true size (a file's resolution may be missing or
 // describe the stored picture before its aspect is applied).
-void MediaEngine::frameShown(const QVideoFrame& frame) {
-    if (loaded_ && frame.isValid() && frame.size() != videoSize_)
-        setVideoSize(frame.size());
+void MediaEngine::frameShown(QSize size) {
+    if (loaded_ && size != videoSize_)
+        setVideoSize(size);
 }
 
 void MediaEngine::setVideoSize(QSize size) {
@@ -358,14 +360,14 @@ void MediaEngine::setVideoSize(QSize size) {
 
 void MediaEngine::setVolume(double level) {
     volume_ = static_cast<float>(qBound(0.0, level, 1.0));
-    if (output_)
-        output_->setVolume(volume_);
+    if (player_)
+        player_->setVolume(volume_);
 }
 
 void MediaEngine::setMuted(bool muted) {
     muted_ = muted;
-    if (output_)
-        output_->setMuted(muted);
+    if (player_)
+        player_->setMuted(muted);
 }
 
 }  // namespace platform

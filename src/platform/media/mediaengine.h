@@ -2,15 +2,15 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QMediaPlayer>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 
-class QAudioOutput;
+#include "platform/media/mediamodule.h"
+
+class QEventLoop;
 class QTimer;
-class QVideoFrame;
-class QVideoSink;
 
 namespace platform {
 
@@ -27,7 +27,7 @@ bool mediaBackendAvailable();
 bool mediaBackendLoads();
 
 // The one playback engine under both sound controls: a QMediaPlayer with a QAudioOutput
-// attached (without one the player never reaches the end on a machine with no sound card).
+// attached, made by the media module (mediamodule.h) (without one the player never reaches the end on a machine with no sound card).
 // Loading waits for the file, so a control can measure and play it straight after opening,
 // as the Windows controls could. The player is made when it is first needed (the first load,
 // or the first question whether anything can play): making it loads the media backend and
@@ -91,14 +91,16 @@ private:
     void watchFrom(qint64 ms);
     void checkProgress();
     void reopenAt(qint64 ms);
-    void reopeningSettled(QMediaPlayer::MediaStatus status);
+    void statusChanged(MediaPlayerPort::Status status);
+    void failed(const QString& text);
+    bool loadSettled() const;
+    void reopeningSettled(MediaPlayerPort::Status status);
     void reopeningFailed(const QString& text);
-    void frameShown(const QVideoFrame& frame);
+    void frameShown(QSize size);
     void setVideoSize(QSize size);
 
     bool playerMade_ = false;         // makePlayer has run
-    QMediaPlayer* player_ = nullptr;  // none before makePlayer, or without a backend
-    QAudioOutput* output_ = nullptr;
+    std::unique_ptr<MediaPlayerPort> player_;  // none before makePlayer, or without a backend
     float volume_ = 1.0f;  // what the output is set to, or will be once it is made
     bool muted_ = false;
     QPointer<QObject> videoOutput_;
@@ -106,7 +108,8 @@ private:
     QString source_;  // the native path loaded
     QString errorText_;
     bool loading_ = false;
-    QPointer<QVideoSink> videoSink_;  // the output's sink, watched for the picture's size
+    bool loadFailed_ = false;          // the player reported an error while loading
+    QEventLoop* loadLoop_ = nullptr;  // the load's wait, while it runs
     QSize videoSize_;
 
     // The stall watch of the running play.

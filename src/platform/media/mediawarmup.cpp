@@ -3,14 +3,13 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QThread>
 #include <atomic>
 #include <thread>
 
 #include "platform/logging.h"
 #include "platform/media/mediaengine.h"
+#include "platform/media/mediamodule.h"
 
 namespace platform {
 namespace {
@@ -53,9 +52,9 @@ void loadPlaybackPlugins() {
 // table), and with the backend made here as well 2-30 ms, the first frame 100-260 ms.
 // - Loading the backend plugin and GStreamer's libraries (the dynamic loader), gst_init (the
 //   registry) and gst_plugin_load are thread-safe.
-// - The backend itself (QPlatformMediaIntegration::instance(), asked for through
-//   QMediaDevices::videoInputs()) is made under Qt's own lock; it makes the GStreamer device
-//   monitor, whose bus watch runs on the main thread's default GLib context, and no object that
+// - The media module is loaded here too. The backend itself (QPlatformMediaIntegration::
+//   instance(), asked for by the module through QMediaDevices::videoInputs()) is made under
+//   Qt's own lock; it makes the GStreamer device monitor, whose bus watch runs on the main thread's default GLib context, and no object that
 //   takes events: it can be made here as long as the main thread makes no media object
 //   meanwhile, which waitForMediaWarmUp() ensures.
 // - What stays on the main thread: the sound server's devices (QMediaDevices' audio side, whose
@@ -66,7 +65,9 @@ void warmUp() {
         return;
     if (qEnvironmentVariable("QT_MEDIA_BACKEND") == QLatin1String("gstreamer"))
         loadPlaybackPlugins();
-    QMediaDevices::videoInputs();
+    QString error;
+    if (MediaModule* media = programMedia(error))
+        media->startBackend();
 }
 
 struct WarmUp {

@@ -6,13 +6,15 @@
 
 #include "platform/media/wavformat.h"
 
-class QAudioSource;
 class QIODevice;
 
 namespace platform {
 
-// Takes PCM samples from a sound input into memory through QAudioSource. The input is
-// chosen by its id (the default input when the id is empty); a machine without one says so.
+class SoundSource;
+
+// Takes PCM samples from a sound input into memory through the media module's sound input
+// (QAudioSource). The input is chosen by its id (the default input when the id is empty); a
+// machine without one says so, and so does a program whose media module does not load.
 class WaveRecorder : public QObject {
     Q_OBJECT
 public:
@@ -41,7 +43,7 @@ signals:
 private:
     void takePending();
 
-    std::unique_ptr<QAudioSource> source_;
+    std::unique_ptr<SoundSource> source_;
     QIODevice* input_ = nullptr;
     QByteArray data_;
     bool delivering_ = false;  // inside the source's delivery (samplesArrived)

@@ -1,12 +1,10 @@
 #include "platform/speech/speechvoice.h"
 
-#include <QAudioOutput>
 #include <QDir>
-#include <QMediaPlayer>
 #include <QTemporaryFile>
-#include <QUrl>
 
 #include "platform/logging.h"
+#include "platform/media/mediamodule.h"
 #include "platform/media/mediawarmup.h"
 #include "platform/media/wavformat.h"
 
@@ -14,28 +12,37 @@ namespace platform {
 
 SpeechVoice::SpeechVoice(QObject* parent) : QObject(parent) {
     waitForMediaWarmUp();
-    player_ = new QMediaPlayer(this);
-    output_ = new QAudioOutput(this);
-    player_->setAudioOutput(output_);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+    QString error;
+    MediaModule* media = programMedia(error);
+    if (media == nullptr)
+        return;  // speak() says so
+    MediaPlayerPort::Listener listener;
+    listener.statusChanged = [this](MediaPlayerPort::Status status) {
+        if (status == MediaPlayerPort::Status::Ended || status == MediaPlayerPort::Status::Invalid)
             end();
-    });
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error error, const QString& text) {
-                if (error != QMediaPlayer::NoError) {
-                    qCWarning(lcPlatform) << "the agent's speech cannot be played:" << text;
-                    end();
-                }
-            });
+    };
+    listener.failed = [this](const QString& text) {
+        qCWarning(lcPlatform) << "the agent's speech cannot be played:" << text;
+        end();
+    };
+    listener.frameShown = [](QSize) {};
+    player_ = media->makePlayer(std::move(listener));
 }
 
 SpeechVoice::~SpeechVoice() {
-    player_->stop();
+    if (player_)
+        player_->stop();
 }
 
 bool SpeechVoice::speak(const QString& text) {
     stop();
+    if (!player_) {
+        QString error;
+        programMedia(error);
+        qCWarning(lcPlatform).noquote() << "the agent's speech cannot be played: the media module is not available:"
+                                        << error;
+        return false;
+    }
     const SynthesizedSpeech speech = synthesizeSpeech(text);
     if (speech.samples.empty() || speech.sampleRate <= 0)
         return false;
@@ -51,7 +58,7 @@ bool SpeechVoice::speak(const QString& text) {
     file_->write(pcm);
     file_->flush();
     speaking_ = true;
-    player_->setSource(QUrl::fromLocalFile(file_->fileName()));
+    player_->setSource(file_->fileName());
     player_->play();
     return true;
 }

@@ -3,15 +3,15 @@
 #include <QString>
 #include <memory>
 
+#include "platform/media/mediamodule.h"
 #include "platform/speech/speechengines.h"
 
-class QAudioOutput;
-class QMediaPlayer;
 class QTemporaryFile;
 
 namespace platform {
 
-// The agent character's voice: the text spoken by espeak-ng and played on Qt Multimedia.
+// The agent character's voice: the text spoken by espeak-ng and played on Qt Multimedia (through
+// the media module).
 // `finished` follows the end of each speech, also when it was stopped or could not play, so
 // that the listener never waits for a voice that does not come.
 class SpeechVoice : public QObject {
@@ -31,8 +31,7 @@ signals:
 private:
     void end();
 
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
+    std::unique_ptr<MediaPlayerPort> player_;  // none when the media module does not load
     std::unique_ptr<QTemporaryFile> file_;  // the speech as a WAV file while it plays
     bool speaking_ = false;
 };

@@ -1,0 +1,33 @@
+// The module that holds everything made on Qt Multimedia (mediamodule.h).
+#include <QCameraDevice>
+#include <QMediaDevices>
+#include <QObject>
+
+#include "platform/media/mediamodule.h"
+#include "platform/media/module/qtmediaplayer.h"
+#include "platform/media/module/soundsource.h"
+
+namespace platform {
+
+class MediaPlugin : public QObject, public MediaModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID COURSEPLAYER_MEDIA_IID)
+    Q_INTERFACES(platform::MediaModule)
+public:
+    // Asking for the video inputs makes the backend (QPlatformMediaIntegration::instance()) and
+    // its device monitor; the answer itself is not needed.
+    void startBackend() override { QMediaDevices::videoInputs(); }
+
+    std::unique_ptr<MediaPlayerPort> makePlayer(MediaPlayerPort::Listener listener) override {
+        return makeQtMediaPlayer(std::move(listener));
+    }
+
+    std::unique_ptr<SoundSource> startSoundInput(const WavFormat& format, const QByteArray& inputId,
+                                                 QString* error) override {
+        return startQtSoundInput(format, inputId, error);
+    }
+};
+
+}  // namespace platform
+
+#include "mediaplugin.moc"

@@ -1,0 +1,84 @@
+#include "platform/media/module/qtmediaplayer.h"
+
+#include <QAudioOutput>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace platform {
+
+namespace {
+
+MediaPlayerPort::Status statusOf(QMediaPlayer::MediaStatus status) {
+    switch (status) {
+        case QMediaPlayer::LoadedMedia: return MediaPlayerPort::Status::Loaded;
+        case QMediaPlayer::InvalidMedia: return MediaPlayerPort::Status::Invalid;
+        case QMediaPlayer::EndOfMedia: return MediaPlayerPort::Status::Ended;
+        default: return MediaPlayerPort::Status::Other;
+    }
+}
+
+class QtMediaPlayer : public MediaPlayerPort {
+public:
+    explicit QtMediaPlayer(Listener listener) : listener_(std::move(listener)) {
+        player_.setAudioOutput(&output_);
+        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+                         [this](QMediaPlayer::MediaStatus status) { listener_.statusChanged(statusOf(status)); });
+        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
+                         [this](QMediaPlayer::Error error, const QString& text) {
+                             if (error != QMediaPlayer::NoError)
+                                 listener_.failed(text);
+                         });
+    }
+    ~QtMediaPlayer() override {
+        if (sink_)
+            QObject::disconnect(sink_, nullptr, &player_, nullptr);
+    }
+
+    bool isAvailable() const override { return player_.isAvailable(); }
+    void setSource(const QString& nativePath) override {
+        player_.setSource(nativePath.isEmpty() ? QUrl() : QUrl::fromLocalFile(nativePath));
+    }
+    Status status() const override { return statusOf(player_.mediaStatus()); }
+    QString errorString() const override { return player_.errorString(); }
+    bool hasVideo() const override { return player_.hasVideo(); }
+    QSize resolution() const override { return player_.metaData().value(QMediaMetaData::Resolution).toSize(); }
+    qint64 duration() const override { return player_.duration(); }
+    qint64 position() const override { return player_.position(); }
+    bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+    void play() override { player_.play(); }
+    void pause() override { player_.pause(); }
+    void stop() override { player_.stop(); }
+    void setPosition(qint64 ms) override { player_.setPosition(ms); }
+    void setVolume(float level) override { output_.setVolume(level); }
+    void setMuted(bool muted) override { output_.setMuted(muted); }
+
+    void setVideoOutput(QObject* output) override {
+        if (sink_)
+            QObject::disconnect(sink_, nullptr, &player_, nullptr);
+        player_.setVideoOutput(output);
+        sink_ = output ? player_.videoSink() : nullptr;
+        if (sink_)
+            QObject::connect(sink_, &QVideoSink::videoFrameChanged, &player_, [this](const QVideoFrame& frame) {
+                if (frame.isValid())
+                    listener_.frameShown(frame.size());
+            });
+    }
+
+private:
+    Listener listener_;
+    QAudioOutput output_;  // made before the player and destroyed after it
+    QMediaPlayer player_;
+    QPointer<QVideoSink> sink_;
+};
+
+}  // namespace
+
+std::unique_ptr<MediaPlayerPort> makeQtMediaPlayer(MediaPlayerPort::Listener listener) {
+    return std::make_unique<QtMediaPlayer>(std::move(listener));
+}
+
+}  // namespace platform
