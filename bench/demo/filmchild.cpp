@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QVideoWidget>
 
 #include "app/programsetup.h"
 #include "coursedata/pageobjects/pageobject.h"
@@ -27,7 +28,8 @@ const QString FilmWindowName = QStringLiteral("FormPlayMovieWMP");
 
 // The film's first frame is in its picture and the film has moved on from its start.
 bool filmPlays(movies::MoviePlayerWindow& window) {
-    const QVideoSink* sink = window.controls().mediaPlayer1->videoSink();
+    const auto* video = qobject_cast<const QVideoWidget*>(window.controls().mediaPlayer1->picture());
+    const QVideoSink* sink = video != nullptr ? video->videoSink() : nullptr;
     return sink != nullptr && sink->videoFrame().isValid() && window.player().currentPosition() > 0;
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QVideoWidget>
 
 #include "movies/player/videoview.h"
 #include "movies/player/videoviewpool.h"
@@ -19,6 +20,12 @@
 #include "support/waiting.h"
 
 namespace {
+
+// The sink of the film's picture in a view.
+QVideoSink* pictureSink(const movies::VideoView& view) {
+    auto* video = qobject_cast<QVideoWidget*>(view.picture());
+    return video != nullptr ? video->videoSink() : nullptr;
+}
 
 // The window on the real media-player control: a film made with ffmpeg plays to its end on the
 // silent device while the captions follow it.
@@ -74,12 +81,12 @@ TEST_F(MovieFilmTest, FilmWindowsBorrowTheirPictureFromThePool) {
     ASSERT_TRUE(open(film));
     window->activate();
     QPointer<movies::VideoView> first = c().mediaPlayer1;
-    ASSERT_TRUE(testsupport::waitFor([&] { return first->videoSink()->videoFrame().isValid(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return pictureSink(*first)->videoFrame().isValid(); }));
     window.reset();
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first->parentWidget(), nullptr);
     EXPECT_FALSE(first->isVisible());
-    EXPECT_FALSE(first->videoSink()->videoFrame().isValid());
+    EXPECT_FALSE(pictureSink(*first)->videoFrame().isValid());
 
     ASSERT_TRUE(open(film));
     EXPECT_EQ(c().mediaPlayer1, first.data());

@@ -50,7 +50,7 @@ FormMovieGame::FormMovieGame(MoviePlayerServices& services, QString moviePath, q
     mediaPlayer1_->setStyleSheet(QStringLiteral("background: black;"));
     player_->setParent(nullptr);
     player_->setAutoStart(false);
-    player_->setVideoOutput(mediaPlayer1_);
+    player_->setVideoOutput(mediaPlayer1_->picture());
     labeMovieTitle_->setObjectName(QStringLiteral("LabeMovieTitle"));
     buttonExit_->setObjectName(QStringLiteral("ButtonExit"));
     QFont answerFont(QStringLiteral("Arial"));

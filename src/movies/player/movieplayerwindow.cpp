@@ -164,7 +164,7 @@ void MoviePlayerWindow::buildControls() {
     }
     player_->setParent(nullptr);
     player_->setAutoStart(false);
-    player_->setVideoOutput(c_.mediaPlayer1);
+    player_->setVideoOutput(c_.mediaPlayer1->picture());
 }
 
 void MoviePlayerWindow::wireControls() {

@@ -1,8 +1,5 @@
 #include "movies/player/videoviewpool.h"
 
-#include <QVideoFrame>
-#include <QVideoSink>
-
 #include "movies/player/videoview.h"
 
 namespace movies {
@@ -23,12 +20,11 @@ VideoView* VideoViewPool::lend(QWidget* parent) {
 
 void VideoViewPool::giveBack(VideoView* view) {
     QObject::disconnect(view, &VideoView::clicked, nullptr, nullptr);
-    view->setFullScreen(false);
+    view->leaveFullScreen();
     view->hide();
     view->setParent(nullptr);
     // The next film's window would show the last film's last frame until its own first one.
-    if (QVideoSink* sink = view->videoSink())
-        sink->setVideoFrame(QVideoFrame());
+    view->clearPicture();
     idle_.emplace_back(view);
 }
 

@@ -49,7 +49,7 @@ FormHelpMovie::FormHelpMovie(MediaViewerServices& services, QString moviePath, Q
     setObjectName(QStringLiteral("FormHelpMovie"));
     timerMovie_.setInterval(TimerIntervalMs);
     mediaPlayer1_->installEventFilter(this);
-    player_->setVideoOutput(mediaPlayer1_);
+    player_->setVideoOutput(mediaPlayer1_->picture());
     player_->setOutputLevel(services_.waveOutVolume.outputLevel());
     connect(&services_.waveOutVolume, &platform::WaveOutVolume::volumeChanged, player_.get(),
             &platform::MediaPlayerControl::setOutputLevel);

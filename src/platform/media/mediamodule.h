@@ -8,6 +8,7 @@
 
 class QIODevice;
 class QObject;
+class QWidget;
 
 namespace platform {
 
@@ -71,6 +72,11 @@ public:
 
     // Makes a player; the backend must be made first (on this thread, or by the warm-up).
     virtual std::unique_ptr<MediaPlayerPort> makePlayer(MediaPlayerPort::Listener listener) = 0;
+
+    // A video widget (QVideoWidget) for a film's picture, a child of `parent`.
+    virtual QWidget* makeVideoWidget(QWidget* parent) = 0;
+    // Empties a video widget's picture (it would show its last frame until the next film's first).
+    virtual void clearPicture(QWidget* videoWidget) = 0;
 
     // Starts recording PCM of 8, 16 or 32 bits from the input of that id (the default input
     // when the id is empty). Null with `error` when there is no such input, it cannot record in

@@ -2,6 +2,9 @@
 #include <QCameraDevice>
 #include <QMediaDevices>
 #include <QObject>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
 
 #include "platform/media/mediamodule.h"
 #include "platform/media/module/qtmediaplayer.h"
@@ -20,6 +23,13 @@ public:
 
     std::unique_ptr<MediaPlayerPort> makePlayer(MediaPlayerPort::Listener listener) override {
         return makeQtMediaPlayer(std::move(listener));
+    }
+
+    QWidget* makeVideoWidget(QWidget* parent) override { return new QVideoWidget(parent); }
+
+    void clearPicture(QWidget* videoWidget) override {
+        if (auto* video = qobject_cast<QVideoWidget*>(videoWidget); video != nullptr && video->videoSink() != nullptr)
+            video->videoSink()->setVideoFrame(QVideoFrame());
     }
 
     std::unique_ptr<SoundSource> startSoundInput(const WavFormat& format, const QByteArray& inputId,
