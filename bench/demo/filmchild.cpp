@@ -1,9 +1,6 @@
 #include "demo/filmchild.h"
 
 #include <QTest>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
 
 #include "app/programsetup.h"
 #include "coursedata/pageobjects/pageobject.h"
@@ -12,6 +9,7 @@
 #include "demo/paintwatch.h"
 #include "movies/player/movieplayerwindow.h"
 #include "movies/player/videoview.h"
+#include "platform/media/mediamodule.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/mediawarmup.h"
 #include "player/display/pagedisplay.h"
@@ -28,9 +26,10 @@ const QString FilmWindowName = QStringLiteral("FormPlayMovieWMP");
 
 // The film's first frame is in its picture and the film has moved on from its start.
 bool filmPlays(movies::MoviePlayerWindow& window) {
-    const auto* video = qobject_cast<const QVideoWidget*>(window.controls().mediaPlayer1->picture());
-    const QVideoSink* sink = video != nullptr ? video->videoSink() : nullptr;
-    return sink != nullptr && sink->videoFrame().isValid() && window.player().currentPosition() > 0;
+    QString error;
+    platform::MediaModule* media = platform::programMedia(error);
+    return media != nullptr && media->showsPicture(window.controls().mediaPlayer1->picture()) &&
+           window.player().currentPosition() > 0;
 }
 
 }  // namespace

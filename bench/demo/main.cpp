@@ -14,6 +14,8 @@ extern QString soundServerError;
 }
 
 int main(int argc, char** argv) {
+    // The program's modules (the media module among them) are in the program folder.
+    QCoreApplication::addLibraryPath(QStringLiteral(DEMO_PROGRAM_FOLDER));
     if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
         const auto role = benchdemo::programChildNamed(argv[2]);
         return role ? benchdemo::runProgramChild(argc, argv, *role, QString::fromLocal8Bit(argv[3])) : 2;

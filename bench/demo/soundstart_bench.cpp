@@ -4,16 +4,15 @@
 // private sound server's null sink, as in the page audio tests.
 #include <benchmark/benchmark.h>
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QTest>
-#include <QUrl>
 
 #include "common/ratiotable.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "demo/demoworld.h"
 #include "demo/paintwatch.h"
+#include "platform/media/mediamodule.h"
 #include "platform/media/mediaplayercontrol.h"
+#include "platform/media/mediawarmup.h"
 #include "platform/media/waveaudio.h"
 #include "player/audio/pageaudio.h"
 #include "player/audio/pageaudiocontroller.h"
@@ -87,13 +86,24 @@ void BM_BarePlayerStart(benchmark::State& state) {
         state.SkipWithError("the sound is not in the demo course");
         return;
     }
-    QMediaPlayer player;
-    QAudioOutput output;
-    player.setAudioOutput(&output);
+    // The same QMediaPlayer with its audio output as the program's, made by the media module.
+    QString error;
+    platform::MediaModule* media = platform::programMedia(error);
+    if (media == nullptr) {
+        state.SkipWithError("the media module does not load");
+        return;
+    }
+    platform::waitForMediaWarmUp();
+    platform::MediaPlayerPort::Listener listener;
+    listener.statusChanged = [](platform::MediaPlayerPort::Status) {};
+    listener.failed = [](const QString&) {};
+    listener.frameShown = [](QSize) {};
+    const std::unique_ptr<platform::MediaPlayerPort> port = media->makePlayer(std::move(listener));
+    platform::MediaPlayerPort& player = *port;
     for (auto _ : state) {
         const Clock::time_point started = Clock::now();
-        player.setSource(QUrl::fromLocalFile(file));
-        const bool loaded = waitUntil([&] { return player.mediaStatus() == QMediaPlayer::LoadedMedia; });
+        player.setSource(file);
+        const bool loaded = waitUntil([&] { return player.status() == platform::MediaPlayerPort::Status::Loaded; });
         player.play();
         if (!loaded || !waitUntil([&] { return player.position() > 0; })) {
             state.SkipWithError("the bare player did not play");
@@ -101,7 +111,7 @@ void BM_BarePlayerStart(benchmark::State& state) {
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
         player.stop();
-        player.setSource(QUrl());
+        player.setSource(QString());
     }
 }
 BENCHMARK(BM_BarePlayerStart)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -77,6 +77,8 @@ public:
     virtual QWidget* makeVideoWidget(QWidget* parent) = 0;
     // Empties a video widget's picture (it would show its last frame until the next film's first).
     virtual void clearPicture(QWidget* videoWidget) = 0;
+    // True when a video widget shows a frame.
+    virtual bool showsPicture(const QWidget* videoWidget) = 0;
 
     // Starts recording PCM of 8, 16 or 32 bits from the input of that id (the default input
     // when the id is empty). Null with `error` when there is no such input, it cannot record in

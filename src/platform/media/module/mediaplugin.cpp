@@ -32,6 +32,11 @@ public:
             video->videoSink()->setVideoFrame(QVideoFrame());
     }
 
+    bool showsPicture(const QWidget* videoWidget) override {
+        const auto* video = qobject_cast<const QVideoWidget*>(videoWidget);
+        return video != nullptr && video->videoSink() != nullptr && video->videoSink()->videoFrame().isValid();
+    }
+
     std::unique_ptr<SoundSource> startSoundInput(const WavFormat& format, const QByteArray& inputId,
                                                  QString* error) override {
         return startQtSoundInput(format, inputId, error);
