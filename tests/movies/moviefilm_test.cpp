@@ -99,6 +99,32 @@ TEST_F(MovieFilmTest, FilmWindowsBorrowTheirPictureFromThePool) {
     window.reset();  // the window gives its picture back before the pool goes
 }
 
+// A film shown on the whole screen and taken off it again fills its place in the window, also
+// when the place changed meanwhile (the picture is a window of its own while it is full screen,
+// and comes back at the place it had before).
+TEST(VideoViewTest, APictureBackFromTheWholeScreenFillsItsPlaceAgain) {
+    QWidget window;
+    window.resize(640, 480);
+    movies::VideoView view(&window);
+    view.setGeometry(40, 30, 320, 240);
+    window.show();
+    ASSERT_NE(view.picture(), nullptr);
+    platform::MediaPlayerDevice player;
+    player.setVideoOutput(view.picture());
+
+    player.setFullScreen(true);
+    ASSERT_TRUE(testsupport::waitFor([&] { return view.picture()->isFullScreen(); }));
+    EXPECT_TRUE(player.fullScreen());
+    view.setGeometry(20, 20, 480, 360);
+    player.setFullScreen(false);
+    EXPECT_TRUE(testsupport::waitFor([&] {
+        return !view.picture()->isWindow() && view.picture()->geometry() == view.rect();
+    })) << view.picture()->geometry().width() << "x" << view.picture()->geometry().height();
+    EXPECT_EQ(view.picture()->parentWidget(), &view);
+    EXPECT_TRUE(view.picture()->isVisible());
+    EXPECT_FALSE(player.fullScreen());
+}
+
 // A help movie made at test time plays in the help-movie window: its position slider and time
 // label follow the film.
 TEST_F(MovieFilmTest, AHelpMoviePlaysWithItsBarAndTimeLabel) {

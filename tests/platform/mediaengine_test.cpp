@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "platform/media/mediaengine.h"
+#include "platform/media/mediamodule.h"
 #include "platform/media/waveaudiodevice.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
@@ -105,6 +106,28 @@ TEST(WaveAudioDeviceReopen, APlayThatCannotBeOpenedAgainFailsAndTheNextPlayOpens
     ASSERT_TRUE(testsupport::waitFor([&] { return done.count() == 2; }));
     EXPECT_EQ(done[1][0].toInt(), mci::NotifySuccessful);
     EXPECT_EQ(device.position(), 3000);
+}
+
+// Qt Multimedia is reached through the media module in the program folder; a module that is
+// missing or is another module gives a plain reason instead.
+TEST(MediaModule, AModuleThatIsMissingOrIsNoMediaModuleGivesItsReason) {
+    struct Case {
+        const char* name;
+        const char* reasonHolds;
+    };
+    const Case cases[] = {
+        {"cp_no_such_media", "cp_no_such_media is in none of the folders"},
+        {"cp_speechengines", "cp_speechengines is no media module"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_EQ(platform::loadMediaModule(QString::fromLatin1(c.name), error), nullptr);
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reasonHolds))) << error.toStdString();
+    }
+    QString error;
+    EXPECT_NE(platform::programMedia(error), nullptr) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ bool mediaBackendAvailable();
 bool mediaBackendLoads();
 
 // The one playback engine under both sound controls: a QMediaPlayer with a QAudioOutput
-// attached, made by the media module (mediamodule.h) (without one the player never reaches the end on a machine with no sound card).
+// attached (without one the player never reaches the end on a machine with no sound card),
+// made by the media module (mediamodule.h).
 // Loading waits for the file, so a control can measure and play it straight after opening,
 // as the Windows controls could. The player is made when it is first needed (the first load,
 // or the first question whether anything can play): making it loads the media backend and

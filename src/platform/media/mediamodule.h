@@ -91,6 +91,10 @@ public:
 // null, with the reason in `error`, when it does not load. The first failure is logged once.
 MediaModule* programMedia(QString& error);
 
+// The module of that name, loaded and kept for the process; null, with the reason in `error`, when
+// it is missing or is not a media module.
+MediaModule* loadMediaModule(const QString& name, QString& error);
+
 // The program's module's name.
 inline constexpr const char* MediaModuleName = "cp_media";
 

@@ -54,9 +54,9 @@ void loadPlaybackPlugins() {
 //   registry) and gst_plugin_load are thread-safe.
 // - The media module is loaded here too. The backend itself (QPlatformMediaIntegration::
 //   instance(), asked for by the module through QMediaDevices::videoInputs()) is made under
-//   Qt's own lock; it makes the GStreamer device monitor, whose bus watch runs on the main thread's default GLib context, and no object that
-//   takes events: it can be made here as long as the main thread makes no media object
-//   meanwhile, which waitForMediaWarmUp() ensures.
+//   Qt's own lock; it makes the GStreamer device monitor, whose bus watch runs on the main
+//   thread's default GLib context, and no object that takes events: it can be made here as long
+//   as the main thread makes no media object meanwhile, which waitForMediaWarmUp() ensures.
 // - What stays on the main thread: the sound server's devices (QMediaDevices' audio side, whose
 //   engine object takes queued calls and must live on a running thread) and every player, audio
 //   output and video widget; made after the warm-up, they take a few milliseconds.
