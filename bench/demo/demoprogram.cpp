@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "demo/childprocess.h"
 #include "platform/files/filestamp.h"
 
 namespace benchdemo {
@@ -98,6 +99,11 @@ void DemoProgram::applyToThisProcess() const {
         const qsizetype equals = variable.indexOf(u'=');
         qputenv(variable.left(equals).toLatin1().constData(), variable.mid(equals + 1).toUtf8());
     }
+}
+
+bool DemoProgram::startOnce() const {
+    return runChild(QStringLiteral(START_PROGRAM), {programFolder(), QStringLiteral("pressed")}, environment())
+        .has_value();
 }
 
 void DemoProgram::waitUntilSettled() const {

@@ -34,6 +34,10 @@ public:
     // Sets them in this process.
     void applyToThisProcess() const;
 
+    // Starts the program once to its start page in a process of its own (bench_start_program):
+    // what its first start writes to a new user's settings store is then behind it.
+    bool startOnce() const;
+
     // Waits until every file and folder of this program's world and of the demo course was
     // last changed longer ago than the program's caches ask of a file they trust.
     void waitUntilSettled() const;

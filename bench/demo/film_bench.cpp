@@ -32,9 +32,7 @@ struct FilmWorld {
         else if (!QFileInfo::exists(FilmFile))
             error = "the demo course has no film";
         // The program's first start (what it writes to a new user's settings store) is behind it.
-        else if (!runChild(QCoreApplication::applicationFilePath(),
-                           {QStringLiteral("--child"), QStringLiteral("startpage"), demo.programFolder()},
-                           demo.environment()))
+        else if (!demo.startOnce())
             error = "the program did not start on the demo course";
     }
 };

@@ -43,8 +43,6 @@ void clickMiddle(QWidget& window) {
 
 std::optional<ProgramChild> programChildNamed(const char* word) {
     const std::pair<const char*, ProgramChild> names[] = {
-        {"startpage", ProgramChild::StartPage},
-        {"startpage-unpressed", ProgramChild::StartPageUnpressed},
         {"book", ProgramChild::OpenBook},
         {"learner", ProgramChild::LearnerWindow},
         {"dictionary", ProgramChild::DictionaryWindow},
@@ -70,7 +68,7 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
     PaintWatch pageWindowPaints(PaintWatch::windowNamed(PageWindowName));
     // The learner presses the splash once it is on the screen; its closing opens the way on.
     PaintWatch splashPaints([](const QWidget& widget) { return windowOf<launcher::FormSplash>(widget); });
-    bool splashPressed = role == ProgramChild::StartPageUnpressed;
+    bool splashPressed = false;
     splashPaints.onPainted = [&] {
         if (splashPressed)
             return;
@@ -95,11 +93,6 @@ int runProgramChild(int argc, char** argv, ProgramChild role, const QString& pro
         if (started)
             return;
         started = true;
-        if (role == ProgramChild::StartPage || role == ProgramChild::StartPageUnpressed) {
-            reportToParent();
-            QApplication::quit();
-            return;
-        }
         if (role == ProgramChild::LearnerWindow || role == ProgramChild::DictionaryWindow ||
             role == ProgramChild::ProgressReport) {
             if (!measureWindowOpening(role))

@@ -5,12 +5,10 @@
 // The program on the demo course in a process of its own, started as its main starts it.
 namespace benchdemo {
 
-// Each presses the splash as soon as it is on the screen, as a learner does, except
-// StartPageUnpressed, which waits it out.
+// Each presses the splash as soon as it is on the screen, as a learner does, and goes on from
+// the start page. (The start itself is measured in bench_start_program.)
 enum class ProgramChild {
-    StartPage,           // reports once the start page is on the screen, and quits
-    StartPageUnpressed,  // the same with the splash left to close by itself
-    OpenBook,            // then presses the first book and reports the time until its page is shown
+    OpenBook,  // presses the first book and reports the time until its page is shown
     // Then press open a window and report the time until it is shown (demo/windowchild.h).
     LearnerWindow,
     DictionaryWindow,
@@ -21,8 +19,8 @@ enum class ProgramChild {
     FilmPlays,
 };
 
-// The role a child's command-line word names ("startpage", "startpage-unpressed", "book",
-// "learner", "dictionary", "report", "filmwindow", "filmplays"); nothing for another word.
+// The role a child's command-line word names ("book", "learner", "dictionary", "report",
+// "filmwindow", "filmplays"); nothing for another word.
 std::optional<ProgramChild> programChildNamed(const char* word);
 
 int runProgramChild(int argc, char** argv, ProgramChild role, const QString& programFolder);

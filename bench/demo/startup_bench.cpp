@@ -47,19 +47,11 @@ struct StartWorld {
             error = "the demo program folder could not be made";
         else if (coursedata::extractEntry(archive, FirstPage, firstPagePicture).isEmpty())
             error = "the first page is not in the demo course";
-        else if (!startedOnce(demo) || !startedOnce(demoWithTransitions))
+        else if (!demo.startOnce() || !demoWithTransitions.startOnce())
             error = "the program did not start on the demo course";
     }
 
     const DemoProgram& program(bool transitions) const { return transitions ? demoWithTransitions : demo; }
-
-private:
-    static bool startedOnce(const DemoProgram& program) {
-        return runChild(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--child"), QStringLiteral("startpage"), program.programFolder()},
-                        program.environment())
-            .has_value();
-    }
 };
 
 StartWorld& world() {
@@ -102,14 +94,15 @@ void BM_StartBareWindow(benchmark::State& state) {
                 false, false);
 }
 
+// The program's start (bench_start_program: what the program links, started as its main starts
+// it), the splash pressed or waited out.
 void BM_StartProgram(benchmark::State& state) {
-    runChildren(state, self(), {QStringLiteral("--child"), QStringLiteral("startpage"), world().demo.programFolder()},
+    runChildren(state, QStringLiteral(START_PROGRAM), {world().demo.programFolder(), QStringLiteral("pressed")},
                 false, false);
 }
 
 void BM_StartProgramSplashUnpressed(benchmark::State& state) {
-    runChildren(state, self(),
-                {QStringLiteral("--child"), QStringLiteral("startpage-unpressed"), world().demo.programFolder()},
+    runChildren(state, QStringLiteral(START_PROGRAM), {world().demo.programFolder(), QStringLiteral("unpressed")},
                 false, false);
 }
 
