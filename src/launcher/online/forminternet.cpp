@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QScreen>
 
 #include "core/editions/editionlookups.h"
@@ -41,7 +40,6 @@ QDateTime lastModified(const core::PathManager& paths, const QString& name) {
 FormInternet::FormInternet(FormInternetServices services, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       s_(std::move(services)),
-      network_(new QNetworkAccessManager(this)),
       webBrowser1_(new desktop::WebBrowser(this)),
       labelStatus_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Velmora Online"));
@@ -72,8 +70,12 @@ AnnouncementRequest FormInternet::request() const {
 void FormInternet::formLoad() {
     base_ = baseAddress(s_.settings, core::appState().modes.designMode);
     const QUrl url = announcementRequestUrl(base_, request());
-    delete fetch_;
-    fetch_ = new BoundedFetch(*network_, MaxReplyBytes, timeoutMs_, this);
+    QString error;
+    fetch_ = makeBoundedFetch(MaxReplyBytes, timeoutMs_, error);
+    if (!fetch_) {
+        setStatus(QStringLiteral("Error! 0: ") + error);  // stays loaded and hidden
+        return;
+    }
     fetch_->get(
         url,
         [this](const BoundedFetch::Result& result) {
@@ -105,8 +107,13 @@ void FormInternet::reactToResponse(const QByteArray& reply) {
         return;
     }
     const QSize size = answer->size;
-    auto* pageFetch = new BoundedFetch(*network_, MaxPageBytes, timeoutMs_, this);
-    pageFetch->get(*page_, [this, size](const BoundedFetch::Result& result) {
+    QString error;
+    pageFetch_ = makeBoundedFetch(MaxPageBytes, timeoutMs_, error);
+    if (!pageFetch_) {
+        setStatus(QStringLiteral("Error! 0: ") + error);
+        return;
+    }
+    pageFetch_->get(*page_, [this, size](const BoundedFetch::Result& result) {
         if (!result.ok) {
             setStatus(result.error);
             return;

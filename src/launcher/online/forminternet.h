@@ -2,12 +2,12 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "launcher/online/announcement.h"
 
 class QLabel;
-class QNetworkAccessManager;
 
 namespace core {
 class PathManager;
@@ -34,8 +34,8 @@ struct FormInternetServices {
 // transfer, shows nothing: the window stays hidden (a failure keeps its text in the status
 // label) or unloads itself. The page is fetched here and shown without scripts, plug-ins or
 // anything else loaded for it.
-// The request and the reading of the reply are announcement.h's, the transfer BoundedFetch's; the
-// window shows the page.
+// The request and the reading of the reply are announcement.h's, the transfer BoundedFetch's (Qt
+// Network, in a module loaded with the first fetch); the window shows the page.
 class FormInternet : public QWidget {
     Q_OBJECT
 public:
@@ -78,8 +78,8 @@ private:
     void unload(const char* why);
 
     FormInternetServices s_;
-    QNetworkAccessManager* network_;
-    BoundedFetch* fetch_ = nullptr;
+    std::unique_ptr<BoundedFetch> fetch_;      // the announcement's request
+    std::unique_ptr<BoundedFetch> pageFetch_;  // the page it names
     desktop::WebBrowser* webBrowser1_;
     QLabel* labelStatus_;
     QUrl base_;

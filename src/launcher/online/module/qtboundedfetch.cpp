@@ -1,18 +1,23 @@
-#include "launcher/online/boundedfetch.h"
+#include "launcher/online/module/qtboundedfetch.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QLoggingCategory>
 
-#include "launcher/logging.h"
 
 namespace launcher {
 
-BoundedFetch::BoundedFetch(QNetworkAccessManager& network, qint64 maxBytes, int timeoutMs, QObject* parent)
-    : QObject(parent), network_(network), maxBytes_(maxBytes), timeoutMs_(timeoutMs) {
+namespace {
+// The launcher's category: the module is not linked against the program's copy.
+Q_LOGGING_CATEGORY(lcOnline, "courseplayer.launcher")
+}  // namespace
+
+QtBoundedFetch::QtBoundedFetch(QNetworkAccessManager& network, qint64 maxBytes, int timeoutMs)
+    : network_(network), maxBytes_(maxBytes), timeoutMs_(timeoutMs) {
 }
 
-BoundedFetch::~BoundedFetch() {
+QtBoundedFetch::~QtBoundedFetch() {
     if (reply_) {
         reply_->disconnect(this);
         reply_->abort();
@@ -20,7 +25,7 @@ BoundedFetch::~BoundedFetch() {
     }
 }
 
-void BoundedFetch::get(const QUrl& url, Done done, Status status) {
+void QtBoundedFetch::get(const QUrl& url, Done done, Status status) {
     done_ = std::move(done);
     status_ = std::move(status);
     body_.clear();
@@ -43,11 +48,11 @@ void BoundedFetch::get(const QUrl& url, Done done, Status status) {
         if (status_)
             status_(QStringLiteral("Receiving Response..."));
     });
-    connect(reply_, &QNetworkReply::readyRead, this, &BoundedFetch::readSome);
-    connect(reply_, &QNetworkReply::finished, this, &BoundedFetch::finish);
+    connect(reply_, &QNetworkReply::readyRead, this, &QtBoundedFetch::readSome);
+    connect(reply_, &QNetworkReply::finished, this, &QtBoundedFetch::finish);
 }
 
-void BoundedFetch::readSome() {
+void QtBoundedFetch::readSome() {
     if (!reply_ || tooLong_)
         return;
     body_ += reply_->read(maxBytes_ + 1 - body_.size());
@@ -57,7 +62,7 @@ void BoundedFetch::readSome() {
     }
 }
 
-void BoundedFetch::finish() {
+void QtBoundedFetch::finish() {
     QNetworkReply* reply = reply_;
     if (!reply)
         return;
@@ -81,7 +86,7 @@ void BoundedFetch::finish() {
             status_(QStringLiteral("Response Received!"));
     }
     if (!result.ok)
-        qCWarning(lcLauncher) << "fetching" << reply->url().toString() << "failed:" << result.error;
+        qCWarning(lcOnline) << "fetching" << reply->url().toString() << "failed:" << result.error;
     reply_ = nullptr;
     reply->deleteLater();
     body_.clear();
