@@ -10,6 +10,7 @@
 #include "platform/logging.h"
 #include "platform/media/mediaengine.h"
 #include "platform/media/mediamodule.h"
+#include "platform/media/pulselibrary.h"
 
 namespace platform {
 namespace {
@@ -50,6 +51,8 @@ void loadPlaybackPlugins() {
 // film's first frame came 1.8-2.8 s after the click; with the backend plugin and the playback
 // plugins loaded here the widget took 50-400 ms (the device monitor's start and the format
 // table), and with the backend made here as well 2-30 ms, the first frame 100-260 ms.
+// - libpulse, which the page's sounds play through, is opened here first (dlopen is
+//   thread-safe), so that the first sound does not wait for it.
 // - Loading the backend plugin and GStreamer's libraries (the dynamic loader), gst_init (the
 //   registry) and gst_plugin_load are thread-safe.
 // - The media module is loaded here too. The backend itself (QPlatformMediaIntegration::
@@ -61,6 +64,7 @@ void loadPlaybackPlugins() {
 //   engine object takes queued calls and must live on a running thread) and every player, audio
 //   output and video widget; made after the warm-up, they take a few milliseconds.
 void warmUp() {
+    openPulseLibrary();
     if (!mediaBackendLoads())
         return;
     if (qEnvironmentVariable("QT_MEDIA_BACKEND") == QLatin1String("gstreamer"))

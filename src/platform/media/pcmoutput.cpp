@@ -1,15 +1,11 @@
 #include "platform/media/pcmoutput.h"
 
-#include <pulse/context.h>
-#include <pulse/introspect.h>
-#include <pulse/stream.h>
-#include <pulse/volume.h>
-
 #include <QMetaObject>
 #include <optional>
 
 #include "platform/logging.h"
 #include "platform/media/soundserver.h"
+#include "platform/media/pulselibrary.h"
 
 namespace platform {
 
@@ -26,7 +22,7 @@ constexpr pa_usec_t BufferUs = 1'000'000;
 constexpr pa_usec_t TrailingSilenceUs = 60'000;
 
 QByteArray withTrailingSilence(const QByteArray& samples, const pa_sample_spec& spec) {
-    const auto bytes = static_cast<qsizetype>(pa_usec_to_bytes(TrailingSilenceUs, &spec));
+    const auto bytes = static_cast<qsizetype>(pulse().pa_usec_to_bytes(TrailingSilenceUs, &spec));
     // Unsigned 8-bit samples are silent at their middle value, the others at zero.
     return samples + QByteArray(bytes, spec.format == PA_SAMPLE_U8 ? char(0x80) : char(0));
 }
@@ -43,11 +39,11 @@ std::optional<pa_sample_format_t> sampleFormatOf(const WavFormat& format) {
 
 std::optional<pa_sample_spec> sampleSpecOf(const WavFormat& format) {
     const auto sampleFormat = sampleFormatOf(format);
-    if (!format.isPcm() || !sampleFormat)
+    if (!format.isPcm() || !sampleFormat || openPulseLibrary() == nullptr)
         return std::nullopt;
     pa_sample_spec spec{*sampleFormat, format.sampleRate, static_cast<uint8_t>(format.channels)};
-    if (format.channels == 0 || format.channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&spec) ||
-        pa_frame_size(&spec) != format.blockAlign)
+    if (format.channels == 0 || format.channels > PA_CHANNELS_MAX || !pulse().pa_sample_spec_valid(&spec) ||
+        pulse().pa_frame_size(&spec) != format.blockAlign)
         return std::nullopt;
     return spec;
 }
@@ -99,25 +95,25 @@ bool PcmOutput::start(const WavFormat& format, const QByteArray& samples, qint64
     play->spec = *spec;
     play->samples = withTrailingSilence(samples, *spec);
     pa_channel_map channels;
-    pa_channel_map_init_extend(&channels, spec->channels, PA_CHANNEL_MAP_WAVEEX);
-    play->stream = pa_stream_new(server.context(), "sound", &play->spec, &channels);
+    pulse().pa_channel_map_init_extend(&channels, spec->channels, PA_CHANNEL_MAP_WAVEEX);
+    play->stream = pulse().pa_stream_new(server.context(), "sound", &play->spec, &channels);
     if (!play->stream) {
         errorText_ = SoundServer::instance().lastError();
         delete play;
         return false;
     }
-    pa_stream_set_state_callback(play->stream, &PcmOutput::onStateChanged, play);
-    pa_stream_set_write_callback(play->stream, &PcmOutput::onWritable, play);
+    pulse().pa_stream_set_state_callback(play->stream, &PcmOutput::onStateChanged, play);
+    pulse().pa_stream_set_write_callback(play->stream, &PcmOutput::onWritable, play);
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(BufferUs, &play->spec));
+    buffer.tlength = static_cast<uint32_t>(pulse().pa_usec_to_bytes(BufferUs, &play->spec));
     buffer.prebuf = static_cast<uint32_t>(-1);
     buffer.minreq = static_cast<uint32_t>(-1);
     buffer.fragsize = static_cast<uint32_t>(-1);
     pa_cvolume volume;
-    pa_cvolume_set(&volume, spec->channels, pa_sw_volume_from_linear(volume_));
+    pulse().pa_cvolume_set(&volume, spec->channels, pulse().pa_sw_volume_from_linear(volume_));
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
-    if (pa_stream_connect_playback(play->stream, nullptr, &buffer, flags, &volume, nullptr) < 0) {
+    if (pulse().pa_stream_connect_playback(play->stream, nullptr, &buffer, flags, &volume, nullptr) < 0) {
         errorText_ = SoundServer::instance().lastError();
         SoundServer::releaseStream(play->stream, false);
         delete play;
@@ -136,8 +132,8 @@ void PcmOutput::stop() {
     stream_ = nullptr;
     ++generation_;  // reports of this play already on their way are dropped
     if (play->drain) {
-        pa_operation_cancel(play->drain);
-        pa_operation_unref(play->drain);
+        pulse().pa_operation_cancel(play->drain);
+        pulse().pa_operation_unref(play->drain);
     }
     SoundServer::releaseStream(play->stream, true);
     delete play;
@@ -154,7 +150,7 @@ qint64 PcmOutput::positionLocked() const {
     if (stream_->drained)
         return startMs_ + lengthMs_;
     pa_usec_t played = 0;
-    if (pa_stream_get_time(stream_->stream, &played) < 0)
+    if (pulse().pa_stream_get_time(stream_->stream, &played) < 0)
         return startMs_;  // the server has not told its timing yet
     return startMs_ + qMin(static_cast<qint64>(played / 1000), lengthMs_);
 }
@@ -168,20 +164,20 @@ void PcmOutput::setVolume(double level) {
 }
 
 void PcmOutput::applyVolumeLocked() {
-    if (pa_stream_get_state(stream_->stream) != PA_STREAM_READY)
+    if (pulse().pa_stream_get_state(stream_->stream) != PA_STREAM_READY)
         return;  // the volume given at connection holds until then
     pa_cvolume volume;
-    pa_cvolume_set(&volume, stream_->spec.channels, pa_sw_volume_from_linear(volume_));
-    if (pa_operation* operation = pa_context_set_sink_input_volume(
-            SoundServer::instance().context(), pa_stream_get_index(stream_->stream), &volume, nullptr, nullptr))
-        pa_operation_unref(operation);
+    pulse().pa_cvolume_set(&volume, stream_->spec.channels, pulse().pa_sw_volume_from_linear(volume_));
+    if (pa_operation* operation = pulse().pa_context_set_sink_input_volume(
+            SoundServer::instance().context(), pulse().pa_stream_get_index(stream_->stream), &volume, nullptr, nullptr))
+        pulse().pa_operation_unref(operation);
 }
 
 // The callbacks run on the server's thread with its lock held; stop() takes the same lock before
 // it ends a play, so the play and its owner are alive while they run.
 void PcmOutput::onStateChanged(pa_stream* stream, void* userdata) {
     auto* play = static_cast<Stream*>(userdata);
-    const pa_stream_state_t state = pa_stream_get_state(stream);
+    const pa_stream_state_t state = pulse().pa_stream_get_state(stream);
     if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
         play->owner->post(play->generation, false, SoundServer::instance().lastError());
 }
@@ -191,12 +187,12 @@ void PcmOutput::onWritable(pa_stream* stream, size_t bytes, void* userdata) {
     const qsizetype left = play->samples.size() - play->written;
     const qsizetype count = qMin(static_cast<qsizetype>(bytes), left);
     if (count > 0 &&
-        pa_stream_write(stream, play->samples.constData() + play->written, static_cast<size_t>(count), nullptr, 0,
-                        PA_SEEK_RELATIVE) == 0)
+        pulse().pa_stream_write(stream, play->samples.constData() + play->written, static_cast<size_t>(count),
+                                nullptr, 0, PA_SEEK_RELATIVE) == 0)
         play->written += count;
     // Draining also starts a play shorter than the server's start-up buffer.
     if (play->written == play->samples.size() && !play->drain)
-        play->drain = pa_stream_drain(stream, &PcmOutput::onDrained, play);
+        play->drain = pulse().pa_stream_drain(stream, &PcmOutput::onDrained, play);
 }
 
 void PcmOutput::onDrained(pa_stream*, int success, void* userdata) {

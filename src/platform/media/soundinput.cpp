@@ -1,14 +1,10 @@
 #include "platform/media/soundinput.h"
 
-#include <pulse/context.h>
-#include <pulse/def.h>
-#include <pulse/introspect.h>
-#include <pulse/volume.h>
-
 #include <QByteArray>
 #include <cmath>
 
 #include "platform/media/soundserver.h"
+#include "platform/media/pulselibrary.h"
 
 namespace platform {
 
@@ -25,7 +21,7 @@ struct InputInfo {
 // The name of the server's default input; empty when it has none. Under the server's lock.
 QByteArray defaultInputNameLocked(bool* answered) {
     QByteArray name;
-    *answered = SoundServer::instance().finish(pa_context_get_server_info(
+    *answered = SoundServer::instance().finish(pulse().pa_context_get_server_info(
         SoundServer::instance().context(),
         [](pa_context*, const pa_server_info* info, void* out) {
             if (info && info->default_source_name)
@@ -38,7 +34,7 @@ QByteArray defaultInputNameLocked(bool* answered) {
 // The input of that name as the server has it now. Under the server's lock.
 InputInfo inputInfoLocked(const QByteArray& name, bool* answered) {
     InputInfo input;
-    *answered = SoundServer::instance().finish(pa_context_get_source_info_by_name(
+    *answered = SoundServer::instance().finish(pulse().pa_context_get_source_info_by_name(
         SoundServer::instance().context(), name.constData(),
         [](pa_context*, const pa_source_info* info, int eol, void* out) {
             if (eol != 0 || !info)
@@ -89,7 +85,7 @@ SoundInput defaultSoundInput() {
     result.state = SoundInput::State::Found;
     result.name = QString::fromUtf8(name);
     result.description = input.description;
-    result.volumePercent = percentOf(pa_cvolume_max(&input.volume));
+    result.volumePercent = percentOf(pulse().pa_cvolume_max(&input.volume));
     return result;
 }
 
@@ -111,9 +107,9 @@ bool setSoundInputVolume(const QString& name, int percent, QString* why) {
         return false;
     }
     // Scaling keeps the channels' balance; an input at silence gets the level on every channel.
-    pa_cvolume_scale(&input.volume, volumeOf(percent));
+    pulse().pa_cvolume_scale(&input.volume, volumeOf(percent));
     int success = 0;
-    answered = server.finish(pa_context_set_source_volume_by_name(
+    answered = server.finish(pulse().pa_context_set_source_volume_by_name(
         server.context(), id.constData(), &input.volume,
         [](pa_context*, int ok, void* out) { *static_cast<int*>(out) = ok; }, &success));
     if (answered && success)

@@ -1,14 +1,12 @@
 #include "platform/media/soundinputlevel.h"
 
-#include <pulse/context.h>
-#include <pulse/stream.h>
-
 #include <QMetaObject>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/logging.h"
 #include "platform/media/soundserver.h"
+#include "platform/media/pulselibrary.h"
 
 namespace platform {
 
@@ -45,14 +43,14 @@ bool SoundInputLevel::start(const QString& inputName) {
     auto* measure = new Stream;
     measure->owner = this;
     measure->generation = ++generation_;
-    measure->stream = pa_stream_new(server.context(), "level meter", &PeakSpec, nullptr);
+    measure->stream = pulse().pa_stream_new(server.context(), "level meter", &PeakSpec, nullptr);
     if (!measure->stream) {
         errorText_ = server.lastError();
         delete measure;
         return false;
     }
-    pa_stream_set_state_callback(measure->stream, &SoundInputLevel::onStateChanged, measure);
-    pa_stream_set_read_callback(measure->stream, &SoundInputLevel::onReadable, measure);
+    pulse().pa_stream_set_state_callback(measure->stream, &SoundInputLevel::onStateChanged, measure);
+    pulse().pa_stream_set_read_callback(measure->stream, &SoundInputLevel::onReadable, measure);
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<uint32_t>(-1);
     buffer.tlength = static_cast<uint32_t>(-1);
@@ -61,7 +59,7 @@ bool SoundInputLevel::start(const QString& inputName) {
     buffer.fragsize = sizeof(float);  // each peak as soon as it is measured
     const auto flags =
         static_cast<pa_stream_flags_t>(PA_STREAM_PEAK_DETECT | PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
-    if (pa_stream_connect_record(measure->stream, inputName.toUtf8().constData(), &buffer, flags) < 0) {
+    if (pulse().pa_stream_connect_record(measure->stream, inputName.toUtf8().constData(), &buffer, flags) < 0) {
         errorText_ = server.lastError();
         SoundServer::releaseStream(measure->stream, false);
         delete measure;
@@ -86,7 +84,7 @@ void SoundInputLevel::stop() {
 // it ends a measurement, so the measurement and its owner are alive while they run.
 void SoundInputLevel::onStateChanged(pa_stream* stream, void* userdata) {
     auto* measure = static_cast<Stream*>(userdata);
-    const pa_stream_state_t state = pa_stream_get_state(stream);
+    const pa_stream_state_t state = pulse().pa_stream_get_state(stream);
     if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
         measure->owner->post(measure->generation, 0.0, SoundServer::instance().lastError());
 }
@@ -96,14 +94,14 @@ void SoundInputLevel::onReadable(pa_stream* stream, size_t, void* userdata) {
     double peak = -1.0;  // none read
     const void* data = nullptr;
     size_t length = 0;
-    while (pa_stream_peek(stream, &data, &length) == 0 && length > 0) {
+    while (pulse().pa_stream_peek(stream, &data, &length) == 0 && length > 0) {
         // No data with a length is a gap in the input: it is let go like samples.
         if (data) {
             const auto* samples = static_cast<const float*>(data);
             for (size_t i = 0; i < length / sizeof(float); ++i)
                 peak = std::max(peak, static_cast<double>(std::fabs(samples[i])));
         }
-        pa_stream_drop(stream);
+        pulse().pa_stream_drop(stream);
     }
     if (peak >= 0.0)
         measure->owner->post(measure->generation, std::min(peak, 1.0), {});

@@ -1,16 +1,11 @@
 #include "platform/media/soundserver.h"
 
-#include <pulse/context.h>
-#include <pulse/error.h>
-#include <pulse/operation.h>
-#include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
 #include "platform/logging.h"
+#include "platform/media/pulselibrary.h"
 
 namespace platform {
 
@@ -35,66 +30,72 @@ SoundServer& SoundServer::instance() {
 SoundServer::~SoundServer() {
     if (!mainloop_)
         return;
-    pa_threaded_mainloop_lock(mainloop_);
+    pulse().pa_threaded_mainloop_lock(mainloop_);
     disconnectLocked();
-    pa_threaded_mainloop_unlock(mainloop_);
-    pa_threaded_mainloop_stop(mainloop_);
-    pa_threaded_mainloop_free(mainloop_);
+    pulse().pa_threaded_mainloop_unlock(mainloop_);
+    pulse().pa_threaded_mainloop_stop(mainloop_);
+    pulse().pa_threaded_mainloop_free(mainloop_);
 }
 
 SoundServer::Lock::Lock() {
-    pa_threaded_mainloop_lock(SoundServer::instance().mainloop_);
+    pulse().pa_threaded_mainloop_lock(SoundServer::instance().mainloop_);
 }
 
 SoundServer::Lock::~Lock() {
-    pa_threaded_mainloop_unlock(SoundServer::instance().mainloop_);
+    pulse().pa_threaded_mainloop_unlock(SoundServer::instance().mainloop_);
 }
 
 void SoundServer::disconnectLocked() {
     if (!context_)
         return;
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    pa_context_disconnect(context_);
-    pa_context_unref(context_);
+    pulse().pa_context_set_state_callback(context_, nullptr, nullptr);
+    pulse().pa_context_disconnect(context_);
+    pulse().pa_context_unref(context_);
     context_ = nullptr;
 }
 
 bool SoundServer::connect(QString* why) {
+    if (openPulseLibrary(why) == nullptr)
+        return false;
     if (!mainloop_) {
-        mainloop_ = pa_threaded_mainloop_new();
-        if (!mainloop_ || pa_threaded_mainloop_start(mainloop_) < 0) {
+        mainloop_ = pulse().pa_threaded_mainloop_new();
+        if (!mainloop_ || pulse().pa_threaded_mainloop_start(mainloop_) < 0) {
             if (why)
                 *why = QStringLiteral("the sound server's thread cannot start");
             if (mainloop_)
-                pa_threaded_mainloop_free(mainloop_);
+                pulse().pa_threaded_mainloop_free(mainloop_);
             mainloop_ = nullptr;
             return false;
         }
     }
     Lock lock;
-    if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY)
+    if (context_ && pulse().pa_context_get_state(context_) == PA_CONTEXT_READY)
         return true;
     disconnectLocked();
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(mainloop_), applicationName().toUtf8().constData());
+    context_ = pulse().pa_context_new(pulse().pa_threaded_mainloop_get_api(mainloop_),
+                                      applicationName().toUtf8().constData());
     if (!context_) {
         if (why)
             *why = QStringLiteral("no connection to the sound server can be made");
         return false;
     }
-    pa_context_set_state_callback(
-        context_, [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
+    pulse().pa_context_set_state_callback(
+        context_,
+        [](pa_context*, void* loop) {
+            pulse().pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+        },
         mainloop_);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    if (pulse().pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         if (why)
             *why = lastError();
         disconnectLocked();
         return false;
     }
     // A server that never answers cannot hold the program.
-    pa_context_state_t state = pa_context_get_state(context_);
+    pa_context_state_t state = pulse().pa_context_get_state(context_);
     waitLocked(
         [&] {
-            state = pa_context_get_state(context_);
+            state = pulse().pa_context_get_state(context_);
             return !PA_CONTEXT_IS_GOOD(state) || state == PA_CONTEXT_READY;
         },
         AnswerTimeoutMs);
@@ -118,35 +119,35 @@ bool SoundServer::waitLocked(const std::function<bool()>& done, int timeoutMs) {
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        pa_threaded_mainloop_unlock(mainloop_);
+        pulse().pa_threaded_mainloop_unlock(mainloop_);
         QThread::msleep(5);
-        pa_threaded_mainloop_lock(mainloop_);
+        pulse().pa_threaded_mainloop_lock(mainloop_);
     }
     return true;
 }
 
 QString SoundServer::lastError() const {
-    return QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
+    return QString::fromUtf8(pulse().pa_strerror(pulse().pa_context_errno(context_)));
 }
 
 void SoundServer::releaseStream(pa_stream* stream, bool connected) {
-    pa_stream_set_state_callback(stream, nullptr, nullptr);
-    pa_stream_set_read_callback(stream, nullptr, nullptr);
-    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pulse().pa_stream_set_read_callback(stream, nullptr, nullptr);
+    pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
     if (connected)
-        pa_stream_disconnect(stream);
-    pa_stream_unref(stream);
+        pulse().pa_stream_disconnect(stream);
+    pulse().pa_stream_unref(stream);
 }
 
 bool SoundServer::finish(pa_operation* operation) {
     if (!operation)
         return false;
     const bool answered = waitLocked(
-        [operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; }, AnswerTimeoutMs);
+        [operation] { return pulse().pa_operation_get_state(operation) != PA_OPERATION_RUNNING; }, AnswerTimeoutMs);
     if (!answered)
-        pa_operation_cancel(operation);
-    const bool done = answered && pa_operation_get_state(operation) == PA_OPERATION_DONE;
-    pa_operation_unref(operation);
+        pulse().pa_operation_cancel(operation);
+    const bool done = answered && pulse().pa_operation_get_state(operation) == PA_OPERATION_DONE;
+    pulse().pa_operation_unref(operation);
     return done;
 }
 
