@@ -105,6 +105,12 @@ protected:
     // Plays with `play` (which returns once the sound has ended) while every core is busy,
     // recording the sound server's output; what the recording heard.
     Heard playAndHear(const std::function<bool()>& play, const QString& recordingName, int reference) {
+        return heardIn(playAndRecord(play, recordingName), reference);
+    }
+
+    // Plays with `play` while every core is busy, recording the sound server's output at
+    // RecordingRate; the recording's path.
+    QString playAndRecord(const std::function<bool()>& play, const QString& recordingName) {
         const QString recording = workspace.filePath(recordingName);
         testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
         EXPECT_TRUE(server.startRecording(recording, RecordingRate));
@@ -116,7 +122,7 @@ protected:
         const qint64 size = QFileInfo(recording).size();
         EXPECT_TRUE(testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate / 2; }));
         EXPECT_TRUE(server.stopRecording());
-        return heardIn(recording, reference);
+        return recording;
     }
 
     testsupport::TempWorkspace workspace;
@@ -166,6 +172,44 @@ TEST_F(SoundHeardTest, EverySoundIsHeardWholeWhileEveryCoreIsBusy) {
     }
     for (const QString& line : log.lines())
         EXPECT_FALSE(line.contains(QLatin1String("stalled"))) << line.toStdString();
+}
+
+// What reaches the output is the sound's own samples, each once and in order, however busy the
+// machine: none is lost where the output starts, skipped where a write comes late or cut at the end.
+TEST_F(SoundHeardTest, EverySampleOfASoundIsHeardOnceAndInOrderWhileEveryCoreIsBusy) {
+    // A ramp that is never quiet and never repeats a neighbour, so that a lost or a repeated sample
+    // breaks it. In the server's own rate and sample format, at full volume, it reaches the output
+    // unchanged. It lasts longer than the second the server holds ahead: its end is written while
+    // the cores are busy.
+    constexpr int Quietest = 4096;
+    QList<qint16> ramp(2 * RecordingRate);
+    for (qsizetype i = 0; i < ramp.size(); ++i)
+        ramp[i] = static_cast<qint16>(Quietest + i % 16384);
+    const QString path =
+        workspace.writeFile(QStringLiteral("ramp.wav"), testsupport::pcm16Wav(ramp, RecordingRate));
+    platform::WaveAudioDevice device;
+    device.setDeviceType(QStringLiteral("WaveAudio"));
+    device.setFileName(path);
+    ASSERT_TRUE(device.open()) << device.lastError().toStdString();
+    QSignalSpy done(&device, &platform::WaveAudio::done);
+    const QString recording = playAndRecord(
+        [&] {
+            device.setNotify(true);
+            return device.play() && testsupport::waitFor([&] { return done.count() == 1; });
+        },
+        QStringLiteral("heardramp.wav"));
+
+    int rate = 0;
+    const std::vector<qint16> heard = monoSamples(recording, &rate);
+    ASSERT_EQ(rate, RecordingRate);
+    const auto start = std::find_if(heard.begin(), heard.end(), [](qint16 s) { return s >= Quietest; });
+    ASSERT_GE(heard.end() - start, std::ssize(ramp)) << "the sound was not heard whole";
+    const auto [played, got] = std::mismatch(ramp.begin(), ramp.end(), start);
+    const qsizetype heardInOrder = played - ramp.begin();
+    EXPECT_EQ(heardInOrder, ramp.size())
+        << "sample " << heardInOrder << " was heard as " << *got << ", not " << *played;
+    EXPECT_TRUE(std::all_of(got, heard.end(), [](qint16 s) { return s == 0; }))
+        << "something was heard after the sound";
 }
 
 // A film's sound plays through the media backend, which keeps the sound in step with the picture.

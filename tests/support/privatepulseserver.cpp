@@ -34,7 +34,11 @@ QString PrivatePulseServer::start() {
             QStringLiteral("--disable-shm=yes"),
             QStringLiteral("--log-level=error"),
             QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket,
-            QStringLiteral("--load=module-null-sink sink_name=") + QLatin1String(OutputId),
+            // No rewinds: a sink that rewinds starts a new play at once by playing it over the
+            // silence it has already played ahead (up to its latency, 20 ms under a recording). A
+            // sound card has not sounded that silence yet, but the sink's monitor has already
+            // passed it on to the recording, which then misses the new play's start.
+            QStringLiteral("--load=module-null-sink norewinds=1 sink_name=") + QLatin1String(OutputId),
             QStringLiteral("--load=module-remap-source master=") + QLatin1String(OutputId) +
                 QStringLiteral(".monitor source_name=") + QLatin1String(LoopbackInputId),
             QStringLiteral("--load=module-sine-source frequency=440 source_name=") + QLatin1String(InputId),

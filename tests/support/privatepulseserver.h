@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-// A private PulseAudio server for recording tests: a null sink as the output and a 440 Hz sine
+// A private PulseAudio server for recording tests: a null sink that never rewinds (a recording
+// of it holds each sample played to it, once) as the output and a 440 Hz sine
 // source as the input (id PrivatePulseServer::InputId), on a socket in a temp folder (no
 // network). A second input (LoopbackInputId) hears what is played to the null sink (its
 // monitor), so a test can say something into a microphone. Qt connects to the sound server once per process,
