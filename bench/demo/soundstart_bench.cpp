@@ -94,11 +94,7 @@ void BM_BarePlayerStart(benchmark::State& state) {
         return;
     }
     platform::waitForMediaWarmUp();
-    platform::MediaPlayerPort::Listener listener;
-    listener.statusChanged = [](platform::MediaPlayerPort::Status) {};
-    listener.failed = [](const QString&) {};
-    listener.frameShown = [](QSize) {};
-    const std::unique_ptr<platform::MediaPlayerPort> port = media->makePlayer(std::move(listener));
+    const std::unique_ptr<platform::MediaPlayerPort> port = media->makePlayer({});
     platform::MediaPlayerPort& player = *port;
     for (auto _ : state) {
         const Clock::time_point started = Clock::now();

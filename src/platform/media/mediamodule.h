@@ -26,7 +26,8 @@ public:
 };
 
 // A player (Qt Multimedia's QMediaPlayer with a QAudioOutput attached), made by the media module.
-// Its news comes through the listener given when it is made, from the thread it was made on.
+// Its news comes through the listener given when it is made, from the thread it was made on; a
+// callback left empty is not called.
 class MediaPlayerPort {
 public:
     enum class Status { Other, Loaded, Invalid, Ended };

@@ -25,7 +25,6 @@ SpeechVoice::SpeechVoice(QObject* parent) : QObject(parent) {
         qCWarning(lcPlatform) << "the agent's speech cannot be played:" << text;
         end();
     };
-    listener.frameShown = [](QSize) {};
     player_ = media->makePlayer(std::move(listener));
 }
 

@@ -26,10 +26,13 @@ public:
     explicit QtMediaPlayer(Listener listener) : listener_(std::move(listener)) {
         player_.setAudioOutput(&output_);
         QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
-                         [this](QMediaPlayer::MediaStatus status) { listener_.statusChanged(statusOf(status)); });
+                         [this](QMediaPlayer::MediaStatus status) {
+                             if (listener_.statusChanged)
+                                 listener_.statusChanged(statusOf(status));
+                         });
         QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
                          [this](QMediaPlayer::Error error, const QString& text) {
-                             if (error != QMediaPlayer::NoError)
+                             if (error != QMediaPlayer::NoError && listener_.failed)
                                  listener_.failed(text);
                          });
     }
@@ -63,7 +66,7 @@ public:
         sink_ = output ? player_.videoSink() : nullptr;
         if (sink_)
             QObject::connect(sink_, &QVideoSink::videoFrameChanged, &player_, [this](const QVideoFrame& frame) {
-                if (frame.isValid())
+                if (frame.isValid() && listener_.frameShown)
                     listener_.frameShown(frame.size());
             });
     }
