@@ -21,10 +21,10 @@ constexpr pa_usec_t BufferUs = 1'000'000;
 // off is then this silence.
 constexpr pa_usec_t TrailingSilenceUs = 60'000;
 
-QByteArray withTrailingSilence(const QByteArray& samples, const pa_sample_spec& spec) {
-    const auto bytes = static_cast<qsizetype>(pulse().pa_usec_to_bytes(TrailingSilenceUs, &spec));
+QByteArray withTrailingSilence(const QByteArray& samples, const pa_sample_spec& sampleSpec) {
+    const auto bytes = static_cast<qsizetype>(pulse().pa_usec_to_bytes(TrailingSilenceUs, &sampleSpec));
     // Unsigned 8-bit samples are silent at their middle value, the others at zero.
-    return samples + QByteArray(bytes, spec.format == PA_SAMPLE_U8 ? char(0x80) : char(0));
+    return samples + QByteArray(bytes, sampleSpec.format == PA_SAMPLE_U8 ? char(0x80) : char(0));
 }
 
 std::optional<pa_sample_format_t> sampleFormatOf(const WavFormat& format) {
@@ -41,11 +41,11 @@ std::optional<pa_sample_spec> sampleSpecOf(const WavFormat& format) {
     const auto sampleFormat = sampleFormatOf(format);
     if (!format.isPcm() || !sampleFormat || openPulseLibrary() == nullptr)
         return std::nullopt;
-    pa_sample_spec spec{*sampleFormat, format.sampleRate, static_cast<uint8_t>(format.channels)};
-    if (format.channels == 0 || format.channels > PA_CHANNELS_MAX || !pulse().pa_sample_spec_valid(&spec) ||
-        pulse().pa_frame_size(&spec) != format.blockAlign)
+    pa_sample_spec sampleSpec{*sampleFormat, format.sampleRate, static_cast<uint8_t>(format.channels)};
+    if (format.channels == 0 || format.channels > PA_CHANNELS_MAX || !pulse().pa_sample_spec_valid(&sampleSpec) ||
+        pulse().pa_frame_size(&sampleSpec) != format.blockAlign)
         return std::nullopt;
-    return spec;
+    return sampleSpec;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ struct PcmOutput::Stream {
     PcmOutput* owner = nullptr;
     quint64 generation = 0;
     pa_stream* stream = nullptr;
-    pa_sample_spec spec{};
+    pa_sample_spec sampleSpec{};
     QByteArray samples;
     qsizetype written = 0;
     pa_operation* drain = nullptr;
@@ -75,8 +75,8 @@ bool PcmOutput::canPlay(const WavFormat& format) {
 
 bool PcmOutput::start(const WavFormat& format, const QByteArray& samples, qint64 startMs) {
     stop();
-    const auto spec = sampleSpecOf(format);
-    if (!spec) {
+    const auto sampleSpec = sampleSpecOf(format);
+    if (!sampleSpec) {
         errorText_ = QStringLiteral("The sound server cannot play this sample format");
         return false;
     }
@@ -92,11 +92,11 @@ bool PcmOutput::start(const WavFormat& format, const QByteArray& samples, qint64
     auto* play = new Stream;
     play->owner = this;
     play->generation = ++generation_;
-    play->spec = *spec;
-    play->samples = withTrailingSilence(samples, *spec);
+    play->sampleSpec = *sampleSpec;
+    play->samples = withTrailingSilence(samples, *sampleSpec);
     pa_channel_map channels;
-    pulse().pa_channel_map_init_extend(&channels, spec->channels, PA_CHANNEL_MAP_WAVEEX);
-    play->stream = pulse().pa_stream_new(server.context(), "sound", &play->spec, &channels);
+    pulse().pa_channel_map_init_extend(&channels, sampleSpec->channels, PA_CHANNEL_MAP_WAVEEX);
+    play->stream = pulse().pa_stream_new(server.context(), "sound", &play->sampleSpec, &channels);
     if (!play->stream) {
         errorText_ = SoundServer::instance().lastError();
         delete play;
@@ -106,12 +106,12 @@ bool PcmOutput::start(const WavFormat& format, const QByteArray& samples, qint64
     pulse().pa_stream_set_write_callback(play->stream, &PcmOutput::onWritable, play);
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(pulse().pa_usec_to_bytes(BufferUs, &play->spec));
+    buffer.tlength = static_cast<uint32_t>(pulse().pa_usec_to_bytes(BufferUs, &play->sampleSpec));
     buffer.prebuf = static_cast<uint32_t>(-1);
     buffer.minreq = static_cast<uint32_t>(-1);
     buffer.fragsize = static_cast<uint32_t>(-1);
     pa_cvolume volume;
-    pulse().pa_cvolume_set(&volume, spec->channels, pulse().pa_sw_volume_from_linear(volume_));
+    pulse().pa_cvolume_set(&volume, sampleSpec->channels, pulse().pa_sw_volume_from_linear(volume_));
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
     if (pulse().pa_stream_connect_playback(play->stream, nullptr, &buffer, flags, &volume, nullptr) < 0) {
         errorText_ = SoundServer::instance().lastError();
@@ -167,7 +167,7 @@ void PcmOutput::applyVolumeLocked() {
     if (pulse().pa_stream_get_state(stream_->stream) != PA_STREAM_READY)
         return;  // the volume given at connection holds until then
     pa_cvolume volume;
-    pulse().pa_cvolume_set(&volume, stream_->spec.channels, pulse().pa_sw_volume_from_linear(volume_));
+    pulse().pa_cvolume_set(&volume, stream_->sampleSpec.channels, pulse().pa_sw_volume_from_linear(volume_));
     if (pa_operation* operation = pulse().pa_context_set_sink_input_volume(
             SoundServer::instance().context(), pulse().pa_stream_get_index(stream_->stream), &volume, nullptr, nullptr))
         pulse().pa_operation_unref(operation);
