@@ -86,6 +86,20 @@ function(cp_use_precompiled_headers target)
   endif()
 endfunction()
 
+# cp_program_module(<name> FOR <library> SOURCES ... LIBS ...)
+# A module of the program folder: a Qt plugin that the program loads the first time it needs it
+# (platform/runtime/programmodule.h), so that its libraries cost no start. It links LIBS and no
+# library of the program; <library>, the part that loads it, builds it beside itself.
+function(cp_program_module name)
+  cmake_parse_arguments(ARG "" "FOR" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${COURSEPLAYER_PROGRAM_DIR} AUTOMOC ON)
+  cp_warnings(${name})
+  add_dependencies(${ARG_FOR} ${name})
+endfunction()
+
 # cp_library(<folder> [NO_WIDGETS] SOURCES ... PUBLIC_DEPS ... DEPS ...)
 # One library per src/ folder, named cp_<folder>. Includes are written from src/,
 # e.g. #include "core/appstate.h". A folder with no sources yet is an interface library.
