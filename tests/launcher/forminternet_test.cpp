@@ -14,6 +14,7 @@
 #include "desktop/browser/webbrowser.h"
 #include "launcher/online/boundedfetch.h"
 #include "launcherfixture.h"
+#include "support/programmodules.h"
 #include "support/waiting.h"
 
 using core::appState;
@@ -252,20 +253,8 @@ TEST_F(FormInternetTest, DesignModeAsksTheDevelopmentAddress) {
 // Qt Network is reached through the online module in the program folder; a module that is
 // missing or is another module gives a plain reason instead.
 TEST(OnlineModuleTest, AModuleThatIsMissingOrIsNoOnlineModuleGivesItsReason) {
-    struct Case {
-        const char* name;
-        const char* reasonHolds;
-    };
-    const Case cases[] = {
-        {"cp_no_such_online", "cp_no_such_online is in none of the folders"},
-        {"cp_printing", "cp_printing is no online module"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QString error;
-        EXPECT_EQ(launcher::loadOnlineModule(QString::fromLatin1(c.name), error), nullptr);
-        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reasonHolds))) << error.toStdString();
-    }
+    testsupport::expectMissingAndOtherModulesRefused(launcher::loadOnlineModule, "cp_no_such_online", "cp_printing",
+                                                     "online module");
     QString error;
     EXPECT_NE(launcher::makeBoundedFetch(1024, 1000, error), nullptr) << error.toStdString();
     EXPECT_TRUE(error.isEmpty());

@@ -6,6 +6,7 @@
 #include "platform/media/mediaengine.h"
 #include "platform/media/mediamodule.h"
 #include "platform/media/waveaudiodevice.h"
+#include "support/programmodules.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
@@ -111,20 +112,8 @@ TEST(WaveAudioDeviceReopen, APlayThatCannotBeOpenedAgainFailsAndTheNextPlayOpens
 // Qt Multimedia is reached through the media module in the program folder; a module that is
 // missing or is another module gives a plain reason instead.
 TEST(MediaModule, AModuleThatIsMissingOrIsNoMediaModuleGivesItsReason) {
-    struct Case {
-        const char* name;
-        const char* reasonHolds;
-    };
-    const Case cases[] = {
-        {"cp_no_such_media", "cp_no_such_media is in none of the folders"},
-        {"cp_speechengines", "cp_speechengines is no media module"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QString error;
-        EXPECT_EQ(platform::loadMediaModule(QString::fromLatin1(c.name), error), nullptr);
-        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reasonHolds))) << error.toStdString();
-    }
+    testsupport::expectMissingAndOtherModulesRefused(platform::loadMediaModule, "cp_no_such_media",
+                                                     "cp_speechengines", "media module");
     QString error;
     EXPECT_NE(platform::programMedia(error), nullptr) << error.toStdString();
     EXPECT_TRUE(error.isEmpty());

@@ -5,26 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/speech/espeakphonemes.h"
+#include "support/programmodules.h"
 
 namespace platform {
 namespace {
 
 TEST(SpeechEnginesModule, AModuleThatIsMissingOrHoldsNoEnginesGivesItsReason) {
-    struct Case {
-        const char* name;
-        const char* reasonHolds;
-    };
-    const Case cases[] = {
-        {"cp_no_such_speech_engines", "cp_no_such_speech_engines is in none of the folders"},
-        // The charts' module is a module of the program too, of another interface.
-        {"cp_charts3d", "cp_charts3d is no speech engines' module"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QString error;
-        EXPECT_EQ(loadSpeechEnginesModule(QString::fromLatin1(c.name), error), nullptr);
-        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reasonHolds))) << error.toStdString();
-    }
+    testsupport::expectMissingAndOtherModulesRefused(loadSpeechEnginesModule, "cp_no_such_speech_engines",
+                                                     "cp_charts3d", "speech engines' module");
 }
 
 TEST(SpeechEnginesModule, TheProgramsModuleSpeaksAndPronounces) {
