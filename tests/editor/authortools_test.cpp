@@ -311,9 +311,11 @@ TEST_F(AuthorToolsTest, InfoShowsTheReadingOrder) {
         int black = 0, white = 0;
         for (int x = corner.x(); x < corner.x() + 10; ++x) {
             for (int y = corner.y(); y < corner.y() + 20; ++y) {
+                // The number's strokes are smoothed: their brightest pixels may stop short of pure
+                // white, depending on the font the machine gives for "Arial".
                 const QRgb p = buffer.pixel(x, y) & 0xFFFFFF;
                 black += p == 0 ? 1 : 0;
-                white += p == 0xFFFFFF ? 1 : 0;
+                white += qGray(p) >= 192 ? 1 : 0;
             }
         }
         return std::pair(black, white);
