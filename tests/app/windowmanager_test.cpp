@@ -6,16 +6,9 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
-#include <csignal>
 #include <functional>
 #include <memory>
-
-#include <sys/prctl.h>
 
 #include "demorun.h"
 #include "dictionary/window/dictionarywindows.h"
@@ -26,11 +19,15 @@
 #include "skins/messageform/formmessage.h"
 #include "support/browserengine.h"
 #include "support/waiting.h"
-#include "support/xvfbserver.h"
+#include "support/windowmanager.h"
 
 namespace {
 
 using namespace demotest;
+using testsupport::fillsTheScreen;
+using testsupport::hasTheFocus;
+using testsupport::seenOnScreen;
+using testsupport::standsAbove;
 
 // Why the tests cannot run here; empty while the X server and the window manager run.
 QString& whyNot() {
@@ -43,58 +40,6 @@ QString& whyNot() {
 bool& toolsInstalled() {
     static bool installed = false;
     return installed;
-}
-
-// What xprop says of the root window (`window` 0) or of a window.
-QString xprop(WId window, const QStringList& properties) {
-    QStringList arguments = window == 0 ? QStringList{QStringLiteral("-root")}
-                                        : QStringList{QStringLiteral("-id"), QString::number(window)};
-    QProcess process;
-    process.start(QStringLiteral("xprop"), arguments + properties);
-    process.waitForFinished(testsupport::PatientWaitMs);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// The window ids a property lists ("window id # 0x400006, 0x40000d").
-QList<WId> windowIds(const QString& text) {
-    QList<WId> ids;
-    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (QRegularExpressionMatchIterator it = hex.globalMatch(text); it.hasNext();)
-        ids << it.next().captured().toULongLong(nullptr, 16);
-    return ids;
-}
-
-// `window` is a transient of `owner` and the window manager stacks it above the owner.
-bool standsAbove(const QWidget& window, const QWidget& owner) {
-    const QList<WId> transientFor = windowIds(xprop(window.winId(), {QStringLiteral("WM_TRANSIENT_FOR")}));
-    const QList<WId> stacking = windowIds(xprop(0, {QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
-    return transientFor == QList<WId>{owner.winId()} && stacking.contains(window.winId()) &&
-           stacking.indexOf(window.winId()) > stacking.indexOf(owner.winId());
-}
-
-bool fillsTheScreen(const QWidget& window) {
-    return xprop(window.winId(), {QStringLiteral("_NET_WM_STATE")}).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
-}
-
-bool hasTheFocus(const QWidget& window) {
-    return windowIds(xprop(0, {QStringLiteral("_NET_ACTIVE_WINDOW")})) == QList<WId>{window.winId()};
-}
-
-// The screen shows the window's own picture where the window stands (nine points in ten agree).
-bool seenOnScreen(QWidget& window) {
-    const QImage own = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect place(window.mapToGlobal(QPoint(0, 0)), window.size());
-    const QImage screen = QGuiApplication::primaryScreen()
-                              ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
-    if (screen.size() != own.size() || own.isNull())
-        return false;
-    qint64 agreeing = 0;
-    for (int y = 0; y < own.height(); ++y)
-        for (int x = 0; x < own.width(); ++x)
-            agreeing += near(own.pixel(x, y), screen.pixel(x, y), 24) ? 1 : 0;
-    return agreeing * 10 >= qint64(own.width()) * own.height() * 9;
 }
 
 // The program on the demo course with Part One open full screen and focused under openbox.
@@ -196,49 +141,17 @@ TEST_F(PageWindowUnderAWindowManager, TheWindowsThePageOpensStandAboveIt) {
                                   "FormPlayMovieWMP", "FormRolePlayStart"}));
 }
 
-// A private X server with openbox on it, for the run of this program.
-class WindowManagerSession {
-public:
-    ~WindowManagerSession() {
-        openbox_.terminate();
-        if (!openbox_.waitForFinished(5000))
-            openbox_.kill();
-    }
-
-    WindowManagerSession() {
-        // It ends with this program, also when it is killed.
-        openbox_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    }
-
-    // Starts both and waits for the window manager to run; otherwise says why not.
-    QString start() {
-        for (const char* program : {"Xvfb", "openbox", "xprop"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
-                return QStringLiteral("%1 is not installed: no window manager to test under").arg(program);
-        toolsInstalled() = true;
-        if (const QString whyNot = xvfb_.start(); !whyNot.isEmpty())
-            return whyNot;
-        openbox_.start(QStringLiteral("openbox"), {});
-        // A loaded machine may take long to start it.
-        const bool running = testsupport::waitFor([] {
-            return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty();
-        }, 3 * testsupport::PatientWaitMs);
-        return running ? QString() : QStringLiteral("openbox did not start");
-    }
-
-private:
-    testsupport::XvfbServer xvfb_;
-    QProcess openbox_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (as the build does) starts no server.
-    std::unique_ptr<WindowManagerSession> session;
+    std::unique_ptr<testsupport::WindowManagerSession> session;
     if (!GTEST_FLAG_GET(list_tests)) {
-        session = std::make_unique<WindowManagerSession>();
+        toolsInstalled() = testsupport::WindowManagerSession::missingTool(
+                               {QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop")})
+                               .isEmpty();
+        session = std::make_unique<testsupport::WindowManagerSession>();
         whyNot() = session->start();
     } else {
         whyNot() = QStringLiteral("listing only");

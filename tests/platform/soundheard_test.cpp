@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QtEndian>
 #include <cmath>
 #include <algorithm>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "support/filmfixtures.h"
 #include "support/logcapture.h"
 #include "support/privatepulseserver.h"
+#include "support/recordings.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
@@ -25,6 +25,7 @@
 using platform::WavFormat;
 namespace mci = platform::mci;
 namespace wmp = platform::wmp;
+using testsupport::monoSamples;
 
 namespace {
 
@@ -37,20 +38,6 @@ struct Heard {
     qint64 spanMs = 0;
     int level = 0;
 };
-
-std::vector<qint16> monoSamples(const QString& wavePath, int* rate) {
-    const auto layout = platform::readWavLayout(wavePath);
-    QFile file(wavePath);
-    if (!layout || layout->format.bitsPerSample != 16 || layout->format.channels != 1 ||
-        !file.open(QIODevice::ReadOnly) || !file.seek(layout->dataOffset))
-        return {};
-    const QByteArray bytes = file.read(layout->dataLength);
-    std::vector<qint16> samples(static_cast<size_t>(bytes.size() / 2));
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
-    *rate = static_cast<int>(layout->format.sampleRate);
-    return samples;
-}
 
 Heard heardIn(const QString& wavePath, int reference) {
     int rate = 0;

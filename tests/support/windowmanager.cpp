@@ -1,0 +1,138 @@
+#include "support/windowmanager.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <csignal>
+
+#include <sys/prctl.h>
+
+#include "support/waiting.h"
+
+namespace testsupport {
+
+WindowManagerSession::WindowManagerSession() {
+    // It ends with this program, also when it is killed.
+    openbox_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+WindowManagerSession::~WindowManagerSession() {
+    openbox_.terminate();
+    if (!openbox_.waitForFinished(5000))
+        openbox_.kill();
+}
+
+QString WindowManagerSession::missingTool(const QStringList& tools) {
+    for (const QString& tool : tools)
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return QStringLiteral("%1 is not installed (scripts/setup installs it)").arg(tool);
+    return {};
+}
+
+QString WindowManagerSession::start() {
+    if (const QString missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop")});
+        !missing.isEmpty())
+        return missing;
+    if (const QString whyNot = xvfb_.start(); !whyNot.isEmpty())
+        return whyNot;
+    openbox_.start(QStringLiteral("openbox"), {});
+    // A loaded machine may take long to start it.
+    const bool running = waitFor([] { return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty(); },
+                                 3 * PatientWaitMs);
+    return running ? QString() : QStringLiteral("openbox did not start");
+}
+
+QString xprop(WId window, const QStringList& properties) {
+    QStringList arguments = window == 0 ? QStringList{QStringLiteral("-root")}
+                                        : QStringList{QStringLiteral("-id"), QString::number(window)};
+    QProcess process;
+    process.start(QStringLiteral("xprop"), arguments + properties);
+    process.waitForFinished(PatientWaitMs);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QList<WId> windowIds(const QString& text) {
+    QList<WId> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (QRegularExpressionMatchIterator it = hex.globalMatch(text); it.hasNext();)
+        ids << it.next().captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+bool standsAbove(const QWidget& window, const QWidget& owner) {
+    const QList<WId> transientFor = windowIds(xprop(window.winId(), {QStringLiteral("WM_TRANSIENT_FOR")}));
+    const QList<WId> stacking = windowIds(xprop(0, {QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+    return transientFor == QList<WId>{owner.winId()} && stacking.contains(window.winId()) &&
+           stacking.indexOf(window.winId()) > stacking.indexOf(owner.winId());
+}
+
+bool fillsTheScreen(const QWidget& window) {
+    return xprop(window.winId(), {QStringLiteral("_NET_WM_STATE")}).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
+}
+
+bool hasTheFocus(const QWidget& window) {
+    return windowIds(xprop(0, {QStringLiteral("_NET_ACTIVE_WINDOW")})) == QList<WId>{window.winId()};
+}
+
+bool seenOnScreen(QWidget& window, QRect area) {
+    const QRect part = area.isNull() ? window.rect() : area;
+    const QImage own = window.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place(window.mapToGlobal(part.topLeft()), part.size());
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != own.size() || own.isNull())
+        return false;
+    const auto near = [](QRgb a, QRgb b) {
+        constexpr int Tolerance = 24;
+        return std::abs(qRed(a) - qRed(b)) <= Tolerance && std::abs(qGreen(a) - qGreen(b)) <= Tolerance &&
+               std::abs(qBlue(a) - qBlue(b)) <= Tolerance;
+    };
+    qint64 agreeing = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            agreeing += near(own.pixel(x, y), screen.pixel(x, y)) ? 1 : 0;
+    return agreeing * 10 >= qint64(own.width()) * own.height() * 9;
+}
+
+namespace xinput {
+namespace {
+
+bool xdotool(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(PatientWaitMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QStringList keyArguments(const QStringList& names, int delayMs) {
+    return QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delayMs)} + names;
+}
+
+}  // namespace
+
+bool clickAt(QPoint screenPoint, int button) {
+    return xdotool({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),
+                    QStringLiteral("click"), QString::number(button)});
+}
+
+bool click(const QWidget& widget, QRect area, int button) {
+    const QRect place = area.isNull() ? widget.rect() : area;
+    return clickAt(widget.mapToGlobal(place.center()), button);
+}
+
+bool keys(const QStringList& names, int delayMs) {
+    return xdotool(keyArguments(names, delayMs));
+}
+
+void keysLater(const QStringList& names, int delayMs) {
+    QProcess::startDetached(QStringLiteral("xdotool"), keyArguments(names, delayMs));
+}
+
+}  // namespace xinput
+
+}  // namespace testsupport

@@ -1,0 +1,63 @@
+#pragma once
+#include <QList>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "support/xvfbserver.h"
+
+namespace testsupport {
+
+// A private X server (Xvfb) with the window manager openbox on it, for the run of one test
+// program; this process's DISPLAY is the server's once start() succeeded.
+class WindowManagerSession {
+public:
+    WindowManagerSession();
+    ~WindowManagerSession();
+    WindowManagerSession(const WindowManagerSession&) = delete;
+    WindowManagerSession& operator=(const WindowManagerSession&) = delete;
+
+    // The first of `tools` that is not installed, said as the reason a test cannot run.
+    static QString missingTool(const QStringList& tools);
+    // Starts both and waits for the window manager to run; otherwise says why not.
+    QString start();
+
+private:
+    XvfbServer xvfb_;
+    QProcess openbox_;
+};
+
+// What xprop says of the root window (`window` 0) or of a window.
+QString xprop(WId window, const QStringList& properties);
+// The window ids a property lists ("window id # 0x400006, 0x40000d").
+QList<WId> windowIds(const QString& text);
+// `window` is a transient of `owner` and the window manager stacks it above the owner.
+bool standsAbove(const QWidget& window, const QWidget& owner);
+// The window manager shows the window over the whole screen.
+bool fillsTheScreen(const QWidget& window);
+// The window manager has given the window the focus.
+bool hasTheFocus(const QWidget& window);
+// The screen shows the window's own picture where the window stands (nine points in ten agree);
+// `area`, in the window's coordinates, limits the comparison to a part of it.
+bool seenOnScreen(QWidget& window, QRect area = {});
+
+// Real input through the X server's test extension (xdotool), as a learner's mouse and keyboard
+// give it: the window under the pointer gets the click, the window with the focus the keys.
+// Each returns once the X server has the events; the program sees them when it runs its events.
+// False when xdotool failed.
+namespace xinput {
+// A left click (or `button`) at a point of the screen.
+bool clickAt(QPoint screenPoint, int button = 1);
+// A left click in the middle of a widget's rectangle `area` (its own coordinates; the whole
+// widget by default).
+bool click(const QWidget& widget, QRect area = {}, int button = 1);
+// Presses and lets go of each key in turn (X key names: "space", "Right", "F4", "ctrl+s"),
+// `delayMs` apart.
+bool keys(const QStringList& names, int delayMs = 100);
+// Starts `keys` without waiting for it, for a test whose program runs its own wait meanwhile.
+void keysLater(const QStringList& names, int delayMs = 100);
+}  // namespace xinput
+
+}  // namespace testsupport
