@@ -229,8 +229,9 @@ bool FormMain::keepsOwnKeys(const QWidget& control) const {
 
 bool FormMain::formKeyDown(int keyCode, int shift) {
     const core::AppState& state = core::appState();
-    const PageKeySteps steps = pageKeySteps(keyCode, {!controls_.textBox->isHidden(), state.modes.useSoundControl1,
-                                                      state.edition.speechRecoEnabled, state.modes.designMode});
+    const PageKeySteps steps =
+        pageKeySteps(keyCode, {!controls_.textBox->isHidden(), state.modes.useSoundControl1,
+                               state.edition.speechRecoEnabled, state.modes.designMode});
     const bool acted = runWindowKey(steps.window);
     const bool editorActed = steps.toEditor && editorRoom_->offerKey({keyCode, shift, false});
     return acted || editorActed;

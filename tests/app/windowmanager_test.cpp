@@ -2,6 +2,8 @@
 // its notes among them, stand above it, where the learner sees them. The program runs on an X
 // server of the test's own (Xvfb) with openbox; both are started by this program's main, which
 // skips every test when one of them, or xprop, is not installed.
+#include "support/windowmanager.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include "skins/messageform/formmessage.h"
 #include "support/browserengine.h"
 #include "support/waiting.h"
-#include "support/windowmanager.h"
 
 namespace {
 

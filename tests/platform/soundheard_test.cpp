@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>

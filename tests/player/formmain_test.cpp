@@ -629,14 +629,17 @@ TEST(PageKeyStepsTest, EachKeyActsInItsStateAndReachesTheEditorInDesignMode) {
         std::map<int, PageWindowKey> acts;  // the keys that act; every other does nothing
     };
     const Row rows[] = {
-        {"media player", {false, false, true, false},
+        {"media player",
+         {false, false, true, false},
          {{Escape, PageWindowKey::StopRolePlay}, {F4, PageWindowKey::BackToStartPage}}},
-        {"MCI", {false, true, false, false},
+        {"MCI",
+         {false, true, false, false},
          {{Space, PageWindowKey::PauseOrPlay},
           {Left, PageWindowKey::StepBack},
           {Right, PageWindowKey::StepForward},
           {F4, PageWindowKey::BackToStartPage}}},
-        {"MCI, edit box open", {true, true, true, false},
+        {"MCI, edit box open",
+         {true, true, true, false},
          {{Escape, PageWindowKey::StopRolePlay}, {F4, PageWindowKey::BackToStartPage}}},
     };
     for (const Row& row : rows) {
@@ -644,7 +647,10 @@ TEST(PageKeyStepsTest, EachKeyActsInItsStateAndReachesTheEditorInDesignMode) {
             player::PageKeyState state = row.keys;
             state.designMode = design;
             for (const int key : {Space, Left, Right, Escape, F1, F4, F8, KeyS}) {
-                SCOPED_TRACE(QStringLiteral("%1%2, key %3").arg(row.state, design ? ", design" : "").arg(key).toStdString());
+                SCOPED_TRACE(QStringLiteral("%1%2, key %3")
+                                 .arg(row.state, design ? ", design" : "")
+                                 .arg(key)
+                                 .toStdString());
                 const auto acting = row.acts.find(key);
                 const player::PageKeySteps steps = player::pageKeySteps(key, state);
                 EXPECT_EQ(steps.window, acting == row.acts.end() ? PageWindowKey::None : acting->second);

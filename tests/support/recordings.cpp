@@ -32,8 +32,9 @@ qint64 soundingMs(const QString& wavePath, int threshold) {
         return 0;
     qint64 sounding = 0;
     for (size_t start = 0; start + piece <= samples.size(); start += piece) {
-        const auto [low, high] = std::minmax_element(samples.begin() + static_cast<std::ptrdiff_t>(start),
-                                                     samples.begin() + static_cast<std::ptrdiff_t>(start + piece));
+        const auto [low, high] =
+            std::minmax_element(samples.begin() + static_cast<std::ptrdiff_t>(start),
+                                samples.begin() + static_cast<std::ptrdiff_t>(start + piece));
         if (std::max(std::abs(int(*low)), std::abs(int(*high))) >= threshold)
             sounding += PieceMs;
     }

@@ -77,6 +77,18 @@ bool hasTheFocus(const QWidget& window) {
     return windowIds(xprop(0, {QStringLiteral("_NET_ACTIVE_WINDOW")})) == QList<WId>{window.winId()};
 }
 
+bool placedAsShown(const QWidget& window) {
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
+    if (!process.waitForFinished(PatientWaitMs))
+        return false;
+    const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
+    static const QRegularExpression corner(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"));
+    const QRegularExpressionMatch found = corner.match(info);
+    return found.hasMatch() && info.contains(QStringLiteral("IsViewable")) &&
+           QPoint(found.captured(1).toInt(), found.captured(2).toInt()) == window.mapToGlobal(QPoint(0, 0));
+}
+
 bool seenOnScreen(QWidget& window, QRect area) {
     const QRect part = area.isNull() ? window.rect() : area;
     const QImage own = window.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
@@ -115,12 +127,23 @@ QStringList keyArguments(const QStringList& names, int delayMs) {
 
 }  // namespace
 
+// The pointer comes onto the point from beside it, so that the window under it sees it arrive
+// also when it was there already (a window that closed under it).
 bool clickAt(QPoint screenPoint, int button) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),
-                    QStringLiteral("click"), QString::number(button)});
+    const auto moveTo = [](QPoint p) {
+        return QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                           QString::number(p.y())};
+    };
+    return xdotool(moveTo(screenPoint + QPoint(1, 1)) + moveTo(screenPoint) +
+                   QStringList{QStringLiteral("click"), QString::number(button)});
 }
 
 bool click(const QWidget& widget, QRect area, int button) {
+    // The window manager may still be placing a window that has just come up: the click waits
+    // until the window stands where the program believes it stands.
+    const QWidget& window = *widget.window();
+    if (!waitFor([&] { return window.isVisible() && placedAsShown(window); }))
+        return false;
     const QRect place = area.isNull() ? widget.rect() : area;
     return clickAt(widget.mapToGlobal(place.center()), button);
 }

@@ -39,6 +39,9 @@ bool standsAbove(const QWidget& window, const QWidget& owner);
 bool fillsTheScreen(const QWidget& window);
 // The window manager has given the window the focus.
 bool hasTheFocus(const QWidget& window);
+// The window is on screen where the program believes it is (the window manager has placed it
+// and the program has heard where).
+bool placedAsShown(const QWidget& window);
 // The screen shows the window's own picture where the window stands (nine points in ten agree);
 // `area`, in the window's coordinates, limits the comparison to a part of it.
 bool seenOnScreen(QWidget& window, QRect area = {});
@@ -51,7 +54,7 @@ namespace xinput {
 // A left click (or `button`) at a point of the screen.
 bool clickAt(QPoint screenPoint, int button = 1);
 // A left click in the middle of a widget's rectangle `area` (its own coordinates; the whole
-// widget by default).
+// widget by default), once its window is placed where the program believes it is.
 bool click(const QWidget& widget, QRect area = {}, int button = 1);
 // Presses and lets go of each key in turn (X key names: "space", "Right", "F4", "ctrl+s"),
 // `delayMs` apart.

@@ -25,7 +25,8 @@ bool PageKeyPreview::inWindow(QObject* watched) const {
 // focus goes there as usual; elsewhere the window itself gets the keys.
 void PageKeyPreview::mousePressed(QWidget& pressed) {
     QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || !inWindow(focus) || focus->isAncestorOf(&pressed) || !hooks_.handlesOwnKeys(*focus))
+    if (focus == nullptr || !inWindow(focus) || focus->isAncestorOf(&pressed) ||
+        !hooks_.handlesOwnKeys(*focus))
         return;
     for (QWidget* w = &pressed; w != nullptr; w = w->parentWidget()) {
         if (w == focus || (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) != 0))

@@ -62,7 +62,8 @@ protected:
         painter.setBrush(QColor(255, 255, 225));
         painter.setPen(Qt::black);
         painter.drawPath(balloonPath());
-        painter.drawText(BubbleRect.adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, agent_.balloon_);
+        painter.drawText(BubbleRect.adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                         agent_.balloon_);
     }
     void contextMenuEvent(QContextMenuEvent* event) override { emit agent_.rightClicked(event->globalPos()); }
 
