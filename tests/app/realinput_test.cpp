@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -17,14 +19,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QSignalSpy>
 #include <QTimer>
-#include <iostream>
-#include <optional>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <optional>
 
 #include "demorun.h"
 #include "launcher/products/formproducts.h"
@@ -86,7 +86,9 @@ std::optional<QPoint> blankSpot(player::FormMain& page) {
             const QPoint at(x + page.display().hScrollValue(), y + page.display().vScrollValue());
             bool onObject = false;
             for (const PageObject& o : page.context().document.objects())
-                onObject = onObject || QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom)).adjusted(-8, -8, 8, 8).contains(at);
+                onObject = onObject || QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom))
+                                           .adjusted(-8, -8, 8, 8)
+                                           .contains(at);
             if (!onObject)
                 return at;
         }
@@ -135,9 +137,7 @@ protected:
         });
         program_->learnerWindows().setShownHook([this](QWidget& window) { learnerWindowShown(window); });
     }
-    void TearDown() override {
-        program_.reset();
-    }
+    void TearDown() override { program_.reset(); }
 
     // Starts the program; its start page, up and focused.
     launcher::FormSelectBook* start() {
@@ -204,7 +204,8 @@ TEST_F(UnderAWindowManager, ThePageKeysActWhereverTheLearnerClicked) {
     // The play's ends the device reports, by kind; a step of an arrow cuts the play short.
     QSignalSpy ended(&sound, &platform::WaveAudio::done);
     const auto endsOf = [&](int kind) {
-        return std::count_if(ended.begin(), ended.end(), [kind](const QList<QVariant>& e) { return e.at(0).toInt() == kind; });
+        return std::count_if(ended.begin(), ended.end(),
+                             [kind](const QList<QVariant>& e) { return e.at(0).toInt() == kind; });
     };
     // Each place: what the learner clicks once the dialogue plays. The program takes the X
     // server's events in their order: keys pressed after a click reach it after the click.
@@ -214,7 +215,8 @@ TEST_F(UnderAWindowManager, ThePageKeysActWhereverTheLearnerClicked) {
     };
     const Place places[] = {
         {"the speaker", [&] { return true; }},
-        {"a line", [&] {
+        {"a line",
+         [&] {
              // The line plays alone; once it has ended, Space plays the dialogue from its start.
              const qsizetype before = endsOf(mci::NotifySuccessful);
              return xinput::clickAt(onScreen(*page, middleOf(*line))) &&
@@ -224,9 +226,12 @@ TEST_F(UnderAWindowManager, ThePageKeysActWhereverTheLearnerClicked) {
          }},
         {"a blank spot", [&] { return xinput::clickAt(onScreen(*page, *blank)); }},
         {"a picture button", [&] { return xinput::click(*c.buttonTranslate); }},
-        {"the word search, then the page", [&] {
-             return xinput::click(*c.textwordSearch) && xinput::keys({QStringLiteral("c"), QStringLiteral("a")}) &&
-                    testsupport::waitFor([&] { return c.textwordSearch->currentText() == QStringLiteral("ca"); }) &&
+        {"the word search, then the page",
+         [&] {
+             return xinput::click(*c.textwordSearch) &&
+                    xinput::keys({QStringLiteral("c"), QStringLiteral("a")}) && testsupport::waitFor([&] {
+                        return c.textwordSearch->currentText() == QStringLiteral("ca");
+                    }) &&
                     xinput::clickAt(onScreen(*page, *blank));
          }},
     };
@@ -293,7 +298,10 @@ TEST_F(UnderAWindowManager, EscStopsARunningRolePlay) {
         ASSERT_TRUE(xinput::keys({QStringLiteral("Escape")}));
     });
     ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*rolePlay))));
-    ASSERT_TRUE(testsupport::waitFor([&] { return linesStarted > 0 && !dynamic_cast<player::PageAudioController&>(page->audio()).core().state().rolePlayRunning; }));
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return linesStarted > 0 &&
+               !dynamic_cast<player::PageAudioController&>(page->audio()).core().state().rolePlayRunning;
+    }));
     constexpr int DialogueLines = 5;
     EXPECT_LT(linesStarted, DialogueLines);
     EXPECT_FALSE(dynamic_cast<player::PageAudioController&>(page->audio()).core().state().rolePlayRunning);
@@ -348,7 +356,8 @@ TEST_F(UnderAWindowManager, TheAuthorsKeysActInDesignMode) {
 
     boxes_.clear();
     ASSERT_TRUE(xinput::keys({QStringLiteral("F4")}));
-    EXPECT_TRUE(testsupport::waitFor([&] { return boxes_.contains(QStringLiteral("Character ID Set To :4")); }));
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return boxes_.contains(QStringLiteral("Character ID Set To :4")); }));
     EXPECT_TRUE(startPage->isVisible());
     EXPECT_FALSE(page->isVisible());
 
@@ -411,8 +420,9 @@ TEST_F(UnderAWindowManager, TheVoiceCommandAgentStandsAboveTheWindowItBelongsTo)
             return;
         }
         const bool turnedOn =
-            testsupport::waitFor([&] { return hasTheFocus(*settings); }) && clickTab(*settings, 5) &&  // "Speech Reco"
-            xinput::click(*settings->optionRolePlay(1)) &&                                             // level 2
+            testsupport::waitFor([&] { return hasTheFocus(*settings); }) &&
+            clickTab(*settings, 5) &&                       // "Speech Reco"
+            xinput::click(*settings->optionRolePlay(1)) &&  // level 2
             testsupport::waitFor([&] { return settings->checkVoiceCommand()->isVisible(); }) &&
             xinput::click(*settings->checkVoiceCommand()) &&
             testsupport::waitFor([&] { return settings->checkVoiceCommand()->isChecked(); }) &&
@@ -432,7 +442,8 @@ TEST_F(UnderAWindowManager, TheVoiceCommandAgentStandsAboveTheWindowItBelongsTo)
 
     ASSERT_TRUE(xinput::click(character, face, 3));
     QPointer<QMenu> menu;
-    EXPECT_TRUE(testsupport::waitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    EXPECT_TRUE(testsupport::waitFor(
+        [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
     ASSERT_TRUE(xinput::keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(testsupport::waitFor([&] { return menu.isNull() || !menu->isVisible(); }));
 
@@ -463,7 +474,8 @@ TEST_F(UnderAWindowManager, TheLearnersVolumeStaysAsTheLearnerSetIt) {
         windows << window.objectName();
         // The product list closes with its close button, About with Esc.
         auto* products = qobject_cast<launcher::FormProducts*>(&window);
-        if (products == nullptr || products->myButtons().empty() || !xinput::click(*products->myButtons().back()))
+        if (products == nullptr || products->myButtons().empty() ||
+            !xinput::click(*products->myButtons().back()))
             closeWithEsc(window);
     });
     int micWindows = 0;
@@ -483,7 +495,8 @@ TEST_F(UnderAWindowManager, TheLearnersVolumeStaysAsTheLearnerSetIt) {
             {"Mic Volume", [&] { return xinput::click(*settings->cmdMicTrain()); }},
             {"its window closed",
              [&] { return testsupport::waitFor([&] { return micWindows == 1 && hasTheFocus(*settings); }); }},
-            {"a microphone comes", [&] { return server.setDefaultInput(testsupport::PrivatePulseServer::InputId); }},
+            {"a microphone comes",
+             [&] { return server.setDefaultInput(testsupport::PrivatePulseServer::InputId); }},
             {"Mic Volume again", [&] { return xinput::click(*settings->cmdMicTrain()); }},
             {"its window closed again",
              [&] { return testsupport::waitFor([&] { return micWindows == 2 && hasTheFocus(*settings); }); }},
@@ -508,7 +521,8 @@ TEST_F(UnderAWindowManager, TheLearnersVolumeStaysAsTheLearnerSetIt) {
         const qsizetype before = windows.size() + boxes_.size();
         return button != nullptr &&
                xinput::click(*button, QRect(button->rect().center() + QPoint(apart, 0), QSize(1, 1))) &&
-               testsupport::waitFor([&] { return windows.size() + boxes_.size() > before && hasTheFocus(*startPage); });
+               testsupport::waitFor(
+                   [&] { return windows.size() + boxes_.size() > before && hasTheFocus(*startPage); });
     };
     for (const int element : {Help, About, Products})
         ASSERT_TRUE(press(startPage->buttonPush(element))) << element;
@@ -518,7 +532,8 @@ TEST_F(UnderAWindowManager, TheLearnersVolumeStaysAsTheLearnerSetIt) {
     EXPECT_EQ(windows, (QStringList{"FormAbout", "FormProducts", "FormSettings", "MicVolumeWindow",
                                     "MicVolumeWindow", "FormUser", "FormUser"}));
     ASSERT_EQ(boxes_.size(), 1) << boxes_.join(u'|').toStdString();
-    EXPECT_TRUE(boxes_[0].startsWith(QStringLiteral("This course has no help movie"))) << boxes_[0].toStdString();
+    EXPECT_TRUE(boxes_[0].startsWith(QStringLiteral("This course has no help movie")))
+        << boxes_[0].toStdString();
 
     player::FormMain* page = openPartOne(*startPage);
     ASSERT_NE(page, nullptr);
@@ -578,22 +593,26 @@ TEST_F(UnderAWindowManager, EachArrowMovesThePlayingSoundHalfASecond) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.presses);
-        const QString recording = run_.workspace.filePath(QStringLiteral("heard-%1.wav").arg(row.count * (row.key == u"Left" ? -1 : 1)));
+        const QString recording = run_.workspace.filePath(
+            QStringLiteral("heard-%1.wav").arg(row.count * (row.key == u"Left" ? -1 : 1)));
         testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
         ASSERT_TRUE(server.startRecording(recording, RecordingRate));
         {
             testsupport::BusyCores busy;
             ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*speaker))));
-            ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying && sound.position() >= row.startAtMs; }));
+            ASSERT_TRUE(testsupport::waitFor(
+                [&] { return sound.mode() == mci::ModePlaying && sound.position() >= row.startAtMs; }));
             if (row.count > 0) {
                 ASSERT_TRUE(xinput::keys(QStringList(row.count, row.key), 200));
             }
             // The sound stops at its end (its end reported, or seen by the position's follower).
-            ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; }, 2 * testsupport::PatientWaitMs));
+            ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; },
+                                             2 * testsupport::PatientWaitMs));
         }
         // The recording lags the output: it holds the end once it has grown by a second more.
         const qint64 size = QFileInfo(recording).size();
-        EXPECT_TRUE(testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate; }));
+        EXPECT_TRUE(
+            testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate; }));
         ASSERT_TRUE(server.stopRecording());
         const qint64 heard = testsupport::soundingMs(recording, ToneThreshold);
         std::cout << row.presses << ": heard " << heard << " ms of " << ToneMs << std::endl;
@@ -609,7 +628,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<testsupport::WindowManagerSession> session;
     if (!GTEST_FLAG_GET(list_tests)) {
         whyNot() = testsupport::WindowManagerSession::missingTool(
-            {QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("parecord"), QStringLiteral("pactl")});
+            {QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("parecord"),
+             QStringLiteral("pactl")});
         if (whyNot().isEmpty()) {
             session = std::make_unique<testsupport::WindowManagerSession>();
             whyNot() = session->start();

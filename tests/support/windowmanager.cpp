@@ -1,5 +1,7 @@
 #include "support/windowmanager.h"
 
+#include <sys/prctl.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -7,8 +9,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <csignal>
-
-#include <sys/prctl.h>
 
 #include "support/waiting.h"
 
@@ -33,15 +33,17 @@ QString WindowManagerSession::missingTool(const QStringList& tools) {
 }
 
 QString WindowManagerSession::start() {
-    if (const QString missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop")});
+    if (const QString missing =
+            missingTool({QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop")});
         !missing.isEmpty())
         return missing;
     if (const QString whyNot = xvfb_.start(); !whyNot.isEmpty())
         return whyNot;
     openbox_.start(QStringLiteral("openbox"), {});
     // A loaded machine may take long to start it.
-    const bool running = waitFor([] { return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty(); },
-                                 3 * PatientWaitMs);
+    const bool running =
+        waitFor([] { return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty(); },
+                3 * PatientWaitMs);
     return running ? QString() : QStringLiteral("openbox did not start");
 }
 
@@ -70,7 +72,8 @@ bool standsAbove(const QWidget& window, const QWidget& owner) {
 }
 
 bool fillsTheScreen(const QWidget& window) {
-    return xprop(window.winId(), {QStringLiteral("_NET_WM_STATE")}).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
+    return xprop(window.winId(), {QStringLiteral("_NET_WM_STATE")})
+        .contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
 }
 
 bool hasTheFocus(const QWidget& window) {
@@ -83,7 +86,8 @@ bool placedAsShown(const QWidget& window) {
     if (!process.waitForFinished(PatientWaitMs))
         return false;
     const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
-    static const QRegularExpression corner(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"));
+    static const QRegularExpression corner(
+        QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"));
     const QRegularExpressionMatch found = corner.match(info);
     return found.hasMatch() && info.contains(QStringLiteral("IsViewable")) &&
            QPoint(found.captured(1).toInt(), found.captured(2).toInt()) == window.mapToGlobal(QPoint(0, 0));
