@@ -42,7 +42,6 @@
 #include "skins/tabstrip/tabstripstate.h"
 #include "speech/voicecommand/agentwindow.h"
 #include "speech/voicecommand/voicecommandwindows.h"
-#include "support/browserengine.h"
 #include "support/busycores.h"
 #include "support/privatepulseserver.h"
 #include "support/recordings.h"
@@ -149,6 +148,16 @@ protected:
         return startPage;
     }
 
+    // Starts the program and opens Part One at `pageCode` (its unit page when none); the page
+    // window, up and focused. The start page is `startPage_` then.
+    player::FormMain* openPage(const QString& pageCode = {}) {
+        startPage_ = start();
+        player::FormMain* page = startPage_ != nullptr ? openPartOne(*startPage_) : nullptr;
+        if (page != nullptr && !pageCode.isEmpty())
+            page->setCurrentUnitLessonPartAndPage(pageCode, 0, 0, true);
+        return page;
+    }
+
     // A click on the start page's "Part One"; the page window, up and focused.
     player::FormMain* openPartOne(launcher::FormSelectBook& startPage) {
         skins::Button* partOne = startPage.buttonPush(0);
@@ -177,6 +186,7 @@ protected:
 
     DemoRun run_;
     std::unique_ptr<app::ProgramSetup> program_;
+    launcher::FormSelectBook* startPage_ = nullptr;
     QStringList boxes_;  // the texts of the boxes the program showed
     PlainBoxAnswers plainBoxes_{boxes_};
     std::function<void(QWidget&)> learnerWindow_;
@@ -186,12 +196,10 @@ protected:
 // on a line, on a blank spot of the page, on a picture button, and after a word typed into the
 // word search and a click on the page; F4 then goes back to the start page.
 TEST_F(UnderAWindowManager, ThePageKeysActWhereverTheLearnerClicked) {
-    launcher::FormSelectBook* startPage = start();
-    ASSERT_NE(startPage, nullptr);
-    player::FormMain* page = openPartOne(*startPage);
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
     ASSERT_NE(page, nullptr);
+    launcher::FormSelectBook* startPage = startPage_;
     ASSERT_TRUE(core::appState().modes.useSoundControl1);
-    page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
     const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
     const PageObject* line = firstDialogueLine(*page);
     const std::optional<QPoint> blank = blankSpot(*page);
@@ -267,12 +275,9 @@ TEST_F(UnderAWindowManager, ThePageKeysActWhereverTheLearnerClicked) {
 
 // A role play walks the dialogue; Esc, pressed as its first line plays, stops it before its end.
 TEST_F(UnderAWindowManager, EscStopsARunningRolePlay) {
-    launcher::FormSelectBook* startPage = start();
-    ASSERT_NE(startPage, nullptr);
-    player::FormMain* page = openPartOne(*startPage);
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(core::appState().edition.speechRecoEnabled);
-    page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
     const PageObject* rolePlay = firstOfType(page->context().document.objects(), PageObjectType::RolePlay);
     ASSERT_NE(rolePlay, nullptr);
     player::PageRolePlay* walk = page->audio().pageRolePlay();
@@ -322,10 +327,9 @@ struct KeyProbe : QWidget {
 TEST_F(UnderAWindowManager, TheAuthorsKeysActInDesignMode) {
     run_.copyDesignCopy();
     program_->startInDesignMode();
-    launcher::FormSelectBook* startPage = start();
-    ASSERT_NE(startPage, nullptr);
-    player::FormMain* page = openPartOne(*startPage);
+    player::FormMain* page = openPage();
     ASSERT_NE(page, nullptr);
+    launcher::FormSelectBook* startPage = startPage_;
     ASSERT_TRUE(core::appState().modes.designMode);
     coursedata::PageDocument& document = page->context().document;
 
@@ -567,11 +571,8 @@ TEST_F(UnderAWindowManager, EachArrowMovesThePlayingSoundHalfASecond) {
     constexpr int ToleranceMs = 250;
     run_.copyDesignCopy();
     program_->startInDesignMode();
-    launcher::FormSelectBook* startPage = start();
-    ASSERT_NE(startPage, nullptr);
-    player::FormMain* page = openPartOne(*startPage);
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
     ASSERT_NE(page, nullptr);
-    page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
     const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
     ASSERT_NE(speaker, nullptr);
     // The dialogue's sound, in the design copy's book folder, is a tone of ten seconds here.
@@ -642,15 +643,7 @@ int main(int argc, char** argv) {
     } else {
         whyNot() = QStringLiteral("listing only");
     }
-    qputenv("QT_QPA_PLATFORM", whyNot().isEmpty() ? QByteArray("xcb") : QByteArray("offscreen"));
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        testsupport::allowBrowserEngine();
-        result = RUN_ALL_TESTS();
-    }
+    const int result = testsupport::runTests(argc, argv, whyNot().isEmpty());
     testsupport::SuitePulseServer::stop();
     return result;
 }

@@ -19,7 +19,6 @@
 #include "movies/roleplay/roleplaywindows.h"
 #include "player/actions/messagepopups.h"
 #include "skins/messageform/formmessage.h"
-#include "support/browserengine.h"
 #include "support/waiting.h"
 
 namespace {
@@ -157,14 +156,5 @@ int main(int argc, char** argv) {
     } else {
         whyNot() = QStringLiteral("listing only");
     }
-    qputenv("QT_QPA_PLATFORM", whyNot().isEmpty() ? QByteArray("xcb") : QByteArray("offscreen"));
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        testsupport::allowBrowserEngine();
-        result = RUN_ALL_TESTS();
-    }
-    return result;
+    return testsupport::runTests(argc, argv, whyNot().isEmpty());
 }

@@ -101,6 +101,17 @@ protected:
         return *form;
     }
 
+    // The standard book open in the active window, with the page audio on the MCI control and
+    // speech recognition on: where the window's keys act.
+    void openForKeys() {
+        core::appState().modes.useSoundControl1 = true;
+        core::appState().edition.speechRecoEnabled = true;
+        buildStandardBook();
+        open();
+        form->activateWindow();
+        ASSERT_TRUE(testsupport::waitFor([&] { return form->isActiveWindow(); }));
+    }
+
     player::PageWindowControls& c() { return form->controls(); }
     QString pageCode() const { return form->context().currentPageCode; }
     QStringList tabs() {
@@ -533,12 +544,9 @@ TEST_F(FormMainTest, PagePreviewOnAPageButton) {
 // The window sees its keys before its controls: a page button with the focus does not swallow
 // them, a text box that types them keeps them, and F4 goes back to the start page.
 TEST_F(FormMainTest, TheWindowsKeysReachItBeforeItsControls) {
-    core::appState().modes.useSoundControl1 = true;
-    core::appState().edition.speechRecoEnabled = true;
-    buildStandardBook();
-    open();
-    form->activateWindow();
-    ASSERT_TRUE(testsupport::waitFor([&] { return form->isActiveWindow(); }));
+    openForKeys();
+    if (HasFatalFailure())
+        return;
     const auto press = [this](QWidget* focus, Qt::Key key) {
         focus->setFocus();
         neighbours.calls.clear();
@@ -698,12 +706,9 @@ TEST_F(FormMainTest, InDesignModeTheWindowsKeysActBeforeTheEditors) {
 // After typing a word in the word search the learner clicks the page, or a picture button:
 // Space, the arrows and Esc are the window's again.
 TEST_F(FormMainTest, AClickOnThePageTakesTheKeysBackFromTheWordBox) {
-    core::appState().modes.useSoundControl1 = true;
-    core::appState().edition.speechRecoEnabled = true;
-    buildStandardBook();
-    open();
-    form->activateWindow();
-    ASSERT_TRUE(testsupport::waitFor([&] { return form->isActiveWindow(); }));
+    openForKeys();
+    if (HasFatalFailure())
+        return;
     // A key goes where the window system sends it: to the widget with the focus, else the window.
     const auto press = [this](Qt::Key key) {
         neighbours.calls.clear();

@@ -1,7 +1,10 @@
 #include "support/windowmanager.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/prctl.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -10,6 +13,7 @@
 #include <QStandardPaths>
 #include <csignal>
 
+#include "support/browserengine.h"
 #include "support/waiting.h"
 
 namespace testsupport {
@@ -33,18 +37,34 @@ QString WindowManagerSession::missingTool(const QStringList& tools) {
 }
 
 QString WindowManagerSession::start() {
-    if (const QString missing =
-            missingTool({QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop")});
+    if (const QString missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop")});
         !missing.isEmpty())
         return missing;
     if (const QString whyNot = xvfb_.start(); !whyNot.isEmpty())
         return whyNot;
-    openbox_.start(QStringLiteral("openbox"), {});
-    // A loaded machine may take long to start it.
-    const bool running =
-        waitFor([] { return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty(); },
-                3 * PatientWaitMs);
-    return running ? QString() : QStringLiteral("openbox did not start");
+    // Now and then openbox comes up on a busy machine without ever taking the screen (it runs,
+    // and the root window shows no window manager): it is started once more then.
+    constexpr int Tries = 2;
+    for (int attempt = 1; attempt <= Tries; ++attempt) {
+        openbox_.start(QStringLiteral("openbox"), {});
+        // A loaded machine may take long to start it.
+        if (waitFor([] { return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty(); },
+                    3 * PatientWaitMs / Tries))
+            return {};
+        openbox_.kill();
+        openbox_.waitForFinished(PatientWaitMs);
+    }
+    return QStringLiteral("openbox did not start: %1")
+        .arg(QString::fromLocal8Bit(openbox_.readAllStandardError() + openbox_.readAllStandardOutput()));
+}
+
+int runTests(int argc, char** argv, bool onTheXServer) {
+    qputenv("QT_QPA_PLATFORM", onTheXServer ? QByteArray("xcb") : QByteArray("offscreen"));
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication app(argc, argv);
+    allowBrowserEngine();
+    return RUN_ALL_TESTS();
 }
 
 QString xprop(WId window, const QStringList& properties) {

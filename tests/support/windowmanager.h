@@ -29,6 +29,11 @@ private:
     QProcess openbox_;
 };
 
+// Runs the test program's tests in a QApplication: on the X server this process's DISPLAY names
+// when `onTheXServer`, else offscreen (where the tests say why they cannot run); with GStreamer
+// as the media backend unless one is chosen.
+int runTests(int argc, char** argv, bool onTheXServer);
+
 // What xprop says of the root window (`window` 0) or of a window.
 QString xprop(WId window, const QStringList& properties);
 // The window ids a property lists ("window id # 0x400006, 0x40000d").
