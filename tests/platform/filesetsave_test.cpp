@@ -138,6 +138,18 @@ TEST_F(FileSetSaveTest, ASaveThatCannotBeCompletedIsSetAsideAndNoLongerBlocksThe
     ASSERT_TRUE(platform::saveFilesTogether(Set, newContents(), &error)) << error.toStdString();
 }
 
+// A link planted where a staging copy is written (a folder copied from elsewhere): the save
+// writes its copy in the folder, not where the link leads.
+TEST_F(FileSetSaveTest, ALinkInTheStagingCopysPlaceIsNotWrittenThrough) {
+    const QString outside = workspace.writeFile(QStringLiteral("outside/secret.txt"), "secret");
+    ASSERT_TRUE(QFile::link(outside, folder("learner") + QStringLiteral("/.staged.P1.Cav")));
+    QString error;
+    ASSERT_TRUE(platform::saveFilesTogether(Set, newContents(), &error)) << error.toStdString();
+    EXPECT_EQ(contents(), savedContents);
+    EXPECT_FALSE(QFileInfo(files[0]).isSymLink());
+    EXPECT_EQ(workspace.readFile(QStringLiteral("outside/secret.txt")), QByteArray("secret"));
+}
+
 // A marker lies in a learner's folder ("Res/default") as a disc, a copy or another user left it.
 // Whatever it names, nothing outside that folder changes and nothing appears outside it, and
 // in it only the marker moves aside; the save is reported as set aside, once.
