@@ -6,7 +6,9 @@
 #include "core/learners/learnerfolders.h"
 #include "core/startup/programexit.h"
 #include "corefixture.h"
+#include "platform/files/filesetsave.h"
 #include "platform/fonts/programfonts.h"
+#include "support/foldersnapshot.h"
 #include "support/fakemessageboxes.h"
 
 using core::appState;
@@ -134,6 +136,47 @@ TEST_F(LearnerFoldersTest, LeftoversOfKilledSavesAreRemoved) {
     folders->removeSaveLeftovers();
     for (const auto& f : files)
         EXPECT_EQ(exists(QString::fromLatin1(f.path)), !f.removed) << f.path;
+}
+
+// A page saved in design mode writes in the learner's folder and in the course's folder of
+// authored files; one cut off after its commit is completed at start-up in both.
+TEST_F(LearnerFoldersTest, AStartCompletesAPageSaveInTheLearnersAndTheCoursesFolder) {
+    appState().paths.dataRoot = workspace.folderText() + QStringLiteral("disc/");
+    const QString cav = workspace.writeFile(QStringLiteral("program/Res/default/P1.Cav"), "old answers");
+    const QString con = workspace.filePath(QStringLiteral("disc/123.tzh/UNI/P1.Con"));
+    // The course file's place holds a folder for the save: its rename fails after the commit.
+    workspace.makeFolder(QStringLiteral("disc/123.tzh/UNI/P1.Con"));
+    ASSERT_FALSE(platform::saveFilesTogether(QStringLiteral("P1"), {{cav, "new answers"}, {con, "new content"}}));
+    ASSERT_TRUE(QDir(con).removeRecursively());
+
+    folders->removeSaveLeftovers();
+    EXPECT_EQ(workspace.readFile(QStringLiteral("program/Res/default/P1.Cav")), QByteArray("new answers"));
+    EXPECT_EQ(workspace.readFile(QStringLiteral("disc/123.tzh/UNI/P1.Con")), QByteArray("new content"));
+    EXPECT_EQ(QDir(workspace.filePath(QStringLiteral("disc/123.tzh/UNI"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("P1.Con")});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// A learner's folder copied from elsewhere holds a marker that names another learner's progress
+// file through "..". The start changes nothing outside the folder, sets the marker aside and
+// tells the user once.
+TEST_F(LearnerFoldersTest, AStartSetsAsideAMarkerNamingFilesOutsideItsFolderAndSaysSoOnce) {
+    const QString own = workspace.filePath(QStringLiteral("program/Res/default"));
+    workspace.writeFile(QStringLiteral("program/Res/default/.P1.save-marker"),
+                        R"({"state": "committed", "files": [")" + own.toUtf8() + R"(/../bob/Book1.xml"]})");
+    workspace.writeFile(QStringLiteral("program/Res/bob/Book1.xml"), "bob's");
+    workspace.writeFile(QStringLiteral("program/Res/bob/.staged.Book1.xml"), "planted");
+    testsupport::FolderSnapshot expected = testsupport::folderSnapshot(workspace.path());
+    expected.insert(QStringLiteral("program/Res/default/.P1.save-marker.set-aside"),
+                    expected.take(QStringLiteral("program/Res/default/.P1.save-marker")));
+
+    folders->removeSaveLeftovers();
+    folders->removeSaveLeftovers();
+    EXPECT_EQ(testsupport::folderSnapshot(workspace.path()), expected);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].plain);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("An earlier save of the page P1 could not be completed. It was set aside in:\n") + own);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "coursedatafixture.h"
+#include "platform/files/filesetsave.h"
 #include "platform/records/recordreader.h"
+#include "support/foldersnapshot.h"
+#include "support/logcapture.h"
 #include "support/refusingdisk.h"
 
 using namespace coursedata;
@@ -407,6 +410,69 @@ TEST_F(PageObjectFilesTest, ARefusingDiskKeepsThePageFilesWhole) {
         EXPECT_EQ(disk.fileNames(QStringLiteral("disc/123.tzh/UNI")), QStringList{QStringLiteral("AA1U01L01.Con")});
         EXPECT_EQ(disk.fileNames(QStringLiteral("program/Res/default")),
                   (QStringList{QStringLiteral("AA1U01L01.Cav"), QStringLiteral("AA1U01L01.var")}));
+    }
+}
+
+// A course disc, or a copy of the course, carries a save marker beside the authored files that
+// names the learner's answer file, where a staging copy waits to be put in its place. A read of
+// the page changes nothing of the learner's and tells the user once. On a disc that cannot be
+// written, where the marker cannot be set aside, the next reads pass it over without reading it
+// again (a marker of any size costs them nothing); the page still reads and saves.
+TEST_F(PageObjectFilesTest, ACourseDiscsMarkerNeverReachesTheLearnersFiles) {
+    const QString page = QStringLiteral("AA1U01L01");
+    const QString learner = workspace.filePath(QStringLiteral("program/Res/default"));
+    const QString cav = learnerFile(QStringLiteral("AA1U01L01.Cav"));
+    const QByteArray namingTheAnswers = R"({"state": "committed", "files": [")" + cav.toUtf8() + R"("]})";
+    const struct {
+        const char* label;
+        QByteArray marker;
+    } markers[] = {
+        {"naming the learner's answer file", namingTheAnswers},
+        {"larger than a marker can be",
+         namingTheAnswers + QByteArray(2 * platform::MaxSaveMarkerBytes, ' ')},
+    };
+    for (const auto& marker : markers) {
+        for (const bool readOnly : {false, true}) {
+            testsupport::RefusingDisk disk;
+            core::appState().paths.dataRoot = disk.folderText() + QStringLiteral("disc/");
+            const QString uni = disk.filePath(QStringLiteral("disc/123.tzh/UNI"));
+            disk.writeFile(QStringLiteral("disc/123.tzh/UNI/.AA1U01L01.save-marker"), marker.marker);
+            if (readOnly && !disk.refuse(testsupport::RefusingDisk::Way::ReadOnly)) {
+                ADD_FAILURE() << "no read-only disc: " << disk.how().toStdString();
+                continue;
+            }
+            SCOPED_TRACE(std::string(marker.label) + (readOnly ? ", on a read-only disc" : ", on a copy of the course"));
+            QDir(learner).removeRecursively();
+            writeObjects(learnerFile(QStringLiteral("AA1U01L01.var")), {object(2, 3, 1)});
+            writeObjects(cav, {object(4, 18, 2)});
+            writeObjects(learnerFile(QStringLiteral(".staged.AA1U01L01.Cav")), {object(4, 18, 9)});
+            const testsupport::FolderSnapshot learnerBefore = testsupport::folderSnapshot(learner);
+            testsupport::FolderSnapshot courseAfter = testsupport::folderSnapshot(disk.path());
+            if (!readOnly) {
+                courseAfter.insert(QStringLiteral("disc/123.tzh/UNI/.AA1U01L01.save-marker.set-aside"),
+                                   courseAfter.take(QStringLiteral("disc/123.tzh/UNI/.AA1U01L01.save-marker")));
+            }
+
+            PageObjectFiles files(*paths);
+            PageObjectList list;
+            const auto first = files.setObjectProperties(page, DefaultPageFileKinds, list);
+            EXPECT_EQ(seedsOf(list), (QList<int>{1, 2}));
+            EXPECT_EQ(first.unfinishedSave,
+                      QStringLiteral("An earlier save of the page AA1U01L01 could not be completed. "
+                                     "It was set aside in:\n") + uni);
+            EXPECT_EQ(testsupport::folderSnapshot(learner), learnerBefore);
+            EXPECT_EQ(testsupport::folderSnapshot(disk.path()), courseAfter);
+
+            testsupport::LogCapture log;
+            list.clear();
+            const auto second = files.setObjectProperties(page, DefaultPageFileKinds, list);
+            EXPECT_EQ(seedsOf(list), (QList<int>{1, 2}));
+            EXPECT_EQ(second.unfinishedSave, QString());
+            EXPECT_EQ(log.lines().filter(QStringLiteral("save marker")), QStringList());
+            EXPECT_TRUE(files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 5), object(4, 18, 6)}).ok);
+            EXPECT_EQ(seedsOf(*readPageObjectFile(cav)), QList<int>{6});
+            EXPECT_EQ(testsupport::folderSnapshot(disk.path()), courseAfter);
+        }
     }
 }
 

@@ -469,6 +469,31 @@ TEST_F(FormMainTest, MissingPagesAreReportedOnce) {
     EXPECT_TRUE(c().webBrowser1->toPlainText().isEmpty());
 }
 
+// The learner's folder came with a save marker of a page that names a file outside the folder.
+// The page shows, the file outside stays as it was, and the learner is told of the save that was
+// set aside once, however often the page is shown.
+TEST_F(FormMainTest, ASaveOfThePageThatWasSetAsideIsToldOnce) {
+    buildStandardBook();
+    const QString outside = workspace.writeFile(QStringLiteral("outside/victim.txt"), "victim");
+    workspace.writeFile(QStringLiteral("outside/.staged.victim.txt"), "planted");
+    workspace.writeFile(QStringLiteral("program/Res/default/.D0U01L02.save-marker"),
+                        R"({"state": "committed", "files": [")" + outside.toUtf8() + R"("]})");
+    open();
+    click(c().buttonUnitnavigator.at(2));
+    click(c().cmdPageNumber.at(1));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L02"));
+    EXPECT_EQ(form->context().document.objects().size(), 1u);
+    click(c().cmdPageNumber.at(0));
+    click(c().cmdPageNumber.at(1));
+    const QString told = QStringLiteral("An earlier save of the page D0U01L02 could not be completed. "
+                                        "It was set aside in:\n") +
+                         workspace.filePath(QStringLiteral("program/Res/default"));
+    EXPECT_EQ(messagesShown(told), 1);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(workspace.readFile(QStringLiteral("outside/victim.txt")), QByteArray("victim"));
+    EXPECT_EQ(workspace.readFile(QStringLiteral("outside/.staged.victim.txt")), QByteArray("planted"));
+}
+
 TEST_F(FormMainTest, ABookWithoutIndexSaysSoOnce) {
     open();
     EXPECT_EQ(messagesShown(kNotFound), 1);

@@ -10,6 +10,8 @@
 #include "core/learners/folderrestore.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
+#include "core/messages/setasidesaves.h"
+#include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
 #include "core/startup/programexit.h"
 #include "core/startup/startupreports.h"
@@ -34,15 +36,22 @@ const QStringList& learnerStoreNames() {
 }
 
 // A "Res" folder holds the learner list ("Users.inf") and, in its sub-folders, the learners.
-// A save of a page's files that a crash cut off is completed or rolled back by its marker in
-// the learner's folder before the copies left beside single files go.
-int removeLeftoversUnder(const QString& resFolderText) {
+// A save of a page's files that a crash cut off is completed or rolled back by its markers in
+// the learner's folder (and in `authoredPages`, where a save in design mode also writes) before
+// the copies left beside single files go. Saves that cannot be finished are set aside, into
+// `setAside`.
+int removeLeftoversUnder(const QString& resFolderText, const QString& authoredPages,
+                         std::vector<platform::SetAsideSave>& setAside) {
     const QString res = platform::resolvePath(resFolderText);
     if (res.isEmpty() || !QFileInfo(res).isDir())
         return 0;
     int removed = platform::removeAtomicSaveLeftovers(res, {QStringLiteral("*.inf")});
+    const QStringList partners = authoredPages.isEmpty() ? QStringList() : QStringList{authoredPages};
     for (const QFileInfo& learner : QDir(res).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        removed += platform::finishInterruptedSaves(learner.absoluteFilePath());
+        platform::SaveRecovery recovery = platform::finishInterruptedSaves(learner.absoluteFilePath(), partners);
+        removed += recovery.finished;
+        for (platform::SetAsideSave& save : recovery.setAside)
+            setAside.push_back(std::move(save));
         removed += platform::removeAtomicSaveLeftovers(learner.absoluteFilePath(), learnerStoreNames());
     }
     return removed;
@@ -73,11 +82,24 @@ QStringList LearnerFolders::resFolders() const {
     return folders;
 }
 
+QString LearnerFolders::authoredPageFolder() const {
+    if (appState().paths.dataRoot.isEmpty())
+        return {};
+    // Any page's name will do: the folder is chosen by the extension of its authored file.
+    const QString file = PathManager(settings_).filePath(QStringLiteral("page.Con"), {.courseData = true});
+    const QString native = platform::resolvePath(file);
+    return native.isEmpty() ? QString() : QFileInfo(native).absolutePath();
+}
+
 void LearnerFolders::removeSaveLeftovers() const {
     const AppState& s = appState();
     int removed = 0;
+    std::vector<platform::SetAsideSave> setAside;
+    const QString authoredPages = authoredPageFolder();
     for (const QString& res : resFolders())
-        removed += removeLeftoversUnder(res);
+        removed += removeLeftoversUnder(res, authoredPages, setAside);
+    if (!setAside.empty())
+        messages_.msgBox(setAsideSavesText(setAside));
     if (s.modes.iniMode && !s.modes.iniFileName.isEmpty()) {
         const QFileInfo ini(platform::resolvePath(s.modes.iniFileName));
         removed += platform::removeAtomicSaveLeftovers(ini.absolutePath(), {ini.fileName()});

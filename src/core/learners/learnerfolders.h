@@ -25,7 +25,9 @@ public:
     // write a nameless one): in the learner folders under both "Res" folders (progress, answers,
     // own objects, defaults, recordings, bookmarks), in those "Res" folders (the learner list)
     // and beside the portable INI file. Saves of a page's files cut off in a learner's folder
-    // are completed or rolled back first.
+    // are completed or rolled back first, together with their part in the course's folder of
+    // authored page files (a page saved in design mode writes in both); the user is told once of
+    // those that could not be finished and were set aside.
     void removeSaveLeftovers() const;
 
     // Run once at start-up after setUserFolderOption, before anything reads a learner's files:
@@ -46,6 +48,8 @@ public:
 private:
     // The program folder's "Res" folder and the per-user one, as path texts.
     QStringList resFolders() const;
+    // The course's folder of the authored page files of this machine; empty without a course.
+    QString authoredPageFolder() const;
 
     SettingsStores& settings_;
     MessageBoxes& messages_;

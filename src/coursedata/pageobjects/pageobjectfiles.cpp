@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/editions/editionlookups.h"
+#include "core/messages/setasidesaves.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
@@ -169,13 +170,12 @@ private:
 namespace {
 
 // The files of one save of a page, written as one: a single file by the atomic save, several
-// through the marker of the page in the first file's folder. False with the reason.
+// through the page's markers in their folders. False with the reason.
 bool saveTogether(const QString& pageCode, const std::vector<platform::FileToSave>& files, QString* error) {
     if (files.size() == 1)
         return platform::saveFileAtomically(files.front().nativePath, files.front().bytes,
                                             platform::FileAccess::Shared, error);
-    const QString folder = QFileInfo(files.front().nativePath).absolutePath();
-    return platform::saveFilesTogether(platform::saveMarkerPath(folder, pageCode), files, error);
+    return platform::saveFilesTogether(pageCode, files, error);
 }
 
 QString notSavedText(const QString& pageCode, const QStringList& files, const QString& reason) {
@@ -301,7 +301,7 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     if (!isUsablePageCode(pageCode))
         return state;
     PageRead read(paths_, pageCode);
-    finishInterruptedSaves(pageCode, read);
+    state.unfinishedSave = finishInterruptedSaves(pageCode, read);
     const bool designMode = core::appState().modes.designMode;
     const bool checkAnswers = core::appState().edition.checkAnswerEnabled;
     // The correct answers are read once per page, for the check before reading and the rebuild
@@ -367,7 +367,7 @@ Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFil
     return saved;
 }
 
-void PageObjectFiles::finishInterruptedSaves(const QString& pageCode, PageRead& read) const {
+QString PageObjectFiles::finishInterruptedSaves(const QString& pageCode, PageRead& read) const {
     // The page's files lie in two folders (the author's and the learner's): each is placed once.
     QStringList folderTexts;
     for (quint8 kind = 1; kind <= 4; ++kind) {
@@ -381,8 +381,7 @@ void PageObjectFiles::finishInterruptedSaves(const QString& pageCode, PageRead& 
         if (!folder.isEmpty() && !folders.contains(folder))
             folders.append(folder);
     }
-    for (const QString& folder : folders)
-        platform::finishInterruptedSave(platform::saveMarkerPath(folder, pageCode));
+    return core::setAsideSavesText(platform::finishInterruptedSave(folders, pageCode).setAside);
 }
 
 }  // namespace coursedata

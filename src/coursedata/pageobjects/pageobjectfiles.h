@@ -59,6 +59,9 @@ public:
         // Design mode: the read-only attribute of the last authored file read, for the
         // CheckReadonly box; nothing when no authored file was read.
         std::optional<bool> checkReadonly;
+        // What the user is told, once, of an earlier save of the page that could not be
+        // finished and was set aside untouched; empty when there was none.
+        QString unfinishedSave;
     };
 
     // `FormMain.SetObjectProperties`: appends the objects of the page's files, kind by kind in
@@ -99,8 +102,9 @@ private:
     class PageRead;
 
     // Completes, or rolls back, a save of the page's files that a crash cut off (the reader does
-    // it before it reads them).
-    void finishInterruptedSaves(const QString& pageCode, PageRead& read) const;
+    // it before it reads them); what cannot be finished is set aside. The text to tell the user
+    // of a save set aside, empty when none was.
+    QString finishInterruptedSaves(const QString& pageCode, PageRead& read) const;
     std::optional<PageObjectList> correctAnswers(const QString& pageCode, PageRead& read) const;
     std::optional<PageObjectList> objectsOf(const QString& pageCode, quint8 kind, ReadState& state,
                                             PageRead& read) const;

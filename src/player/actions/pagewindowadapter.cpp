@@ -281,7 +281,9 @@ void PageWindowAdapter::saveObjects2File() {
 }
 
 void PageWindowAdapter::reloadPageObjects() {
-    window_.document().load(pageCode());
+    const coursedata::PageObjectFiles::ReadState state = window_.document().load(pageCode());
+    if (!state.unfinishedSave.isEmpty())
+        window_.services().messages.msgBox(state.unfinishedSave);
 }
 
 // --- PagePointer::Host

@@ -88,6 +88,8 @@ void PageDisplay::showPage(const PageRequest& request) {
 
 void PageDisplay::loadObjects(const QString& pageCode) {
     const coursedata::PageObjectFiles::ReadState state = context_.document.load(pageCode);
+    if (!state.unfinishedSave.isEmpty())
+        messages_.msgBox(state.unfinishedSave);
     if (designMode() && state.checkReadonly)
         controls_.checkReadonly->setChecked(*state.checkReadonly);
 }
