@@ -285,7 +285,7 @@ TEST(DemoCourseDesign, AFlashLinkPlaysItsFilmTillTheFilmQuits) {
             return;
         lack = viewer->lack();
         QObject::connect(viewer, &movies::FormFlashPlayer::filmCommand,
-                         [&](const QString& command, const QString&) { commands << command; });
+                         [&](const QString& command) { commands << command; });
         QObject::connect(viewer, &QDialog::finished, [&](int how) { result = how; });
         // Should the film never quit, the test fails instead of waiting for ever.
         QTimer::singleShot(testsupport::PatientWaitMs * 3, viewer, &QDialog::reject);
