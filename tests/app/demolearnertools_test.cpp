@@ -1,18 +1,21 @@
 // The learner's tools on the demo course in the real program: a memo placed with the tool bar's
 // Memo tool shows on the page as the icon its window chose, and a right click on it opens the
 // memo again with its text, where another icon can be chosen; the contact details window shows
-// the page window's background behind its fields, where every caption reads.
+// the page window's background behind its fields, where every caption reads; the recording
+// window's time stands on plain ground, clear of the window's title.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTimer>
 
 #include "editor/dialogs/formmemo.h"
 #include "learners/details/formsendinfo.h"
 #include "learners/progress/progresswindowskin.h"
 #include "learners/window/learnerwindows.h"
+#include "speech/recording/formrec.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "support/contrast.h"
 #include "pagerun.h"
@@ -140,6 +143,46 @@ TEST(DemoLearnerTools, TheContactDetailsCaptionsReadOnThePageBackgroundBehindThe
     });
     clickButton(learner.page->controls().buttonControl.at(4));
     EXPECT_EQ(captions, 6);
+}
+
+// The recording window of the Record object on Unit 1 · Activities, opened by a right click:
+// round its time, 8 pixels on every side, the window's background is one plain colour the time
+// reads on, so that the title drawn in the background keeps clear of it.
+TEST(DemoLearnerTools, TheRecordingWindowsTimeStandsClearOfItsTitle) {
+    DemoRun run;
+    PageRun learner(run, PageRun::Learner);
+    ASSERT_NE(learner.page, nullptr) << learner.complaints().join(u'|').toStdString();
+    learner.page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01A01"), 0, 0, true);
+    const PageObject* record = firstOfType(learner.objects(), PageObjectType::Record);
+    ASSERT_NE(record, nullptr);
+    const QImage background = core::appState().edition.resourceDllHandle->picture(
+        QStringLiteral("MainForm_Tools_SoundRecord_BackGround"));
+    ASSERT_FALSE(background.isNull());
+    int windows = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = visibleWindow<speech::FormRec>("FormRec");
+        if (window == nullptr)
+            return;
+        poll.stop();
+        ++windows;
+        const QLabel* time = window->label1();
+        const QRect around = time->geometry().adjusted(-8, -8, 8, 8);
+        EXPECT_TRUE(background.rect().contains(around));
+        const QRgb ground = background.pixel(around.topLeft());
+        int others = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                others += background.pixel(x, y) != ground ? 1 : 0;
+        EXPECT_EQ(others, 0);
+        EXPECT_GE(testsupport::contrastRatio(time->palette().color(QPalette::WindowText), QColor(ground)),
+                  testsupport::ReadableTextContrast);
+        window->controller().myButtonsClick(speech::Cancel);
+    });
+    poll.start(20);
+    learner.press(rectOf(*record).center(), Qt::RightButton);
+    learner.send(QEvent::MouseButtonRelease, rectOf(*record).center(), Qt::RightButton, Qt::NoButton, {});
+    EXPECT_TRUE(testsupport::waitFor([&] { return windows == 1 && visibleWindow<QWidget>("FormRec") == nullptr; }));
 }
 
 }  // namespace
