@@ -3,8 +3,8 @@
 // the windows it opens, the page window, its tools and the objects they place, the object
 // windows or the message box goes without its picture; the one element that does nothing, the
 // start page's calendar, is left out on purpose. Windows that draw a plain picture of their own
-// for a name the library lacks (the recording, sentence and pronunciation windows' buttons)
-// are not listed.
+// for any name the library lacks (the recording, sentence and pronunciation windows, the
+// editor's icon lists) are not listed.
 #include <gtest/gtest.h>
 
 #include <QStringList>
