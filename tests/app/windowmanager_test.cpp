@@ -1,10 +1,13 @@
 // The demo course's page window full screen under a real window manager: the windows it opens,
-// its notes among them, stand above it, where the learner sees them. The program runs on an X
+// its notes among them, stand above it, where the learner sees them; and the start page's
+// first-run question holds its "Don't show next time" row. The program runs on an X
 // server of the test's own (Xvfb) with openbox; both are started by this program's main, which
 // skips every test when one of them, or xprop, is not installed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -194,6 +197,47 @@ TEST_F(PageWindowUnderAWindowManager, TheWindowsThePageOpensStandAboveIt) {
     }
     EXPECT_EQ(above, (QStringList{"FormMessage", "FormSendInfo", "FormProgressCheck", "FormVelmoraDic",
                                   "FormPlayMovieWMP", "FormRolePlayStart"}));
+}
+
+// The product line's first-run question, as the start page asks it under the window manager:
+// the box is on screen as it draws itself, and its "Don't show next time" row (the tick box and
+// its whole caption) stands inside it, with room to its edges, clear of its buttons.
+TEST(StartPageUnderAWindowManager, TheFirstRunBoxHoldsItsDontShowRow) {
+    if (!whyNot().isEmpty() && !toolsInstalled())
+        GTEST_SKIP() << whyNot().toStdString();
+    ASSERT_TRUE(whyNot().isEmpty()) << whyNot().toStdString();
+    DemoRun run;
+    app::ProgramSetup program(kEdition, run.programFolder(), [] {});
+    int asked = 0;
+    program.messageBoxes().setAnswerHook([&](skins::FormMessage& box) {
+        if (box.label1()->text() != kTutorialQuestion) {
+            box.myButtonsClick(0);
+            return;
+        }
+        ++asked;
+        EXPECT_TRUE(testsupport::waitFor([&] { return seenOnScreen(box); }));
+        const QRect inside = box.rect().adjusted(4, 4, -4, -4);
+        const QLabel* caption = box.labelShowNextTime();
+        const QFontMetrics metrics(caption->font());
+        EXPECT_TRUE(box.checkShowNextTime()->isVisible());
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_GE(caption->width(), metrics.horizontalAdvance(caption->text()));
+        EXPECT_GE(caption->height(), metrics.height());
+        for (const QWidget* part : {static_cast<const QWidget*>(box.checkShowNextTime()),
+                                    static_cast<const QWidget*>(caption)}) {
+            EXPECT_TRUE(inside.contains(part->geometry())) << part->objectName().toStdString();
+            for (const skins::Button* button : box.myButtons()) {
+                if (button->isVisible() && box.rect().intersects(button->geometry())) {
+                    EXPECT_FALSE(button->geometry().intersects(part->geometry()))
+                        << part->objectName().toStdString();
+                }
+            }
+        }
+        box.myButtonsClick(2);
+    });
+    program.learnerWindows().setShownHook([](QWidget& window) { window.close(); });
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(testsupport::waitFor([&] { return asked == 1; }));
 }
 
 // A private X server with openbox on it, for the run of this program.

@@ -62,6 +62,7 @@ protected:
 
 private:
     void dress();
+    void layOutAnswers();
     bool refuse(const QString& text);
 
     MoviePlayerServices& services_;

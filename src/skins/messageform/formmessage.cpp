@@ -227,15 +227,15 @@ void FormMessage::growBox(const MessageTextFit& fit) {
 }
 
 // The "Don't show next time" row shows its whole caption and stands clear of the buttons: the
-// caption's box is widened to its text, and where the row would then meet a button it goes
-// below the buttons, the box growing to hold it.
+// caption's box is grown to its text, and where the row would then meet a button it goes below
+// the buttons, the box growing to hold it.
 void FormMessage::placeTickRow() {
     std::vector<QRect> buttonPlaces;
     for (const Button* button : buttons_)
         buttonPlaces.push_back(button->geometry());
     const MessageTickRow row =
         placeMessageTickRow(checkShowNextTime_->geometry(), labelShowNextTime_->geometry(),
-                            labelShowNextTime_->sizeHint().width(), buttonPlaces, size());
+                            labelShowNextTime_->sizeHint(), buttonPlaces, size());
     checkShowNextTime_->setGeometry(row.check);
     labelShowNextTime_->setGeometry(row.label);
     if (row.grow > 0)
