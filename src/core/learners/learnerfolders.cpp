@@ -77,13 +77,10 @@ QString learnerDataLinkText(const QString& link) {
 
 QString LearnerFolders::learnerDataInUseText(const QString& folder, const platform::DataFolderLock::Holder& holder) {
     QString program = holder.program.isEmpty() ? QStringLiteral("another course player program") : holder.program;
-    QStringList details;
     if (holder.processId > 0)
-        details.append(QStringLiteral("process %1").arg(holder.processId));
+        program += QStringLiteral(", process %1").arg(holder.processId);
     if (!holder.user.isEmpty())
-        details.append(QStringLiteral("user %1").arg(holder.user));
-    if (!details.isEmpty())
-        program += QStringLiteral(" (") + details.join(QStringLiteral(", ")) + u')';
+        program += QStringLiteral(", user %1").arg(holder.user);
     return QStringLiteral("The learners' data in\n%1\nis in use by %2. Two programs keeping the same learners' "
                           "data would write over each other's work.\nClose that program, then press OK to try "
                           "again, or Cancel to end this one.")
