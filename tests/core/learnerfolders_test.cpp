@@ -16,6 +16,7 @@
 #include "support/foldersnapshot.h"
 #include "support/fakemessageboxes.h"
 #include "support/forkedchild.h"
+#include "support/refusingdisk.h"
 
 using core::appState;
 
@@ -257,6 +258,27 @@ TEST_F(LearnerFoldersTest, AProgramKilledWhileKeepingTheLearnersDataLeavesNoLock
     EXPECT_TRUE(folders->claimLearnerData());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(exit->hasEnded());
+}
+
+// Learners' data on a disc or in a folder that cannot be written has no lock to take there
+// (no program can make the lock file): the program goes on without one instead of refusing
+// every start. A lock file put there before is locked all the same.
+TEST_F(LearnerFoldersTest, ReadOnlyLearnersDataStartsWithOrWithoutALock) {
+    for (const bool lockFileBefore : {false, true}) {
+        SCOPED_TRACE(lockFileBefore ? "a lock file made before" : "no lock file");
+        testsupport::RefusingDisk disk;
+        disk.writeFile(QStringLiteral("program/Res/default/Book1.xml"), "x");
+        if (lockFileBefore)
+            disk.writeFile(QStringLiteral("program/Res/") + QString::fromUtf16(platform::DataFolderLock::LockFileName), {});
+        if (!disk.refuse(testsupport::RefusingDisk::Way::ReadOnly))
+            continue;
+        appState().paths.programFolder = disk.folderText() + QStringLiteral("program/");
+        messages.shown.clear();
+        core::LearnerFolders onDisc(*settings, messages, *exit);
+        EXPECT_TRUE(onDisc.claimLearnerData());
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_FALSE(exit->hasEnded());
+    }
 }
 
 // Learners' data reached through a link is not used, wherever the link points: a "Res" folder

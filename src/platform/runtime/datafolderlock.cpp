@@ -106,10 +106,12 @@ int openLockFile(const QString& path, bool makeFile, bool* writable, QString* pr
     if (descriptor < 0 && errno == EEXIST)
         descriptor = ::open(name.constData(), O_RDWR | kFlags);
     *writable = descriptor >= 0;
-    if (descriptor < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    const int writeError = errno;
+    if (descriptor < 0 && (writeError == EACCES || writeError == EROFS || writeError == EPERM))
         descriptor = ::open(name.constData(), O_RDONLY | kFlags);
     if (descriptor < 0) {
-        *problem = qt_error_string(errno);
+        // A missing file that could not be made: why it could not is the news.
+        *problem = QStringLiteral("%1: %2").arg(path, qt_error_string(errno == ENOENT ? writeError : errno));
         return -1;
     }
     struct stat info {};
