@@ -283,10 +283,13 @@ bool ProgramSetup::startDeveloperSelection() {
     developerWindow_ = std::make_unique<launcher::FormSelectProgram>(
         launcher::DeveloperPrograms::Services{
             settings_,
-            // A start that ends (a missing library, a cancelled disc prompt) returns to the list.
+            // A start that ends (a missing library, a cancelled disc prompt, learners' data that
+            // another program keeps) returns to the list.
             [this] {
-                exit_.runReturningOnEnd(
-                    [this] { core::Startup(startupServices()).startEdition(startupEnvironment()); });
+                exit_.runReturningOnEnd([this] {
+                    if (core::Startup(startupServices()).startEdition(startupEnvironment()))
+                        learnerFolders_.claimLearnerData();
+                });
             },
             [this] { loadPersianCharTable(); }},
         [this] { exit_.exitProgram(); });

@@ -2,18 +2,30 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "core/learners/learnerfolders.h"
+#include "core/messages/messageboxes.h"
 #include "core/startup/programexit.h"
 #include "corefixture.h"
 #include "platform/files/filesetsave.h"
 #include "platform/fonts/programfonts.h"
 #include "support/foldersnapshot.h"
 #include "support/fakemessageboxes.h"
+#include "support/forkedchild.h"
+#include "support/refusingdisk.h"
 
 using core::appState;
 
 namespace {
+
+QString ownUser() {
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
 
 // Running as root, a folder cannot be made unwritable by its mode; a regular file where
 // the folder should be makes it as unwritable as it gets.
@@ -177,6 +189,145 @@ TEST_F(LearnerFoldersTest, AStartSetsAsideAMarkerNamingFilesOutsideItsFolderAndS
     EXPECT_TRUE(messages.shown[0].plain);
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("An earlier save of the page P1 could not be completed. It was set aside in:\n") + own);
+}
+
+// A program answering boxes from a script that also runs `whenShown` before each answer: what
+// the learner does while the box is up (closing the other program, say).
+class ActingBoxes : public testsupport::FakeMessageBoxes {
+public:
+    int showMessageForm(const core::MessageFormRequest& request) override {
+        if (whenShown)
+            whenShown();
+        return FakeMessageBoxes::showMessageForm(request);
+    }
+    std::function<void()> whenShown;
+};
+
+// Another program that keeps the learners' data of this "Res" folder until it is killed.
+bool holdTheLearnersData(core::SettingsStores& settings, core::PathManager& paths) {
+    testsupport::FakeMessageBoxes boxes;
+    platform::ProgramFonts fonts;
+    core::ProgramExit exit(boxes, paths, fonts, [] {});
+    core::LearnerFolders folders(settings, boxes, exit);
+    if (!folders.claimLearnerData() || !boxes.shown.empty())
+        return false;
+    testsupport::ForkedChild::reportStep();
+    for (;;)
+        ::pause();
+}
+
+// The second program on the same learners' data is refused in the program's box, which names
+// the folder and the program that keeps it with its process id. Cancel ends the second program;
+// OK tries again, and once the first program is gone (here killed with SIGKILL while the box is
+// up) the second takes the learners' data.
+TEST_F(LearnerFoldersTest, ASecondProgramOnTheSameLearnersDataIsRefused) {
+    ActingBoxes boxes;
+    exit = std::make_unique<core::ProgramExit>(boxes, *paths, fonts, [] {});
+    folders = std::make_unique<core::LearnerFolders>(*settings, boxes, *exit);
+    testsupport::ForkedChild holder([&] { return holdTheLearnersData(*settings, *paths); });
+    ASSERT_TRUE(holder.waitForSteps(1));
+
+    boxes.answers = {core::msgbox::Cancel};
+    EXPECT_FALSE(folders->claimLearnerData());
+    EXPECT_TRUE(exit->hasEnded());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_FALSE(boxes.shown[0].plain);
+    EXPECT_EQ(boxes.shown[0].buttonsOrStyle, -3355);  // OK and Cancel
+    EXPECT_EQ(boxes.shown[0].text,
+              core::LearnerFolders::learnerDataInUseText(workspace.filePath(QStringLiteral("program/Res")),
+                                                         {holder.pid(), ownUser(), QStringLiteral("Learning Corvelle (edition 1)")}));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("process %1").arg(holder.pid())));
+
+    exit = std::make_unique<core::ProgramExit>(boxes, *paths, fonts, [] {});
+    folders = std::make_unique<core::LearnerFolders>(*settings, boxes, *exit);
+    boxes.shown.clear();
+    boxes.answers = {core::msgbox::Ok};
+    boxes.whenShown = [&] { holder.kill(); };
+    EXPECT_TRUE(folders->claimLearnerData());
+    EXPECT_FALSE(exit->hasEnded());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(holder.stoppedBySignal());
+}
+
+// A program killed while it kept the learners' data refuses nobody: the next start takes it at
+// once, without a box.
+TEST_F(LearnerFoldersTest, AProgramKilledWhileKeepingTheLearnersDataLeavesNoLockBehind) {
+    testsupport::ForkedChild holder([&] { return holdTheLearnersData(*settings, *paths); });
+    ASSERT_TRUE(holder.waitForSteps(1));
+    holder.kill();
+    EXPECT_TRUE(folders->claimLearnerData());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(exit->hasEnded());
+}
+
+// Learners' data on a disc or in a folder that cannot be written has no lock to take there
+// (no program can make the lock file): the program goes on without one instead of refusing
+// every start. A lock file put there before is locked all the same.
+TEST_F(LearnerFoldersTest, ReadOnlyLearnersDataStartsWithOrWithoutALock) {
+    for (const bool lockFileBefore : {false, true}) {
+        SCOPED_TRACE(lockFileBefore ? "a lock file made before" : "no lock file");
+        testsupport::RefusingDisk disk;
+        disk.writeFile(QStringLiteral("program/Res/default/Book1.xml"), "x");
+        if (lockFileBefore)
+            disk.writeFile(QStringLiteral("program/Res/") + QString::fromUtf16(platform::DataFolderLock::LockFileName), {});
+        if (!disk.refuse(testsupport::RefusingDisk::Way::ReadOnly))
+            continue;
+        appState().paths.programFolder = disk.folderText() + QStringLiteral("program/");
+        messages.shown.clear();
+        core::LearnerFolders onDisc(*settings, messages, *exit);
+        EXPECT_TRUE(onDisc.claimLearnerData());
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_FALSE(exit->hasEnded());
+    }
+}
+
+// Learners' data reached through a link is not used, wherever the link points: a "Res" folder
+// that is a link ends the program after saying so; a "default" folder that is one is said, and
+// the program goes on (nothing of "default" is read or written through it).
+TEST_F(LearnerFoldersTest, LearnersDataThroughALinkIsSaidAndNotUsed) {
+    workspace.makeFolder(QStringLiteral("program/Res/bob"));
+    workspace.makeFolder(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().rename(workspace.filePath(QStringLiteral("program/Res")),
+                              workspace.filePath(QStringLiteral("shared/Res"))));
+    ASSERT_TRUE(QFile::link(workspace.filePath(QStringLiteral("shared/Res")),
+                            workspace.filePath(QStringLiteral("program/Res"))));
+    EXPECT_FALSE(folders->claimLearnerData());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(workspace.filePath(QStringLiteral("program/Res"))));
+    EXPECT_TRUE(exit->hasEnded());
+    EXPECT_EQ(QDir(workspace.filePath(QStringLiteral("shared/Res"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("bob")});
+
+    ASSERT_TRUE(QFile::remove(workspace.filePath(QStringLiteral("program/Res"))));
+    ASSERT_TRUE(QDir().rename(workspace.filePath(QStringLiteral("shared/Res")),
+                              workspace.filePath(QStringLiteral("program/Res"))));
+    ASSERT_TRUE(QFile::link(workspace.filePath(QStringLiteral("program/Res/bob")),
+                            workspace.filePath(QStringLiteral("program/Res/default"))));
+    messages.shown.clear();
+    exit = std::make_unique<core::ProgramExit>(messages, *paths, fonts, [] {});
+    core::LearnerFolders another(*settings, messages, *exit);
+    EXPECT_TRUE(another.claimLearnerData());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("default")));
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("link")));
+    EXPECT_FALSE(exit->hasEnded());
+}
+
+// The start-up clean-up leaves alone a "Res" folder another program keeps (its saves may be
+// under way), and cleans it once that program is gone.
+TEST_F(LearnerFoldersTest, LeftoversInLearnersDataAnotherProgramKeepsStay) {
+    const QString leftover = QStringLiteral("program/Res/default/Book1.xml.aBcDeF");
+    QFile file(workspace.writeFile(leftover, "copy"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    file.close();
+    testsupport::ForkedChild holder([&] { return holdTheLearnersData(*settings, *paths); });
+    ASSERT_TRUE(holder.waitForSteps(1));
+    folders->removeSaveLeftovers();
+    EXPECT_TRUE(exists(leftover));
+    holder.kill();
+    folders->removeSaveLeftovers();
+    EXPECT_FALSE(exists(leftover));
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <QDir>
+#include <QFile>
+
 #include "corefixture.h"
+#include "support/tempworkspace.h"
 #include "support/bookstate.h"
 
 using core::appState;
@@ -145,6 +149,53 @@ TEST_F(PathManagerTest, UnsafeLearnerNameGivesNoPath) {
                   QString())
             << user;
         EXPECT_EQ(paths->filePath(QStringLiteral("Book1.xml")), QString()) << user;
+    }
+}
+
+// A learner's folder that is a link, or that lies in a "Res" folder that is one, gives its
+// learner no file at all, wherever the link points: "default" made a link to bob's folder would
+// otherwise read and write bob's progress, answers, recordings and bookmarks.
+TEST_F(PathManagerTest, ALearnerFolderThroughALinkGivesNoPath) {
+    const struct {
+        const char* what;
+        bool limited;
+        const char* res;   // the "Res" folder, relative to the workspace
+        const char* link;  // made a link (to "elsewhere")
+        const char* user;
+        bool listRefused;  // "Users.inf" gives no path either
+    } rows[] = {
+        {"default links to bob", false, "prog/Res", "prog/Res/default", "default", false},
+        {"default links to bob, per-user folder", true, "appdata/1/Res", "appdata/1/Res/default", "default", false},
+        {"Res is a link", false, "prog/Res", "prog/Res", "bob", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::TempWorkspace ws;
+        appState().paths.programFolder = ws.folderText() + QStringLiteral("prog/");
+        appState().paths.appDataFolder = ws.folderText() + QStringLiteral("appdata/");
+        setLimited(row.limited);
+        const QString res = QString::fromLatin1(row.res);
+        ws.writeFile(res + QStringLiteral("/bob/Book1.xml"), "bob's");
+        ws.makeFolder(QStringLiteral("elsewhere"));
+        const QString link = ws.filePath(QString::fromLatin1(row.link));
+        if (QString::fromLatin1(row.link) == res) {
+            ASSERT_TRUE(QDir().rename(ws.filePath(res), ws.filePath(QStringLiteral("elsewhere/Res"))));
+            ASSERT_TRUE(QFile::link(ws.filePath(QStringLiteral("elsewhere/Res")), link));
+        } else {
+            ASSERT_TRUE(QFile::link(ws.filePath(res + QStringLiteral("/bob")), link));
+        }
+        appState().currentUser = QString::fromLatin1(row.user);
+        for (const char* name : {"Book1.xml", "a.var", "a.Cav", "param1.def"})
+            EXPECT_EQ(paths->filePath(QString::fromLatin1(name)), QString()) << name;
+        // Bookmark files stay in the program folder's "Res" folder, also under "Limited".
+        if (!row.limited) {
+            EXPECT_EQ(paths->filePath(QStringLiteral("a.tag")), QString());
+        }
+        EXPECT_EQ(paths->filePath(QStringLiteral("a.wav"), {.mode = PathManager::LearnerSounds}), QString());
+        EXPECT_EQ(paths->filePath(QStringLiteral("Users.inf")).isEmpty(), row.listRefused);
+        // bob's own folder, where it is no link, still gives bob's files.
+        appState().currentUser = QStringLiteral("bob");
+        EXPECT_EQ(paths->filePath(QStringLiteral("Book1.xml")).isEmpty(), row.listRefused);
     }
 }
 

@@ -564,6 +564,34 @@ TEST_F(PageObjectFilesTest, DefaultsPersistInParam1Def) {
     EXPECT_NE(DefaultPropValues::filePath(*paths), path);
 }
 
+// Two page editors (two programs on one learner's folder) keep the defaults in memory from the
+// page window's load to its close: each close writes back only the defaults changed in its own
+// editor, over what the file holds then, and one that changed none writes nothing.
+TEST_F(PageObjectFilesTest, DefaultsWriteOnlyWhatChangedHere) {
+    const QString path = DefaultPropValues::filePath(*paths);
+    DefaultPropValues before;
+    before[5].color = 1;
+    ASSERT_TRUE(before.write(path));
+
+    DefaultPropValues first;
+    DefaultPropValues second;
+    ASSERT_TRUE(first.read(path));
+    ASSERT_TRUE(second.read(path));
+    second[7].color = 9;
+    ASSERT_TRUE(second.write(path));
+    const QByteArray afterSecond = readAll(path);
+    ASSERT_TRUE(first.write(path));  // nothing changed in the first
+    EXPECT_EQ(readAll(path), afterSecond);
+    first[3].color = 4;
+    ASSERT_TRUE(first.write(path));
+
+    DefaultPropValues read;
+    ASSERT_TRUE(read.read(path));
+    EXPECT_EQ(read[3].color, 4);
+    EXPECT_EQ(read[5].color, 1);
+    EXPECT_EQ(read[7].color, 9);
+}
+
 }  // namespace
 
 // The page's document: what it announces, when the page counts as changed, and that a save

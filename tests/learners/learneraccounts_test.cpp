@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "learnersfixture.h"
@@ -113,6 +114,29 @@ TEST_F(LearnerAccountsTest, ANewAccountIsListedAtOnceWithItsPasswordAndProgressF
     EXPECT_EQ(core::appState().currentUser, QStringLiteral("Bob"));
     EXPECT_EQ(accounts->select(0, ""), LearnerMessage()) << "default needs no password";
     EXPECT_EQ(accounts->select(-1, ""), numbered(LearnerAccounts::SelectALearner));
+}
+
+// A learner whose folder is a link (here "eve" made a link to bob's folder, or "default" one)
+// cannot become the current learner, in either style of the window: the window says why, and
+// the current learner stays as it was.
+TEST_F(LearnerAccountsTest, ALearnerWhoseFolderIsALinkIsNotChosen) {
+    writeList("bob\r\neve\r\n");
+    workspace.makeFolder(QStringLiteral("prog/Res/bob"));
+    ASSERT_TRUE(QFile::link(res(QStringLiteral("bob")), res(QStringLiteral("eve"))));
+    ASSERT_TRUE(settings->setLearnerPassword(kEdition, QStringLiteral("eve"), QStringLiteral("pw")));
+    core::appState().currentUser = QStringLiteral("bob");
+    accounts->load();
+    for (const LearnerMessage& message : {accounts->select(2, QStringLiteral("pw")), accounts->confirm(2)}) {
+        EXPECT_EQ(message.number, 0);
+        EXPECT_TRUE(message.text.contains(QStringLiteral("eve")) && message.text.contains(QStringLiteral("link")))
+            << message.text.toStdString();
+        EXPECT_EQ(core::appState().currentUser, QStringLiteral("bob"));
+    }
+    QDir(res(QStringLiteral("default"))).removeRecursively();
+    ASSERT_TRUE(QFile::link(res(QStringLiteral("bob")), res(QStringLiteral("default"))));
+    EXPECT_FALSE(accounts->select(0, QString()).text.isEmpty());
+    EXPECT_EQ(core::appState().currentUser, QStringLiteral("bob"));
+    EXPECT_EQ(accounts->select(1, QString()), LearnerMessage());
 }
 
 // The list file holds names in Windows-1256, which writes Persian and Arabic-Indic digits as

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 #include "core/editions/editionlookups.h"
+#include "core/learners/learnerfolderlinks.h"
 #include "core/learners/learnername.h"
+#include "core/logging.h"
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
 #include "platform/files/winpath.h"
@@ -35,12 +37,26 @@ QString PathManager::perUserBase() const {
 
 // A file of the current learner: under the program's "Res" folder, or under the per-user
 // base when the program folder cannot be written. A learner name that would lead out of
-// these folders gives no path at all.
+// these folders gives no path at all, nor does a learner's folder that is, or is reached
+// through, a link.
 QString PathManager::learnerPath(const QString& name) const {
     const QString& user = appState().currentUser;
-    if (!isUsableLearnerName(user))
+    if (!isUsableLearnerName(user) || !isPlainLearnerFolder(learnerResFolder(), user))
         return {};
     return learnerResFolder() + user + u'\\' + name;
+}
+
+bool PathManager::isPlainLearnerFolder(const QString& res, const QString& learnerName) const {
+    const QString link = linkOnLearnerPath(platform::resolvePath(res),
+                                           learnerName.isEmpty() ? QString()
+                                                                 : platform::resolvePath(res + learnerName.trimmed()));
+    if (link.isEmpty())
+        return true;
+    if (link != lastRefusedLink_) {
+        qCWarning(lcCore) << "learner files are not read or written through the link" << link;
+        lastRefusedLink_ = link;
+    }
+    return false;
 }
 
 QString PathManager::learnerResFolder() const {
@@ -71,11 +87,10 @@ QString PathManager::filePath(const QString& name, FileLookup lookup) const {
         case BookSounds: return base + book + u'\\' + name;
         case LearnerSounds: {
             const QString& user = s.currentUser;
-            if (!isUsableLearnerName(user))
+            const QString res = isLimited() ? perUserBase() : base;
+            if (!isUsableLearnerName(user) || !isPlainLearnerFolder(res, user))
                 return {};
-            if (isLimited())
-                return perUserBase() + user + u'\\' + name;
-            return base + user + u'\\' + name;
+            return res + user + u'\\' + name;
         }
         default: return {};
         }
@@ -120,7 +135,7 @@ QString PathManager::filePath(const QString& name, FileLookup lookup) const {
     if (keyIs(key, {u"DXU", u"LXU"}))
         return root + QStringLiteral("123.tzh\\") + book + u'\\' + name;
     if (key == u"INF")
-        return learnerResFolder() + name;
+        return isPlainLearnerFolder(learnerResFolder(), QString()) ? learnerResFolder() + name : QString();
     if (key == u"FAR")
         return base + QStringLiteral("Far\\") + name;
     if (keyIs(key, {u"FON", u"TTF"}))
@@ -147,7 +162,7 @@ QString PathManager::filePath(const QString& name, FileLookup lookup) const {
     if (key == u"AVI")
         return base + QStringLiteral("AVI\\") + name;
     if (key == u"TAG") {
-        if (!isUsableLearnerName(s.currentUser))
+        if (!isUsableLearnerName(s.currentUser) || !isPlainLearnerFolder(base, s.currentUser))
             return {};
         return base + s.currentUser + u'\\' + name;
     }

@@ -34,8 +34,9 @@ public:
     explicit PathManager(SettingsStores& settings);
 
     // The full path text of the file `name`; by default in the program's "Res" folder. An empty
-    // text where no path can be given: a sound or movie mode not listed above, or a learner
-    // name that cannot be a folder name.
+    // text where no path can be given: a sound or movie mode not listed above, a learner name
+    // that cannot be a folder name, or a learner's file whose folder is, or is reached through,
+    // a link (the learner list too when "Res" is one).
     QString filePath(const QString& name, FileLookup lookup = {}) const;
 
     // The per-user base of the edition: the application-data folder + id + pack suffix + "\Res\".
@@ -52,8 +53,12 @@ public:
 
 private:
     QString learnerPath(const QString& name) const;
+    // False when the "Res" folder `res` (a path text), or the learner's folder in it, is a link;
+    // an empty name looks at "Res" alone.
+    bool isPlainLearnerFolder(const QString& res, const QString& learnerName) const;
 
     SettingsStores& settings_;
+    mutable QString lastRefusedLink_;  // logged once, not at every look-up
 };
 
 }  // namespace core

@@ -50,9 +50,11 @@ public:
     bool needsPassword(int index) const { return index > 0 && index < entries_.size(); }
 
     // Select (combo style): the entry becomes the current learner when the password is its
-    // own; "default" needs none.
+    // own ("default" needs none) and its folder is no link.
     LearnerMessage select(int index, const QString& password);
-    // Ok (list style): writes the list, then the selected entry becomes the current learner.
+    // Ok (list style): stores the learners added and deleted in the window since it loaded the
+    // list (what other windows or programs stored meanwhile stays, and the window's list takes
+    // it in), then the selected entry becomes the current learner.
     LearnerMessage confirm(int index);
     // Add (list style): the typed name joins the list and gets its folder; the list file
     // follows at the next Ok.
@@ -65,9 +67,9 @@ public:
     // when it is empty, and the entry leaves the list (the list file follows at the next Ok).
     LearnerMessage remove(int index);
 
-    // New account: the name with its password joins the list, which is written at once, and a
-    // new learner's folder gets the progress templates. On success `createdIndex()` is the
-    // new entry.
+    // New account: the name with its password joins the list, which is stored at once (with
+    // what the window added or deleted before, and keeping what others stored), and a new
+    // learner's folder gets the progress templates. `createdIndex()` is then the new entry.
     LearnerMessage createAccount(const QString& name, const QString& password, const QString& confirmation);
     int createdIndex() const { return createdIndex_; }
 
@@ -76,6 +78,11 @@ public:
     QList<std::pair<QString, QString>> progressTemplates() const;
 
 private:
+    // Stores the window's additions and deletions in the list file; the message when it could
+    // not, else empty (the window's list is then the file's).
+    QString storeList();
+    // Why the entry's folder cannot be used (a link), or empty.
+    QString folderProblem(int index) const;
     // The message for a name that cannot be a new learner, or none.
     LearnerMessage newNameProblem(const QString& name, const LearnerMessage& whenListed) const;
     void makeCurrent(int index);
@@ -84,6 +91,8 @@ private:
     core::SettingsStores& settings_;
     core::PathManager& paths_;
     QStringList entries_;
+    QStringList added_;    // learners added in the window since the list was read
+    QStringList removed_;  // learners deleted in it
     int createdIndex_ = -1;
 };
 
