@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -191,18 +190,6 @@ TEST_F(LearnerFoldersTest, AStartSetsAsideAMarkerNamingFilesOutsideItsFolderAndS
               QStringLiteral("An earlier save of the page P1 could not be completed. It was set aside in:\n") + own);
 }
 
-// A program answering boxes from a script that also runs `whenShown` before each answer: what
-// the learner does while the box is up (closing the other program, say).
-class ActingBoxes : public testsupport::FakeMessageBoxes {
-public:
-    int showMessageForm(const core::MessageFormRequest& request) override {
-        if (whenShown)
-            whenShown();
-        return FakeMessageBoxes::showMessageForm(request);
-    }
-    std::function<void()> whenShown;
-};
-
 // Another program that keeps the learners' data of this "Res" folder until it is killed.
 bool holdTheLearnersData(core::SettingsStores& settings, core::PathManager& paths) {
     testsupport::FakeMessageBoxes boxes;
@@ -221,7 +208,7 @@ bool holdTheLearnersData(core::SettingsStores& settings, core::PathManager& path
 // OK tries again, and once the first program is gone (here killed with SIGKILL while the box is
 // up) the second takes the learners' data.
 TEST_F(LearnerFoldersTest, ASecondProgramOnTheSameLearnersDataIsRefused) {
-    ActingBoxes boxes;
+    testsupport::FakeMessageBoxes boxes;
     exit = std::make_unique<core::ProgramExit>(boxes, *paths, fonts, [] {});
     folders = std::make_unique<core::LearnerFolders>(*settings, boxes, *exit);
     testsupport::ForkedChild holder([&] { return holdTheLearnersData(*settings, *paths); });
@@ -242,7 +229,7 @@ TEST_F(LearnerFoldersTest, ASecondProgramOnTheSameLearnersDataIsRefused) {
     folders = std::make_unique<core::LearnerFolders>(*settings, boxes, *exit);
     boxes.shown.clear();
     boxes.answers = {core::msgbox::Ok};
-    boxes.whenShown = [&] { holder.kill(); };
+    boxes.whileShown = [&](const auto&) { holder.kill(); };
     EXPECT_TRUE(folders->claimLearnerData());
     EXPECT_FALSE(exit->hasEnded());
     EXPECT_EQ(boxes.shown.size(), 1u);
