@@ -1,0 +1,56 @@
+#include "support/windowmanagersession.h"
+
+#include <sys/prctl.h>
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <csignal>
+
+#include "support/waiting.h"
+
+namespace testsupport {
+
+WindowManagerSession::WindowManagerSession() {
+    openbox_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+WindowManagerSession::~WindowManagerSession() {
+    openbox_.terminate();
+    if (!openbox_.waitForFinished(5000))
+        openbox_.kill();
+}
+
+QString WindowManagerSession::start() {
+    for (const char* program : {"Xvfb", "openbox", "xprop", "xdotool"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            return QStringLiteral("%1 is not installed (scripts/setup installs it)").arg(program);
+    if (const QString whyNot = xvfb_.start(); !whyNot.isEmpty())
+        return whyNot;
+    openbox_.start(QStringLiteral("openbox"), {});
+    static const QRegularExpression windowId(QStringLiteral("0x[0-9a-fA-F]+"));
+    // A loaded machine may take long to start it.
+    const bool running = waitFor(
+        [] { return windowId.match(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).hasMatch(); },
+        3 * PatientWaitMs);
+    return running ? QString() : QStringLiteral("openbox did not start");
+}
+
+QString xprop(quint64 window, const QStringList& properties) {
+    QStringList arguments = window == 0 ? QStringList{QStringLiteral("-root")}
+                                        : QStringList{QStringLiteral("-id"), QString::number(window)};
+    QProcess process;
+    process.start(QStringLiteral("xprop"), arguments + properties);
+    process.waitForFinished(PatientWaitMs);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+bool clickOnScreen(int x, int y) {
+    // The pointer rests on the place before the press, so that the window under it has seen it
+    // come in, as under a hand.
+    return QProcess::startDetached(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("sleep"),
+         QStringLiteral("0.3"), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+}  // namespace testsupport
