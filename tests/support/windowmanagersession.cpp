@@ -26,13 +26,21 @@ QString WindowManagerSession::start() {
             return QStringLiteral("%1 is not installed (scripts/setup installs it)").arg(program);
     if (const QString whyNot = xvfb_.start(); !whyNot.isEmpty())
         return whyNot;
+    // What openbox says goes to the test's output, where a failure to start is explained.
+    openbox_.setProcessChannelMode(QProcess::ForwardedChannels);
     openbox_.start(QStringLiteral("openbox"), {});
     static const QRegularExpression windowId(QStringLiteral("0x[0-9a-fA-F]+"));
+    const auto managing = [] {
+        return windowId.match(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).hasMatch();
+    };
     // A loaded machine may take long to start it.
-    const bool running = waitFor(
-        [] { return windowId.match(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).hasMatch(); },
-        3 * PatientWaitMs);
-    return running ? QString() : QStringLiteral("openbox did not start");
+    if (waitFor([&] { return openbox_.state() == QProcess::NotRunning || managing(); }, 3 * PatientWaitMs) &&
+        openbox_.state() != QProcess::NotRunning)
+        return QString();
+    if (openbox_.state() == QProcess::NotRunning)
+        return QStringLiteral("openbox ended as it started (exit code %1)").arg(openbox_.exitCode());
+    return QStringLiteral("openbox did not manage the screen of %1 in time")
+        .arg(qEnvironmentVariable("DISPLAY"));
 }
 
 QString xprop(quint64 window, const QStringList& properties) {
