@@ -181,10 +181,10 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(defaultInputSet_) << "pactl could not make the loopback input the default";
-        if (const QString problem = platform::speechRecognizerProblem(); !problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
-        if (testsupport::spokenSentence(QStringLiteral("yes")).empty())
-            GTEST_SKIP() << "espeak-ng is not installed";
+        const QString problem = platform::speechRecognizerProblem();
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        ASSERT_FALSE(testsupport::spokenSentence(QStringLiteral("yes")).empty())
+            << "espeak-ng is not installed (scripts/setup installs it)";
     }
 
     // Says `text` into the microphone: espeak-ng's voice after half a second of silence, so

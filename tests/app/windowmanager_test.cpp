@@ -1,24 +1,19 @@
 // The demo course's page window full screen under a real window manager: the windows it opens,
 // its notes among them, stand above it, where the learner sees them; and the start page's
-// first-run question holds its "Don't show next time" row. The program runs on an X
-// server of the test's own (Xvfb) with openbox; both are started by this program's main, which
-// skips every test when one of them, or xprop, is not installed.
+// first-run question holds its "Don't show next time" row. The program runs on an X server of
+// the test's own (Xvfb) with openbox; both are started by this program's main
+// (windowmanagermain.cpp), and every test fails, saying why, when they do not run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
-#include <csignal>
 #include <functional>
 #include <memory>
-
-#include <sys/prctl.h>
 
 #include "demorun.h"
 #include "dictionary/window/dictionarywindows.h"
@@ -27,36 +22,15 @@
 #include "movies/roleplay/roleplaywindows.h"
 #include "player/actions/messagepopups.h"
 #include "skins/messageform/formmessage.h"
-#include "support/browserengine.h"
 #include "support/waiting.h"
-#include "support/xvfbserver.h"
+#include "support/windowmanagersession.h"
+#include "windowmanagerrun.h"
 
 namespace {
 
 using namespace demotest;
 
-// Why the tests cannot run here; empty while the X server and the window manager run.
-QString& whyNot() {
-    static QString reason;
-    return reason;
-}
-
-// Whether Xvfb, openbox and xprop are installed: without them the tests are skipped; with them,
-// a server or window manager that did not start fails every test.
-bool& toolsInstalled() {
-    static bool installed = false;
-    return installed;
-}
-
-// What xprop says of the root window (`window` 0) or of a window.
-QString xprop(WId window, const QStringList& properties) {
-    QStringList arguments = window == 0 ? QStringList{QStringLiteral("-root")}
-                                        : QStringList{QStringLiteral("-id"), QString::number(window)};
-    QProcess process;
-    process.start(QStringLiteral("xprop"), arguments + properties);
-    process.waitForFinished(testsupport::PatientWaitMs);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
+using testsupport::xprop;
 
 // The window ids a property lists ("window id # 0x400006, 0x40000d").
 QList<WId> windowIds(const QString& text) {
@@ -104,9 +78,7 @@ bool seenOnScreen(QWidget& window) {
 class PageWindowUnderAWindowManager : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!whyNot().isEmpty() && !toolsInstalled())
-            GTEST_SKIP() << whyNot().toStdString();
-        ASSERT_TRUE(whyNot().isEmpty()) << whyNot().toStdString();
+        ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
         run_ = std::make_unique<DemoRun>();
         program_ = std::make_unique<app::ProgramSetup>(kEdition, run_->programFolder(), [] {});
         program_->messageBoxes().setAnswerHook([this](skins::FormMessage& box) {
@@ -203,9 +175,7 @@ TEST_F(PageWindowUnderAWindowManager, TheWindowsThePageOpensStandAboveIt) {
 // the box is on screen as it draws itself, and its "Don't show next time" row (the tick box and
 // its whole caption) stands inside it, with room to its edges, clear of its buttons.
 TEST(StartPageUnderAWindowManager, TheFirstRunBoxHoldsItsDontShowRow) {
-    if (!whyNot().isEmpty() && !toolsInstalled())
-        GTEST_SKIP() << whyNot().toStdString();
-    ASSERT_TRUE(whyNot().isEmpty()) << whyNot().toStdString();
+    ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
     DemoRun run;
     app::ProgramSetup program(kEdition, run.programFolder(), [] {});
     int asked = 0;
@@ -240,61 +210,4 @@ TEST(StartPageUnderAWindowManager, TheFirstRunBoxHoldsItsDontShowRow) {
     EXPECT_TRUE(testsupport::waitFor([&] { return asked == 1; }));
 }
 
-// A private X server with openbox on it, for the run of this program.
-class WindowManagerSession {
-public:
-    ~WindowManagerSession() {
-        openbox_.terminate();
-        if (!openbox_.waitForFinished(5000))
-            openbox_.kill();
-    }
-
-    WindowManagerSession() {
-        // It ends with this program, also when it is killed.
-        openbox_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    }
-
-    // Starts both and waits for the window manager to run; otherwise says why not.
-    QString start() {
-        for (const char* program : {"Xvfb", "openbox", "xprop"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
-                return QStringLiteral("%1 is not installed: no window manager to test under").arg(program);
-        toolsInstalled() = true;
-        if (const QString whyNot = xvfb_.start(); !whyNot.isEmpty())
-            return whyNot;
-        openbox_.start(QStringLiteral("openbox"), {});
-        // A loaded machine may take long to start it.
-        const bool running = testsupport::waitFor([] {
-            return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty();
-        }, 3 * testsupport::PatientWaitMs);
-        return running ? QString() : QStringLiteral("openbox did not start");
-    }
-
-private:
-    testsupport::XvfbServer xvfb_;
-    QProcess openbox_;
-};
-
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Listing the tests (as the build does) starts no server.
-    std::unique_ptr<WindowManagerSession> session;
-    if (!GTEST_FLAG_GET(list_tests)) {
-        session = std::make_unique<WindowManagerSession>();
-        whyNot() = session->start();
-    } else {
-        whyNot() = QStringLiteral("listing only");
-    }
-    qputenv("QT_QPA_PLATFORM", whyNot().isEmpty() ? QByteArray("xcb") : QByteArray("offscreen"));
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        testsupport::allowBrowserEngine();
-        result = RUN_ALL_TESTS();
-    }
-    return result;
-}

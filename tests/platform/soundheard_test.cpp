@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QtEndian>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -16,6 +13,7 @@
 #include "platform/media/wavformat.h"
 #include "support/busycores.h"
 #include "support/filmfixtures.h"
+#include "support/heardsound.h"
 #include "support/logcapture.h"
 #include "support/privatepulseserver.h"
 #include "support/tempworkspace.h"
@@ -23,6 +21,7 @@
 #include "support/wavfixtures.h"
 
 using platform::WavFormat;
+using testsupport::monoSamples;
 namespace mci = platform::mci;
 namespace wmp = platform::wmp;
 
@@ -37,20 +36,6 @@ struct Heard {
     qint64 spanMs = 0;
     int level = 0;
 };
-
-std::vector<qint16> monoSamples(const QString& wavePath, int* rate) {
-    const auto layout = platform::readWavLayout(wavePath);
-    QFile file(wavePath);
-    if (!layout || layout->format.bitsPerSample != 16 || layout->format.channels != 1 ||
-        !file.open(QIODevice::ReadOnly) || !file.seek(layout->dataOffset))
-        return {};
-    const QByteArray bytes = file.read(layout->dataLength);
-    std::vector<qint16> samples(static_cast<size_t>(bytes.size() / 2));
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
-    *rate = static_cast<int>(layout->format.sampleRate);
-    return samples;
-}
 
 Heard heardIn(const QString& wavePath, int reference) {
     int rate = 0;
@@ -87,17 +72,6 @@ int peakOf(const QString& wavePath) {
     for (qint16 sample : monoSamples(wavePath, &rate))
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     return peak;
-}
-
-// The film's own sound, decoded by ffmpeg: what a learner should hear of it.
-bool decodeFilmSound(const QString& filmPath, const QString& wavePath) {
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                                            filmPath, QStringLiteral("-ac"), QStringLiteral("1"),
-                                            QStringLiteral("-ar"), QString::number(RecordingRate),
-                                            QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), QStringLiteral("-y"),
-                                            wavePath});
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
 }
 
 class SoundHeardTest : public testsupport::WithPulseServer<> {
@@ -220,7 +194,7 @@ TEST_F(SoundHeardTest, AFilmsSoundIsHeardWhileEveryCoreIsBusy) {
     const QString film = workspace.filePath(QStringLiteral("film.wmv"));
     const QString filmSound = workspace.filePath(QStringLiteral("film.wav"));
     ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(160, 120), 3000));
-    ASSERT_TRUE(decodeFilmSound(film, filmSound));
+    ASSERT_TRUE(testsupport::decodeFilmSound(film, filmSound, RecordingRate));
     const int filmPeak = peakOf(filmSound);
     const Heard expected = heardIn(filmSound, filmPeak);
     platform::MediaPlayerDevice player;
