@@ -21,6 +21,7 @@
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/navigation/booknavigator.h"
+#include "player/pagefilemodes.h"
 #include "player/pagewindowopener.h"
 #include "player/skins/programbitmaps.h"
 #include "player/window/toolpaneldrag.h"
@@ -492,6 +493,35 @@ TEST_F(FormMainTest, ASaveOfThePageThatWasSetAsideIsToldOnce) {
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(workspace.readFile(QStringLiteral("outside/victim.txt")), QByteArray("victim"));
     EXPECT_EQ(workspace.readFile(QStringLiteral("outside/.staged.victim.txt")), QByteArray("planted"));
+}
+
+// The page window reads and saves its page's files in the mode and the edition the program
+// runs: design mode, the edition's answer check, the product-line packs.
+TEST_F(FormMainTest, ThePagesFilesAreReadInTheProgramsModeAndEdition) {
+    using coursedata::PageFileModes;
+    struct Row {
+        const char* what;
+        qint32 edition;
+        qint16 pack;
+        bool design;
+        bool checkAnswers;
+        PageFileModes modes;
+    };
+    const Row rows[] = {
+        {"a learner", 1, 0, false, false, {}},
+        {"an author", 1, 0, true, false, {.designMode = true}},
+        {"answers checked", 1, 0, false, true, {.checkAnswers = true}},
+        {"a product-line pack", 10, 6, false, false, {.productLine = true}},
+        {"an author of the all-in-one pack", 10, 11, true, true, {true, true, true}},
+        {"another pack of the multi-pack edition", 10, 5, false, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::setEdition(row.edition, row.pack);
+        core::appState().modes.designMode = row.design;
+        core::appState().edition.checkAnswerEnabled = row.checkAnswers;
+        EXPECT_EQ(player::pageFileModesFromAppState(), row.modes);
+    }
 }
 
 TEST_F(FormMainTest, ABookWithoutIndexSaysSoOnce) {
