@@ -42,7 +42,8 @@ TEST(ModalRun, RunsUntilItIsEndedAndHandsOverOnlyAWindowStillRunning) {
             },
             [&](QWidget& shown) {
                 ++handedOver;
-                sawItUp = &shown == &window && shown.isVisible() && shown.windowModality() == Qt::ApplicationModal;
+                sawItUp =
+                    &shown == &window && shown.isVisible() && shown.windowModality() == Qt::ApplicationModal;
                 run.end();
             });
         EXPECT_TRUE(activated);

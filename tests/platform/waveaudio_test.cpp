@@ -117,7 +117,8 @@ TEST(ClipPlayer, PlaysARangeOnlyWhereItIsAsked) {
         platform::ClipPlayer clips(std::move(device));
         QSignalSpy played(&clips, &platform::ClipPlayer::clipPlayed);
         const QString file = QStringLiteral("line.wav");
-        EXPECT_TRUE(c.asPart ? clips.playPart(file, c.from, c.to) : clips.playaFile(file, c.from, c.to, true));
+        EXPECT_TRUE(c.asPart ? clips.playPart(file, c.from, c.to)
+                             : clips.playaFile(file, c.from, c.to, true));
         ASSERT_EQ(audio.calls.size(), 3u);  // open, play, close
         EXPECT_EQ(audio.calls[1].command, MciCommand::Play);
         EXPECT_EQ(audio.calls[1].arguments.from, c.playedFrom);

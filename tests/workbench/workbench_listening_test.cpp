@@ -22,11 +22,12 @@ class ScriptLineListening : public testsupport::WithPulseServer<CoursedataFixtur
 // "Get Corvelle Sound Scripts" plays each line's part and goes on once it has been heard; the
 // first line of a sound starts at 0 and is heard to its end, not the whole sound.
 TEST_F(ScriptLineListening, EachLineIsHeardFromItsStartToItsEnd) {
-    const QString sound = workspace.writeFile(QStringLiteral("line.wav"),
-                                              testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), 2000));
+    const QString sound = workspace.writeFile(
+        QStringLiteral("line.wav"), testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), 2000));
     testsupport::FakeMessageBoxes boxes;
     testsupport::FakeVolumes volumes;
-    const workbench::WorkbenchServices services = workbench::systemWorkbenchServices(boxes, *settings, *paths, volumes);
+    const workbench::WorkbenchServices services =
+        workbench::systemWorkbenchServices(boxes, *settings, *paths, volumes);
     const struct {
         const char* name;
         qint64 from;

@@ -18,11 +18,11 @@ MovieCaptions::MovieCaptions(MoviePlayerControls& controls, MovieSkinKind skin,
     : c_(controls),
       skin_(skin),
       lines_(lines),
-      maker_(std::make_unique<CaptionMaker>(shaper,
-                                            [this](const QString& glyphs) {
-                                                return QFontMetricsF(skinCaptionLabel()->font())
-                                                    .horizontalAdvance(glyphs);
-                                            })),
+      maker_(std::make_unique<CaptionMaker>(
+          shaper,
+          [this](const QString& glyphs) {
+              return QFontMetricsF(skinCaptionLabel()->font()).horizontalAdvance(glyphs);
+          })),
       languageChanged_(std::move(languageChanged)) {
 }
 

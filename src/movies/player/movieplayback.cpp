@@ -12,7 +12,8 @@ namespace movies {
 
 namespace wmp = platform::wmp;
 
-MoviePlayback::MoviePlayback(platform::MediaPlayerControl& player, MoviePlayerControls& controls, QObject* parent)
+MoviePlayback::MoviePlayback(platform::MediaPlayerControl& player, MoviePlayerControls& controls,
+                             QObject* parent)
     : QObject(parent), player_(player), c_(controls) {
     connect(c_.hScrollMovie, &skins::NewHScrollBar::mouseDown, this, &MoviePlayback::sliderPressed);
     connect(c_.hScrollMovie, &skins::NewHScrollBar::mouseUp, this, &MoviePlayback::sliderReleased);
@@ -104,7 +105,8 @@ void MoviePlayback::sliderChanged() {
 void MoviePlayback::seekBy(double seconds) {
     const double position = qMax(0.0, player_.currentPosition() + seconds);
     player_.setCurrentPosition(position);
-    c_.hScrollMovie->setValue(qBound(c_.hScrollMovie->min(), static_cast<int>(position), c_.hScrollMovie->max()));
+    c_.hScrollMovie->setValue(
+        qBound(c_.hScrollMovie->min(), static_cast<int>(position), c_.hScrollMovie->max()));
 }
 
 void MoviePlayback::showFrameAt(double seconds) {

@@ -16,7 +16,8 @@ struct MoviePlayerControls;
 class MoviePlayback : public QObject {
     Q_OBJECT
 public:
-    MoviePlayback(platform::MediaPlayerControl& player, MoviePlayerControls& controls, QObject* parent = nullptr);
+    MoviePlayback(platform::MediaPlayerControl& player, MoviePlayerControls& controls,
+                  QObject* parent = nullptr);
 
     // Opens the film and waits, within the media layer's time limit, until it is open; false
     // when it is missing, damaged or cannot be decoded.

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "movies/player/moviecaptions.h"
 #include "movies/player/movieauthortools.h"
+#include "movies/player/moviecaptions.h"
 #include "movies/player/movieplayback.h"
 #include "movies/player/movieplayercontrols.h"
 #include "movies/player/movieplayerlayout.h"
@@ -18,7 +18,12 @@ namespace movies {
 MoviePlayerLoop::MoviePlayerLoop(MoviePlayerWindow& window, SubtitleLoop& lines, MoviePlayback& playback,
                                  MovieCaptions& captions, MoviePlayerLayout& layout,
                                  const MovieRolePlayHooks& hooks)
-    : window_(window), lines_(lines), playback_(playback), captions_(captions), layout_(layout), hooks_(hooks) {
+    : window_(window),
+      lines_(lines),
+      playback_(playback),
+      captions_(captions),
+      layout_(layout),
+      hooks_(hooks) {
 }
 
 void MoviePlayerLoop::tick() {
@@ -28,8 +33,8 @@ void MoviePlayerLoop::tick() {
     inTick_ = true;
     platform::MediaPlayerControl& player = window_.player();
     const bool playing = player.playState() == platform::wmp::PlayStatePlaying;
-    const SubtitleTick tick =
-        lines_.tick(playing, player.currentPosition(), author ? author->delayMs() : 0.0, playback_.sliderHeld());
+    const SubtitleTick tick = lines_.tick(playing, player.currentPosition(), author ? author->delayMs() : 0.0,
+                                          playback_.sliderHeld());
     if (tick.stopPointReached)
         pauseAtStopPoint();
     if (hooks_.rolePlayOn && hooks_.stopRolePlay && hooks_.rolePlayOn() && playback_.atEnd())
@@ -44,7 +49,8 @@ void MoviePlayerLoop::tick() {
         }
     }
     if (tick.searched && hooks_.soundAfterLine && !tick.stopPointReached)
-        hooks_.soundAfterLine(tick.line != 0 ? tick.line : window_.subtitles().lastIndex() + 1, roleLineHandled);
+        hooks_.soundAfterLine(tick.line != 0 ? tick.line : window_.subtitles().lastIndex() + 1,
+                              roleLineHandled);
     show(tick);
     inTick_ = false;
 }
@@ -64,7 +70,8 @@ void MoviePlayerLoop::show(const SubtitleTick& tick) {
         if (author)
             author->setPosition(tick.positionMs);
         if (tick.moveSlider)
-            c.hScrollMovie->setValue(qBound(c.hScrollMovie->min(), tick.sliderSeconds, c.hScrollMovie->max()));
+            c.hScrollMovie->setValue(
+                qBound(c.hScrollMovie->min(), tick.sliderSeconds, c.hScrollMovie->max()));
         if (window_.skinKind() == MovieSkinKind::ProductLine) {
             c.labelTimer->setText(tick.timeText);
             c.labelTimer->adjustSize();
