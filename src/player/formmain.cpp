@@ -22,6 +22,7 @@
 #include "coursedata/bookmarks/bookmarks.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "desktop/browser/webbrowser.h"
+#include "desktop/windows/execmodal.h"
 #include "desktop/windows/windowowners.h"
 #include "platform/files/winpath.h"
 #include "player/actions/objectfilenames.h"
@@ -90,7 +91,7 @@ FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neigh
     frame_ = std::make_unique<WindowFrame>(*this, controls_, context_);
     frame_->setWaveOutVolume(services_.waveOutVolume);
     preview_ = std::make_unique<PagePreview>(controls_, context_, *loader_, services_.settings);
-    runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
+    runDialog_ = [](QDialog& dialog) { return desktop::execModal(dialog, {}); };
     wireControls();
     toolBar_ = std::make_unique<ToolBar>(
         *this, ToolBarServices{services_.settings, services_.messages, services_.paths, services_.dialogs,
@@ -304,7 +305,7 @@ void FormMain::formUnload() {
     audio_->unloadSupportWindows();
     controls_.timerAnimation->stop();
     controls_.timerMoveAnimate->stop();
-    controls_.timerMove->stop();
+    frame_->formMouseUp();
     controls_.timerEffectbutons->stop();
     controls_.timerWindowsMediaPlayer->stop();
 }
@@ -446,7 +447,7 @@ void FormMain::paintEvent(QPaintEvent* event) {
 }
 
 void FormMain::mousePressEvent(QMouseEvent* event) {
-    frame_->formMouseDown(event->position().toPoint());
+    frame_->formMouseDown(*event);
 }
 
 void FormMain::mouseReleaseEvent(QMouseEvent*) {

@@ -31,7 +31,8 @@ WaveTimeReport checkConFilesAndCalculateTotaWavetime(
     const core::EditionSetup& edition = core::appState().edition;
     WaveTimeReport report;
     QDomDocument document;
-    const coursedata::Outcome load = progress.loadXMLFile(document, edition.xmlFileName);
+    platform::FileSnapshot loaded;
+    const coursedata::Outcome load = progress.loadXMLFile(document, edition.xmlFileName, &loaded);
     report.loadMessages = load.messages;
     if (!load.ok)
         qCWarning(lcWorkbench) << "wave times: the progress template did not load:" << edition.xmlFileName;
@@ -75,7 +76,8 @@ WaveTimeReport checkConFilesAndCalculateTotaWavetime(
         }
     }
 
-    report.saved = progress.saveXMLFile(document, edition.xmlFileName);
+    report.saved = progress.saveXMLFile(document, edition.xmlFileName, loaded, &report.notSaved) ==
+                   coursedata::ProgressFile::Save::Saved;
     QByteArray errors;
     for (const QString& line : report.errorLines)
         errors += platform::encodeText(line, coursedata::PageObjectCodePage) + "\r\n";

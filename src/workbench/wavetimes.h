@@ -22,6 +22,7 @@ struct WaveTimeReport {
     int lengthsWritten = 0;
     QStringList errorLines;  // the lines of the error file
     bool saved = false;      // the progress file was saved
+    QString notSaved;        // else what was not saved and why, when known
     bool errorFileWritten = false;
     QStringList loadMessages;  // what the progress template's load has to tell (design mode)
 };

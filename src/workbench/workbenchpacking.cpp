@@ -100,7 +100,8 @@ void WorkbenchController::countExerciseQuestions() {
             if (message.question && answer == core::msgbox::No)
                 return;  // ends without saving
         }
-        coursedata::saveExerciseQuestionCount(progress, count);
+        if (QString notSaved; !coursedata::saveExerciseQuestionCount(progress, count, &notSaved) && !notSaved.isEmpty())
+            services_.boxes.msgBox(notSaved);
         services_.boxes.msgBox(QString::number(count.grandTotal));
         services_.boxes.msgBox(QStringLiteral("End"));
     });

@@ -104,7 +104,8 @@ void WorkbenchController::checkConFilesAndCalculateTotaWavetime() {
             QDir(output).filePath(QStringLiteral("Errors.txt")), services_.mp3Length);
         core::showPlainMessages(services_.boxes, report.loadMessages);
         if (!report.saved)
-            message(QStringLiteral("The progress file was not saved: ") + xmlFileName());
+            message(report.notSaved.isEmpty() ? QStringLiteral("The progress file was not saved: ") + xmlFileName()
+                                              : report.notSaved);
         message(QStringLiteral("End"));
     });
 }

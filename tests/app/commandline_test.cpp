@@ -107,4 +107,40 @@ TEST(CommandLine, TheProgramSaysWhyItRefusesAPack) {
     EXPECT_TRUE(help.readAllStandardOutput().contains("--pack <number>"));
 }
 
+// On a machine without a display (a terminal, a build server) the program still lists its
+// options and refuses a pack its edition lacks, instead of ending on the missing display.
+TEST(CommandLine, HelpAndARefusedPackNeedNoDisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* stdoutHas;
+        const char* stderrHas;
+    } cases[] = {
+        {{"--help"}, 0, "--pack <number>", ""},
+        {{"-h"}, 0, "--select-program", ""},
+        {{"--help-all"}, 0, "--edition <id>", ""},
+        {{"--edition", "10", "--pack", "0"}, 2, "", "courseplayer: edition 10 has no pack 0"},
+        {{"--edition", "31"}, 2, "", "courseplayer: the edition must be a number from 1 to 30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(COURSEPLAYER_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(run.waitForFinished(testsupport::PatientWaitMs));
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), c.exitCode);
+        const QByteArray out = run.readAllStandardOutput();
+        const QByteArray err = run.readAllStandardError();
+        EXPECT_TRUE(out.contains(c.stdoutHas)) << out.toStdString();
+        EXPECT_TRUE(err.contains(c.stderrHas)) << err.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(out.startsWith("Usage: courseplayer")) << out.toStdString();
+        }
+    }
+}
+
 }  // namespace

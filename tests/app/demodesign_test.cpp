@@ -19,6 +19,7 @@
 #include "core/editions/editionlookups.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "demorun.h"
+#include "pagerun.h"
 #include "editor/dialogs/formlinks.h"
 #include "editor/dialogs/formtext.h"
 #include "launcher/developer/formselectprogram.h"
@@ -38,10 +39,6 @@ const QString kUnitPage = QStringLiteral("D0UAAq01");
 const QString kNewText = QStringLiteral("Bring your book to class.");
 const QString kNewTarget = QStringLiteral("D0U01W01");
 
-QRect rectOf(const PageObject& o) {
-    return QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom));
-}
-
 // The page's links (HyperLink objects), in list order.
 std::vector<PageObject> links(const std::vector<PageObject>& objects) {
     std::vector<PageObject> found;
@@ -51,90 +48,9 @@ std::vector<PageObject> links(const std::vector<PageObject>& objects) {
     return found;
 }
 
-// What the program said in its boxes besides the start page's question and the learner window.
-QStringList complaintsIn(const BoxAnswers& boxes) {
-    QStringList said = boxes.shown;
-    said.removeAll(kTutorialQuestion);
-    said.removeAll(kLearnerWindow);
-    return said;
-}
-
-// One run of the program in design mode on the run's design copy, up to its page window at the
-// unit page of Part One.
-class DesignRun {
-public:
-    explicit DesignRun(const DemoRun& run) {
-        program_ = std::make_unique<app::ProgramSetup>(kEdition, run.programFolder(), [] {});
-        program_->startInDesignMode();
-        boxes = std::make_unique<BoxAnswers>(*program_);
-        if (!program_->start())
-            return;
-        auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
-        if (startPage == nullptr ||
-            !testsupport::waitFor([&] { return boxes->shown.contains(kTutorialQuestion); }))
-            return;
-        clickButton(startPage->buttonPush(0));
-        page = waitForPageWindow();
-        if (page != nullptr)
-            page->setDialogRunner([this](QDialog& dialog) {
-                if (answer_)
-                    QTimer::singleShot(0, &dialog, [this, &dialog] { answer_(dialog); });
-                return dialog.exec();
-            });
-    }
-    // The program goes before the answers to its boxes.
-    ~DesignRun() { program_.reset(); }
-
-    app::ProgramSetup& program() { return *program_; }
-
-    // The next dialog the page window opens is worked by `answer`.
-    void answerDialogs(std::function<void(QDialog&)> answer) { answer_ = std::move(answer); }
-
-    QStringList complaints() const { return complaintsIn(*boxes); }
-
-    const std::vector<PageObject>& objects() const { return page->document().objects(); }
-
-    // Pointer gestures on the page surface, at points of the page, as the pointer makes them.
-    void send(QEvent::Type type, QPoint pagePoint, Qt::MouseButton button, Qt::MouseButtons held,
-              Qt::KeyboardModifiers keys) {
-        QWidget* surface = page->controls().pictureMain;
-        const QPoint at = onSurface(*page, pagePoint);
-        QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, keys);
-        QApplication::sendEvent(surface, &event);
-    }
-    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys) {
-        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, keys);
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, keys);
-        send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, keys);
-        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, keys);
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, keys);
-    }
-    // A press alone, as when it opens a dialog: the button then goes up over the dialog.
-    void press(QPoint at, Qt::MouseButton button) {
-        send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, {});
-        send(QEvent::MouseButtonPress, at, button, button, {});
-    }
-    void click(QPoint at) {
-        press(at, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
-    }
-
-    // The page as the page surface shows it, in page points.
-    QRgb pixel(QPoint pagePoint) const {
-        return page->controls().pictureMain->image().pixel(onSurface(*page, pagePoint));
-    }
-
-    player::FormMain* page = nullptr;
-    std::unique_ptr<BoxAnswers> boxes;
-
-private:
-    std::unique_ptr<app::ProgramSetup> program_;
-    std::function<void(QDialog&)> answer_;
-};
-
 // The violet frame design mode draws round a link, seen on nine points in ten of the line
 // from `from` to `to` (a line across or down the page).
-bool framed(const DesignRun& run, QPoint from, QPoint to) {
+bool framed(const PageRun& run, QPoint from, QPoint to) {
     const QRgb violet = qRgb(240, 178, 255);
     const QPoint step =
         (to - from) / std::max(1, std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
@@ -146,7 +62,7 @@ bool framed(const DesignRun& run, QPoint from, QPoint to) {
 }
 
 // Dark ink in the box of the page.
-int inkIn(const DesignRun& run, const QRect& box) {
+int inkIn(const PageRun& run, const QRect& box) {
     int ink = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
@@ -164,7 +80,7 @@ TEST(DemoCourseDesign, TheAuthorsChangesToAPageAreThereWhenTheProgramStartsAgain
     QRect moved;
     QRect textBox;
     {
-        DesignRun first(run);
+        PageRun first(run);
         ASSERT_NE(first.page, nullptr);
         player::FormMain& page = *first.page;
         EXPECT_TRUE(core::appState().modes.designMode);
@@ -247,7 +163,7 @@ TEST(DemoCourseDesign, TheAuthorsChangesToAPageAreThereWhenTheProgramStartsAgain
 
     // The program started again on the same files shows them.
     core::appState() = core::AppState();
-    DesignRun again(run);
+    PageRun again(run);
     ASSERT_NE(again.page, nullptr);
     ASSERT_EQ(again.page->context().currentPageCode, kUnitPage);
     EXPECT_EQ(again.complaints(), QStringList());
@@ -266,7 +182,7 @@ TEST(DemoCourseDesign, TheAuthorsChangesToAPageAreThereWhenTheProgramStartsAgain
 TEST(DemoCourseDesign, AFlashLinkPlaysItsFilmTillTheFilmQuits) {
     DemoRun run;
     run.copyDesignCopy();
-    DesignRun design(run);
+    PageRun design(run);
     ASSERT_NE(design.page, nullptr);
     design.page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U03L01"), 0, 0, true);
     ASSERT_EQ(design.page->context().currentPageCode, QStringLiteral("D0U03L01"));
@@ -285,7 +201,7 @@ TEST(DemoCourseDesign, AFlashLinkPlaysItsFilmTillTheFilmQuits) {
             return;
         lack = viewer->lack();
         QObject::connect(viewer, &movies::FormFlashPlayer::filmCommand,
-                         [&](const QString& command, const QString&) { commands << command; });
+                         [&](const QString& command) { commands << command; });
         QObject::connect(viewer, &QDialog::finished, [&](int how) { result = how; });
         // Should the film never quit, the test fails instead of waiting for ever.
         QTimer::singleShot(testsupport::PatientWaitMs * 3, viewer, &QDialog::reject);

@@ -1,19 +1,25 @@
 // The demo's other pack and edition in the real program, started as the command line starts
 // them: edition 10 as its all-in-one pack 11 (its settings key "1011", its all-packs page, its
 // part menu opening the demo book) and edition 22 (its newer-style page, its book opened in
-// design mode from the program folder).
+// design mode from the program folder, the design-mode controls its start page and page window
+// show standing where the pages leave them room).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "demorun.h"
 #include "launcher/allpacks/formpopup.h"
 #include "launcher/startpage/formselectbook.h"
+#include "launcher/startpage/persiantypingbox.h"
+#include "platform/winlib/resourcelibrary.h"
 #include "skins/button/button.h"
+#include "skins/windows/picturewidget.h"
 #include "support/waiting.h"
 
 namespace {
@@ -63,6 +69,24 @@ void expectDressed(const launcher::FormSelectBook& page, std::initializer_list<i
         EXPECT_FALSE(element->picture().isNull()) << index;
         EXPECT_TRUE(page.rect().contains(element->geometry())) << index;
     }
+}
+
+// The part of a window's background picture under `control`, grown by `margin`: the control's
+// place less the place of the picture box that shows the background when the window fills the
+// screen.
+QRect underControl(const QWidget& control, const skins::PictureWidget& background, int margin) {
+    const QPoint origin = background.isVisible() ? background.pos() : QPoint(0, 0);
+    return control.geometry().translated(-origin).adjusted(-margin, -margin, margin, margin);
+}
+
+// How many pixels of `area` of `picture` differ from its first pixel (none: plain).
+int unlikePixels(const QImage& picture, const QRect& area) {
+    const QRgb first = picture.pixel(area.topLeft());
+    int unlike = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            unlike += picture.pixel(x, y) != first ? 1 : 0;
+    return unlike;
 }
 
 TEST(DemoPacks, PackElevenStartsOnItsOwnKeyAndItsPartMenuOpensTheBook) {
@@ -135,6 +159,55 @@ TEST(DemoPacks, EditionTwentyTwoOpensItsBookInDesignModeFromTheProgramFolder) {
     EXPECT_FALSE(other.ended);
     EXPECT_TRUE(other.boxes->shown.filter(QStringLiteral("Error Loading File")).isEmpty())
         << other.boxes->shown.join(u'|').toStdString();
+}
+
+// Edition 22 in design mode shows its Persian typing test on the start page and its page
+// window's Check Answers button 50 pixels up and right of the edition's place for it (820, 5):
+// the box and its button stand on a panel the page drew for them, clear of every other control,
+// and the Check Answers button on plain ground of the page window, no title bar under it.
+TEST(DemoPacks, EditionTwentyTwosDesignControlsStandWhereItsPagesLeaveThemRoom) {
+    DemoRun run;
+    run.copyDesignCopy();
+    OtherStart other(run, 22, std::nullopt, "[HKEY_CURRENT_USER\\SoftWare\\Farsi]\nShowHelpMovie=True\n");
+    launcher::FormSelectBook* startPage = other.start();
+    ASSERT_NE(startPage, nullptr) << other.boxes->shown.join(u'|').toStdString();
+    ASSERT_TRUE(core::appState().modes.designMode);
+    const platform::ResourceLibrary& library = *core::appState().edition.resourceDllHandle;
+
+    const QImage page = library.picture(QStringLiteral("FirstPage_Background"));
+    ASSERT_FALSE(page.isNull());
+    const QWidget* typing[] = {&startPage->persianTypingBox().text1(), &startPage->persianTypingBox().command1()};
+    for (const QWidget* control : typing) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(control->isVisible());
+        const QRect behind = underControl(*control, startPage->pictureBackground(), 4);
+        ASSERT_TRUE(page.rect().contains(behind));
+        EXPECT_EQ(unlikePixels(page, behind), 0);
+        // A panel of their own: not the page's ground beside it.
+        EXPECT_NE(page.pixel(behind.topLeft()), page.pixel(2, behind.center().y()));
+        QList<const QWidget*> others{&startPage->cmdEnglish()};
+        for (const skins::Button* element : startPage->findChildren<skins::Button*>())
+            others << element;
+        for (const QWidget* other : others) {
+            if (other->isVisible()) {
+                EXPECT_FALSE(other->geometry().intersects(control->geometry())) << other->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(typing[0]->geometry().intersects(typing[1]->geometry()));
+
+    QTest::mouseClick(startPage->buttonPush(0), Qt::LeftButton, {}, QPoint(120, 42));
+    player::FormMain* window = waitForPageWindow();
+    ASSERT_NE(window, nullptr) << other.boxes->shown.join(u'|').toStdString();
+    const QImage background = library.picture(QStringLiteral("Mainform_BackGroundBig"));
+    ASSERT_FALSE(background.isNull());
+    const skins::Button* check = window->controls().checkCorrectAnswer;
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isVisible());
+    const QRect behind = underControl(*check, *window->controls().pictureBackground, 0);
+    EXPECT_EQ(behind.topLeft(), QPoint(820, 5));
+    ASSERT_TRUE(background.rect().contains(behind));
+    EXPECT_EQ(unlikePixels(background, behind), 0);
 }
 
 }  // namespace

@@ -1,12 +1,21 @@
 // The demo course's skin against the program's own tables: every bitmap the windows of the
 // demo's pack load is in the library the build drew, so that no control of the start page and
-// the windows it opens, the page window or the message box goes without its picture; the one element that
-// does nothing, the start page's calendar, is left out on purpose.
+// the windows it opens, the page window, its tools and the objects they place, the object
+// windows or the message box goes without its picture; the one element that does nothing, the
+// start page's calendar, is left out on purpose. Windows that draw a plain picture of their own
+// for any name the library lacks (the recording, sentence and pronunciation windows, the
+// editor's icon lists) are not listed.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <algorithm>
 
+#include "coursedata/pageobjects/defaultpropvalues.h"
+#include "coursedata/pageobjects/pageobjectfields.h"
+#include "editor/dialogs/dialogskins.h"
+#include "editor/dialogs/formboxnew.h"
+#include "editor/dialogs/formmemo.h"
+#include "editor/newobjectfields.h"
 #include "launcher/about/aboutskins.h"
 #include "launcher/products/productlist.h"
 #include "launcher/startpage/startpagedispatch.h"
@@ -92,6 +101,40 @@ QStringList pageWindowNames() {
     return names;
 }
 
+// What the learner's tools and the page editor's place: each new object's pictures as the
+// editor names them with no defaults of the learner's yet; the memo window's four icons and
+// their mask; the page-object windows the tools and a right click open.
+QStringList placedObjectsAndTheirWindows() {
+    using T = coursedata::PageObjectType;
+    QStringList names;
+    for (const T type : {T::Memo, T::Record, T::Sound, T::Movie, T::Message, T::HLI, T::RolePlay, T::MessageText}) {
+        coursedata::DefaultPropValues defaults;
+        coursedata::PageObject record;
+        record.type = static_cast<quint8>(type);
+        editor::fillNewObject(record.type, record, defaults);
+        for (const QString& picture : {record.picID, record.picMove, record.picDown, record.picmask})
+            if (!coursedata::trimmedFieldText(picture).isEmpty())
+                names << coursedata::trimmedFieldText(picture);
+    }
+    for (int icon = 0; icon < editor::FormMemo::IconCount; ++icon)
+        for (const char* state : {"UP", "Down", "Move"})
+            names << editor::FormMemo::iconStem(icon) + QLatin1String(state);
+    names << QLatin1String(editor::FormMemo::IconMask) << QLatin1String(editor::FormBoxNew::LineStripPicture)
+          << QLatin1String(editor::FormBoxNew::FillDisabledPicture);
+    using K = editor::SkinnedDialogKind;
+    for (const K kind : {K::FormText, K::FormTextBox, K::FormMemo, K::FormCheck, K::FormCheckBox, K::FormBoxNew,
+                         K::FormShapeTip}) {
+        const editor::DialogSkin& skin = editor::dialogSkin(kind);
+        if (skin.background != nullptr)
+            names << QLatin1String(skin.background);
+        for (const editor::SkinButtonRow& row : skin.buttons)
+            for (const char* picture : {row.up, row.down, row.move, row.disable})
+                if (picture != nullptr)
+                    names << QLatin1String(picture);
+    }
+    return names;
+}
+
 TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
     const auto library =
         platform::ResourceLibrary::open(QStringLiteral(DEMO_PROGRAM_FOLDER "/Res/dll/Relvano1.dll"));
@@ -108,8 +151,10 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
             for (const char* picture : {button.up, button.down, button.move})
                 names << QString::fromLatin1(picture);
     }
-    // The progress report windows.
-    names << learners::progressWindowPictureNames(true) << learners::progressWindowPictureNames(false);
+    // The progress report windows and the contact details window.
+    names << learners::progressWindowPictureNames(true) << learners::progressWindowPictureNames(false)
+          << QLatin1String(learners::SendInfoPicture);
+    names << placedObjectsAndTheirWindows();
     // The movie player in the pack's (product-line) skin, with its caption panel.
     const movies::MoviePlayerSkin movie =
         movies::moviePlayerSkin(movies::MovieSkinKind::ProductLine, [](int) { return QString(); });

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -19,6 +20,7 @@
 #include "coursedata/progress/rolelinerecording.h"
 #include "demorun.h"
 #include "learners/settings/formsettings.h"
+#include "movies/game/formmoviegame.h"
 #include "movies/player/movieplayerwindow.h"
 #include "movies/roleplay/formroleplaystart.h"
 #include "movies/roleplay/movieroleplay.h"
@@ -179,10 +181,10 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(defaultInputSet_) << "pactl could not make the loopback input the default";
-        if (const QString problem = platform::speechRecognizerProblem(); !problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
-        if (testsupport::spokenSentence(QStringLiteral("yes")).empty())
-            GTEST_SKIP() << "espeak-ng is not installed";
+        const QString problem = platform::speechRecognizerProblem();
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        ASSERT_FALSE(testsupport::spokenSentence(QStringLiteral("yes")).empty())
+            << "espeak-ng is not installed (scripts/setup installs it)";
     }
 
     // Says `text` into the microphone: espeak-ng's voice after half a second of silence, so
@@ -329,6 +331,54 @@ TEST_F(DemoSpoken, TheRecordObjectRecordsTheLearnersVoiceAndPlaysItBack) {
     ASSERT_TRUE(SuitePulseServer::server().stopRecording());
     EXPECT_GT(listenTo(heardPath).peak, kSpeech);
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(u'|').toStdString();
+}
+
+// The movie game of unit 1 on the real sound server: its scene plays muted, the first one and
+// the one a right answer starts, so that the server's speakers hear nothing while the film
+// runs; with the sound on, the same scene is heard, so the silence is the game's own.
+TEST_F(DemoSpoken, TheMovieGamesScenesPlayMutedAlsoAfterARightAnswer) {
+    page = startOnPage(program, QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    QTemporaryDir folder;
+    const auto heardWhile = [&](const QString& name, movies::FormMovieGame& game, const QString& what) {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(SuitePulseServer::server().startRecording(path, 16000)) << what.toStdString();
+        platform::MediaPlayerControl& player = game.player();
+        const double from = player.currentPosition();
+        // A second of the scene, or the scene to its end where it is shorter.
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return player.currentPosition() >= from + 1.0 || player.playState() != platform::wmp::PlayStatePlaying;
+        })) << what.toStdString();
+        EXPECT_GT(player.currentPosition(), from + 0.3) << what.toStdString();
+        EXPECT_TRUE(SuitePulseServer::server().stopRecording()) << what.toStdString();
+        return listenTo(path);
+    };
+    std::vector<Heard> heard;
+    int turns = 0;
+    program.movieWindows().setShownHook([&](QWidget& shown) {
+        auto* game = qobject_cast<movies::FormMovieGame*>(&shown);
+        ASSERT_NE(game, nullptr);
+        platform::MediaPlayerControl& player = game->player();
+        ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == platform::wmp::PlayStatePlaying; }));
+        heard.push_back(heardWhile(QStringLiteral("first.wav"), *game, QStringLiteral("the first scene")));
+        game->answerClick(game->turn().rightPosition);
+        turns = game->turnsPlayed();
+        ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == platform::wmp::PlayStatePlaying; }));
+        heard.push_back(heardWhile(QStringLiteral("answered.wav"), *game, QStringLiteral("after the answer")));
+        // The same scene again with its sound on.
+        player.setMute(false);
+        player.setCurrentPosition(game->turn().startMs / 1000.0);
+        player.play();
+        ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == platform::wmp::PlayStatePlaying; }));
+        heard.push_back(heardWhile(QStringLiteral("unmuted.wav"), *game, QStringLiteral("with the sound on")));
+        emit game->buttonExit().click();
+    });
+    QTest::mouseClick(page->controls().cmdMovieGame, Qt::LeftButton);
+    EXPECT_EQ(turns, 2);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_LT(heard[0].peak, kSpeech / 10);
+    EXPECT_LT(heard[1].peak, kSpeech / 10);
+    EXPECT_GT(heard[2].peak, kSpeech);
 }
 
 // The film of the first lesson in the newer player, role play in Record mode for Anna: the

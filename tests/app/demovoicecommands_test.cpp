@@ -86,8 +86,8 @@ private:
 };
 
 TEST(DemoVoiceCommands, SpokenWordsPressTheButtonsOfTheWindowThatRegistered) {
-    if (platform::installedSpeechEngines().empty())
-        GTEST_SKIP() << "no speech model is installed";
+    ASSERT_FALSE(platform::installedSpeechEngines().empty())
+        << "no speech model is installed (scripts/setup installs pocketsphinx-en-us)";
     DemoRun run;
     app::ProgramSetup program(kEdition, run.programFolder(), [] {});
     BoxAnswers boxes(program);

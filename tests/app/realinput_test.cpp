@@ -44,7 +44,7 @@
 #include "speech/voicecommand/voicecommandwindows.h"
 #include "support/busycores.h"
 #include "support/privatepulseserver.h"
-#include "support/recordings.h"
+#include "support/heardsound.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
 #include "support/windowmanager.h"

@@ -1,12 +1,13 @@
 // The demo course's page window full screen under a real window manager: the windows it opens,
-// its notes among them, stand above it, where the learner sees them. The program runs on an X
-// server of the test's own (Xvfb) with openbox; both are started by this program's main, which
-// skips every test when one of them, or xprop, is not installed.
-#include "support/windowmanager.h"
-
+// its notes among them, stand above it, where the learner sees them; and the start page's
+// first-run question holds its "Don't show next time" row. The program runs on an X server of
+// the test's own (Xvfb) with openbox; both are started by this program's main
+// (windowmanagermain.cpp), and every test fails, saying why, when they do not run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -20,35 +21,23 @@
 #include "player/actions/messagepopups.h"
 #include "skins/messageform/formmessage.h"
 #include "support/waiting.h"
+#include "support/windowmanager.h"
+#include "windowmanagerrun.h"
 
 namespace {
 
 using namespace demotest;
+
 using testsupport::fillsTheScreen;
 using testsupport::hasTheFocus;
 using testsupport::seenOnScreen;
 using testsupport::standsAbove;
 
-// Why the tests cannot run here; empty while the X server and the window manager run.
-QString& whyNot() {
-    static QString reason;
-    return reason;
-}
-
-// Whether Xvfb, openbox and xprop are installed: without them the tests are skipped; with them,
-// a server or window manager that did not start fails every test.
-bool& toolsInstalled() {
-    static bool installed = false;
-    return installed;
-}
-
 // The program on the demo course with Part One open full screen and focused under openbox.
 class PageWindowUnderAWindowManager : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!whyNot().isEmpty() && !toolsInstalled())
-            GTEST_SKIP() << whyNot().toStdString();
-        ASSERT_TRUE(whyNot().isEmpty()) << whyNot().toStdString();
+        ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
         run_ = std::make_unique<DemoRun>();
         program_ = std::make_unique<app::ProgramSetup>(kEdition, run_->programFolder(), [] {});
         program_->messageBoxes().setAnswerHook([this](skins::FormMessage& box) {
@@ -141,20 +130,43 @@ TEST_F(PageWindowUnderAWindowManager, TheWindowsThePageOpensStandAboveIt) {
                                   "FormPlayMovieWMP", "FormRolePlayStart"}));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Listing the tests (as the build does) starts no server.
-    std::unique_ptr<testsupport::WindowManagerSession> session;
-    if (!GTEST_FLAG_GET(list_tests)) {
-        toolsInstalled() = testsupport::WindowManagerSession::missingTool(
-                               {QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop")})
-                               .isEmpty();
-        session = std::make_unique<testsupport::WindowManagerSession>();
-        whyNot() = session->start();
-    } else {
-        whyNot() = QStringLiteral("listing only");
-    }
-    return testsupport::runTests(argc, argv, whyNot().isEmpty());
+// The product line's first-run question, as the start page asks it under the window manager:
+// the box is on screen as it draws itself, and its "Don't show next time" row (the tick box and
+// its whole caption) stands inside it, with room to its edges, clear of its buttons.
+TEST(StartPageUnderAWindowManager, TheFirstRunBoxHoldsItsDontShowRow) {
+    ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
+    DemoRun run;
+    app::ProgramSetup program(kEdition, run.programFolder(), [] {});
+    int asked = 0;
+    program.messageBoxes().setAnswerHook([&](skins::FormMessage& box) {
+        if (box.label1()->text() != kTutorialQuestion) {
+            box.myButtonsClick(0);
+            return;
+        }
+        ++asked;
+        EXPECT_TRUE(testsupport::waitFor([&] { return seenOnScreen(box); }));
+        const QRect inside = box.rect().adjusted(4, 4, -4, -4);
+        const QLabel* caption = box.labelShowNextTime();
+        const QFontMetrics metrics(caption->font());
+        EXPECT_TRUE(box.checkShowNextTime()->isVisible());
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_GE(caption->width(), metrics.horizontalAdvance(caption->text()));
+        EXPECT_GE(caption->height(), metrics.height());
+        for (const QWidget* part : {static_cast<const QWidget*>(box.checkShowNextTime()),
+                                    static_cast<const QWidget*>(caption)}) {
+            EXPECT_TRUE(inside.contains(part->geometry())) << part->objectName().toStdString();
+            for (const skins::Button* button : box.myButtons()) {
+                if (button->isVisible() && box.rect().intersects(button->geometry())) {
+                    EXPECT_FALSE(button->geometry().intersects(part->geometry()))
+                        << part->objectName().toStdString();
+                }
+            }
+        }
+        box.myButtonsClick(2);
+    });
+    program.learnerWindows().setShownHook([](QWidget& window) { window.close(); });
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(testsupport::waitFor([&] { return asked == 1; }));
 }
+
+}  // namespace

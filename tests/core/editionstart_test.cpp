@@ -375,6 +375,9 @@ TEST_F(MultiPackTest, DeveloperPackChoosesTheHardDiskFolder) {
     };
     const QString one = workspace.folderText() + QStringLiteral("one/");
     const QString two = workspace.folderText() + QStringLiteral("two/");
+    // Each folder holds a course copy's data folder, without its fonts.
+    workspace.makeFolder(QStringLiteral("one/123.tzh"));
+    workspace.makeFolder(QStringLiteral("two/123.tzh"));
     const Case cases[] = {
         {"2", "Corvelle32.dll", two}, {"7", "Relvano2.dll", one}, {"4", "Corvelle3kelv.dll", {}}};
     for (const Case& c : cases) {
@@ -608,6 +611,7 @@ TEST_F(EditionStepTest, EditionThirteenFromTheHardDiskAddsNoFonts) {
     writeEditionValue(QStringLiteral("13"), QStringLiteral("RunFromHard"), QStringLiteral("True"));
     writeEditionValue(QStringLiteral("13"), QStringLiteral("HardPath1"),
                       workspace.folderText() + QStringLiteral("none/"));
+    workspace.makeFolder(QStringLiteral("none/123.tzh"));  // a course copy without fonts
     runMain();
     EXPECT_FALSE(appState().modes.runFromCd);
     EXPECT_EQ(appState().paths.dataRoot, workspace.folderText() + QStringLiteral("none/"));

@@ -2,13 +2,17 @@
 // carried out; what a stopped program left is finished or thrown away by the next start.
 #include "core/learners/folderrestore.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <functional>
 
+#include "platform/files/atomicsave.h"
+#include "support/foldersnapshot.h"
 #include "support/tempworkspace.h"
 #include "support/untouchedfiles.h"
 
@@ -27,20 +31,7 @@ protected:
     // Every entry under a folder of "Res" (or "Res" itself) with its bytes, folders and links
     // marked (a link is not followed).
     Files contents(const QString& relative = {}) const {
-        Files files;
-        const QString root = QDir::cleanPath(res(relative));
-        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QFileInfo info(path);
-            QFile file(path);
-            files.insert(path.mid(root.size() + 1),
-                         info.isSymLink() ? QByteArray("<link>")
-                         : info.isDir()   ? QByteArray("<folder>")
-                                          : (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()));
-        }
-        return files;
+        return testsupport::folderSnapshot(QDir::cleanPath(res(relative)));
     }
     static bool writeBytes(QFileDevice& out, const QByteArray& bytes) {
         return out.write(bytes) == bytes.size();
@@ -211,6 +202,78 @@ TEST_F(FolderRestoreTest, TheNextStartLeavesRestoresUnderWayAndOtherEntriesAlone
                                  {"eve", "<link>"}}));
     EXPECT_EQ(workspace.readFile(QStringLiteral("elsewhere/b.xml")), QByteArray("mine"));
     EXPECT_FALSE(QFileInfo::exists(workspace.filePath(QStringLiteral("elsewhere/a.xml"))));
+}
+
+// What a stopped restore left, as someone else laid it out: a staged entry that is a link to a
+// file outside (moved in, the learner's next save would write through it) or a folder, a link
+// where a staged file goes, or a journal that is a pipe or larger than a journal can be. The next
+// start moves nothing in and changes nothing outside the staging folder: it and its journal are
+// set aside as they are, and the learner's next save stays in the folder.
+TEST_F(FolderRestoreTest, TheNextStartSetsAsideARestoreThatWouldMoveInAnythingButAFile) {
+    const QString outside = workspace.filePath(QStringLiteral("outside/secret.txt"));
+    const QByteArray journal = R"({"folder": "ann", "remove": [], "move": ["a.xml", "Progress2.xml"]})";
+    const QString staging = QStringLiteral(".ann.restore-AbC123");
+    const struct {
+        const char* label;
+        std::function<void()> lay;
+    } cases[] = {
+        {"a staged link to a file outside",
+         [&] {
+             write(staging + QStringLiteral(".journal"), journal);
+             QFile::link(outside, res(staging + QStringLiteral("/Progress2.xml")));
+         }},
+        {"a staged folder",
+         [&] {
+             write(staging + QStringLiteral(".journal"), journal);
+             write(staging + QStringLiteral("/Progress2.xml/inside.xml"), "inside");
+         }},
+        {"a link where a staged file goes",
+         [&] {
+             write(staging + QStringLiteral(".journal"), journal);
+             write(staging + QStringLiteral("/Progress2.xml"), "new progress");
+             QFile::link(outside, res(QStringLiteral("ann/Progress2.xml")));
+         }},
+        {"a journal that is a pipe",
+         [&] {
+             write(staging + QStringLiteral("/Progress2.xml"), "new progress");
+             ::mkfifo(QFile::encodeName(res(staging + QStringLiteral(".journal"))).constData(), 0600);
+         }},
+        {"a journal larger than a journal can be",
+         [&] {
+             write(staging + QStringLiteral("/Progress2.xml"), "new progress");
+             write(staging + QStringLiteral(".journal"), journal + QByteArray(17 * 1024 * 1024, ' '));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(workspace.path()).removeRecursively();
+        QDir().mkpath(workspace.path());
+        workspace.writeFile(QStringLiteral("outside/secret.txt"), "secret");
+        write(QStringLiteral("ann/a.xml"), "old a");
+        write(staging + QStringLiteral("/a.xml"), "new a");
+        c.lay();
+        ASSERT_TRUE(testsupport::makeLookUntouched(res()));
+        // Every entry stays as it was; the staging folder and the journal only change names.
+        Files expected;
+        const Files before = testsupport::folderSnapshot(workspace.path());
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            QString name = it.key();
+            if (name.startsWith(QStringLiteral("Res/") + staging + QStringLiteral(".journal")))
+                name.insert(name.size(), QStringLiteral(".set-aside"));
+            else if (name.startsWith(QStringLiteral("Res/") + staging))
+                name.insert(4 + staging.size(), QStringLiteral(".set-aside"));
+            expected.insert(name, it.value());
+        }
+
+        EXPECT_EQ(core::finishInterruptedRestores(res()), 1);
+        EXPECT_EQ(testsupport::folderSnapshot(workspace.path()), expected);
+        if (!before.contains(QStringLiteral("Res/ann/Progress2.xml"))) {
+            platform::saveFileAtomically(res(QStringLiteral("ann/Progress2.xml")), "the learner's save");
+            EXPECT_EQ(workspace.readFile(QStringLiteral("outside/secret.txt")), QByteArray("secret"));
+        }
+        // Set aside, the restore is not looked at again.
+        EXPECT_EQ(core::finishInterruptedRestores(res()), 0);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <QDir>
+#include <QFile>
+
 #include "corefixture.h"
+#include "support/tempworkspace.h"
 #include "support/bookstate.h"
 
 using core::appState;
@@ -148,6 +152,53 @@ TEST_F(PathManagerTest, UnsafeLearnerNameGivesNoPath) {
     }
 }
 
+// A learner's folder that is a link, or that lies in a "Res" folder that is one, gives its
+// learner no file at all, wherever the link points: "default" made a link to bob's folder would
+// otherwise read and write bob's progress, answers, recordings and bookmarks.
+TEST_F(PathManagerTest, ALearnerFolderThroughALinkGivesNoPath) {
+    const struct {
+        const char* what;
+        bool limited;
+        const char* res;   // the "Res" folder, relative to the workspace
+        const char* link;  // made a link (to "elsewhere")
+        const char* user;
+        bool listRefused;  // "Users.inf" gives no path either
+    } rows[] = {
+        {"default links to bob", false, "prog/Res", "prog/Res/default", "default", false},
+        {"default links to bob, per-user folder", true, "appdata/1/Res", "appdata/1/Res/default", "default", false},
+        {"Res is a link", false, "prog/Res", "prog/Res", "bob", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::TempWorkspace ws;
+        appState().paths.programFolder = ws.folderText() + QStringLiteral("prog/");
+        appState().paths.appDataFolder = ws.folderText() + QStringLiteral("appdata/");
+        setLimited(row.limited);
+        const QString res = QString::fromLatin1(row.res);
+        ws.writeFile(res + QStringLiteral("/bob/Book1.xml"), "bob's");
+        ws.makeFolder(QStringLiteral("elsewhere"));
+        const QString link = ws.filePath(QString::fromLatin1(row.link));
+        if (QString::fromLatin1(row.link) == res) {
+            ASSERT_TRUE(QDir().rename(ws.filePath(res), ws.filePath(QStringLiteral("elsewhere/Res"))));
+            ASSERT_TRUE(QFile::link(ws.filePath(QStringLiteral("elsewhere/Res")), link));
+        } else {
+            ASSERT_TRUE(QFile::link(ws.filePath(res + QStringLiteral("/bob")), link));
+        }
+        appState().currentUser = QString::fromLatin1(row.user);
+        for (const char* name : {"Book1.xml", "a.var", "a.Cav", "param1.def"})
+            EXPECT_EQ(paths->filePath(QString::fromLatin1(name)), QString()) << name;
+        // Bookmark files stay in the program folder's "Res" folder, also under "Limited".
+        if (!row.limited) {
+            EXPECT_EQ(paths->filePath(QStringLiteral("a.tag")), QString());
+        }
+        EXPECT_EQ(paths->filePath(QStringLiteral("a.wav"), {.mode = PathManager::LearnerSounds}), QString());
+        EXPECT_EQ(paths->filePath(QStringLiteral("Users.inf")).isEmpty(), row.listRefused);
+        // bob's own folder, where it is no link, still gives bob's files.
+        appState().currentUser = QStringLiteral("bob");
+        EXPECT_EQ(paths->filePath(QStringLiteral("Book1.xml")).isEmpty(), row.listRefused);
+    }
+}
+
 }  // namespace
 
 TEST_F(PathManagerTest, ANamedLearnersFolderLiesBesideTheLearnerList) {
@@ -157,4 +208,61 @@ TEST_F(PathManagerTest, ANamedLearnersFolderLiesBesideTheLearnerList) {
     setLimited(true);
     EXPECT_EQ(paths->learnerFolder(QStringLiteral("Bob")), QStringLiteral("/appdata/1\\Res\\Bob\\"));
     EXPECT_EQ(paths->learnerResFolder(), QStringLiteral("/appdata/1\\Res\\"));
+}
+
+// A path manager given a context of its own places files by that context alone, asked afresh
+// at each look-up: two learners' managers side by side, whatever the program runs.
+TEST_F(PathManagerTest, AContextOfItsOwnPlacesTheFiles) {
+    core::PathContext sara;
+    sara.programFolder = QStringLiteral("/sara/");
+    sara.dataRoot = QStringLiteral("/copy/");
+    sara.appDataFolder = QStringLiteral("/home/");
+    sara.editionId = 10;
+    sara.packSuffix = QStringLiteral("6");
+    sara.resourceDllName = QStringLiteral("Other.dll");
+    sara.bookCode = QStringLiteral("BB2");
+    sara.unitCode = QStringLiteral("U03");
+    sara.unitNameLength = 6;
+    sara.currentUser = QStringLiteral("Sara");
+    core::PathContext nora = sara;
+    nora.programFolder = QStringLiteral("/nora/");
+    nora.currentUser = QStringLiteral("Nora");
+    const PathManager forSara(*settings, [&sara] { return sara; });
+    const PathManager forNora(*settings, [&nora] { return nora; });
+    struct Row {
+        const char* name;
+        core::FileLookup lookup;
+        const char* sara;
+        const char* nora;
+    };
+    const Row rows[] = {
+        {"a.Cav", {}, "/sara/Res\\Sara\\a.Cav", "/nora/Res\\Nora\\a.Cav"},
+        {"a.wav",
+         {true, PathManager::LearnerSounds},
+         "/copy/123.tzh\\Sara\\a.wav",
+         "/copy/123.tzh\\Nora\\a.wav"},
+        {"BB2U03A01.jpg",
+         {true, 0},
+         "/copy/123.tzh\\BB2\\BB2U03A01.jpg",
+         "/copy/123.tzh\\BB2\\BB2U03A01.jpg"},
+        {"AA1U01L01.jpg",
+         {true, 0},
+         "/copy/123.tzh\\BMP\\AA1U01L01.jpg",
+         "/copy/123.tzh\\BMP\\AA1U01L01.jpg"},
+        {"index.COX", {true, 0}, "/copy/123.tzh\\UNI\\index.COX", "/copy/123.tzh\\UNI\\index.COX"},
+        {"Users.inf", {}, "/sara/Res\\Users.inf", "/nora/Res\\Users.inf"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(forSara.filePath(QString::fromLatin1(row.name), row.lookup), QString::fromLatin1(row.sara));
+        EXPECT_EQ(forNora.filePath(QString::fromLatin1(row.name), row.lookup), QString::fromLatin1(row.nora));
+    }
+    // "Limited" is the context's edition's setting; its per-user base carries the context's pack.
+    settings->setEditionSetting(10, QStringLiteral("Limited"), QStringLiteral("True"));
+    EXPECT_EQ(forSara.filePath(QStringLiteral("Users.inf")), QStringLiteral("/home/106\\Res\\Users.inf"));
+    EXPECT_EQ(forSara.learnerFolder(QStringLiteral("Bob")), QStringLiteral("/home/106\\Res\\Bob\\"));
+    EXPECT_EQ(paths->filePath(QStringLiteral("Users.inf")), QStringLiteral("/prog/Res\\Users.inf"));
+    // A change of the context is seen by the next look-up.
+    sara.currentUser = QStringLiteral("Bob");
+    EXPECT_EQ(forSara.filePath(QStringLiteral("a.Cav")), QStringLiteral("/home/106\\Res\\Bob\\a.Cav"));
 }

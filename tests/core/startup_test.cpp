@@ -159,6 +159,63 @@ TEST_F(StartupTest, HardPathWithoutClosingSeparatorStillNamesTheRoot) {
     EXPECT_EQ(messages.count(kFontsMessage), 0);
 }
 
+// A hard-disk copy that is not where its setting points is named with the place it was
+// looked for before anything is read from it: OK looks again, Cancel ends the program before
+// the fonts and the start page; a copy found on looking again starts as usual.
+TEST_F(StartupTest, AHardDiskCopyThatIsNotThereIsSaidToBeMissingWithWhereItWasLookedFor) {
+    const QString missing = workspace.folderText() + QStringLiteral("unplugged/");
+    const QString empty = workspace.folderText() + QStringLiteral("empty/");
+    workspace.makeFolder(QStringLiteral("empty"));
+    struct Case {
+        const char* what;
+        QString hardPath2;
+        std::deque<int> answers;
+        bool putBackOnFirstPrompt;
+        int prompts;
+        bool started;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist, cancelled", missing, {2}, false, 1, false},
+        {"a folder without the course data, OK twice then cancelled", empty, {1, 7, 2}, false, 3, false},
+        {"the course put back while the prompt is up, then OK", missing, {1}, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetRun();
+        useHardDiskCopy();
+        settings->setEditionSetting(1, QStringLiteral("HardPath2"), c.hardPath2);
+        messages.answers = c.answers;
+        // The copy (with its fonts) moves to where the setting points.
+        messages.whileShown = [&](const testsupport::FakeMessageBoxes::Shown&) {
+            if (c.putBackOnFirstPrompt && !QDir(missing).exists()) {
+                ASSERT_TRUE(QDir().rename(workspace.filePath(QStringLiteral("copy")),
+                                          workspace.filePath(QStringLiteral("unplugged"))));
+            }
+        };
+        runMain();
+        messages.whileShown = nullptr;
+
+        std::vector<QString> prompts;
+        for (const auto& shown : messages.shown) {
+            if (shown.text.startsWith(QStringLiteral("Course Not Found")))
+                prompts.push_back(shown.text);
+        }
+        ASSERT_EQ(static_cast<int>(prompts.size()), c.prompts);
+        // Where it was looked for on this machine, and the setting that names the folder.
+        EXPECT_TRUE(prompts[0].contains(QDir(c.hardPath2).filePath(QStringLiteral("123.tzh"))))
+            << prompts[0].toStdString();
+        EXPECT_TRUE(prompts[0].contains(QStringLiteral("\"HardPath2\"")));
+        EXPECT_EQ(messages.shown[0].buttonsOrStyle, -3355);  // OK, Cancel and the close button
+        EXPECT_EQ(exit->hasEnded(), !c.started);
+        EXPECT_EQ(launcher.shown, c.started ? 1 : 0);
+        EXPECT_EQ(messages.count(kFontsMessage), 0);
+        if (c.putBackOnFirstPrompt) {
+            ASSERT_TRUE(QDir().rename(workspace.filePath(QStringLiteral("unplugged")),
+                                      workspace.filePath(QStringLiteral("copy"))));
+        }
+    }
+}
+
 TEST_F(StartupTest, EditionWithoutStartRoutineStartsNothing) {
     environment.editionId = 31;  // every id from 1 to 30 has one
     runMain();

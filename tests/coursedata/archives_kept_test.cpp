@@ -192,13 +192,13 @@ int run(const QString& program, const QStringList& arguments) {
 }
 
 // Why a disc image cannot be mounted through FUSE here; empty when it can be tried.
-QString whyNoFuseDisc() {
+// The tools that make and mount a disc image, which scripts/setup installs: a missing one fails
+// the test.
+QString missingFuseTool() {
     for (const char* tool : {"mksquashfs", "squashfuse", "fusermount3"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return QStringLiteral("%1 is not installed (scripts/setup installs it)").arg(QLatin1String(tool));
     }
-    if (::access("/dev/fuse", R_OK | W_OK) != 0)
-        return QStringLiteral("/dev/fuse cannot be used here");
     return {};
 }
 
@@ -208,8 +208,11 @@ QString whyNoFuseDisc() {
 // which many systems mount through FUSE) is never held open between extractions: the volume
 // can be unmounted straight after one. The disc here is an image mounted through FUSE.
 TEST_F(ArchiveKeptTest, AVolumeTheLearnerMayTakeOutIsNotHeldBusy) {
-    if (const QString why = whyNoFuseDisc(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+    const QString missing = missingFuseTool();
+    ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
+    // A machine (a container) may not let any process mount through FUSE: no setup can change that.
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "/dev/fuse cannot be used here";
     const QByteArray page = pattern(300, 1);
     const ArchiveFiles files = archiveOf(page, 120, pattern(300, 2));
     const QString content = workspace.makeFolder(QStringLiteral("disc-content"));

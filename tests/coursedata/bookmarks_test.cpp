@@ -1,7 +1,10 @@
 #include <QFile>
+#include <QSet>
 #include <QtEndian>
 
 #include "bookmarkfixture.h"
+#include "support/childgate.h"
+#include "support/forkedchild.h"
 
 using namespace coursedata;
 
@@ -197,6 +200,37 @@ TEST_F(BookmarksTest, VisitsTakeTheNextSlot) {
     ASSERT_EQ(after.size(), 75);
     EXPECT_EQ(after.mid(25, 4), le32(5));
     EXPECT_EQ(after.mid(50, 4), le32(7));
+}
+
+// Two processes (two programs on one learner's folder) add bookmarks and visits at the same
+// moments, each reading the files and writing them back whole: none is lost.
+TEST_F(BookmarksTest, TwoProcessesAddingBookmarksLoseNone) {
+    constexpr int kEach = 40;
+    workspace.makeFolder(QStringLiteral("Res/default"));
+    const testsupport::ChildGate gate;
+    const auto adder = [&](const char* prefix) {
+        return [&, prefix] {
+            if (!gate.pass())
+                return false;
+            for (int i = 0; i < kEach; ++i) {
+                bookmarks->addBookmark(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i, 2, 10, QChar(u'0')),
+                                       QStringLiteral("mark"), false);
+                bookmarks->addBookmarkVisit(i + 1);
+            }
+            return true;
+        };
+    };
+    testsupport::ForkedChild a(adder("D0U01L"));
+    testsupport::ForkedChild b(adder("D0U02L"));
+    gate.letThrough(2);
+    ASSERT_TRUE(a.waitForEnd());
+    ASSERT_TRUE(b.waitForEnd());
+    QStringList pages;
+    for (const NumberedBookmark& bookmark : bookmarks->readBookmarks())
+        pages.append(bookmark.record.pageFile.trimmed());
+    EXPECT_EQ(pages.size(), 2 * kEach);
+    EXPECT_EQ(QSet<QString>(pages.begin(), pages.end()).size(), 2 * kEach);
+    EXPECT_EQ(workspace.readFile(QString::fromLatin1(kVisitFile)).size(), 2 * kEach * kBookmarkVisitSlotSize);
 }
 
 }  // namespace

@@ -121,8 +121,9 @@ TEST_F(ProgressFileTest, SavesDoNotGrow) {
         QList<QByteArray> saves;
         for (int i = 0; i < 3; ++i) {
             QDomDocument document;
-            ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
-            ASSERT_TRUE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
+            platform::FileSnapshot loaded;
+            ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml"), &loaded));
+            ASSERT_EQ(file->saveXMLFile(document, QStringLiteral("Book1.xml"), loaded), ProgressFile::Save::Saved);
             saves.append(workspace.readFile(kFile));
         }
         EXPECT_EQ(saves[1], saves[0]);
@@ -136,8 +137,9 @@ TEST_F(ProgressFileTest, SavesDoNotGrow) {
                             progressaction::GetText));
     EXPECT_EQ(text, QStringLiteral("4,5,6"));  // the texts on either side of the instruction, joined
     workspace.writeFile(kFile, nestedXml(8));
-    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
-    ASSERT_TRUE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
+    platform::FileSnapshot loaded;
+    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml"), &loaded));
+    ASSERT_EQ(file->saveXMLFile(document, QStringLiteral("Book1.xml"), loaded), ProgressFile::Save::Saved);
     EXPECT_EQ(workspace.readFile(kFile), nestedXml(8).replace('"', '\''));
 }
 
@@ -165,12 +167,13 @@ TEST_F(ProgressFileTest, WhateverIsSavedLoadsAgain) {
         SCOPED_TRACE(row.name);
         workspace.writeFile(kFile, row.file);
         QDomDocument document;
-        ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+        platform::FileSnapshot loaded;
+        ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml"), &loaded));
         QString value = row.value;
         if (!row.value.isNull()) {
             ASSERT_TRUE(msXmlAction(document.childNodes(), entry, value, progressaction::SetText));
         }
-        ASSERT_TRUE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
+        ASSERT_EQ(file->saveXMLFile(document, QStringLiteral("Book1.xml"), loaded), ProgressFile::Save::Saved);
         ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
         QString read;
         ASSERT_TRUE(msXmlAction(document.childNodes(), entry, read, progressaction::GetText));
@@ -180,10 +183,37 @@ TEST_F(ProgressFileTest, WhateverIsSavedLoadsAgain) {
     // A comment holding "--" is written as it stands and would not load: nothing is saved.
     workspace.writeFile(kFile, sampleBookXml());
     QDomDocument document;
-    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+    platform::FileSnapshot loaded;
+    ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml"), &loaded));
     document.documentElement().appendChild(document.createComment(QStringLiteral("a -- b")));
-    EXPECT_FALSE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
+    EXPECT_EQ(file->saveXMLFile(document, QStringLiteral("Book1.xml"), loaded), ProgressFile::Save::NotSaved);
     EXPECT_EQ(workspace.readFile(kFile), sampleBookXml());
+}
+
+// A document is saved only over the file it was loaded from: when another program saved a
+// score in between, the stale copy is not written over it; the caller is told, and a load of
+// the newer file saves.
+TEST_F(ProgressFileTest, ASaveOverAFileChangedSinceItsLoadIsRefused) {
+    workspace.writeFile(kFile, sampleBookXml());
+    const QString entry = QString::fromLatin1(kRoot) + QStringLiteral("<Unit01><L2><Exercise2>");
+    QDomDocument stale;
+    platform::FileSnapshot loaded;
+    ASSERT_TRUE(file->loadXMLFile(stale, QStringLiteral("Book1.xml"), &loaded));
+    ASSERT_TRUE(recorder->saveExerciseScores({{QStringLiteral("<L1><Exercise1>"), 8, 8, 8}}).ok);  // the other
+    QString value = QStringLiteral("1,1,1");
+    ASSERT_TRUE(msXmlAction(stale.childNodes(), entry, value, progressaction::SetText));
+    QString notSaved;
+    EXPECT_EQ(file->saveXMLFile(stale, QStringLiteral("Book1.xml"), loaded, &notSaved),
+              ProgressFile::Save::ChangedOnDisk);
+    EXPECT_TRUE(notSaved.contains(workspace.filePath(QString::fromLatin1(kFile)))) << notSaved.toStdString();
+    EXPECT_EQ(savedEntry(QStringLiteral("<Unit01><L1><Exercise1>")), QStringLiteral("8,8,8"));
+
+    QDomDocument fresh;
+    ASSERT_TRUE(file->loadXMLFile(fresh, QStringLiteral("Book1.xml"), &loaded));
+    ASSERT_TRUE(msXmlAction(fresh.childNodes(), entry, value, progressaction::SetText));
+    EXPECT_EQ(file->saveXMLFile(fresh, QStringLiteral("Book1.xml"), loaded), ProgressFile::Save::Saved);
+    EXPECT_EQ(savedEntry(QStringLiteral("<Unit01><L1><Exercise1>")), QStringLiteral("8,8,8"));
+    EXPECT_EQ(savedEntry(QStringLiteral("<Unit01><L2><Exercise2>")), QStringLiteral("1,1,1"));
 }
 
 TEST_F(ProgressFileTest, FailedLoadIsShownInDesignMode) {
@@ -203,7 +233,8 @@ TEST_F(ProgressFileTest, NoFileNameNoFile) {
 
 TEST_F(ProgressFileTest, EmptyDocumentIsNeverSaved) {
     workspace.writeFile(kFile, sampleBookXml());
-    EXPECT_FALSE(file->saveXMLFile(QDomDocument(), QStringLiteral("Book1.xml")));
+    platform::FileSnapshot basis{true, sampleBookXml()};
+    EXPECT_EQ(file->saveXMLFile(QDomDocument(), QStringLiteral("Book1.xml"), basis), ProgressFile::Save::NotSaved);
     EXPECT_EQ(workspace.readFile(kFile), sampleBookXml());
 }
 
@@ -229,11 +260,12 @@ TEST_F(ProgressFileTest, SaveKeepsTheDeclaredCodePageWhileItHoldsTheText) {
         workspace.writeFile(kFile, QByteArray("<?xml version=\"1.0\" encoding=\"") + row.declared +
                                        "\"?>\n<Root><Info><Name/></Info></Root>\n");
         QDomDocument document;
-        ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml")));
+        platform::FileSnapshot loaded;
+        ASSERT_TRUE(file->loadXMLFile(document, QStringLiteral("Book1.xml"), &loaded));
         QString name = row.name;
         ASSERT_TRUE(msXmlActionNew(document.childNodes(), QStringLiteral("<Root><Info><Name>"), name,
                                    progressaction::SetText));
-        ASSERT_TRUE(file->saveXMLFile(document, QStringLiteral("Book1.xml")));
+        ASSERT_EQ(file->saveXMLFile(document, QStringLiteral("Book1.xml"), loaded), ProgressFile::Save::Saved);
 
         const QByteArray saved = workspace.readFile(kFile);
         EXPECT_TRUE(saved.startsWith(row.declaration)) << saved.constData();

@@ -165,7 +165,9 @@ TEST_F(ProgressRecorderTest, ARefusingDiskKeepsTheProgressAndItsBackupWhole) {
         QDomDocument document;
         ASSERT_TRUE(document.setContent(progress));
         QString notSaved;
-        EXPECT_FALSE(file->saveXMLFile(document, QStringLiteral("Book1.xml"), &notSaved));
+        platform::FileSnapshot basis{true, progress};
+        EXPECT_EQ(file->saveXMLFile(document, QStringLiteral("Book1.xml"), basis, &notSaved),
+                  ProgressFile::Save::NotSaved);
         EXPECT_TRUE(notSaved.contains(disk.filePath(QString::fromLatin1(kFile)))) << notSaved.toStdString();
         EXPECT_EQ(disk.readFile(QString::fromLatin1(kFile)), progress);
         EXPECT_EQ(disk.fileNames(QStringLiteral("Res/default")),

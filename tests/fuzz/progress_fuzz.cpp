@@ -119,29 +119,30 @@ void storeRoundTrip(const QByteArray& bytes, quint8 flags, const QString& writte
 
     const ProgressFile file(fuzzing::ProgramState::instance().paths());
     QDomDocument document;
-    if (!file.loadXMLFile(document, FileName).ok)
+    platform::FileSnapshot loaded;
+    if (!file.loadXMLFile(document, FileName, &loaded).ok)
         return;
     core::appState().edition.xmlRootTag = u'<' + document.documentElement().tagName() + u'>';
     walk(document, flags, written);
-    if (!file.saveXMLFile(document, FileName))
+    if (file.saveXMLFile(document, FileName, loaded) != ProgressFile::Save::Saved)
         return;
     // The saved file itself parses: a load would otherwise go back to the backup in silence.
     QDomDocument parsed;
     FUZZ_CHECK(parseProgressXml(fuzzing::readFile(file.nativePath(FileName)), parsed));
     QDomDocument saved;
-    FUZZ_CHECK(file.loadXMLFile(saved, FileName).ok);
+    FUZZ_CHECK(file.loadXMLFile(saved, FileName, &loaded).ok);
     if (!holdsUndecodable(decodeXmlBytes(bytes)))
         FUZZ_CHECK(contentOf(saved) == contentOf(document));
     // The save of what was read back may differ from the first in the form of an empty
     // element alone: one that held an empty text (a walk wrote "") is written "<X></X>", reads
     // back without a text and is written "<X/>", the same element to any XML reader. From the
     // second save on, the bytes never change.
-    FUZZ_CHECK(file.saveXMLFile(saved, FileName));
+    FUZZ_CHECK(file.saveXMLFile(saved, FileName, loaded) == ProgressFile::Save::Saved);
     const QByteArray second = fuzzing::readFile(file.nativePath(FileName));
     QDomDocument again;
-    FUZZ_CHECK(file.loadXMLFile(again, FileName).ok);
+    FUZZ_CHECK(file.loadXMLFile(again, FileName, &loaded).ok);
     FUZZ_CHECK(contentOf(again) == contentOf(saved));
-    FUZZ_CHECK(file.saveXMLFile(again, FileName));
+    FUZZ_CHECK(file.saveXMLFile(again, FileName, loaded) == ProgressFile::Save::Saved);
     FUZZ_CHECK(fuzzing::readFile(file.nativePath(FileName)) == second);
 
     record(file, saved);

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <QLabel>
 #include <QtEndian>
 
@@ -178,6 +180,55 @@ TEST_F(BackupWindowsTest, ALearnerFolderThatLeadsOutThroughALinkIsRefused) {
         EXPECT_EQ(everythingAround(), before);
         EXPECT_EQ(workspace.readFile(QStringLiteral("elsewhere/precious.xml")), QByteArray("mine"));
     }
+}
+
+// A learner's folder that is a link stays unused wherever the link points, inside "Res" too:
+// "default" made a link to bob's folder is neither restored into (which would delete bob's
+// files and write the backup's over them) nor backed up, and neither is a learner reached
+// through a "Res" folder that is itself a link. Nothing changes anywhere.
+TEST_F(BackupWindowsTest, ALearnerFolderThatIsALinkIsRefusedWhereverItPoints) {
+    backupBobTo(ndf("b.ndf"));
+    workspace.writeFile(QStringLiteral("ann.ndf"), QByteArray::fromHex("06000000") + "bob.xm" +
+                                                       QByteArray::fromHex("03000000") + "new");
+    workspace.writeFile(QStringLiteral("prog/Res/bob/bob.xml"), "bob's progress");
+    const struct {
+        const char* what;
+        std::function<void()> link;
+    } cases[] = {
+        {"default is a link to bob's folder",
+         [&] {
+             QDir(res(QStringLiteral("default"))).removeRecursively();
+             ASSERT_TRUE(QFile::link(res(QStringLiteral("bob")), res(QStringLiteral("default"))));
+         }},
+        {"default lies in a Res folder that is a link",
+         [&] {
+             ASSERT_TRUE(QDir().rename(res(), workspace.filePath(QStringLiteral("realRes"))));
+             ASSERT_TRUE(QFile::link(workspace.filePath(QStringLiteral("realRes")),
+                                     workspace.filePath(QStringLiteral("prog/Res"))));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.link();
+        const QStringList before = everythingAround();
+        boxes.shown.clear();
+        boxes.answers = {core::msgbox::Yes};
+        dialogs.opened.clear();
+        dialogs.saved.clear();
+        dialogs.files.clear();
+        dialogs.files.push_back({{ndf("ann.ndf")}});
+        dialogs.files.push_back({{ndf("default-copy")}});
+        open<FormRestore>(1)->cmdRestoreClick();
+        open<FormBackup>(1)->cmdBackupClick();
+        ASSERT_EQ(messages().size(), 2);
+        for (const QString& message : messages())
+            EXPECT_TRUE(message.contains(QStringLiteral("link"))) << message.toStdString();
+        EXPECT_TRUE(dialogs.opened.empty());
+        EXPECT_TRUE(dialogs.saved.empty());
+        EXPECT_EQ(everythingAround(), before);
+    }
+    EXPECT_EQ(workspace.readFile(QStringLiteral("realRes/bob/bob.xml")), QByteArray("bob's progress"));
+    EXPECT_EQ(workspace.readFile(QStringLiteral("realRes/bob/a.xml")), QByteArray("0123456789"));
 }
 
 }  // namespace

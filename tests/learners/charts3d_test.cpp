@@ -1,7 +1,7 @@
 // The progress charts drawn in depth, on software OpenGL under a private X server that this
-// program's main starts (Xvfb; every test skips, saying why, where it is not installed): each
-// chart's series, labels and values as the graph holds them, and a picture in the series'
-// colours; the progress window shows its answer and progress charts so.
+// program's main starts (Xvfb, which scripts/setup installs; every test fails, saying why, when
+// it does not run): each chart's series, labels and values as the graph holds them, and a
+// picture in the series' colours; the progress window shows its answer and progress charts so.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -110,8 +110,7 @@ QStringList textsOf(const platform::Chart3D& chart) {
 class Charts3D : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!whyNot().isEmpty())
-            GTEST_SKIP() << whyNot().toStdString();
+        ASSERT_TRUE(whyNot().isEmpty()) << whyNot().toStdString();
         ASSERT_TRUE(platform::programChart3DSupport().available());
     }
 };
@@ -219,8 +218,7 @@ TEST_F(Charts3D, TheProgressAreaHoldsItsUnitsAndIsDrawn) {
 class ProgressWindowInDepth : public ProgressWindowFixture {
 protected:
     void SetUp() override {
-        if (!whyNot().isEmpty())
-            GTEST_SKIP() << whyNot().toStdString();
+        ASSERT_TRUE(whyNot().isEmpty()) << whyNot().toStdString();
         ProgressWindowFixture::SetUp();
     }
 };

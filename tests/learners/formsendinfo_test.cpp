@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -61,24 +62,37 @@ TEST_F(FormSendInfoTest, TheTemplatesEmptyUserNameShowsTheChosenLearner) {
     EXPECT_TRUE(progress().contains("<UserName>default</UserName>")) << progress().toStdString();
 }
 
-// The skin's picture for the box behind the fields is the page window's background: none of
-// it is painted through the fields, which stand on the window's back colour.
-TEST_F(FormSendInfoTest, NoPageWindowBackgroundBehindTheFields) {
-    testsupport::FixtureLibrary library;
-    library.addPicture(QStringLiteral("Mainform_BackGroundBig"),
-                       testsupport::solidImage(1024, 768, qRgb(255, 0, 0)));
-    core::appState().edition.resourceDllHandle = library.open(workspace.filePath(QStringLiteral("Res.dll")));
-    ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
-    FormSendInfo opened(*services);
-    opened.load();
-    const QImage shown = opened.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int red = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            red += shown.pixel(x, y) == qRgb(255, 0, 0);
-    EXPECT_EQ(red, 0);
-    const QPoint betweenFields = opened.textName()->geometry().bottomLeft() + QPoint(0, 3);
-    EXPECT_EQ(shown.pixel(betweenFields), qRgb(193, 214, 185));
+// The box behind the fields shows the page window's background from its top left, unscaled;
+// without that picture the fields stand on the window's back colour.
+TEST_F(FormSendInfoTest, ThePageWindowsBackgroundStandsBehindTheFields) {
+    constexpr QRgb Back = qRgb(193, 214, 185);
+    constexpr QRgb Ground = qRgb(255, 0, 0);
+    constexpr QRgb Corner = qRgb(0, 0, 255);
+    const QRect box = FormSendInfo::PictureInfoPlace;
+    const auto shownBy = [&](bool withPicture) {
+        if (withPicture) {
+            testsupport::FixtureLibrary library;
+            QImage background = testsupport::solidImage(1024, 768, Ground);
+            QPainter(&background).fillRect(QRect(0, 0, 10, 10), Corner);
+            library.addPicture(QStringLiteral("Mainform_BackGroundBig"), background);
+            core::appState().edition.resourceDllHandle = library.open(workspace.filePath(QStringLiteral("Res.dll")));
+            EXPECT_NE(core::appState().edition.resourceDllHandle, nullptr);
+        } else {
+            core::appState().edition.resourceDllHandle.reset();
+        }
+        FormSendInfo opened(*services);
+        opened.load();
+        return std::make_pair(opened.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                              opened.textName()->geometry().bottomLeft() + QPoint(20, 3));
+    };
+    const auto [shown, betweenFields] = shownBy(true);
+    EXPECT_EQ(shown.pixel(box.topLeft() + QPoint(5, 5)), Corner);
+    EXPECT_EQ(shown.pixel(box.topLeft() + QPoint(12, 5)), Ground);
+    EXPECT_EQ(shown.pixel(betweenFields), Ground);
+    EXPECT_EQ(shown.pixel(box.bottomRight() + QPoint(2, 2)), Back);
+    EXPECT_EQ(shown.pixel(box.topLeft() - QPoint(2, 2)), Back);
+    const auto [plain, plainBetweenFields] = shownBy(false);
+    EXPECT_EQ(plain.pixel(plainBetweenFields), Back);
 }
 
 TEST_F(FormSendInfoTest, SaveStoresTheDetailsAndCloses) {

@@ -126,6 +126,24 @@ TEST_F(FormSettingsTest, ChangedOptionsAreStoredOnOkAndShownAgain) {
     EXPECT_TRUE(again->optionSoundControl(1)->isChecked());
 }
 
+// Another program's settings dialog stores options while this one is open: "Ok" here stores what
+// the learner changed here, and leaves every other option as the other program stored it.
+TEST_F(FormSettingsTest, OkKeepsWhatAnotherProgramStoredMeanwhile) {
+    store("Transition", "False");
+    store("PagePrevPrecent", "100");
+    const auto form = open();
+    store("Transition", "True");        // the other program turned transitions off
+    store("PagePrevPrecent", "25");     // and chose another page preview
+    store("CheckCaseSensitive", "True");
+    form->optionSoundControl(1)->setChecked(true);   // this learner changes the sound control
+    form->comboPrevPrecent()->setCurrentIndex(2);    // and the page preview too
+    form->cmdOkClick();
+    EXPECT_EQ(stored("WMP"), QStringLiteral("True"));
+    EXPECT_EQ(stored("PagePrevPrecent"), QStringLiteral("50"));
+    EXPECT_EQ(stored("Transition"), QStringLiteral("True"));
+    EXPECT_EQ(stored("CheckCaseSensitive"), QStringLiteral("True"));
+}
+
 // "Ok" on a store that cannot be written, in the registry or in the portable INI file: the
 // program's box says once that the settings were not saved and where, and the dialog stays
 // open with the program-wide switches as they were; once the store can be written "Ok" goes

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -105,6 +106,29 @@ TEST_F(LearnerStoreTest, AFolderThatLeadsOutOfResIsNeitherEmptiedNorUsed) {
     EXPECT_FALSE(store->createLearnerFolder(QStringLiteral("Eve")));
     EXPECT_FALSE(store->learnerFolderExists(QStringLiteral("Eve")));
     EXPECT_TRUE(QFileInfo::exists(workspace.filePath(QStringLiteral("elsewhere/precious.txt"))));
+}
+
+// A link inside "Res" is refused as much as one that leads out: "eve" made a link to bob's
+// folder is neither emptied (which would delete bob's files) nor used, and a learner in a "Res"
+// folder that is itself a link is not used either.
+TEST_F(LearnerStoreTest, AFolderThatIsALinkIsRefusedWhereverItPoints) {
+    workspace.writeFile(QStringLiteral("prog/Res/bob/bob.xml"), "bob's");
+    ASSERT_TRUE(QFile::link(res(QStringLiteral("bob")), res(QStringLiteral("eve"))));
+    QString problem;
+    EXPECT_FALSE(store->checkedLearnerFolder(QStringLiteral("eve"), &problem));
+    EXPECT_TRUE(problem.contains(QStringLiteral("link"))) << problem.toStdString();
+    EXPECT_TRUE(store->removeLearnerFiles(QStringLiteral("eve")).refused);
+    EXPECT_FALSE(store->createLearnerFolder(QStringLiteral("eve")));
+    EXPECT_FALSE(store->learnerFolderExists(QStringLiteral("eve")));
+    EXPECT_TRUE(store->copyProgressTemplates(QStringLiteral("eve"), {{"Book1.xml", "bob.xml"}}).size() == 1);
+    EXPECT_EQ(workspace.readFile(QStringLiteral("prog/Res/bob/bob.xml")), QByteArray("bob's"));
+    EXPECT_TRUE(store->checkedLearnerFolder(QStringLiteral("bob")).has_value());
+
+    ASSERT_TRUE(QDir().rename(res(), workspace.filePath(QStringLiteral("realRes"))));
+    ASSERT_TRUE(QFile::link(workspace.filePath(QStringLiteral("realRes")), workspace.filePath(QStringLiteral("prog/Res"))));
+    EXPECT_FALSE(store->checkedLearnerFolder(QStringLiteral("bob")));
+    EXPECT_TRUE(store->removeLearnerFiles(QStringLiteral("bob")).refused);
+    EXPECT_EQ(workspace.readFile(QStringLiteral("realRes/bob/bob.xml")), QByteArray("bob's"));
 }
 
 TEST_F(LearnerStoreTest, ANewLearnerGetsTheTemplatesFoundWithoutRegardToCase) {

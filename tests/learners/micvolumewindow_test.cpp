@@ -157,8 +157,7 @@ TEST_F(MicVolumeWindowTest, LevelMeterRisesWhileSpeechIsHeardAndFallsBackAfter) 
     QTemporaryDir folder;
     const QString speech = testsupport::spokenSentenceFile(QStringLiteral("Good morning, how are you today?"),
                                                            folder.path());
-    if (speech.isEmpty())
-        GTEST_SKIP() << "espeak-ng is not installed";
+    ASSERT_FALSE(speech.isEmpty()) << "espeak-ng is not installed (scripts/setup installs it)";
     const char* input = PrivatePulseServer::LoopbackInputId;
     ASSERT_TRUE(SuitePulseServer::server().setDefaultInput(input));
     ASSERT_TRUE(setVolumes(input, {QStringLiteral("100%")}));

@@ -54,7 +54,8 @@ struct Stores {
 
 }  // namespace
 
-// The child side of the test below; skipped when the program runs on its own.
+// The child side of the test below, which runs it in a process of its own; CTest does not list
+// it (tests/CMakeLists.txt); run with the others, outside a child, it is skipped.
 TEST(PlayerOptionsKillChild, SavesOverAndOver) {
     if (!testsupport::SaveKiller::isChild())
         GTEST_SKIP() << "runs only as the child of a kill test";

@@ -2,15 +2,16 @@
 // build's program, in the browser engine on the offscreen platform.
 #include <gtest/gtest.h>
 
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
+#include <map>
+#include <memory>
 
 #include "flashfilm/testfilm.h"
 #include "movies/viewers/formflashplayer.h"
 #include "platform/flash/flashfilmsite.h"
 #include "support/logcapture.h"
+#include "support/loopbacklistener.h"
+#include "support/networkprobe.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
 
@@ -18,27 +19,10 @@ namespace {
 
 using movies::FormFlashPlayer;
 
-// Counts the connections made to it on 127.0.0.1, answering none.
-class ListeningPort {
-public:
-    ListeningPort() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                ++connections_;
-                socket->deleteLater();
-            }
-        });
-    }
-    QString address(const char* path) const {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(server_.serverPort()).arg(QLatin1String(path));
-    }
-    int connections() const { return connections_; }
-
-private:
-    QTcpServer server_;
-    int connections_ = 0;
-};
+// An address of a listener's TCP port.
+QString addressAt(testsupport::LoopbackListener& listener, const char* path) {
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(listener.tcpPort()).arg(QLatin1String(path));
+}
 
 class FlashPlayerTest : public ::testing::Test {
 protected:
@@ -51,6 +35,17 @@ protected:
     QString film(const char* name, const QByteArray& bytes) {
         QString path = ws.writeFile(QStringLiteral("course/D0/") + QLatin1String(name), bytes);
         return path.replace(u'/', u'\\');
+    }
+
+    // Shows the viewer till it closes; the commands its film sent meanwhile.
+    static QStringList commandsTillClosed(FormFlashPlayer& window) {
+        QStringList commands;
+        const QMetaObject::Connection heard = QObject::connect(
+            &window, &FormFlashPlayer::filmCommand, [&](const QString& command) { commands << command; });
+        window.show();
+        EXPECT_TRUE(testsupport::waitFor([&] { return !window.isVisible(); }, 60000));
+        QObject::disconnect(heard);
+        return commands;
     }
 
     testsupport::TempWorkspace ws;
@@ -97,13 +92,8 @@ bool frameDrawn(const QImage& image, QSize area) {
 TEST_F(FlashPlayerTest, TheFilmsQuitClosesTheViewer) {
     FormFlashPlayer window(film("quit.swf", flashfilm::testFilm(QStringLiteral("quit"))));
     ASSERT_EQ(window.lack(), movies::FlashLack::None);
-    QStringList commands;
-    QObject::connect(&window, &FormFlashPlayer::filmCommand,
-                     [&](const QString& command, const QString&) { commands << command; });
-    window.show();
-    ASSERT_TRUE(testsupport::waitFor([&] { return !window.isVisible(); }, 60000));
+    EXPECT_EQ(commandsTillClosed(window), QStringList{QStringLiteral("quit")});
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_EQ(commands, QStringList{QStringLiteral("quit")});
 }
 
 // "Quit" is not "quit": the window stays, shows the film filling it at any size, and Esc
@@ -112,9 +102,8 @@ TEST_F(FlashPlayerTest, AnyOtherCommandLeavesTheFilmPlayingTillEsc) {
     FormFlashPlayer window(film("Quit.swf", flashfilm::testFilm(QStringLiteral("Quit"))));
     ASSERT_EQ(window.lack(), movies::FlashLack::None);
     int quits = 0;
-    QObject::connect(&window, &FormFlashPlayer::filmCommand, [&](const QString& command, const QString&) {
-        quits += command == QStringLiteral("Quit") ? 1 : 0;
-    });
+    QObject::connect(&window, &FormFlashPlayer::filmCommand,
+                     [&](const QString& command) { quits += command == QStringLiteral("Quit") ? 1 : 0; });
     window.show();
     EXPECT_EQ(window.shockwaveFlash1().geometry(), window.rect());
     ASSERT_TRUE(testsupport::waitFor([&] { return frameDrawn(shown(window), window.size()); }, 60000));
@@ -137,35 +126,115 @@ TEST_F(FlashPlayerTest, AnyOtherCommandLeavesTheFilmPlayingTillEsc) {
     EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
-TEST_F(FlashPlayerTest, AClickOnTheFilmClosesTheViewer) {
-    FormFlashPlayer window(film("Quit.swf", flashfilm::testFilm(QStringLiteral("Quit"))));
+// The film takes its clicks: its button hears them and the viewer stays, also for a click
+// on the film beside the button; Esc closes it.
+TEST_F(FlashPlayerTest, TheFilmsButtonTakesAClickAndEscCloses) {
+    FormFlashPlayer window(film("button.swf", flashfilm::buttonFilm(QStringLiteral("pressed"))));
+    int presses = 0;
+    QObject::connect(&window, &FormFlashPlayer::filmCommand, [&](const QString& command) {
+        presses += command == QStringLiteral("pressed") ? 1 : 0;
+    });
     window.show();
     ASSERT_TRUE(testsupport::waitFor([&] { return frameDrawn(shown(window), window.size()); }, 60000));
-    const QPoint middle = window.rect().center();
-    QWidget* film = window.childAt(middle);
+    const QPoint onButton = window.rect().center();
+    const QPoint besideButton(5, 5);
+    QWidget* film = window.childAt(onButton);
     ASSERT_NE(film, nullptr);
-    QTest::mouseClick(film, Qt::LeftButton, {}, film->mapFrom(&window, middle));
+    const auto click = [&](QPoint at) {
+        QTest::mouseMove(film, film->mapFrom(&window, at));
+        QTest::mouseClick(film, Qt::LeftButton, {}, film->mapFrom(&window, at));
+    };
+    click(onButton);
+    ASSERT_TRUE(testsupport::waitFor([&] { return presses == 1; }));
+    EXPECT_TRUE(window.isVisible());
+    // Beside the button, then on it again: the second press shows the click beside it was
+    // taken in by then.
+    click(besideButton);
+    click(onButton);
+    ASSERT_TRUE(testsupport::waitFor([&] { return presses == 2; }));
+    EXPECT_TRUE(window.isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
 // What the film asks to open goes nowhere: a page in a new window or in the player's own,
 // a film to load into a level. The film's "quit" after these shows that it asked for them.
 TEST_F(FlashPlayerTest, TheFilmReachesNoAddressOutsideItsPage) {
-    ListeningPort port;
+    testsupport::LoopbackListener port;
     testsupport::LogCapture log;
     FormFlashPlayer window(film("links.swf", flashfilm::testFilm({
-                                                 {port.address("film.swf"), QStringLiteral("_level1")},
-                                                 {port.address("blank"), QStringLiteral("_blank")},
-                                                 {port.address("self"), QStringLiteral("_self")},
-                                                 {port.address("page"), QString()},
+                                                 {addressAt(port, "film.swf"), QStringLiteral("_level1")},
+                                                 {addressAt(port, "blank"), QStringLiteral("_blank")},
+                                                 {addressAt(port, "self"), QStringLiteral("_self")},
+                                                 {addressAt(port, "page"), QString()},
                                                  {QStringLiteral("FSCommand:quit"), QString()},
                                              })));
     window.show();
     ASSERT_TRUE(testsupport::waitFor([&] { return !window.isVisible(); }, 60000));
     // The film loaded into a level is asked for before the command; its request is refused.
-    EXPECT_TRUE(testsupport::waitFor([&] { return log.lines().join(u'\n').contains(port.address("film.swf")); }));
-    EXPECT_EQ(port.connections(), 0);
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return log.lines().join(u'\n').contains(addressAt(port, "film.swf")); }));
+    EXPECT_EQ(port.arrivals().join(u'\n').toStdString(), "");
+}
+
+// A film that tries every way out it has, each aimed at a listener of its own on 127.0.0.1
+// (so that whatever arrives names its way), reaches none of them, and still plays on to its
+// command "quit", which still closes the viewer. Two of the ways run a script in the page that
+// tries every way a page has (testsupport::networkProbeScript), WebRTC among them.
+TEST_F(FlashPlayerTest, TheFilmReachesNoHostByAnyWay) {
+    const QStringList ways = {QStringLiteral("getURL"),        QStringLiteral("getURL POST"),
+                              QStringLiteral("loadVariables"), QStringLiteral("loadMovie"),
+                              QStringLiteral("XMLSocket"),     QStringLiteral("ExternalInterface"),
+                              QStringLiteral("javascript:")};
+    std::map<QString, std::unique_ptr<testsupport::LoopbackListener>> listeners;
+    for (const QString& way : ways) {
+        listeners[way] = std::make_unique<testsupport::LoopbackListener>();
+        ASSERT_TRUE(listeners[way]->listening());
+    }
+    const auto listenerOf = [&](const char* way) -> testsupport::LoopbackListener& {
+        return *listeners[QLatin1String(way)];
+    };
+    const auto at = [&](const char* way, const char* path) { return addressAt(listenerOf(way), path); };
+    // The ports of a way's listener, as the page script's arguments.
+    const auto portsOf = [&](const char* way) {
+        return QStringList{QString::number(listenerOf(way).tcpPort()),
+                           QString::number(listenerOf(way).udpPort())};
+    };
+    const QString probe = testsupport::networkProbeScript();
+    const QList<flashfilm::Action> tries = {
+        flashfilm::GetUrl{at("getURL", "blank"), QStringLiteral("_blank")},
+        flashfilm::GetUrl{at("getURL", "self"), QStringLiteral("_self")},
+        flashfilm::GetUrl{at("getURL", "page"), QString()},
+        flashfilm::GetUrl{at("getURL", "film.swf"), QStringLiteral("_level1")},
+        flashfilm::SendForm{at("getURL POST", "form"), QStringLiteral("_blank")},
+        flashfilm::LoadVariables{at("loadVariables", "variables")},
+        flashfilm::LoadMovie{at("loadMovie", "film.swf"), QStringLiteral("_level2")},
+        flashfilm::ConnectXmlSocket{QStringLiteral("127.0.0.1"), listenerOf("XMLSocket").tcpPort()},
+        flashfilm::CallExternal{probe, portsOf("ExternalInterface")},
+        flashfilm::GetUrl{QStringLiteral("javascript:(%1)(%2)").arg(probe, portsOf("javascript:").join(u',')),
+                          QString()},
+    };
+    testsupport::LogCapture log;
+    FormFlashPlayer window(film(
+        "ways.swf", flashfilm::scriptedFilm({
+                        {12, tries},
+                        {flashfilm::CommandFrame, {flashfilm::GetUrl{QStringLiteral("FSCommand:quit"), {}}}},
+                    })));
+    EXPECT_EQ(commandsTillClosed(window), QStringList{QStringLiteral("quit")});
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    // The film did ask: the player's requests for it were refused.
+    const QString logged = log.lines().join(u'\n');
+    EXPECT_TRUE(logged.contains(at("loadVariables", "variables"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(at("loadMovie", "film.swf")));
+
+    // What is on its way arrives within this time; later arrivals would only be missed.
+    testsupport::runEventsFor(2000);
+    for (const QString& way : ways) {
+        SCOPED_TRACE(way.toStdString());
+        EXPECT_EQ(listeners[way]->arrivals().join(u'\n').toStdString(), "");
+    }
 }
 
 TEST_F(FlashPlayerTest, AMissingFilmIsSaid) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTest>
 #include <map>
-#include <tuple>
 
 #include "movies/flip/fliprenderer.h"
 #include "movies/flip/formflip.h"
@@ -189,33 +189,43 @@ QRect areaOf(const QImage& image, QRgb colour) {
     return area;
 }
 
-// Pages keep their proportions on screen: a page of the book's 3 : 4 fills its half, a wide
-// one lies against the spine with black above and below, a tall one against the spine with
-// black beside it.
-TEST(FlipRendererTest, PagesKeepTheirProportions) {
+// A page split down its middle into two colours.
+QImage halved(QRgb left, QRgb right, QSize size) {
+    QImage image = solid(left, size);
+    QPainter(&image).fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()),
+                              right);
+    return image;
+}
+
+// Each page is stretched whole into its half of the spread, whatever its own proportions: it
+// covers its half of the book on screen from edge to edge, the middle of the page at the
+// middle of the half, and no back colour shows. A page of the book's three by four keeps its
+// proportions; any other is drawn to them.
+TEST(FlipRendererTest, EachPageIsStretchedIntoItsHalf) {
     const FlipGeometry g = movies::flipGeometry({600, 600});
-    struct Case {
-        QSize left;
-        QSize right;
-    };
-    const Case cases[] = {{{90, 120}, {90, 120}}, {{908, 600}, {908, 1400}}, {{400, 300}, {90, 120}}};
-    for (const Case& c : cases) {
+    const QRect halves[] = {QRect(g.left, g.top, g.w / 2, g.h), QRect(g.left + g.w / 2, g.top, g.w / 2, g.h)};
+    constexpr QRgb Red = qRgb(200, 0, 0);
+    constexpr QRgb Green = qRgb(0, 160, 0);
+    const QSize sizes[] = {{90, 120}, {908, 1211}, {908, 552}, {400, 300}, {90, 400}};
+    for (const QSize& left : sizes) {
+        const QSize& right = sizes[(&left - sizes + 1) % std::size(sizes)];
+        SCOPED_TRACE(testing::Message() << left.width() << "x" << left.height() << " | " << right.width()
+                                        << "x" << right.height());
         QImage frame(600, 600, QImage::Format_RGB32);
         movies::drawSpread(frame, g,
-                           movies::joinTwoPictures(g.w, solid(Blue, c.left), solid(Yellow, c.right),
+                           movies::joinTwoPictures(g.w, halved(Blue, Red, left), halved(Yellow, Green, right),
                                                    movies::FirstSpreadBack));
-        for (const auto& [size, colour, left] :
-             {std::tuple{c.left, Blue, true}, std::tuple{c.right, Yellow, false}}) {
-            const QRect shown = areaOf(frame, colour);
-            ASSERT_FALSE(shown.isEmpty());
-            EXPECT_NEAR(double(shown.width()) / shown.height(), double(size.width()) / size.height(), 0.03)
-                << size.width() << "x" << size.height();
-            // Against the spine, as large as the half allows.
-            EXPECT_EQ(left ? shown.right() + 1 : shown.left(), g.left + g.w / 2);
-            EXPECT_TRUE(shown.width() >= g.w / 2 - 1 || shown.height() >= g.h - 1);
-            EXPECT_LE(shown.height(), g.h);
+        const std::pair<QRgb, QRgb> colours[] = {{Blue, Red}, {Yellow, Green}};
+        for (int side = 0; side < 2; ++side) {
+            const QRect half = halves[side];
+            const QRect first = areaOf(frame, colours[side].first);
+            const QRect second = areaOf(frame, colours[side].second);
+            EXPECT_EQ(first.united(second), half);
+            // The page's middle stands at the half's middle (to a pixel of rounding).
+            EXPECT_NEAR(second.left(), half.left() + half.width() / 2.0, 1.0);
         }
         EXPECT_EQ(areaOf(frame, movies::FirstSpreadBack), QRect());
+        EXPECT_NEAR(double(halves[0].width()) / halves[0].height(), 3.0 / 4.0, 0.01);
     }
 }
 

@@ -169,6 +169,38 @@ TEST_F(MovieGameWindowTest, ATurnPlaysTheMutedSceneAndOnlyTheRightTextMovesOn) {
     EXPECT_EQ(fake->playState(), wmp::PlayStatePlaying);
 }
 
+// Every answer shows whole, one under the other inside the window below the film, whether the
+// lines are short or long enough to wrap several times in the answers' width.
+TEST_F(MovieGameWindowTest, EveryAnswerShowsWhole) {
+    const QByteArray sentence = "I thought we would meet at the station, but the train was late again today. ";
+    for (const int repeats : {0, 1, 3}) {
+        SCOPED_TRACE(repeats);
+        QByteArray file("MovieTitle:The Game/\r\n");
+        for (int n = 1; n <= 6; ++n)
+            file += QByteArray::number(n * 1000) + '/' + QByteArray::number(n * 1000 + 600) + "/Ann: Line " +
+                    QByteArray::number(n) + ". " + sentence.repeated(repeats) + "/fa\r\n";
+        packLearnerFile(file, QStringLiteral("D0U01.tit"));
+        ASSERT_TRUE(openGame());
+        for (int turn = 0; turn < 3; ++turn) {
+            QRect above;
+            for (int i = 0; i < 4; ++i) {
+                const QLabel& label = game->labelSubtitle(i);
+                const QRect place = label.geometry();
+                EXPECT_TRUE(game->rect().contains(place)) << i;
+                EXPECT_GE(place.height(), label.heightForWidth(place.width())) << i;
+                EXPECT_GE(label.font().pointSize(), 7) << i;
+                EXPECT_GT(place.top(), above.bottom()) << i;
+                // Its click area stands beside it, inside the window.
+                const QRect click = game->imageClick(i).geometry();
+                EXPECT_LT(click.right(), place.left());
+                EXPECT_TRUE(game->rect().contains(click)) << i;
+                above = place;
+            }
+            game->answerClick(rightIndex());
+        }
+    }
+}
+
 TEST_F(MovieGameWindowTest, WhatTheGameRefuses) {
     const struct {
         const char* name;

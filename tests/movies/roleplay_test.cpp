@@ -11,6 +11,7 @@
 #include "movies/roleplay/roleplaytest.h"
 #include "movies/roleplay/roleplayturns.h"
 #include "roleplayfixture.h"
+#include "support/refusingdisk.h"
 
 namespace {
 
@@ -194,15 +195,16 @@ TEST_F(RolePlayRecordingsTest, OtherEndingsAndEmptySounds) {
     EXPECT_EQ(recordings(), (QStringList{"_1200.wav"}));
 }
 
-// A file that cannot be removed (its folder is read-only) is named.
+// A file that cannot be removed (the learner's folder is on a read-only disk, which binds root
+// too) is named.
 TEST_F(RolePlayRecordingsTest, RecordingsThatStayAreNamed) {
-    makeRecording(QStringLiteral("A_1200.wav"));
-    QFile::setPermissions(learnerFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    testsupport::RefusingDisk disk;
+    disk.writeFile(QStringLiteral("Res/default/A_1200.wav"), "RIFF");
+    core::appState().paths.programFolder = disk.folderText();
+    ASSERT_TRUE(disk.refuse(testsupport::RefusingDisk::Way::ReadOnly));
     const QStringList left = deleteRoleRecordings(&page, *paths, QStringLiteral("A.wav"));
-    QFile::setPermissions(learnerFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (recordings().isEmpty())
-        GTEST_SKIP() << "the folder's permissions do not hold (running as root)";
     EXPECT_EQ(left, (QStringList{"A_1200.wav"}));
+    EXPECT_EQ(disk.fileNames(QStringLiteral("Res/default")), (QStringList{"A_1200.wav"}));
 }
 
 TEST(RolePlayTurnsTest, LinesBecomeTurns) {

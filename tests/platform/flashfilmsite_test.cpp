@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QMap>
 #include <QRegularExpression>
 
 #include "platform/flash/flashfilmsite.h"
@@ -76,26 +78,41 @@ TEST_F(FlashFilmSiteTest, GivesThePlayersFilesAndTheFilmOnly) {
     }
 }
 
-TEST_F(FlashFilmSiteTest, HandsBackTheFilmsCommandsAsSent) {
+// The player logs a film's command as a warning, with the console's style marks and, after
+// the text, the styles (as the engine hands the line over); only that line is a command.
+TEST(FilmCommandTest, IsReadFromThePlayersWarningForIt) {
+    const QString styles =
+        QStringLiteral(" color: orange; background: #444 color: gray; font-style: italic color: inherit");
+    const QString avm1 = QStringLiteral("%cWARN%c core/src/avm1/fscommand.rs:36%c Unhandled FSCommand: ");
+    const QString avm2 =
+        QStringLiteral("%cWARN%c core/src/avm2/globals/flash/system.rs:31%c Unknown FSCommand: ");
     struct Row {
-        const char* query;
-        QString command;
-        QString arguments;
+        QString message;
+        std::optional<QString> command;
     };
     const Row rows[] = {
-        {"command=quit&args=", QStringLiteral("quit"), QString()},
-        {"command=Quit&args=", QStringLiteral("Quit"), QString()},
-        {"command=showmenu&args=false", QStringLiteral("showmenu"), QStringLiteral("false")},
-        // What the page's encodeURIComponent makes of spaces, "&", "=" and "+".
-        {"command=say%20it&args=a%3Db%26c%2B1", QStringLiteral("say it"), QStringLiteral("a=b&c+1")},
-        {"command=%C3%A9t%C3%A9&args=", QStringLiteral("été"), QString()},
+        {avm1 + QStringLiteral("quit") + styles, QStringLiteral("quit")},
+        {avm1 + QStringLiteral("Quit") + styles, QStringLiteral("Quit")},
+        {avm1 + QStringLiteral("say it: now") + styles, QStringLiteral("say it: now")},
+        {avm1 + QStringLiteral("two\nlines") + styles, QStringLiteral("two\nlines")},
+        {avm1 + styles, QString()},
+        {QStringLiteral("%cWARN%c core/src/avm1/fscommand.rs:120%c Unhandled FSCommand: quit") + styles,
+         QStringLiteral("quit")},
+        {avm2 + QStringLiteral("quit") + styles, QStringLiteral("quit")},
+        // Not the warning of a command: another level, another place, no styles, a film's
+        // trace or a URL the film named.
+        {QStringLiteral("%cERROR%c core/src/avm1/fscommand.rs:36%c Unhandled FSCommand: quit") + styles, {}},
+        {QStringLiteral("%cWARN%c web/src/navigator.rs:207%c Unhandled FSCommand: quit") + styles, {}},
+        {avm1 + QStringLiteral("quit"), {}},
+        {QStringLiteral("quit"), {}},
+        {QStringLiteral("Unhandled FSCommand: quit"), {}},
+        {QStringLiteral("%cERROR%c web/src/navigator.rs:171%c Could not parse URL, the corrupt URL was: ") +
+             avm1 + QStringLiteral("quit") + styles,
+         {}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.query);
-        const FlashSiteAnswer a = answer(QStringLiteral("flashfilm://film/command?") + QLatin1String(row.query));
-        EXPECT_EQ(a.kind, Kind::Command);
-        EXPECT_EQ(a.command, row.command);
-        EXPECT_EQ(a.arguments, row.arguments);
+        SCOPED_TRACE(row.message.toStdString());
+        EXPECT_EQ(platform::filmCommandIn(row.message), row.command);
     }
 }
 
@@ -111,11 +128,53 @@ TEST_F(FlashFilmSiteTest, ThePageNamesAddressesTheSiteAnswers) {
     EXPECT_EQ(site.answer(playerScript).filePath, player + QStringLiteral("/ruffle.js"));
     EXPECT_EQ(site.answer(QUrl(pageSetting("url"))).filePath, film);
     EXPECT_EQ(pageSetting("openUrlMode"), QStringLiteral("deny"));
+    EXPECT_EQ(pageSetting("allowNetworking"), QStringLiteral("none"));
+    EXPECT_TRUE(site.page().contains("\"allowScriptAccess\":false"));
     // The script the page loads, relative to the page's own address.
     const QRegularExpression script(QStringLiteral("<script src=\"([^\"]+)\""));
     const QString src = script.match(QString::fromUtf8(site.page())).captured(1);
     EXPECT_EQ(site.answer(FlashFilmSite::pageAddress().resolved(QUrl(src))).filePath,
               player + QStringLiteral("/ruffle.js"));
+}
+
+// The page's policy lets in its own inline scripts, each by its hash, and the player's files
+// of the page's scheme; no other script, no eval, no request to another scheme.
+TEST_F(FlashFilmSiteTest, ThePageLetsInItsOwnScriptsOnly) {
+    const QString page = QString::fromUtf8(site.page());
+    const QString policy =
+        QRegularExpression(
+            QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"([^\"]*)\">"))
+            .match(page)
+            .captured(1);
+    QMap<QString, QStringList> directives;
+    for (const QString& directive : policy.split(u';', Qt::SkipEmptyParts)) {
+        QStringList words = directive.split(u' ', Qt::SkipEmptyParts);
+        const QString name = words.takeFirst();
+        directives[name] = words;
+    }
+    EXPECT_EQ(directives.value(QStringLiteral("default-src")), QStringList{QStringLiteral("'none'")});
+    EXPECT_EQ(directives.value(QStringLiteral("connect-src")), QStringList{QStringLiteral("flashfilm:")});
+    const QStringList scripts = directives.value(QStringLiteral("script-src"));
+    EXPECT_FALSE(scripts.contains(QStringLiteral("'unsafe-inline'")));
+    EXPECT_FALSE(scripts.contains(QStringLiteral("'unsafe-eval'")));
+    EXPECT_TRUE(scripts.contains(QStringLiteral("flashfilm:")));
+
+    QStringList hashes;
+    const QRegularExpression inlineScript(QStringLiteral("<script>(.*?)</script>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch& match : inlineScript.globalMatch(page)) {
+        hashes << QStringLiteral("'sha256-") +
+                      QString::fromLatin1(
+                          QCryptographicHash::hash(match.captured(1).toUtf8(), QCryptographicHash::Sha256)
+                              .toBase64()) +
+                      u'\'';
+    }
+    EXPECT_EQ(hashes.size(), 2);
+    for (const QString& hash : hashes)
+        EXPECT_TRUE(scripts.contains(hash)) << hash.toStdString();
+    // Nothing but those hashes, the scheme and compiling the player's WebAssembly.
+    EXPECT_EQ(scripts.size(), hashes.size() + 2) << policy.toStdString();
+    EXPECT_TRUE(scripts.contains(QStringLiteral("'wasm-unsafe-eval'")));
 }
 
 TEST_F(FlashFilmSiteTest, WithoutAPlayerFolderNoPlayerFileIsGiven) {

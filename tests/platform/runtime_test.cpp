@@ -45,7 +45,8 @@ std::optional<bool> firstInAnotherProcess(const QString& folder, bool crash = fa
 
 }  // namespace
 
-// The child side of the tests below; skipped when the program runs on its own.
+// The child side of the test below, which runs it in a process of its own; CTest does not list
+// it (tests/CMakeLists.txt); run with the others, outside a child, it is skipped.
 TEST(SingleInstanceChild, ReportsWhetherFirst) {
     if (qEnvironmentVariableIsEmpty(kChildFolder))
         GTEST_SKIP() << "runs only as the child of another test";

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <algorithm>
 #include <cmath>
@@ -15,57 +13,23 @@
 #include "platform/media/wavformat.h"
 #include "support/busycores.h"
 #include "support/filmfixtures.h"
+#include "support/heardsound.h"
 #include "support/logcapture.h"
 #include "support/privatepulseserver.h"
-#include "support/recordings.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
 
 using platform::WavFormat;
+using testsupport::Heard;
+using testsupport::heardIn;
+using testsupport::monoSamples;
 namespace mci = platform::mci;
 namespace wmp = platform::wmp;
-using testsupport::monoSamples;
 
 namespace {
 
 constexpr int RecordingRate = 44100;
-
-// What a 16-bit mono wave file holds of a sound: from its first sample at or above half the peak
-// `reference` to its last one, and its level there (the middle one of the highest samples of
-// its 50 ms pieces: a click where a decoder starts does not count).
-struct Heard {
-    qint64 spanMs = 0;
-    int level = 0;
-};
-
-Heard heardIn(const QString& wavePath, int reference) {
-    int rate = 0;
-    const std::vector<qint16> samples = monoSamples(wavePath, &rate);
-    std::optional<size_t> first;
-    size_t last = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        if (2 * std::abs(static_cast<int>(samples[i])) >= reference) {
-            first = first.value_or(i);
-            last = i;
-        }
-    }
-    Heard heard;
-    if (!first || rate == 0)
-        return heard;
-    heard.spanMs = static_cast<qint64>(last - *first) * 1000 / rate;
-    std::vector<int> piecePeaks;
-    const size_t piece = static_cast<size_t>(rate / 20);
-    for (size_t start = *first; start <= last; start += piece) {
-        int peak = 0;
-        for (size_t i = start; i < std::min(start + piece, last + 1); ++i)
-            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
-        piecePeaks.push_back(peak);
-    }
-    std::nth_element(piecePeaks.begin(), piecePeaks.begin() + piecePeaks.size() / 2, piecePeaks.end());
-    heard.level = piecePeaks[piecePeaks.size() / 2];
-    return heard;
-}
 
 // The highest sample of a 16-bit mono wave file.
 int peakOf(const QString& wavePath) {
@@ -74,17 +38,6 @@ int peakOf(const QString& wavePath) {
     for (qint16 sample : monoSamples(wavePath, &rate))
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     return peak;
-}
-
-// The film's own sound, decoded by ffmpeg: what a learner should hear of it.
-bool decodeFilmSound(const QString& filmPath, const QString& wavePath) {
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                                            filmPath, QStringLiteral("-ac"), QStringLiteral("1"),
-                                            QStringLiteral("-ar"), QString::number(RecordingRate),
-                                            QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), QStringLiteral("-y"),
-                                            wavePath});
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
 }
 
 class SoundHeardTest : public testsupport::WithPulseServer<> {
@@ -207,7 +160,7 @@ TEST_F(SoundHeardTest, AFilmsSoundIsHeardWhileEveryCoreIsBusy) {
     const QString film = workspace.filePath(QStringLiteral("film.wmv"));
     const QString filmSound = workspace.filePath(QStringLiteral("film.wav"));
     ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(160, 120), 3000));
-    ASSERT_TRUE(decodeFilmSound(film, filmSound));
+    ASSERT_TRUE(testsupport::decodeFilmSound(film, filmSound, RecordingRate));
     const int filmPeak = peakOf(filmSound);
     const Heard expected = heardIn(filmSound, filmPeak);
     platform::MediaPlayerDevice player;

@@ -23,6 +23,7 @@
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/navigation/booknavigator.h"
+#include "player/pagefilemodes.h"
 #include "player/pagewindowopener.h"
 #include "player/skins/programbitmaps.h"
 #include "player/window/pagewindowkeys.h"
@@ -481,6 +482,60 @@ TEST_F(FormMainTest, MissingPagesAreReportedOnce) {
     form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01G09"), 0, 0, true);
     EXPECT_EQ(messagesShown(kNotFound), 2);
     EXPECT_TRUE(c().webBrowser1->toPlainText().isEmpty());
+}
+
+// The learner's folder came with a save marker of a page that names a file outside the folder.
+// The page shows, the file outside stays as it was, and the learner is told of the save that was
+// set aside once, however often the page is shown.
+TEST_F(FormMainTest, ASaveOfThePageThatWasSetAsideIsToldOnce) {
+    buildStandardBook();
+    const QString outside = workspace.writeFile(QStringLiteral("outside/victim.txt"), "victim");
+    workspace.writeFile(QStringLiteral("outside/.staged.victim.txt"), "planted");
+    workspace.writeFile(QStringLiteral("program/Res/default/.D0U01L02.save-marker"),
+                        R"({"state": "committed", "files": [")" + outside.toUtf8() + R"("]})");
+    open();
+    click(c().buttonUnitnavigator.at(2));
+    click(c().cmdPageNumber.at(1));
+    EXPECT_EQ(pageCode(), QStringLiteral("D0U01L02"));
+    EXPECT_EQ(form->context().document.objects().size(), 1u);
+    click(c().cmdPageNumber.at(0));
+    click(c().cmdPageNumber.at(1));
+    const QString told = QStringLiteral("An earlier save of the page D0U01L02 could not be completed. "
+                                        "It was set aside in:\n") +
+                         workspace.filePath(QStringLiteral("program/Res/default"));
+    EXPECT_EQ(messagesShown(told), 1);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(workspace.readFile(QStringLiteral("outside/victim.txt")), QByteArray("victim"));
+    EXPECT_EQ(workspace.readFile(QStringLiteral("outside/.staged.victim.txt")), QByteArray("planted"));
+}
+
+// The page window reads and saves its page's files in the mode and the edition the program
+// runs: design mode, the edition's answer check, the product-line packs.
+TEST_F(FormMainTest, ThePagesFilesAreReadInTheProgramsModeAndEdition) {
+    using coursedata::PageFileModes;
+    struct Row {
+        const char* what;
+        qint32 edition;
+        qint16 pack;
+        bool design;
+        bool checkAnswers;
+        PageFileModes modes;
+    };
+    const Row rows[] = {
+        {"a learner", 1, 0, false, false, {}},
+        {"an author", 1, 0, true, false, {.designMode = true}},
+        {"answers checked", 1, 0, false, true, {.checkAnswers = true}},
+        {"a product-line pack", 10, 6, false, false, {.productLine = true}},
+        {"an author of the all-in-one pack", 10, 11, true, true, {true, true, true}},
+        {"another pack of the multi-pack edition", 10, 5, false, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::setEdition(row.edition, row.pack);
+        core::appState().modes.designMode = row.design;
+        core::appState().edition.checkAnswerEnabled = row.checkAnswers;
+        EXPECT_EQ(player::pageFileModesFromAppState(), row.modes);
+    }
 }
 
 TEST_F(FormMainTest, ABookWithoutIndexSaysSoOnce) {

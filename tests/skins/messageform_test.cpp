@@ -299,64 +299,87 @@ TEST_F(FormMessageTest, ProductLineSkinAndVoiceCommands) {
 }
 
 // Where the "Don't show next time" row goes in a box of 400 x 150 with the designed tick box at
-// (5, 108) and its caption at (23, 110), 110 x 21.
+// (5, 108) and its caption at (23, 110), 110 x 21; a caption's text in a large font is taller
+// than its designed box.
 TEST(MessageTickRowTest, TheRowKeepsItsPlaceUnlessItsCaptionWouldMeetAButton) {
     const QRect check(5, 108, 15, 16);
     const QRect label(23, 110, 110, 21);
     const QSize box(400, 150);
     struct Case {
         const char* what;
-        int captionWidth;
+        QSize caption;
         std::vector<QRect> buttons;
         int expectedTop;  // the tick box's top
         int expectedGrow;
     };
     const Case cases[] = {
-        {"the buttons further right", 100, {QRect(200, 110, 60, 20)}, 108, 0},
-        {"a wider caption clear of them", 160, {QRect(200, 110, 60, 20)}, 108, 0},
-        {"a wider caption that reaches OK", 190, {QRect(200, 110, 60, 20)}, 134, 11},
-        {"OK over the designed caption", 100, {QRect(128, 110, 60, 20)}, 134, 11},
-        {"under the lower of two buttons", 100, {QRect(128, 100, 60, 30), QRect(90, 96, 30, 40)}, 140, 17},
-        {"a button never seen", 100, {QRect(10000, 0, 16, 16), QRect(200, 110, 60, 20)}, 108, 0},
-        {"room enough under the buttons", 100, {QRect(128, 95, 60, 20)}, 119, 0},
+        {"the buttons further right", {100, 15}, {QRect(200, 110, 60, 20)}, 108, 0},
+        {"a wider caption clear of them", {160, 15}, {QRect(200, 110, 60, 20)}, 108, 0},
+        {"a wider caption that reaches OK", {190, 15}, {QRect(200, 110, 60, 20)}, 134, 11},
+        {"OK over the designed caption", {100, 15}, {QRect(128, 110, 60, 20)}, 134, 11},
+        {"under the lower of two buttons", {100, 15}, {QRect(128, 100, 60, 30), QRect(90, 96, 30, 40)}, 140, 17},
+        {"a button never seen", {100, 15}, {QRect(10000, 0, 16, 16), QRect(200, 110, 60, 20)}, 108, 0},
+        {"room enough under the buttons", {100, 15}, {QRect(128, 95, 60, 20)}, 119, 0},
+        {"a tall caption kept in place", {100, 30}, {QRect(200, 110, 60, 20)}, 108, 0},
+        {"a taller caption kept in place", {100, 40}, {QRect(200, 110, 60, 20)}, 108, 4},
+        {"a tall caption under OK", {100, 30}, {QRect(128, 110, 60, 20)}, 134, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const skins::MessageTickRow row = skins::placeMessageTickRow(check, label, c.captionWidth, c.buttons, box);
+        const skins::MessageTickRow row = skins::placeMessageTickRow(check, label, c.caption, c.buttons, box);
         EXPECT_EQ(row.check.top(), c.expectedTop);
         EXPECT_EQ(row.grow, c.expectedGrow);
-        // The tick box and its caption keep their sizes, their left edges and their offset.
+        // The tick box keeps its size, the caption grows to its text; their left edges and their
+        // offset stay.
         EXPECT_EQ(row.check.size(), check.size());
         EXPECT_EQ(row.check.left(), check.left());
         EXPECT_EQ(row.label.topLeft() - row.check.topLeft(), label.topLeft() - check.topLeft());
-        EXPECT_EQ(row.label.width(), std::max(label.width(), c.captionWidth));
-        // Whole, clear of every button in the box, and inside the grown box.
+        EXPECT_EQ(row.label.size(), label.size().expandedTo(c.caption));
+        // Whole, clear of every button in the box, and inside the grown box with room below.
         const QRect whole = row.check.united(row.label);
         for (const QRect& button : c.buttons)
             EXPECT_FALSE(button.intersects(whole) && button.intersects(QRect(QPoint(0, 0), box)));
-        EXPECT_TRUE(QRect(0, 0, box.width(), box.height() + row.grow).contains(whole));
+        const QRect grown(0, 0, box.width(), box.height() + row.grow);
+        EXPECT_TRUE(grown.contains(whole));
+        EXPECT_GE(grown.bottom() - whole.bottom(), skins::MessageTickRowGap);
+        // The box grows from a line below every button in it.
+        if (row.grow > 0) {
+            EXPECT_LE(row.bandTop, whole.bottom());
+            for (const QRect& button : c.buttons) {
+                if (button.intersects(QRect(QPoint(0, 0), box))) {
+                    EXPECT_LE(button.bottom(), row.bandTop);
+                }
+            }
+        }
     }
 }
 
 // In every style and both looks the box shows the whole caption of its tick box, clear of its
 // buttons, on the box's own band.
 TEST_F(FormMessageTest, TheTickRowShowsItsWholeCaptionClearOfTheButtons) {
-    for (const qint16 skinStyle : {qint16(0), qint16(1)}) {
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSize(18);
+    for (const auto& [font, skinStyle] : {std::pair{usual, qint16(0)}, std::pair{usual, qint16(1)},
+                                           std::pair{large, qint16(0)}, std::pair{large, qint16(1)}}) {
+        QApplication::setFont(font);
         core::appState().edition.skinStyle = skinStyle;
         for (const int style : {1, 4, -3355, -3354}) {
-            SCOPED_TRACE("skin style " + std::to_string(skinStyle) + ", style " + std::to_string(style));
+            SCOPED_TRACE("skin style " + std::to_string(skinStyle) + ", style " + std::to_string(style) +
+                         ", font " + std::to_string(font.pointSize()));
             QRect tick;
             QRect caption;
-            int captionWidth = 0;
+            QSize captionText;
             show({QStringLiteral("Watch the tutorial?"), style, false, 0, QStringLiteral("Key")},
                  [&](skins::FormMessage& f) {
                      tick = f.checkShowNextTime()->geometry();
                      caption = f.labelShowNextTime()->geometry();
-                     captionWidth = QFontMetrics(f.labelShowNextTime()->font())
-                                        .horizontalAdvance(f.labelShowNextTime()->text());
+                     const QFontMetrics metrics(f.labelShowNextTime()->font());
+                     captionText = QSize(metrics.horizontalAdvance(f.labelShowNextTime()->text()), metrics.height());
                      click(f, 0);
                  });
-            EXPECT_GE(caption.width(), captionWidth);
+            EXPECT_GE(caption.width(), captionText.width());
+            EXPECT_GE(caption.height(), captionText.height());
             const QRect box(QPoint(0, 0), windowSize);
             EXPECT_TRUE(box.contains(tick.united(caption)));
             for (const QRect& button : buttonPlaces) {
@@ -369,6 +392,7 @@ TEST_F(FormMessageTest, TheTickRowShowsItsWholeCaptionClearOfTheButtons) {
             EXPECT_EQ(image.pixel(windowSize.width() - 20, windowSize.height() - 3), kBand);
         }
     }
+    QApplication::setFont(usual);
 }
 
 }  // namespace

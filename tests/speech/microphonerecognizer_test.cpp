@@ -20,16 +20,14 @@ namespace {
 using testsupport::PrivatePulseServer;
 
 TEST(MicrophoneRecognizerTest, ASentencePlayedIntoTheInputIsRecognised) {
-    if (!speechRecognizerProblem().isEmpty())
-        GTEST_SKIP() << speechRecognizerProblem().toStdString();
+    ASSERT_TRUE(speechRecognizerProblem().isEmpty()) << speechRecognizerProblem().toStdString();
     PrivatePulseServer server;
     const QString serverError = server.start();
     ASSERT_TRUE(serverError.isEmpty()) << serverError.toStdString();
     QTemporaryDir folder;
     const QString sentence =
         testsupport::spokenSentenceFile(QStringLiteral("Where is the station?"), folder.path());
-    if (sentence.isEmpty())
-        GTEST_SKIP() << "espeak-ng is not installed";
+    ASSERT_FALSE(sentence.isEmpty()) << "espeak-ng is not installed (scripts/setup installs it)";
 
     QString error;
     const auto engines = installedSpeechEngines();
@@ -57,8 +55,7 @@ TEST(MicrophoneRecognizerTest, ASentencePlayedIntoTheInputIsRecognised) {
 }
 
 TEST(MicrophoneRecognizerTest, AMissingInputGivesAPlainReason) {
-    if (!speechRecognizerProblem().isEmpty())
-        GTEST_SKIP() << speechRecognizerProblem().toStdString();
+    ASSERT_TRUE(speechRecognizerProblem().isEmpty()) << speechRecognizerProblem().toStdString();
     QString error;
     auto recognizer = MicrophoneRecognizer::create(installedSpeechEngines().back(), "no_such_input", &error);
     ASSERT_TRUE(recognizer) << error.toStdString();

@@ -20,8 +20,7 @@ class SpeechDecoderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const QString problem = speechRecognizerProblem();
-        if (!problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
         QString error;
         decoder_ = SpeechDecoder::create(defaultSpeechModelFolder(), &error);
         ASSERT_TRUE(decoder_) << error.toStdString();
@@ -74,8 +73,7 @@ TEST_F(SpeechDecoderTest, EveryLineSpokenIsRecognised) {
             for (const Case& line : lines) {
                 const auto spoken = testsupport::spokenSentence(QString::fromUtf8(line.text),
                                                                 QString::fromUtf8(voice), speed);
-                if (spoken.empty())
-                    GTEST_SKIP() << "espeak-ng is not installed";
+                ASSERT_FALSE(spoken.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
                 const auto heard = hear(spoken);
                 ASSERT_EQ(heard.size(), 1u) << line.text << " " << voice << " " << speed;
                 EXPECT_TRUE(heard[0].recognised)
@@ -106,8 +104,8 @@ TEST_F(SpeechDecoderTest, RecordedSentencesAreRecognisedAndShownAsSaid) {
         SCOPED_TRACE(c.file);
         const auto recorded =
             testsupport::recordedSentence(testsupport::recordingsFolder() + QString::fromUtf8(c.file));
-        if (recorded.empty())
-            GTEST_SKIP() << "pocketsphinx-testdata is not installed";
+        ASSERT_FALSE(recorded.empty())
+            << "pocketsphinx-testdata is not installed (scripts/setup installs it)";
         const auto heard = hear(recorded);
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_TRUE(heard[0].recognised) << "coverage " << heard[0].coverage;
@@ -121,8 +119,7 @@ TEST_F(SpeechDecoderTest, NoiseSilenceAndOtherSentencesAreRejected) {
     for (const char* voice : {"en-us", "en-us+f3"}) {
         const auto other = testsupport::spokenSentence(QStringLiteral("The weather is nice today."),
                                                        QString::fromUtf8(voice), 130);
-        if (other.empty())
-            GTEST_SKIP() << "espeak-ng is not installed";
+        ASSERT_FALSE(other.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
         for (const DecodedUtterance& u : hear(other))
             EXPECT_FALSE(u.recognised)
                 << voice << " heard " << u.words.toStdString() << " coverage " << u.coverage;
@@ -166,8 +163,7 @@ TEST_F(SpeechDecoderTest, AOneSentenceGrammarHearsOnlyItsSentence) {
         std::vector<qint16> samples;
         if (c.sound == Spoken) {
             samples = testsupport::spokenSentence(QString::fromUtf8(c.said), QString::fromUtf8(c.voice), c.speed);
-            if (samples.empty())
-                GTEST_SKIP() << "espeak-ng is not installed";
+            ASSERT_FALSE(samples.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
         } else {
             samples = testsupport::silence();
         }
@@ -195,8 +191,7 @@ TEST_F(SpeechDecoderTest, DecisionsDoNotDependOnTheWordsHeardSoFarBeingTaken) {
     std::vector<qint16> samples;
     for (const char* text : said) {
         const auto spoken = testsupport::spokenSentence(QString::fromUtf8(text));
-        if (spoken.empty())
-            GTEST_SKIP() << "espeak-ng is not installed";
+        ASSERT_FALSE(spoken.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
         samples.insert(samples.end(), spoken.begin(), spoken.end());
         samples.insert(samples.end(), 44100, 0);
     }
@@ -228,8 +223,7 @@ TEST_F(SpeechDecoderTest, DecisionsDoNotDependOnTheWordsHeardSoFarBeingTaken) {
 TEST_F(SpeechDecoderTest, CloseWindowIsTheSecondCommand) {
     loadGrammar(QStringLiteral("Ok/Close window"));
     const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
-    if (spoken.empty())
-        GTEST_SKIP() << "espeak-ng is not installed";
+    ASSERT_FALSE(spoken.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
     const auto heard = hear(spoken);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_TRUE(heard[0].recognised);
@@ -241,8 +235,7 @@ TEST_F(SpeechDecoderTest, CloseWindowIsTheSecondCommand) {
 TEST_F(SpeechDecoderTest, AnUtteranceWithinOneBatchIsHeard) {
     loadGrammar(QStringLiteral("Ok/Close window"));
     const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
-    if (spoken.empty())
-        GTEST_SKIP() << "espeak-ng is not installed";
+    ASSERT_FALSE(spoken.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
     std::vector<qint16> batch = testsupport::silence();
     batch.insert(batch.end(), spoken.begin(), spoken.end());
     batch.insert(batch.end(), 44100, 0);
@@ -263,8 +256,7 @@ TEST_F(SpeechDecoderTest, AnUtteranceWithinOneBatchIsHeard) {
 // one utterance: the sentence.
 TEST_F(SpeechDecoderTest, ANewDecoderHearsNothingBeforeTheFirstSentence) {
     const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
-    if (spoken.empty())
-        GTEST_SKIP() << "espeak-ng is not installed";
+    ASSERT_FALSE(spoken.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
     struct Case {
         const char* before;
         double spread;   // of the white noise before and under the sentence; 0: digital silence
@@ -293,8 +285,7 @@ TEST_F(SpeechDecoderTest, ANewDecoderHearsNothingBeforeTheFirstSentence) {
 TEST_F(SpeechDecoderTest, AListenerMayEndTheStreamOrDropTheDecoderInTheMiddleOfABatch) {
     loadGrammar(QStringLiteral("Ok/Close window"));
     const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));
-    if (spoken.empty())
-        GTEST_SKIP() << "espeak-ng is not installed";
+    ASSERT_FALSE(spoken.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
     std::vector<qint16> batch = spoken;
     batch.insert(batch.end(), spoken.begin(), spoken.end());
     for (const bool drop : {false, true}) {
@@ -321,8 +312,7 @@ TEST_F(SpeechDecoderTest, AListenerMayEndTheStreamOrDropTheDecoderInTheMiddleOfA
 TEST_F(SpeechDecoderTest, TheInputsLevelAndInterferencesAreTold) {
     loadGrammar(RolePlayLines);
     const auto spoken = testsupport::spokenSentence(QStringLiteral("Where is the station?"));
-    if (spoken.empty())
-        GTEST_SKIP() << "espeak-ng is not installed";
+    ASSERT_FALSE(spoken.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
     std::vector<qint16> tooLoud = spoken;
     for (qint16& sample : tooLoud)
         sample = static_cast<qint16>(std::clamp(sample * 40, -32768, 32767));

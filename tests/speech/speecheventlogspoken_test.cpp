@@ -33,11 +33,9 @@ std::vector<LogLine> parsed(const QStringList& lines) {
 
 TEST(SpeechEventLogSpokenTest, ALineAndNoiseAreLoggedAsTheyAreHeard) {
     const QString problem = platform::speechRecognizerProblem();
-    if (!problem.isEmpty())
-        GTEST_SKIP() << problem.toStdString();
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
     const std::vector<qint16> line = testsupport::spokenSentence(QStringLiteral("Where is the station?"));
-    if (line.empty())
-        GTEST_SKIP() << "espeak-ng is not installed";
+    ASSERT_FALSE(line.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
 
     FedRecognizer* recognizer = nullptr;
     SR sr(fedRecognizerServices(recognizer));

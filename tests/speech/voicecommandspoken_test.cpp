@@ -15,11 +15,9 @@ namespace {
 
 TEST(VoiceCommandSpokenTest, SpokenOkPressesTheMessageBoxOk) {
     const QString problem = platform::speechRecognizerProblem();
-    if (!problem.isEmpty())
-        GTEST_SKIP() << problem.toStdString();
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
     const std::vector<qint16> ok = testsupport::spokenSentence(QStringLiteral("ok"));
-    if (ok.empty())
-        GTEST_SKIP() << "espeak-ng is not installed";
+    ASSERT_FALSE(ok.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
 
     FedRecognizer* recognizer = nullptr;
     const SrServices services = fedRecognizerServices(recognizer);

@@ -1,4 +1,6 @@
 #pragma once
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -8,11 +10,15 @@ namespace testsupport {
 
 // Keeps every core of the machine busy while it lives: one thread per core spinning on a
 // counter, at the same priority as the program. What a test checks under it must hold on a
-// machine whose cores are all taken by other work.
+// machine whose cores are all taken by other work. The cores are those this process may run on
+// (a run bound to two cores with taskset is a two-core machine), not all the machine has.
 class BusyCores {
 public:
     BusyCores() {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        cpu_set_t allowed;
+        const int usable = sched_getaffinity(0, sizeof(allowed), &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+        const unsigned cores =
+            std::max(1u, usable > 0 ? static_cast<unsigned>(usable) : std::thread::hardware_concurrency());
         for (unsigned i = 0; i < cores; ++i)
             threads_.emplace_back([this] {
                 unsigned long spins = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "core/messages/messageboxes.h"
@@ -28,6 +29,10 @@ public:
         return next();
     }
 
+    // Runs while each box is up, after it was recorded and before it is answered: what the
+    // learner does meanwhile (a drive connected, a file put back).
+    std::function<void(const Shown&)> whileShown;
+
     int count(const QString& text) const {
         int n = 0;
         for (const Shown& s : shown)
@@ -40,6 +45,8 @@ public:
 
 private:
     int next() {
+        if (whileShown)
+            whileShown(shown.back());
         if (answers.empty())
             return 1;
         const int answer = answers.front();

@@ -45,6 +45,7 @@ public:
     ForkedChild& operator=(const ForkedChild&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
 
     // Child side: one more step is done.
     static void reportStep() {

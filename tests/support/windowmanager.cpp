@@ -37,25 +37,34 @@ QString WindowManagerSession::missingTool(const QStringList& tools) {
 }
 
 QString WindowManagerSession::start() {
-    if (const QString missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop")});
+    if (const QString missing = missingTool({QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop"),
+                                             QStringLiteral("xdotool")});
         !missing.isEmpty())
         return missing;
     if (const QString whyNot = xvfb_.start(); !whyNot.isEmpty())
         return whyNot;
+    const auto managing = [] {
+        return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty();
+    };
     // Now and then openbox comes up on a busy machine without ever taking the screen (it runs,
-    // and the root window shows no window manager): it is started once more then.
+    // and the root window shows no window manager), or ends as it starts: it is started once
+    // more then.
     constexpr int Tries = 2;
+    QString said;
     for (int attempt = 1; attempt <= Tries; ++attempt) {
         openbox_.start(QStringLiteral("openbox"), {});
         // A loaded machine may take long to start it.
-        if (waitFor([] { return !windowIds(xprop(0, {QStringLiteral("_NET_SUPPORTING_WM_CHECK")})).isEmpty(); },
-                    3 * PatientWaitMs / Tries))
+        if (waitFor([&] { return openbox_.state() == QProcess::NotRunning || managing(); }, 3 * PatientWaitMs / Tries) &&
+            openbox_.state() != QProcess::NotRunning)
             return {};
-        openbox_.kill();
-        openbox_.waitForFinished(PatientWaitMs);
+        if (openbox_.state() != QProcess::NotRunning) {
+            openbox_.kill();
+            openbox_.waitForFinished(PatientWaitMs);
+        }
+        said = QString::fromLocal8Bit(openbox_.readAllStandardError() + openbox_.readAllStandardOutput());
     }
-    return QStringLiteral("openbox did not start: %1")
-        .arg(QString::fromLocal8Bit(openbox_.readAllStandardError() + openbox_.readAllStandardOutput()));
+    return QStringLiteral("openbox did not manage the screen of %1 (it said: %2)")
+        .arg(qEnvironmentVariable("DISPLAY"), said.trimmed());
 }
 
 int runTests(int argc, char** argv, bool onTheXServer) {
@@ -174,6 +183,15 @@ bool click(const QWidget& widget, QRect area, int button) {
 
 bool keys(const QStringList& names, int delayMs) {
     return xdotool(keyArguments(names, delayMs));
+}
+
+void clickLater(QPoint screenPoint) {
+    // The pointer rests on the place before the press, so that the window under it has seen it
+    // come in, as under a hand.
+    QProcess::startDetached(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QString::number(screenPoint.x()),
+                             QString::number(screenPoint.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                             QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void keysLater(const QStringList& names, int delayMs) {

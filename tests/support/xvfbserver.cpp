@@ -21,7 +21,7 @@ XvfbServer::~XvfbServer() {
 
 QString XvfbServer::start() {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        return QStringLiteral("Xvfb is not installed");
+        return QStringLiteral("Xvfb is not installed (scripts/setup installs it)");
     // Xvfb picks a free display and writes its number.
     xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"),

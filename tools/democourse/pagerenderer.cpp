@@ -20,6 +20,7 @@ constexpr int kIndent = 70;  // text beside an icon
 constexpr int kGap = 12;     // between elements
 constexpr int kCanvasHeight = 4000;
 constexpr int kBottomMargin = 24;
+constexpr int kFooterHeight = 44;  // the book's title and the page's code at the foot
 constexpr int kMarkRoom = 24;  // the answer mark's width and a little air
 // An answer box as an author sizes it to its font: the player writes the answer from the box's
 // top, and a line of the answer font (11 points, bold) is 17 or 18 pixels high. The box sits in
@@ -60,12 +61,13 @@ public:
             if (!result_.error.isEmpty())
                 break;
         }
-        painter.end();
-        if (result_.error.isEmpty() && y_ + kBottomMargin > kCanvasHeight)
-            result_.error = QStringLiteral("%1: the page is longer than %2 pixels")
+        if (result_.error.isEmpty() && y_ + kBottomMargin > PageHeight - kFooterHeight)
+            result_.error = QStringLiteral("%1: the page is longer than a book page (%2 pixels)")
                                 .arg(book_.pageCode(unit_, page_))
-                                .arg(kCanvasHeight);
-        result_.picture = canvas_.copy(0, 0, PageWidth, std::max(PageMinHeight, y_ + kBottomMargin));
+                                .arg(PageHeight);
+        footer();
+        painter.end();
+        result_.picture = canvas_.copy(0, 0, PageWidth, PageHeight);
         return std::move(result_);
     }
 
@@ -137,6 +139,17 @@ private:
         p_->setFont(latinFont(23, true));
         p_->drawText(QRect(kMargin, y_ + 24, kContentWidth, 34), Qt::AlignLeft | Qt::AlignVCenter, e.text);
         y_ += band + 4 + 10;
+    }
+
+    // The foot of a printed page: a rule, the book's title and unit, and the page's code.
+    void footer() {
+        const int top = PageHeight - kFooterHeight;
+        p_->fillRect(QRect(kMargin, top + 8, kContentWidth, 1), palette::Line);
+        p_->setPen(palette::Slate);
+        p_->setFont(latinFont(12));
+        const QRect row(kMargin, top + 14, kContentWidth, 18);
+        p_->drawText(row, Qt::AlignLeft | Qt::AlignVCenter, book_.title + QStringLiteral("  ·  ") + unit_.caption);
+        p_->drawText(row, Qt::AlignRight | Qt::AlignVCenter, book_.pageCode(unit_, page_));
     }
 
     void persian(const Element& e) {

@@ -29,9 +29,11 @@ struct RenderedPage {
 // The line times of each sound of the book, by sound name.
 using SoundTimes = std::map<QString, std::vector<LineTime>>;
 
-// The product-line page window shows 908 x 552 pixels of a page; longer pages scroll.
+// A page is a printed book's page, three by four: as wide as the product-line page window
+// shows (908 pixels), which scrolls down its length; the flip album shows two such pages side
+// by side, each stretched into its half of an open book of those proportions.
 inline constexpr int PageWidth = 908;
-inline constexpr int PageMinHeight = 552;
+inline constexpr int PageHeight = (PageWidth * 4 + 1) / 3;
 
 RenderedPage renderPage(const Book& book, const Unit& unit, const Page& page, const SoundTimes& times);
 

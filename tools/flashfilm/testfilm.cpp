@@ -1,32 +1,53 @@
-// The layout of a test film (SWF version 6, uncompressed; every number little-endian, sizes
+// The layout of a test film (SWF version 8, uncompressed; every number little-endian, sizes
 // and positions in twips, 20 to the pixel):
 //
-//   header      "FWS", version 6, UI32 length of the whole file, RECT stage size,
+//   header      "FWS", version 8, UI32 length of the whole file, RECT stage size,
 //               UI16 frame rate (8.8 fixed point), UI16 frame count
-//   frame 1     SetBackgroundColor (tag 9): RGB of the stage
+//   frame 1     FileAttributes (tag 69): UI32 flags, only "uses the network" set, so that the
+//               film is as free to reach addresses as a film can be
+//               SetBackgroundColor (tag 9): RGB of the stage
 //               DefineShape (tag 2): character 1, its bounds RECT, one solid fill style, no
 //               line styles, then the outline: a style change that moves the pen to the
 //               rectangle's top left and picks fill style 1, four straight edges (right, down,
 //               left, up) and the end record
 //               PlaceObject2 (tag 26): character 1 at depth 1 with an identity matrix
 //               ShowFrame (tag 1)
-//   frames 2 .. CommandFrame - 1: ShowFrame each
-//   frame CommandFrame: DoAction (tag 12): one ActionGetURL (0x83) a request: UI16 length,
-//               then the address and the target as NUL-terminated strings (a command is the
-//               address "FSCommand:" + command with an empty target); then the end of actions
-//               (0x00); ShowFrame
+//   each later frame: a DoAction (tag 12) with the frame's actions when it has any, then
+//               ShowFrame
 //   End (tag 0)
+//
+// The button film defines, after the shape, a DefineButton2 (tag 34): character 2, no
+// menu flag, UI16 offset to its actions, one button record (states hit, down, over and up
+// drawn by character 1 at depth 1, identity matrix, no colour transform), the end of records
+// (0x00), then one condition action: UI16 0 (the last), the condition "released over the
+// button" (OverDownToOverUp, bit 3 of the first of two condition bytes) and its actions; it
+// places character 2 instead of the shape.
+//
+// Actions (ActionScript 1 byte code) are one byte of code, and for codes from 0x80 on a UI16
+// length and that many bytes; the list ends with 0x00. Those written here:
+//   0x83 GetURL     the address and the target as NUL-terminated strings
+//   0x9A GetURL2    one flag byte: the form's method in bits 0-1 (2 = POST), "the target is a
+//                   clip or level" in bit 6, "load variables" in bit 7; takes the target and
+//                   below it the address from the stack
+//   0x96 Push       values, each a type byte and the value: 0 a NUL-terminated string,
+//                   7 a UI32 integer
+//   0x1C GetVariable, 0x1D SetVariable, 0x4E GetMember: a variable or member by name
+//   0x40 NewObject  takes a class name, a count and that many arguments; leaves the object
+//   0x52 CallMethod takes a method name, the object, a count and that many arguments (the
+//                   first on top); leaves the result
+//   0x17 Pop
 //
 // A tag starts with a UI16 of its code shifted left by six and its length; a length of 63 or
 // more goes in a UI32 after a length field of 0x3f. A RECT is bit-packed: a 5-bit field width,
 // then Xmin, Xmax, Ymin, Ymax as signed fields of that width, padded to a whole byte. Shape
 // records are bit-packed the same way. When the last frame has shown, the player starts the
-// film over, so the command comes again every CommandFrame frames.
+// film over, so each frame's actions come again every time round.
 #include "flashfilm/testfilm.h"
 
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <variant>
 
 namespace flashfilm {
 namespace {
@@ -155,58 +176,190 @@ QByteArray defineShape() {
     return tag(2, body + bits.bytes());
 }
 
-QByteArray placeShape() {
+// Writes a frame's ActionScript 1 byte code.
+class ActionWriter {
+public:
+    void getUrl(const QString& address, const QString& target) {
+        QByteArray body = address.toLatin1();
+        body.append('\0');
+        body += target.toLatin1();
+        body.append('\0');
+        action(0x83, body);
+    }
+    void getUrl2(const QString& address, const QString& target, std::uint8_t flags) {
+        push({address, target});
+        action(0x9a, QByteArray(1, static_cast<char>(flags)));
+    }
+    // Pushes texts and whole numbers, the last on top.
+    void push(const QList<std::variant<QString, int>>& values) {
+        QByteArray body;
+        for (const auto& value : values) {
+            if (const auto* text = std::get_if<QString>(&value)) {
+                body.append('\x00');
+                body += text->toLatin1();
+                body.append('\0');
+            } else {
+                body.append('\x07');
+                appendU32(body, std::get<int>(value));
+            }
+        }
+        action(0x96, body);
+    }
+    void op(std::uint8_t code) { bytes_.append(static_cast<char>(code)); }
+    QByteArray bytes() const { return bytes_ + QByteArray(1, '\0'); }
+
+private:
+    void action(std::uint8_t code, const QByteArray& body) {
+        op(code);
+        appendU16(bytes_, static_cast<int>(body.size()));
+        bytes_ += body;
+    }
+    QByteArray bytes_;
+};
+
+constexpr std::uint8_t PostForm = 0x02;
+constexpr std::uint8_t TargetIsClip = 0x40;
+constexpr std::uint8_t LoadsVariables = 0x80;
+constexpr std::uint8_t GetVariable = 0x1c;
+constexpr std::uint8_t SetVariable = 0x1d;
+constexpr std::uint8_t GetMember = 0x4e;
+constexpr std::uint8_t NewObject = 0x40;
+constexpr std::uint8_t CallMethod = 0x52;
+constexpr std::uint8_t Pop = 0x17;
+
+void write(ActionWriter& out, const GetUrl& a) {
+    out.getUrl(a.address, a.target);
+}
+void write(ActionWriter& out, const SendForm& a) {
+    out.getUrl2(a.address, a.target, PostForm);
+}
+void write(ActionWriter& out, const LoadVariables& a) {
+    out.getUrl2(a.address, QStringLiteral("_root"), LoadsVariables | TargetIsClip);
+}
+void write(ActionWriter& out, const LoadMovie& a) {
+    out.getUrl2(a.address, a.target, TargetIsClip);
+}
+// socket = new XMLSocket(); socket.connect(host, port);
+void write(ActionWriter& out, const ConnectXmlSocket& a) {
+    const QString variable = QStringLiteral("socket");
+    out.push({variable, 0, QStringLiteral("XMLSocket")});
+    out.op(NewObject);
+    out.op(SetVariable);
+    out.push({a.port, a.host, 2, variable});
+    out.op(GetVariable);
+    out.push({QStringLiteral("connect")});
+    out.op(CallMethod);
+    out.op(Pop);
+}
+// flash.external.ExternalInterface.call(function, arguments...);
+void write(ActionWriter& out, const CallExternal& a) {
+    QList<std::variant<QString, int>> arguments;
+    for (qsizetype i = a.arguments.size() - 1; i >= 0; --i)
+        arguments << a.arguments[i];
+    arguments << a.function << static_cast<int>(a.arguments.size() + 1) << QStringLiteral("flash");
+    out.push(arguments);
+    out.op(GetVariable);
+    out.push({QStringLiteral("external")});
+    out.op(GetMember);
+    out.push({QStringLiteral("ExternalInterface")});
+    out.op(GetMember);
+    out.push({QStringLiteral("call")});
+    out.op(CallMethod);
+    out.op(Pop);
+}
+
+QByteArray actionBytes(const QList<Action>& actions) {
+    ActionWriter out;
+    for (const Action& action : actions)
+        std::visit([&](const auto& a) { write(out, a); }, action);
+    return out.bytes();
+}
+
+QByteArray fileAttributes() {
+    QByteArray body;
+    appendU32(body, 0x01);  // uses the network
+    return tag(69, body);
+}
+
+// The button of the button film: the shape in every state, `actions` when released over it.
+QByteArray defineButton(const QList<Action>& actions) {
+    QByteArray records;
+    records.append('\x0f');  // hit, down, over and up states
+    appendU16(records, 1);   // character id of the shape
+    appendU16(records, 1);   // depth
+    records.append('\x00');  // matrix: identity
+    records.append('\x00');  // colour transform: none
+    records.append('\x00');  // end of records
+
+    QByteArray conditions;
+    appendU16(conditions, 0);   // the last condition action
+    conditions.append('\x08');  // OverDownToOverUp: released over the button
+    conditions.append('\x00');
+    conditions += actionBytes(actions);
+
+    QByteArray body;
+    appendU16(body, 2);                                     // character id
+    body.append('\x00');                                    // not a menu button
+    appendU16(body, 2 + static_cast<int>(records.size()));  // from this field to the actions
+    return tag(34, body + records + conditions);
+}
+
+QByteArray placeCharacter(int character) {
     QByteArray body;
     body.append('\x06');  // has a matrix, has a character
     appendU16(body, 1);   // depth
-    appendU16(body, 1);   // character id
+    appendU16(body, character);
     body.append('\x00');  // matrix: no scale, no rotation, no translation
     return tag(26, body);
 }
 
-QByteArray doAction(const QList<GetUrl>& actions) {
-    QByteArray body;
-    for (const GetUrl& action : actions) {
-        const QByteArray address = action.address.toLatin1();
-        const QByteArray target = action.target.toLatin1();
-        body.append('\x83');  // ActionGetURL
-        appendU16(body, static_cast<int>(address.size() + 1 + target.size() + 1));
-        body += address;
-        body.append('\0');
-        body += target;
-        body.append('\0');
-    }
-    body.append('\x00');  // end of actions
-    return tag(12, body);
-}
-
-}  // namespace
-
-QByteArray testFilm(const QString& command) {
-    return testFilm(QList<GetUrl>{{QStringLiteral("FSCommand:") + command, QString()}});
-}
-
-QByteArray testFilm(const QList<GetUrl>& actions) {
-    QByteArray frames;
-    QByteArray background;
-    appendRgb(background, StageColour);
-    frames += tag(9, background);
-    frames += defineShape();
-    frames += placeShape();
-    for (int frame = 1; frame <= CommandFrame; ++frame) {
-        if (frame == CommandFrame)
-            frames += doAction(actions);
+// A film of at least `frameCount` frames whose first frame starts with the tags `firstFrame`.
+QByteArray film(const QByteArray& firstFrame, const QList<FrameScript>& script, int frameCount) {
+    for (const FrameScript& frame : script)
+        frameCount = std::max(frameCount, frame.frame);
+    QByteArray frames = firstFrame;
+    for (int frame = 1; frame <= frameCount; ++frame) {
+        for (const FrameScript& scripted : script) {
+            if (scripted.frame == frame)
+                frames += tag(12, actionBytes(scripted.actions));
+        }
         frames += tag(1);
     }
     frames += tag(0);
 
     QByteArray header = "FWS";
-    header.append('\x06');
+    header.append('\x08');
     QByteArray afterLength = rect(0, StageWidth * TwipsPerPixel, 0, StageHeight * TwipsPerPixel);
     appendU16(afterLength, FrameRate << 8);
-    appendU16(afterLength, CommandFrame);
+    appendU16(afterLength, frameCount);
     appendU32(header, header.size() + 4 + afterLength.size() + frames.size());
     return header + afterLength + frames;
+}
+
+QByteArray stageAndShape() {
+    QByteArray background;
+    appendRgb(background, StageColour);
+    return fileAttributes() + tag(9, background) + defineShape();
+}
+}  // namespace
+
+QByteArray scriptedFilm(const QList<FrameScript>& script) {
+    return film(stageAndShape() + placeCharacter(1), script, CommandFrame);
+}
+
+QByteArray testFilm(const QList<GetUrl>& actions) {
+    return scriptedFilm({{CommandFrame, QList<Action>(actions.begin(), actions.end())}});
+}
+
+QByteArray testFilm(const QString& command) {
+    return testFilm(QList<GetUrl>{{QStringLiteral("FSCommand:") + command, QString()}});
+}
+
+QByteArray buttonFilm(const QString& command) {
+    const QByteArray firstFrame = stageAndShape() +
+                                  defineButton({GetUrl{QStringLiteral("FSCommand:") + command, QString()}}) +
+                                  placeCharacter(2);
+    return film(firstFrame, {}, 1);
 }
 
 }  // namespace flashfilm

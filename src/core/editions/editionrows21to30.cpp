@@ -164,7 +164,8 @@ const std::vector<EditionStartRow>& rows21to30() {
                                               {4000, "Tren Moor4"}}}},
          .fonts = kFontSet3,
          .kitCheck = true},
-        // It sets no PackMirelund, so its prompt names the label.
+        // It sets no PackMirelund, so its prompt names the label. Its course is edition 26's
+        // Starter book: both keep a learner's progress in the one file "MirelundStarter.XML".
         {.editionId = 28,
          .routineName = "MainMirelundStarter",
          .startedBy = startedby::Main,

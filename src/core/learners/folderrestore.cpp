@@ -1,6 +1,5 @@
 #include "core/learners/folderrestore.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +14,14 @@
 #include "core/logging.h"
 #include "platform/files/atomicsave.h"
 #include "platform/files/disksync.h"
+#include "platform/files/filestamp.h"
+#include "platform/files/folderentries.h"
 #include "platform/files/folderlistings.h"
 
 namespace core {
 namespace {
+
+using platform::isNameInFolder;
 
 const QString kJournalSuffix = QStringLiteral(".journal");
 
@@ -37,12 +40,6 @@ const QRegularExpression& journalName() {
     static const QRegularExpression name(
         QStringLiteral("^(\\..+\\.restore-[A-Za-z0-9]{6})\\.journal(\\.[A-Za-z0-9]{6})?$"));
     return name;
-}
-
-// A name that stays directly in the folder it is joined to.
-bool isNameInFolder(const QString& name) {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
-           !name.contains(QChar());
 }
 
 bool entryExists(const QString& path) {
@@ -81,31 +78,70 @@ std::optional<QStringList> namesIn(const QJsonValue& value) {
     return names;
 }
 
-// None when the journal is missing or not one this program saved whole.
-std::optional<Journal> readJournal(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+// A journal names the files of one learner's folder, a few hundred bytes each at the most.
+constexpr qint64 MaxJournalBytes = 16 * 1024 * 1024;
+
+// What the place of a journal holds.
+struct JournalRead {
+    std::optional<Journal> journal;  // none when missing or not one this program saved whole
+    QString refusal;  // why it is set aside unread: no plain file, or larger than a journal can be
+};
+
+JournalRead readJournal(const QString& path) {
+    const platform::RecordRead read = platform::readRecordFile(path, MaxJournalBytes);
+    switch (read.status) {
+    case platform::RecordRead::Status::Read: break;
+    case platform::RecordRead::Status::Missing: return {};
+    case platform::RecordRead::Status::NotAFile: return {std::nullopt, QStringLiteral("the journal is not a file")};
+    case platform::RecordRead::Status::TooLarge:
+        return {std::nullopt, QStringLiteral("the journal is larger than a journal can be")};
+    case platform::RecordRead::Status::Unreadable: return {std::nullopt, QStringLiteral("the journal cannot be read")};
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(read.bytes);
     const QJsonObject object = document.object();
     const QString folder = object.value(QStringLiteral("folder")).toString();
     const std::optional<QStringList> remove = namesIn(object.value(QStringLiteral("remove")));
     const std::optional<QStringList> move = namesIn(object.value(QStringLiteral("move")));
     if (!document.isObject() || !isNameInFolder(folder) || !remove || !move)
-        return std::nullopt;
-    return Journal{folder, *remove, *move};
+        return {};
+    return {Journal{folder, *remove, *move}, {}};
 }
 
-// The last time a restore worked on the staging folder: the folder, the files in it, its journal.
-QDateTime lastTouched(const QFileInfo& staging) {
-    QDateTime last = staging.lastModified();
-    const QFileInfoList files = QDir(staging.absoluteFilePath()).entryInfoList(QDir::Files | QDir::Hidden);
-    for (const QFileInfo& file : files)
-        last = qMax(last, file.lastModified());
-    const QFileInfo journal(staging.absoluteFilePath() + kJournalSuffix);
-    if (journal.exists())
-        last = qMax(last, journal.lastModified());
-    return last;
+// Why carrying the journal out would move in something other than a regular file, or over
+// something other than one, as the restore itself refuses to; empty when it would not.
+QString entriesInTheWay(const QString& folder, const QString& staging, const Journal& journal) {
+    for (const QString& name : journal.move) {
+        if (platform::entryKindOf(staging + u'/' + name) == platform::EntryKind::Other)
+            return QStringLiteral("the staged %1 is not a file").arg(name);
+        if (platform::entryKindOf(folder + u'/' + name) == platform::EntryKind::Other)
+            return QStringLiteral("%1 in the learner's folder is not a file").arg(name);
+    }
+    return {};
+}
+
+// Renames the staging folder and its journal aside, touching nothing in them.
+void setRestoreAside(const QString& staging, const QString& why) {
+    const QString aside = platform::setAside(staging);
+    const QString journalAside = platform::setAside(staging + kJournalSuffix);
+    qCWarning(lcCore) << "set aside a restore that cannot be finished:" << why << "; staging folder" << staging
+                      << "now" << (aside.isEmpty() ? QStringLiteral("(left in place)") : aside) << ", journal now"
+                      << (journalAside.isEmpty() ? QStringLiteral("(left in place)") : journalAside);
+}
+
+// When the entry itself (a link, not what it leads to) was last changed; 0 when it is gone.
+qint64 modifiedNs(const QString& path) {
+    const std::optional<platform::FileStamp> stamp = platform::stampOfEntry(path);
+    return stamp ? stamp->modifiedNs : 0;
+}
+
+// The last time a restore worked on the staging folder: the folder, the entries in it, its
+// journal.
+qint64 lastTouchedNs(const QString& staging) {
+    qint64 last = modifiedNs(staging);
+    const QStringList names = QDir(staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        last = qMax(last, modifiedNs(staging + u'/' + name));
+    return qMax(last, modifiedNs(staging + kJournalSuffix));
 }
 
 // What the journal says, done on the folder: removals, then moves. A step that the stopped run
@@ -232,18 +268,23 @@ int finishInterruptedRestores(const QString& resFolder) {
     const QDir res(resFolder);
     if (resFolder.isEmpty() || !res.exists())
         return 0;
-    const QDateTime settled = QDateTime::currentDateTime().addSecs(-SettledSeconds);
+    const qint64 settled = platform::nowNs() - SettledSeconds * 1'000'000'000;
     const QFileInfoList entries =
         res.entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     int finished = 0;
     for (const QFileInfo& entry : entries) {
         const QRegularExpressionMatch match = stagingName().match(entry.fileName());
-        if (!match.hasMatch() || !isOwnFolder(entry.absoluteFilePath()) || lastTouched(entry) > settled)
+        if (!match.hasMatch() || !isOwnFolder(entry.absoluteFilePath()) || lastTouchedNs(entry.absoluteFilePath()) > settled)
             continue;
         const QString staging = entry.absoluteFilePath();
-        const std::optional<Journal> journal = readJournal(staging + kJournalSuffix);
+        const JournalRead read = readJournal(staging + kJournalSuffix);
+        const std::optional<Journal>& journal = read.journal;
         const QString folder = journal ? res.absoluteFilePath(journal->folder) : QString();
-        if (journal && journal->folder == match.captured(1) && isOwnFolder(folder)) {
+        const bool usable = journal && journal->folder == match.captured(1) && isOwnFolder(folder);
+        const QString inTheWay = usable ? entriesInTheWay(folder, staging, *journal) : read.refusal;
+        if (!inTheWay.isEmpty()) {
+            setRestoreAside(staging, inTheWay);
+        } else if (usable) {
             const FolderRestore::Result result = carryOut(folder, staging, *journal, [] {});
             qCInfo(lcCore) << "finished the restore into" << folder << "that a stopped program left;"
                            << result.missed.size() << "files could not be moved in";
@@ -259,7 +300,7 @@ int finishInterruptedRestores(const QString& resFolder) {
     for (const QFileInfo& entry : entries) {
         const QRegularExpressionMatch match = journalName().match(entry.fileName());
         if (match.hasMatch() && !entry.isDir() && !entryExists(res.absoluteFilePath(match.captured(1))) &&
-            entry.lastModified() <= settled)
+            modifiedNs(entry.absoluteFilePath()) <= settled)
             QFile::remove(entry.absoluteFilePath());
     }
     return finished;

@@ -59,7 +59,11 @@ private:
 // for a minute (another edition sharing the folder may be restoring right now): carries the
 // restore out when its journal was saved, and removes the staging folder and the journal either
 // way. A journal whose learner's folder is missing or a link is not carried out. Journals left
-// without their staging folder go too. Returns how many restores were finished or thrown away.
+// without their staging folder go too. A restore that would move in anything but a regular file
+// of its staging folder, or over anything but a regular file of the learner's folder, is set
+// aside untouched (the staging folder and its journal renamed beside them), as is one whose
+// journal is no plain file or larger than a journal can be. Returns how many restores were
+// finished, thrown away or set aside.
 int finishInterruptedRestores(const QString& resFolder);
 
 }  // namespace core

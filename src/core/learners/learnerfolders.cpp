@@ -8,9 +8,13 @@
 #include "core/editions/editionlookups.h"
 #include "core/files/files.h"
 #include "core/learners/folderrestore.h"
+#include "core/learners/learnerfolderlinks.h"
 #include "core/logging.h"
 #include "core/messages/messageboxes.h"
+#include "core/messages/setasidesaves.h"
+#include "core/paths/pathmanager.h"
 #include "core/settings/settingsstores.h"
+#include "core/startup/programcaption.h"
 #include "core/startup/programexit.h"
 #include "core/startup/startupreports.h"
 #include "core/state/appstate.h"
@@ -21,6 +25,9 @@
 
 namespace core {
 namespace {
+
+// The program's own box with OK (try again) and Cancel.
+constexpr int kTryAgainOrEndStyle = -3355;
 
 // The files a learner's folder holds, each written by an atomic save: progress files and their
 // backups, answers, own objects, default objects, recordings and bookmark files.
@@ -34,21 +41,117 @@ const QStringList& learnerStoreNames() {
 }
 
 // A "Res" folder holds the learner list ("Users.inf") and, in its sub-folders, the learners.
-// A save of a page's files that a crash cut off is completed or rolled back by its marker in
-// the learner's folder before the copies left beside single files go.
-int removeLeftoversUnder(const QString& resFolderText) {
-    const QString res = platform::resolvePath(resFolderText);
-    if (res.isEmpty() || !QFileInfo(res).isDir())
-        return 0;
+// A save of a page's files that a crash cut off is completed or rolled back by its markers in
+// the learner's folder (and in `authoredPages`, where a save in design mode also writes) before
+// the copies left beside single files go. Saves that cannot be finished are set aside, into
+// `setAside`. `res` is a native path of a folder.
+int removeLeftoversUnder(const QString& res, const QString& authoredPages,
+                         std::vector<platform::SetAsideSave>& setAside) {
     int removed = platform::removeAtomicSaveLeftovers(res, {QStringLiteral("*.inf")});
+    const QStringList partners = authoredPages.isEmpty() ? QStringList() : QStringList{authoredPages};
     for (const QFileInfo& learner : QDir(res).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        removed += platform::finishInterruptedSaves(learner.absoluteFilePath());
+        platform::SaveRecovery recovery = platform::finishInterruptedSaves(learner.absoluteFilePath(), partners);
+        removed += recovery.finished;
+        for (platform::SetAsideSave& save : recovery.setAside)
+            setAside.push_back(std::move(save));
         removed += platform::removeAtomicSaveLeftovers(learner.absoluteFilePath(), learnerStoreNames());
     }
     return removed;
 }
 
+QString withoutClosingSlash(QString path) {
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+QString learnerDataLinkText(const QString& link) {
+    const QString target = QFileInfo(link).symLinkTarget();
+    return QStringLiteral("The learners' data folder\n%1\nis a link%2. Learners' data is kept only in a folder of "
+                          "its own, never through a link: put the folder itself in the link's place, then "
+                          "start the program again.")
+        .arg(link, target.isEmpty() ? QString() : QStringLiteral(" to %1").arg(target));
+}
+
 }  // namespace
+
+QString LearnerFolders::learnerDataInUseText(const QString& folder, const platform::DataFolderLock::Holder& holder) {
+    QString program = holder.program.isEmpty() ? QStringLiteral("another course player program") : holder.program;
+    if (holder.processId > 0)
+        program += QStringLiteral(", process %1").arg(holder.processId);
+    if (!holder.user.isEmpty())
+        program += QStringLiteral(", user %1").arg(holder.user);
+    return QStringLiteral("The learners' data in\n%1\nis in use by %2. Two programs keeping the same learners' "
+                          "data would write over each other's work.\nClose that program, then press OK to try "
+                          "again, or Cancel to end this one.")
+        .arg(folder, program);
+}
+
+QString LearnerFolders::programDescription() {
+    const qint32 id = appState().edition.editionId;
+    const QString pack = getPackSuffix(id);
+    return getProgramCaption().value_or(QStringLiteral("Course Player")) + QStringLiteral(" (edition %1%2)").arg(id).arg(
+               pack.isEmpty() ? QString() : QStringLiteral(", pack ") + pack);
+}
+
+QString LearnerFolders::learnerResFolder() const {
+    if (settings_.getEditionFlag(appState().edition.editionId, QStringLiteral("Limited")))
+        return perUserResFolder();
+    return appState().paths.programFolder + QStringLiteral("Res");
+}
+
+bool LearnerFolders::claimLearnerData() {
+    const QString res = withoutClosingSlash(platform::resolvePath(learnerResFolder()));
+    if (res.isEmpty())
+        return true;
+    if (const QString link = linkOnLearnerPath(res); !link.isEmpty()) {
+        qCWarning(lcCore) << "the learners' data folder is a link:" << link;
+        messages_.showMessageForm({learnerDataLinkText(link), 1, false, 0, QString()});
+        exit_.exitProgram();
+        return false;
+    }
+    for (;;) {
+        const platform::DataFolderLock::Result result = dataLock_.take(res, programDescription());
+        if (result == platform::DataFolderLock::Result::NoLock)
+            qCWarning(lcCore) << "the learners' data in" << res << "is used without a lock:" << dataLock_.problem();
+        if (result != platform::DataFolderLock::Result::InUse)
+            break;
+        qCInfo(lcCore) << "the learners' data in" << res << "is in use by process" << dataLock_.holder().processId;
+        const int answer = messages_.showMessageForm(
+            {learnerDataInUseText(res, dataLock_.holder()), kTryAgainOrEndStyle, false, 0, QString()});
+        if (answer != msgbox::Ok) {
+            exit_.exitProgram();
+            return false;
+        }
+    }
+    const QString defaultLink =
+        linkOnLearnerPath(QString(), platform::resolvePath(learnerResFolder() + QStringLiteral("\\default")));
+    if (!defaultLink.isEmpty())
+        messages_.showMessageForm({learnerFolderLinkText(QStringLiteral("default"), defaultLink), 1, false, 0, QString()});
+    return true;
+}
+
+int LearnerFolders::forEachResFolderOfOurs(const std::function<int(const QString&)>& clean) const {
+    int done = 0;
+    for (const QString& text : resFolders()) {
+        const QString res = withoutClosingSlash(platform::resolvePath(text));
+        if (res.isEmpty() || !QFileInfo(res).isDir())
+            continue;
+        if (!linkOnLearnerPath(res).isEmpty()) {
+            qCWarning(lcCore) << "nothing is cleaned up through the link" << res;
+            continue;
+        }
+        // The folder this program holds is shared; another is held for the while (a folder that
+        // has no lock file yet is held by no program, and gets none).
+        platform::DataFolderLock lock;
+        if (lock.take(res, programDescription(), false) == platform::DataFolderLock::Result::InUse) {
+            qCInfo(lcCore) << "left alone while another program keeps it:" << res;
+            continue;
+        }
+        done += clean(res);
+    }
+    return done;
+}
 
 LearnerFolders::LearnerFolders(SettingsStores& settings, MessageBoxes& messages, ProgramExit& exit)
     : settings_(settings), messages_(messages), exit_(exit) {}
@@ -73,11 +176,23 @@ QStringList LearnerFolders::resFolders() const {
     return folders;
 }
 
+QString LearnerFolders::authoredPageFolder() const {
+    if (appState().paths.dataRoot.isEmpty())
+        return {};
+    // Any page's name will do: the folder is chosen by the extension of its authored file.
+    const QString file = PathManager(settings_).filePath(QStringLiteral("page.Con"), {.courseData = true});
+    const QString native = platform::resolvePath(file);
+    return native.isEmpty() ? QString() : QFileInfo(native).absolutePath();
+}
+
 void LearnerFolders::removeSaveLeftovers() const {
     const AppState& s = appState();
-    int removed = 0;
-    for (const QString& res : resFolders())
-        removed += removeLeftoversUnder(res);
+    std::vector<platform::SetAsideSave> setAside;
+    const QString authoredPages = authoredPageFolder();
+    int removed = forEachResFolderOfOurs(
+        [&](const QString& res) { return removeLeftoversUnder(res, authoredPages, setAside); });
+    if (!setAside.empty())
+        messages_.msgBox(setAsideSavesText(setAside));
     if (s.modes.iniMode && !s.modes.iniFileName.isEmpty()) {
         const QFileInfo ini(platform::resolvePath(s.modes.iniFileName));
         removed += platform::removeAtomicSaveLeftovers(ini.absolutePath(), {ini.fileName()});
@@ -87,11 +202,7 @@ void LearnerFolders::removeSaveLeftovers() const {
 }
 
 void LearnerFolders::finishInterruptedRestores() const {
-    for (const QString& res : resFolders()) {
-        const QString folder = platform::resolvePath(res);
-        if (!folder.isEmpty())
-            core::finishInterruptedRestores(folder);
-    }
+    forEachResFolderOfOurs([](const QString& res) { return core::finishInterruptedRestores(res); });
 }
 
 bool LearnerFolders::canWriteIn(const QString& folderPathText) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+#include "platform/runtime/datafolderlock.h"
 
 namespace core {
 
@@ -20,17 +23,36 @@ public:
     // place can be written.
     void setUserFolderOption();
 
-    // Run once at start-up after setUserFolderOption: removes what saves killed half-way left of
+    // Run at start-up after setUserFolderOption, before anything reads or writes a learner's
+    // files: one program at a time keeps the learners' data of one "Res" folder, whatever its
+    // edition or user (every edition and every user of an installation share the program
+    // folder's). The program holds the folder's lock (platform::DataFolderLock) until it ends.
+    // When another program holds it, the learner is told which folder and which program in the
+    // program's box: OK tries again (once that program was closed), Cancel ends this one. A
+    // "Res" folder that is a link ends the program after saying so; a "default" folder that is
+    // one is said once, and nothing of that learner is read or written through it. Where no
+    // lock can be had (a file system without locks) the program goes on without one. False when
+    // the program ended.
+    bool claimLearnerData();
+
+    // The message of a program refused the learners' data of `folder`, which `holder` holds.
+    static QString learnerDataInUseText(const QString& folder, const platform::DataFolderLock::Holder& holder);
+
+    // Run once at start-up after claimLearnerData: removes what saves killed half-way left of
     // the learner stores (the full copies the atomic save writes beside a file where it cannot
     // write a nameless one): in the learner folders under both "Res" folders (progress, answers,
     // own objects, defaults, recordings, bookmarks), in those "Res" folders (the learner list)
     // and beside the portable INI file. Saves of a page's files cut off in a learner's folder
-    // are completed or rolled back first.
+    // are completed or rolled back first, together with their part in the course's folder of
+    // authored page files (a page saved in design mode writes in both); the user is told once of
+    // those that could not be finished and were set aside.
     void removeSaveLeftovers() const;
 
-    // Run once at start-up after setUserFolderOption, before anything reads a learner's files:
+    // Run once at start-up after claimLearnerData, before anything reads a learner's files:
     // in both "Res" folders, finishes the restores a stopped program left after their point of
     // no return and throws away the others, with their staging folders (FolderRestore).
+    // Like removeSaveLeftovers it leaves alone a "Res" folder that another program holds (its
+    // saves and restores may be under way) or that is a link.
     void finishInterruptedRestores() const;
 
     // The per-user folders of the current edition: application-data folder + id + pack
@@ -46,10 +68,20 @@ public:
 private:
     // The program folder's "Res" folder and the per-user one, as path texts.
     QStringList resFolders() const;
+    // The course's folder of the authored page files of this machine; empty without a course.
+    QString authoredPageFolder() const;
+    // The "Res" folder the edition keeps its learners in (the per-user one under "Limited").
+    QString learnerResFolder() const;
+    // Runs `clean` on each "Res" folder (native path) that this program holds or can hold for
+    // the while; passes over those another program holds and those that are links.
+    int forEachResFolderOfOurs(const std::function<int(const QString&)>& clean) const;
+    // This program as another program's message names it.
+    static QString programDescription();
 
     SettingsStores& settings_;
     MessageBoxes& messages_;
     ProgramExit& exit_;
+    platform::DataFolderLock dataLock_;
 };
 
 }  // namespace core

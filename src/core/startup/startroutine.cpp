@@ -94,6 +94,8 @@ bool StartRoutine::run(const EditionStartRow& row) {
         state.paths.dataRoot = state.paths.programFolder;
     if (!runDiscStep(row.multiPack ? packDiscStep() : row.disc))
         return false;
+    if (!findHardDiskCopy())
+        return false;
 
     trace(row, 20001);
     if (!row.fontsOnlyWhenRunFromCd || modes.runFromCd)
@@ -245,6 +247,36 @@ bool StartRoutine::runDiscLoop(const DiscLoop& loop) {
             return false;
         }
     }
+}
+
+// A hard-disk copy is looked for where its setting points before anything is read from it:
+// while its course data folder is not there, the learner is told where it was looked for and
+// may look again (a drive connected meanwhile) or end the program, as at the disc prompt. A
+// data root the start leaves empty is the book buttons' to set, from the book's disc.
+bool StartRoutine::findHardDiskCopy() {
+    const AppState& state = appState();
+    if (state.modes.designMode || state.modes.runFromCd || state.paths.dataRoot.trimmed().isEmpty() ||
+        !s_.settings.getEditionFlag(state.edition.editionId, QStringLiteral("RunFromHard")))
+        return true;
+    const QString root = state.paths.dataRoot;
+    const QString courseData = root + QStringLiteral("123.tzh");
+    // The setting whose folder the data root is (the first book's disc's, when neither).
+    const QString setting = root != hardDiskCopyRoot(s_.settings, QStringLiteral("HardPath1")) &&
+                                    root == hardDiskCopyRoot(s_.settings, QStringLiteral("HardPath2"))
+                                ? QStringLiteral("HardPath2")
+                                : QStringLiteral("HardPath1");
+    while (!folderExists(courseData)) {
+        QString lookedFor = platform::resolvePath(courseData);
+        if (lookedFor.isEmpty())  // a drive letter names no place here
+            lookedFor = courseData;
+        qCWarning(lcCore) << "the course was not found at" << lookedFor << "which" << setting << "names";
+        if (s_.messages.showMessageForm({courseNotFoundText(lookedFor, setting), kDiscLoopStyle, false, 0,
+                                         QString()}) == msgbox::Cancel) {
+            s_.exit.exitProgram();
+            return false;
+        }
+    }
+    return true;
 }
 
 // One message however many fonts failed.

@@ -33,6 +33,7 @@ private:
     bool loadResourceLibrary();
     bool runDiscStep(const DiscStep& step);
     bool runDiscLoop(const DiscLoop& loop);
+    bool findHardDiskCopy();
     void addProgramFonts(const EditionStartRow& row);
     void findDehF1Font();
     bool checkSetupKit();

@@ -36,7 +36,7 @@ void Startup::main(const StartupEnvironment& environment) {
 
     state.modes.useSoundControl1 = !s_.settings.getProgramFlag(QStringLiteral("WMP"));
     s_.learnerFolders.setUserFolderOption();
-    if (s_.exit.hasEnded())
+    if (s_.exit.hasEnded() || !s_.learnerFolders.claimLearnerData())
         return;
     s_.learnerFolders.finishInterruptedRestores();
     s_.learnerFolders.removeSaveLeftovers();

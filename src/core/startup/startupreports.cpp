@@ -36,6 +36,13 @@ void reportMissingResourceLibrary(MessageBoxes& messages, const QString& fileNam
                        fileName + QStringLiteral("\n\nIt was looked for at:\n") + lookedFor);
 }
 
+QString courseNotFoundText(const QString& lookedFor, const QString& settingName) {
+    return QStringLiteral("Course Not Found\r\n\r\nIt was looked for at:\r\n") + lookedFor +
+           QStringLiteral("\r\nin the folder that the setting \"") + settingName +
+           QStringLiteral("\" names.\r\n\r\nOK looks again (when the drive that holds the course is "
+                          "connected), Cancel ends the program.");
+}
+
 void traceMessage(MessageBoxes& messages, const QString& text) {
     if (appState().modes.debugMode && appState().modes.traceMode)
         messages.msgBox(text);

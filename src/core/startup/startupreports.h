@@ -24,6 +24,12 @@ bool reportStartupError(MessageBoxes& messages, qint16 code, const QString& text
 // machine it was looked for, so that whoever installs the course knows where to put it.
 void reportMissingResourceLibrary(MessageBoxes& messages, const QString& fileName, const QString& lookedFor);
 
+// What the start-up says while the hard-disk copy of the course is not where its setting
+// points: where on this machine the course data was looked for, the setting that names the
+// folder, and what the learner can do (the answer buttons are OK and Cancel, as at the disc
+// prompt).
+QString courseNotFoundText(const QString& lookedFor, const QString& settingName);
+
 // Shows a trace text, only when both the debug and the trace switch are on.
 void traceMessage(MessageBoxes& messages, const QString& text);
 

@@ -96,7 +96,7 @@ std::vector<std::pair<QString, int>> countGroupQuestions(const std::vector<PageO
 QuestionCount countExerciseQuestions(const ProgressFile& progress, const QString& nativeFolder) {
     const core::EditionSetup& edition = core::appState().edition;
     QuestionCount count;
-    const Outcome load = progress.loadXMLFile(count.document, edition.xmlFileName);
+    const Outcome load = progress.loadXMLFile(count.document, edition.xmlFileName, &count.loaded);
     for (const QString& text : load.messages)
         count.messages.push_back({text});
     if (!load)
@@ -146,9 +146,10 @@ QuestionCount countExerciseQuestions(const ProgressFile& progress, const QString
     return count;
 }
 
-bool saveExerciseQuestionCount(const ProgressFile& progress, const QuestionCount& count) {
+bool saveExerciseQuestionCount(const ProgressFile& progress, const QuestionCount& count, QString* notSaved) {
     const QString& fileName = core::appState().edition.xmlFileName;
-    if (progress.saveXMLFile(count.document, fileName))
+    platform::FileSnapshot basis = count.loaded;
+    if (progress.saveXMLFile(count.document, fileName, basis, notSaved) == ProgressFile::Save::Saved)
         return true;
     qCWarning(lcCoursedata) << "question count: the progress file was not saved:" << fileName;
     return false;

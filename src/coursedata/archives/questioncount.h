@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "platform/files/guardedsave.h"
 
 // The workbench's count of a book's exercise questions (`w.CountExerciseQuestions`): from the
 // correct-answer files of the book into the progress template's "ExerciseTotal" entries.
@@ -34,6 +35,7 @@ struct QuestionCount {
     std::vector<QuestionCountMessage> messages;
     int grandTotal = 0;     // the questions of the exercises the file has entries for
     QDomDocument document;  // the progress file with their totals written in
+    platform::FileSnapshot loaded;  // the file the document was loaded from
 };
 
 // The first step of `w.CountExerciseQuestions`: counts the questions of every "*.can" file of
@@ -43,7 +45,9 @@ struct QuestionCount {
 QuestionCount countExerciseQuestions(const ProgressFile& progress, const QString& nativeFolder);
 
 // The second step, once the author went on at every question: saves the progress file. After
-// it the workbench shows the grand total, then "End".
-bool saveExerciseQuestionCount(const ProgressFile& progress, const QuestionCount& count);
+// it the workbench shows the grand total, then "End". A file that changed since the count
+// loaded it is not written over; `notSaved` then says so (and why for a write that failed).
+bool saveExerciseQuestionCount(const ProgressFile& progress, const QuestionCount& count,
+                               QString* notSaved = nullptr);
 
 }  // namespace coursedata

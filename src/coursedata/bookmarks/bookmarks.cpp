@@ -2,13 +2,14 @@
 
 #include <QFile>
 #include <QLocale>
+#include <functional>
 #include <optional>
 
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "coursedata/logging.h"
 #include "coursedata/text/timetext.h"
-#include "platform/files/atomicsave.h"
+#include "platform/files/guardedsave.h"
 #include "platform/files/winpath.h"
 #include "platform/text/codepages.h"
 
@@ -38,12 +39,17 @@ bool samePage(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// The file's bytes for a change; nothing when it exists but cannot be read.
-std::optional<QByteArray> readForChange(const QString& path) {
-    std::optional<QByteArray> bytes = platform::readFileForChange(path);
-    if (!bytes)
-        qCWarning(lcCoursedata) << "cannot read" << path;
-    return bytes;
+// Reads the file, changes it and saves it as one step that no other save of it can enter (another
+// program's included), so that what another writer saved in between is never written over. A
+// file that exists but cannot be read is not changed. True when the change was saved.
+bool change(const QString& path, const std::function<std::optional<QByteArray>(QByteArray bytes)>& edit) {
+    QString error;
+    const platform::FileChange result = platform::changeFile(
+        path, [&edit](const platform::FileSnapshot& current) { return edit(current.bytes); },
+        platform::FileAccess::Shared, &error);
+    if (result == platform::FileChange::Unreadable || result == platform::FileChange::Failed)
+        qCWarning(lcCoursedata) << "cannot change" << path << error;
+    return result == platform::FileChange::Saved;
 }
 
 QByteArray readWhole(const QString& path) {
@@ -51,12 +57,6 @@ QByteArray readWhole(const QString& path) {
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
-}
-
-void save(const QString& path, const QByteArray& bytes) {
-    QString error;
-    if (!platform::saveFileAtomically(path, bytes, platform::FileAccess::Shared, &error))
-        qCWarning(lcCoursedata) << "cannot write" << path << error;
 }
 
 }  // namespace
@@ -106,12 +106,6 @@ bool Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool e
     }
     if (!isUsablePageFile(pageFile))
         return false;
-    std::optional<QByteArray> bytes = readForChange(path);
-    if (!bytes)
-        return false;
-    const qsizetype count = wholeRecords(*bytes);
-    bytes->truncate(count * kBookmarkRecordSize);
-
     const QDateTime stamp = now();
     BookmarkRecord record;
     record.pageFile = pageFile;
@@ -119,39 +113,42 @@ bool Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool e
     record.date = toPersianDateText(stamp.date());
     record.time = bookmarkTimeText(stamp.time());
 
-    for (qsizetype n = 1; n <= count; ++n) {
-        const BookmarkRecord stored = readBookmarkRecord(recordAt(*bytes, n));
-        const qsizetype offset = (n - 1) * kBookmarkRecordSize;
-        if (edit && !stored.deleted && samePage(stored.pageFile, pageFile)) {
-            bytes->replace(offset + kBookmarkNameOffset, kBookmarkNameWidth, bookmarkNameBytes(name));
-            save(path, *bytes);
-            return true;
+    bool rewritten = false;
+    const bool saved = change(path, [&](QByteArray bytes) -> std::optional<QByteArray> {
+        const qsizetype count = wholeRecords(bytes);
+        bytes.truncate(count * kBookmarkRecordSize);
+        for (qsizetype n = 1; n <= count; ++n) {
+            const BookmarkRecord stored = readBookmarkRecord(recordAt(bytes, n));
+            const qsizetype offset = (n - 1) * kBookmarkRecordSize;
+            if (edit && !stored.deleted && samePage(stored.pageFile, pageFile)) {
+                bytes.replace(offset + kBookmarkNameOffset, kBookmarkNameWidth, bookmarkNameBytes(name));
+                rewritten = true;
+                return bytes;
+            }
+            if (!edit && stored.deleted) {
+                bytes.replace(offset, kBookmarkRecordSize, bookmarkRecordBytes(record));
+                rewritten = true;
+                return bytes;
+            }
         }
-        if (!edit && stored.deleted) {
-            bytes->replace(offset, kBookmarkRecordSize, bookmarkRecordBytes(record));
-            save(path, *bytes);
-            return true;
-        }
-    }
-    bytes->append(bookmarkRecordBytes(record));
-    save(path, *bytes);
-    return false;
+        bytes.append(bookmarkRecordBytes(record));
+        return bytes;
+    });
+    return saved && rewritten;
 }
 
 void Bookmarks::deleteBookmark(qint32 recordNumber) const {
     const QString path = bookmarkFilePath();
     if (path.isEmpty())
         return;
-    std::optional<QByteArray> bytes = readForChange(path);
-    if (!bytes)
-        return;
-    const qsizetype count = wholeRecords(*bytes);
-    if (recordNumber < 1 || recordNumber > count)
-        return;
-    bytes->truncate(count * kBookmarkRecordSize);
-    bytes->replace((recordNumber - 1) * kBookmarkRecordSize, kBookmarkRecordSize,
-                   deletedBookmarkRecordBytes());
-    save(path, *bytes);
+    change(path, [recordNumber](QByteArray bytes) -> std::optional<QByteArray> {
+        const qsizetype count = wholeRecords(bytes);
+        if (recordNumber < 1 || recordNumber > count)
+            return std::nullopt;
+        bytes.truncate(count * kBookmarkRecordSize);
+        bytes.replace((recordNumber - 1) * kBookmarkRecordSize, kBookmarkRecordSize, deletedBookmarkRecordBytes());
+        return bytes;
+    });
 }
 
 QString Bookmarks::getBookmarkPageFile(qint32 recordNumber) const {
@@ -183,19 +180,19 @@ void Bookmarks::addBookmarkVisit(qint32 recordNumber) const {
     const QString path = visitFilePath();
     if (path.isEmpty())
         return;
-    std::optional<QByteArray> bytes = readForChange(path);
-    if (!bytes)
-        return;
-    // Files of the Windows program end with a slot's 23 written bytes; rounding the slot count
-    // to the nearest whole number gives the next free slot for those and for whole slots alike.
-    const qsizetype slot = qRound(static_cast<double>(bytes->size()) / kBookmarkVisitSlotSize) + 1;
-    const qsizetype offset = (slot - 1) * kBookmarkVisitSlotSize;
     const QDateTime stamp = now();
     const QByteArray visit =
         bookmarkVisitBytes({recordNumber, toPersianDateText(stamp.date()), bookmarkTimeText(stamp.time())});
-    bytes->resize(std::max(bytes->size(), offset + kBookmarkVisitSlotSize), '\0');
-    bytes->replace(offset, kBookmarkVisitSlotSize, visit);
-    save(path, *bytes);
+    change(path, [&visit](QByteArray bytes) -> std::optional<QByteArray> {
+        // Files of the Windows program end with a slot's 23 written bytes; rounding the slot
+        // count to the nearest whole number gives the next free slot for those and for whole
+        // slots alike.
+        const qsizetype slot = qRound(static_cast<double>(bytes.size()) / kBookmarkVisitSlotSize) + 1;
+        const qsizetype offset = (slot - 1) * kBookmarkVisitSlotSize;
+        bytes.resize(std::max(bytes.size(), offset + kBookmarkVisitSlotSize), '\0');
+        bytes.replace(offset, kBookmarkVisitSlotSize, visit);
+        return bytes;
+    });
 }
 
 }  // namespace coursedata

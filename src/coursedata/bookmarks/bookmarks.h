@@ -21,7 +21,8 @@ struct NumberedBookmark {
 // The learner's bookmarks: the bookmark file `TagFileName` and the visit file
 // `TagDatesFileName` in the learner's folder. Record numbers never change; a deleted record
 // stays as a free slot that the next new bookmark takes. Each operation reads the file and
-// writes it back whole in one atomic step. While the edition names no bookmark file nothing is
+// writes it back whole in one atomic step, read and write together under the folder's write
+// lock (platform::changeFile), so a bookmark another program saved meanwhile is kept. While the edition names no bookmark file nothing is
 // read or written. A short tail (a file length that is not a whole number of records) is no
 // record: it is never read and is dropped by the next write.
 class Bookmarks {

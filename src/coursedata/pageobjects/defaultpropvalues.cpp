@@ -6,7 +6,7 @@
 #include "core/paths/pathmanager.h"
 #include "coursedata/logging.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
-#include "platform/files/atomicsave.h"
+#include "platform/files/guardedsave.h"
 #include "platform/files/winpath.h"
 
 namespace coursedata {
@@ -17,8 +17,10 @@ QString DefaultPropValues::filePath(const core::PathManager& paths) {
 
 bool DefaultPropValues::read(const QString& nativePath) {
     const QFileInfo info(nativePath);
-    if (!info.isFile() || info.size() < 1)
+    if (!info.isFile() || info.size() < 1) {
+        asRead_ = slots_;
         return true;
+    }
     QFile file(nativePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcCoursedata) << "cannot read" << nativePath << file.errorString();
@@ -28,24 +30,40 @@ bool DefaultPropValues::read(const QString& nativePath) {
     const std::vector<PageObject> records = decodePageObjects(bytes);
     for (size_t i = 0; i < records.size(); ++i)
         slots_[i] = records[i];
+    asRead_ = slots_;
     return true;
 }
 
 bool DefaultPropValues::write(const QString& nativePath) const {
-    const auto old = platform::readFileForChange(nativePath);
-    if (!old) {
+    QString error;
+    const platform::FileChange result = platform::changeFile(
+        nativePath,
+        [this](const platform::FileSnapshot& current) -> std::optional<QByteArray> {
+            const QByteArray& old = current.bytes;
+            const std::vector<PageObject> stored =
+                decodePageObjects(old.left(qsizetype{RecordsInFile} * PageObjectRecordSize));
+            QByteArray bytes;
+            bytes.reserve(std::max<qsizetype>(old.size(), qsizetype{RecordsInFile} * PageObjectRecordSize));
+            for (int i = 0; i < RecordsInFile; ++i) {
+                const bool changedHere = slots_[i] != asRead_[i];
+                const bool inFile = size_t(i) < stored.size();
+                bytes.append(encodePageObject(changedHere || !inFile ? slots_[i] : stored[size_t(i)]));
+            }
+            if (old.size() > bytes.size())
+                bytes.append(old.mid(bytes.size()));
+            if (current.exists && bytes == old)
+                return std::nullopt;
+            return bytes;
+        },
+        platform::FileAccess::Shared, &error);
+    switch (result) {
+    case platform::FileChange::Saved:
+    case platform::FileChange::LeftAlone: asRead_ = slots_; return true;
+    case platform::FileChange::Unreadable:
         qCWarning(lcCoursedata) << "not saved over an unreadable file:" << nativePath;
         return false;
+    case platform::FileChange::Failed: break;
     }
-    QByteArray bytes;
-    bytes.reserve(std::max<qsizetype>(old->size(), qsizetype{RecordsInFile} * PageObjectRecordSize));
-    for (int i = 0; i < RecordsInFile; ++i)
-        bytes.append(encodePageObject(slots_[i]));
-    if (old->size() > bytes.size())
-        bytes.append(old->mid(bytes.size()));
-    QString error;
-    if (platform::saveFileAtomically(nativePath, bytes, platform::FileAccess::Shared, &error))
-        return true;
     qCWarning(lcCoursedata) << "cannot save" << nativePath << error;
     return false;
 }

@@ -26,8 +26,11 @@ public:
     bool read(const QString& nativePath);
 
     // `FormMain.SetDefaultPropValues`: writes the 30 records in one atomic step; bytes of a
-    // longer file beyond record 30 are kept. A file that exists but cannot be read is not
-    // written over.
+    // longer file beyond record 30 are kept. Only the records changed here since the file was
+    // read (or written) replace those the file holds now; the others stay as another program or
+    // window may have saved them meanwhile (a file shorter than 30 records gets these records
+    // where it has none). Read, change and save are one step under the folder's write lock. A
+    // file that exists but cannot be read is not written over.
     bool write(const QString& nativePath) const;
 
     // The file of the current learner.
@@ -35,6 +38,7 @@ public:
 
 private:
     std::array<PageObject, SlotCount> slots_{};
+    mutable std::array<PageObject, SlotCount> asRead_{};  // the slots as last read or written
 };
 
 }  // namespace coursedata

@@ -66,8 +66,11 @@ bool ProgressFile::exists(const QString& fileName) const {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileName) const {
+Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileName,
+                                  platform::FileSnapshot* loaded) const {
     document = QDomDocument();
+    if (loaded)
+        *loaded = {};
     const QString path = nativePath(fileName);
     if (path.isEmpty()) {
         qCWarning(lcCoursedata) << "no progress file is named";
@@ -77,6 +80,8 @@ Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileNam
     QByteArray bytes;
     const ReadResult result = readDocument(path, document, bytes);
     if (result == ReadResult::Parsed) {
+        if (loaded)
+            *loaded = {true, bytes};
         Outcome outcome;
         outcome.ok = copyBytesTo(bytes, backupPath, QStringLiteral("The backup copy %1 of the progress file could not be written"),
                                  &outcome.failure);
@@ -97,30 +102,60 @@ Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileNam
         return outcome;
     }
     qCInfo(lcCoursedata) << "restoring the progress file from its backup:" << backupPath;
-    outcome.ok = copyBytesTo(backup.readAll(), path,
-                             QStringLiteral("The progress file %1 could not be restored from its backup copy"),
-                             &outcome.failure) &&
-                 readDocument(path, document, bytes) == ReadResult::Parsed;
+    // Only the missing or damaged file that was read is replaced: a good file another program
+    // saved meanwhile is loaded as it is.
+    QString error;
+    if (platform::saveIfUnchanged(path, backup.readAll(), {result == ReadResult::Damaged, bytes},
+                                  platform::FileAccess::Shared, &error) == platform::GuardedSave::Failed) {
+        qCWarning(lcCoursedata) << "cannot write" << path << error;
+        outcome.failure =
+            QStringLiteral("The progress file %1 could not be restored from its backup copy: %2").arg(path, error);
+        return outcome;
+    }
+    outcome.ok = readDocument(path, document, bytes) == ReadResult::Parsed;
+    if (outcome.ok && loaded)
+        *loaded = {true, bytes};
     return outcome;
 }
 
-bool ProgressFile::saveXMLFile(const QDomDocument& document, const QString& fileName, QString* notSaved) const {
+ProgressFile::Save ProgressFile::saveXMLFile(const QDomDocument& document, const QString& fileName,
+                                             platform::FileSnapshot& basis, QString* notSaved) const {
     if (document.documentElement().isNull()) {
         qCWarning(lcCoursedata) << "an empty progress document is not saved";
-        return false;
+        return Save::NotSaved;
     }
     const QString path = nativePath(fileName);
     if (path.isEmpty())
-        return false;
+        return Save::NotSaved;
     // What is saved must load again: a file that would not would lose every score in it.
     const QByteArray bytes = serializeProgressXml(document);
     QDomDocument check;
     QString error;
     if (!parseProgressXml(bytes, check, &error)) {
         qCWarning(lcCoursedata) << "the progress file is not saved: it would not load again:" << path << error;
-        return false;
+        return Save::NotSaved;
     }
-    return copyBytesTo(bytes, path, QStringLiteral("The progress file %1 could not be written"), notSaved);
+    switch (platform::saveIfUnchanged(path, bytes, basis, platform::FileAccess::Shared, &error)) {
+    case platform::GuardedSave::Saved:
+        basis = {true, bytes};
+        return Save::Saved;
+    case platform::GuardedSave::ChangedOnDisk:
+        if (notSaved)
+            *notSaved = QStringLiteral("The progress file %1 was changed by another program after it was read; "
+                                       "it was not written over.")
+                            .arg(path);
+        return Save::ChangedOnDisk;
+    case platform::GuardedSave::Failed: break;
+    }
+    qCWarning(lcCoursedata) << "cannot write" << path << error;
+    if (notSaved)
+        *notSaved = QStringLiteral("The progress file %1 could not be written: %2").arg(path, error);
+    return Save::NotSaved;
+}
+
+platform::FolderWriteLock ProgressFile::lockForChange(const QString& fileName) const {
+    const QString path = nativePath(fileName);
+    return platform::FolderWriteLock(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
 }
 
 }  // namespace coursedata

@@ -59,97 +59,112 @@ double leadingNumber(const QString& text) {
 ProgressRecorder::ProgressRecorder(const ProgressFile& file) : file_(file) {
 }
 
-Outcome ProgressRecorder::load(QDomDocument& document) const {
-    Outcome outcome = file_.loadXMLFile(document, xmlFileName());
-    outcome.failure = progressNotSaved(outcome.failure);
-    return outcome;
+// One load, its changes and their saves. A save that finds the file changed (a writer that
+// takes no folder lock got in between) makes the operation start again on the file as it is
+// now, so that what that writer saved is kept.
+Outcome ProgressRecorder::change(const std::function<void(Change&)>& operation) const {
+    const platform::FolderWriteLock lock = file_.lockForChange(xmlFileName());
+    constexpr int kAttempts = 3;
+    Change last(file_);
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        Change current(file_);
+        operation(current);
+        if (!current.changedOnDisk)
+            return current.outcome;
+        last = std::move(current);
+    }
+    return last.outcome;
 }
 
-bool ProgressRecorder::save(const QDomDocument& document, Outcome& outcome) const {
+bool ProgressRecorder::Change::load() {
+    outcome = file->loadXMLFile(document, xmlFileName(), &loaded);
+    outcome.failure = progressNotSaved(outcome.failure);
+    return outcome.ok;
+}
+
+bool ProgressRecorder::Change::save() {
     QString notSaved;
-    outcome.ok = file_.saveXMLFile(document, xmlFileName(), &notSaved);
+    const ProgressFile::Save result = file->saveXMLFile(document, xmlFileName(), loaded, &notSaved);
+    changedOnDisk = result == ProgressFile::Save::ChangedOnDisk;
+    outcome.ok = result == ProgressFile::Save::Saved;
     outcome.failure = progressNotSaved(notSaved);
     return outcome.ok;
 }
 
 Outcome ProgressRecorder::saveExerciseScores(const std::vector<ExerciseScore>& scores) const {
-    QDomDocument document;
-    Outcome outcome = load(document);
-    if (!outcome)
-        return outcome;
-    const QString unitPath = currentUnitPath();
-    for (const ExerciseScore& score : scores) {
-        QString value = QString::number(score.correct) + u',' + QString::number(score.wrong) + u',' +
-                        QString::number(score.unanswered);
-        if (msXmlAction(document.childNodes(), unitPath + score.entryPath.trimmed(), value,
-                        progressaction::SetText)) {
-            if (!save(document, outcome))
-                return outcome;
-        } else {
-            qCWarning(lcCoursedata) << "no progress entry" << unitPath + score.entryPath.trimmed();
-            if (core::appState().modes.debugMode)
-                outcome.messages.append(QStringLiteral("Error writing XML File"));
+    return change([&scores](Change& c) {
+        if (!c.load())
+            return;
+        const QString unitPath = currentUnitPath();
+        for (const ExerciseScore& score : scores) {
+            QString value = QString::number(score.correct) + u',' + QString::number(score.wrong) + u',' +
+                            QString::number(score.unanswered);
+            if (msXmlAction(c.document.childNodes(), unitPath + score.entryPath.trimmed(), value,
+                            progressaction::SetText)) {
+                if (!c.save())
+                    return;
+            } else {
+                qCWarning(lcCoursedata) << "no progress entry" << unitPath + score.entryPath.trimmed();
+                if (core::appState().modes.debugMode)
+                    c.outcome.messages.append(QStringLiteral("Error writing XML File"));
+            }
         }
-    }
-    return outcome;
+    });
 }
 
 Outcome ProgressRecorder::resetExerciseScores(const QStringList& entryPaths) const {
     if (!file_.exists(xmlFileName()))
         return {};
-    QDomDocument document;
-    Outcome outcome = load(document);
-    if (!outcome)
-        return outcome;
-    const QString unitPath = currentUnitPath();
-    for (const QString& entryPath : entryPaths) {
-        QString value = QStringLiteral("0,0,0");
-        // A save that failed stops the reset: the next one would fail alike.
-        if (msXmlAction(document.childNodes(), unitPath + entryPath.trimmed(), value,
-                        progressaction::SetText) &&
-            !save(document, outcome))
-            return outcome;
-    }
-    return outcome;
+    return change([&entryPaths](Change& c) {
+        if (!c.load())
+            return;
+        const QString unitPath = currentUnitPath();
+        for (const QString& entryPath : entryPaths) {
+            QString value = QStringLiteral("0,0,0");
+            // A save that failed stops the reset: the next one would fail alike.
+            if (msXmlAction(c.document.childNodes(), unitPath + entryPath.trimmed(), value,
+                            progressaction::SetText) &&
+                !c.save())
+                return;
+        }
+    });
 }
 
 Outcome ProgressRecorder::markSoundPlayed(const QString& soundName, qint16 /*number*/) const {
     if (!core::isRelvanoEdition())
         return {};
-    QDomDocument document;
-    Outcome outcome = load(document);
-    if (!outcome)
-        return outcome;
-    QString value = QStringLiteral("True");
-    if (msXmlActionByName(document.childNodes(), currentUnitPath(), soundName, value,
-                          progressaction::SetField2))
-        save(document, outcome);
-    return outcome;
+    return change([&soundName](Change& c) {
+        if (!c.load())
+            return;
+        QString value = QStringLiteral("True");
+        if (msXmlActionByName(c.document.childNodes(), currentUnitPath(), soundName, value,
+                              progressaction::SetField2))
+            c.save();
+    });
 }
 
 Outcome ProgressRecorder::addListenedTime(const QString& mediaName, qint32 milliseconds) const {
     if (!core::isRelvanoEdition())
         return {};
-    QDomDocument document;
-    Outcome outcome = load(document);
-    if (!outcome)
-        return outcome;
-    const QString unitPath = currentUnitPath();
-    QString listened;
-    if (!msXmlActionByName(document.childNodes(), unitPath, mediaName, listened, progressaction::GetField3)) {
-        if (core::appState().modes.debugMode)
-            outcome.messages.append(QStringLiteral("Error Reading XML File"));
-        outcome.ok = false;
-        return outcome;
-    }
-    QString value = numberText(leadingNumber(listened) + milliseconds);
-    if (!msXmlActionByName(document.childNodes(), unitPath, mediaName, value, progressaction::SetField3)) {
-        outcome.messages.append(QStringLiteral("Error writing XML File"));
-        outcome.ok = false;
-        return outcome;
-    }
-    save(document, outcome);
-    return outcome;
+    return change([&mediaName, milliseconds](Change& c) {
+        if (!c.load())
+            return;
+        const QString unitPath = currentUnitPath();
+        QString listened;
+        if (!msXmlActionByName(c.document.childNodes(), unitPath, mediaName, listened, progressaction::GetField3)) {
+            if (core::appState().modes.debugMode)
+                c.outcome.messages.append(QStringLiteral("Error Reading XML File"));
+            c.outcome.ok = false;
+            return;
+        }
+        QString value = numberText(leadingNumber(listened) + milliseconds);
+        if (!msXmlActionByName(c.document.childNodes(), unitPath, mediaName, value, progressaction::SetField3)) {
+            c.outcome.messages.append(QStringLiteral("Error writing XML File"));
+            c.outcome.ok = false;
+            return;
+        }
+        c.save();
+    });
 }
 
 }  // namespace coursedata

@@ -1,15 +1,14 @@
 #pragma once
+#include <QDomDocument>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "coursedata/outcome.h"
-
-class QDomDocument;
+#include "coursedata/progress/progressfile.h"
 
 namespace coursedata {
-
-class ProgressFile;
 
 // One exercise result handed over by the page window's answer check.
 struct ExerciseScore {
@@ -21,7 +20,9 @@ struct ExerciseScore {
 
 // What the page window records in the current book's progress file (the program-wide
 // `XMLFileName`, `XMLRootTag` and `UnitCode`): exercise counts, played sounds and listened
-// time. Each call loads the file and saves it as soon as an entry was changed. Each hands
+// time. Each call loads the file and saves it as soon as an entry was changed, under the file's
+// folder lock; a save that finds the file changed by a writer that takes no lock loads it again
+// and makes the change on what that writer saved. Each hands
 // back the messages of its load (ProgressFile::loadXMLFile) and its own, for its caller to show;
 // when the file or its backup copy could not be written, the outcome is not ok and its
 // `failure` tells the learner that the progress was not saved, where and why.
@@ -48,9 +49,21 @@ public:
     Outcome addListenedTime(const QString& mediaName, qint32 milliseconds) const;
 
 private:
-    Outcome load(QDomDocument& document) const;
-    // Not ok, with what was not saved, when the document could not be written.
-    bool save(const QDomDocument& document, Outcome& outcome) const;
+    // One attempt of an operation: its document, the file it was loaded from, its outcome.
+    struct Change {
+        explicit Change(const ProgressFile& progressFile) : file(&progressFile) {}
+        // Not ok, with what was not saved, when the file could not be loaded or saved.
+        bool load();
+        bool save();
+
+        const ProgressFile* file;
+        QDomDocument document;
+        platform::FileSnapshot loaded;
+        Outcome outcome;
+        bool changedOnDisk = false;  // a save found the file changed since the load
+    };
+    // Runs the operation under the file's folder lock, again when a save found the file changed.
+    Outcome change(const std::function<void(Change&)>& operation) const;
 
     const ProgressFile& file_;
 };

@@ -71,9 +71,11 @@ struct FlashViewReply {
 struct FlashViewHooks {
     // The answer to every address of the scheme the page asks for.
     std::function<FlashViewReply(const QUrl& address)> answer;
-    // A key press or mouse button press on the film, before the film sees it: true takes it
-    // from the film.
-    std::function<bool(QEvent& event)> input;
+    // Each message the page's scripts write to the console (the player logs there).
+    std::function<void(const QString& message)> consoleMessage;
+    // A key press on the film, before the film sees it: true takes it from the film. Mouse
+    // buttons are the film's.
+    std::function<bool(QEvent& event)> keyPress;
 };
 
 // The module's one export: it makes the views.
@@ -86,5 +88,5 @@ public:
 
 }  // namespace desktop
 
-#define COURSEPLAYER_ENGINE_MODULE_IID "courseplayer.desktop.EngineModule/2"
+#define COURSEPLAYER_ENGINE_MODULE_IID "courseplayer.desktop.EngineModule/3"
 Q_DECLARE_INTERFACE(desktop::EngineModule, COURSEPLAYER_ENGINE_MODULE_IID)

@@ -75,7 +75,7 @@ void FormBoxNew::buildControls() {
     check1->setGeometry(SolidBoxPlace);
     check1->setVisible(designMode());
     const int stripLeft = (dialogSkin(kind()).designSize.width() - StripWidth) / 2;
-    const QImage strip = libraryPicture(QStringLiteral("MainForm_Tools_Text_Line_BackGround"));
+    const QImage strip = libraryPicture(QLatin1String(LineStripPicture));
     for (int i = 0; i < 4; ++i) {
         auto* sign = new QLabel(this);
         sign->setObjectName(QStringLiteral("Signs%1").arg(i));
@@ -106,7 +106,7 @@ void FormBoxNew::formActivate() {
     if (record.type != fillType_) {
         if (skins::Button* fill = skinButton("MyButtons", 1)) {
             if (const QImage disabled =
-                    libraryPicture(QStringLiteral("MainForm_Tools_Text_BackColor_Disable"));
+                    libraryPicture(QLatin1String(FillDisabledPicture));
                 !disabled.isNull())
                 fill->setPicture(disabled);
             fill->setEnabled(false);

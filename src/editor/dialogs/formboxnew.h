@@ -26,6 +26,10 @@ int lineSampleOf(qint16 fontSize);
 class FormBoxNew : public SkinnedDialog {
     Q_OBJECT
 public:
+    // The strip each line sample stands on, and the fill-colour button of an object without fill.
+    static constexpr const char* LineStripPicture = "MainForm_Tools_Text_Line_BackGround";
+    static constexpr const char* FillDisabledPicture = "MainForm_Tools_Text_BackColor_Disable";
+
     FormBoxNew(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
                QWidget* parent = nullptr);
 

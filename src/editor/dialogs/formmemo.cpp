@@ -48,7 +48,7 @@ FormMemo::FormMemo(coursedata::PageObject& currentObject, contracts::VoiceComman
 
 void FormMemo::setUpIcons() {
     int left = 24;
-    const QImage mask = libraryPicture(QStringLiteral("MemoMask2"));
+    const QImage mask = libraryPicture(QLatin1String(IconMask));
     for (int i = 0; i < IconCount; ++i) {
         skins::Button* icon = buttonMyIcon[i];
         if (icon == nullptr) {

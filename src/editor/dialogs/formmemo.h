@@ -33,8 +33,9 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdDelete = nullptr;
 
-    // The icons' names: stem + "UP", "Down", "Move".
+    // The icons' names: stem + "UP", "Down", "Move"; their buttons' shape is the mask's.
     static QString iconStem(int index);
+    static constexpr const char* IconMask = "MemoMask2";
 
 protected:
     void formActivate() override;

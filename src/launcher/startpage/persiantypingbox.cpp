@@ -15,10 +15,11 @@ namespace {
 const QString kShapingFont = QStringLiteral("flash");
 const QString kShapingWord = QStringLiteral("\u062D\u0644\u0627\u0644");
 
-// The controls' places are the window's own design: in the header row, left of the learner
-// buttons, clear of every skin's elements.
-const QRect kText1Place(120, 24, 180, 28);
-const QRect kCommand1Place(305, 24, 75, 28);
+// The controls' places are the window's own design: side by side in the header row, level
+// with the middle of the edition's title and left of it, under the media path button and clear
+// of every skin's elements.
+const QRect kText1Place(168, 41, 200, 28);
+const QRect kCommand1Place(374, 41, 84, 28);
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
 #include "learners/accounts/learnerstore.h"
-#include "learners/logging.h"
 
 namespace learners {
 
@@ -24,17 +23,36 @@ LearnerAccounts::LearnerAccounts(LearnerStore& store, core::SettingsStores& sett
 
 void LearnerAccounts::load() {
     entries_ = QStringList{DefaultLearner} + store_.readList();
+    added_.clear();
+    removed_.clear();
     createdIndex_ = -1;
+    chosen_.reset();
+}
+
+QString LearnerAccounts::storeList() {
+    QString error;
+    const std::optional<QStringList> stored = store_.changeList(added_, removed_, &error);
+    if (!stored)
+        return listNotSaved(error);
+    entries_ = QStringList{DefaultLearner} + *stored;
+    added_.clear();
+    removed_.clear();
+    return {};
+}
+
+QString LearnerAccounts::folderProblem(int index) const {
+    QString problem;
+    if (!store_.checkedLearnerFolder(entries_.at(index), &problem))
+        return problem;
+    return {};
 }
 
 int LearnerAccounts::currentIndex() const {
     return indexOfLearner(entries_, core::appState().currentUser);
 }
 
-void LearnerAccounts::makeCurrent(int index) {
-    core::appState().currentUser = entries_.at(index);
-    core::appState().userFormShown = true;
-    qCInfo(lcLearners) << "The current learner is" << entries_.at(index);
+void LearnerAccounts::choose(int index) {
+    chosen_ = entries_.at(index);
 }
 
 LearnerMessage LearnerAccounts::select(int index, const QString& password) {
@@ -43,17 +61,24 @@ LearnerMessage LearnerAccounts::select(int index, const QString& password) {
     if (needsPassword(index) &&
         !settings_.checkLearnerPassword(core::appState().edition.editionId, entries_.at(index), password))
         return {0, WrongPassword};
-    makeCurrent(index);
+    if (const QString problem = folderProblem(index); !problem.isEmpty())
+        return {0, problem};
+    choose(index);
     return {};
 }
 
 LearnerMessage LearnerAccounts::confirm(int index) {
-    QString error;
-    if (!store_.writeList(entries_, &error))
-        return {0, listNotSaved(error)};
-    if (index < 0 || index >= entries_.size())
+    const QString chosen = index >= 0 && index < entries_.size() ? entries_.at(index) : QString();
+    if (const QString error = storeList(); !error.isEmpty())
+        return {0, error};
+    // The list now also holds what other windows stored meanwhile; the chosen learner may have
+    // moved in it, or have been deleted by one of them.
+    index = chosen.isEmpty() ? -1 : indexOfLearner(entries_, chosen);
+    if (index < 0)
         return {SelectALearner, {}};
-    makeCurrent(index);
+    if (const QString problem = folderProblem(index); !problem.isEmpty())
+        return {0, problem};
+    choose(index);
     return {};
 }
 
@@ -78,6 +103,8 @@ LearnerMessage LearnerAccounts::add(const QString& typed) {
     if (!store_.createLearnerFolder(name, &error))
         return {0, error};
     entries_.append(name);
+    added_.append(name);
+    removed_.removeIf([&name](const QString& removed) { return sameLearner(removed, name); });
     return {};
 }
 
@@ -94,7 +121,9 @@ LearnerMessage LearnerAccounts::remove(int index) {
     if (removal.refused)
         return {0, QStringLiteral(
                        "The folder of this learner is not where learners are kept; nothing was removed.")};
-    entries_.removeAt(index);
+    const QString removed = entries_.takeAt(index);
+    added_.removeIf([&removed](const QString& added) { return sameLearner(added, removed); });
+    removed_.append(removed);
     if (!removal.notRemoved.isEmpty())
         return {0, QStringLiteral("These files of the learner could not be removed: %1")
                        .arg(removal.notRemoved.join(QStringLiteral(", ")))};
@@ -114,11 +143,12 @@ LearnerMessage LearnerAccounts::createAccount(const QString& typedName, const QS
         return {0, QStringLiteral("The password of the new learner could not be stored.")};
 
     entries_.append(name);
-    createdIndex_ = entries_.size() - 1;
+    added_.append(name);
     QStringList problems;
     QString error;
-    if (!store_.writeList(entries_, &error))
-        problems.append(listNotSaved(error));
+    if (const QString notSaved = storeList(); !notSaved.isEmpty())
+        problems.append(notSaved);
+    createdIndex_ = indexOfLearner(entries_, name);
     if (!store_.learnerFolderExists(name)) {
         // A template that cannot be copied is only logged: the progress store copies it again
         // when it first reads the learner's progress.

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/learners/learnerfolderlinks.h"
 #include "core/learners/learnername.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
 #include "learners/logging.h"
 #include "platform/files/atomicsave.h"
+#include "platform/files/guardedsave.h"
 #include "platform/files/winpath.h"
 #include "platform/text/codepages.h"
 
@@ -77,8 +79,12 @@ QStringList LearnerStore::readList() const {
         qCWarning(lcLearners) << "The learner list cannot be read:" << file.errorString();
         return {};
     }
+    return parseList(file.readAll());
+}
+
+QStringList LearnerStore::parseList(const QByteArray& bytes) {
     QStringList names;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     for (QByteArray line : lines) {
         if (line.endsWith('\r'))
             line.chop(1);
@@ -98,7 +104,7 @@ QStringList LearnerStore::readList() const {
     return names;
 }
 
-bool LearnerStore::writeList(const QStringList& names, QString* error) const {
+QByteArray LearnerStore::listBytes(const QStringList& names) {
     QByteArray bytes;
     for (const QString& name : names) {
         if (sameLearner(name, DefaultLearner))
@@ -106,7 +112,42 @@ bool LearnerStore::writeList(const QStringList& names, QString* error) const {
         bytes += platform::encodeText(name.trimmed(), kListCodePage);
         bytes += "\r\n";
     }
-    return platform::saveFileAtomically(listFilePath(), bytes, platform::FileAccess::Shared, error);
+    return bytes;
+}
+
+bool LearnerStore::writeList(const QStringList& names, QString* error) const {
+    return platform::saveFileAtomically(listFilePath(), listBytes(names), platform::FileAccess::Shared, error);
+}
+
+std::optional<QStringList> LearnerStore::changeList(const QStringList& added, const QStringList& removed,
+                                                    QString* error) const {
+    QStringList names;
+    const platform::FileChange change = platform::changeFile(
+        listFilePath(),
+        [&](const platform::FileSnapshot& current) -> std::optional<QByteArray> {
+            names = parseList(current.bytes);
+            const QStringList before = names;
+            for (const QString& name : removed) {
+                if (const int at = indexOfLearner(names, name); at >= 0)
+                    names.removeAt(at);
+            }
+            for (const QString& name : added) {
+                if (!sameLearner(name, DefaultLearner) && indexOfLearner(names, name) < 0)
+                    names.append(name.trimmed());
+            }
+            // An unchanged list is written all the same when the file is missing: it is made at
+            // the first Ok, as it always was.
+            if (names == before && current.exists)
+                return std::nullopt;
+            return listBytes(names);
+        },
+        platform::FileAccess::Shared, error);
+    if (change == platform::FileChange::Unreadable || change == platform::FileChange::Failed) {
+        if (error && change == platform::FileChange::Unreadable)
+            *error = QStringLiteral("%1 cannot be read").arg(listFilePath());
+        return std::nullopt;
+    }
+    return names;
 }
 
 std::optional<QString> LearnerStore::checkedLearnerFolder(const QString& name, QString* problem) const {
@@ -120,19 +161,21 @@ std::optional<QString> LearnerStore::checkedLearnerFolder(const QString& name, Q
     const QString folder = learnerFolderPath(name);
     if (folder.isEmpty())
         return refuse(QStringLiteral("The learner %1 has no folder.").arg(name.trimmed()));
+    if (const QString link = core::linkOnLearnerPath(resFolderPath(), folder); !link.isEmpty()) {
+        qCWarning(lcLearners) << "A learner folder reached through a link is refused:" << link;
+        return refuse(core::learnerFolderLinkText(name, link));
+    }
+    // With no link on the way, a folder that exists lies in "Res" by its real path too; one
+    // that does not yet exist will be made in the folder its path names.
     const QString res = QFileInfo(resFolderPath()).canonicalFilePath();
     const QFileInfo info(folder);
-    // A folder that exists must really lie in "Res" (no link leads elsewhere); one that does
-    // not yet exist will be made in the folder its path names, unless a link that leads
-    // nowhere stands in its place.
     const QString real = info.exists()
                              ? info.canonicalFilePath()
                              : QFileInfo(info.absolutePath()).canonicalFilePath() + u'/' + info.fileName();
-    const bool linkToNothing = info.isSymLink() && !info.exists();
-    if (res.isEmpty() || linkToNothing || QFileInfo(real).absolutePath() != res) {
+    if (res.isEmpty() || QFileInfo(real).absolutePath() != res || (info.exists() && !info.isDir())) {
         qCWarning(lcLearners) << "A learner folder outside the learner list's folder is refused:" << folder;
-        return refuse(QStringLiteral("The folder of the learner %1 is not used: it leads through a link out "
-                                     "of %2, where the learners' folders are kept.")
+        return refuse(QStringLiteral("The folder of the learner %1 is not used: it is not a folder of %2, where "
+                                     "the learners' folders are kept.")
                           .arg(name.trimmed(), resFolderPath()));
     }
     return real;

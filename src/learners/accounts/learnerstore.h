@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,8 +26,8 @@ int indexOfLearner(const QStringList& entries, const QString& name);
 // "Users.inf" holds one name per line, each ended by CR LF, in Windows-1256 (the ANSI code page
 // of the Persian systems the courses are made for), no header; "default" is never in it.
 // Every name that comes in, from the file or from a box, is trimmed and must be a usable
-// learner name that Windows-1256 can hold; a learner's folder is touched only after its real
-// path proved to be a direct child of that "Res" folder.
+// learner name that Windows-1256 can hold; a learner's folder is touched only after it proved
+// to be a folder of its own directly in that "Res" folder, with no link on the way.
 class LearnerStore {
 public:
     explicit LearnerStore(core::PathManager& paths);
@@ -52,6 +53,13 @@ public:
     // Replaces the file atomically with these names ("default" skipped). False with the reason
     // in `error` when it could not be written; the file is then as it was.
     bool writeList(const QStringList& names, QString* error = nullptr) const;
+    // Takes `removed` out of the list file and appends each of `added` that it does not hold
+    // yet, as one step that no other save of the list can enter (another window, another
+    // program): the names another writer stored since this list was read stay in it. The names
+    // the file holds afterwards; none when it could not be read or written (the reason in
+    // `error`), and the file is then as it was.
+    std::optional<QStringList> changeList(const QStringList& added, const QStringList& removed,
+                                          QString* error = nullptr) const;
 
     bool learnerFolderExists(const QString& name) const;
     // Makes the learner's folder when it is missing. False with the reason in `error`.
@@ -74,13 +82,17 @@ public:
                                       const QList<std::pair<QString, QString>>& templateNames) const;
 
     // The one check of a learner's folder, for every use of it (the store's own, backup and
-    // restore): the folder's real path on this machine when it is a direct child of the real
-    // "Res" folder (the folder may not exist yet). None for a name that cannot be a learner and
-    // for a folder that is, or passes through, a link that leads out of "Res" or nowhere, with
-    // the message to show in `problem`.
+    // restore, choosing the learner): the folder's real path on this machine when it is a
+    // direct child of the real "Res" folder (the folder may not exist yet). None for a name that
+    // cannot be a learner, for a folder that is a link or is reached through one ("Res" a link),
+    // wherever it points, and for a file in the folder's place, with the message to show in
+    // `problem`.
     std::optional<QString> checkedLearnerFolder(const QString& name, QString* problem = nullptr) const;
 
 private:
+    static QStringList parseList(const QByteArray& bytes);
+    static QByteArray listBytes(const QStringList& names);
+
     core::PathManager& paths_;
 };
 

@@ -13,6 +13,9 @@
 namespace learners {
 namespace {
 
+// Loads and saves of a file that keeps changing under them (writers that take no folder lock).
+constexpr int kAttempts = 3;
+
 // The children of "Info", in the order they are created.
 const QString kInfo = QStringLiteral("Info");
 const QString kChildren[] = {QStringLiteral("UserName"),  QStringLiteral("Name"),   QStringLiteral("Family"),
@@ -86,52 +89,69 @@ ContactDetails::ContactDetails(const coursedata::ProgressFile& file) : file_(fil
 }
 
 ContactDetails::Loaded ContactDetails::load(const QString& currentUser) const {
-    Loaded loaded;
-    loaded.userName = currentUser;
     const QString fileName = core::appState().edition.xmlFileName;
-    QDomDocument document;
-    const coursedata::Outcome outcome = file_.loadXMLFile(document, fileName);
-    loaded.messages = outcome.messages;
-    QDomElement root = rootElement(document);
-    if (root.isNull())
-        return loaded;
-    QDomElement info = infoElement(root);
-    for (int child = 0; child < 6; ++child) {
-        QString value;
-        if (coursedata::msXmlActionNew(document.childNodes(), infoPath(kChildren[child]), value,
-                                       coursedata::progressaction::GetText)) {
-            if (child != 0)
-                fieldOf(loaded.fields, child) = value;
-            else if (!value.isEmpty())
-                loaded.userName = value;
-            else  // the book's progress template leaves it empty: the file names its learner
-                coursedata::msXmlActionNew(document.childNodes(), infoPath(kChildren[0]), loaded.userName,
-                                           coursedata::progressaction::SetText);
-            continue;
+    const platform::FolderWriteLock lock = file_.lockForChange(fileName);
+    Loaded loaded;
+    // A file that another program changed between the load and the save is loaded again.
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        loaded = Loaded();
+        loaded.userName = currentUser;
+        QDomDocument document;
+        platform::FileSnapshot read;
+        const coursedata::Outcome outcome = file_.loadXMLFile(document, fileName, &read);
+        loaded.messages = outcome.messages;
+        QDomElement root = rootElement(document);
+        if (root.isNull())
+            return loaded;
+        QDomElement info = infoElement(root);
+        for (int child = 0; child < 6; ++child) {
+            QString value;
+            if (coursedata::msXmlActionNew(document.childNodes(), infoPath(kChildren[child]), value,
+                                           coursedata::progressaction::GetText)) {
+                if (child != 0)
+                    fieldOf(loaded.fields, child) = value;
+                else if (!value.isEmpty())
+                    loaded.userName = value;
+                else  // the book's progress template leaves it empty: the file names its learner
+                    coursedata::msXmlActionNew(document.childNodes(), infoPath(kChildren[0]), loaded.userName,
+                                               coursedata::progressaction::SetText);
+                continue;
+            }
+            QDomElement element = document.createElement(kChildren[child]);
+            if (child == 0)
+                element.appendChild(document.createTextNode(currentUser));
+            info.appendChild(element);
         }
-        QDomElement element = document.createElement(kChildren[child]);
-        if (child == 0)
-            element.appendChild(document.createTextNode(currentUser));
-        info.appendChild(element);
+        const coursedata::ProgressFile::Save saved = file_.saveXMLFile(document, fileName, read);
+        if (saved != coursedata::ProgressFile::Save::ChangedOnDisk) {
+            if (saved != coursedata::ProgressFile::Save::Saved)
+                qCWarning(lcLearners) << "cannot store the contact details in" << fileName;
+            break;
+        }
     }
-    if (!file_.saveXMLFile(document, fileName))
-        qCWarning(lcLearners) << "cannot store the contact details in" << fileName;
     return loaded;
 }
 
 bool ContactDetails::save(const QString& userName, const ContactFields& fields) const {
     const QString fileName = core::appState().edition.xmlFileName;
-    QDomDocument document;
-    if (!file_.loadXMLFile(document, fileName) || rootElement(document).isNull())
-        return false;
-    ContactFields texts = fields;
-    for (int child = 0; child < 6; ++child) {
-        QString value = child == 0 ? userName : fieldOf(texts, child);
-        if (!coursedata::msXmlActionNew(document.childNodes(), infoPath(kChildren[child]), value,
-                                        coursedata::progressaction::SetText))
-            qCWarning(lcLearners) << "no" << kChildren[child] << "element in" << fileName;
+    const platform::FolderWriteLock lock = file_.lockForChange(fileName);
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        QDomDocument document;
+        platform::FileSnapshot read;
+        if (!file_.loadXMLFile(document, fileName, &read) || rootElement(document).isNull())
+            return false;
+        ContactFields texts = fields;
+        for (int child = 0; child < 6; ++child) {
+            QString value = child == 0 ? userName : fieldOf(texts, child);
+            if (!coursedata::msXmlActionNew(document.childNodes(), infoPath(kChildren[child]), value,
+                                            coursedata::progressaction::SetText))
+                qCWarning(lcLearners) << "no" << kChildren[child] << "element in" << fileName;
+        }
+        const coursedata::ProgressFile::Save saved = file_.saveXMLFile(document, fileName, read);
+        if (saved != coursedata::ProgressFile::Save::ChangedOnDisk)
+            return saved == coursedata::ProgressFile::Save::Saved;
     }
-    return file_.saveXMLFile(document, fileName);
+    return false;
 }
 
 std::optional<QByteArray> ContactDetails::exportBytes() const {

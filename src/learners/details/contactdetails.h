@@ -69,7 +69,8 @@ public:
 
     // `Form_Load`: reads the details, creating "Info" and any missing child ("UserName" with
     // the learner's name, the others empty), names the learner in an empty "UserName", and
-    // saves the file back.
+    // saves the file back. A file another program saved between the load and the save is loaded
+    // again, and the details completed in what it saved.
     Loaded load(const QString& currentUser) const;
 
     // `Saveinformation` once the fields passed `CheckInfo`: stores the six texts, trimmed.

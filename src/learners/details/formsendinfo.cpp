@@ -11,7 +11,9 @@
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressfile.h"
 #include "learners/logging.h"
+#include "learners/progress/progresswindowskin.h"
 #include "learners/window/learnerwindowservices.h"
+#include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
 #include "skins/windows/picturewidget.h"
 
@@ -52,13 +54,14 @@ FormSendInfo::FormSendInfo(LearnerWindowServices& services, QWidget* parent)
     setBackColor(kBackColour);
     resize(kWindowSize);
 
-    // `PictureInfo` behind the fields, in the window's back colour. The skin's picture for it is
-    // the page window's own background ("Mainform_BackGroundBig"): drawn here it painted the
-    // page window's title, tabs and captions through the fields, so the box shows none.
+    // `PictureInfo` behind the fields: the top left of the page window's own background, on the
+    // window's back colour where the library has no such picture.
     auto* pictureInfo = new skins::PictureWidget(this);
     pictureInfo->setObjectName(QStringLiteral("PictureInfo"));
     pictureInfo->setBackColor(kBackColour);
-    pictureInfo->setGeometry(8, 36, kWindowSize.width() - 16, 200);
+    pictureInfo->setPicture(skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(),
+                                                       QLatin1String(SendInfoPicture)));
+    pictureInfo->setGeometry(PictureInfoPlace);
     pictureInfo->lower();
 
     auto* title = new QLabel(QStringLiteral("Current User Profile"), this);

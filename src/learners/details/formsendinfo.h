@@ -1,4 +1,6 @@
 #pragma once
+#include <QRect>
+
 #include "learners/details/contactdetails.h"
 #include "learners/window/learnerdialog.h"
 
@@ -20,6 +22,9 @@ struct LearnerWindowServices;
 class FormSendInfo : public LearnerDialog {
     Q_OBJECT
 public:
+    // Where `PictureInfo` stands behind the fields: it shows the skin's picture from its top left.
+    static constexpr QRect PictureInfoPlace{8, 36, 364, 200};
+
     explicit FormSendInfo(LearnerWindowServices& services, QWidget* parent = nullptr);
     ~FormSendInfo() override;
 

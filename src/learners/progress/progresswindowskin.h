@@ -23,6 +23,8 @@ inline constexpr TabPictures FirstMainTabPictures2{"TabButton1sUp", "TabButton1s
 inline constexpr TabPictures ProgressTabPictures{"TabButton1LUp", "TabButton1LDown", "TabButton1LMove"};
 inline constexpr TabPictures SectionTabPictures{"TabButton2up", "TabButton2Down", "TabButton2Move"};
 inline constexpr TabPictures SoundsTabPictures{"TabButton3up", "TabButton3Down", "TabButton3Move"};
+// `PictureInfo` of the contact details window.
+inline constexpr char SendInfoPicture[] = "Mainform_BackGroundBig";
 
 // Every picture name a progress window of that kind loads.
 inline QStringList progressWindowPictureNames(bool productLine) {

@@ -217,7 +217,8 @@ void FormSettings::load() {
     labelInternet_->setVisible(relvano);
     internet_[0]->setVisible(relvano);
     internet_[1]->setVisible(relvano);
-    selectOptions(readPlayerOptions(services_.settings));
+    optionsAtLoad_ = readPlayerOptions(services_.settings);
+    selectOptions(optionsAtLoad_);
     int tabs = 3;
     if (edition.checkAnswerEnabled)
         tabs = 4;
@@ -316,7 +317,9 @@ PlayerOptions FormSettings::shownOptions() const {
 
 void FormSettings::cmdOkClick() {
     core::ModeSwitches& modes = core::appState().modes;
-    const PlayerOptions options = shownOptions();
+    // What the learner changed lands; what another program stored meanwhile stays.
+    const PlayerOptions options =
+        mergePlayerOptions(optionsAtLoad_, shownOptions(), readPlayerOptions(services_.settings));
     if (!writePlayerOptions(services_.settings, options, modes.chooseEngineByName)) {
         // Nothing was stored: the switches stay as the stored options have them, and the dialog
         // stays open so the learner can try again or cancel.

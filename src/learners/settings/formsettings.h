@@ -116,6 +116,7 @@ private:
     QPushButton* cmdCancel_;
     QPushButton* cmdHelp_;
     QString storedLevel_;
+    PlayerOptions optionsAtLoad_;  // as the stores held them when the dialog loaded
     QString commonWords_;
     QString tabWords_;
 };

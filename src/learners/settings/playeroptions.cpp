@@ -105,6 +105,27 @@ bool writePlayerOptions(core::SettingsStores& settings, const PlayerOptions& o, 
     return settings.setProgramSettings(values);
 }
 
+PlayerOptions mergePlayerOptions(const PlayerOptions& read, const PlayerOptions& shown, const PlayerOptions& stored) {
+    PlayerOptions merged = stored;
+    const auto take = [&](auto PlayerOptions::*option) {
+        if (shown.*option != read.*option)
+            merged.*option = shown.*option;
+    };
+    take(&PlayerOptions::soundControl2);
+    take(&PlayerOptions::transitionOn);
+    take(&PlayerOptions::blackBackOn);
+    take(&PlayerOptions::pagePreviewOn);
+    take(&PlayerOptions::internetOnStartupOn);
+    take(&PlayerOptions::pagePreviewSize);
+    take(&PlayerOptions::checkWritingRules);
+    take(&PlayerOptions::caseSensitive);
+    take(&PlayerOptions::rolePlayLevel);
+    take(&PlayerOptions::playRolePlayAudio);
+    take(&PlayerOptions::voiceCommand);
+    take(&PlayerOptions::engine);
+    return merged;
+}
+
 QString optionsNotSavedText(const QString& storeFile) {
     return QStringLiteral("The settings could not be saved in:\n%1\nThe options stay as they were.").arg(storeFile);
 }

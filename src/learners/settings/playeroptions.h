@@ -54,6 +54,12 @@ PlayerOptions readPlayerOptions(const core::SettingsStores& settings);
 bool writePlayerOptions(core::SettingsStores& settings, const PlayerOptions& options,
                         bool chooseEngineByName);
 
+// The options "Ok" stores when the stores may have changed since the dialog read them (another
+// program's settings dialog, say): each option the learner changed in the dialog (`shown`
+// differs from `read`) as shown, every other one as the store holds it now (`stored`), so that
+// "Ok" never writes back a value the dialog only read before another program changed it.
+PlayerOptions mergePlayerOptions(const PlayerOptions& read, const PlayerOptions& shown, const PlayerOptions& stored);
+
 // What the dialog says when "Ok" could not store the options: what and where.
 QString optionsNotSavedText(const QString& storeFile);
 

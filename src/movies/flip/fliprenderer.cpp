@@ -8,9 +8,6 @@
 namespace movies {
 namespace {
 
-// Pixels a page may fall short of its half by rounding alone.
-constexpr int RoundingSlack = 2;
-
 int roundToInt(double value) {
     return static_cast<int>(std::lrint(value));
 }
@@ -45,28 +42,6 @@ struct Column {
 
 }  // namespace
 
-QRect pageInHalf(const QRect& half, QSize page, bool leftPage) {
-    if (half.isEmpty() || page.isEmpty())
-        return half;
-    // The page as it will show: a spread picture row is half a row on screen.
-    const double shownHalfHeight = half.height() * SpreadShownHeightFactor;
-    int width = half.width();
-    int height = half.height();
-    if (double(page.width()) / page.height() > half.width() / shownHalfHeight)
-        height = std::min(half.height(), roundToInt(half.width() * double(page.height()) / page.width() /
-                                                    SpreadShownHeightFactor));
-    else
-        width = std::min(half.width(), roundToInt(shownHalfHeight * page.width() / page.height()));
-    // A page of the book's proportions fills its half, whatever the rounding of the spread.
-    if (half.height() - height <= RoundingSlack)
-        height = half.height();
-    if (half.width() - width <= RoundingSlack)
-        width = half.width();
-    // Against the spine, in the middle of the height.
-    const int x = leftPage ? half.right() + 1 - width : half.left();
-    return QRect(x, half.top() + (half.height() - height) / 2, width, height);
-}
-
 QImage joinTwoPictures(int spreadWidth, const QImage& left, const QImage& right, QRgb back) {
     if (spreadWidth <= 0)
         return {};
@@ -74,15 +49,8 @@ QImage joinTwoPictures(int spreadWidth, const QImage& left, const QImage& right,
     spread.fill(back);
     QPainter painter(&spread);
     const int half = spread.width() / 2;
-    const QRect halves[] = {QRect(0, 0, half, spread.height()), QRect(half, 0, half, spread.height())};
-    const QImage* pages[] = {&left, &right};
-    for (int side = 0; side < 2; ++side) {
-        const QImage& page = *pages[side];
-        if (page.isNull())
-            continue;
-        painter.fillRect(halves[side], Qt::black);
-        stretch(painter, pageInHalf(halves[side], page.size(), side == 0), page, page.rect());
-    }
+    stretch(painter, QRect(0, 0, half, spread.height()), left, left.rect());
+    stretch(painter, QRect(half, 0, half, spread.height()), right, right.rect());
     return spread;
 }
 

@@ -12,19 +12,9 @@ namespace movies {
 inline constexpr QRgb FirstSpreadBack = qRgb(0, 255, 0);
 inline constexpr QRgb SecondSpreadBack = qRgb(255, 0, 0);
 
-// A spread picture W x 1200 / 900 high is shown W x 2 / 3 high: each of its rows takes half a
-// row on screen.
-inline constexpr double SpreadShownHeightFactor = 0.5;
-
-// Where a page of `page`'s size goes in its half of a spread picture: as large as the half
-// allows with the page's own proportions as shown on screen, against the spine (the half's
-// right edge for the left page) and in the middle of the height. A page of the book's
-// proportions (3 : 4) fills its half.
-QRect pageInHalf(const QRect& half, QSize page, bool leftPage);
-
 // `JoinTwoPicture`: a spread picture W wide and W x 1200 / 900 high in the back colour, the
-// left page stretched into its left half and the right page into its right half, each keeping
-// its proportions (pageInHalf) on black. A null page leaves its half in the back colour.
+// left page stretched into its left half and the right page into its right half. A null page
+// leaves its half in the back colour.
 QImage joinTwoPictures(int spreadWidth, const QImage& left, const QImage& right, QRgb back);
 
 // Showing a spread: the target cleared to black and the whole spread stretched into

@@ -1,6 +1,8 @@
 #include "movies/game/formmoviegame.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -26,10 +28,15 @@ namespace wmp = platform::wmp;
 // Places of our own: the window's size and pictures are given, where its parts lie is not.
 constexpr QRect kPlayer(113, 48, 400, 300);
 constexpr QRect kTitle(20, 12, 560, 28);
+// The answers share the band under the film, top to bottom.
 constexpr int kAnswersLeft = 80;
-constexpr int kAnswersTop = 370;
-constexpr int kAnswerStep = 56;
-constexpr QSize kAnswerSize(500, 48);
+constexpr int kAnswersTop = 366;
+constexpr int kAnswersBottomMargin = 10;
+constexpr int kAnswerWidth = 500;
+constexpr int kLeastAnswerGap = 4;
+constexpr int kMostAnswerGap = 30;
+constexpr int kAnswerPoints = 10;
+constexpr int kSmallestAnswerPoints = 7;
 constexpr QSize kClickSize(40, 40);
 const QColor kAnswerBack(192, 192, 255);
 
@@ -53,15 +60,9 @@ FormMovieGame::FormMovieGame(MoviePlayerServices& services, QString moviePath, q
     player_->setVideoOutput(mediaPlayer1_->picture());
     labeMovieTitle_->setObjectName(QStringLiteral("LabeMovieTitle"));
     buttonExit_->setObjectName(QStringLiteral("ButtonExit"));
-    QFont answerFont(QStringLiteral("Arial"));
-    answerFont.setPointSize(10);
-    answerFont.setBold(true);
     for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
-        const int top = kAnswersTop + static_cast<int>(i) * kAnswerStep;
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("LabelSubtitle"));
-        label->setGeometry(QRect(QPoint(kAnswersLeft, top), kAnswerSize));
-        label->setFont(answerFont);
         label->setWordWrap(true);
         // The answers are transparent: the game's background shows behind their white text.
         label->setAutoFillBackground(false);
@@ -69,7 +70,7 @@ FormMovieGame::FormMovieGame(MoviePlayerServices& services, QString moviePath, q
         labelSubtitle_[i] = label;
         auto* image = new QLabel(this);
         image->setObjectName(QStringLiteral("ImageClick"));
-        image->setGeometry(QRect(QPoint(kAnswersLeft - kClickSize.width() - 8, top), kClickSize));
+        image->resize(kClickSize);
         image->installEventFilter(this);
         imageClick_[i] = image;
     }
@@ -162,10 +163,41 @@ void FormMovieGame::command1Click() {
         palette.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(palette);
     }
+    layOutAnswers();
     player_->setCurrentPosition(turn_.startMs / 1000.0);
     player_->play();
     player_->setMute(true);
     marks_[static_cast<std::size_t>(turn_.rightPosition)] = QStringLiteral("ok");
+}
+
+// Every answer shows whole: each label is as tall as its wrapped text, the four stand in the
+// band under the film with even gaps, and where they would not fit in the answers' font it is
+// made smaller until they do. Each click area stands beside its answer's first line.
+void FormMovieGame::layOutAnswers() {
+    const int band = height() - kAnswersBottomMargin - kAnswersTop;
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    std::array<int, 4> heights{};
+    int total = 0;
+    for (int points = kAnswerPoints; points >= kSmallestAnswerPoints; --points) {
+        font.setPointSize(points);
+        total = 0;
+        for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
+            labelSubtitle_[i]->setFont(font);
+            heights[i] = labelSubtitle_[i]->heightForWidth(kAnswerWidth);
+            total += heights[i];
+        }
+        if (total + 3 * kLeastAnswerGap <= band)
+            break;
+    }
+    const int gap = std::clamp((band - total) / 4, kLeastAnswerGap, kMostAnswerGap);
+    int top = kAnswersTop + std::max(0, (band - total - 3 * gap) / 2);
+    const int firstLine = QFontMetrics(font).height();
+    for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
+        labelSubtitle_[i]->setGeometry(kAnswersLeft, top, kAnswerWidth, heights[i]);
+        imageClick_[i]->move(kAnswersLeft - kClickSize.width() - 8, top + (firstLine - kClickSize.height()) / 2);
+        top += heights[i] + gap;
+    }
 }
 
 void FormMovieGame::answerClick(int index) {
@@ -192,7 +224,7 @@ bool FormMovieGame::eventFilter(QObject* watched, QEvent* event) {
     return ModalPictureWindow::eventFilter(watched, event);
 }
 
-void FormMovieGame::formUnload() {
+void FormMovieGame::unloading() {
     timerMediaPlayer_.stop();
     player_->close();
 }

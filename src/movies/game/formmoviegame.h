@@ -58,10 +58,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void formUnload() override;
+    void unloading() override;
 
 private:
     void dress();
+    void layOutAnswers();
     bool refuse(const QString& text);
 
     MoviePlayerServices& services_;

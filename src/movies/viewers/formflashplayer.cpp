@@ -73,20 +73,15 @@ FlashLack FormFlashPlayer::playFilm(const QString& flashPath) {
 
     site_ = std::make_unique<platform::FlashFilmSite>(playerFolder, film);
     desktop::FlashViewHooks hooks;
-    hooks.answer = [this](const QUrl& address) {
-        const platform::FlashSiteAnswer answer = site_->answer(address);
-        if (answer.kind == platform::FlashSiteAnswer::Kind::Command)
-            onFilmCommand(answer.command, answer.arguments);
-        return replyOf(answer);
+    hooks.answer = [this](const QUrl& address) { return replyOf(site_->answer(address)); };
+    hooks.consoleMessage = [this](const QString& message) {
+        if (const std::optional<QString> command = platform::filmCommandIn(message))
+            onFilmCommand(*command);
     };
-    hooks.input = [this](QEvent& event) {
-        if (event.type() == QEvent::KeyPress) {
-            if (static_cast<QKeyEvent&>(event).key() != Qt::Key_Escape)
-                return false;
-            reject();
-            return true;
-        }
-        accept();
+    hooks.keyPress = [this](QEvent& event) {
+        if (static_cast<QKeyEvent&>(event).key() != Qt::Key_Escape)
+            return false;
+        reject();
         return true;
     };
     view_ = engine->createFlashView(this, std::move(hooks));
@@ -95,8 +90,8 @@ FlashLack FormFlashPlayer::playFilm(const QString& flashPath) {
     return FlashLack::None;
 }
 
-void FormFlashPlayer::onFilmCommand(const QString& command, const QString& arguments) {
-    emit filmCommand(command, arguments);
+void FormFlashPlayer::onFilmCommand(const QString& command) {
+    emit filmCommand(command);
     if (command == QStringLiteral("quit"))
         accept();
 }

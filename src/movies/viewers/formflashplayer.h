@@ -24,9 +24,11 @@ enum class FlashLack {
 // `FormFlashPlayer`: the Flash viewer, a fixed window without minimise and maximise buttons,
 // centred, whose film area `ShockwaveFlash1` fills it and follows its size. The film plays in
 // the Flash player Ruffle inside a browser engine view (desktop::FlashView), from local files
-// only. Keys and clicks reach the window before the film: Esc or a click closes it, and so
-// does the film's command "quit" (exactly so written); other commands change nothing. Where
-// the film cannot play, the area says plainly why, with the film's name.
+// only, with no way to any host. Keys reach the window before the film: Esc closes it, and so
+// does the film's command "quit" (exactly so written); other commands change nothing. The
+// film takes its own clicks, as the Flash control did; a click on the window itself closes
+// it, which happens only where no film covers it: where the film cannot play, the area says
+// plainly why, with the film's name, and a click on it closes the window.
 // Beyond the closing rules above it keeps no logic; the film is the view's.
 class FormFlashPlayer : public ClickToCloseWindow {
     Q_OBJECT
@@ -45,8 +47,8 @@ public:
     static QString noticeText(const QString& flashPath, FlashLack lack);
 
 signals:
-    // The film sent `command` (with `arguments`), whether or not it closes the window.
-    void filmCommand(const QString& command, const QString& arguments);
+    // The film sent `command`, whether or not it closes the window.
+    void filmCommand(const QString& command);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -54,7 +56,7 @@ protected:
 
 private:
     FlashLack playFilm(const QString& flashPath);
-    void onFilmCommand(const QString& command, const QString& arguments);
+    void onFilmCommand(const QString& command);
 
     std::unique_ptr<platform::FlashFilmSite> site_;
     desktop::FlashView* view_ = nullptr;  // a child of the window

@@ -176,7 +176,7 @@ bool FormHelpMovie::eventFilter(QObject* watched, QEvent* event) {
     return ModalPictureWindow::eventFilter(watched, event);
 }
 
-void FormHelpMovie::formUnload() {
+void FormHelpMovie::unloading() {
     timerMovie_.stop();
     player_->close();
 }

@@ -31,6 +31,10 @@ bool FileStamp::isFolder() const {
     return S_ISDIR(mode);
 }
 
+bool FileStamp::isFile() const {
+    return S_ISREG(mode);
+}
+
 bool FileStamp::settledAt(qint64 momentNs) const {
     return std::max(modifiedNs, changedNs) < momentNs - kStampSettleNs;
 }
@@ -38,6 +42,13 @@ bool FileStamp::settledAt(qint64 momentNs) const {
 std::optional<FileStamp> stampOf(const QString& nativePath) {
     struct stat status;
     if (nativePath.isEmpty() || ::stat(QFile::encodeName(nativePath).constData(), &status) != 0)
+        return std::nullopt;
+    return stampFrom(status);
+}
+
+std::optional<FileStamp> stampOfEntry(const QString& nativePath) {
+    struct stat status;
+    if (nativePath.isEmpty() || ::lstat(QFile::encodeName(nativePath).constData(), &status) != 0)
         return std::nullopt;
     return stampFrom(status);
 }

@@ -26,6 +26,8 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 
     bool isFolder() const;
+    // A regular file: no folder, link, device or pipe.
+    bool isFile() const;
     // True when a read that began at `momentNs` (nowNs()) saw everything of this version of
     // the file, so that any later change is bound to show as another stamp: the stamp's
     // times lie further back than the coarsest tick of a file system's clock. A time ahead of
@@ -41,6 +43,8 @@ constexpr qint64 kStampSettleNs = 3'000'000'000;
 // cannot be reached.
 std::optional<FileStamp> stampOf(const QString& nativePath);
 std::optional<FileStamp> stampOfOpenFile(int descriptor);
+// The stamp of the entry itself (lstat): a link gives its own, not that of what it leads to.
+std::optional<FileStamp> stampOfEntry(const QString& nativePath);
 // The wall clock, as the file system's times count it.
 qint64 nowNs();
 

@@ -1,11 +1,13 @@
 #include "platform/flash/flashfilmsite.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrlQuery>
+#include <QRegularExpression>
 
 #include "platform/files/winpath.h"
 
@@ -16,7 +18,6 @@ const QString SiteHost = QStringLiteral("film");
 const QString PagePath = QStringLiteral("/index.html");
 const QString PlayerPrefix = QStringLiteral("/player/");
 const QString FilmPrefix = QStringLiteral("/film/");
-const QString CommandPath = QStringLiteral("/command");
 const QString PlayerScript = QStringLiteral("ruffle.js");
 
 QUrl siteAddress(const QString& path) {
@@ -64,19 +65,34 @@ window.fetch = (input) => new Promise((resolve, reject) => {
 });
 )";
 
-// Every command the film sends goes back to the program as a request of the command address.
 const char PlayFilm[] = R"(
 const player = window.RufflePlayer.newest().createPlayer();
 document.body.appendChild(player);
-player.onFSCommand = (command, args) => {
-  const request = new XMLHttpRequest();
-  request.open('GET', 'command?command=' + encodeURIComponent(String(command)) +
-                     '&args=' + encodeURIComponent(String(args ?? '')));
-  request.send();
-  return true;
-};
 player.ruffle().load(config);
 )";
+
+// What the page lets in (its content security policy): its own two scripts by their hashes,
+// the player's scripts and files from the page's scheme, the player's WebAssembly compiled,
+// and the player's styles; no other script, no eval (which the player would use for a film's
+// script calls), no "javascript:" address, no request to another scheme, no frame, no form.
+QByteArray securityPolicy(const QList<QByteArray>& ownScripts) {
+    QByteArray scriptSources = QByteArray(FlashFilmScheme) + ": 'wasm-unsafe-eval'";
+    for (const QByteArray& script : ownScripts)
+        scriptSources +=
+            " 'sha256-" + QCryptographicHash::hash(script, QCryptographicHash::Sha256).toBase64() + "'";
+    const QByteArray scheme = QByteArray(FlashFilmScheme) + ":";
+    return "default-src 'none'; script-src " + scriptSources + "; connect-src " + scheme + "; img-src " +
+           scheme + " data: blob:; media-src " + scheme + " data: blob:; font-src " + scheme +
+           " data:; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
+}
+
+// The line the player logs for a film's command it cannot hand to the page: a warning written
+// with the console's style marks ("%c") and, after the text, the styles themselves.
+const QRegularExpression CommandLogLine(
+    QStringLiteral("^%cWARN%c core/src/avm(?:1/fscommand|2/globals/flash/system)\\.rs:\\d+%c "
+                   "(?:Unhandled|Unknown) FSCommand: (.*) color: orange; background: #444 "
+                   "color: gray; font-style: italic color: inherit$"),
+    QRegularExpression::DotMatchesEverythingOption);
 
 }  // namespace
 
@@ -112,15 +128,6 @@ FlashSiteAnswer FlashFilmSite::answer(const QUrl& address) const {
         answer.bytes = page();
         return answer;
     }
-    if (path == CommandPath) {
-        const QUrlQuery query(address);
-        FlashSiteAnswer answer;
-        answer.kind = FlashSiteAnswer::Kind::Command;
-        answer.contentType = "text/plain";
-        answer.command = query.queryItemValue(QStringLiteral("command"), QUrl::FullyDecoded);
-        answer.arguments = query.queryItemValue(QStringLiteral("args"), QUrl::FullyDecoded);
-        return answer;
-    }
     if (path.startsWith(PlayerPrefix)) {
         const QString name = path.mid(PlayerPrefix.size());
         const QString file = QDir(playerFolder_).filePath(name);
@@ -133,12 +140,22 @@ FlashSiteAnswer FlashFilmSite::answer(const QUrl& address) const {
     return {};
 }
 
+std::optional<QString> filmCommandIn(const QString& message) {
+    const QRegularExpressionMatch match = CommandLogLine.match(message);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
+}
+
 QByteArray FlashFilmSite::page() const {
     const QString playerAddress = siteAddress(PlayerPrefix).toString(QUrl::FullyEncoded);
     const QString filmAddress = siteAddress(FilmPrefix + QFileInfo(filmPath_).fileName()).toString(QUrl::FullyEncoded);
     // The player's own settings (Ruffle's names): where its files are, play at once, none of
-    // its own menus, pictures or messages, the film's background round the stage, and no
-    // address the film names opened.
+    // its own menus, pictures or messages, the film's background round the stage; for the
+    // film no script access (no ExternalInterface, no "javascript:" address), no address opened
+    // in any window, no socket; the player's warnings logged, which carry the film's commands;
+    // and the film paused while the view is hidden (the player would tick it from a worker,
+    // which the view does not give pages).
     const QJsonObject config{
         {QStringLiteral("publicPath"), playerAddress},
         {QStringLiteral("polyfills"), false},
@@ -151,18 +168,26 @@ QByteArray FlashFilmSite::page() const {
         {QStringLiteral("warnOnUnsupportedContent"), false},
         {QStringLiteral("showSwfDownload"), false},
         {QStringLiteral("allowFullscreen"), false},
+        {QStringLiteral("allowScriptAccess"), false},
+        {QStringLiteral("allowNetworking"), QStringLiteral("none")},
         {QStringLiteral("openUrlMode"), QStringLiteral("deny")},
-        // The film's commands reach the page only with script access.
-        {QStringLiteral("allowScriptAccess"), true},
+        {QStringLiteral("socketProxy"), QJsonArray()},
+        {QStringLiteral("logLevel"), QStringLiteral("warn")},
+        {QStringLiteral("backgroundExecutionMode"), QStringLiteral("none")},
     };
     const QByteArray json = QJsonDocument(config).toJson(QJsonDocument::Compact);
-    return QByteArrayLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
-                             "html,body{margin:0;width:100%;height:100%;overflow:hidden;background:#000}"
-                             "ruffle-player{display:block;width:100%;height:100%}</style><script>") +
-           FetchThroughRequests + "const config = " + json +
-           ";\nwindow.RufflePlayer = {config: {publicPath: config.publicPath, polyfills: false}};\n"
-           "</script><script src=\"player/" + PlayerScript.toUtf8() + "\"></script></head><body><script>" +
-           PlayFilm + "</script></body></html>";
+    const QByteArray setUp =
+        FetchThroughRequests + QByteArray("const config = ") + json +
+        ";\nwindow.RufflePlayer = {config: {publicPath: config.publicPath, polyfills: false}};\n";
+    const QByteArray play = PlayFilm;
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+           "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+           securityPolicy({setUp, play}) +
+           "\"><style>"
+           "html,body{margin:0;width:100%;height:100%;overflow:hidden;background:#000}"
+           "ruffle-player{display:block;width:100%;height:100%}</style><script>" +
+           setUp + "</script><script src=\"player/" + PlayerScript.toUtf8() +
+           "\"></script></head><body><script>" + play + "</script></body></html>";
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/ini/inifile.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 
+#include "platform/files/guardedsave.h"
 #include "platform/files/winpath.h"
 #include "platform/ini/inifilecache.h"
 #include "platform/logging.h"
@@ -38,6 +40,11 @@ QString IniFile::readString(const QString& section, const QString& key,
     return value;
 }
 
+QString IniFile::folderOfFile() const {
+    const QString path = resolvePath(pathText_);
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
 std::optional<IniDocument> IniFile::loadForChange() const {
     auto document = readIniDocument(resolvePath(pathText_), iniEncodingOf(codePage_));
     if (!document)
@@ -49,7 +56,10 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     return writeStrings(section, {{key, value}});
 }
 
+// Each change reads the file and saves it under the folder's write lock: a value another program
+// saved in between is never written over with the copy read before it.
 bool IniFile::writeStrings(const QString& section, const KeyValues& values) {
+    const FolderWriteLock lock(folderOfFile());
     auto document = loadForChange();
     if (!document)
         return false;
@@ -61,11 +71,13 @@ bool IniFile::writeStrings(const QString& section, const KeyValues& values) {
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
+    const FolderWriteLock lock(folderOfFile());
     auto document = loadForChange();
     return document && document->removeKey(section, key) && save(*document);
 }
 
 bool IniFile::deleteSection(const QString& section) {
+    const FolderWriteLock lock(folderOfFile());
     auto document = loadForChange();
     return document && document->removeSection(section) && save(*document);
 }

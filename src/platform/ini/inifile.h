@@ -41,6 +41,8 @@ public:
     const QString& pathText() const { return pathText_; }
 
 private:
+    QString folderOfFile() const;
+
     QString pathText_;
     CodePage codePage_;
     FileAccess access_;

@@ -7,6 +7,7 @@
 
 #include "platform/files/atomicsave.h"
 #include "platform/files/filechanges.h"
+#include "platform/files/guardedsave.h"
 #include "platform/ini/inifilecache.h"
 #include "platform/logging.h"
 #include "platform/registry/registrytext.h"
@@ -136,6 +137,7 @@ long Registry::createKey(Handle parent, const QString& subKey, Handle* key) {
     if (!keyExists(fullPath)) {
         if (!isWritable(fullPath))
             return AccessDenied;
+        const FolderWriteLock lock(QFileInfo(userFile_).absolutePath());
         auto document = loadForChange();
         if (!document || !document->addSection(fullPath) || !save(userFile_, *document))
             return AccessDenied;
@@ -174,6 +176,7 @@ long Registry::setValues(Handle key, const NamedValues& values) {
         return InvalidHandle;
     if (!isWritable(*path))
         return AccessDenied;
+    const FolderWriteLock lock(QFileInfo(userFile_).absolutePath());
     auto document = loadForChange();
     if (!document)
         return AccessDenied;
@@ -200,6 +203,7 @@ long Registry::deleteValue(Handle key, const QString& valueName) {
         return InvalidHandle;
     if (!isWritable(*path))
         return AccessDenied;
+    const FolderWriteLock lock(QFileInfo(userFile_).absolutePath());
     auto document = loadForChange();
     if (!document)
         return AccessDenied;

@@ -29,7 +29,9 @@ struct RegistryValue {
 // a second file and are read-only here. Key and value names match without regard to case,
 // as in the Windows registry. Every call asks the files: their parsed documents are kept
 // between calls and read again only when a file changed (readIniDocument), so a value another
-// program wrote is never missed. Every change is saved at once, atomically.
+// program wrote is never missed. Every change is saved at once, atomically, read and saved under
+// the store's folder lock (FolderWriteLock), so that the editions running side by side never
+// write a value back over one another program saved in between.
 //
 // The calls answer with the Windows status codes the callers test.
 class Registry {

@@ -34,6 +34,15 @@ QImage dialogBackground(QSize size, const QString& title, int topBand, int botto
     return image;
 }
 
+QImage lineSampleStrip() {
+    QImage image(QSize(274, 21), QImage::Format_RGB32);
+    image.fill(palette::Paper);
+    QPainter p(&image);
+    p.setPen(palette::Line);
+    p.drawRect(QRect(0, 0, image.width() - 1, image.height() - 1));
+    return image;
+}
+
 Content caption(const char* text) {
     return captionContent(QString::fromLatin1(text), kCaptionPixels);
 }
@@ -52,8 +61,11 @@ void addTextDialogPictures(SkinPictures& pictures) {
               caption("Text colour"), palette::Strip);
     // Its pictures are named "BackColor_Up" and "BackColor_Down", the hover one "backColoe_Move".
     addButton(pictures, stem + QStringLiteral("BackColo"),
-              {QStringLiteral("r_Up"), QStringLiteral("e_Move"), QStringLiteral("r_Down"), {}}, {80, 22},
-              Tone::Light, caption("Back colour"), palette::Strip);
+              {QStringLiteral("r_Up"), QStringLiteral("e_Move"), QStringLiteral("r_Down"), QStringLiteral("r_Disable")},
+              {80, 22}, Tone::Light, caption("Back colour"), palette::Strip);
+    // The box dialog's line samples stand on these strips (274 x 21); a line has no fill colour,
+    // and the box dialog shows the back-colour button disabled for it.
+    pictures.push_back({stem + QStringLiteral("Line_BackGround"), lineSampleStrip()});
     addButton(pictures, stem + QStringLiteral("Font"), kUpMoveDown, {80, 22}, Tone::Light, caption("Font"),
               palette::Strip);
     addButton(pictures, stem + QStringLiteral("Ok"), kUpMoveDown, {60, 26}, Tone::Primary, caption("OK"),

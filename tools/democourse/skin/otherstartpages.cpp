@@ -164,11 +164,22 @@ const Card kLevels[] = {
     {"FirstPage_Book3", "Level 4", "Not part of the demo", "سطح ۴", Icon::Book},
 };
 
+// Where the Persian typing test's box (168, 41) and button (374, 41) stand, 28 pixels high.
+constexpr QRect kTypingTestPanel(48, 30, 424, 50);
+
 QImage newerBackground() {
     return drawnPage([](QPainter& p) {
-        // The left of the header and of the band under it stays plain: in design mode the
-        // edition's Persian typing test and the media path button stand there.
+        // The left of the header stays plain for the media path button, which design mode
+        // shows; under it the edition's Persian typing test (a box and its shaping button)
+        // stands in a panel of its own, level with the title.
         drawFrame(p, QString(), QRect(0, 88, 1024, 42));
+        p.setPen(palette::Line);
+        p.setBrush(palette::Paper);
+        p.drawRoundedRect(QRectF(kTypingTestPanel).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        p.setPen(palette::Slate);
+        p.setFont(latinFont(12, true));
+        p.drawText(QRect(kTypingTestPanel.left() + 12, kTypingTestPanel.top(), 100, kTypingTestPanel.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Persian typing"));
         p.setPen(palette::Paper);
         p.setFont(latinFont(13, true));
         p.drawText(QRect(560, 0, 380, kStartPageHeader), Qt::AlignRight | Qt::AlignVCenter,

@@ -3,7 +3,7 @@
 // check answers, translate, unit navigator, hover-help switch, page scroll bars, the tool
 // column with print and erase, the dictionary button, the audio bar with its slider, the
 // volume bar and the back, home and forward buttons). Tabs and page numbers stand 2 pixels
-// over each other: the last 2 pixels of their pictures are the strip's colour.
+// over each other: the last 2 pixels of their pictures are the background's colour.
 #include <QPainter>
 #include <tuple>
 
@@ -15,38 +15,40 @@ namespace {
 
 constexpr QSize kPageWindow(1024, 768);
 constexpr int kPageWindowHeader = 21;
-constexpr QRect kTabStrip(0, 21, 1024, 32);
+// The lesson-part tabs stand in a row from the header's foot.
+constexpr QRect kTabRow(0, kPageWindowHeader, 1024, 25);
 constexpr QRect kPageArea(12, 124, 908, 552);
 constexpr QRect kPageToolPanel(941, 124, 72, 552);
 constexpr QRect kBottomBar(0, 702, 1024, 66);
 constexpr int kOverlap = 2;
+constexpr int kAccent = 3;  // the amber rules along the window's top and bottom edges
 
+// The top left of the background is plain: the contact details window shows it behind its
+// fields (`PictureInfo`), so that nothing but the amber rule along the top stands there, above
+// the window's captions. The header and the tabs' row have no bar of their own: edition 22's
+// Check Answers button stands in them.
 QImage pageWindowBackground() {
     QImage image(kPageWindow, QImage::Format_RGB32);
     image.fill(palette::Mist);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kPageWindow.width(), kPageWindowHeader), palette::Navy);
-    p.setPen(palette::Paper);
+    p.fillRect(QRect(0, 0, kPageWindow.width(), kAccent), palette::Amber);
+    p.setPen(palette::Navy);
     p.setFont(latinFont(13, true));
-    p.drawText(QRect(312, 0, 400, kPageWindowHeader), Qt::AlignCenter, QStringLiteral("Relvano English"));
+    p.drawText(QRect(312, kAccent, 400, kPageWindowHeader - kAccent + 2), Qt::AlignCenter,
+               QStringLiteral("Relvano English"));
 
-    // The tabs stand on a navy line along the strip.
-    p.fillRect(kTabStrip, palette::Strip);
-    p.fillRect(QRect(0, kTabStrip.bottom() + 1, kPageWindow.width(), 2), palette::Navy);
 
     p.setPen(palette::Slate);
-    p.setFont(latinFont(12, true));
-    p.drawText(QRect(40, 67, 86, 30), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Pages"));
     p.setFont(latinFont(10, true));
     p.drawText(QRect(893, 98, 44, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Unit"));
 
-    // The page in a white frame with its scroll bar; the horizontal bar lies under it.
-    p.setPen(QPen(palette::Line, 1));
-    p.setBrush(palette::Paper);
-    p.drawRect(QRectF(kPageArea.left() - 1.5, kPageArea.top() - 1.5, kPageArea.width() + 17 + 2,
-                      kPageArea.height() + 2));
+    // The page and its scroll bar cast a narrow shadow on the right and below; the page
+    // surface covers the rest.
+    const QRect pageAndBar(kPageArea.topLeft(), QSize(kPageArea.width() + 17, kPageArea.height()));
+    p.fillRect(QRect(pageAndBar.right() + 1, pageAndBar.top() + 3, 2, pageAndBar.height()), palette::MistDark);
+    p.fillRect(QRect(pageAndBar.left() + 3, pageAndBar.bottom() + 1, pageAndBar.width(), 2), palette::MistDark);
 
     // The tool column beside the page.
     p.setPen(Qt::NoPen);
@@ -68,7 +70,7 @@ QImage pageWindowBackground() {
     p.drawRect(QRectF(49.5, 729.5, 151, 22));
     p.setPen(palette::Slate);
     p.drawText(QRect(700, 724, 97, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Volume"));
-    p.fillRect(QRect(0, kPageWindow.height() - 3, kPageWindow.width(), 3), palette::Amber);
+    p.fillRect(QRect(0, kPageWindow.height() - kAccent, kPageWindow.width(), kAccent), palette::Amber);
     return image;
 }
 
@@ -244,13 +246,13 @@ SkinPictures pageWindowPictures() {
     pictures.push_back({QStringLiteral("Mainform_Corvelle"), plain({24, 21}, palette::Navy)});
 
     addButton(pictures, QStringLiteral("MainForm_Header_exit"), kUpMoveDown, {26, 21}, Tone::Danger,
-              iconContent(Icon::Close), palette::Navy);
+              iconContent(Icon::Close), palette::Mist);
     addButton(pictures, QStringLiteral("MainForm_Header_min"), kUpMoveDown, {26, 21}, Tone::Header,
-              iconContent(Icon::Minimize), palette::Navy);
+              iconContent(Icon::Minimize), palette::Mist);
 
     // Lesson-part tabs and page numbers: the buttons write their captions over them.
-    addOverlapping(pictures, QStringLiteral("Mainform_GroupButton_Group"), kUpMoveDown, {100, 32}, Tone::Tab,
-                   noContent(), palette::Strip);
+    addOverlapping(pictures, QStringLiteral("Mainform_GroupButton_Group"), kUpMoveDown,
+                   {100, kTabRow.height()}, Tone::Tab, noContent(), palette::Mist);
     addOverlapping(pictures, QStringLiteral("Mainform_pagenumber"), kUpDown, {32, 30}, Tone::Chip,
                    noContent(), palette::Mist);
 

@@ -121,6 +121,28 @@ QImage sliderThumb() {
     });
 }
 
+// The window's title in a navy panel down its left side, above the dialog buttons: the time
+// (at 136, 12), the icons and the slider stand on the plain ground right of it, the panel
+// ending well short of the time.
+QImage recorderBackground() {
+    constexpr QRect TitlePanel(0, 0, 118, 110);
+    QImage image(kRecorder, QImage::Format_RGB32);
+    image.fill(palette::Mist);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.fillRect(TitlePanel, palette::Navy);
+    drawIcon(p, Icon::Mic, QRectF(TitlePanel.center().x() - 14, 16, 28, 28), palette::Amber);
+    p.setPen(palette::Paper);
+    p.setFont(latinFont(15, true));
+    p.drawText(QRect(TitlePanel.left(), 50, TitlePanel.width(), 48), Qt::AlignCenter,
+               QStringLiteral("Record\nVoice"));
+    p.setPen(palette::Line);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(0, 0, kRecorder.width() - 1, kRecorder.height() - 1));
+    return image;
+}
+
 // The mask of a microphone icon: black where the icon is drawn, white around it. It keeps
 // clear of the face's border, so that a Record object on a page shows the microphone alone.
 QImage micMask() {
@@ -136,8 +158,7 @@ QImage micMask() {
 
 SkinPictures recorderWindowPictures() {
     SkinPictures pictures;
-    pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_BackGround"),
-                        speechWindowBackground(kRecorder, {130, 30}, QStringLiteral("Record Voice"), {})});
+    pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_BackGround"), recorderBackground()});
     pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_Scroll_BackGround"), sliderTrack()});
     pictures.push_back({QStringLiteral("MainForm_Tools_SoundRecord_Scroll_Thumb"), sliderThumb()});
     const StateNames states{QStringLiteral("_Up"), QStringLiteral("_Move"), QStringLiteral("_Down"), {}};

@@ -1,8 +1,9 @@
 // The Flash film view: a web view on a private, off-the-record profile of its own, whose page
 // reads addresses of the film page's scheme only. The host answers each of them (the player's
-// files, the film, the film's commands); the profile refuses every other address before it is
-// asked for, whatever the player or the film would open, and the page follows no link and
-// opens no window.
+// files, the film) and hears what the page logs (the film's commands among it); the profile
+// refuses every other address before it is asked for, whatever the player or the film would
+// open, the page follows no link and opens no window, and no document of it has peer
+// connections (WebRTC), WebTransport or workers, which reach hosts past the profile.
 #include "desktop/browser/webengine/flashview.h"
 
 #include <QBuffer>
@@ -11,6 +12,8 @@
 #include <QLoggingCategory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
@@ -75,9 +78,78 @@ public:
     }
 };
 
+// The ways of a page to a host that pass by the profile's refusal: peer connections (WebRTC,
+// whose STUN and TURN servers the page names) and WebTransport (QUIC), which make no request
+// the profile sees, and workers, whose WebTransport and (for a shared worker) WebSocket reach
+// the host too. The engine has no switch that turns these off for one profile, so their
+// constructors are taken from every document as it is made, before any script of the page
+// runs. A frame that a script makes gets its document before that document's own scripts run,
+// and the script could reach the frame's constructors first; so each window also takes them
+// from the frames made in it the moment they are inserted (mutation events come at once,
+// unlike observers) or reached through their element (for a frame in a shadow tree, where no
+// mutation event comes). A frame of another origin (a sandboxed one) is out of the page's
+// reach and is passed over. The script keeps what it calls from the start, so that a page
+// cannot change it after.
+const char WithoutDirectConnections[] = R"(
+(() => {
+  const taken = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'WebTransport', 'Worker', 'SharedWorker'];
+  const frameElements = ['HTMLIFrameElement', 'HTMLFrameElement', 'HTMLObjectElement'];
+  const guardedMark = Symbol();
+  const apply = Reflect.apply;
+  const define = Object.defineProperty;
+  const describe = Object.getOwnPropertyDescriptor;
+  const frameCount = describe(window, 'length').get;
+  const guard = (view) => {
+    try {
+      if (!view || view[guardedMark])
+        return;
+      view[guardedMark] = true;
+    } catch (error) {
+      return;
+    }
+    for (let i = 0; i < taken.length; ++i)
+      delete view[taken[i]];
+    view.open = () => null;
+    const guardFrames = () => {
+      const count = apply(frameCount, view, []);
+      for (let i = 0; i < count; ++i)
+        guard(view[i]);
+    };
+    view.addEventListener('DOMNodeInserted', guardFrames, true);
+    for (let i = 0; i < frameElements.length; ++i) {
+      const type = view[frameElements[i]];
+      const windowOf = describe(type.prototype, 'contentWindow').get;
+      const documentOf = describe(type.prototype, 'contentDocument').get;
+      define(type.prototype, 'contentWindow', {configurable: true, enumerable: true, get() {
+        const frame = apply(windowOf, this, []);
+        guard(frame);
+        return frame;
+      }});
+      define(type.prototype, 'contentDocument', {configurable: true, enumerable: true, get() {
+        guard(apply(windowOf, this, []));
+        return apply(documentOf, this, []);
+      }});
+    }
+    guardFrames();
+  };
+  guard(window);
+})();
+)";
+
+QWebEngineScript withoutDirectConnections() {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("withoutDirectConnections"));
+    script.setSourceCode(QString::fromLatin1(WithoutDirectConnections));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
 class FilmPage final : public QWebEnginePage {
 public:
-    FilmPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
+    FilmPage(QWebEngineProfile* profile, std::function<void(const QString&)> consoleMessage, QObject* parent)
+        : QWebEnginePage(profile, parent), consoleMessage_(std::move(consoleMessage)) {}
 
     QUrl address;
 
@@ -89,11 +161,16 @@ protected:
         return ours;
     }
 
-    // The player's messages, for a developer who asks for them.
+    // The player's messages: for the host, and for a developer who asks for them.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
                                   const QString& source) override {
         qCDebug(lcFlash) << "Flash player:" << message << source << line;
+        if (consoleMessage_)
+            consoleMessage_(message);
     }
+
+private:
+    std::function<void(const QString&)> consoleMessage_;
 };
 
 class WebEngineFlashView final : public QWebEngineView, public desktop::FlashView {
@@ -111,9 +188,10 @@ public:
         settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
         settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+        profile_->scripts()->insert(withoutDirectConnections());
         // The film's sound plays with the film, as it did in the Flash control.
         settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
-        page_ = new FilmPage(profile_, this);
+        page_ = new FilmPage(profile_, hooks_.consoleMessage, this);
         setPage(page_);
         setContextMenuPolicy(Qt::NoContextMenu);
         installEventFilter(this);
@@ -134,7 +212,7 @@ public:
 
 protected:
     // The engine draws the page and takes its input in child widgets it makes as it goes;
-    // each of them hands key and mouse button presses to the host first.
+    // each of them hands key presses to the host first.
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::ChildAdded:
@@ -142,9 +220,7 @@ protected:
                 child->installEventFilter(this);
             break;
         case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (hooks_.input && hooks_.input(*event))
+            if (hooks_.keyPress && hooks_.keyPress(*event))
                 return true;
             break;
         default: break;

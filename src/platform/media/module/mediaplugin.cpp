@@ -8,6 +8,7 @@
 
 #include "platform/media/mediamodule.h"
 #include "platform/media/module/qtmediaplayer.h"
+#include "platform/media/module/soundclock.h"
 #include "platform/media/module/soundsource.h"
 
 namespace platform {
@@ -17,6 +18,8 @@ class MediaPlugin : public QObject, public MediaModule {
     Q_PLUGIN_METADATA(IID COURSEPLAYER_MEDIA_IID)
     Q_INTERFACES(platform::MediaModule)
 public:
+    MediaPlugin() { clockPipelinesBySoundOutput(); }
+
     // Asking for the video inputs makes the backend (QPlatformMediaIntegration::instance()) and
     // its device monitor; the answer itself is not needed.
     void startBackend() override { QMediaDevices::videoInputs(); }

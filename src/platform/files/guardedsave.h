@@ -1,0 +1,64 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/files/atomicsave.h"
+
+// Saves that never put back a stale copy. A store reads its file, changes what it read and
+// writes the whole file back; when another writer (another program, another window) saved the
+// file in between, a plain save would throw away what that writer wrote. The saves here write
+// only over the file their writer read.
+namespace platform {
+
+// What a store read of its file: whether it was there, and its bytes.
+struct FileSnapshot {
+    bool exists = false;
+    QByteArray bytes;
+
+    bool operator==(const FileSnapshot&) const = default;
+};
+
+// The file as it is now: a missing file is a snapshot that does not exist. None when the file
+// exists but cannot be read, or for an empty path.
+std::optional<FileSnapshot> snapshotOf(const QString& nativePath);
+
+// Held while a store compares a file with what it read and replaces it: an exclusive lock
+// (flock) on the file's folder itself, which every guarded save of every one of our programs
+// takes, so that no other guarded save gets in between. The kernel drops it with its process,
+// however that ends. Within a process the locks are taken one at a time, and a thread that holds
+// the lock of a folder already shares it. A folder that does not exist yet (nor does any file in
+// it) and an empty path take only the lock within the process. Where the file system has no such
+// locks the save goes on without one (and the log says so once).
+class FolderWriteLock {
+public:
+    explicit FolderWriteLock(const QString& nativeFolder);
+    ~FolderWriteLock();
+    FolderWriteLock(const FolderWriteLock&) = delete;
+    FolderWriteLock& operator=(const FolderWriteLock&) = delete;
+
+private:
+    QString key_;  // the folder's identity in this process's table of held locks; empty: none
+};
+
+enum class GuardedSave {
+    Saved,
+    ChangedOnDisk,  // the file is no longer what its writer read; nothing was written
+    Failed,         // the file could not be read or written (`error` says why); it is as it was
+};
+
+// Writes `bytes` over the file (saveFileAtomically) only when the file still is what `basis`
+// read; under the folder's write lock, so the comparison and the save are one step.
+GuardedSave saveIfUnchanged(const QString& nativePath, const QByteArray& bytes, const FileSnapshot& basis,
+                            FileAccess access = FileAccess::Shared, QString* error = nullptr);
+
+// Reads the file, changes it and saves it as one step that no guarded save can enter: `change`
+// gets the file as it is and returns its new bytes, or none to leave it alone. A file that
+// exists but cannot be read is not changed (a save would replace all of it by one change).
+enum class FileChange { Saved, LeftAlone, Unreadable, Failed };
+FileChange changeFile(const QString& nativePath,
+                      const std::function<std::optional<QByteArray>(const FileSnapshot& current)>& change,
+                      FileAccess access = FileAccess::Shared, QString* error = nullptr);
+
+}  // namespace platform

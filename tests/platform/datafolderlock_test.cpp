@@ -1,0 +1,209 @@
+// One program at a time on one folder of data: the folder's lock, held by real processes, killed
+// with SIGKILL, and in the places where no lock can be had.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <cstdio>
+
+#include "platform/runtime/datafolderlock.h"
+#include "support/forkedchild.h"
+#include "support/refusingdisk.h"
+#include "support/tempworkspace.h"
+
+using platform::DataFolderLock;
+using Result = DataFolderLock::Result;
+using testsupport::ForkedChild;
+
+namespace {
+
+const char* const kLockChildFolder = "CP_TEST_DATALOCK_FOLDER";
+
+QString lockFileOf(const QString& folder) {
+    return folder + u'/' + QString::fromUtf16(DataFolderLock::LockFileName);
+}
+
+// Another program, started anew (it shares nothing with this one, not even a descriptor): tries
+// the folder once and tells what it found.
+QByteArray tryInAnotherProgram(const QString& folder) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kLockChildFolder), folder);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DataFolderLockChild.TriesOnce")});
+    if (!child.waitForFinished(30000))
+        return "no answer";
+    const QByteArray out = child.readAllStandardOutput();
+    const qsizetype at = out.indexOf("result=");
+    return at < 0 ? QByteArray("no answer") : out.mid(at, out.indexOf('\n', at) - at).trimmed();
+}
+
+// A holder that takes the folder and keeps it until it is killed.
+bool holdUntilKilled(const QString& folder, const QString& program) {
+    DataFolderLock lock;
+    if (lock.take(folder, program) != Result::Taken)
+        return false;
+    ForkedChild::reportStep();
+    for (;;)
+        ::pause();
+}
+
+QString ownUserName() {
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+}  // namespace
+
+// The child side of the tests below; skipped when the program runs on its own.
+TEST(DataFolderLockChild, TriesOnce) {
+    if (qEnvironmentVariableIsEmpty(kLockChildFolder))
+        GTEST_SKIP() << "runs only as the child of another test";
+    DataFolderLock lock;
+    const Result result = lock.take(qEnvironmentVariable(kLockChildFolder), QStringLiteral("the child"));
+    const DataFolderLock::Holder& holder = lock.holder();
+    std::printf("result=%s process=%lld program=%s\n",
+                result == Result::Taken ? "taken" : result == Result::InUse ? "in-use" : "no-lock",
+                static_cast<long long>(holder.processId), holder.program.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// The second program is refused and told who holds the folder; once the holder is killed with
+// SIGKILL, the lock it held is gone with it and the next program takes the folder at once.
+TEST(DataFolderLock, ASecondProgramIsRefusedUntilTheHolderIsKilled) {
+    testsupport::TempWorkspace ws;
+    const QString folder = ws.makeFolder(QStringLiteral("Res"));
+    ForkedChild holder([&] { return holdUntilKilled(folder, QStringLiteral("Relvano English1 (edition 10, pack 6)")); });
+    ASSERT_TRUE(holder.waitForSteps(1));
+
+    DataFolderLock second;
+    ASSERT_EQ(second.take(folder, QStringLiteral("second")), Result::InUse);
+    EXPECT_EQ(second.holder().processId, holder.pid());
+    EXPECT_EQ(second.holder().program, QStringLiteral("Relvano English1 (edition 10, pack 6)"));
+    EXPECT_EQ(second.holder().user, ownUserName());
+    EXPECT_FALSE(second.isHeld());
+
+    holder.kill();
+    ASSERT_TRUE(holder.stoppedBySignal());
+    // What the killed holder wrote of itself is still in the file; it refuses nobody.
+    EXPECT_TRUE(QFile(lockFileOf(folder)).size() > 0);
+    EXPECT_EQ(second.take(folder, QStringLiteral("second")), Result::Taken);
+    EXPECT_TRUE(second.isHeld());
+    EXPECT_EQ(tryInAnotherProgram(folder),
+              "result=in-use process=" + QByteArray::number(qint64(::getpid())) + " program=second");
+
+    // A program that ends lets go, and says nothing of itself any longer.
+    second.release();
+    EXPECT_EQ(QFile(lockFileOf(folder)).size(), 0);
+    EXPECT_EQ(tryInAnotherProgram(folder), "result=taken process=0 program=");
+}
+
+// Within one program the folder it holds is held once: a second take shares it, and the folder
+// stays held until the last of them lets go. Taking another folder lets go of the first.
+TEST(DataFolderLock, OneProgramHoldsAFolderOnce) {
+    testsupport::TempWorkspace ws;
+    const QString res = ws.makeFolder(QStringLiteral("Res"));
+    const QString other = ws.makeFolder(QStringLiteral("other/Res"));
+    DataFolderLock first;
+    DataFolderLock alsoFirst;
+    ASSERT_EQ(first.take(res, QStringLiteral("me")), Result::Taken);
+    ASSERT_EQ(alsoFirst.take(res + u'/', QStringLiteral("me")), Result::Taken);
+    alsoFirst.release();
+    EXPECT_TRUE(tryInAnotherProgram(res).startsWith("result=in-use")) << "still held by the first";
+    ASSERT_EQ(first.take(other, QStringLiteral("me")), Result::Taken);
+    EXPECT_TRUE(tryInAnotherProgram(res).startsWith("result=taken"));
+    EXPECT_TRUE(tryInAnotherProgram(other).startsWith("result=in-use"));
+}
+
+// Where no lock can be had the answer is NoLock at once, with the reason, and nothing outside
+// the folder changes: the program then goes on without a lock rather than refuse every start.
+// A read-only folder whose lock file is there already is locked all the same.
+TEST(DataFolderLock, PlacesWithoutALockAreSaidAtOnce) {
+    testsupport::TempWorkspace ws;
+    ws.writeFile(QStringLiteral("elsewhere/target.txt"), "keep");
+    const struct {
+        const char* what;
+        std::function<QString()> make;  // the folder
+        Result expected;
+    } rows[] = {
+        {"no folder", [&] { return ws.filePath(QStringLiteral("missing")); }, Result::NoLock},
+        {"the lock file is a link",
+         [&] {
+             const QString folder = ws.makeFolder(QStringLiteral("linked"));
+             QFile::link(ws.filePath(QStringLiteral("elsewhere/target.txt")), lockFileOf(folder));
+             return folder;
+         },
+         Result::NoLock},
+        {"the lock file is a pipe",
+         [&] {
+             const QString folder = ws.makeFolder(QStringLiteral("piped"));
+             ::mkfifo(QFile::encodeName(lockFileOf(folder)).constData(), 0644);
+             return folder;
+         },
+         Result::NoLock},
+        {"the lock file is a folder",
+         [&] {
+             const QString folder = ws.makeFolder(QStringLiteral("foldered"));
+             ws.makeFolder(QStringLiteral("foldered/") + QString::fromUtf16(DataFolderLock::LockFileName));
+             return folder;
+         },
+         Result::NoLock},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        DataFolderLock lock;
+        EXPECT_EQ(lock.take(row.make(), QStringLiteral("me")), row.expected);
+        EXPECT_FALSE(lock.problem().isEmpty());
+        EXPECT_FALSE(lock.isHeld());
+    }
+    EXPECT_EQ(ws.readFile(QStringLiteral("elsewhere/target.txt")), QByteArray("keep"));
+
+    for (const bool lockFileBefore : {false, true}) {
+        SCOPED_TRACE(lockFileBefore ? "read-only, lock file made before" : "read-only, no lock file");
+        testsupport::RefusingDisk disk;
+        disk.writeFile(QStringLiteral("Res/default/Book1.xml"), "x");
+        if (lockFileBefore)
+            disk.writeFile(QStringLiteral("Res/") + QString::fromUtf16(DataFolderLock::LockFileName), {});
+        if (!disk.refuse(testsupport::RefusingDisk::Way::ReadOnly))
+            continue;
+        DataFolderLock lock;
+        EXPECT_EQ(lock.take(disk.filePath(QStringLiteral("Res")), QStringLiteral("me")),
+                  lockFileBefore ? Result::Taken : Result::NoLock)
+            << lock.problem().toStdString();
+    }
+}
+
+// What a holder wrote of itself is read by other programs and shown in a message: only
+// printable text of a bounded length comes back, and a process id that runs no process is
+// not passed on.
+TEST(DataFolderLock, WhatAHolderWroteComesBackAsPlainText) {
+    testsupport::TempWorkspace ws;
+    const QString folder = ws.makeFolder(QStringLiteral("Res"));
+    ForkedChild holder([&] {
+        DataFolderLock lock;
+        if (lock.take(folder, QStringLiteral("me")) != Result::Taken)
+            return false;
+        QFile file(lockFileOf(folder));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write("process=2147483646\nuser=eve\x1b[2J\nprogram=" + QByteArray(5000, 'P') + "\x07\n");
+        file.close();
+        ForkedChild::reportStep();
+        for (;;)
+            ::pause();
+    });
+    ASSERT_TRUE(holder.waitForSteps(1));
+    DataFolderLock second;
+    ASSERT_EQ(second.take(folder, QStringLiteral("second")), Result::InUse);
+    EXPECT_EQ(second.holder().processId, 0);
+    EXPECT_EQ(second.holder().user, QStringLiteral("eve[2J"));
+    EXPECT_LE(second.holder().program.size(), 120);
+    EXPECT_TRUE(second.holder().program.startsWith(QStringLiteral("PPPP")));
+    for (const QChar c : second.holder().user + second.holder().program)
+        EXPECT_TRUE(c.isPrint());
+}

@@ -1,0 +1,176 @@
+// Saves that never put back a stale copy: a save over a file that changed since its writer read
+// it is refused, and two processes changing one file at once lose none of each other's changes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <functional>
+
+#include "platform/files/guardedsave.h"
+#include "support/childgate.h"
+#include "support/forkedchild.h"
+#include "support/tempworkspace.h"
+
+using platform::FileSnapshot;
+using platform::GuardedSave;
+using testsupport::ForkedChild;
+
+namespace {
+
+constexpr int kChangesEach = 100;
+
+// The lines of the file that end with their writer's mark.
+int linesOf(const QByteArray& bytes, char writer) {
+    int count = 0;
+    for (const QByteArray& line : bytes.split('\n'))
+        count += !line.isEmpty() && line.endsWith(writer) ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+TEST(GuardedSave, ASaveWritesOnlyOverTheFileItsWriterRead) {
+    const struct {
+        const char* what;
+        std::optional<QByteArray> before;              // the file when its writer read it
+        std::function<void(const QString&)> meanwhile;  // what another writer did since
+        GuardedSave expected;
+        std::optional<QByteArray> after;
+    } rows[] = {
+        {"nobody else wrote", QByteArray("old"), [](const QString&) {}, GuardedSave::Saved, QByteArray("mine")},
+        {"nobody else made it", std::nullopt, [](const QString&) {}, GuardedSave::Saved, QByteArray("mine")},
+        {"another writer saved it",
+         QByteArray("old"),
+         [](const QString& path) { platform::saveFileAtomically(path, "theirs"); },
+         GuardedSave::ChangedOnDisk,
+         QByteArray("theirs")},
+        {"another writer made it", std::nullopt,
+         [](const QString& path) { platform::saveFileAtomically(path, "theirs"); }, GuardedSave::ChangedOnDisk,
+         QByteArray("theirs")},
+        {"another writer removed it", QByteArray("old"), [](const QString& path) { QFile::remove(path); },
+         GuardedSave::ChangedOnDisk, std::nullopt},
+        {"it was written in place with the same size",
+         QByteArray("old"),
+         [](const QString& path) {
+             QFile file(path);
+             if (file.open(QIODevice::ReadWrite))
+                 file.write("new");
+         },
+         GuardedSave::ChangedOnDisk,
+         QByteArray("new")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::TempWorkspace ws;
+        const QString path = ws.filePath(QStringLiteral("Res/default/Book1.xml"));
+        ws.makeFolder(QStringLiteral("Res/default"));
+        if (row.before)
+            ws.writeFile(QStringLiteral("Res/default/Book1.xml"), *row.before);
+        const std::optional<FileSnapshot> read = platform::snapshotOf(path);
+        ASSERT_TRUE(read);
+        row.meanwhile(path);
+        QString error;
+        EXPECT_EQ(platform::saveIfUnchanged(path, "mine", *read, platform::FileAccess::Shared, &error), row.expected)
+            << error.toStdString();
+        EXPECT_EQ(QFile::exists(path), row.after.has_value());
+        if (row.after) {
+            EXPECT_EQ(ws.readFile(QStringLiteral("Res/default/Book1.xml")), *row.after);
+        }
+    }
+}
+
+// A file that cannot be read is neither compared nor changed.
+TEST(GuardedSave, AFileThatCannotBeReadIsLeftAlone) {
+    testsupport::TempWorkspace ws;
+    const QString path = ws.makeFolder(QStringLiteral("Res/Users.inf"));  // a folder in its place
+    EXPECT_FALSE(platform::snapshotOf(path));
+    bool asked = false;
+    EXPECT_EQ(platform::changeFile(path,
+                                   [&](const FileSnapshot&) -> std::optional<QByteArray> {
+                                       asked = true;
+                                       return QByteArray("x");
+                                   }),
+              platform::FileChange::Unreadable);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(platform::saveIfUnchanged(path, "x", FileSnapshot{}), GuardedSave::Failed);
+}
+
+// Two processes each make a hundred changes to one file, each reading the file and writing it
+// back whole, at the same moments: every change is in the file at the end, through either way
+// of saving (a change under the folder's lock, or a save that reads again when it was refused).
+TEST(GuardedSave, TwoProcessesChangingOneFileLoseNothing) {
+    using Writer = std::function<bool(const QString& path, char mark, int number)>;
+    const struct {
+        const char* what;
+        Writer write;
+    } ways[] = {
+        {"changeFile",
+         [](const QString& path, char mark, int number) {
+             return platform::changeFile(path, [&](const FileSnapshot& now) -> std::optional<QByteArray> {
+                        return now.bytes + QByteArray::number(number) + mark + '\n';
+                    }) == platform::FileChange::Saved;
+         }},
+        {"saveIfUnchanged, read again when refused",
+         [](const QString& path, char mark, int number) {
+             for (;;) {
+                 const std::optional<FileSnapshot> read = platform::snapshotOf(path);
+                 if (!read)
+                     return false;
+                 const GuardedSave saved =
+                     platform::saveIfUnchanged(path, read->bytes + QByteArray::number(number) + mark + '\n', *read);
+                 if (saved != GuardedSave::ChangedOnDisk)
+                     return saved == GuardedSave::Saved;
+             }
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        testsupport::TempWorkspace ws;
+        const QString path = ws.writeFile(QStringLiteral("Res/default/list.txt"), {});
+        const testsupport::ChildGate gate;
+        const auto writer = [&](char mark) {
+            return [&, mark] {
+                if (!gate.pass())
+                    return false;
+                for (int i = 1; i <= kChangesEach; ++i) {
+                    if (!way.write(path, mark, i))
+                        return false;
+                    ForkedChild::reportStep();
+                }
+                return true;
+            };
+        };
+        ForkedChild a(writer('a'));
+        ForkedChild b(writer('b'));
+        gate.letThrough(2);
+        ASSERT_TRUE(a.waitForEnd());
+        ASSERT_TRUE(b.waitForEnd());
+        const QByteArray bytes = ws.readFile(QStringLiteral("Res/default/list.txt"));
+        EXPECT_EQ(linesOf(bytes, 'a'), kChangesEach);
+        EXPECT_EQ(linesOf(bytes, 'b'), kChangesEach);
+        std::printf("%s: %d changes said done, %d in the file\n", way.what, a.steps() + b.steps(),
+                    linesOf(bytes, 'a') + linesOf(bytes, 'b'));
+    }
+}
+
+// A writer killed with SIGKILL while it holds the folder's write lock leaves no lock behind:
+// the next change goes through.
+TEST(GuardedSave, AWriterKilledWhileHoldingTheFolderStopsNoOne) {
+    testsupport::TempWorkspace ws;
+    const QString folder = ws.makeFolder(QStringLiteral("Res/default"));
+    const QString path = ws.writeFile(QStringLiteral("Res/default/list.txt"), "1\n");
+    ForkedChild holder([&] {
+        const platform::FolderWriteLock lock(folder);
+        ForkedChild::reportStep();
+        for (;;)
+            ::pause();
+        return true;
+    });
+    ASSERT_TRUE(holder.waitForSteps(1));
+    holder.kill();
+    EXPECT_EQ(platform::changeFile(path, [](const FileSnapshot& now) -> std::optional<QByteArray> {
+                  return now.bytes + "2\n";
+              }),
+              platform::FileChange::Saved);
+    EXPECT_EQ(ws.readFile(QStringLiteral("Res/default/list.txt")), QByteArray("1\n2\n"));
+}
