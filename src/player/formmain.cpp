@@ -204,6 +204,7 @@ void FormMain::wireKeys() {
     hooks.keepsKey = [this](QWidget& control, QKeyEvent& event) {
         return !boxLeavesKeyToWindow(skins::vbKeyCode(event.key())) && keepsOwnKeys(control);
     };
+    hooks.handlesOwnKeys = [this](QWidget& control) { return keepsOwnKeys(control); };
     hooks.reachesControl = [this](QKeyEvent& event) {
         const core::AppState& state = core::appState();
         return keyReachesControl(
@@ -228,12 +229,17 @@ bool FormMain::keepsOwnKeys(const QWidget& control) const {
 }
 
 bool FormMain::formKeyDown(int keyCode, int shift) {
-    if (editorRoom_->offerKey({keyCode, shift, false}))
-        return true;
     const core::AppState& state = core::appState();
-    const PageKeyState keyState{!controls_.textBox->isHidden(), state.modes.useSoundControl1,
-                                state.edition.speechRecoEnabled};
-    switch (pageWindowKey(keyCode, keyState)) {
+    const PageKeySteps steps =
+        pageKeySteps(keyCode, {!controls_.textBox->isHidden(), state.modes.useSoundControl1,
+                               state.edition.speechRecoEnabled, state.modes.designMode});
+    const bool acted = runWindowKey(steps.window);
+    const bool editorActed = steps.toEditor && editorRoom_->offerKey({keyCode, shift, false});
+    return acted || editorActed;
+}
+
+bool FormMain::runWindowKey(PageWindowKey key) {
+    switch (key) {
         case PageWindowKey::PauseOrPlay: audio_->pauseOrPlayKey(); return true;
         case PageWindowKey::StepBack: audio_->stepKey(false); return true;
         case PageWindowKey::StepForward: audio_->stepKey(true); return true;

@@ -115,7 +115,12 @@ public:
     void attachPageWindow(contracts::PageEditorHost* host) override { editorHost = host; }
     void designModeChanged(bool on) override { add(QStringLiteral("designModeChanged %1").arg(on)); }
     bool pagePointerEvent(const contracts::PagePointerEvent&) override { return false; }
-    bool pageKeyEvent(const contracts::PageKeyEvent&) override { return false; }
+    // Notes the keys pressed (not released) that reach it, and takes none.
+    bool pageKeyEvent(const contracts::PageKeyEvent& event) override {
+        if (!event.release)
+            add(QStringLiteral("pageKeyEvent %1").arg(event.keyCode));
+        return false;
+    }
     void paintOverlay(QPainter&) override {}
     void copyandPasteControl() override { add("copyandPasteControl"); }
     int editObject(int index, int x, int y, int shift) override {

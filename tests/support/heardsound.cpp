@@ -165,4 +165,22 @@ Heard heardIn(const QString& wavePath, int reference) {
     return heard;
 }
 
+qint64 soundingMs(const QString& wavePath, int threshold) {
+    constexpr int PieceMs = 10;
+    int rate = 0;
+    const std::vector<qint16> samples = monoSamples(wavePath, &rate);
+    const size_t piece = static_cast<size_t>(rate * PieceMs / 1000);
+    if (piece == 0)
+        return 0;
+    qint64 sounding = 0;
+    for (size_t start = 0; start + piece <= samples.size(); start += piece) {
+        const auto [low, high] =
+            std::minmax_element(samples.begin() + static_cast<std::ptrdiff_t>(start),
+                                samples.begin() + static_cast<std::ptrdiff_t>(start + piece));
+        if (std::max(std::abs(int(*low)), std::abs(int(*high))) >= threshold)
+            sounding += PieceMs;
+    }
+    return sounding;
+}
+
 }  // namespace testsupport

@@ -36,4 +36,8 @@ struct Heard {
 };
 Heard heardIn(const QString& wavePath, int reference);
 
+// How long a recording sounds, in milliseconds: its 10 ms pieces whose highest sample reaches
+// `threshold`. Silence between and around the sounds does not count, however long.
+qint64 soundingMs(const QString& wavePath, int threshold);
+
 }  // namespace testsupport
