@@ -1,5 +1,6 @@
 #pragma once
 #include <QSize>
+#include <QString>
 #include <QtPlugin>
 #include <functional>
 
@@ -35,8 +36,13 @@ public:
 };
 
 // The program's module, loaded on the first call and kept for the process; null when it does
-// not load, which the log then says, with the reason, once.
-Printing* programPrinting();
+// not load, which the log then says, with the reason, once, and `error`, when asked for, at
+// every call.
+Printing* programPrinting(QString* error = nullptr);
+
+// The module of that name as printing, loaded as programPrinting loads it; null with the reason
+// in `error`.
+Printing* loadPrinting(const QString& name, QString& error);
 
 inline constexpr const char* PrintingModuleName = "cp_printing";
 
