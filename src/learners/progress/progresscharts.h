@@ -32,8 +32,9 @@ public:
 };
 
 // The program's module, loaded on the first call and kept for the process; null when it does
-// not load, which the log then says, with the reason, once.
-ProgressChartsModule* programProgressCharts();
+// not load, which the log then says, with the reason, once, and `error`, when asked for, at
+// every call.
+ProgressChartsModule* programProgressCharts(QString* error = nullptr);
 
 // A chart view of the module (by default the program's) in `parent`; without a module, a note in
 // its place that says the chart cannot be drawn.

@@ -6,10 +6,10 @@
 
 namespace learners {
 
-ProgressChartsModule* programProgressCharts() {
+ProgressChartsModule* programProgressCharts(QString* error) {
     return platform::programModuleOf<ProgressChartsModule>(
         ProgressChartsModuleName, "module of progress charts", lcLearners,
-        "The progress charts cannot be drawn: their module is not available:");
+        "The progress charts cannot be drawn: their module is not available:", error);
 }
 
 QWidget* makeProgressChartView(QWidget* parent, const QColor& backdrop) {
