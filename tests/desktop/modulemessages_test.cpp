@@ -83,8 +83,7 @@ TEST(ModuleMessages, SayWhatIsWrongAndWhere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.child);
         testsupport::ModuleFolder folder(c.copies);
-        QString output;
-        EXPECT_TRUE(folder.runChild(c.child, output)) << output.toStdString();
+        EXPECT_TRUE(folder.runChild(c.child));
     }
 }
 

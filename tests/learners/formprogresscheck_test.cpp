@@ -213,10 +213,8 @@ TEST_F(FormProgressCheckTest, ModuleFolderChildOpensTheReportWithoutItsChartsMod
 
 TEST_F(FormProgressCheckTest, AReportWithoutItsChartsModuleSaysWhyInTheProgramsBox) {
     testsupport::ModuleFolder folder;
-    QString output;
-    EXPECT_TRUE(folder.runChild("FormProgressCheckTest.ModuleFolderChildOpensTheReportWithoutItsChartsModule",
-                                output))
-        << output.toStdString();
+    EXPECT_TRUE(
+        folder.runChild("FormProgressCheckTest.ModuleFolderChildOpensTheReportWithoutItsChartsModule"));
 }
 
 }  // namespace

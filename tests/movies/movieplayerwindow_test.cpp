@@ -249,10 +249,7 @@ TEST_F(MoviePlayerWindowTest, ModuleFolderChildOpensAFlashFilmWithoutTheEngine) 
 TEST_F(MoviePlayerWindowTest, AFlashFilmWithoutTheEngineIsSaidInTheProgramsBox) {
     testsupport::ModuleFolder folder;
     ASSERT_TRUE(folder.linkFromProgramFolder(QStringLiteral("ruffle")));
-    QString output;
-    EXPECT_TRUE(
-        folder.runChild("MoviePlayerWindowTest.ModuleFolderChildOpensAFlashFilmWithoutTheEngine", output))
-        << output.toStdString();
+    EXPECT_TRUE(folder.runChild("MoviePlayerWindowTest.ModuleFolderChildOpensAFlashFilmWithoutTheEngine"));
 }
 
 TEST_F(MoviePlayerWindowTest, KeysSeekAndF4ClosesOnlyWhenNoSaveRuns) {

@@ -384,9 +384,7 @@ TEST_F(ToolBarTest, ModuleFolderChildPressesPrintAndAWebLink) {
 
 TEST_F(ToolBarTest, PressesWhoseModulesCannotBeHadSayWhyInTheProgramsBox) {
     testsupport::ModuleFolder folder(std::map<QString, QString>{{"cp_webengine", "cp_printing"}});
-    QString output;
-    EXPECT_TRUE(folder.runChild("ToolBarTest.ModuleFolderChildPressesPrintAndAWebLink", output))
-        << output.toStdString();
+    EXPECT_TRUE(folder.runChild("ToolBarTest.ModuleFolderChildPressesPrintAndAWebLink"));
 }
 
 // --- Window buttons, word search and the partner link

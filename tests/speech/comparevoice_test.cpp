@@ -230,10 +230,7 @@ TEST_F(CompareVoiceTest, ModuleFolderChildOpensTheComparisonWithoutItsChartModul
 
 TEST_F(CompareVoiceTest, AComparisonWithoutItsChartModuleSaysWhyInTheProgramsBox) {
     testsupport::ModuleFolder folder;
-    QString output;
-    EXPECT_TRUE(
-        folder.runChild("CompareVoiceTest.ModuleFolderChildOpensTheComparisonWithoutItsChartModule", output))
-        << output.toStdString();
+    EXPECT_TRUE(folder.runChild("CompareVoiceTest.ModuleFolderChildOpensTheComparisonWithoutItsChartModule"));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ bool ModuleFolder::linkFromProgramFolder(const QString& entry) const {
     return QFile::link(QStringLiteral(COURSEPLAYER_PROGRAM_DIR "/") + entry, path_ + u'/' + entry);
 }
 
-bool ModuleFolder::runChild(const char* testName, QString& output) const {
+::testing::AssertionResult ModuleFolder::runChild(const char* testName) const {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(ChildFolderVariable), path_);
@@ -34,10 +34,13 @@ bool ModuleFolder::runChild(const char* testName, QString& output) const {
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(testName)});
     const bool finished = child.waitForFinished(120000);
-    output = QString::fromLocal8Bit(child.readAll());
+    const QByteArray output = child.readAll();
     // A child that skipped its test, or matched none, passes nothing.
-    return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-           output.contains(QStringLiteral("[  PASSED  ] 1 test."));
+    if (finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+        output.contains("[  PASSED  ] 1 test."))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the child " << testName << " did not pass:\n"
+                                         << output.constData();
 }
 
 QString childModuleFolder() {

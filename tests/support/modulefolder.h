@@ -4,6 +4,8 @@
 // itself, asked for one test, whose modules come from a folder the parent made instead of the
 // program folder. The parent makes the folder and runs the child; the child test skips itself
 // when the program runs on its own.
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QTemporaryDir>
 #include <map>
@@ -24,8 +26,8 @@ public:
     bool linkFromProgramFolder(const QString& entry) const;
 
     // Runs the test `testName` ("Suite.Name") of this program in a child whose modules come from
-    // this folder. True when the test ran there and passed; its output goes to `output`.
-    bool runChild(const char* testName, QString& output) const;
+    // this folder: success when the test ran there and passed, else the child's output.
+    ::testing::AssertionResult runChild(const char* testName) const;
 
 private:
     QTemporaryDir dir_;
