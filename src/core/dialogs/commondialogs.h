@@ -87,8 +87,8 @@ struct PrintDialogRequest {
 // The common dialogs: choosing a file to open or a name to save under, a colour, a font and
 // the printer. Each answers true when the user confirmed and false when the user cancelled
 // or the dialog failed, and hands the choice back through the request (a print dialog that
-// could not be shown also says why). Windows take them
-// through this interface so that tests can answer them.
+// could not be shown also says why). Windows take them through this interface so that tests
+// can answer them.
 class CommonDialogs {
 public:
     virtual ~CommonDialogs() = default;

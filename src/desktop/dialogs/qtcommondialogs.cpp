@@ -161,7 +161,7 @@ bool QtCommonDialogs::showPrintDialog(core::PrintDialogRequest& request) {
     QString error;
     Printing* printing = programPrinting(&error);
     if (printing == nullptr) {
-        request.failure = QStringLiteral("Nothing can be printed: the printing module is not available: ") + error;
+        request.failure = QString::fromLatin1(PrintingUnavailable) + u' ' + error;
         return false;
     }
     return printing->showPrintDialog(request, core::printDialogFlags(request),

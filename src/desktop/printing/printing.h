@@ -45,6 +45,9 @@ Printing* programPrinting(QString* error = nullptr);
 Printing* loadPrinting(const QString& name, QString& error);
 
 inline constexpr const char* PrintingModuleName = "cp_printing";
+// What the log and the windows say before the reason where the module does not load.
+inline constexpr const char* PrintingUnavailable =
+    "Nothing can be printed: the printing module is not available:";
 
 }  // namespace desktop
 

@@ -12,8 +12,7 @@ constexpr const char* PrintingModuleKind = "printing module";
 
 Printing* programPrinting(QString* error) {
     return platform::programModuleOf<Printing>(PrintingModuleName, PrintingModuleKind, lcDesktop,
-                                               "Nothing can be printed: the printing module is not available:",
-                                               error);
+                                               PrintingUnavailable, error);
 }
 
 Printing* loadPrinting(const QString& name, QString& error) {

@@ -42,6 +42,9 @@ QWidget* makeProgressChartView(QWidget* parent, const QColor& backdrop);
 QWidget* makeProgressChartView(ProgressChartsModule* module, QWidget* parent, const QColor& backdrop);
 
 inline constexpr const char* ProgressChartsModuleName = "cp_progresscharts";
+// What the log and the windows say before the reason where the module does not load.
+inline constexpr const char* ProgressChartsUnavailable =
+    "The progress charts cannot be drawn: their module is not available:";
 
 }  // namespace learners
 

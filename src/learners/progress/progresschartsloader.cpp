@@ -8,8 +8,7 @@ namespace learners {
 
 ProgressChartsModule* programProgressCharts(QString* error) {
     return platform::programModuleOf<ProgressChartsModule>(
-        ProgressChartsModuleName, "module of progress charts", lcLearners,
-        "The progress charts cannot be drawn: their module is not available:", error);
+        ProgressChartsModuleName, "module of progress charts", lcLearners, ProgressChartsUnavailable, error);
 }
 
 QWidget* makeProgressChartView(QWidget* parent, const QColor& backdrop) {

@@ -106,9 +106,7 @@ void LearnerWindows::showProgressReport(const contracts::ProgressReportRequest& 
     window.activate();
     // The window shows its numbers without the charts, and a note where each chart would be.
     if (QString error; programProgressCharts(&error) == nullptr)
-        core::showFailure(
-            services_.messages,
-            QStringLiteral("The progress charts cannot be drawn: their module is not available: ") + error);
+        core::showFailure(services_.messages, QString::fromLatin1(ProgressChartsUnavailable) + u' ' + error);
     window.showModal(services_.shown);
 }
 

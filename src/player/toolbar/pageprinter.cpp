@@ -25,7 +25,7 @@ QString printPageInSlices(const QImage& buffer, QPrinter& printer) {
     QString error;
     desktop::Printing* printing = desktop::programPrinting(&error);
     if (printing == nullptr)
-        return QStringLiteral("Nothing can be printed: the printing module is not available: ") + error;
+        return QString::fromLatin1(desktop::PrintingUnavailable) + u' ' + error;
     const QSize page = printing->printablePage(printer);
     const int sliceHeight = printSliceHeight(buffer.width(), page);
     const int slices = printSliceCount(buffer.height(), sliceHeight);

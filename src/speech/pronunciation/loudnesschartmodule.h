@@ -48,6 +48,9 @@ QWidget* makeLoudnessChart(LoudnessChartModule* module, QWidget* parent, const Q
 void showLoudnessChart(QWidget& view, int rowCount, const std::vector<LoudnessSeries>& series);
 
 inline constexpr const char* LoudnessChartModuleName = "cp_loudnesscharts";
+// What the log and the windows say before the reason where the module does not load.
+inline constexpr const char* LoudnessChartsUnavailable =
+    "The loudness charts cannot be drawn: their module is not available:";
 
 }  // namespace speech
 

@@ -24,9 +24,7 @@ void PronunciationWindows::showCompareVoice(const QString& soundFile) {
 void PronunciationWindows::sayIfChartsCannotBeDrawn() {
     QString error;
     if (programLoudnessCharts(&error) == nullptr)
-        core::showFailure(
-            messages_,
-            QStringLiteral("The loudness charts cannot be drawn: their module is not available: ") + error);
+        core::showFailure(messages_, QString::fromLatin1(LoudnessChartsUnavailable) + u' ' + error);
 }
 
 }  // namespace speech
