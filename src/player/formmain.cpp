@@ -151,6 +151,10 @@ void FormMain::wireControls() {
     connect(c.cmdMovieGame, &QPushButton::clicked, this, &FormMain::cmdMovieGameClick);
     connect(c.webBrowser1, &desktop::WebBrowser::beforeNavigate, this,
             [this](const QString& url, bool& cancel) { cancel = navigator_->webBrowserBeforeNavigate(url); });
+    // A link or the online tab that leads to a web page the engine cannot show.
+    for (desktop::WebBrowser* browser : {c.webBrowser1, c.webBrowser2})
+        connect(browser, &desktop::WebBrowser::webPageNotShown, this,
+                [this](const QString& message) { core::showFailure(services_.messages, message); });
     connect(c.mouseWheel1, &skins::MouseWheel::mouseWheel, this,
             [this](int distance) { display_->mouseWheel(distance); });
     wirePageSurface();

@@ -14,6 +14,7 @@
 #include "learners/window/learnerwindows.h"
 #include "progresswindowfixture.h"
 #include "skins/button/button.h"
+#include "support/modulefolder.h"
 #include "support/waiting.h"
 
 using learners::FormProgressCheck;
@@ -186,6 +187,34 @@ TEST_F(FormProgressCheckTest, TheLearnerWindowsOpenTheReport) {
     windows.showProgressReport({false, "L", {}});
     EXPECT_EQ(shownName, "FormProgressCheck2");
     EXPECT_EQ(shownValues, (QList<QList<qreal>>{{2}, {2}}));
+}
+
+// The child side of the test below: the report opened where the module of its flat charts is
+// missing. Skipped when the program runs on its own.
+TEST_F(FormProgressCheckTest, ModuleFolderChildOpensTheReportWithoutItsChartsModule) {
+    if (!testsupport::enterModuleFolder())
+        GTEST_SKIP() << "runs only as the child of another test";
+    learners::LearnerWindows windows(*services);
+    bool shown = false;
+    windows.setShownHook([&](QWidget& window) {
+        shown = true;
+        static_cast<FormProgressCheck&>(window).myButtonsClick(0);
+    });
+    windows.showProgressReport({false, "L", {}});
+    EXPECT_TRUE(shown);  // with its numbers, a note where each chart would be
+    ASSERT_EQ(boxes.shown.size(), 1u) << messages().join('|').toStdString();
+    EXPECT_FALSE(boxes.shown[0].plain);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(
+        QStringLiteral("The progress charts cannot be drawn: their module is not available: the module "
+                       "cp_progresscharts is in none of the folders ") +
+        testsupport::childModuleFolder()))
+        << boxes.shown[0].text.toStdString();
+}
+
+TEST_F(FormProgressCheckTest, AReportWithoutItsChartsModuleSaysWhyInTheProgramsBox) {
+    testsupport::ModuleFolder folder;
+    EXPECT_TRUE(
+        folder.runChild("FormProgressCheckTest.ModuleFolderChildOpensTheReportWithoutItsChartsModule"));
 }
 
 }  // namespace

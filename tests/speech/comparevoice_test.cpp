@@ -14,6 +14,9 @@
 #include "fakewaveaudio.h"
 #include "speech/pronunciation/formcomparevoice.h"
 #include "speech/pronunciation/charts/loudnesschartview.h"
+#include "speech/pronunciation/pronunciationwindows.h"
+#include "support/fakemessageboxes.h"
+#include "support/modulefolder.h"
 #include "support/programstatefixture.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
@@ -198,6 +201,36 @@ TEST_F(CompareVoiceTest, AWordWithoutASound) {
     window.load(QStringLiteral("hello.wav"));
     EXPECT_FALSE(player().commands.contains(QStringLiteral("play")));
     EXPECT_EQ(window.comparison().chart().rowCount, 0);
+}
+
+// The child side of the test below: the voice comparison opened through the program's
+// pronunciation windows where the module of its loudness chart is missing. Skipped when the
+// program runs on its own.
+TEST_F(CompareVoiceTest, ModuleFolderChildOpensTheComparisonWithoutItsChartModule) {
+    if (!testsupport::enterModuleFolder())
+        GTEST_SKIP() << "runs only as the child of another test";
+    testsupport::FakeMessageBoxes messages;
+    PronunciationWindows windows(messages, {}, [this] { return services(); });
+    QString chartShown;
+    windows.setShownHook([&](QWidget& window) {
+        if (auto* note = window.findChild<QLabel*>(QStringLiteral("MSChart1")))
+            chartShown = note->text();
+        static_cast<FormCompareVoice&>(window).reject();
+    });
+    windows.showCompareVoice(QStringLiteral("good-bye.wav"));
+    EXPECT_EQ(chartShown, QStringLiteral("The chart cannot be drawn."));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(
+        QStringLiteral("The loudness charts cannot be drawn: their module is not available: the module "
+                       "cp_loudnesscharts is in none of the folders ") +
+        testsupport::childModuleFolder()))
+        << messages.shown[0].text.toStdString();
+}
+
+TEST_F(CompareVoiceTest, AComparisonWithoutItsChartModuleSaysWhyInTheProgramsBox) {
+    testsupport::ModuleFolder folder;
+    EXPECT_TRUE(folder.runChild("CompareVoiceTest.ModuleFolderChildOpensTheComparisonWithoutItsChartModule"));
 }
 
 }  // namespace

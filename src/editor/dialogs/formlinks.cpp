@@ -193,6 +193,13 @@ FormSoundHyperLink::FormSoundHyperLink(coursedata::PageObject& currentObject, Di
     connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteObject(); });
 }
 
+// A size box that holds the focus when the dialog goes away finishes its editing while the
+// widgets are torn down, after this dialog's own part is gone: it must not reach back here.
+FormSoundHyperLink::~FormSoundHyperLink() {
+    textWidth1->disconnect(this);
+    textHeight1->disconnect(this);
+}
+
 void FormSoundHyperLink::formLoad() {
     if (!isNew())
         textSoundFileName->setText(coursedata::trimmedFieldText(currentObject().text));

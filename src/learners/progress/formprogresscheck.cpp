@@ -10,6 +10,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressimport.h"
 #include "learners/logging.h"
+#include "learners/progress/chartlook.h"
 #include "learners/progress/largechartview.h"
 #include "learners/progress/progresscharts.h"
 #include "learners/progress/progresswindowskin.h"

@@ -32,8 +32,9 @@ public:
 };
 
 // The program's module, loaded on the first call and kept for the process; null when it does
-// not load, which the log then says, with the reason, once.
-ProgressChartsModule* programProgressCharts();
+// not load, which the log then says, with the reason, once, and `error`, when asked for, at
+// every call.
+ProgressChartsModule* programProgressCharts(QString* error = nullptr);
 
 // A chart view of the module (by default the program's) in `parent`; without a module, a note in
 // its place that says the chart cannot be drawn.
@@ -41,6 +42,9 @@ QWidget* makeProgressChartView(QWidget* parent, const QColor& backdrop);
 QWidget* makeProgressChartView(ProgressChartsModule* module, QWidget* parent, const QColor& backdrop);
 
 inline constexpr const char* ProgressChartsModuleName = "cp_progresscharts";
+// What the log and the windows say before the reason where the module does not load.
+inline constexpr const char* ProgressChartsUnavailable =
+    "The progress charts cannot be drawn: their module is not available:";
 
 }  // namespace learners
 

@@ -6,10 +6,9 @@
 
 namespace learners {
 
-ProgressChartsModule* programProgressCharts() {
+ProgressChartsModule* programProgressCharts(QString* error) {
     return platform::programModuleOf<ProgressChartsModule>(
-        ProgressChartsModuleName, "module of progress charts", lcLearners,
-        "The progress charts cannot be drawn: their module is not available:");
+        ProgressChartsModuleName, "module of progress charts", lcLearners, ProgressChartsUnavailable, error);
 }
 
 QWidget* makeProgressChartView(QWidget* parent, const QColor& backdrop) {

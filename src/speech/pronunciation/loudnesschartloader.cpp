@@ -6,10 +6,9 @@
 
 namespace speech {
 
-LoudnessChartModule* programLoudnessCharts() {
+LoudnessChartModule* programLoudnessCharts(QString* error) {
     return platform::programModuleOf<LoudnessChartModule>(
-        LoudnessChartModuleName, "module of loudness charts", lcSpeech,
-        "The loudness charts cannot be drawn: their module is not available:");
+        LoudnessChartModuleName, "module of loudness charts", lcSpeech, LoudnessChartsUnavailable, error);
 }
 
 QWidget* makeLoudnessChart(QWidget* parent, const QString& name, const QRect& place) {

@@ -36,8 +36,9 @@ public:
 };
 
 // The program's module, loaded on the first call and kept for the process; null when it does
-// not load, which the log then says, with the reason, once.
-LoudnessChartModule* programLoudnessCharts();
+// not load, which the log then says, with the reason, once, and `error`, when asked for, at
+// every call.
+LoudnessChartModule* programLoudnessCharts(QString* error = nullptr);
 
 // A chart view of the module (by default the program's) at `place` in `parent`; without a
 // module, a note in its place that says the chart cannot be drawn.
@@ -47,6 +48,9 @@ QWidget* makeLoudnessChart(LoudnessChartModule* module, QWidget* parent, const Q
 void showLoudnessChart(QWidget& view, int rowCount, const std::vector<LoudnessSeries>& series);
 
 inline constexpr const char* LoudnessChartModuleName = "cp_loudnesscharts";
+// What the log and the windows say before the reason where the module does not load.
+inline constexpr const char* LoudnessChartsUnavailable =
+    "The loudness charts cannot be drawn: their module is not available:";
 
 }  // namespace speech
 
