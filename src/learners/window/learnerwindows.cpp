@@ -16,6 +16,7 @@
 #include "learners/settings/formsettings.h"
 #include "learners/settings/micvolumewindow.h"
 #include "learners/window/formuser.h"
+#include "platform/charts/flatchartmodule.h"
 
 namespace learners {
 
@@ -105,7 +106,7 @@ void LearnerWindows::showProgressReport(const contracts::ProgressReportRequest& 
     window.load();
     window.activate();
     // The window shows its numbers without the charts, and a note where each chart would be.
-    if (QString error; programProgressCharts(&error) == nullptr)
+    if (QString error; platform::programFlatCharts(&error) == nullptr)
         core::showFailure(services_.messages, QString::fromLatin1(ProgressChartsUnavailable) + u' ' + error);
     window.showModal(services_.shown);
 }

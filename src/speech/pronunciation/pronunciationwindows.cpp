@@ -2,9 +2,10 @@
 
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
+#include "platform/charts/flatchartmodule.h"
 #include "speech/pronunciation/formcomparevoice.h"
 #include "speech/pronunciation/formsentencepronounce3.h"
-#include "speech/pronunciation/loudnesschartmodule.h"
+#include "speech/pronunciation/loudnesschartview.h"
 
 namespace speech {
 
@@ -23,7 +24,7 @@ void PronunciationWindows::showCompareVoice(const QString& soundFile) {
 // The windows work without their chart, a note in its place.
 void PronunciationWindows::sayIfChartsCannotBeDrawn() {
     QString error;
-    if (programLoudnessCharts(&error) == nullptr)
+    if (platform::programFlatCharts(&error) == nullptr)
         core::showFailure(messages_, QString::fromLatin1(LoudnessChartsUnavailable) + u' ' + error);
 }
 
