@@ -57,7 +57,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       pageWindow_(pageWindowServices(), neighbours_),
       startPage_(core_.settings, launchServices()),
       grammarProgram_(core_.disc, core_.messages, core_.registryAccess, processStarter_),
-      mediaWarmUp_([this](const QWidget& window) { return &window == pageWindow_.pageWindow(); },
+      mediaWarmUp_([this](const QWidget& window) { return pageWindow_.isPageWindow(window); },
                    &platform::startMediaWarmUp) {
     startPage_.setGrammarProgram([this] { grammarProgram_.start(); });
     core_.messages.setVoiceCommandHub(&speech_.voiceCommands);
