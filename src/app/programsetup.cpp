@@ -10,7 +10,6 @@
 #include "core/startup/startup.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
-#include "launcher/allpacks/formpopup.h"
 #include "launcher/developer/formselectprogram.h"
 #include "platform/files/atomicsave.h"
 #include "platform/media/mediawarmup.h"
@@ -63,11 +62,8 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
     core_.messages.setVoiceCommandHub(&speech_.voiceCommands);
     skins::Button::setProgramVoiceCommandWindow(&speech_.voiceCommands);
     // A right click on the hub pops the popup holder's "VoiceCommand" menu.
-    speech_.voiceCommands.setPopupMenu([this](QPoint at) {
-        launcher::FormPopUp& popUp = startPage_.formPopUp();
-        popUp.setVoiceCommandChoices(&speech_.voiceCommandMenu);
-        popUp.popup(popUp.voiceCommandMenu(), at);
-    });
+    speech_.voiceCommands.setPopupMenu(
+        [this](QPoint at) { startPage_.popupVoiceCommandMenu(&speech_.voiceCommandMenu, at); });
 }
 
 player::FormMainServices ProgramSetup::pageWindowServices() {
