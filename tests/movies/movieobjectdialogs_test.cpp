@@ -1,4 +1,4 @@
-#include "app/moviedialogs.h"
+#include "movies/movieobjectdialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(MovieObjectDialogsTest, TheFilmDialogEditsTheHandOverRecord) {
         SCOPED_TRACE(row.what);
         testsupport::FakeMessageBoxes messages;
         testsupport::FakeCommonDialogs commonDialogs;
-        app::MovieObjectDialogs dialogs(messages, commonDialogs);
+        movies::MovieObjectDialogs dialogs(messages, commonDialogs);
         coursedata::PageObject film;
         film.type = static_cast<quint8>(coursedata::PageObjectType::Movie);
         film.text = QStringLiteral("D0U01Mv1.wmv");

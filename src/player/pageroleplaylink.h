@@ -2,17 +2,15 @@
 #include "contracts/roleplaypage.h"
 
 namespace player {
+
 class PageRolePlay;
 class PageWindowOpener;
-}  // namespace player
-
-namespace app {
 
 // The role-play windows' way to the page window's role play (its dialogue lines and its walk):
-// the page audio's player::PageRolePlay of the page window open now.
+// the page audio's PageRolePlay of the page window open now.
 class PageRolePlayLink : public contracts::RolePlayPage {
 public:
-    explicit PageRolePlayLink(player::PageWindowOpener& pageWindow) : pageWindow_(pageWindow) {}
+    explicit PageRolePlayLink(PageWindowOpener& pageWindow) : pageWindow_(pageWindow) {}
 
     // Itself while a page window with role play is open; nullptr otherwise.
     contracts::RolePlayPage* current() { return rolePlay() != nullptr ? this : nullptr; }
@@ -24,9 +22,9 @@ public:
     void clearRolePlayState() override;
 
 private:
-    player::PageRolePlay* rolePlay() const;
+    PageRolePlay* rolePlay() const;
 
-    player::PageWindowOpener& pageWindow_;
+    PageWindowOpener& pageWindow_;
 };
 
-}  // namespace app
+}  // namespace player

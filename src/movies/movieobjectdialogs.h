@@ -6,7 +6,7 @@ class CommonDialogs;
 class MessageBoxes;
 }  // namespace core
 
-namespace app {
+namespace movies {
 
 // The movie subsystem's object dialogs as the page editor opens them: the film's `FormMovie`
 // and the role play's `FormRolePlay1`, each over a copy of the hand-over record, which takes
@@ -24,4 +24,4 @@ private:
     core::CommonDialogs& dialogs_;
 };
 
-}  // namespace app
+}  // namespace movies
