@@ -16,6 +16,8 @@
 
 #include "core/editions/makerwebsite.h"
 #include "coursedata/bookmarks/bookmarks.h"
+#include "coursedata/pageobjects/objectgeometry.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/actions/pageobjectactions.h"
@@ -1136,8 +1138,8 @@ struct FramingEditor : testsupport::FakeNeighbours {
         if (event.kind != contracts::PagePointerEvent::Kind::Press)
             return false;
         presses << event.page;
-        selected = editorHost->objectAt(event.page);
-        editorHost->updateOverlay();
+        selected = objectAt(editorHost->page.document(), event.page);
+        editorHost->view.updateOverlay();
         return true;
     }
     bool pageKeyEvent(const contracts::PageKeyEvent& event) override {
@@ -1149,8 +1151,19 @@ struct FramingEditor : testsupport::FakeNeighbours {
             return;
         painter.setPen(QPen(Qt::magenta, 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(editorHost->objectRect(selected));
+        const coursedata::ObjectBounds b = coursedata::boundsOf(editorHost->page.document().at(selected));
+        painter.drawRect(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)));
     }
+    // The first object whose shape holds the page point, -1 none.
+    static int objectAt(const coursedata::PageDocument& document, QPoint page) {
+        for (int i = 0; i < document.count(); ++i) {
+            const coursedata::PageObject& o = document.at(i);
+            if (coursedata::isPointInObject(page.x(), page.y(), coursedata::boundsOf(o), o.type))
+                return i;
+        }
+        return -1;
+    }
+
     int selected = -1;
     QList<QPoint> presses;
     QList<int> keys;
@@ -1193,6 +1206,54 @@ TEST_F(EditorRoomTest, TheEditorTakesThePressAndFramesTheObjectInDesignMode) {
     EXPECT_FALSE(near(shown(20, 30), Qt::magenta));
     form.reset();
     EXPECT_EQ(editor.editorHost, nullptr);  // the window took its leave of the editor
+}
+
+// An editor that notes the author's controls the window hands it.
+struct ControlsEditor : testsupport::FakeNeighbours {
+    void authorButtonClicked(contracts::AuthorButton button) override { buttons << button; }
+    void paletteToolClicked(int index) override { paletteTools << index; }
+    QList<contracts::AuthorButton> buttons;
+    QList<int> paletteTools;
+};
+
+// The room hands the editor each of the author's buttons and boxes of the window as its author
+// button, and each tool of the authoring panel by its index.
+TEST_F(FormMainTest, TheAuthorsControlsReachTheEditor) {
+    buildStandardBook();
+    ControlsEditor editor;
+    player::FormMainServices services{*paths, *settings, messages, *clips};
+    quietparts::skin(services);
+    quietparts::audio(services);
+    form = std::make_unique<FormMain>(services, editor.neighbours());
+    form->showForCurrentBook();
+    using B = contracts::AuthorButton;
+    const std::pair<QAbstractButton*, B> rows[] = {
+        {c().cmdSave, B::Save},
+        {c().cmdControlProps, B::ControlProps},
+        {c().cmdDelExtraControls, B::DelExtraControls},
+        {c().cmdConvertTextToTextbox, B::ConvertTextToTextBox},
+        {c().checkReadonly, B::ReadOnly},
+        {c().checkInfo, B::Info},
+        {c().cmdSpell, B::SpellCheck},
+        {c().cmdCheckLinkedScripts, B::CheckLinkedScripts},
+        {c().cmdLinkedScriptGoftari, B::LinkedScriptGoftari},
+    };
+    for (const auto& [control, button] : rows) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        editor.buttons.clear();
+        control->click();
+        EXPECT_EQ(editor.buttons, QList<B>{button});
+    }
+    QList<int> every;
+    for (int i = 0; i < c().cmdObject.count(); ++i) {
+        if (QPushButton* tool = c().cmdObject.at(i)) {
+            tool->click();
+            every << i;
+        }
+    }
+    ASSERT_FALSE(every.isEmpty());
+    EXPECT_EQ(editor.paletteTools, every);
+    form.reset();  // before the editor it works with
 }
 
 TEST(ToolPanelDragTest, ThePanelDragStartsRightOfItsLeftEdge) {

@@ -5,13 +5,13 @@
 #include <QTimer>
 
 #include "editor/dialogs/formtext.h"
-#include "pageeditorfixture.h"
+#include "editorwindowfixture.h"
 
 namespace {
 
-using namespace editortest;
+using namespace editorwindowtest;
 
-TEST_F(PageEditorTest, AfterANewTextsDialogTheNextDragMovesTheObjectItPresses) {
+TEST_F(EditorInPageWindowTest, AfterANewTextsDialogTheNextDragMovesTheObjectItPresses) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::HyperLink, 50, 250, 150, 280)}}});
     open();
     form->setDialogRunner([](QDialog& dialog) {

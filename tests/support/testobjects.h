@@ -1,7 +1,7 @@
 #pragma once
 #include "coursedata/pageobjects/pageobject.h"
 
-namespace editortest {
+namespace testsupport {
 
 // A fresh record of that type on that rectangle.
 inline coursedata::PageObject object(coursedata::PageObjectType type, int left, int top, int right,
@@ -15,4 +15,4 @@ inline coursedata::PageObject object(coursedata::PageObjectType type, int left, 
     return o;
 }
 
-}  // namespace editortest
+}  // namespace testsupport

@@ -5,14 +5,41 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "pageeditorfixture.h"
+#include "player/display/pagesurface.h"
+#include "player/formmain.h"
+#include "quietparts.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/windows/picturewidget.h"
+#include "support/designbookfixture.h"
+#include "support/fakemessageboxes.h"
+#include "support/fakeneighbours.h"
+#include "support/silentwaveaudio.h"
 #include "support/uncovered.h"
 
 namespace {
 
-using namespace editortest;
+// The page window on the design-mode book, in the small or the large layout.
+class AuthorLayoutTest : public DesignBookFixture, public ::testing::WithParamInterface<qint16> {
+protected:
+    void TearDown() override {
+        form.reset();
+        DesignBookFixture::TearDown();
+    }
+    void open() {
+        player::FormMainServices services{*paths, *settings, messages, *clips};
+        quietparts::skin(services);
+        quietparts::audio(services);
+        form = std::make_unique<player::FormMain>(services, neighbours.neighbours());
+        form->showForCurrentBook();
+    }
+    player::PageWindowControls& c() { return form->controls(); }
 
-class AuthorLayoutTest : public PageEditorTest, public ::testing::WithParamInterface<qint16> {};
+    testsupport::FakeMessageBoxes messages;
+    testsupport::FakeNeighbours neighbours;
+    std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
+    std::unique_ptr<player::FormMain> form;
+};
 
 // A control shows its whole caption when it is at least as wide as its caption needs.
 bool showsWholeCaption(const QWidget& control) {
