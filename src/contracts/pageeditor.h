@@ -28,6 +28,9 @@ struct PressState {
     int pressPointX = 0;            // `PressPointX`, `PressPointY`: the press point on the surface
     int pressPointY = 0;
     int lastClickedSoundObject = -1;  // `LastClickedSoundObject`: -1 at every press
+    // `FlagMediaPlayer`: a clicked sound went to a device that took the press with it (the page
+    // then stays still instead of panning); false at every press.
+    bool soundKeepsPageStill = false;
 };
 
 // One scroll bar of the page as the pan sees it.
