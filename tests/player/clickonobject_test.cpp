@@ -153,14 +153,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
     const auto ershad = [](PageObject& o, ClickFixture&) { o.invisibleErshad = true; };
 
     const std::vector<Row> rows = {
-        {"sound",
-         T::Sound,
-         0,
-         Learner,
-         sound,
-         player::ClickGoOn,
-         {"sound 0 0 anew", "pressed 0"},
-         true},
+        {"sound", T::Sound, 0, Learner, sound, player::ClickGoOn, {"sound 0 0 anew", "pressed 0"}, true},
         {"sound with Ctrl",
          T::Sound,
          2,

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "coursedata/progress/rolelinerecording.h"
+#include "dialoguepage.h"
 #include "platform/media/clipplayer.h"
 #include "platform/media/waveaudiodevice.h"
 #include "platform/media/waveoutvolume.h"
@@ -63,7 +64,8 @@ private:
 [[maybe_unused]] ::testing::Environment* const pulse =
     ::testing::AddGlobalTestEnvironment(new PulseEnvironment);
 
-const QString kDialog = QStringLiteral("Dialog1.wav");
+using dialoguepage::dialogueLine;
+using dialoguepage::kDialog;
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const WavFormat kToneFormat = WavFormat::pcm(22050, 1, 16);
@@ -71,24 +73,6 @@ const WavFormat kToneFormat = WavFormat::pcm(22050, 1, 16);
 bool near(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16 &&
            std::abs(a.blue() - b.blue()) < 16;
-}
-
-PageObject dialogueLine(int number, int from, int to, int speaker, int top, const char* text) {
-    PageObject line;
-    line.fileType = 1;
-    line.type = static_cast<quint8>(coursedata::PageObjectType::SoundHL);
-    line.associate = 14;
-    line.picID = kDialog;
-    line.picDown = QString::number(from);
-    line.picMove = QString::number(to);
-    line.picmask = QString::number(number);
-    line.color = speaker;
-    line.text = QString::fromLatin1(text);
-    line.left = 20;
-    line.top = top;
-    line.right = 120;
-    line.bottom = top + 20;
-    return line;
 }
 
 struct FakeSentenceWindow {
@@ -145,22 +129,7 @@ protected:
         files[QStringLiteral("D0UAAq01.jpg")] = jpeg(white);
         files[kDialog] = testsupport::toneWav(kToneFormat, 3000);
         files[QStringLiteral("Long.wav")] = testsupport::toneWav(kToneFormat, 8000);
-        PageObject sound;
-        sound.fileType = 1;
-        sound.type = static_cast<quint8>(coursedata::PageObjectType::Sound);
-        sound.text = QStringLiteral("Long.wav");
-        sound.left = 200;
-        sound.top = 20;
-        sound.right = 220;
-        sound.bottom = 40;
-        std::map<QString, coursedata::PageObjectList> objects;
-        objects[QStringLiteral("D0UAAq01.Con")] = {
-            dialogueLine(1, 0, 900, 1, 20, "salam//Hello."),
-            dialogueLine(2, 1000, 1900, 2, 60, "chetori//How are you?"),
-            dialogueLine(3, 2000, 2900, 1, 100, "khoobam//Fine, thanks."),
-            sound,
-        };
-        buildBook(files, {}, objects);
+        buildBook(files, {}, {{QStringLiteral("D0UAAq01.Con"), dialoguepage::dialogueObjects()}});
     }
 
     // `withObjectClicks`: the page's objects act on clicks, as in the program.

@@ -103,7 +103,8 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         return;
     if (!press_.objectClickTaken && host_.editBoxOpen())
         host_.setTextBoxToObject();
-    editor_.pagePointerEvent({Kind::PressEnd, button, shift, QPoint(pageX, pageY), press_.soundKeepsPageStill});
+    editor_.pagePointerEvent(
+        {Kind::PressEnd, button, shift, QPoint(pageX, pageY), press_.soundKeepsPageStill});
 }
 
 // In design mode Ctrl+Shift on an object without a picture turns its back colour into its

@@ -27,7 +27,8 @@ bool timedLines() {
 HighlightErase highlightErase(const PageSoundTraits& traits) {
     if (traits.highlightRepaintsWhole)
         return HighlightErase::Whole;
-    return core::currentEditionBehaviour().mciHighlightErasesParts ? HighlightErase::Parts : HighlightErase::None;
+    return core::currentEditionBehaviour().mciHighlightErasesParts ? HighlightErase::Parts
+                                                                   : HighlightErase::None;
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ HighlightErase highlightErase(const PageSoundTraits& traits) {
 AudioFollower::AudioFollower(PageAudioCore& core, QObject* parent) : QObject(parent), core_(core) {
     for (PageSound* sound : {&core_.sounds().wave(), &core_.sounds().mediaPlayer()}) {
         connect(sound, &PageSound::tick, this, [this, sound] { tick(*sound); });
-        connect(sound, &PageSound::playChanged, this, [this, sound](bool over) { playChanged(*sound, over); });
+        connect(sound, &PageSound::playChanged, this,
+                [this, sound](bool over) { playChanged(*sound, over); });
         connect(sound, &PageSound::failed, this, &AudioFollower::soundFailed);
     }
 }
@@ -70,9 +72,9 @@ void AudioFollower::tick(PageSound& sound) {
     const int seconds = wholeSeconds(position, traits);
     if (playing) {
         if (timedLines()) {
-            const HighlightStep step =
-                core_.highlighter().follow(core_.parts().context.document.objects(), state.currentScriptSound,
-                                           std::llround(position), traits.servesSecondSounds, highlightErase(traits));
+            const HighlightStep step = core_.highlighter().follow(
+                core_.parts().context.document.objects(), state.currentScriptSound, std::llround(position),
+                traits.servesSecondSounds, highlightErase(traits));
             core_.applyHighlight(step, traits.scrollsLinesIntoView);
         }
         c.hScrollAudio->setValue(seconds);

@@ -23,7 +23,7 @@ MediaPlayerPageSound::MediaPlayerPageSound(platform::MediaPlayerControl& device,
     connect(&device_, &platform::MediaPlayerControl::mediaError, this, &PageSound::failed);
 }
 
-PageSoundTraits MediaPlayerPageSound::traits() const {
+PageSoundTraits MediaPlayerPageSound::deviceTraits() {
     PageSoundTraits traits;
     traits.countsSeconds = true;
     traits.rangeEndsByTick = true;

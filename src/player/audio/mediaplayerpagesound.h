@@ -19,7 +19,9 @@ class MediaPlayerPageSound : public PageSound {
 public:
     explicit MediaPlayerPageSound(platform::MediaPlayerControl& device, QObject* parent = nullptr);
 
-    PageSoundTraits traits() const override;
+    // What sets this device apart (the same for every one of its kind).
+    static PageSoundTraits deviceTraits();
+    PageSoundTraits traits() const override { return deviceTraits(); }
     bool open(const QString& path) override;
     void setRange(qint64 fromMs, qint64 toMs) override;
     bool play(bool reportEnd = true) override;

@@ -22,7 +22,8 @@ PageSounds::PageSounds(SoundDevices devices) : devices_(std::move(devices)) {
     devices_.simpleSound->setDeviceType(QStringLiteral("WaveAudio"));
 }
 
-PageSounds::PageSounds(SoundDevices devices, std::unique_ptr<PageSound> wave, std::unique_ptr<PageSound> mediaPlayer)
+PageSounds::PageSounds(SoundDevices devices, std::unique_ptr<PageSound> wave,
+                       std::unique_ptr<PageSound> mediaPlayer)
     : devices_(std::move(devices)), wave_(std::move(wave)), mediaPlayer_(std::move(mediaPlayer)) {
     devices_.simpleSound->setDeviceType(QStringLiteral("WaveAudio"));
 }

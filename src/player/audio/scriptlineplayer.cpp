@@ -74,10 +74,12 @@ bool ScriptLinePlayer::playInDesignMode(int index, int shift) {
         return false;
     sound.close();
     const bool secondSound = traits.servesSecondSounds && edition.shiftPlaysSecondSound && shift != 0;
-    const QString file = core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp);
+    const QString file =
+        core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp);
     const qint32 from =
         secondSound ? coursedata::scriptLineSecondStartMs(object) : coursedata::scriptLineStartMs(object);
-    const qint32 to = secondSound ? coursedata::scriptLineSecondEndMs(object) : coursedata::scriptLineEndMs(object);
+    const qint32 to =
+        secondSound ? coursedata::scriptLineSecondEndMs(object) : coursedata::scriptLineEndMs(object);
     const bool correct = traits.correctsCompressedLines && edition.correctsCompressedLineTimes &&
                          state().edition.bookCode != edition.bookWithExactLineTimes;
     openLine(file, from, to, correct);

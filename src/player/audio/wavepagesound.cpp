@@ -14,7 +14,8 @@ constexpr int StatusUpdateMs = 100;
 
 }  // namespace
 
-WavePageSound::WavePageSound(platform::WaveAudio& device, QObject* parent) : PageSound(parent), device_(device) {
+WavePageSound::WavePageSound(platform::WaveAudio& device, QObject* parent)
+    : PageSound(parent), device_(device) {
     device_.setDeviceType(QStringLiteral("WaveAudio"));
     device_.setUpdateInterval(StatusUpdateMs);
     connect(&device_, &platform::WaveAudio::statusUpdate, this, &PageSound::tick);
@@ -26,7 +27,7 @@ WavePageSound::WavePageSound(platform::WaveAudio& device, QObject* parent) : Pag
     });
 }
 
-PageSoundTraits WavePageSound::traits() const {
+PageSoundTraits WavePageSound::deviceTraits() {
     PageSoundTraits traits;
     traits.correctsCompressedLines = true;
     traits.servesSecondSounds = true;
