@@ -17,6 +17,9 @@ struct PressState {
     int pressPointX = 0;            // `PressPointX`, `PressPointY`: the press point on the surface
     int pressPointY = 0;
     int lastClickedSoundObject = -1;  // `LastClickedSoundObject`: -1 at every press
+    // `FlagMediaPlayer`: a clicked sound went to a device that took the press with it (the page
+    // then stays still instead of panning); false at every press.
+    bool soundKeepsPageStill = false;
 };
 
 // The page the editor works on, as the page window holds it: its objects and their files, the

@@ -99,8 +99,8 @@ void ObjectPointer::pressAfterSearch(const contracts::PageEditorHost& host, int 
     }
     if (button != LeftButton || press.objectClickTaken || p.resizing)
         return;
-    // A dialogue line that went to the media player keeps the page still.
-    p.panningPage = core::appState().modes.useSoundControl1 || !flagMediaPlayer;
+    // A sound that a device took with the press (the media player) keeps the page still.
+    p.panningPage = !flagMediaPlayer;
     press.pressPointX = x;
     press.pressPointY = y;
 }

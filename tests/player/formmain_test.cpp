@@ -51,7 +51,7 @@ using player::FormMain;
 // The page window's neighbours and its page audio and object actions, recording what they are
 // asked, in one list.
 struct RecordingAudio : player::PageAudio {
-    explicit RecordingAudio(QStringList& log) : calls(log) {}
+    RecordingAudio(QStringList& log, const bool& keysReachSound) : calls(log), keys(keysReachSound) {}
     void loadSupportWindows() override { calls << "loadSupportWindows"; }
     void stopPageAudio() override { calls << "stopPageAudio"; }
     void closePageAudio() override { calls << "closePageAudio"; }
@@ -59,7 +59,9 @@ struct RecordingAudio : player::PageAudio {
     void requestRolePlayStop() override { calls << "requestRolePlayStop"; }
     void pauseOrPlayKey() override { calls << "pauseOrPlayKey"; }
     void stepKey(bool forward) override { calls << (forward ? "stepKey forward" : "stepKey back"); }
+    bool soundAnswersKeys() const override { return keys; }
     QStringList& calls;
+    const bool& keys;  // the page sound's device takes Space and the arrows
 };
 
 struct RecordingActions : player::PageObjectActions {
@@ -91,7 +93,9 @@ protected:
         player::FormMainServices services{*paths, *settings, messages, *clips};
         services.bookmarks = bookmarks.get();
         quietparts::skin(services);
-        services.makeAudio = [this](FormMain&) { return std::make_unique<RecordingAudio>(neighbours.calls); };
+        services.makeAudio = [this](FormMain&) {
+            return std::make_unique<RecordingAudio>(neighbours.calls, keysReachSound);
+        };
         services.makeObjectActions = [this](FormMain&) {
             return std::make_unique<RecordingActions>(neighbours.calls);
         };
@@ -104,10 +108,10 @@ protected:
         return *form;
     }
 
-    // The standard book open in the active window, with the page audio on the MCI control and
-    // speech recognition on: where the window's keys act.
+    // The standard book open in the active window, with the page sound on a device that takes
+    // the keys (the wave device) and speech recognition on: where the window's keys act.
     void openForKeys() {
-        core::appState().modes.useSoundControl1 = true;
+        keysReachSound = true;
         core::appState().edition.speechRecoEnabled = true;
         buildStandardBook();
         open();
@@ -155,6 +159,7 @@ protected:
     std::unique_ptr<coursedata::Bookmarks> bookmarks;
     std::unique_ptr<FormMain> form;
     QStringList dialogs;
+    bool keysReachSound = false;  // the page sound's device takes Space and the arrows
 };
 
 const QString kNotFound = QStringLiteral("Invalid Path Or File Not Found");
@@ -624,8 +629,9 @@ TEST_F(FormMainTest, TheWindowsKeysReachItBeforeItsControls) {
     c().textBox->show();
     EXPECT_EQ(press(pageButton, Qt::Key_Space), QStringList{});
     c().textBox->hide();
-    // Without the MCI control, and without speech recognition, those keys do nothing.
-    core::appState().modes.useSoundControl1 = false;
+    // Without a page sound that takes the keys (the media player's), and without speech
+    // recognition, those keys do nothing.
+    keysReachSound = false;
     core::appState().edition.speechRecoEnabled = false;
     EXPECT_EQ(press(pageButton, Qt::Key_Space), QStringList{});
     EXPECT_EQ(press(pageButton, Qt::Key_Escape), QStringList{});
@@ -639,7 +645,7 @@ TEST_F(FormMainTest, TheWindowsKeysReachItBeforeItsControls) {
 // it types and edits with (Space, the arrows) and leaves Esc and F4 to the window, also the word
 // search, a combo box that would open its list on F4.
 TEST_F(FormMainTest, TheWindowsKeysActWhateverControlHasTheFocus) {
-    core::appState().modes.useSoundControl1 = true;
+    keysReachSound = true;
     core::appState().edition.speechRecoEnabled = true;
     buildStandardBook();
     struct Row {
@@ -682,9 +688,9 @@ TEST_F(FormMainTest, TheWindowsKeysActWhateverControlHasTheFocus) {
     }
 }
 
-// The window's keys by state: the audio keys with the MCI control and the edit box closed, Esc
-// with speech recognition, F4 always; in design mode every key goes on to the editor after the
-// window's own action, which it keeps.
+// The window's keys by state: the audio keys with a page sound that takes them (the wave device)
+// and the edit box closed, Esc with speech recognition, F4 always; in design mode every key goes
+// on to the editor after the window's own action, which it keeps.
 TEST(PageKeyStepsTest, EachKeyActsInItsStateAndReachesTheEditorInDesignMode) {
     using player::PageWindowKey;
     constexpr int Space = 32, Left = 37, Right = 39, Escape = 27, F1 = 112, F4 = 115, F8 = 119, KeyS = 83;
@@ -730,7 +736,7 @@ TEST(PageKeyStepsTest, EachKeyActsInItsStateAndReachesTheEditorInDesignMode) {
 // fourth speaker), Space pauses the sound and reaches it too. Outside design mode the editor
 // hears no key.
 TEST_F(FormMainTest, InDesignModeTheWindowsKeysActBeforeTheEditors) {
-    core::appState().modes.useSoundControl1 = true;
+    keysReachSound = true;
     buildStandardBook();
     const auto press = [this](Qt::Key key) {
         QWidget* focus = c().cmdPageNumber.at(0);
@@ -946,7 +952,6 @@ TEST_F(FormMainTest, LeavingThePageSurfaceTakesTheHoverBack) {
 }
 
 TEST_F(FormMainTest, ClosingUnloadsInOrder) {
-    core::appState().modes.useSoundControl1 = true;
     buildStandardBook();
     open();
     neighbours.calls.clear();
