@@ -1,43 +1,57 @@
-#include "platform/speech/engines/phrasecoverage.h"
+#include "platform/speech/engines/phrasefit.h"
 
 #include <pocketsphinx.h>
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace platform {
 
-double phraseCoverage(ps_decoder_s* decoder, const QSet<QString>& grammarWords, int speechFrames) {
-    int wordFrames = 0;
+std::vector<ScoredSegment> finalPath(ps_decoder_s* decoder) {
+    std::vector<ScoredSegment> path;
     for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment)) {
-        QString word = QString::fromUtf8(ps_seg_word(segment));
-        // An alternative pronunciation is the word with its number: "hello(2)".
-        if (const qsizetype bracket = word.indexOf(u'('); bracket > 0)
-            word.truncate(bracket);
-        if (!grammarWords.contains(word))
-            continue;
-        int first = 0;
-        int last = 0;
-        ps_seg_frames(segment, &first, &last);
-        wordFrames += last - first + 1;
+        ScoredSegment scored;
+        scored.word = QString::fromUtf8(ps_seg_word(segment));
+        if (const qsizetype bracket = scored.word.indexOf(u'('); bracket > 0)
+            scored.word.truncate(bracket);
+        ps_seg_frames(segment, &scored.first, &scored.last);
+        int32 acoustic = 0;
+        int32 language = 0;
+        int32 backoff = 0;
+        ps_seg_prob(segment, &acoustic, &language, &backoff);
+        scored.score = acoustic;
+        path.push_back(scored);
     }
-    return speechFrames > 0 ? double(wordFrames) / speechFrames : 0;
+    return path;
 }
 
-int loudFrames(const std::vector<qint16>& samples16k) {
-    constexpr size_t FrameSamples = 160;
-    std::vector<double> levels;
-    for (size_t at = 0; at + FrameSamples <= samples16k.size(); at += FrameSamples) {
-        double energy = 0;
-        for (size_t i = at; i < at + FrameSamples; ++i)
-            energy += double(samples16k[i]) * samples16k[i];
-        levels.push_back(10 * std::log10(energy / FrameSamples + 1));
+PhraseFit phraseFit(const std::vector<ScoredSegment>& path, const QSet<QString>& grammarWords) {
+    constexpr double Nowhere = -std::numeric_limits<double>::infinity();
+    constexpr double Anything = std::numeric_limits<double>::infinity();
+    PhraseFit fit{0, 0, Anything, Anything};
+    int frames = 0;
+    int wordFrames = 0;
+    for (const ScoredSegment& s : path) {
+        const int length = s.last - s.first + 1;
+        if (length <= 0)
+            continue;
+        fit.utterance += s.score;
+        frames += length;
+        if (grammarWords.contains(s.word)) {
+            fit.words += s.score;
+            wordFrames += length;
+            fit.weakestWord = std::min(fit.weakestWord, s.score / length);
+        }
+        else if (length >= MinimumJudgedGap)
+            fit.weakestGap = std::min(fit.weakestGap, s.score / length);
     }
-    if (levels.empty())
-        return 0;
-    const double loudest = *std::max_element(levels.begin(), levels.end());
-    return int(std::count_if(levels.begin(), levels.end(),
-                             [loudest](double level) { return level >= loudest - LoudFrameRange; }));
+    if (fit.weakestWord == Anything)
+        return {Nowhere, Nowhere, Nowhere, Nowhere};
+    fit.utterance /= frames;
+    fit.words /= wordFrames;
+    if (fit.weakestGap == Anything)
+        fit.weakestGap = 0;  // no gap long enough to judge: nothing left out
+    return fit;
 }
 
 }  // namespace platform

@@ -3,20 +3,31 @@
 #include <QString>
 #include <vector>
 
+#include "platform/speech/speechdecoder.h"
+
 struct ps_decoder_s;
 
 namespace platform {
 
-// The share of an utterance's speech that the grammar words of the decoder's final path take
-// (frames of those words over `speechFrames`). The silence and noise fillers the search may put
-// between words take speech too, and they fit speech of any kind: a phrase found inside other
-// speech takes a small share of it, the fillers the rest.
-double phraseCoverage(ps_decoder_s* decoder, const QSet<QString>& grammarWords, int speechFrames);
+// A stretch of the decoder's frames (10 ms at 16 kHz) that its last search gave to one word or
+// filler, with the acoustic score of those frames in the library's units (a logarithm).
+struct ScoredSegment {
+    QString word;  // without an alternative pronunciation's number: "hello", not "hello(2)"
+    int first = 0;
+    int last = 0;
+    double score = 0;
+};
+// The segments of the path the decoder's last search ended on, in order.
+std::vector<ScoredSegment> finalPath(ps_decoder_s* decoder);
 
-// The decoder's frames (10 ms at 16 kHz) of the samples that hold sound: those within
-// LoudFrameRange decibels of the loudest frame. Silence before, between and after the words
-// falls below it, any voiced or noisy sound above.
-constexpr double LoudFrameRange = 30;
-int loudFrames(const std::vector<qint16>& samples16k);
+// How well the phrase of a path fits (PhraseFit in speechdecoder.h), from a decoder that scored
+// every sound of the model in every frame: the library gives each segment's score less that of
+// the best sound of each of its frames, the likeliest thing said there, so the path's scores
+// are already measured against free speech. A path without a grammar word fits nowhere: every
+// figure is then -infinity.
+PhraseFit phraseFit(const std::vector<ScoredSegment>& path, const QSet<QString>& grammarWords);
+// Silences and fillers shorter than this many frames are not judged on their own: a few frames'
+// score says little.
+constexpr int MinimumJudgedGap = 10;
 
 }  // namespace platform

@@ -12,8 +12,7 @@
 
 #include "platform/logging.h"
 #include "platform/speech/engines/espeakengine.h"
-#include "platform/speech/engines/garbagepath.h"
-#include "platform/speech/engines/phrasecoverage.h"
+#include "platform/speech/engines/phrasefit.h"
 
 namespace platform {
 
@@ -66,9 +65,8 @@ QString folderWithSlash(const QString& folder) {
 // The search an utterance runs under while no listener takes the words heard so far: a grammar
 // of nothing, with only the silence and noise fillers the search adds itself. The library runs
 // its front end, the voice activity and the running mean the normalisation subtracts, only
-// under a search; this one scores the fillers' few sounds a frame where the grammar with its
-// garbage path scores every phone, so that the pass at the utterance's end is the one costly
-// search.
+// under a search; this one scores the fillers' few sounds a frame, so that the passes at the
+// utterance's end are the costly searches.
 bool setListeningSearch(ps_decoder_t* decoder) {
     const float32 languageWeight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
     fsg_model_t* graph = fsg_model_init(ListeningSearch, ps_get_logmath(decoder), languageWeight, 2);
@@ -93,27 +91,30 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     const QString folder = folderWithSlash(modelFolder);
     const QByteArray hmm = QString(folder + QStringLiteral("en-us")).toLocal8Bit();
     const QByteArray dict = QString(folder + QStringLiteral("cmudict-en-us.dict")).toLocal8Bit();
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                                   "-dither", "yes", "-seed", DitherSeed, nullptr);
-    if (!config) {
-        *error = QStringLiteral("Speech recognition cannot start: the decoder refused its settings");
-        return nullptr;
-    }
-    ps_decoder_t* decoder = ps_init(config);
-    cmd_ln_free_r(config);
-    if (!decoder) {
+    // The scorer scores every sound of the model in every frame ("-compallsen"): the library
+    // measures each frame's scores against the best of the sounds it scored, and only against
+    // all of them is that free speech. The decoder that hears the input as it comes scores only
+    // the sounds its search can reach, a fraction of the cost.
+    const auto make = [&](bool everySound) -> ps_decoder_t* {
+        cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
+                                       "-dither", "yes", "-seed", DitherSeed, "-compallsen",
+                                       everySound ? "yes" : "no", nullptr);
+        if (!config)
+            return nullptr;
+        ps_decoder_t* decoder = ps_init(config);
+        cmd_ln_free_r(config);
+        return decoder;
+    };
+    ps_decoder_t* decoder = make(false);
+    ps_decoder_t* scorer = decoder ? make(true) : nullptr;
+    if (!decoder || !scorer) {
+        if (decoder)
+            ps_free(decoder);
         *error = QStringLiteral("Speech recognition cannot start: the speech model in %1 cannot be loaded")
                      .arg(modelFolder);
         return nullptr;
     }
-    std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, modelFolder));
-    result->garbageWords_ = addGarbageWords(decoder);
-    if (result->garbageWords_.isEmpty()) {
-        *error = QStringLiteral("Speech recognition cannot start: the speech model in %1 has none of the phones "
-                                "of US English")
-                     .arg(modelFolder);
-        return nullptr;
-    }
+    std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, scorer, modelFolder));
     if (!setListeningSearch(decoder)) {
         *error = QStringLiteral("Speech recognition cannot start: the decoder refused its listening search");
         return nullptr;
@@ -121,8 +122,9 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     return result;
 }
 
-PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, QString modelFolder)
+PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, ps_decoder_s* scorer, QString modelFolder)
     : ps_(decoder),
+      scorer_(scorer),
       modelFolder_(std::move(modelFolder)),
       resampler_(std::make_unique<MonoResampler>(InputRate, ModelRate)) {
 }
@@ -130,25 +132,23 @@ PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, QString modelFol
 PocketSphinxDecoder::~PocketSphinxDecoder() {
     *alive_ = false;
     dropUtterance();
+    ps_free(scorer_);
     ps_free(ps_);
 }
 
-// Loads a JSGF grammar text, with the garbage path beside its phrases, as the search `name`.
+// Loads a JSGF grammar text as the search `name`.
 // The library's ps_set_jsgf_string never frees the grammar it parses (some 35 KB a load, and
 // the windows load one each time they open), so the grammar is parsed, built into a state
 // graph, handed over and freed here.
-bool PocketSphinxDecoder::setJsgfSearch(const char* name, const QByteArray& text) {
+bool PocketSphinxDecoder::setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text) {
     jsgf_t* grammar = jsgf_parse_string(text.constData(), nullptr);
     if (!grammar)
         return false;
     bool loaded = false;
     if (jsgf_rule_t* rule = jsgf_get_public_rule(grammar)) {
-        const float32 languageWeight = cmd_ln_float32_r(ps_get_config(ps_), "-lw");
-        if (fsg_model_t* graph = jsgf_build_fsg(grammar, rule, ps_get_logmath(ps_), languageWeight)) {
-            fsg_model_t* withGarbage = withGarbagePath(graph, garbageWords_, ps_get_logmath(ps_), languageWeight,
-                                                       GarbageEntryProbability);
-            loaded = ps_set_fsg(ps_, name, withGarbage) == 0;  // the search keeps its own reference
-            fsg_model_free(withGarbage);
+        const float32 languageWeight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
+        if (fsg_model_t* graph = jsgf_build_fsg(grammar, rule, ps_get_logmath(decoder), languageWeight)) {
+            loaded = ps_set_fsg(decoder, name, graph) == 0;  // the search keeps its own reference
             fsg_model_free(graph);
         }
     }
@@ -177,7 +177,8 @@ bool PocketSphinxDecoder::addMissingWords(const QStringList& phrases, QString* e
                 continue;
             const QString phones = espeakPronunciation(word);
             if (phones.isEmpty() ||
-                ps_add_word(ps_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0) {
+                ps_add_word(ps_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0 ||
+                ps_add_word(scorer_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0) {
                 *error = QStringLiteral(
                              "The word \"%1\" is not in the speech model's dictionary and no "
                              "pronunciation could be made for it")
@@ -203,7 +204,7 @@ bool PocketSphinxDecoder::setGrammar(const QString& jsgf, const QStringList& phr
     if (!addMissingWords(phrases, error))
         return false;
     const char* loaded = GrammarSearches[1 - grammarSlot_];
-    if (!setJsgfSearch(loaded, jsgf.toUtf8())) {
+    if (!setJsgfSearch(ps_, loaded, jsgf.toUtf8()) || !setJsgfSearch(scorer_, loaded, jsgf.toUtf8())) {
         *error = QStringLiteral("The grammar could not be loaded");
         return false;
     }
@@ -214,6 +215,8 @@ bool PocketSphinxDecoder::setGrammar(const QString& jsgf, const QStringList& phr
         useSearch(loaded);
     if (activeSearch_ != old)
         ps_unset_search(ps_, old);
+    ps_set_search(scorer_, loaded);
+    ps_unset_search(scorer_, old);
     phrases_ = phrases;
     for (const QString& phrase : phrases)
         for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts))
@@ -349,10 +352,7 @@ void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
     }
     if (inSpeech_ && speech && searchingLive_ && listener_.hypothesis) {
         const char* words = ps_get_hyp(ps_, nullptr);
-        QString hypothesis = words ? QString::fromUtf8(words) : QString();
-        // The garbage path is no phrase: nothing of the grammar is heard on it.
-        if (!hypothesis.isEmpty() && isGarbageWord(hypothesis.section(u' ', 0, 0)))
-            hypothesis.clear();
+        const QString hypothesis = words ? QString::fromUtf8(words) : QString();
         if (hypothesis != lastHypothesis_ && (!hypothesis.isEmpty() || !lastHypothesis_.isEmpty()))
             reportHypothesis(hypothesis);
     }
@@ -375,42 +375,59 @@ void PocketSphinxDecoder::reportHypothesis(const QString& words) {
         listener_.hypothesis(words, qint64(input16k_.size()) * 1000 / ModelRate);
 }
 
+// The scorer's pass over the utterance heard, whole, under the grammar; false when it could
+// not start.
+bool PocketSphinxDecoder::scoreWhole() {
+    if (ps_start_utt(scorer_) != 0)
+        return false;
+    ps_process_raw(scorer_, input16k_.data(), input16k_.size(), FALSE, TRUE);
+    ps_end_utt(scorer_);
+    return true;
+}
+
 void PocketSphinxDecoder::endUtterance() {
     ps_end_utt(ps_);
     uttStarted_ = false;
     inSpeech_ = false;
-    // The decision comes from a pass over the whole utterance now that it has ended: the pass
+    // The decision comes from passes over the whole utterance now that it has ended: the pass
     // while it came normalised each frame by the mean spectrum of what came before it, which
-    // for the first utterance after the decoder starts is only the model's default, and fits
-    // the words worse than the garbage path; the mean has now learnt from the utterance itself.
-    // Dictation heard live is decided there.
-    const bool decidedLive = searchingLive_ && dictation_;
-    if (!decidedLive && useSearch(searchName()) && ps_start_utt(ps_) == 0) {
-        ps_process_raw(ps_, input16k_.data(), input16k_.size(), FALSE, TRUE);
-        ps_end_utt(ps_);
-    }
-    const char* words = ps_get_hyp(ps_, nullptr);
+    // for the first utterance after the decoder starts is only the model's default; the mean
+    // has now learnt from the utterance itself. Dictation heard live is decided there.
     DecodedUtterance utterance;
-    utterance.words = words ? QString::fromUtf8(words) : QString();
     if (dictation_) {
+        const bool decidedLive = searchingLive_;
+        if (!decidedLive && useSearch(DictationSearch) && ps_start_utt(ps_) == 0) {
+            ps_process_raw(ps_, input16k_.data(), input16k_.size(), FALSE, TRUE);
+            ps_end_utt(ps_);
+        }
+        const char* words = ps_get_hyp(ps_, nullptr);
+        utterance.words = words ? QString::fromUtf8(words) : QString();
         utterance.recognised = !utterance.words.isEmpty();
-    } else if (!utterance.words.isEmpty()) {
+    } else if (grammarLoaded_ && scoreWhole()) {
+        const char* words = ps_get_hyp(scorer_, nullptr);
+        utterance.words = words ? QString::fromUtf8(words) : QString();
         utterance.phraseIndex = static_cast<int>(phrases_.indexOf(utterance.words)) + 1;
         if (utterance.phraseIndex > 0) {
-            utterance.coverage = phraseCoverage(ps_, grammarWords_, loudFrames(input16k_));
-            utterance.recognised = utterance.coverage >= MinimumCoverage;
-        } else {
-            utterance.words.clear();  // the garbage path: no phrase
+            // The phrase counts when it fits the sound nearly as well as free speech does, as a
+            // whole and word by word (speechdecoder.h).
+            utterance.fit = phraseFit(finalPath(scorer_), grammarWords_);
+            utterance.recognised = fitsWell(utterance.fit);
         }
     }
-    if (!utterance.recognised)
+    if (!utterance.recognised) {
+        // Nothing of the grammar was said: the phrase the search came nearest to stays for the
+        // curious, no more.
+        utterance.nearestWords = utterance.words;
+        utterance.words.clear();
+        utterance.phraseIndex = 0;
         reportHypothesis(QString());
+    }
     utterance.audio = std::move(input_);
     input_.clear();
     input16k_.clear();
     lastHypothesis_.clear();
     if (utterance.words.isEmpty() && listener_.interference) {
-        // Sound the voice activity took for speech, in which the search found no word.
+        // Sound the voice activity took for speech, in which no phrase of the grammar was heard.
         const std::shared_ptr<bool> alive = alive_;
         const quint64 stream = stream_;
         listener_.interference(Interference::Noise);
@@ -422,12 +439,12 @@ void PocketSphinxDecoder::endUtterance() {
 }
 
 QString PocketSphinxDecoder::decodeBare(std::span<const qint16> samples16k) {
-    useSearch(searchName());
-    if (ps_start_utt(ps_) != 0)
+    ps_decoder_t* decoder = dictation_ ? ps_ : scorer_;
+    if ((dictation_ && !useSearch(DictationSearch)) || ps_start_utt(decoder) != 0)
         return {};
-    ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, FALSE);
-    ps_end_utt(ps_);
-    const char* words = ps_get_hyp(ps_, nullptr);
+    ps_process_raw(decoder, samples16k.data(), samples16k.size(), FALSE, FALSE);
+    ps_end_utt(decoder);
+    const char* words = ps_get_hyp(decoder, nullptr);
     return words ? QString::fromUtf8(words) : QString();
 }
 

@@ -30,7 +30,7 @@ public:
     QString decodeBare(std::span<const qint16> samples16k) override;
 
 private:
-    PocketSphinxDecoder(ps_decoder_s* decoder, QString modelFolder);
+    PocketSphinxDecoder(ps_decoder_s* decoder, ps_decoder_s* scorer, QString modelFolder);
     void startUtterance();
     void dropUtterance();
     void endUtterance();
@@ -40,16 +40,17 @@ private:
     bool tellInputLevel(std::span<const qint16> samples);
     void process(std::span<const qint16> samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
-    bool setJsgfSearch(const char* name, const QByteArray& text);
+    bool setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text);
+    bool scoreWhole();
     void reportHypothesis(const QString& words);
     bool useSearch(const char* name);
     const char* searchName() const;
 
-    ps_decoder_s* ps_ = nullptr;
+    ps_decoder_s* ps_ = nullptr;      // hears the input as it comes: voice activity, words so far
+    ps_decoder_s* scorer_ = nullptr;  // decides an utterance that has ended (speechdecoder.h)
     QString modelFolder_;
     QStringList phrases_;
     QSet<QString> grammarWords_;
-    QStringList garbageWords_;
     int grammarSlot_ = 0;  // which of the two grammar search names holds the grammar
     bool grammarLoaded_ = false;
     bool dictationLoaded_ = false;
