@@ -18,6 +18,7 @@
 // so a busy machine does not change it. BENCH_WORDS_SHOWN=1 hears as windows that show the words
 // heard so far (the decisions must be the same).
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -430,11 +431,12 @@ Outcome underThresholds(const std::vector<Decision>& decisions, const Thresholds
 // tables they give. On a grid, the whole utterance's fit or the words' fit with the weakest
 // word's and the weakest gap's; of every combination, the one whose worse share (own sentences
 // accepted, other utterances rejected, one word apart not counted), at the grammar size where
-// it is worst, is best.
+// it is worst, is best, and of those the one whose shares are best on average.
 void chooseThresholds(const std::vector<Decision>& decisions, const Outcome& measured) {
     std::vector<Decision> tuning;
     std::copy_if(decisions.begin(), decisions.end(), std::back_inserter(tuning),
                  [](const Decision& d) { return d.part == Part::Tuning && d.kind != Kind::OneWordApart; });
+    // The worst share, and the mean of all, which decides between thresholds of the same worst.
     const auto worstShare = [&tuning](const Thresholds& t) {
         std::map<GrammarSize, std::array<int, 4>> bySize;  // said, accepted, others, rejected
         for (const Decision& d : tuning) {
@@ -449,11 +451,16 @@ void chooseThresholds(const std::vector<Decision>& decisions, const Outcome& mea
             }
         }
         double worst = 1;
-        for (const auto& [size, n] : bySize)
-            worst = std::min({worst, n[0] ? double(n[1]) / n[0] : 1.0, n[2] ? double(n[3]) / n[2] : 1.0});
-        return worst;
+        double sum = 0;
+        for (const auto& [size, n] : bySize) {
+            const double accepted = n[0] ? double(n[1]) / n[0] : 1.0;
+            const double rejected = n[2] ? double(n[3]) / n[2] : 1.0;
+            worst = std::min({worst, accepted, rejected});
+            sum += accepted + rejected;
+        }
+        return std::pair{worst, bySize.empty() ? 0.0 : sum / double(2 * bySize.size())};
     };
-    double best = -1;
+    std::pair<double, double> best{-1, -1};
     Thresholds chosen;
     for (const bool wholeUtterance : {true, false}) {
         for (double first = -150; first <= 0; first += 5) {
@@ -463,9 +470,9 @@ void chooseThresholds(const std::vector<Decision>& decisions, const Outcome& mea
                     (wholeUtterance ? t.utterance : t.words) = first;
                     t.word = word;
                     t.gap = gap;
-                    const double worst = worstShare(t);
-                    if (worst > best + 1e-9) {
-                        best = worst;
+                    const auto [worst, mean] = worstShare(t);
+                    if (worst > best.first + 1e-9 || (worst > best.first - 1e-9 && mean > best.second + 1e-9)) {
+                        best = {worst, mean};
                         chosen = t;
                     }
                 }
@@ -491,6 +498,38 @@ void writeDecisions(const std::vector<Decision>& decisions, const QString& path)
     std::fclose(file);
 }
 
+// BENCH_REPLAY=<file>: the figures BENCH_DECISIONS wrote, decided again by chooseThresholds
+// without hearing anything (the real-time factors are not known then and print as 0).
+std::vector<Decision> readDecisions(const QString& path) {
+    std::vector<Decision> decisions;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return decisions;
+    file.readLine();  // the heading
+    const auto figure = [](const QString& text) {
+        return text == QStringLiteral("-inf") ? -std::numeric_limits<double>::infinity() : text.toDouble();
+    };
+    while (!file.atEnd()) {
+        const QStringList f = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+        if (f.size() < 10)
+            continue;
+        Decision d;
+        for (size_t s = 0; s < speakers().size(); ++s)
+            if (speakers()[s].name == f[0])
+                d.speaker = int(s);
+        d.part = speakers()[size_t(d.speaker)].part;
+        for (GrammarSize size : Sizes)
+            if (f[2] == QString::fromUtf8(sizeName(size)))
+                d.size = size;
+        d.own = f[3] == u'1';
+        d.kind = Kind(f[4].toInt());
+        d.expectedPhrase = f[5] == u'1';
+        d.fit = {figure(f[6]), figure(f[7]), figure(f[8]), figure(f[9])};
+        decisions.push_back(d);
+    }
+    return decisions;
+}
+
 int jobs() {
     const int asked = qEnvironmentVariableIntValue("BENCH_JOBS");
     return asked > 0 ? asked : 3;
@@ -504,6 +543,10 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);  // for the synthesisers' processes
     // The speech engines' module is built into the program folder.
     QCoreApplication::addLibraryPath(QStringLiteral(COURSEPLAYER_PROGRAM_DIR));
+    if (qEnvironmentVariableIsSet("BENCH_REPLAY")) {
+        chooseThresholds(readDecisions(qEnvironmentVariable("BENCH_REPLAY")), Outcome{});
+        return 0;
+    }
     const QString problem = platform::speechRecognizerProblem();
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "no speech recognition: %s\n", qPrintable(problem));

@@ -2,7 +2,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -54,9 +53,9 @@ struct DecodedUtterance {
 // grammar, scoring every sound of the model in every frame. The library measures each frame's
 // score against the best of the sounds it scored, so the phrase's path comes out measured
 // against free speech on the same frames: the likeliest sound of each frame, whatever was said
-// (PhraseFit). The phrase counts only when it fits nearly as well: over the whole utterance
-// (MinimumUtteranceFit), for each of its words (MinimumWordFit), so that a sentence sharing a
-// word with the phrase does not pass, and for each longer silence or filler around and between
+// (PhraseFit). The phrase counts only when it fits nearly as well: over its words together
+// (MinimumWordsFit), for its worst word alone (MinimumWordFit), so that a sentence sharing
+// words with the phrase does not pass, and for each longer silence or filler around and between
 // them (MinimumGapFit), so that a short line found inside longer speech does not either. A
 // ratio of two scores of the same sound under the same model, it does not depend on how a voice
 // sounds: a synthetic voice the model fits badly fits badly on both sides. The pass normalises
@@ -79,7 +78,12 @@ struct DecodedUtterance {
 // The thresholds were chosen on the tuning part of the speech-recognition benchmark
 // (bench/speechreject, BENCH_TUNE=1) alone: the voices and people of its held-out part, other
 // voices of the same synthesisers and other people, were never looked at to choose them. The
-// benchmark prints the figures of both parts; bench/speechreject/figures/ keeps them.
+// whole utterance's fit was tried in place of the words' and did worse. On the tuning part, at
+// every level, 95.7-97.5% of own sentences are accepted and 96.9-99.1% of other utterances
+// rejected (grammars of one sentence to a whole script); on the held-out part 98.1-98.6% and
+// 95.6-98.8%, where the old rule rejected 83-97% (sentences one word apart not counted).
+// bench/speechreject/figures/ keeps the tables. Its weak spot: a one-word line against a longer
+// sentence holding its sounds, whose extra speech the silences around the word hide.
 //
 // The decoder dithers its input (adds noise of the lowest bit): stretches of digital silence,
 // as a muted input or synthetic speech gives them, otherwise upset its voice activity and its
@@ -102,14 +106,12 @@ struct DecodedUtterance {
 // for the scorer.
 class SpeechDecoder {
 public:
-    static constexpr double MinimumUtteranceFit = -70;
-    static constexpr double MinimumWordsFit = -std::numeric_limits<double>::infinity();
+    static constexpr double MinimumWordsFit = -85;
     static constexpr double MinimumWordFit = -180;
     static constexpr double MinimumGapFit = -100;
     // The rule: the phrase fits well enough (PhraseFit) to count as said.
     static bool fitsWell(const PhraseFit& fit) {
-        return fit.utterance >= MinimumUtteranceFit && fit.words >= MinimumWordsFit &&
-               fit.weakestWord >= MinimumWordFit && fit.weakestGap >= MinimumGapFit;
+        return fit.words >= MinimumWordsFit && fit.weakestWord >= MinimumWordFit && fit.weakestGap >= MinimumGapFit;
     }
     static constexpr int ModelRate = 16000;
     static constexpr int InputRate = 44100;
