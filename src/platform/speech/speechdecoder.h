@@ -49,18 +49,20 @@ struct DecodedUtterance {
 //
 // Rejection, the same rule for every grammar however many phrases it holds and every voice: a
 // grammar search always ends on its nearest phrase, whatever was said. So once the utterance
-// has ended, a second decoder of the same model (the scorer) searches it whole under the
-// grammar, scoring every sound of the model in every frame. The library measures each frame's
-// score against the best of the sounds it scored, so the phrase's path comes out measured
-// against free speech on the same frames: the likeliest sound of each frame, whatever was said
-// (PhraseFit). The phrase counts only when it fits nearly as well: over its words together
-// (MinimumWordsFit), for its worst word alone (MinimumWordFit), so that a sentence sharing
-// words with the phrase does not pass, and for each longer silence or filler around and between
-// them (MinimumGapFit), so that a short line found inside longer speech does not either. A
-// ratio of two scores of the same sound under the same model, it does not depend on how a voice
-// sounds: a synthetic voice the model fits badly fits badly on both sides. The pass normalises
-// the spectrum by a mean learnt from the utterance itself (while it comes, the mean knows only
-// what came before, on a decoder's first utterance the model's default).
+// has ended, the decoder searches it whole under the grammar again, this time with every sound
+// of the model scored in every frame (engines/everysoundscorer.h: PocketSphinx's own
+// "-compallsen" scores, computed bit for bit outside the library some four times faster and
+// handed to its search). The library measures each frame's score against the best of the
+// sounds it scored, so the phrase's path comes out measured against free speech on the same
+// frames: the likeliest sound of each frame, whatever was said (PhraseFit). The phrase counts
+// only when it fits nearly as well: over its words together (MinimumWordsFit), for its worst word
+// alone (MinimumWordFit), so that a sentence sharing words with the phrase does not pass, and for
+// each longer silence or filler around and between them (MinimumGapFit), so that a short line
+// found inside longer speech does not either. A ratio of two scores of the same sound under the
+// same model, it does not depend on how a voice sounds: a synthetic voice the model fits badly
+// fits badly on both sides. The pass normalises the spectrum by the utterance's own mean (while
+// it comes, the mean knows only what came before, on a decoder's first utterance the model's
+// default).
 //
 // PocketSphinx's own phone search (allphone) would be the other free reference; its scores
 // are measured against the best of its own sounds, not of the grammar's, so the two searches'
@@ -70,10 +72,10 @@ struct DecodedUtterance {
 // heard so far (and for dictation, which is decided there). Otherwise the utterance comes under
 // a listening search of almost nothing: the library's front end (its voice activity, and the
 // mean learning from the utterance) runs just as under the grammar, so the decisions are the
-// same, and the scorer's pass at the end is the costly search. The words heard so far are
-// searched by the first decoder, which scores only the sounds its grammar can reach; they
-// cannot stand in for the scorer's pass, whose input is normalised by another mean and dithered
-// anew, and whose scores are measured against every sound.
+// same, and the pass at the end is the one full search. The words heard so far are searched
+// with only the sounds the grammar can reach scored; they cannot stand in for the pass at the
+// end, whose input is normalised by another mean and dithered anew, and whose scores are
+// measured against every sound.
 //
 // The thresholds were chosen on the tuning part of the speech-recognition benchmark
 // (bench/speechreject, BENCH_TUNE=1) alone: the voices and people of its held-out part, other
@@ -102,8 +104,8 @@ struct DecodedUtterance {
 // PocketSphinx, with the BLAS and LAPACK libraries under it, is linked only into the speech
 // engines' module (speechengines.h), loaded with the first decoder: this class is the
 // interface the rest of the program sees, the module's decoder (engines/pocketsphinxdecoder.h)
-// the one implementation. It loads the model twice, for the decoder that hears the input and
-// for the scorer.
+// the one implementation. It loads the model once; the scorer keeps its own copy of the
+// densities and weights it scores (some 4 MB for the US English model).
 class SpeechDecoder {
 public:
     static constexpr double MinimumWordsFit = -85;
@@ -159,8 +161,8 @@ public:
 
     // PocketSphinx's own decode of a whole buffer at the model's rate and nothing else (the
     // utterance started, the buffer processed at once, ended, its words asked), with the
-    // settings and grammar of the search that decides (the scorer's, which scores every sound):
-    // the yardstick the benchmark holds this class's path against. The words heard, lower case.
+    // decoder's settings and the search of the grammar (or dictation): the yardstick the
+    // benchmark holds this class's path against. The words heard, lower case.
     virtual QString decodeBare(std::span<const qint16> samples16k) = 0;
 };
 

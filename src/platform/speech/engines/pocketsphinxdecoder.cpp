@@ -12,6 +12,7 @@
 
 #include "platform/logging.h"
 #include "platform/speech/engines/espeakengine.h"
+#include "platform/speech/engines/everysoundscorer.h"
 #include "platform/speech/engines/phrasefit.h"
 
 namespace platform {
@@ -91,30 +92,25 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     const QString folder = folderWithSlash(modelFolder);
     const QByteArray hmm = QString(folder + QStringLiteral("en-us")).toLocal8Bit();
     const QByteArray dict = QString(folder + QStringLiteral("cmudict-en-us.dict")).toLocal8Bit();
-    // The scorer scores every sound of the model in every frame ("-compallsen"): the library
-    // measures each frame's scores against the best of the sounds it scored, and only against
-    // all of them is that free speech. The decoder that hears the input as it comes scores only
-    // the sounds its search can reach, a fraction of the cost.
-    const auto make = [&](bool everySound) -> ps_decoder_t* {
-        cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                                       "-dither", "yes", "-seed", DitherSeed, "-compallsen",
-                                       everySound ? "yes" : "no", nullptr);
-        if (!config)
-            return nullptr;
-        ps_decoder_t* decoder = ps_init(config);
+    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
+                                   "-dither", "yes", "-seed", DitherSeed, nullptr);
+    ps_decoder_t* decoder = config ? ps_init(config) : nullptr;
+    if (config)
         cmd_ln_free_r(config);
-        return decoder;
-    };
-    ps_decoder_t* decoder = make(false);
-    ps_decoder_t* scorer = decoder ? make(true) : nullptr;
-    if (!decoder || !scorer) {
-        if (decoder)
-            ps_free(decoder);
+    if (!decoder) {
         *error = QStringLiteral("Speech recognition cannot start: the speech model in %1 cannot be loaded")
                      .arg(modelFolder);
         return nullptr;
     }
-    std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, scorer, modelFolder));
+    // The decision's pass scores every sound of the model in every frame (everysoundscorer.h).
+    QString why;
+    std::unique_ptr<EverySoundScorer> scorer = EverySoundScorer::create(decoder, &why);
+    if (!scorer) {
+        ps_free(decoder);
+        *error = QStringLiteral("Speech recognition cannot start: %1 (%2)").arg(why, modelFolder);
+        return nullptr;
+    }
+    std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, std::move(scorer), modelFolder));
     if (!setListeningSearch(decoder)) {
         *error = QStringLiteral("Speech recognition cannot start: the decoder refused its listening search");
         return nullptr;
@@ -122,9 +118,10 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     return result;
 }
 
-PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, ps_decoder_s* scorer, QString modelFolder)
+PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, std::unique_ptr<EverySoundScorer> scorer,
+                                         QString modelFolder)
     : ps_(decoder),
-      scorer_(scorer),
+      scorer_(std::move(scorer)),
       modelFolder_(std::move(modelFolder)),
       resampler_(std::make_unique<MonoResampler>(InputRate, ModelRate)) {
 }
@@ -132,7 +129,7 @@ PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, ps_decoder_s* sc
 PocketSphinxDecoder::~PocketSphinxDecoder() {
     *alive_ = false;
     dropUtterance();
-    ps_free(scorer_);
+    scorer_.reset();
     ps_free(ps_);
 }
 
@@ -176,9 +173,7 @@ bool PocketSphinxDecoder::addMissingWords(const QStringList& phrases, QString* e
             if (known)
                 continue;
             const QString phones = espeakPronunciation(word);
-            if (phones.isEmpty() ||
-                ps_add_word(ps_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0 ||
-                ps_add_word(scorer_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0) {
+            if (phones.isEmpty() || ps_add_word(ps_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0) {
                 *error = QStringLiteral(
                              "The word \"%1\" is not in the speech model's dictionary and no "
                              "pronunciation could be made for it")
@@ -204,7 +199,7 @@ bool PocketSphinxDecoder::setGrammar(const QString& jsgf, const QStringList& phr
     if (!addMissingWords(phrases, error))
         return false;
     const char* loaded = GrammarSearches[1 - grammarSlot_];
-    if (!setJsgfSearch(ps_, loaded, jsgf.toUtf8()) || !setJsgfSearch(scorer_, loaded, jsgf.toUtf8())) {
+    if (!setJsgfSearch(ps_, loaded, jsgf.toUtf8())) {
         *error = QStringLiteral("The grammar could not be loaded");
         return false;
     }
@@ -215,8 +210,6 @@ bool PocketSphinxDecoder::setGrammar(const QString& jsgf, const QStringList& phr
         useSearch(loaded);
     if (activeSearch_ != old)
         ps_unset_search(ps_, old);
-    ps_set_search(scorer_, loaded);
-    ps_unset_search(scorer_, old);
     phrases_ = phrases;
     for (const QString& phrase : phrases)
         for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts))
@@ -375,14 +368,10 @@ void PocketSphinxDecoder::reportHypothesis(const QString& words) {
         listener_.hypothesis(words, qint64(input16k_.size()) * 1000 / ModelRate);
 }
 
-// The scorer's pass over the utterance heard, whole, under the grammar; false when it could
-// not start.
+// The decision's pass over the utterance heard, whole, under the grammar, every sound of the
+// model scored in every frame; false when nothing could be searched.
 bool PocketSphinxDecoder::scoreWhole() {
-    if (ps_start_utt(scorer_) != 0)
-        return false;
-    ps_process_raw(scorer_, input16k_.data(), input16k_.size(), FALSE, TRUE);
-    ps_end_utt(scorer_);
-    return true;
+    return useSearch(GrammarSearches[grammarSlot_]) && scorer_->decode(ps_, input16k_);
 }
 
 void PocketSphinxDecoder::endUtterance() {
@@ -404,13 +393,13 @@ void PocketSphinxDecoder::endUtterance() {
         utterance.words = words ? QString::fromUtf8(words) : QString();
         utterance.recognised = !utterance.words.isEmpty();
     } else if (grammarLoaded_ && scoreWhole()) {
-        const char* words = ps_get_hyp(scorer_, nullptr);
+        const char* words = ps_get_hyp(ps_, nullptr);
         utterance.words = words ? QString::fromUtf8(words) : QString();
         utterance.phraseIndex = static_cast<int>(phrases_.indexOf(utterance.words)) + 1;
         if (utterance.phraseIndex > 0) {
             // The phrase counts when it fits the sound nearly as well as free speech does, as a
             // whole and word by word (speechdecoder.h).
-            utterance.fit = phraseFit(finalPath(scorer_), grammarWords_);
+            utterance.fit = phraseFit(finalPath(ps_), grammarWords_);
             utterance.recognised = fitsWell(utterance.fit);
         }
     }
@@ -439,12 +428,11 @@ void PocketSphinxDecoder::endUtterance() {
 }
 
 QString PocketSphinxDecoder::decodeBare(std::span<const qint16> samples16k) {
-    ps_decoder_t* decoder = dictation_ ? ps_ : scorer_;
-    if ((dictation_ && !useSearch(DictationSearch)) || ps_start_utt(decoder) != 0)
+    if (!useSearch(searchName()) || ps_start_utt(ps_) != 0)
         return {};
-    ps_process_raw(decoder, samples16k.data(), samples16k.size(), FALSE, FALSE);
-    ps_end_utt(decoder);
-    const char* words = ps_get_hyp(decoder, nullptr);
+    ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, FALSE);
+    ps_end_utt(ps_);
+    const char* words = ps_get_hyp(ps_, nullptr);
     return words ? QString::fromUtf8(words) : QString();
 }
 

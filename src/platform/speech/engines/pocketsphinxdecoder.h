@@ -15,6 +15,8 @@ struct ps_decoder_s;
 // The speech decoder of speechdecoder.h on PocketSphinx, in the speech engines' module.
 namespace platform {
 
+class EverySoundScorer;
+
 class PocketSphinxDecoder final : public SpeechDecoder {
 public:
     // The decoder over `modelFolder`, whose files the caller has checked; nothing, with
@@ -30,7 +32,7 @@ public:
     QString decodeBare(std::span<const qint16> samples16k) override;
 
 private:
-    PocketSphinxDecoder(ps_decoder_s* decoder, ps_decoder_s* scorer, QString modelFolder);
+    PocketSphinxDecoder(ps_decoder_s* decoder, std::unique_ptr<EverySoundScorer> scorer, QString modelFolder);
     void startUtterance();
     void dropUtterance();
     void endUtterance();
@@ -46,8 +48,8 @@ private:
     bool useSearch(const char* name);
     const char* searchName() const;
 
-    ps_decoder_s* ps_ = nullptr;      // hears the input as it comes: voice activity, words so far
-    ps_decoder_s* scorer_ = nullptr;  // decides an utterance that has ended (speechdecoder.h)
+    ps_decoder_s* ps_ = nullptr;  // hears the input as it comes (voice activity, words so far), decides
+    std::unique_ptr<EverySoundScorer> scorer_;  // every sound's scores for the decision (speechdecoder.h)
     QString modelFolder_;
     QStringList phrases_;
     QSet<QString> grammarWords_;
