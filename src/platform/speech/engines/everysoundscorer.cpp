@@ -291,50 +291,116 @@ void EverySoundScorer::soundScores(int frames, std::int16_t* out, size_t stride)
     }
 }
 
-// The library's file of senone scores for the utterance (acmod.c): the header, then for each
-// frame the count of its scores and the scores, 16 bits each in this machine's order.
-bool EverySoundScorer::scoreUtterance(std::span<const qint16> samples16k, std::vector<char>& stream) {
-    const UtteranceFeatures features(frontEnd_, features_, samples16k);
-    if (features.frames() <= 0)
-        return false;
+// Appends the library's record of each of `count` frames (each [stream][dimension]) to `out`:
+// the count of its scores, then the scores, 16 bits each in this machine's order (acmod.c).
+void EverySoundScorer::appendRecords(const float* const* const* frames, int count, std::vector<char>& out) {
     const TiedMixtureModel& m = *model_;
-    const size_t stride = size_t(m.senones) + 1;  // the count, then the scores
-    stream.assign(header_.begin(), header_.end());
-    stream.resize(header_.size() + size_t(features.frames()) * stride * sizeof(std::int16_t));
-    std::vector<const float*> streamFrames(FramesAtOnce);
-    for (int first = 0; first < features.frames(); first += FramesAtOnce) {
-        const int frames = std::min(FramesAtOnce, features.frames() - first);
-        for (int s = 0; s < m.streams; ++s) {
-            for (int f = 0; f < frames; ++f)
-                streamFrames[size_t(f)] = features.frame(first + f)[s];
-            for (int phone = 0; phone < m.codebooks; ++phone)
-                topDensities(streamFrames.data(), frames, s, phone);
-        }
-        std::int16_t* out = reinterpret_cast<std::int16_t*>(stream.data() + header_.size()) + size_t(first) * stride;
-        for (int f = 0; f < frames; ++f)
-            out[size_t(f) * stride] = std::int16_t(m.senones);
-        soundScores(frames, out + 1, stride);
+    const size_t stride = size_t(m.senones) + 1;
+    const size_t at = out.size();
+    out.resize(at + size_t(count) * stride * sizeof(std::int16_t));
+    std::vector<const float*> streamFrames(static_cast<size_t>(count));
+    for (int s = 0; s < m.streams; ++s) {
+        for (int f = 0; f < count; ++f)
+            streamFrames[size_t(f)] = frames[f][s];
+        for (int phone = 0; phone < m.codebooks; ++phone)
+            topDensities(streamFrames.data(), count, s, phone);
     }
-    return true;
+    std::int16_t* records = reinterpret_cast<std::int16_t*>(out.data() + at);
+    for (int f = 0; f < count; ++f)
+        records[size_t(f) * stride] = std::int16_t(m.senones);
+    soundScores(count, records + 1, stride);
 }
 
+// The library's file of senone scores for one utterance (the header, then each frame's record),
+// made FramesAtOnce frames at a time as the library reads it, so that a long utterance's scores
+// are never held whole. The library reads on and asks where it is (ftell); a seek back into the
+// frames at hand works, one further back fails the search.
+class EverySoundScorer::ScoreStream {
+public:
+    ScoreStream(EverySoundScorer& scorer, std::span<const qint16> samples16k)
+        : scorer_(scorer), features_(scorer.frontEnd_, scorer.features_, samples16k), held_(scorer.header_) {}
+
+    bool hasFrames() const { return features_.frames() > 0; }
+
+    // Whether the next bytes could be made: false at the end.
+    bool fill() {
+        if (next_ >= features_.frames())
+            return false;
+        heldFrom_ += held_.size();
+        held_.clear();
+        const int count = std::min(FramesAtOnce, features_.frames() - next_);
+        std::vector<const float* const*> frames(static_cast<size_t>(count));
+        for (int f = 0; f < count; ++f)
+            frames[size_t(f)] = features_.frame(next_ + f);
+        scorer_.appendRecords(frames.data(), count, held_);
+        next_ += count;
+        return true;
+    }
+
+    ssize_t read(char* buffer, size_t size) {
+        size_t done = 0;
+        while (done < size) {
+            if (position_ >= heldFrom_ + held_.size() && !fill())
+                break;
+            const size_t offset = position_ - heldFrom_;
+            const size_t part = std::min(size - done, held_.size() - offset);
+            std::copy_n(held_.data() + offset, part, buffer + done);
+            done += part;
+            position_ += part;
+        }
+        return ssize_t(done);
+    }
+
+    int seek(off64_t* offset, int whence) {
+        const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? off64_t(position_) : -1;
+        const off64_t target = base < 0 ? -1 : base + *offset;
+        if (target < off64_t(heldFrom_) || target > off64_t(heldFrom_ + held_.size()))
+            return -1;
+        position_ = size_t(target);
+        *offset = target;
+        return 0;
+    }
+
+    FILE* open() {
+        cookie_io_functions_t functions{};
+        functions.read = [](void* cookie, char* buffer, size_t size) {
+            return static_cast<ScoreStream*>(cookie)->read(buffer, size);
+        };
+        functions.seek = [](void* cookie, off64_t* offset, int whence) {
+            return static_cast<ScoreStream*>(cookie)->seek(offset, whence);
+        };
+        return fopencookie(this, "rb", functions);
+    }
+
+private:
+    EverySoundScorer& scorer_;
+    const UtteranceFeatures features_;
+    std::vector<char> held_;  // the bytes at hand, from heldFrom_ on
+    size_t heldFrom_ = 0;
+    size_t position_ = 0;
+    int next_ = 0;  // the first frame not scored yet
+};
+
 std::vector<std::vector<std::int16_t>> EverySoundScorer::scores(std::span<const qint16> samples16k) {
-    std::vector<char> stream;
     std::vector<std::vector<std::int16_t>> frames;
-    if (!scoreUtterance(samples16k, stream))
+    ScoreStream stream(*this, samples16k);
+    std::vector<char> header(header_.size());
+    if (stream.read(header.data(), header.size()) != ssize_t(header.size()))
         return frames;
     const size_t stride = size_t(model_->senones) + 1;
-    const size_t count = (stream.size() - header_.size()) / (stride * sizeof(std::int16_t));
-    const auto* at = reinterpret_cast<const std::int16_t*>(stream.data() + header_.size());
-    for (size_t f = 0; f < count; ++f)
-        frames.emplace_back(at + f * stride + 1, at + (f + 1) * stride);
+    std::vector<char> record(stride * sizeof(std::int16_t));
+    while (stream.read(record.data(), record.size()) == ssize_t(record.size())) {
+        const auto* at = reinterpret_cast<const std::int16_t*>(record.data());
+        frames.emplace_back(at + 1, at + stride);
+    }
     return frames;
 }
 
 bool EverySoundScorer::decode(ps_decoder_s* decoder, std::span<const qint16> samples16k) {
-    if (!scoreUtterance(samples16k, stream_))
+    ScoreStream stream(*this, samples16k);
+    if (!stream.hasFrames())
         return false;
-    FILE* in = fmemopen(stream_.data(), stream_.size(), "rb");
+    FILE* in = stream.open();
     if (!in)
         return false;
     const bool searched = ps_decode_senscr(decoder, in) > 0;

@@ -54,8 +54,9 @@ private:
         std::int32_t score;
     };
     EverySoundScorer(std::unique_ptr<TiedMixtureModel> model, fe_s* frontEnd, feat_s* features);
+    class ScoreStream;
     bool writeHeader(ps_decoder_s* decoder);
-    bool scoreUtterance(std::span<const qint16> samples16k, std::vector<char>& stream);
+    void appendRecords(const float* const* const* frames, int count, std::vector<char>& out);
     void topDensities(const float* const* frame, int frames, int stream, int phone);
     void soundScores(int frames, std::int16_t* out, size_t stride);
 
@@ -72,7 +73,6 @@ private:
     std::vector<Density> carried_;
     std::vector<float> full_;         // one codebook's density scores in one frame
     std::vector<std::int16_t> sums_;  // one phone's sounds' scores in the frames scored together
-    std::vector<char> stream_;        // the utterance's scores, as the library reads them
 };
 
 }  // namespace platform
