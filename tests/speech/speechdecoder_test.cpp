@@ -325,6 +325,50 @@ TEST_F(SpeechDecoderTest, DecisionsDoNotDependOnTheWordsHeardSoFarBeingTaken) {
     EXPECT_TRUE(heard[0][0].recognised && heard[0][1].recognised && !heard[0][2].recognised);
 }
 
+// Each decoder dithers from a generator of its own: a decoder that hears its input while
+// another decoder, made after it, hears other speech in between decides as a decoder alone does,
+// to the last figure. (The library's dither drew on one generator for the process, which every
+// new decoder reseeded and every decoder's input drew on.)
+TEST_F(SpeechDecoderTest, ADecisionDoesNotDependOnWhatOtherDecodersHear) {
+    const auto spoken = testsupport::spokenSentence(QStringLiteral("Where is the station?"));
+    const auto other = testsupport::spokenSentence(QStringLiteral("The weather is nice today."));
+    ASSERT_FALSE(spoken.empty() || other.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
+    loadGrammar(RolePlayLines);
+    const std::vector<DecodedUtterance> alone = hear(spoken);
+    ASSERT_EQ(alone.size(), 1u);
+
+    SetUp();  // a new decoder, as `alone` was
+    std::unique_ptr<SpeechDecoder> first = std::move(decoder_);
+    SetUp();  // the second decoder, made after the first
+    std::unique_ptr<SpeechDecoder> second = std::move(decoder_);
+    const speech::CommandGrammar grammar(RolePlayLines);
+    QString error;
+    ASSERT_TRUE(first->setGrammar(grammar.toJsgf(), grammar.spokenForms(), &error));
+    ASSERT_TRUE(second->setGrammar(grammar.toJsgf(), grammar.spokenForms(), &error));
+    std::vector<DecodedUtterance> beside;
+    SpeechDecoder::Listener listener;
+    listener.utteranceEnded = [&beside](const DecodedUtterance& u) { beside.push_back(u); };
+    first->setListener(std::move(listener));
+    second->setListener({});
+    // In turns of 20 ms, as two windows' microphones would give them.
+    for (size_t at = 0; at < std::max(spoken.size(), other.size()); at += 882) {
+        if (at < spoken.size())
+            first->feed(std::span(spoken).subspan(at, std::min<size_t>(882, spoken.size() - at)));
+        if (at < other.size())
+            second->feed(std::span(other).subspan(at, std::min<size_t>(882, other.size() - at)));
+    }
+    first->finish();
+    second->finish();
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_EQ(beside[0].recognised, alone[0].recognised);
+    EXPECT_EQ(beside[0].words, alone[0].words);
+    EXPECT_EQ(beside[0].fit.utterance, alone[0].fit.utterance);
+    EXPECT_EQ(beside[0].fit.words, alone[0].fit.words);
+    EXPECT_EQ(beside[0].fit.weakestWord, alone[0].fit.weakestWord);
+    EXPECT_EQ(beside[0].fit.weakestGap, alone[0].fit.weakestGap);
+    EXPECT_EQ(beside[0].audio, alone[0].audio);
+}
+
 TEST_F(SpeechDecoderTest, CloseWindowIsTheSecondCommand) {
     loadGrammar(QStringLiteral("Ok/Close window"));
     const auto spoken = testsupport::spokenSentence(QStringLiteral("close window"));

@@ -81,15 +81,18 @@ struct DecodedUtterance {
 // (bench/speechreject, BENCH_TUNE=1) alone: the voices and people of its held-out part, other
 // voices of the same synthesisers and other people, were never looked at to choose them. The
 // whole utterance's fit was tried in place of the words' and did worse. On the tuning part, at
-// every level, 95.7-97.5% of own sentences are accepted and 96.9-99.1% of other utterances
+// every level, 95.0-97.5% of own sentences are accepted and 96.9-99.0% of other utterances
 // rejected (grammars of one sentence to a whole script); on the held-out part 98.1-98.6% and
-// 95.6-98.8%, where the old rule rejected 83-97% (sentences one word apart not counted).
+// 95.8-98.8%, where the old rule rejected 83-97% (sentences one word apart not counted).
 // bench/speechreject/figures/ keeps the tables. Its weak spot: a one-word line against a longer
 // sentence holding its sounds, whose extra speech the silences around the word hide.
 //
 // The decoder dithers its input (adds noise of the lowest bit): stretches of digital silence,
 // as a muted input or synthetic speech gives them, otherwise upset its voice activity and its
-// search (an utterance of the phrase then ended without any path through the grammar).
+// search (an utterance of the phrase then ended without any path through the grammar). The
+// noise comes from a generator of the decoder's own (engines/dither.h), and the pass at the end
+// dithers the utterance afresh, so that a decision depends on the utterance's sound alone, not
+// on what this or another decoder heard before.
 //
 // A new decoder's voice activity knows no noise level yet and took its first second of input
 // for speech, whatever it held: the first input is heard once in a pass no listener is told of,

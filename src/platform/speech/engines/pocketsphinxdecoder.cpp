@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/logging.h"
+#include "platform/speech/engines/dither.h"
 #include "platform/speech/engines/espeakengine.h"
 #include "platform/speech/engines/everysoundscorer.h"
 #include "platform/speech/engines/phrasefit.h"
@@ -35,8 +36,8 @@ constexpr std::size_t Piece = PocketSphinxDecoder::InputRate / 50;
 // How much input a new decoder's voice activity hears before it can tell speech.
 constexpr size_t VoiceActivitySettlingSamples = PocketSphinxDecoder::InputRate * 3 / 2;
 
-// The seed of the dither's noise: the same input gives the same result on every run.
-const char* const DitherSeed = "1";
+// The seed of the dither's noise (dither.h): the same input gives the same result on every run.
+constexpr unsigned DitherSeed = 1;
 
 // The decoder's log, a category of its own: its many information lines are hidden unless the
 // category's debug output is switched on (QT_LOGGING_RULES), its warnings and errors show.
@@ -93,7 +94,7 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     const QByteArray hmm = QString(folder + QStringLiteral("en-us")).toLocal8Bit();
     const QByteArray dict = QString(folder + QStringLiteral("cmudict-en-us.dict")).toLocal8Bit();
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                                   "-dither", "yes", "-seed", DitherSeed, nullptr);
+                                   "-dither", "no", nullptr);
     ps_decoder_t* decoder = config ? ps_init(config) : nullptr;
     if (config)
         cmd_ln_free_r(config);
@@ -123,6 +124,7 @@ PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, std::unique_ptr<
     : ps_(decoder),
       scorer_(std::move(scorer)),
       modelFolder_(std::move(modelFolder)),
+      liveDither_(DitherSeed),
       resampler_(std::make_unique<MonoResampler>(InputRate, ModelRate)) {
 }
 
@@ -299,7 +301,8 @@ void PocketSphinxDecoder::settleVoiceActivity() {
     if (ps_start_utt(ps_) == 0) {
         MonoResampler resampler(InputRate, ModelRate);
         const std::vector<qint16> at16k = resampler.process(held);
-        ps_process_raw(ps_, at16k.data(), at16k.size(), FALSE, FALSE);
+        const std::vector<qint16> dithered = liveDither_.applied(at16k);
+        ps_process_raw(ps_, dithered.data(), dithered.size(), FALSE, FALSE);
         ps_end_utt(ps_);
     }
     const std::shared_ptr<bool> alive = alive_;
@@ -335,8 +338,10 @@ bool PocketSphinxDecoder::tellInputLevel(std::span<const qint16> samples) {
 
 void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
     input16k_.insert(input16k_.end(), samples16k.begin(), samples16k.end());
-    if (!samples16k.empty())
-        ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, FALSE);
+    if (!samples16k.empty()) {
+        const std::vector<qint16> dithered = liveDither_.applied(samples16k);
+        ps_process_raw(ps_, dithered.data(), dithered.size(), FALSE, FALSE);
+    }
     const bool speech = ps_get_in_speech(ps_) != 0;
     if (speech && !inSpeech_) {
         inSpeech_ = true;
@@ -371,7 +376,7 @@ void PocketSphinxDecoder::reportHypothesis(const QString& words) {
 // The decision's pass over the utterance heard, whole, under the grammar, every sound of the
 // model scored in every frame; false when nothing could be searched.
 bool PocketSphinxDecoder::scoreWhole() {
-    return useSearch(GrammarSearches[grammarSlot_]) && scorer_->decode(ps_, input16k_);
+    return useSearch(GrammarSearches[grammarSlot_]) && scorer_->decode(ps_, Dither(DitherSeed).applied(input16k_));
 }
 
 void PocketSphinxDecoder::endUtterance() {
@@ -386,7 +391,8 @@ void PocketSphinxDecoder::endUtterance() {
     if (dictation_) {
         const bool decidedLive = searchingLive_;
         if (!decidedLive && useSearch(DictationSearch) && ps_start_utt(ps_) == 0) {
-            ps_process_raw(ps_, input16k_.data(), input16k_.size(), FALSE, TRUE);
+            const std::vector<qint16> dithered = Dither(DitherSeed).applied(input16k_);
+            ps_process_raw(ps_, dithered.data(), dithered.size(), FALSE, TRUE);
             ps_end_utt(ps_);
         }
         const char* words = ps_get_hyp(ps_, nullptr);
@@ -430,7 +436,8 @@ void PocketSphinxDecoder::endUtterance() {
 QString PocketSphinxDecoder::decodeBare(std::span<const qint16> samples16k) {
     if (!useSearch(searchName()) || ps_start_utt(ps_) != 0)
         return {};
-    ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, FALSE);
+    const std::vector<qint16> dithered = Dither(DitherSeed).applied(samples16k);
+    ps_process_raw(ps_, dithered.data(), dithered.size(), FALSE, FALSE);
     ps_end_utt(ps_);
     const char* words = ps_get_hyp(ps_, nullptr);
     return words ? QString::fromUtf8(words) : QString();

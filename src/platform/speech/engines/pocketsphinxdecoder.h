@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/media/resampler.h"
+#include "platform/speech/engines/dither.h"
 #include "platform/speech/inputlevelmeter.h"
 #include "platform/speech/speechdecoder.h"
 
@@ -60,6 +61,7 @@ private:
     const char* activeSearch_ = nullptr;  // one of the search names, as last set
     Listener listener_;
 
+    Dither liveDither_;  // the input as it comes (each pass at the end dithers its own copy afresh)
     std::unique_ptr<MonoResampler> resampler_;
     InputLevelMeter meter_;
     bool uttStarted_ = false;     // ps_start_utt called
