@@ -91,8 +91,8 @@ struct DecodedUtterance {
 // as a muted input or synthetic speech gives them, otherwise upset its voice activity and its
 // search (an utterance of the phrase then ended without any path through the grammar). The
 // noise comes from a generator of the decoder's own (engines/dither.h), and the pass at the end
-// dithers the utterance afresh, so that a decision depends on the utterance's sound alone, not
-// on what this or another decoder heard before.
+// dithers the utterance afresh, so that a decision depends on the utterance as the voice
+// activity cut it, not on what other decoders heard before or meanwhile.
 //
 // A new decoder's voice activity knows no noise level yet and took its first second of input
 // for speech, whatever it held: the first input is heard once in a pass no listener is told of,
