@@ -3,9 +3,10 @@
 // result at once. The decoder's one-off start (model and dictionary loaded) is reported beside it.
 //
 // The program's decode against a bare PocketSphinx decode of the same audio with the same
-// grammar (start, the whole buffer at once, end, the hypothesis): once as a window that shows
-// the words heard so far listens, once as one that does not. Both sides are the thread's CPU
-// time, so that other work on a shared machine does not weigh on either.
+// grammar and PocketSphinx's settings (start, the whole buffer at once, end, the hypothesis):
+// once as a window that shows the words heard so far listens, once as one that does not. Both
+// sides are the thread's CPU time, so that other work on a shared machine does not weigh on
+// either.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -144,8 +145,8 @@ void BM_DecodeWithoutHypotheses(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeWithoutHypotheses)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The bare decode: the same audio at the model's rate in one buffer, on a decoder of the same
-// settings and grammar (the garbage path included) that the program's class made.
+// The bare decode: the same audio at the model's rate in one buffer, on a PocketSphinx decoder
+// of the program's class with its grammar and nothing else.
 void BM_BareDecode(benchmark::State& state) {
     std::unique_ptr<platform::SpeechDecoder> decoder;
     std::vector<qint16> audio;

@@ -4,21 +4,34 @@
 #include <QtGlobal>
 #include <vector>
 
+#include "speech/spokenfixtures.h"
+
 namespace speechreject {
 
-// Where an utterance comes from; the table shows the shares of each apart.
-enum class Source {
-    Generated,  // espeak-ng speaking a sentence
-    Recorded,   // a person reading a sentence (Debian's pocketsphinx-testdata)
-    Sound,      // generated noise, silence or coughs: nothing said
+// Every threshold of the rejection rule is chosen on the tuning part alone; the held-out part,
+// other voices and other people, shows whether the rule holds for speech it was never chosen on.
+enum class Part { Tuning, HeldOut };
+constexpr int PartCount = 2;
+const char* partName(Part part);
+
+// Who speaks: a synthesiser's voice (at a speed, for espeak-ng), a person, or the generated
+// sounds in which nothing is said. Each belongs to one part as a whole.
+struct Speaker {
+    QString name;  // "flite rms", "espeak-ng en-us 130", "person: speaker test"
+    Part part = Part::Tuning;
+    bool person = false;
+    bool sounds = false;
+    testsupport::Synthesiser synthesiser = testsupport::Synthesiser::EspeakNg;
+    QString voice;
+    int wordsPerMinute = 0;
 };
+const std::vector<Speaker>& speakers();
 
 // One utterance as the microphone would give it: 44.1 kHz mono, with silence around it.
 struct Utterance {
-    Source source = Source::Sound;
-    QString said;   // the words said (empty: nothing said, or not known)
-    QString label;  // the voice and speed, the recording or the sound, for the failure list
-    int voice = -1;  // generated speech: its voice in voices()
+    int speaker = 0;  // in speakers()
+    QString said;     // the words said (empty: nothing said, or not known)
+    QString label;    // the recording or the sound, for the failure list
     std::vector<qint16> samples;
 };
 
@@ -28,24 +41,19 @@ struct Script {
     QStringList lines;
 };
 
-// The espeak-ng voices and speeds (words a minute) every sentence is spoken in.
-struct Voice {
-    const char* name;
-    int wordsPerMinute;
-};
-const std::vector<Voice>& voices();
-
-// The scripts: a dialogue spoken by espeak-ng, and the sentences of the recordings.
+// The scripts: two dialogues spoken by the synthesisers, and the sentences of the recordings.
 std::vector<Script> scripts();
-// Sentences no script holds, spoken by espeak-ng: the other speech a learner may say.
+// Sentences no script holds, spoken by the synthesisers: the other speech a learner may say.
 QStringList otherSentences();
 
-// Every sentence of the generated script and the other sentences in every voice; empty when
-// espeak-ng is missing.
-std::vector<Utterance> generatedSpeech();
-// The recordings of pocketsphinx-testdata; empty when the package is missing.
+// Every line of the dialogues and the other sentences in every synthesiser's voice, spoken in
+// parallel; a voice whose synthesiser is not installed is left out and named on the error
+// output.
+std::vector<Utterance> synthesizedSpeech();
+// The recordings of people: pocketsphinx-testdata's and alsa-utils' speaker test; empty when
+// the packages are missing.
 std::vector<Utterance> recordedSpeech();
-// Noise, hum, silence, clicks and coughs.
+// Noise, hum, silence, clicks and coughs, alternately of either part.
 std::vector<Utterance> sounds();
 
 }  // namespace speechreject

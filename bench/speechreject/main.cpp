@@ -7,14 +7,23 @@
 // (`JustRolePlay`) and a grammar of the sentence alone, the sentence and the next line, or the
 // whole script.
 //
+// The speech is three synthesisers in several voices each and recordings of people, split by
+// whole voice and whole person into a tuning part and a held-out part (corpus.h): every figure
+// is printed for each part, and for each voice and person. Sentences one word apart from the
+// expected one ("Front Left" for "Front Right") are counted apart and are no part of the goal.
+//
 // A plain table printer: scripts/bench runs it once after the timed benchmarks. The failures
 // are listed on the error output. BENCH_JOBS sets the decoders run side by side (3); the
 // real-time factor is each decoder thread's CPU time over the length of the audio it heard,
 // so a busy machine does not change it. BENCH_WORDS_SHOWN=1 hears as windows that show the words
 // heard so far (the decisions must be the same).
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <limits>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -49,23 +58,22 @@ const char* sizeName(GrammarSize size) {
 }
 
 // How the other utterances of a trial are counted apart.
-enum class Kind { OtherLine, OtherSentence, OtherRecording, Sound };
-constexpr int KindCount = 4;
+enum class Kind { OtherLine, OtherSentence, OtherRecording, Sound, OneWordApart };
+constexpr int KindCount = 5;
+constexpr int GoalKinds = 4;  // the kinds before OneWordApart count for the goal
 
-// Shares counted for one row of the table.
+// Shares counted for one row of a table.
 struct Tally {
-    int said[2] = {0, 0};      // utterances of the expected sentence: generated, recorded
-    int accepted[2] = {0, 0};  // … of them accepted
+    int said = 0;      // utterances of the expected sentence
+    int accepted = 0;  // … of them accepted
     int others[KindCount] = {};
     int rejected[KindCount] = {};
     double cpuSeconds = 0;
     double audioSeconds = 0;
 
     void add(const Tally& t) {
-        for (int i = 0; i < 2; ++i) {
-            said[i] += t.said[i];
-            accepted[i] += t.accepted[i];
-        }
+        said += t.said;
+        accepted += t.accepted;
         for (int k = 0; k < KindCount; ++k) {
             others[k] += t.others[k];
             rejected[k] += t.rejected[k];
@@ -73,6 +81,8 @@ struct Tally {
         cpuSeconds += t.cpuSeconds;
         audioSeconds += t.audioSeconds;
     }
+    int goalOthers() const { return others[0] + others[1] + others[2] + others[3]; }
+    int goalRejected() const { return rejected[0] + rejected[1] + rejected[2] + rejected[3]; }
 };
 
 // A wrong decision, for the list of failures.
@@ -87,6 +97,10 @@ struct Failure {
 struct Corpus {
     std::vector<Utterance> utterances;
     std::vector<Script> scripts;
+    // Of each synthesised speaker: its position among the voices of its synthesiser and part,
+    // and their number.
+    std::vector<std::pair<int, int>> voiceGroup;
+    QStringList synthesizedTexts;
 };
 
 // One window: a script's line as the expected sentence with a grammar of one size.
@@ -116,42 +130,76 @@ bool sameWords(const QString& a, const QString& b) {
     return speech::spokenForm(a) == speech::spokenForm(b);
 }
 
-// The other utterances a trial hears: other speakers' and voices' other sentences, recordings
-// and sounds. Of each other generated sentence two voices, chosen so that every voice is heard
-// over the lines of a script.
+// One word put in, left out or said instead, the rest the same and at least one word shared:
+// "Front Left" for "Front Right", "Yes, you do." for "Yes, I do.".
+bool oneWordApart(const QString& a, const QString& b) {
+    const QStringList x = speech::spokenForm(a).split(u' ', Qt::SkipEmptyParts);
+    const QStringList y = speech::spokenForm(b).split(u' ', Qt::SkipEmptyParts);
+    std::vector<std::vector<int>> distance(size_t(x.size() + 1), std::vector<int>(size_t(y.size() + 1)));
+    for (qsizetype i = 0; i <= x.size(); ++i)
+        for (qsizetype j = 0; j <= y.size(); ++j)
+            distance[size_t(i)][size_t(j)] =
+                i == 0 || j == 0 ? int(i + j)
+                                 : std::min({distance[size_t(i - 1)][size_t(j)] + 1, distance[size_t(i)][size_t(j - 1)] + 1,
+                                             distance[size_t(i - 1)][size_t(j - 1)] + (x[i - 1] == y[j - 1] ? 0 : 1)});
+    const bool shared = std::any_of(x.begin(), x.end(), [&y](const QString& w) { return y.contains(w); });
+    return distance[size_t(x.size())][size_t(y.size())] == 1 && shared;
+}
+
+// The other utterances a trial hears: other sentences, recordings and sounds. Of each other
+// synthesised sentence one voice of each synthesiser in each part, chosen so that every voice
+// is heard over the lines of a script.
 std::vector<std::pair<const Utterance*, Kind>> othersOf(const Corpus& corpus, const Trial& trial) {
     const Script& script = corpus.scripts[size_t(trial.script)];
     const QString& expected = script.lines[trial.line];
-    const int voiceCount = int(voices().size());
     std::vector<std::pair<const Utterance*, Kind>> others;
-    QStringList generatedTexts;
     for (const Utterance& u : corpus.utterances) {
         if (!u.said.isEmpty() && sameWords(u.said, expected))
             continue;
-        if (u.source == Source::Generated) {
-            if (!generatedTexts.contains(u.said))
-                generatedTexts.append(u.said);
-            const int text = int(generatedTexts.indexOf(u.said));
-            const int voice = u.voice;
-            const int first = (trial.line + text) % voiceCount;
-            if (voice != first && voice != (first + voiceCount / 2) % voiceCount)
+        const Speaker& speaker = speakers()[size_t(u.speaker)];
+        if (!speaker.person && !speaker.sounds) {
+            const int text = int(corpus.synthesizedTexts.indexOf(u.said));
+            const auto [position, count] = corpus.voiceGroup[size_t(u.speaker)];
+            if (position != (trial.line + text) % count)
                 continue;
-            const bool inScript = script.lines.contains(u.said);
-            others.emplace_back(&u, inScript ? Kind::OtherLine : Kind::OtherSentence);
-        } else if (u.source == Source::Recorded) {
+        }
+        Kind kind = Kind::Sound;
+        if (!u.said.isEmpty()) {
             const bool inScript = std::any_of(script.lines.begin(), script.lines.end(),
                                               [&u](const QString& line) { return sameWords(line, u.said); });
-            others.emplace_back(&u, inScript ? Kind::OtherLine : Kind::OtherRecording);
-        } else {
-            others.emplace_back(&u, Kind::Sound);
+            kind = oneWordApart(u.said, expected) ? Kind::OneWordApart
+                   : inScript                     ? Kind::OtherLine
+                   : speaker.person               ? Kind::OtherRecording
+                                                  : Kind::OtherSentence;
         }
+        others.emplace_back(&u, kind);
     }
     return others;
 }
 
+// A row: the part, the level and the grammar size.
+using RowKey = std::tuple<int, QString, GrammarSize>;
+// A voice's row: the speaker and the grammar size, over every level.
+using VoiceKey = std::pair<int, GrammarSize>;
+
+// What the decoder made of one utterance in one trial: enough to decide it again under other
+// thresholds. Every level decides alike (the lenient one only looks again at a hypothesis equal
+// to the sentence, which a rejection withdraws).
+struct Decision {
+    int speaker = 0;
+    Part part = Part::Tuning;
+    GrammarSize size = GrammarSize::OneSentence;
+    bool own = false;   // the expected sentence said
+    Kind kind = Kind::Sound;
+    bool expectedPhrase = false;  // the search ended on the expected line's phrase
+    platform::PhraseFit fit;
+};
+
 struct Outcome {
-    std::map<std::pair<QString, GrammarSize>, Tally> tallies;
+    std::map<RowKey, Tally> tallies;
+    std::map<VoiceKey, Tally> byVoice;
     std::vector<Failure> failures;
+    std::vector<Decision> decisions;
 };
 
 // BENCH_WORDS_SHOWN=1: the windows take the words heard so far, as the sentence window does, so
@@ -202,43 +250,60 @@ void run(const Corpus& corpus, const Trial& trial, Outcome& outcome) {
         QObject::connect(&sr, &speech::SR::phraseRecognized, [&window] { ++window.recognised; });
     }
 
+    platform::DecodedUtterance decided;
+    shared.decided = [&decided](const platform::DecodedUtterance& u) { decided = u; };
+    const QString expectedWords = speech::spokenForm(sentence).toLower();
+    const auto keep = [&](const Utterance& u, bool own, Kind kind) {
+        const QString words = decided.recognised ? decided.words : decided.nearestWords;
+        outcome.decisions.push_back({u.speaker, speakers()[size_t(u.speaker)].part, trial.size, own, kind,
+                                     !words.isEmpty() && words == expectedWords, decided.fit});
+    };
+    const auto tallyOf = [&](const Window& window, const Utterance& u) -> Tally& {
+        return outcome.tallies[{int(speakers()[size_t(u.speaker)].part), window.level, trial.size}];
+    };
     const auto hear = [&](const Utterance& u) {
         for (Window& window : windows)
             window.recognised = 0;
+        decided = {};
         const double start = threadCpuSeconds();
         shared.hear(u.samples);
         const double cpu = threadCpuSeconds() - start;
         for (Window& window : windows) {
-            Tally& tally = outcome.tallies[{window.level, trial.size}];
+            Tally& tally = tallyOf(window, u);
             tally.cpuSeconds += cpu;
             tally.audioSeconds += double(u.samples.size()) / 44100;
         }
     };
     const auto label = [](const Utterance& u) {
-        return u.said.isEmpty() ? u.label : QStringLiteral("\"%1\" (%2)").arg(u.said, u.label);
+        const QString who = speakers()[size_t(u.speaker)].name;
+        return u.said.isEmpty() ? QStringLiteral("%1 (%2)").arg(u.label, who)
+                                : QStringLiteral("\"%1\" (%2)").arg(u.said, who);
     };
     for (const Utterance& u : corpus.utterances) {
         if (u.said.isEmpty() || !sameWords(u.said, script.lines[trial.line]))
             continue;
         hear(u);
-        const int source = u.source == Source::Generated ? 0 : 1;
+        keep(u, true, Kind::Sound);
         for (Window& window : windows) {
-            Tally& tally = outcome.tallies[{window.level, trial.size}];
-            ++tally.said[source];
-            if (window.recognised > 0)
-                ++tally.accepted[source];
-            else
+            Tally& voice = outcome.byVoice[{u.speaker, trial.size}];
+            for (Tally* tally : {&tallyOf(window, u), &voice}) {
+                ++tally->said;
+                tally->accepted += window.recognised > 0;
+            }
+            if (window.recognised == 0)
                 outcome.failures.push_back({window.level, trial.size, sentence, false, label(u)});
         }
     }
     for (const auto& [u, kind] : othersOf(corpus, trial)) {
         hear(*u);
+        keep(*u, false, kind);
         for (Window& window : windows) {
-            Tally& tally = outcome.tallies[{window.level, trial.size}];
-            ++tally.others[int(kind)];
-            if (window.recognised == 0)
-                ++tally.rejected[int(kind)];
-            else
+            Tally& voice = outcome.byVoice[{u->speaker, trial.size}];
+            for (Tally* tally : {&tallyOf(window, *u), &voice}) {
+                ++tally->others[int(kind)];
+                tally->rejected[int(kind)] += window.recognised == 0;
+            }
+            if (window.recognised > 0)
                 outcome.failures.push_back({window.level, trial.size, sentence, true, label(*u)});
         }
     }
@@ -257,36 +322,54 @@ bool meets(int part, int whole) {
     return whole == 0 || part >= ShareGoal * whole;
 }
 
-void printTable(const Outcome& outcome) {
+void printTables(const Outcome& outcome) {
     std::printf("\nSpeech recognition: the expected sentence accepted, everything else rejected "
-                "(goals: >= %.0f%% accepted of generated and of recorded speech, >= %.0f%% rejected, "
-                "real-time factor <= %.1f)\n",
+                "(goals: >= %.0f%% accepted, >= %.0f%% of the other utterances rejected, sentences one "
+                "word apart not counted, real-time factor <= %.1f)\n",
                 ShareGoal * 100, ShareGoal * 100, RealTimeGoal);
-    std::printf("%-6s %-14s %-20s %-20s %-20s %-20s %-20s %-20s %-20s %-6s %s\n", "level", "grammar",
-                "accepted generated", "accepted recorded", "rejected lines", "rejected sentences",
-                "rejected recordings", "rejected sounds", "rejected all", "rtf", "met");
-    for (const char* levelText : Levels) {
-        const QString level = QString::fromUtf8(levelText);
-        for (GrammarSize size : Sizes) {
-            const auto found = outcome.tallies.find({level, size});
-            if (found == outcome.tallies.end())
-                continue;
-            const Tally& t = found->second;
-            int others = 0;
-            int rejected = 0;
-            for (int k = 0; k < KindCount; ++k) {
-                others += t.others[k];
-                rejected += t.rejected[k];
+    for (int part = 0; part < PartCount; ++part) {
+        std::printf("\n%s part\n", partName(Part(part)));
+        std::printf("%-6s %-14s %-21s %-21s %-21s %-21s %-21s %-23s %-21s %-6s %s\n", "level", "grammar",
+                    "accepted", "rejected lines", "rejected sentences", "rejected recordings", "rejected sounds",
+                    "rejected all (goal)", "one word apart", "rtf", "met");
+        for (const char* levelText : Levels) {
+            const QString level = QString::fromUtf8(levelText);
+            for (GrammarSize size : Sizes) {
+                const auto found = outcome.tallies.find({part, level, size});
+                if (found == outcome.tallies.end())
+                    continue;
+                const Tally& t = found->second;
+                const double rtf = t.audioSeconds > 0 ? t.cpuSeconds / t.audioSeconds : 0;
+                const bool met = meets(t.accepted, t.said) && meets(t.goalRejected(), t.goalOthers()) &&
+                                 rtf <= RealTimeGoal;
+                std::printf("%-6s %-14s %-21s %-21s %-21s %-21s %-21s %-23s %-21s %-6.3f %s\n",
+                            level.isEmpty() ? "empty" : levelText, sizeName(size),
+                            qPrintable(share(t.accepted, t.said)), qPrintable(share(t.rejected[0], t.others[0])),
+                            qPrintable(share(t.rejected[1], t.others[1])),
+                            qPrintable(share(t.rejected[2], t.others[2])),
+                            qPrintable(share(t.rejected[3], t.others[3])),
+                            qPrintable(share(t.goalRejected(), t.goalOthers())),
+                            qPrintable(share(t.rejected[4], t.others[4])), rtf, met ? "yes" : "no");
             }
-            const double rtf = t.audioSeconds > 0 ? t.cpuSeconds / t.audioSeconds : 0;
-            const bool met = meets(t.accepted[0], t.said[0]) && meets(t.accepted[1], t.said[1]) &&
-                             meets(rejected, others) && rtf <= RealTimeGoal;
-            std::printf("%-6s %-14s %-20s %-20s %-20s %-20s %-20s %-20s %-20s %-6.3f %s\n",
-                        level.isEmpty() ? "empty" : levelText, sizeName(size),
-                        qPrintable(share(t.accepted[0], t.said[0])), qPrintable(share(t.accepted[1], t.said[1])),
-                        qPrintable(share(t.rejected[0], t.others[0])), qPrintable(share(t.rejected[1], t.others[1])),
-                        qPrintable(share(t.rejected[2], t.others[2])), qPrintable(share(t.rejected[3], t.others[3])),
-                        qPrintable(share(rejected, others)), rtf, met ? "yes" : "no");
+        }
+        std::printf("\n%s part, by voice and person (every level; accepted: its own utterances of the "
+                    "expected sentence; rejected: its utterances of other sentences, one word apart apart)\n",
+                    partName(Part(part)));
+        std::printf("%-40s %-14s %-21s %-23s %-21s\n", "voice or person", "grammar", "accepted",
+                    "rejected (goal)", "one word apart");
+        for (size_t s = 0; s < speakers().size(); ++s) {
+            if (int(speakers()[s].part) != part)
+                continue;
+            for (GrammarSize size : Sizes) {
+                const auto found = outcome.byVoice.find({int(s), size});
+                if (found == outcome.byVoice.end())
+                    continue;
+                const Tally& t = found->second;
+                std::printf("%-40s %-14s %-21s %-23s %-21s\n", qPrintable(speakers()[s].name), sizeName(size),
+                            qPrintable(share(t.accepted, t.said)),
+                            qPrintable(share(t.goalRejected(), t.goalOthers())),
+                            qPrintable(share(t.rejected[4], t.others[4])));
+            }
         }
     }
     std::fflush(stdout);
@@ -303,6 +386,150 @@ void printFailures(std::vector<Failure> failures) {
                      qPrintable(f.utterance));
 }
 
+// Thresholds of the rejection rule (platform::SpeechDecoder::fitsWell); -infinity: not looked at.
+struct Thresholds {
+    double utterance = -std::numeric_limits<double>::infinity();
+    double words = -std::numeric_limits<double>::infinity();
+    double word = -std::numeric_limits<double>::infinity();
+    double gap = -std::numeric_limits<double>::infinity();
+};
+
+bool acceptedUnder(const Decision& d, const Thresholds& t) {
+    return d.expectedPhrase && d.fit.utterance >= t.utterance && d.fit.words >= t.words && d.fit.weakestWord >= t.word &&
+           d.fit.weakestGap >= t.gap;
+}
+
+// The tables the windows would give under `thresholds`, from the decoder's figures: every level
+// decides alike, the real-time factors are those measured.
+Outcome underThresholds(const std::vector<Decision>& decisions, const Thresholds& thresholds, const Outcome& measured) {
+    Outcome outcome;
+    for (const Decision& d : decisions) {
+        const bool accepted = acceptedUnder(d, thresholds);
+        for (const char* level : Levels) {
+            Tally& voice = outcome.byVoice[{d.speaker, d.size}];
+            for (Tally* tally : {&outcome.tallies[{int(d.part), QString::fromUtf8(level), d.size}], &voice}) {
+                if (d.own) {
+                    ++tally->said;
+                    tally->accepted += accepted;
+                } else {
+                    ++tally->others[int(d.kind)];
+                    tally->rejected[int(d.kind)] += !accepted;
+                }
+            }
+        }
+    }
+    for (auto& [key, tally] : outcome.tallies) {
+        if (const auto found = measured.tallies.find(key); found != measured.tallies.end()) {
+            tally.cpuSeconds = found->second.cpuSeconds;
+            tally.audioSeconds = found->second.audioSeconds;
+        }
+    }
+    return outcome;
+}
+
+// BENCH_TUNE=1: the thresholds of the rejection rule chosen on the tuning part alone, and the
+// tables they give. On a grid, the whole utterance's fit or the words' fit with the weakest
+// word's and the weakest gap's; of every combination, the one whose worse share (own sentences
+// accepted, other utterances rejected, one word apart not counted), at the grammar size where
+// it is worst, is best, and of those the one whose shares are best on average.
+void chooseThresholds(const std::vector<Decision>& decisions, const Outcome& measured) {
+    std::vector<Decision> tuning;
+    std::copy_if(decisions.begin(), decisions.end(), std::back_inserter(tuning),
+                 [](const Decision& d) { return d.part == Part::Tuning && d.kind != Kind::OneWordApart; });
+    // The worst share, and the mean of all, which decides between thresholds of the same worst.
+    const auto worstShare = [&tuning](const Thresholds& t) {
+        std::map<GrammarSize, std::array<int, 4>> bySize;  // said, accepted, others, rejected
+        for (const Decision& d : tuning) {
+            const bool accepted = acceptedUnder(d, t);
+            std::array<int, 4>& n = bySize[d.size];
+            if (d.own) {
+                ++n[0];
+                n[1] += accepted;
+            } else {
+                ++n[2];
+                n[3] += !accepted;
+            }
+        }
+        double worst = 1;
+        double sum = 0;
+        for (const auto& [size, n] : bySize) {
+            const double accepted = n[0] ? double(n[1]) / n[0] : 1.0;
+            const double rejected = n[2] ? double(n[3]) / n[2] : 1.0;
+            worst = std::min({worst, accepted, rejected});
+            sum += accepted + rejected;
+        }
+        return std::pair{worst, bySize.empty() ? 0.0 : sum / double(2 * bySize.size())};
+    };
+    std::pair<double, double> best{-1, -1};
+    Thresholds chosen;
+    for (const bool wholeUtterance : {true, false}) {
+        for (double first = -150; first <= 0; first += 5) {
+            for (double word = -300; word <= 0; word += 10) {
+                for (double gap = -300; gap <= 0; gap += 10) {
+                    Thresholds t;
+                    (wholeUtterance ? t.utterance : t.words) = first;
+                    t.word = word;
+                    t.gap = gap;
+                    const auto [worst, mean] = worstShare(t);
+                    if (worst > best.first + 1e-9 || (worst > best.first - 1e-9 && mean > best.second + 1e-9)) {
+                        best = {worst, mean};
+                        chosen = t;
+                    }
+                }
+            }
+        }
+    }
+    std::printf("\nThresholds chosen on the tuning part: utterance fit >= %.0f, words' fit >= %.0f, weakest word "
+                "fit >= %.0f, weakest gap fit >= %.0f (-inf: not looked at); the tables they give:\n",
+                chosen.utterance, chosen.words, chosen.word, chosen.gap);
+    printTables(underThresholds(decisions, chosen, measured));
+}
+
+// BENCH_DECISIONS=<file>: the decoder's figures of every utterance of every trial, a line each.
+void writeDecisions(const std::vector<Decision>& decisions, const QString& path) {
+    FILE* file = std::fopen(qPrintable(path), "w");
+    if (!file)
+        return;
+    std::fprintf(file, "speaker\tpart\tgrammar\town\tkind\texpected phrase\tutterance\twords\tweakest word\tweakest gap\n");
+    for (const Decision& d : decisions)
+        std::fprintf(file, "%s\t%s\t%s\t%d\t%d\t%d\t%.1f\t%.1f\t%.1f\t%.1f\n", qPrintable(speakers()[size_t(d.speaker)].name),
+                     partName(d.part), sizeName(d.size), int(d.own), int(d.kind), int(d.expectedPhrase), d.fit.utterance,
+                     d.fit.words, d.fit.weakestWord, d.fit.weakestGap);
+    std::fclose(file);
+}
+
+// BENCH_REPLAY=<file>: the figures BENCH_DECISIONS wrote, decided again by chooseThresholds
+// without hearing anything (the real-time factors are not known then and print as 0).
+std::vector<Decision> readDecisions(const QString& path) {
+    std::vector<Decision> decisions;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return decisions;
+    file.readLine();  // the heading
+    const auto figure = [](const QString& text) {
+        return text == QStringLiteral("-inf") ? -std::numeric_limits<double>::infinity() : text.toDouble();
+    };
+    while (!file.atEnd()) {
+        const QStringList f = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+        if (f.size() < 10)
+            continue;
+        Decision d;
+        for (size_t s = 0; s < speakers().size(); ++s)
+            if (speakers()[s].name == f[0])
+                d.speaker = int(s);
+        d.part = speakers()[size_t(d.speaker)].part;
+        for (GrammarSize size : Sizes)
+            if (f[2] == QString::fromUtf8(sizeName(size)))
+                d.size = size;
+        d.own = f[3] == u'1';
+        d.kind = Kind(f[4].toInt());
+        d.expectedPhrase = f[5] == u'1';
+        d.fit = {figure(f[6]), figure(f[7]), figure(f[8]), figure(f[9])};
+        decisions.push_back(d);
+    }
+    return decisions;
+}
+
 int jobs() {
     const int asked = qEnvironmentVariableIntValue("BENCH_JOBS");
     return asked > 0 ? asked : 3;
@@ -313,28 +540,46 @@ int jobs() {
 
 int main(int argc, char** argv) {
     using namespace speechreject;
-    QCoreApplication application(argc, argv);  // for the espeak-ng processes
+    QCoreApplication application(argc, argv);  // for the synthesisers' processes
     // The speech engines' module is built into the program folder.
     QCoreApplication::addLibraryPath(QStringLiteral(COURSEPLAYER_PROGRAM_DIR));
+    if (qEnvironmentVariableIsSet("BENCH_REPLAY")) {
+        chooseThresholds(readDecisions(qEnvironmentVariable("BENCH_REPLAY")), Outcome{});
+        return 0;
+    }
     const QString problem = platform::speechRecognizerProblem();
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "no speech recognition: %s\n", qPrintable(problem));
         return 1;
     }
     Corpus corpus;
-    corpus.utterances = generatedSpeech();
+    corpus.scripts = scripts();
+    corpus.utterances = synthesizedSpeech();
     if (corpus.utterances.empty()) {
-        std::fprintf(stderr, "espeak-ng is not installed\n");
+        std::fprintf(stderr, "no synthesiser is installed (scripts/setup)\n");
         return 1;
     }
     std::vector<Utterance> recorded = recordedSpeech();
     if (recorded.empty())
-        std::fprintf(stderr, "no recordings: install pocketsphinx-testdata (scripts/setup)\n");
+        std::fprintf(stderr, "no recordings: install pocketsphinx-testdata and alsa-utils (scripts/setup)\n");
     std::vector<Utterance> noises = sounds();
     for (std::vector<Utterance>& more : {std::ref(recorded), std::ref(noises)})
         corpus.utterances.insert(corpus.utterances.end(), std::make_move_iterator(more.begin()),
                                  std::make_move_iterator(more.end()));
-    corpus.scripts = scripts();
+    corpus.synthesizedTexts = corpus.scripts[0].lines + corpus.scripts[1].lines + otherSentences();
+    corpus.voiceGroup.resize(speakers().size());
+    std::map<std::pair<int, int>, int> groupSizes;  // part and synthesiser: voices that spoke
+    for (size_t s = 0; s < speakers().size(); ++s) {
+        const Speaker& speaker = speakers()[s];
+        const bool spoke = std::any_of(corpus.utterances.begin(), corpus.utterances.end(),
+                                       [s](const Utterance& u) { return u.speaker == int(s); });
+        if (speaker.person || speaker.sounds || !spoke)
+            continue;
+        int& count = groupSizes[{int(speaker.part), int(speaker.synthesiser)}];
+        corpus.voiceGroup[s] = {count++, 0};
+    }
+    for (size_t s = 0; s < speakers().size(); ++s)
+        corpus.voiceGroup[s].second = groupSizes[{int(speakers()[s].part), int(speakers()[s].synthesiser)}];
 
     std::vector<Trial> trials;
     for (int s = 0; s < int(corpus.scripts.size()); ++s)
@@ -354,13 +599,20 @@ int main(int argc, char** argv) {
                 const std::lock_guard lock(merging);
                 for (const auto& [key, tally] : outcome.tallies)
                     total.tallies[key].add(tally);
+                for (const auto& [key, tally] : outcome.byVoice)
+                    total.byVoice[key].add(tally);
                 total.failures.insert(total.failures.end(), outcome.failures.begin(), outcome.failures.end());
+                total.decisions.insert(total.decisions.end(), outcome.decisions.begin(), outcome.decisions.end());
             }
         });
     }
     for (std::thread& worker : workers)
         worker.join();
-    printTable(total);
+    printTables(total);
+    if (qEnvironmentVariableIsSet("BENCH_DECISIONS"))
+        writeDecisions(total.decisions, qEnvironmentVariable("BENCH_DECISIONS"));
+    if (qEnvironmentVariableIntValue("BENCH_TUNE") == 1)
+        chooseThresholds(total.decisions, total);
     printFailures(total.failures);
     return 0;
 }

@@ -59,7 +59,9 @@ void SharedRecognizer::listen() {
             });
         };
     }
-    listener.utteranceEnded = [each](const platform::DecodedUtterance& u) {
+    listener.utteranceEnded = [this, each](const platform::DecodedUtterance& u) {
+        if (decided)
+            decided(u);
         each([&](const platform::RecognizerEvents& e) {
             if (e.soundEnded)
                 e.soundEnded();

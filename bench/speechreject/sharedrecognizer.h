@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     platform::SpeechRecognizerFactory factory();
     // Feeds the samples in pieces of 20 ms, as the microphone gives them, and ends the stream.
     void hear(const std::vector<qint16>& samples);
+    // Told of each utterance the decoder decided, before the speech objects are.
+    std::function<void(const platform::DecodedUtterance&)> decided;
 
 private:
     class Branch;

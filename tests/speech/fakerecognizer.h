@@ -1,5 +1,7 @@
 #pragma once
 #include <QStringList>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -16,7 +18,14 @@ struct FakeRecognizer : platform::SpeechRecognizer {
     bool refuseGrammar = false;
     bool noMicrophone = false;
     bool listening = false;
+    // Runs inside stopListening, as the nested event loop of a sound input that stops would;
+    // `finishedStopping` then says whether the recogniser was still there when its
+    // stopListening returned.
+    std::function<void()> whileStopping;
+    std::shared_ptr<bool> finishedStopping = std::make_shared<bool>(false);
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
+    ~FakeRecognizer() override { *alive = false; }
     void setEvents(platform::RecognizerEvents e) override { events = std::move(e); }
     bool loadGrammar(const QString& grammar, const QStringList& forms, QString* error) override {
         if (refuseGrammar) {
@@ -37,7 +46,17 @@ struct FakeRecognizer : platform::SpeechRecognizer {
         listening = true;
         return true;
     }
-    void stopListening() override { listening = false; }
+    void stopListening() override {
+        if (const std::function<void()> hook = std::exchange(whileStopping, {})) {
+            const std::shared_ptr<bool> stillHere = alive;
+            const std::shared_ptr<bool> finished = finishedStopping;
+            hook();
+            *finished = *stillHere;
+            if (!*stillHere)
+                return;
+        }
+        listening = false;
+    }
 };
 
 struct Harness {

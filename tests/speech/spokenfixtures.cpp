@@ -54,6 +54,52 @@ std::vector<qint16> spokenSentence(const QString& text, const QString& voice, in
     return framedSentence(view->readMono(0, view->frameCount()), view->sampleRate());
 }
 
+const char* synthesiserName(Synthesiser synthesiser) {
+    switch (synthesiser) {
+    case Synthesiser::EspeakNg: return "espeak-ng";
+    case Synthesiser::Flite: return "flite";
+    case Synthesiser::Festival: return "festival";
+    }
+    return "";
+}
+
+std::vector<qint16> synthesizedSentence(Synthesiser synthesiser, const QString& text, const QString& voice,
+                                        int wordsPerMinute) {
+    if (synthesiser == Synthesiser::EspeakNg)
+        return spokenSentence(text, voice, wordsPerMinute);
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/spoken.wav");
+    QProcess process;
+    if (synthesiser == Synthesiser::Flite) {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("flite"));
+        if (program.isEmpty())
+            return {};
+        // Flite speaks a voice it lacks in its default one: only a voice it lists counts.
+        QProcess list;
+        list.start(program, {QStringLiteral("-lv")});
+        if (!list.waitForFinished(30000) ||
+            !QString::fromUtf8(list.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts).contains(voice))
+            return {};
+        process.start(program, {QStringLiteral("-voice"), voice, QStringLiteral("-t"), text, QStringLiteral("-o"), path});
+    } else {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("text2wave"));
+        if (program.isEmpty())
+            return {};
+        // The text goes in on the standard input; the voice is a Scheme call of its own.
+        process.start(program, {QStringLiteral("-eval"), QStringLiteral("(voice_%1)").arg(voice), QStringLiteral("-o"), path});
+        process.write(text.toUtf8());
+        process.closeWriteChannel();
+    }
+    // Festival without the voice says so and writes nothing.
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return recordedSentence(path);
+}
+
+QString speakerTestFolder() {
+    return QStringLiteral("/usr/share/sounds/alsa/");
+}
+
 QString recordingsFolder() {
     return QStringLiteral("/usr/share/pocketsphinx/test/data/");
 }

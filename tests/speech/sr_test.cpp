@@ -209,6 +209,37 @@ TEST(SrTest, InitBuildsTheGrammarAndChecksTheEngineOncePerRun) {
     EXPECT_EQ(harness.boxes, QStringList{QStringLiteral("UI Not Supported")});
 }
 
+// Qt's sound input runs a nested event loop as it stops, in which a window that comes up may
+// register its words, which makes the recogniser anew: the recogniser that is stopping stays
+// until it has stopped, and what it says on its way out is not taken for the new one's.
+TEST(SrTest, ARecogniserMadeAnewWhileTheOldOneStopsOutlivesItsStop) {
+    Harness harness;
+    SR sr(harness.services());
+    sr.voiceCommand = true;
+    sr.srWordCommands = QStringLiteral("Ok/Close window");
+    ASSERT_TRUE(sr.init());
+    FakeRecognizer* old = harness.fake;
+    const std::shared_ptr<bool> oldAlive = old->alive;
+    const std::shared_ptr<bool> oldFinished = old->finishedStopping;
+    QSignalSpy recognised(&sr, &SR::phraseRecognized);
+    old->whileStopping = [&] {
+        sr.srWordCommands = QStringLiteral("Next page/Back");
+        ASSERT_TRUE(sr.init());
+        ASSERT_NE(harness.fake, old);
+        ASSERT_TRUE(*oldAlive);
+        old->events.utteranceEnded(true, QStringLiteral("ok"), 1, {});
+    };
+    sr.stopSR();
+    EXPECT_TRUE(*oldFinished);
+    EXPECT_FALSE(*oldAlive);  // freed once its stop returned
+    EXPECT_EQ(recognised.count(), 0);
+    EXPECT_EQ(harness.fake->phrases, (QStringList{QStringLiteral("next page"), QStringLiteral("back")}));
+
+    harness.fake->events.utteranceEnded(true, QStringLiteral("back"), 2, {});
+    ASSERT_EQ(recognised.count(), 1);
+    EXPECT_EQ(recognised.at(0).at(0).toString(), QStringLiteral("Back"));
+}
+
 // A microphone set-up window that notes how it was shown and whether the recogniser listened
 // meanwhile.
 struct FakeMicrophoneSetup : contracts::MicrophoneSetup {

@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <csignal>
+
+#include <sys/prctl.h>
 
 #include "support/waiting.h"
 
@@ -24,6 +27,10 @@ QString PrivatePulseServer::start() {
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setStandardOutputFile(QProcess::nullDevice());
+    // The server goes with a test program that crashed: left running, it kept the program's
+    // error output open, and the test runner waited for it until its time-out instead of
+    // telling the crash.
+    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(
         program,
         {

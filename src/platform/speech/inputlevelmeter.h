@@ -9,7 +9,7 @@ namespace platform {
 // What stands in the way of hearing the learner, numbered as the recogniser's event log writes
 // it.
 enum class Interference {
-    Noise = 1,     // sound the recogniser heard as speech, in which it found no word
+    Noise = 1,     // sound the recogniser heard as speech, in which it heard no phrase of its grammar
     NoSignal = 2,  // the input gives nothing but zero samples: a muted or dead microphone
     TooLoud = 3,   // the input clips: samples at full scale
 };

@@ -10,13 +10,34 @@
 
 namespace platform {
 
+// How well a phrase fits the sound, measured against free speech on the same frames: the
+// acoustic score of the phrase forced onto the utterance (its words with the silences and
+// fillers the search puts around and between them) less that of the likeliest sound of the
+// model in each frame, whatever was said, per frame, in the library's units (a logarithm). Near
+// 0 the phrase fits as well as anything said could; the further below, the worse. Both sides
+// hear the same sound through the same model, so how a voice sounds weighs on both alike.
+struct PhraseFit {
+    // Over the whole utterance, per frame.
+    double utterance = 0;
+    // Over the phrase's words, per frame of the words.
+    double words = 0;
+    // The grammar word that fits worst, per frame of the word: a sentence that shares words
+    // with the phrase still has words of its own.
+    double weakestWord = 0;
+    // The silence or filler between, before or after the words that fits worst, per frame:
+    // speech the phrase leaves out (a short line found inside a longer sentence) falls to them,
+    // and they fit speech badly. 0 when there is none long enough to judge.
+    double weakestGap = 0;
+};
+
 // The end of one utterance: a recognition or a rejection.
 struct DecodedUtterance {
     bool recognised = false;
-    QString words;              // what the search heard, lower case (empty: nothing)
+    QString words;              // the phrase heard, lower case (empty: nothing of the grammar)
     int phraseIndex = 0;        // 1 … n: the grammar phrase whose words were heard; 0 for none
     std::vector<qint16> audio;  // the utterance as it came in, 44.1 kHz mono
-    double coverage = 0;        // the phrase's words' frames over the loud frames heard
+    PhraseFit fit;              // of the phrase the grammar's search ended on (all 0: none)
+    QString nearestWords;       // a rejection: that phrase's words (empty: the search found none)
 };
 
 // One PocketSphinx decoder over the model of one folder, fed 44.1 kHz mono samples as they
@@ -24,47 +45,54 @@ struct DecodedUtterance {
 // activity (ps_get_in_speech), reports the words heard so far during speech to a listener that
 // takes them, and at the end of each utterance decides between a recognition and a rejection.
 // Along the way it tells the input's level and what stands in the way of hearing
-// (InputLevelMeter, and noise: an utterance in which the search found no word).
+// (InputLevelMeter, and noise: an utterance in which no phrase of the grammar was heard).
 //
-// Rejection, the same rule for every grammar however many phrases it holds: a grammar search always
-// ends on its nearest path, so every grammar gets a garbage path beside its phrases
-// (engines/garbagepath.h), any sequence of phones or nothing, which other speech, noise and coughs
-// fit better than a phrase. The search ends on a phrase only when it fits better than the garbage
-// path with its entry penalty (GarbageEntryProbability). The silence and noise fillers the search
-// puts around and between words fit speech too, so a short phrase can still be found inside a
-// longer sentence, the fillers taking the rest: a phrase counts only when its words take at least
-// MinimumCoverage of the loud frames heard (engines/phrasecoverage.h). Both are judged on a pass
-// over the whole utterance once it has ended, its spectrum normalised by a mean that has learnt
-// from the utterance itself (while it comes, the mean knows only what came before, on a decoder's
-// first utterance the model's default).
+// Rejection, the same rule for every grammar however many phrases it holds and every voice: a
+// grammar search always ends on its nearest phrase, whatever was said. So once the utterance
+// has ended, the decoder searches it whole under the grammar again, this time with every sound
+// of the model scored in every frame (engines/everysoundscorer.h: PocketSphinx's own
+// "-compallsen" scores, computed bit for bit outside the library some four times faster and
+// handed to its search). The library measures each frame's score against the best of the
+// sounds it scored, so the phrase's path comes out measured against free speech on the same
+// frames: the likeliest sound of each frame, whatever was said (PhraseFit). The phrase counts
+// only when it fits nearly as well: over its words together (MinimumWordsFit), for its worst word
+// alone (MinimumWordFit), so that a sentence sharing words with the phrase does not pass, and for
+// each longer silence or filler around and between them (MinimumGapFit), so that a short line
+// found inside longer speech does not either. A ratio of two scores of the same sound under the
+// same model, it does not depend on how a voice sounds: a synthetic voice the model fits badly
+// fits badly on both sides. The pass normalises the spectrum by the utterance's own mean (while
+// it comes, the mean knows only what came before, on a decoder's first utterance the model's
+// default).
+//
+// PocketSphinx's own phone search (allphone) would be the other free reference; its scores
+// are measured against the best of its own sounds, not of the grammar's, so the two searches'
+// scores do not compare, and it cost twice the grammar's pass besides.
 //
 // While the utterance comes, the grammar is searched only for a listener that takes the words
 // heard so far (and for dictation, which is decided there). Otherwise the utterance comes under
 // a listening search of almost nothing: the library's front end (its voice activity, and the
 // mean learning from the utterance) runs just as under the grammar, so the decisions are the
-// same, and the pass at the end is the one search that scores every phone, the costly part.
-// The search for the words heard so far costs about as much as that pass: the model scores,
-// frame by frame, the sounds of every phone the search may enter next, and a grammar's phrases
-// with the garbage path keep most phones within reach at every frame. Its scores cannot stand
-// in for the pass at the end, whose input is normalised by another mean and dithered anew.
-// Narrower beams for it saved less than a tenth of the work and left the words shown short of
-// the phrase heard far more often.
+// same, and the pass at the end is the one full search. The words heard so far are searched
+// with only the sounds the grammar can reach scored; they cannot stand in for the pass at the
+// end, whose input is normalised by another mean and dithered anew, and whose scores are
+// measured against every sound.
 //
-// Both figures were chosen on the speech-recognition benchmark (bench/speechreject): espeak-ng
-// speech in four voices at two speeds and people's recordings, each line of a script in turn
-// the expected one, against the other lines, other sentences, noise, silence and coughs. The
-// entry probability has a sharp edge: at 3e-5 a grammar of one sentence accepts 96% of the
-// espeak-ng sentences said and all recorded ones; at 6e-5 it rejects 99% of everything else
-// but accepts only 14% of the espeak-ng sentences, whose synthetic sound the model's words fit
-// hardly better than its silence and noise (people's speech they fit well, and is accepted at
-// both). At 3e-5 the garbage path alone rejects 76% of the other utterances heard against a
-// grammar of one sentence; requiring a coverage of 0.8 brings that to 96%, keeping every
-// recorded sentence said and 95% of the espeak-ng ones; from 0.9 on, recorded sentences said
-// begin to fail.
+// The thresholds were chosen on the tuning part of the speech-recognition benchmark
+// (bench/speechreject, BENCH_TUNE=1) alone: the voices and people of its held-out part, other
+// voices of the same synthesisers and other people, were never looked at to choose them. The
+// whole utterance's fit was tried in place of the words' and did worse. On the tuning part, at
+// every level, 95.0-97.5% of own sentences are accepted and 96.9-99.0% of other utterances
+// rejected (grammars of one sentence to a whole script); on the held-out part 98.1-98.6% and
+// 95.8-98.8%, where the old rule rejected 83-97% (sentences one word apart not counted).
+// bench/speechreject/figures/ keeps the tables. Its weak spot: a one-word line against a longer
+// sentence holding its sounds, whose extra speech the silences around the word hide.
 //
 // The decoder dithers its input (adds noise of the lowest bit): stretches of digital silence,
 // as a muted input or synthetic speech gives them, otherwise upset its voice activity and its
-// search (an utterance of the phrase then ended without any path through the grammar).
+// search (an utterance of the phrase then ended without any path through the grammar). The
+// noise comes from a generator of the decoder's own (engines/dither.h), and the pass at the end
+// dithers the utterance afresh, so that a decision depends on the utterance as the voice
+// activity cut it, not on what other decoders heard before or meanwhile.
 //
 // A new decoder's voice activity knows no noise level yet and took its first second of input
 // for speech, whatever it held: the first input is heard once in a pass no listener is told of,
@@ -79,11 +107,17 @@ struct DecodedUtterance {
 // PocketSphinx, with the BLAS and LAPACK libraries under it, is linked only into the speech
 // engines' module (speechengines.h), loaded with the first decoder: this class is the
 // interface the rest of the program sees, the module's decoder (engines/pocketsphinxdecoder.h)
-// the one implementation.
+// the one implementation. It loads the model once; the scorer keeps its own copy of the
+// densities and weights it scores (some 4 MB for the US English model).
 class SpeechDecoder {
 public:
-    static constexpr double GarbageEntryProbability = 3e-5;
-    static constexpr double MinimumCoverage = 0.8;
+    static constexpr double MinimumWordsFit = -85;
+    static constexpr double MinimumWordFit = -180;
+    static constexpr double MinimumGapFit = -100;
+    // The rule: the phrase fits well enough (PhraseFit) to count as said.
+    static bool fitsWell(const PhraseFit& fit) {
+        return fit.words >= MinimumWordsFit && fit.weakestWord >= MinimumWordFit && fit.weakestGap >= MinimumGapFit;
+    }
     static constexpr int ModelRate = 16000;
     static constexpr int InputRate = 44100;
 
@@ -97,7 +131,7 @@ public:
         // The input's level, 0 … 100, whenever a block of 100 ms differs from the one before.
         std::function<void(int level)> audioLevel;
         // Digital silence and clipping as they begin; noise just before the end of an
-        // utterance in which no word was found.
+        // utterance in which no phrase of the grammar was heard.
         std::function<void(Interference)> interference;
     };
 
@@ -129,9 +163,9 @@ public:
     virtual void finish() = 0;
 
     // PocketSphinx's own decode of a whole buffer at the model's rate and nothing else (the
-    // utterance started, the buffer processed at once, ended, its words asked), with this
-    // decoder's settings and grammar: the yardstick the benchmark holds this class's path
-    // against. The words heard, lower case.
+    // utterance started, the buffer processed at once, ended, its words asked), with the
+    // decoder's settings and the search of the grammar (or dictation): the yardstick the
+    // benchmark holds this class's path against. The words heard, lower case.
     virtual QString decodeBare(std::span<const qint16> samples16k) = 0;
 };
 

@@ -25,6 +25,24 @@ QString comparable(const QString& text) {
 
 }  // namespace
 
+// A call into the recogniser or from it. Such a call can run a nested event loop (Qt's sound
+// input runs one as it stops), in which a window coming up makes the recogniser anew (init):
+// the recogniser in the call must outlive it, so a dropped one is freed only once the
+// outermost call has returned.
+class SR::RecognizerInUse {
+public:
+    explicit RecognizerInUse(SR& sr) : sr_(sr) { ++sr_.recognizerCalls_; }
+    ~RecognizerInUse() {
+        if (--sr_.recognizerCalls_ == 0)
+            sr_.droppedRecognizers_.clear();
+    }
+    RecognizerInUse(const RecognizerInUse&) = delete;
+    RecognizerInUse& operator=(const RecognizerInUse&) = delete;
+
+private:
+    SR& sr_;
+};
+
 SR::SR(SrServices services, QObject* parent) : QObject(parent), services_(std::move(services)) {
 }
 
@@ -56,9 +74,15 @@ bool SR::chooseEngine(const QString& recognizerName) {
     return true;
 }
 
+void SR::dropRecognizer() {
+    if (recognizer_ && recognizerCalls_ > 0)
+        droppedRecognizers_.push_back(std::move(recognizer_));
+    recognizer_.reset();
+}
+
 bool SR::init(const QString& recognizerName) {
     stopSR();
-    recognizer_.reset();
+    dropRecognizer();
     grammar_.reset();
     running_ = false;
     grammarLoaded_ = false;
@@ -72,24 +96,36 @@ bool SR::init(const QString& recognizerName) {
         qCWarning(lcSpeech) << "no recogniser:" << reason_;
         return false;
     }
+    // A recogniser dropped while it was busy is heard no more: what it says on its way out is
+    // not the new one's.
+    const platform::SpeechRecognizer* source = recognizer_.get();
+    const auto fromCurrent = [this, source](auto handle) {
+        return [this, source, handle](auto&&... args) {
+            if (recognizer_.get() != source)
+                return;
+            RecognizerInUse call(*this);
+            handle(std::forward<decltype(args)>(args)...);
+        };
+    };
     platform::RecognizerEvents events;
-    events.streamStarted = [this] { log_.startStream(); };
-    events.soundStarted = [this] { log_.soundStart(); };
-    events.phraseStarted = [this] { log_.phraseStart(); };
+    events.streamStarted = fromCurrent([this] { log_.startStream(); });
+    events.soundStarted = fromCurrent([this] { log_.soundStart(); });
+    events.phraseStarted = fromCurrent([this] { log_.phraseStart(); });
     // The words heard so far only for a window that shows them (the holders connect before
     // `Init`): finding them costs the recogniser a search of the grammar while the learner
     // speaks, beside the one that decides at the end. The lenient role-play level needs none of
     // its own: the recogniser withdraws its guess before every rejection.
     if (isSignalConnected(QMetaMethod::fromSignal(&SR::hypothesis)))
-        events.hypothesis = [this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); };
-    events.soundEnded = [this] { log_.soundEnd(); };
-    events.utteranceEnded = [this](bool recognised, const QString& words, int phraseIndex,
-                                   const std::vector<qint16>& audio) {
+        events.hypothesis =
+            fromCurrent([this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); });
+    events.soundEnded = fromCurrent([this] { log_.soundEnd(); });
+    events.utteranceEnded = fromCurrent([this](bool recognised, const QString& words, int phraseIndex,
+                                               const std::vector<qint16>& audio) {
         onUtterance(recognised, words, phraseIndex, audio);
-    };
-    events.streamEnded = [this] { log_.endStream(true); };
-    events.audioLevel = [this](int level) { log_.audioLevel(level); };
-    events.interference = [this](platform::Interference kind) { log_.interference(int(kind)); };
+    });
+    events.streamEnded = fromCurrent([this] { log_.endStream(true); });
+    events.audioLevel = fromCurrent([this](int level) { log_.audioLevel(level); });
+    events.interference = fromCurrent([this](platform::Interference kind) { log_.interference(int(kind)); });
     recognizer_->setEvents(std::move(events));
 
     const bool fromSentence = srWordCommands.isEmpty();
@@ -106,8 +142,11 @@ bool SR::init(const QString& recognizerName) {
 bool SR::loadGrammar(const QString& list) {
     grammar_ = std::make_unique<CommandGrammar>(list);
     QString error;
-    grammarLoaded_ =
-        recognizer_ && recognizer_->loadGrammar(grammar_->toJsgf(), grammar_->spokenForms(), &error);
+    {
+        RecognizerInUse call(*this);
+        grammarLoaded_ =
+            recognizer_ && recognizer_->loadGrammar(grammar_->toJsgf(), grammar_->spokenForms(), &error);
+    }
     if (!grammarLoaded_) {
         // No rule stays active: the recogniser forgot its old grammar.
         reason_ = error.isEmpty() ? QStringLiteral("No speech recogniser is set up") : error;
@@ -120,6 +159,7 @@ bool SR::loadGrammar(const QString& list) {
 void SR::listen(bool on) {
     if (!recognizer_)
         return;
+    RecognizerInUse call(*this);
     if (!on) {
         recognizer_->stopListening();
         return;
@@ -158,6 +198,7 @@ void SR::setFreeDictation(bool on) {
     freeDictation_ = on;
     if (!recognizer_)
         return;
+    RecognizerInUse call(*this);
     QString error;
     if (!recognizer_->setFreeDictation(on, &error)) {
         reason_ = error;

@@ -133,9 +133,15 @@ private:
     void saveAudio(const std::vector<qint16>& audio);
     QString phraseText(const QString& words, int phraseIndex) const;
     void listen(bool on);
+    void dropRecognizer();
+    class RecognizerInUse;
 
     SrServices services_;
     std::unique_ptr<platform::SpeechRecognizer> recognizer_;
+    // Calls into the recogniser, or from it, under way (nested ones counted), and the
+    // recognisers dropped meanwhile, kept until the outermost call has returned.
+    int recognizerCalls_ = 0;
+    std::vector<std::unique_ptr<platform::SpeechRecognizer>> droppedRecognizers_;
     std::unique_ptr<CommandGrammar> grammar_;
     platform::SpeechEngine engine_;
     SpeechEventLog log_;

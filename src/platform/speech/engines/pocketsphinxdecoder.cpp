@@ -11,9 +11,10 @@
 #include <utility>
 
 #include "platform/logging.h"
+#include "platform/speech/engines/dither.h"
 #include "platform/speech/engines/espeakengine.h"
-#include "platform/speech/engines/garbagepath.h"
-#include "platform/speech/engines/phrasecoverage.h"
+#include "platform/speech/engines/everysoundscorer.h"
+#include "platform/speech/engines/phrasefit.h"
 
 namespace platform {
 
@@ -35,8 +36,8 @@ constexpr std::size_t Piece = PocketSphinxDecoder::InputRate / 50;
 // How much input a new decoder's voice activity hears before it can tell speech.
 constexpr size_t VoiceActivitySettlingSamples = PocketSphinxDecoder::InputRate * 3 / 2;
 
-// The seed of the dither's noise: the same input gives the same result on every run.
-const char* const DitherSeed = "1";
+// The seed of the dither's noise (dither.h): the same input gives the same result on every run.
+constexpr unsigned DitherSeed = 1;
 
 // The decoder's log, a category of its own: its many information lines are hidden unless the
 // category's debug output is switched on (QT_LOGGING_RULES), its warnings and errors show.
@@ -66,9 +67,8 @@ QString folderWithSlash(const QString& folder) {
 // The search an utterance runs under while no listener takes the words heard so far: a grammar
 // of nothing, with only the silence and noise fillers the search adds itself. The library runs
 // its front end, the voice activity and the running mean the normalisation subtracts, only
-// under a search; this one scores the fillers' few sounds a frame where the grammar with its
-// garbage path scores every phone, so that the pass at the utterance's end is the one costly
-// search.
+// under a search; this one scores the fillers' few sounds a frame, so that the passes at the
+// utterance's end are the costly searches.
 bool setListeningSearch(ps_decoder_t* decoder) {
     const float32 languageWeight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
     fsg_model_t* graph = fsg_model_init(ListeningSearch, ps_get_logmath(decoder), languageWeight, 2);
@@ -94,26 +94,24 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     const QByteArray hmm = QString(folder + QStringLiteral("en-us")).toLocal8Bit();
     const QByteArray dict = QString(folder + QStringLiteral("cmudict-en-us.dict")).toLocal8Bit();
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                                   "-dither", "yes", "-seed", DitherSeed, nullptr);
-    if (!config) {
-        *error = QStringLiteral("Speech recognition cannot start: the decoder refused its settings");
-        return nullptr;
-    }
-    ps_decoder_t* decoder = ps_init(config);
-    cmd_ln_free_r(config);
+                                   "-dither", "no", nullptr);
+    ps_decoder_t* decoder = config ? ps_init(config) : nullptr;
+    if (config)
+        cmd_ln_free_r(config);
     if (!decoder) {
         *error = QStringLiteral("Speech recognition cannot start: the speech model in %1 cannot be loaded")
                      .arg(modelFolder);
         return nullptr;
     }
-    std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, modelFolder));
-    result->garbageWords_ = addGarbageWords(decoder);
-    if (result->garbageWords_.isEmpty()) {
-        *error = QStringLiteral("Speech recognition cannot start: the speech model in %1 has none of the phones "
-                                "of US English")
-                     .arg(modelFolder);
+    // The decision's pass scores every sound of the model in every frame (everysoundscorer.h).
+    QString why;
+    std::unique_ptr<EverySoundScorer> scorer = EverySoundScorer::create(decoder, &why);
+    if (!scorer) {
+        ps_free(decoder);
+        *error = QStringLiteral("Speech recognition cannot start: %1 (%2)").arg(why, modelFolder);
         return nullptr;
     }
+    std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, std::move(scorer), modelFolder));
     if (!setListeningSearch(decoder)) {
         *error = QStringLiteral("Speech recognition cannot start: the decoder refused its listening search");
         return nullptr;
@@ -121,34 +119,35 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     return result;
 }
 
-PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, QString modelFolder)
+PocketSphinxDecoder::PocketSphinxDecoder(ps_decoder_s* decoder, std::unique_ptr<EverySoundScorer> scorer,
+                                         QString modelFolder)
     : ps_(decoder),
+      scorer_(std::move(scorer)),
       modelFolder_(std::move(modelFolder)),
+      liveDither_(DitherSeed),
       resampler_(std::make_unique<MonoResampler>(InputRate, ModelRate)) {
 }
 
 PocketSphinxDecoder::~PocketSphinxDecoder() {
     *alive_ = false;
     dropUtterance();
+    scorer_.reset();
     ps_free(ps_);
 }
 
-// Loads a JSGF grammar text, with the garbage path beside its phrases, as the search `name`.
+// Loads a JSGF grammar text as the search `name`.
 // The library's ps_set_jsgf_string never frees the grammar it parses (some 35 KB a load, and
 // the windows load one each time they open), so the grammar is parsed, built into a state
 // graph, handed over and freed here.
-bool PocketSphinxDecoder::setJsgfSearch(const char* name, const QByteArray& text) {
+bool PocketSphinxDecoder::setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text) {
     jsgf_t* grammar = jsgf_parse_string(text.constData(), nullptr);
     if (!grammar)
         return false;
     bool loaded = false;
     if (jsgf_rule_t* rule = jsgf_get_public_rule(grammar)) {
-        const float32 languageWeight = cmd_ln_float32_r(ps_get_config(ps_), "-lw");
-        if (fsg_model_t* graph = jsgf_build_fsg(grammar, rule, ps_get_logmath(ps_), languageWeight)) {
-            fsg_model_t* withGarbage = withGarbagePath(graph, garbageWords_, ps_get_logmath(ps_), languageWeight,
-                                                       GarbageEntryProbability);
-            loaded = ps_set_fsg(ps_, name, withGarbage) == 0;  // the search keeps its own reference
-            fsg_model_free(withGarbage);
+        const float32 languageWeight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
+        if (fsg_model_t* graph = jsgf_build_fsg(grammar, rule, ps_get_logmath(decoder), languageWeight)) {
+            loaded = ps_set_fsg(decoder, name, graph) == 0;  // the search keeps its own reference
             fsg_model_free(graph);
         }
     }
@@ -176,8 +175,7 @@ bool PocketSphinxDecoder::addMissingWords(const QStringList& phrases, QString* e
             if (known)
                 continue;
             const QString phones = espeakPronunciation(word);
-            if (phones.isEmpty() ||
-                ps_add_word(ps_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0) {
+            if (phones.isEmpty() || ps_add_word(ps_, utf8.constData(), phones.toLatin1().constData(), FALSE) < 0) {
                 *error = QStringLiteral(
                              "The word \"%1\" is not in the speech model's dictionary and no "
                              "pronunciation could be made for it")
@@ -203,7 +201,7 @@ bool PocketSphinxDecoder::setGrammar(const QString& jsgf, const QStringList& phr
     if (!addMissingWords(phrases, error))
         return false;
     const char* loaded = GrammarSearches[1 - grammarSlot_];
-    if (!setJsgfSearch(loaded, jsgf.toUtf8())) {
+    if (!setJsgfSearch(ps_, loaded, jsgf.toUtf8())) {
         *error = QStringLiteral("The grammar could not be loaded");
         return false;
     }
@@ -303,7 +301,8 @@ void PocketSphinxDecoder::settleVoiceActivity() {
     if (ps_start_utt(ps_) == 0) {
         MonoResampler resampler(InputRate, ModelRate);
         const std::vector<qint16> at16k = resampler.process(held);
-        ps_process_raw(ps_, at16k.data(), at16k.size(), FALSE, FALSE);
+        const std::vector<qint16> dithered = liveDither_.applied(at16k);
+        ps_process_raw(ps_, dithered.data(), dithered.size(), FALSE, FALSE);
         ps_end_utt(ps_);
     }
     const std::shared_ptr<bool> alive = alive_;
@@ -339,8 +338,10 @@ bool PocketSphinxDecoder::tellInputLevel(std::span<const qint16> samples) {
 
 void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
     input16k_.insert(input16k_.end(), samples16k.begin(), samples16k.end());
-    if (!samples16k.empty())
-        ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, FALSE);
+    if (!samples16k.empty()) {
+        const std::vector<qint16> dithered = liveDither_.applied(samples16k);
+        ps_process_raw(ps_, dithered.data(), dithered.size(), FALSE, FALSE);
+    }
     const bool speech = ps_get_in_speech(ps_) != 0;
     if (speech && !inSpeech_) {
         inSpeech_ = true;
@@ -349,10 +350,7 @@ void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
     }
     if (inSpeech_ && speech && searchingLive_ && listener_.hypothesis) {
         const char* words = ps_get_hyp(ps_, nullptr);
-        QString hypothesis = words ? QString::fromUtf8(words) : QString();
-        // The garbage path is no phrase: nothing of the grammar is heard on it.
-        if (!hypothesis.isEmpty() && isGarbageWord(hypothesis.section(u' ', 0, 0)))
-            hypothesis.clear();
+        const QString hypothesis = words ? QString::fromUtf8(words) : QString();
         if (hypothesis != lastHypothesis_ && (!hypothesis.isEmpty() || !lastHypothesis_.isEmpty()))
             reportHypothesis(hypothesis);
     }
@@ -375,42 +373,56 @@ void PocketSphinxDecoder::reportHypothesis(const QString& words) {
         listener_.hypothesis(words, qint64(input16k_.size()) * 1000 / ModelRate);
 }
 
+// The decision's pass over the utterance heard, whole, under the grammar, every sound of the
+// model scored in every frame; false when nothing could be searched.
+bool PocketSphinxDecoder::scoreWhole() {
+    return useSearch(GrammarSearches[grammarSlot_]) && scorer_->decode(ps_, Dither(DitherSeed).applied(input16k_));
+}
+
 void PocketSphinxDecoder::endUtterance() {
     ps_end_utt(ps_);
     uttStarted_ = false;
     inSpeech_ = false;
-    // The decision comes from a pass over the whole utterance now that it has ended: the pass
+    // The decision comes from passes over the whole utterance now that it has ended: the pass
     // while it came normalised each frame by the mean spectrum of what came before it, which
-    // for the first utterance after the decoder starts is only the model's default, and fits
-    // the words worse than the garbage path; the mean has now learnt from the utterance itself.
-    // Dictation heard live is decided there.
-    const bool decidedLive = searchingLive_ && dictation_;
-    if (!decidedLive && useSearch(searchName()) && ps_start_utt(ps_) == 0) {
-        ps_process_raw(ps_, input16k_.data(), input16k_.size(), FALSE, TRUE);
-        ps_end_utt(ps_);
-    }
-    const char* words = ps_get_hyp(ps_, nullptr);
+    // for the first utterance after the decoder starts is only the model's default; the mean
+    // has now learnt from the utterance itself. Dictation heard live is decided there.
     DecodedUtterance utterance;
-    utterance.words = words ? QString::fromUtf8(words) : QString();
     if (dictation_) {
+        const bool decidedLive = searchingLive_;
+        if (!decidedLive && useSearch(DictationSearch) && ps_start_utt(ps_) == 0) {
+            const std::vector<qint16> dithered = Dither(DitherSeed).applied(input16k_);
+            ps_process_raw(ps_, dithered.data(), dithered.size(), FALSE, TRUE);
+            ps_end_utt(ps_);
+        }
+        const char* words = ps_get_hyp(ps_, nullptr);
+        utterance.words = words ? QString::fromUtf8(words) : QString();
         utterance.recognised = !utterance.words.isEmpty();
-    } else if (!utterance.words.isEmpty()) {
+    } else if (grammarLoaded_ && scoreWhole()) {
+        const char* words = ps_get_hyp(ps_, nullptr);
+        utterance.words = words ? QString::fromUtf8(words) : QString();
         utterance.phraseIndex = static_cast<int>(phrases_.indexOf(utterance.words)) + 1;
         if (utterance.phraseIndex > 0) {
-            utterance.coverage = phraseCoverage(ps_, grammarWords_, loudFrames(input16k_));
-            utterance.recognised = utterance.coverage >= MinimumCoverage;
-        } else {
-            utterance.words.clear();  // the garbage path: no phrase
+            // The phrase counts when it fits the sound nearly as well as free speech does, as a
+            // whole and word by word (speechdecoder.h).
+            utterance.fit = phraseFit(finalPath(ps_), grammarWords_);
+            utterance.recognised = fitsWell(utterance.fit);
         }
     }
-    if (!utterance.recognised)
+    if (!utterance.recognised) {
+        // Nothing of the grammar was said: the phrase the search came nearest to stays for the
+        // curious, no more.
+        utterance.nearestWords = utterance.words;
+        utterance.words.clear();
+        utterance.phraseIndex = 0;
         reportHypothesis(QString());
+    }
     utterance.audio = std::move(input_);
     input_.clear();
     input16k_.clear();
     lastHypothesis_.clear();
     if (utterance.words.isEmpty() && listener_.interference) {
-        // Sound the voice activity took for speech, in which the search found no word.
+        // Sound the voice activity took for speech, in which no phrase of the grammar was heard.
         const std::shared_ptr<bool> alive = alive_;
         const quint64 stream = stream_;
         listener_.interference(Interference::Noise);
@@ -422,10 +434,10 @@ void PocketSphinxDecoder::endUtterance() {
 }
 
 QString PocketSphinxDecoder::decodeBare(std::span<const qint16> samples16k) {
-    useSearch(searchName());
-    if (ps_start_utt(ps_) != 0)
+    if (!useSearch(searchName()) || ps_start_utt(ps_) != 0)
         return {};
-    ps_process_raw(ps_, samples16k.data(), samples16k.size(), FALSE, FALSE);
+    const std::vector<qint16> dithered = Dither(DitherSeed).applied(samples16k);
+    ps_process_raw(ps_, dithered.data(), dithered.size(), FALSE, FALSE);
     ps_end_utt(ps_);
     const char* words = ps_get_hyp(ps_, nullptr);
     return words ? QString::fromUtf8(words) : QString();

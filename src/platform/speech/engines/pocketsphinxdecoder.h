@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/media/resampler.h"
+#include "platform/speech/engines/dither.h"
 #include "platform/speech/inputlevelmeter.h"
 #include "platform/speech/speechdecoder.h"
 
@@ -14,6 +15,8 @@ struct ps_decoder_s;
 
 // The speech decoder of speechdecoder.h on PocketSphinx, in the speech engines' module.
 namespace platform {
+
+class EverySoundScorer;
 
 class PocketSphinxDecoder final : public SpeechDecoder {
 public:
@@ -30,7 +33,7 @@ public:
     QString decodeBare(std::span<const qint16> samples16k) override;
 
 private:
-    PocketSphinxDecoder(ps_decoder_s* decoder, QString modelFolder);
+    PocketSphinxDecoder(ps_decoder_s* decoder, std::unique_ptr<EverySoundScorer> scorer, QString modelFolder);
     void startUtterance();
     void dropUtterance();
     void endUtterance();
@@ -40,16 +43,17 @@ private:
     bool tellInputLevel(std::span<const qint16> samples);
     void process(std::span<const qint16> samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
-    bool setJsgfSearch(const char* name, const QByteArray& text);
+    bool setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text);
+    bool scoreWhole();
     void reportHypothesis(const QString& words);
     bool useSearch(const char* name);
     const char* searchName() const;
 
-    ps_decoder_s* ps_ = nullptr;
+    ps_decoder_s* ps_ = nullptr;  // hears the input as it comes (voice activity, words so far), decides
+    std::unique_ptr<EverySoundScorer> scorer_;  // every sound's scores for the decision (speechdecoder.h)
     QString modelFolder_;
     QStringList phrases_;
     QSet<QString> grammarWords_;
-    QStringList garbageWords_;
     int grammarSlot_ = 0;  // which of the two grammar search names holds the grammar
     bool grammarLoaded_ = false;
     bool dictationLoaded_ = false;
@@ -57,6 +61,7 @@ private:
     const char* activeSearch_ = nullptr;  // one of the search names, as last set
     Listener listener_;
 
+    Dither liveDither_;  // the input as it comes (each pass at the end dithers its own copy afresh)
     std::unique_ptr<MonoResampler> resampler_;
     InputLevelMeter meter_;
     bool uttStarted_ = false;     // ps_start_utt called
