@@ -78,14 +78,8 @@ struct DecodedUtterance {
 // measured against every sound.
 //
 // The thresholds were chosen on the tuning part of the speech-recognition benchmark
-// (bench/speechreject, BENCH_TUNE=1) alone: the voices and people of its held-out part, other
-// voices of the same synthesisers and other people, were never looked at to choose them. The
-// whole utterance's fit was tried in place of the words' and did worse. On the tuning part, at
-// every level, 95.0-97.5% of own sentences are accepted and 96.9-99.0% of other utterances
-// rejected (grammars of one sentence to a whole script); on the held-out part 98.1-98.6% and
-// 95.8-98.8%, where the old rule rejected 83-97% (sentences one word apart not counted).
-// bench/speechreject/figures/ keeps the tables. Its weak spot: a one-word line against a longer
-// sentence holding its sounds, whose extra speech the silences around the word hide.
+// (bench/speechreject, BENCH_TUNE=1) alone; bench/speechreject/figures/ keeps its tables, what
+// the rule gives on the held-out part, and the rule's weak spots.
 //
 // The decoder dithers its input (adds noise of the lowest bit): stretches of digital silence,
 // as a muted input or synthetic speech gives them, otherwise upset its voice activity and its
