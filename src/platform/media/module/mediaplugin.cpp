@@ -8,6 +8,7 @@
 
 #include "platform/media/mediamodule.h"
 #include "platform/media/module/qtmediaplayer.h"
+#include "platform/media/module/seeksilence.h"
 #include "platform/media/module/soundclock.h"
 #include "platform/media/module/soundsource.h"
 
@@ -18,7 +19,10 @@ class MediaPlugin : public QObject, public MediaModule {
     Q_PLUGIN_METADATA(IID COURSEPLAYER_MEDIA_IID)
     Q_INTERFACES(platform::MediaModule)
 public:
-    MediaPlugin() { clockPipelinesBySoundOutput(); }
+    MediaPlugin() {
+        clockPipelinesBySoundOutput();
+        silenceWmaFramesAfterSeeks();
+    }
 
     // Asking for the video inputs makes the backend (QPlatformMediaIntegration::instance()) and
     // its device monitor; the answer itself is not needed.
