@@ -212,4 +212,30 @@ TEST_F(SoundHeardTest, AFilmsSoundIsHeardWhileEveryCoreIsBusy) {
         EXPECT_FALSE(line.contains(QLatin1String("stalled"))) << line.toStdString();
 }
 
+// A film whose sound opens quietly is heard quiet up to its first sound, with nothing before it,
+// every time it is opened and played. (The WMA decoder ran on ahead while the film opened and kept
+// its last frame through the seek to the start before the play, adding it to the first frame after
+// that seek: a piece of the film from later on, heard as a click before it.)
+TEST_F(SoundHeardTest, AFilmThatOpensQuietlyIsHeardQuietUntilItsFirstSound) {
+    const QString film = workspace.filePath(QStringLiteral("quietopening.wmv"));
+    const QString filmSound = workspace.filePath(QStringLiteral("quietopening.wav"));
+    ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(160, 120), 1500, 150));
+    ASSERT_TRUE(testsupport::decodeFilmSound(film, filmSound, RecordingRate));
+    platform::MediaPlayerDevice player;
+    for (int play = 1; play <= 3; ++play) {
+        SCOPED_TRACE(testing::Message() << "play " << play);
+        const QString recording = playAndRecord(
+            [&] {
+                player.setUrl(film);  // plays once open, as the film windows have it
+                return player.openState() == wmp::OpenStateMediaOpen &&
+                       testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; });
+            },
+            QStringLiteral("heardquiet%1.wav").arg(play));
+        const testsupport::SoundHeard heard = testsupport::soundHeardIn(filmSound, recording);
+        EXPECT_GT(heard.matchAtStart, 0.8) << "the film's first sound was not heard as it is";
+        EXPECT_LT(heard.heardBefore, 1.0 / 64)
+            << "heard " << heard.heardBefore << " of the film's peak before its first sound";
+    }
+}
+
 }  // namespace
