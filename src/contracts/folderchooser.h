@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace contracts {
 
@@ -7,11 +8,11 @@ namespace contracts {
 class FolderChooser {
 public:
     virtual ~FolderChooser() = default;
-    // Shows the chooser with the caption, starting at the folder of the hand-over
-    // `core::appState().chosenFolder` (the folder chosen last, unless the caller put another
-    // there), and returns what it leaves there: the chosen folder, without a trailing separator
-    // except for the root, or "" on Cancel.
-    virtual QString chooseDir(const QString& caption) = 0;
+    // Shows the chooser with the caption, starting at `startFolder`, or without one at the folder
+    // chosen at its last opening (`ChosenFolder`; none when that was cancelled). Returns the
+    // chosen folder, without a trailing separator except for the root; nothing on Cancel.
+    virtual std::optional<QString> chooseDir(const QString& caption,
+                                             const std::optional<QString>& startFolder) = 0;
 };
 
 }  // namespace contracts

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace contracts {
 
@@ -20,8 +21,9 @@ struct ProgressReportRequest {
 class LearnerWindow {
 public:
     virtual ~LearnerWindow() = default;
-    // `FormUser`. Choosing a learner sets appState().currentUser and appState().userFormShown.
-    virtual void showFormUser() = 0;
+    // `FormUser`: the learner chosen there, whom the caller makes the current learner; nothing
+    // when the window was left without a choice.
+    virtual std::optional<QString> showFormUser() = 0;
     // `FormSettings`.
     virtual void showFormSettings() = 0;
     // `FormProgressCheck` (product-line packs) or `FormProgressCheck2`.

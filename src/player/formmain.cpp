@@ -22,6 +22,7 @@
 #include "coursedata/bookmarks/bookmarks.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "desktop/browser/webbrowser.h"
+#include "desktop/windows/execmodal.h"
 #include "desktop/windows/windowowners.h"
 #include "platform/files/winpath.h"
 #include "player/actions/objectfilenames.h"
@@ -90,7 +91,7 @@ FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neigh
     frame_ = std::make_unique<WindowFrame>(*this, controls_, context_);
     frame_->setWaveOutVolume(services_.waveOutVolume);
     preview_ = std::make_unique<PagePreview>(controls_, context_, *loader_, services_.settings);
-    runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
+    runDialog_ = [](QDialog& dialog) { return desktop::execModal(dialog, {}); };
     wireControls();
     toolBar_ = std::make_unique<ToolBar>(
         *this, ToolBarServices{services_.settings, services_.messages, services_.paths, services_.dialogs,
@@ -203,6 +204,7 @@ void FormMain::wireKeys() {
     hooks.keepsKey = [this](QWidget& control, QKeyEvent& event) {
         return !boxLeavesKeyToWindow(skins::vbKeyCode(event.key())) && keepsOwnKeys(control);
     };
+    hooks.handlesOwnKeys = [this](QWidget& control) { return keepsOwnKeys(control); };
     hooks.reachesControl = [this](QKeyEvent& event) {
         const core::AppState& state = core::appState();
         return keyReachesControl(
@@ -227,12 +229,17 @@ bool FormMain::keepsOwnKeys(const QWidget& control) const {
 }
 
 bool FormMain::formKeyDown(int keyCode, int shift) {
-    if (editorRoom_->offerKey({keyCode, shift, false}))
-        return true;
     const core::AppState& state = core::appState();
-    const PageKeyState keyState{!controls_.textBox->isHidden(), state.modes.useSoundControl1,
-                                state.edition.speechRecoEnabled};
-    switch (pageWindowKey(keyCode, keyState)) {
+    const PageKeySteps steps =
+        pageKeySteps(keyCode, {!controls_.textBox->isHidden(), state.modes.useSoundControl1,
+                               state.edition.speechRecoEnabled, state.modes.designMode});
+    const bool acted = runWindowKey(steps.window);
+    const bool editorActed = steps.toEditor && editorRoom_->offerKey({keyCode, shift, false});
+    return acted || editorActed;
+}
+
+bool FormMain::runWindowKey(PageWindowKey key) {
+    switch (key) {
         case PageWindowKey::PauseOrPlay: audio_->pauseOrPlayKey(); return true;
         case PageWindowKey::StepBack: audio_->stepKey(false); return true;
         case PageWindowKey::StepForward: audio_->stepKey(true); return true;
@@ -298,7 +305,7 @@ void FormMain::formUnload() {
     audio_->unloadSupportWindows();
     controls_.timerAnimation->stop();
     controls_.timerMoveAnimate->stop();
-    controls_.timerMove->stop();
+    frame_->formMouseUp();
     controls_.timerEffectbutons->stop();
     controls_.timerWindowsMediaPlayer->stop();
 }
@@ -440,7 +447,7 @@ void FormMain::paintEvent(QPaintEvent* event) {
 }
 
 void FormMain::mousePressEvent(QMouseEvent* event) {
-    frame_->formMouseDown(event->position().toPoint());
+    frame_->formMouseDown(*event);
 }
 
 void FormMain::mouseReleaseEvent(QMouseEvent*) {

@@ -45,6 +45,7 @@ class PagePreview;
 class PageWindowSkin;
 class ToolBar;
 class WindowFrame;
+enum class PageWindowKey;
 
 // The services the page window is built on.
 struct FormMainServices {
@@ -162,9 +163,10 @@ private:
 
     void wireControls();
     void wireKeys();
-    // `FormMain.Form_KeyDown`: the editor's keys in design mode, then the page audio's and the
-    // window's; true when one of them acted on the key.
+    // `FormMain.Form_KeyDown`: the page audio's and the window's keys, then the editor's in
+    // design mode; true when one of them acted on the key.
     bool formKeyDown(int keyCode, int shift);
+    bool runWindowKey(PageWindowKey key);
     // Whether a control of the window handles its keys itself (see PageKeyPreview).
     bool keepsOwnKeys(const QWidget& control) const;
     void wirePageSurface();

@@ -1,9 +1,10 @@
 #include "workbench/workbenchservices.h"
 
+#include "platform/media/clipplayer.h"
 #include "platform/media/mp3duration.h"
+#include "platform/media/waveaudiodevice.h"
 #include "workbench/mdbfrenchrecords.h"
 #include "workbench/moviescriptconversion.h"
-#include "workbench/soundsegmentplayer.h"
 
 namespace workbench {
 
@@ -24,7 +25,11 @@ WorkbenchServices systemWorkbenchServices(core::MessageBoxes& boxes, core::Setti
         [](const QString& path) -> std::unique_ptr<FrenchRecordSource> {
             return std::make_unique<MdbFrenchRecords>(path);
         },
-        &playSoundSegment,
+        // Each line plays on a clip player of its own and is heard to its end.
+        [](const QString& path, qint64 fromMs, qint64 toMs) {
+            platform::ClipPlayer clips(std::make_unique<platform::WaveAudioDevice>());
+            return clips.playPart(path, fromMs, toMs);
+        },
         [](const QString& path) -> std::unique_ptr<MovieScriptRecordSource> {
             return std::make_unique<MdbMovieScriptRecords>(path);
         },

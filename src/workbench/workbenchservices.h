@@ -38,8 +38,8 @@ struct WorkbenchServices {
     MovieScriptDatabaseOpener openMovieScriptDatabase;
 };
 
-// The services of this machine: the speech library's MPEG header reader, mdbtools for the
-// database, Qt Multimedia for playing.
+// The services of this machine: the MPEG header reader, mdbtools for the database, the
+// program's clip player for playing.
 WorkbenchServices systemWorkbenchServices(core::MessageBoxes& boxes, core::SettingsStores& settings,
                                           const core::PathManager& paths,
                                           const platform::VolumeSource& volumes);

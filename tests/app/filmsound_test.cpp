@@ -14,7 +14,7 @@
 #include "platform/media/mediaplayercontrol.h"
 #include "support/busycores.h"
 #include "support/heardsound.h"
-#include "support/windowmanagersession.h"
+#include "support/windowmanager.h"
 #include "windowmanagerrun.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST(FilmSoundUnderAWindowManager, EveryPlayOfTheFilmIsHeardWholeFromItsFirstWor
         playedToItsEnd = false;
         {
             testsupport::BusyCores busy;
-            ASSERT_TRUE(testsupport::clickOnScreen(onScreen.x(), onScreen.y()));
+            testsupport::xinput::clickLater(onScreen);
             EXPECT_TRUE(testsupport::waitFor([&] { return plays == play && playedToItsEnd; },
                                              4 * testsupport::PatientWaitMs));
         }

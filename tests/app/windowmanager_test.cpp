@@ -9,8 +9,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -23,56 +21,17 @@
 #include "player/actions/messagepopups.h"
 #include "skins/messageform/formmessage.h"
 #include "support/waiting.h"
-#include "support/windowmanagersession.h"
+#include "support/windowmanager.h"
 #include "windowmanagerrun.h"
 
 namespace {
 
 using namespace demotest;
 
-using testsupport::xprop;
-
-// The window ids a property lists ("window id # 0x400006, 0x40000d").
-QList<WId> windowIds(const QString& text) {
-    QList<WId> ids;
-    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (QRegularExpressionMatchIterator it = hex.globalMatch(text); it.hasNext();)
-        ids << it.next().captured().toULongLong(nullptr, 16);
-    return ids;
-}
-
-// `window` is a transient of `owner` and the window manager stacks it above the owner.
-bool standsAbove(const QWidget& window, const QWidget& owner) {
-    const QList<WId> transientFor = windowIds(xprop(window.winId(), {QStringLiteral("WM_TRANSIENT_FOR")}));
-    const QList<WId> stacking = windowIds(xprop(0, {QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
-    return transientFor == QList<WId>{owner.winId()} && stacking.contains(window.winId()) &&
-           stacking.indexOf(window.winId()) > stacking.indexOf(owner.winId());
-}
-
-bool fillsTheScreen(const QWidget& window) {
-    return xprop(window.winId(), {QStringLiteral("_NET_WM_STATE")}).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
-}
-
-bool hasTheFocus(const QWidget& window) {
-    return windowIds(xprop(0, {QStringLiteral("_NET_ACTIVE_WINDOW")})) == QList<WId>{window.winId()};
-}
-
-// The screen shows the window's own picture where the window stands (nine points in ten agree).
-bool seenOnScreen(QWidget& window) {
-    const QImage own = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect place(window.mapToGlobal(QPoint(0, 0)), window.size());
-    const QImage screen = QGuiApplication::primaryScreen()
-                              ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
-    if (screen.size() != own.size() || own.isNull())
-        return false;
-    qint64 agreeing = 0;
-    for (int y = 0; y < own.height(); ++y)
-        for (int x = 0; x < own.width(); ++x)
-            agreeing += near(own.pixel(x, y), screen.pixel(x, y), 24) ? 1 : 0;
-    return agreeing * 10 >= qint64(own.width()) * own.height() * 9;
-}
+using testsupport::fillsTheScreen;
+using testsupport::hasTheFocus;
+using testsupport::seenOnScreen;
+using testsupport::standsAbove;
 
 // The program on the demo course with Part One open full screen and focused under openbox.
 class PageWindowUnderAWindowManager : public ::testing::Test {

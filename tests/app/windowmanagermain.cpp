@@ -3,11 +3,9 @@
 // to the sound server once per process).
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <memory>
 
-#include "support/browserengine.h"
-#include "support/windowmanagersession.h"
+#include "support/windowmanager.h"
 #include "windowmanagerrun.h"
 
 namespace demotest {
@@ -51,15 +49,7 @@ int main(int argc, char** argv) {
             problem = demotest::soundServer()->start();
         }
     }
-    qputenv("QT_QPA_PLATFORM", problem.isEmpty() ? QByteArray("xcb") : QByteArray("offscreen"));
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        testsupport::allowBrowserEngine();
-        result = RUN_ALL_TESTS();
-    }
+    const int result = testsupport::runTests(argc, argv, problem.isEmpty());
     demotest::soundServer().reset();
     return result;
 }

@@ -209,3 +209,60 @@ TEST_F(PathManagerTest, ANamedLearnersFolderLiesBesideTheLearnerList) {
     EXPECT_EQ(paths->learnerFolder(QStringLiteral("Bob")), QStringLiteral("/appdata/1\\Res\\Bob\\"));
     EXPECT_EQ(paths->learnerResFolder(), QStringLiteral("/appdata/1\\Res\\"));
 }
+
+// A path manager given a context of its own places files by that context alone, asked afresh
+// at each look-up: two learners' managers side by side, whatever the program runs.
+TEST_F(PathManagerTest, AContextOfItsOwnPlacesTheFiles) {
+    core::PathContext sara;
+    sara.programFolder = QStringLiteral("/sara/");
+    sara.dataRoot = QStringLiteral("/copy/");
+    sara.appDataFolder = QStringLiteral("/home/");
+    sara.editionId = 10;
+    sara.packSuffix = QStringLiteral("6");
+    sara.resourceDllName = QStringLiteral("Other.dll");
+    sara.bookCode = QStringLiteral("BB2");
+    sara.unitCode = QStringLiteral("U03");
+    sara.unitNameLength = 6;
+    sara.currentUser = QStringLiteral("Sara");
+    core::PathContext nora = sara;
+    nora.programFolder = QStringLiteral("/nora/");
+    nora.currentUser = QStringLiteral("Nora");
+    const PathManager forSara(*settings, [&sara] { return sara; });
+    const PathManager forNora(*settings, [&nora] { return nora; });
+    struct Row {
+        const char* name;
+        core::FileLookup lookup;
+        const char* sara;
+        const char* nora;
+    };
+    const Row rows[] = {
+        {"a.Cav", {}, "/sara/Res\\Sara\\a.Cav", "/nora/Res\\Nora\\a.Cav"},
+        {"a.wav",
+         {true, PathManager::LearnerSounds},
+         "/copy/123.tzh\\Sara\\a.wav",
+         "/copy/123.tzh\\Nora\\a.wav"},
+        {"BB2U03A01.jpg",
+         {true, 0},
+         "/copy/123.tzh\\BB2\\BB2U03A01.jpg",
+         "/copy/123.tzh\\BB2\\BB2U03A01.jpg"},
+        {"AA1U01L01.jpg",
+         {true, 0},
+         "/copy/123.tzh\\BMP\\AA1U01L01.jpg",
+         "/copy/123.tzh\\BMP\\AA1U01L01.jpg"},
+        {"index.COX", {true, 0}, "/copy/123.tzh\\UNI\\index.COX", "/copy/123.tzh\\UNI\\index.COX"},
+        {"Users.inf", {}, "/sara/Res\\Users.inf", "/nora/Res\\Users.inf"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(forSara.filePath(QString::fromLatin1(row.name), row.lookup), QString::fromLatin1(row.sara));
+        EXPECT_EQ(forNora.filePath(QString::fromLatin1(row.name), row.lookup), QString::fromLatin1(row.nora));
+    }
+    // "Limited" is the context's edition's setting; its per-user base carries the context's pack.
+    settings->setEditionSetting(10, QStringLiteral("Limited"), QStringLiteral("True"));
+    EXPECT_EQ(forSara.filePath(QStringLiteral("Users.inf")), QStringLiteral("/home/106\\Res\\Users.inf"));
+    EXPECT_EQ(forSara.learnerFolder(QStringLiteral("Bob")), QStringLiteral("/home/106\\Res\\Bob\\"));
+    EXPECT_EQ(paths->filePath(QStringLiteral("Users.inf")), QStringLiteral("/prog/Res\\Users.inf"));
+    // A change of the context is seen by the next look-up.
+    sara.currentUser = QStringLiteral("Bob");
+    EXPECT_EQ(forSara.filePath(QStringLiteral("a.Cav")), QStringLiteral("/home/106\\Res\\Bob\\a.Cav"));
+}

@@ -26,14 +26,14 @@ const QString Page = QStringLiteral("AA1U01L01");
 // Design mode writes all three files of the page: its authored objects with the course, the
 // learner's own objects and answers in the learner's folder.
 constexpr quint8 Kinds[] = {1, 2, 4};
+constexpr PageFileModes Design{.designMode = true};
 
-// The program's folders inside `folderText`, in design mode.
+// The program's folders inside `folderText`.
 void usePageFolders(const QString& folderText) {
     core::AppState& s = core::appState();
     s.edition.editionId = 1;
     s.edition.resourceDllName = QStringLiteral("CorvelleV2.dll");
     s.currentUser = QStringLiteral("default");
-    s.modes.designMode = true;
     s.paths.dataRoot = folderText + QStringLiteral("disc/");
     s.paths.programFolder = folderText + QStringLiteral("program/");
     s.paths.tempFolder = folderText + QStringLiteral("temp/");
@@ -132,13 +132,13 @@ TEST(PageFileSaveKillChild, SavesOverAndOver) {
     usePageFolders(folder);
     PageObjectFiles files(paths);
     testsupport::SaveKiller::keepSaving([&files](int round) {
-        files.saveObjects2File(Page, DefaultPageFileKinds, round % 2 == 0 ? After : Before);
+        files.saveObjects2File(Page, DefaultPageFileKinds, round % 2 == 0 ? After : Before, Design);
     });
 }
 
 TEST_F(PageFileSaveTest, AKilledSaveLeavesThePageOfBeforeOrOfAfter) {
     PageObjectFiles files(*paths);
-    ASSERT_TRUE(files.saveObjects2File(Page, DefaultPageFileKinds, Before).ok);
+    ASSERT_TRUE(files.saveObjects2File(Page, DefaultPageFileKinds, Before, Design).ok);
     QProcessEnvironment environment;
     environment.insert(QString::fromLatin1(FolderVariable), workspace.folderText());
     testsupport::SaveKiller killer(QStringLiteral("PageFileSaveKillChild.SavesOverAndOver"), environment);
@@ -168,24 +168,24 @@ TEST_F(PageFileSaveTest, AKilledSaveLeavesThePageOfBeforeOrOfAfter) {
 // says which files and why; a read-only file left alone on purpose is no failure to report.
 TEST_F(PageFileSaveTest, AFileThatCannotBeWrittenKeepsThePageAsItWasAndIsNamed) {
     PageObjectFiles files(*paths);
-    ASSERT_TRUE(files.saveObjects2File(Page, DefaultPageFileKinds, Before).ok);
-    const Outcome saved = files.saveObjects2File(Page, DefaultPageFileKinds, After);
+    ASSERT_TRUE(files.saveObjects2File(Page, DefaultPageFileKinds, Before, Design).ok);
+    const Outcome saved = files.saveObjects2File(Page, DefaultPageFileKinds, After, Design);
     EXPECT_TRUE(saved.ok);
     EXPECT_EQ(saved.failure, QString());
 
     QFile::setPermissions(pageFile(*paths, 2), QFile::ReadOwner);
-    const Outcome readOnly = files.saveObjects2File(Page, DefaultPageFileKinds, Before);
+    const Outcome readOnly = files.saveObjects2File(Page, DefaultPageFileKinds, Before, Design);
     EXPECT_FALSE(readOnly.ok);
     EXPECT_EQ(readOnly.failure, QString());
     QFile::setPermissions(pageFile(*paths, 2), QFile::ReadOwner | QFile::WriteOwner);
-    ASSERT_TRUE(files.saveObjects2File(Page, DefaultPageFileKinds, Before).ok);
+    ASSERT_TRUE(files.saveObjects2File(Page, DefaultPageFileKinds, Before, Design).ok);
 
     // The course's folder of authored files is a file now: nothing can be written there.
     const QString courseFolder = workspace.filePath(QStringLiteral("disc/123.tzh/UNI"));
     ASSERT_TRUE(QDir(courseFolder).removeRecursively());
     workspace.writeFile(QStringLiteral("disc/123.tzh/UNI"), "not a folder");
     const QStringList filesBefore = filesAround();
-    const Outcome failed = files.saveObjects2File(Page, DefaultPageFileKinds, After);
+    const Outcome failed = files.saveObjects2File(Page, DefaultPageFileKinds, After, Design);
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.failure.startsWith(QStringLiteral("The page AA1U01L01 could not be saved in:")))
         << failed.failure.toStdString();

@@ -168,6 +168,10 @@ TEST(PageObjectNames, TypesKindsAndSmallRoutines) {
 // The page's object files as the page window reads and writes them.
 class PageObjectFilesTest : public CoursedataFixture {
 protected:
+    // A learner's reads and saves, and an author's.
+    static constexpr PageFileModes Learner{};
+    static constexpr PageFileModes Design{.designMode = true};
+
     void SetUp() override {
         CoursedataFixture::SetUp();
         core::appState().edition.bookCode = QStringLiteral("AA1");
@@ -211,9 +215,9 @@ protected:
 TEST_F(PageObjectFilesTest, APageWithoutFilesIsEmptyAndSavingLeavesEmptyLearnerFiles) {
     PageObjectFiles files(*paths);
     PageObjectList list;
-    files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+    files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, Learner, list);
     EXPECT_TRUE(list.empty());
-    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list).ok);
+    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, Learner).ok);
     EXPECT_TRUE(exists(learnerFile(QStringLiteral("AA1U01L01.var"))));
     EXPECT_EQ(QFileInfo(learnerFile(QStringLiteral("AA1U01L01.Cav"))).size(), 0);
     EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
@@ -227,21 +231,20 @@ TEST_F(PageObjectFilesTest, PageCodesLeadingOutOfTheirFolderAreRefused) {
     const QByteArray before = readAll(outside);
     const char* escaping[] = {"..\\..\\..\\AA1U01L01", "../../../AA1U01L01", "sub\\AA1U01L01", "C:AA1U01L01"};
     for (const bool design : {false, true}) {
-        core::appState().modes.designMode = design;
-        core::appState().edition.checkAnswerEnabled = true;
+        const PageFileModes modes{.designMode = design, .checkAnswers = true};
         for (const char* code : escaping) {
             SCOPED_TRACE(testing::Message() << code << (design ? " in design mode" : ""));
             const QString pageCode = QString::fromLatin1(code);
             PageObjectFiles files(*paths);
             PageObjectList list;
-            files.setObjectProperties(pageCode, DefaultPageFileKinds, list);
+            files.setObjectProperties(pageCode, DefaultPageFileKinds, modes, list);
             EXPECT_TRUE(list.empty());
             list.push_back(object(2, 3, 7));
             list.push_back(object(4, 18, 8));
             list.push_back(object(1, 2, 9));
-            EXPECT_FALSE(files.saveObjects2File(pageCode, DefaultPageFileKinds, list).ok);
+            EXPECT_FALSE(files.saveObjects2File(pageCode, DefaultPageFileKinds, list, modes).ok);
             EXPECT_EQ(files.learnerAnswerFile(pageCode), QString());
-            EXPECT_FALSE(files.readCorrectAnswers(pageCode));
+            EXPECT_FALSE(files.readCorrectAnswers(pageCode, modes));
         }
     }
     EXPECT_EQ(readAll(outside), before);
@@ -262,13 +265,13 @@ TEST_F(PageObjectFilesTest, APageCodeHoldingNulWritesNothing) {
                              QStringLiteral("AA1U01L01") + QChar(0),
                              QString(QChar(0)) + QStringLiteral("AA1U01L01")};
     for (const bool design : {true, false}) {
-        core::appState().modes.designMode = design;
+        const PageFileModes modes{.designMode = design};
         for (const QString& pageCode : codes) {
             SCOPED_TRACE(testing::Message()
                          << pageCode.indexOf(QChar(0)) << (design ? " in design mode" : ""));
             PageObjectList list{object(1, 2, 1), object(2, 3, 2), object(4, 18, 3)};
             PageObjectFiles files(*paths);
-            const Outcome saved = files.saveObjects2File(pageCode, DefaultPageFileKinds, list);
+            const Outcome saved = files.saveObjects2File(pageCode, DefaultPageFileKinds, list, modes);
             EXPECT_FALSE(saved.ok);
             EXPECT_EQ(saved.messages.size(), design ? 1 : 0);
             EXPECT_EQ(saved.messages.filter(QStringLiteral("NUL")), saved.messages);
@@ -286,7 +289,6 @@ TEST_F(PageObjectFilesTest, LearnersGetTheContentArchiveLessSelectAndHiddenFilmI
     packContent({{QStringLiteral("AA1U01L01.Con"), {object(1, 2, 1), object(1, 16, 2), film, otherFilm}}});
     writeObjects(learnerFile(QStringLiteral("AA1U01L01.var")), {object(2, 3, 5)});
     writeObjects(learnerFile(QStringLiteral("AA1U01L01.Cav")), {object(4, 18, 6)});
-    auto& s = core::appState();
     testsupport::setEdition(10, 6);  // a product-line pack
     struct Row {
         bool design;
@@ -298,10 +300,10 @@ TEST_F(PageObjectFilesTest, LearnersGetTheContentArchiveLessSelectAndHiddenFilmI
     const Row rows[] = {{false, {1, 4, 5, 6}}, {true, {1, 2, 0, 4, 5, 6}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.design);
-        s.modes.designMode = row.design;
+        const PageFileModes productLine{.designMode = row.design, .productLine = true};
         PageObjectFiles files(*paths);
         PageObjectList list;
-        files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+        files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, productLine, list);
         QList<int> seeds = seedsOf(list);
         EXPECT_EQ(seeds, row.seeds);
         EXPECT_FALSE(exists(workspace.filePath(QStringLiteral("temp/Temp134~5.Con"))));
@@ -316,11 +318,11 @@ TEST_F(PageObjectFilesTest, CheckAnswersDownShowsTheCorrectAnswersAndSavesOnlyTh
     const PageFileKinds checkAnswersDown{1, 3, 4};
     PageObjectFiles files(*paths);
     PageObjectList list;
-    files.setObjectProperties(QStringLiteral("AA1U01L01"), checkAnswersDown, list);
+    files.setObjectProperties(QStringLiteral("AA1U01L01"), checkAnswersDown, Learner, list);
     EXPECT_EQ(seedsOf(list), (QList<int>{1, 2, 3}));
 
     list.push_back(object(4, 18, 7));
-    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), checkAnswersDown, list).ok);
+    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), checkAnswersDown, list, Learner).ok);
     EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.Cav")))), (QList<int>{3, 7}));
     EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.var")))), (QList<int>{9}));
     EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
@@ -332,50 +334,52 @@ TEST_F(PageObjectFilesTest, ReadingAPageCompletesItsInterruptedSave) {
     const QString folder = workspace.makeFolder(QStringLiteral("program/RES/Default"));
     const QString page = QStringLiteral("AA1U01L01");
     PageObjectFiles files(*paths);
-    ASSERT_TRUE(files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 1), object(4, 18, 2)}).ok);
+    ASSERT_TRUE(
+        files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 1), object(4, 18, 2)}, Learner).ok);
     const QString cav = folder + QStringLiteral("/AA1U01L01.Cav");
     ASSERT_TRUE(QFile::remove(cav));
     ASSERT_TRUE(QDir().mkpath(cav));
-    EXPECT_FALSE(files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 3), object(4, 18, 4)}).ok);
+    EXPECT_FALSE(
+        files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 3), object(4, 18, 4)}, Learner).ok);
     ASSERT_TRUE(QDir(cav).removeRecursively());
 
     PageObjectList list;
-    files.setObjectProperties(page, DefaultPageFileKinds, list);
+    files.setObjectProperties(page, DefaultPageFileKinds, Learner, list);
     EXPECT_EQ(seedsOf(list), (QList<int>{3, 4}));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("AA1U01L01.Cav"), QStringLiteral("AA1U01L01.var")}));
 }
 
 TEST_F(PageObjectFilesTest, DeletedObjectsAreNotSavedAndTheOthersKeepTheirOrder) {
-    core::appState().modes.designMode = true;
     PageObjectList list{object(1, 2, 1), object(1, 3, 2), object(1, 5, 3), object(2, 4, 4)};
     list[1].lock = true;
     PageObjectFiles files(*paths);
-    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list).ok);
+    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, Design).ok);
     EXPECT_EQ(seedsOf(*readPageObjectFile(authoredFile(QStringLiteral("AA1U01L01.Con")))),
               (QList<int>{1, 3}));
     EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.var")))), (QList<int>{4}));
 
     // A tab past the last one: nothing is written.
     list[0].color = 1;
-    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, false).ok);
+    ASSERT_TRUE(
+        files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, Design, false).ok);
     EXPECT_NE(readPageObjectFile(authoredFile(QStringLiteral("AA1U01L01.Con")))->front().color, 1);
 }
 
 TEST_F(PageObjectFilesTest, AReadOnlyAuthoredFileIsNeverOverwritten) {
-    core::appState().modes.designMode = true;
     const QString con = authoredFile(QStringLiteral("AA1U01L01.Con"));
     writeObjects(con, {object(1, 2, 1)});
     QFile::setPermissions(con, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     PageObjectFiles files(*paths);
     PageObjectList list;
-    const auto state = files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+    const auto state =
+        files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, Design, list);
     EXPECT_EQ(state.checkReadonly, std::optional<bool>(true));
     list.push_back(object(1, 3, 2));
     for (const bool ticked : {false, true}) {
         SCOPED_TRACE(ticked);
-        const Outcome saved =
-            files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, true, ticked);
+        const Outcome saved = files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list,
+                                                     Design, true, ticked);
         EXPECT_FALSE(saved.ok);
         const QStringList told{QStringLiteral("File Is Readonly and can't be save!")};
         EXPECT_EQ(saved.messages, ticked ? QStringList() : told);
@@ -386,7 +390,6 @@ TEST_F(PageObjectFilesTest, AReadOnlyAuthoredFileIsNeverOverwritten) {
 // On a disk that refuses writes the save of a page says it failed and leaves each of the page's
 // files (the author's and the learner's) as it was, with no copy beside it.
 TEST_F(PageObjectFilesTest, ARefusingDiskKeepsThePageFilesWhole) {
-    core::appState().modes.designMode = true;
     const QString con = QStringLiteral("disc/123.tzh/UNI/AA1U01L01.Con");
     const QString var = QStringLiteral("program/Res/default/AA1U01L01.var");
     const QString cav = QStringLiteral("program/Res/default/AA1U01L01.Cav");
@@ -404,7 +407,8 @@ TEST_F(PageObjectFilesTest, ARefusingDiskKeepsThePageFilesWhole) {
         SCOPED_TRACE(disk.how().toStdString());
         PageObjectFiles files(*paths);
         const PageObjectList changed{object(1, 2, 11), object(2, 3, 12), object(2, 4, 13), object(4, 18, 14)};
-        EXPECT_FALSE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, changed).ok);
+        EXPECT_FALSE(
+            files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, changed, Design).ok);
         for (const auto& [name, bytes] : before)
             EXPECT_EQ(disk.readFile(name), bytes) << name.toStdString();
         EXPECT_EQ(disk.fileNames(QStringLiteral("disc/123.tzh/UNI")), QStringList{QStringLiteral("AA1U01L01.Con")});
@@ -455,7 +459,7 @@ TEST_F(PageObjectFilesTest, ACourseDiscsMarkerNeverReachesTheLearnersFiles) {
 
             PageObjectFiles files(*paths);
             PageObjectList list;
-            const auto first = files.setObjectProperties(page, DefaultPageFileKinds, list);
+            const auto first = files.setObjectProperties(page, DefaultPageFileKinds, Learner, list);
             EXPECT_EQ(seedsOf(list), (QList<int>{1, 2}));
             EXPECT_EQ(first.unfinishedSave,
                       QStringLiteral("An earlier save of the page AA1U01L01 could not be completed. "
@@ -465,11 +469,14 @@ TEST_F(PageObjectFilesTest, ACourseDiscsMarkerNeverReachesTheLearnersFiles) {
 
             testsupport::LogCapture log;
             list.clear();
-            const auto second = files.setObjectProperties(page, DefaultPageFileKinds, list);
+            const auto second = files.setObjectProperties(page, DefaultPageFileKinds, Learner, list);
             EXPECT_EQ(seedsOf(list), (QList<int>{1, 2}));
             EXPECT_EQ(second.unfinishedSave, QString());
             EXPECT_EQ(log.lines().filter(QStringLiteral("save marker")), QStringList());
-            EXPECT_TRUE(files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 5), object(4, 18, 6)}).ok);
+            EXPECT_TRUE(files
+                            .saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 5), object(4, 18, 6)},
+                                              Learner)
+                            .ok);
             EXPECT_EQ(seedsOf(*readPageObjectFile(cav)), QList<int>{6});
             EXPECT_EQ(testsupport::folderSnapshot(disk.path()), courseAfter);
         }
@@ -493,7 +500,7 @@ public:
 };
 
 TEST_F(PageObjectFilesTest, AnAnswerFileThatNoLongerMatchesIsMadeAgain) {
-    core::appState().edition.checkAnswerEnabled = true;
+    const PageFileModes checkingAnswers{.checkAnswers = true};
     packContent({{QStringLiteral("AA1U01L01.Can"), {object(3, 18, 2)}}});
     const QString cav = learnerFile(QStringLiteral("AA1U01L01.Cav"));
     writeObjects(cav, {object(4, 18, 8)});
@@ -501,13 +508,13 @@ TEST_F(PageObjectFilesTest, AnAnswerFileThatNoLongerMatchesIsMadeAgain) {
     PageObjectFiles files(*paths, &answers);
 
     PageObjectList list;
-    files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+    files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, checkingAnswers, list);
     EXPECT_EQ(answers.created, 0);
     EXPECT_EQ(seedsOf(list), QList<int>{8});
 
     answers.matches = false;
     list.clear();
-    files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list);
+    files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, checkingAnswers, list);
     EXPECT_EQ(answers.created, 1);
     EXPECT_EQ(seedsOf(list), QList<int>{2});
     EXPECT_EQ(seedsOf(*readPageObjectFile(cav)), QList<int>{2});
@@ -517,9 +524,9 @@ TEST_F(PageObjectFilesTest, AnAnswerFileThatNoLongerMatchesIsMadeAgain) {
 
     // A page without correct answers loses a stray answer file.
     list.clear();
-    files.setObjectProperties(QStringLiteral("AA1U01L02"), DefaultPageFileKinds, list);
+    files.setObjectProperties(QStringLiteral("AA1U01L02"), DefaultPageFileKinds, checkingAnswers, list);
     writeObjects(learnerFile(QStringLiteral("AA1U01L02.Cav")), {object(4, 18, 8)});
-    files.setObjectProperties(QStringLiteral("AA1U01L02"), DefaultPageFileKinds, list);
+    files.setObjectProperties(QStringLiteral("AA1U01L02"), DefaultPageFileKinds, checkingAnswers, list);
     EXPECT_FALSE(exists(learnerFile(QStringLiteral("AA1U01L02.Cav"))));
 }
 
@@ -608,7 +615,7 @@ TEST_F(PageObjectFilesTest, ThePageDocumentAnnouncesEachChangeAndSavesIt) {
                      [&](int i) { heard << QStringLiteral("appended %1").arg(i); });
     QObject::connect(&document, &PageDocument::objectsChanged, [&] { heard << QStringLiteral("many"); });
 
-    document.load(page);
+    document.load(page, Learner);
     EXPECT_EQ(seedsOf(document.objects()), (QList<int>{1, 2}));
     EXPECT_FALSE(document.isModified());
 
@@ -635,7 +642,7 @@ TEST_F(PageObjectFilesTest, ThePageDocumentAnnouncesEachChangeAndSavesIt) {
     }
     EXPECT_TRUE(document.isModified());
 
-    ASSERT_TRUE(document.save(page).ok);
+    ASSERT_TRUE(document.save(page, Learner).ok);
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(seedsOf(readPageObjectFile(learnerFile(page + QStringLiteral(".var"))).value()),
               (QList<int>{7, 3}));
@@ -643,7 +650,7 @@ TEST_F(PageObjectFilesTest, ThePageDocumentAnnouncesEachChangeAndSavesIt) {
     // A change not saved is dropped by the next load, which reads the files again.
     document.changeObject(0, [](PageObject& o) { o.picID = QStringLiteral("Pic9"); });
     heard.clear();
-    document.load(page);
+    document.load(page, Learner);
     EXPECT_EQ(heard, QStringList{QStringLiteral("loaded")});
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(seedsOf(document.objects()), (QList<int>{7, 3}));
@@ -653,9 +660,9 @@ TEST_F(PageObjectFilesTest, APageDocumentWithoutFilesHoldsObjectsOnly) {
     PageDocument document;
     document.setObjects({object(2, 2, 1)});
     EXPECT_EQ(document.count(), 1);
-    EXPECT_FALSE(document.save(QStringLiteral("AA1U01L01")).ok);
+    EXPECT_FALSE(document.save(QStringLiteral("AA1U01L01"), Learner).ok);
     EXPECT_FALSE(exists(learnerFile(QStringLiteral("AA1U01L01.var"))));
-    document.load(QStringLiteral("AA1U01L01"));
+    document.load(QStringLiteral("AA1U01L01"), Learner);
     EXPECT_EQ(document.count(), 0);
 }
 

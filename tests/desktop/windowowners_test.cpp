@@ -107,4 +107,25 @@ TEST_F(WindowOwnersTest, ParentsAndModelessWindowsAreLeftAlone) {
     EXPECT_EQ(ownerOf(mainWindow), nullptr);
 }
 
+// A window kept above the main window (the voice commands' agent) stands above each window that
+// becomes the main window, shown again after it so that the window system hears of the owner;
+// it stays up, and one that is hidden stays hidden and takes the new owner for its next show.
+TEST_F(WindowOwnersTest, AKeptWindowFollowsTheMainWindow) {
+    QWidget kept(nullptr, Qt::Tool);
+    desktop::keepAboveMainWindow(kept);
+    kept.show();
+    EXPECT_EQ(ownerOf(kept), mainWindow.windowHandle());
+
+    QWidget pageWindow;
+    pageWindow.show();
+    desktop::setMainWindow(&pageWindow);
+    ASSERT_TRUE(testsupport::waitFor([&] { return ownerOf(kept) == pageWindow.windowHandle(); }));
+    EXPECT_TRUE(kept.isVisible());
+
+    kept.hide();
+    desktop::setMainWindow(&mainWindow);
+    EXPECT_EQ(ownerOf(kept), mainWindow.windowHandle());
+    EXPECT_FALSE(kept.isVisible());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "pageeditorfixture.h"
 #include "player/display/pagecanvas.h"
 #include "player/display/pagedisplay.h"
+#include "player/pagefilemodes.h"
 
 namespace {
 
@@ -227,7 +228,10 @@ TEST_F(AuthorToolsTest, WriteProtectionAndSave) {
     EXPECT_FALSE(writable(kCon));
     EXPECT_FALSE(writable(kCan));
     form->document().appendObject(pageObject(T::Box, 300, 300, 340, 340));
-    EXPECT_FALSE(form->document().save(form->document().pageCode(), true, c().checkReadonly->isChecked()).ok);
+    EXPECT_FALSE(form->document()
+                     .save(form->document().pageCode(), player::pageFileModesFromAppState(), true,
+                           c().checkReadonly->isChecked())
+                     .ok);
     EXPECT_EQ(objectsOnDisk(kCon).size(), 1u);
 
     c().cmdSave->click();

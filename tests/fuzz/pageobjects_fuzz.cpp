@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     codecRoundTrip(learnerObjects);
     codecRoundTrip(learnerAnswers);
 
-    core::appState().modes.designMode = designMode;
+    const PageFileModes modes{.designMode = designMode};
     pageFile(1);
     QFile::remove(pageFile(3));
     for (const auto& [kind, bytes] :
@@ -80,13 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     PageObjectFiles files(fuzzing::ProgramState::instance().paths());
     PageObjectList objects;
-    files.setObjectProperties(PageCode, DefaultPageFileKinds, objects);
+    files.setObjectProperties(PageCode, DefaultPageFileKinds, modes, objects);
     FUZZ_CHECK(static_cast<qsizetype>(objects.size()) <=
                (learnerObjects.size() + learnerAnswers.size()) / PageObjectRecordSize);
 
-    FUZZ_CHECK(files.saveObjects2File(PageCode, DefaultPageFileKinds, objects).ok);
+    FUZZ_CHECK(files.saveObjects2File(PageCode, DefaultPageFileKinds, objects, modes).ok);
     PageObjectList again;
-    files.setObjectProperties(PageCode, DefaultPageFileKinds, again);
+    files.setObjectProperties(PageCode, DefaultPageFileKinds, modes, again);
     FUZZ_CHECK(again == savedObjects(objects, DefaultPageFileKinds, designMode));
 
     deleteAnObject(objects);

@@ -226,6 +226,32 @@ TEST_F(LaunchEngineTest, LearnerWindowOncePerRun) {
     EXPECT_FALSE(appState().userFormShown);
 }
 
+// The learner chosen in the learner window becomes the current learner, and the window then
+// counts as the run's; a window left without a choice changes neither.
+TEST_F(LaunchEngineTest, TheLearnerChosenBecomesTheCurrentLearner) {
+    testsupport::setEdition(10, 8);
+    appState().currentUser = QStringLiteral("default");
+    press("ButtonClickCorvelle3Relvano", 10);  // the select-learner element, left without a choice
+    EXPECT_EQ(appState().currentUser, QStringLiteral("default"));
+    EXPECT_FALSE(appState().userFormShown);
+
+    windows.chosenLearner = QStringLiteral("Sara");
+    press("ButtonClickCorvelle3Relvano", 10);
+    EXPECT_EQ(appState().currentUser, QStringLiteral("Sara"));
+    EXPECT_TRUE(appState().userFormShown);
+    windows.calls.clear();
+    press("ButtonClickCorvelle3Relvano", 0);
+    EXPECT_EQ(windows.calls, QStringList{QStringLiteral("FormMain")});
+
+    // The book's own learner window, once a run.
+    appState().userFormShown = false;
+    windows.chosenLearner = QStringLiteral("Bob");
+    windows.calls.clear();
+    press("ButtonClickCorvelle3Relvano", 0);
+    EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("FormUser"), QStringLiteral("FormMain")}));
+    EXPECT_EQ(appState().currentUser, QStringLiteral("Bob"));
+}
+
 // A cancelled disc prompt opens no book; what the action wrote before the check stays:
 // the book code in the older order, every part value in the newer one.
 TEST_F(LaunchEngineTest, CancelledDiscPromptStopsThePress) {

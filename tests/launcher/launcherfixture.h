@@ -62,7 +62,10 @@ public:
         calls << QStringLiteral("FormMain at ") + pageCode;
         books.push_back(currentBook());
     }
-    void showFormUser() override { calls << QStringLiteral("FormUser"); }
+    std::optional<QString> showFormUser() override {
+        calls << QStringLiteral("FormUser");
+        return chosenLearner;
+    }
     void showFormSettings() override { calls << QStringLiteral("FormSettings"); }
     void showFormHelp(const QString& name) override { calls << QStringLiteral("FormHelp ") + name; }
     void showFormHelpMovie() override { calls << QStringLiteral("FormHelpMovie"); }

@@ -23,10 +23,12 @@ using launcher::MediaPathRequest;
 // A chooser that answers from the test and notes where it was asked to start.
 class ScriptedChooser : public contracts::FolderChooser {
 public:
-    QString chooseDir(const QString& caption) override {
+    std::optional<QString> chooseDir(const QString& caption,
+                                     const std::optional<QString>& startFolder) override {
         captions << caption;
-        startFolders << core::appState().chosenFolder;
-        core::appState().chosenFolder = answer;
+        startFolders << startFolder.value_or(QStringLiteral("<the last choice>"));
+        if (answer.isEmpty())
+            return std::nullopt;
         return answer;
     }
     QString answer;
@@ -331,9 +333,9 @@ TEST_F(MediaPathTest, TheDialogOpensModallyFromTheStartPage) {
 
 class FormChooseDirTest : public launchertest::LauncherFixture {};
 
-// The chooser starts at the hand-over's folder, or at the current folder when that does not
-// exist; OK leaves the folder open in the list in the hand-over, without a trailing separator.
-TEST_F(FormChooseDirTest, StartsAtTheHandOverAndLeavesTheChoiceThere) {
+// The chooser starts at the folder it is given, or at the current folder when that does not
+// exist; OK chooses the folder open in the list, without a trailing separator.
+TEST_F(FormChooseDirTest, StartsAtTheFolderGivenAndChoosesTheOneOpen) {
     struct Row {
         const char* what;
         QString start;
@@ -350,13 +352,13 @@ TEST_F(FormChooseDirTest, StartsAtTheHandOverAndLeavesTheChoiceThere) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        core::appState().chosenFolder = row.start;
         launcher::FormChooseDir window(volumes);
-        window.formLoad();
+        window.formLoad(row.start);
         EXPECT_EQ(window.path(), QDir::cleanPath(row.opened));
         EXPECT_EQ(window.drive1().currentText(), QStringLiteral("/"));
+        EXPECT_FALSE(window.chosenFolder().has_value());
         window.cmdOkClick();
-        EXPECT_EQ(core::appState().chosenFolder, QDir::cleanPath(row.opened));
+        EXPECT_EQ(window.chosenFolder(), QDir::cleanPath(row.opened));
     }
 }
 
@@ -364,9 +366,8 @@ TEST_F(FormChooseDirTest, CancelTheCloseBoxAndEscapeLeaveNothing) {
     const QString start = workspace.makeFolder(QStringLiteral("Saved"));
     for (const char* how : {"Cancel", "close box", "Esc"}) {
         SCOPED_TRACE(how);
-        core::appState().chosenFolder = start;
         launcher::FormChooseDir window(volumes);
-        window.formLoad();
+        window.formLoad(start);
         window.show();
         if (QLatin1String(how) == QLatin1String("Cancel"))
             QTest::mouseClick(&window.cmdCancel(), Qt::LeftButton);
@@ -375,7 +376,7 @@ TEST_F(FormChooseDirTest, CancelTheCloseBoxAndEscapeLeaveNothing) {
         else
             QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
-        EXPECT_TRUE(core::appState().chosenFolder.isEmpty());
+        EXPECT_FALSE(window.chosenFolder().has_value());
     }
 }
 
@@ -388,9 +389,8 @@ TEST_F(FormChooseDirTest, TheDrivesAreTheRootAndTheMountedVolumes) {
     volumes.list = {{mount, QStringLiteral("DISC"), true},
                     {other, QStringLiteral("USB"), false},
                     {mount, QStringLiteral("DISC"), true}};
-    core::appState().chosenFolder = inside;
     launcher::FormChooseDir window(volumes);
-    window.formLoad();
+    window.formLoad(inside);
     ASSERT_EQ(window.drive1().count(), 3);
     EXPECT_EQ(window.drive1().itemText(0), QStringLiteral("/"));
     EXPECT_EQ(window.drive1().currentText(), mount);
@@ -400,23 +400,31 @@ TEST_F(FormChooseDirTest, TheDrivesAreTheRootAndTheMountedVolumes) {
 }
 
 // The page window's "save" items: the chooser captioned "Save Folder", starting at the folder
-// chosen last.
+// chosen last, by them or by the media path dialog; after a Cancel, at the current folder.
 TEST_F(FormChooseDirTest, ThePageWindowsSaveItemsStartAtTheLastChoice) {
     const QString first = workspace.makeFolder(QStringLiteral("First"));
+    const QString current = QDir::cleanPath(QDir::currentPath());
     launcher::StartPageWindows opener({*settings, messages, windows, volumes, {}, {}, {}});
     QStringList seen;
+    bool cancel = false;
     opener.setShownHook([&](QWidget& shown) {
         auto* chooser = qobject_cast<launcher::FormChooseDir*>(&shown);
         ASSERT_NE(chooser, nullptr);
         seen << chooser->windowTitle() + u' ' + chooser->path();
-        QTest::mouseClick(&chooser->cmdOk(), Qt::LeftButton);
+        QTest::mouseClick(cancel ? &chooser->cmdCancel() : &chooser->cmdOk(), Qt::LeftButton);
     });
-    core::appState().chosenFolder = first;
     contracts::FolderChooser& chooser = opener;
-    EXPECT_EQ(chooser.chooseDir(QStringLiteral("Save Folder")), first);
-    EXPECT_EQ(chooser.chooseDir(QStringLiteral("Save Folder")), first);
+    EXPECT_EQ(chooser.chooseDir(QStringLiteral("Open"), first), first);
+    EXPECT_EQ(chooser.chooseDir(QStringLiteral("Save Folder"), std::nullopt), first);
+    EXPECT_EQ(chooser.chooseDir(QStringLiteral("Save Folder"), std::nullopt), first);
+    cancel = true;
+    EXPECT_FALSE(chooser.chooseDir(QStringLiteral("Save Folder"), std::nullopt).has_value());
+    cancel = false;
+    EXPECT_EQ(chooser.chooseDir(QStringLiteral("Save Folder"), std::nullopt), current);
     EXPECT_EQ(seen,
-              (QStringList{QStringLiteral("Save Folder ") + first, QStringLiteral("Save Folder ") + first}));
+              (QStringList{QStringLiteral("Open ") + first, QStringLiteral("Save Folder ") + first,
+                           QStringLiteral("Save Folder ") + first, QStringLiteral("Save Folder ") + first,
+                           QStringLiteral("Save Folder ") + current}));
 }
 
 }  // namespace

@@ -104,13 +104,12 @@ TEST_F(FormUserTest, ANewAccountIsSelectedAndThenAskedForItsPassword) {
     click(*window, 0);  // Select
     EXPECT_EQ(messages(), QStringList{"invalid password, Try again!"});
     EXPECT_FALSE(window->isUnloaded());
-    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
+    EXPECT_FALSE(window->chosenLearner().has_value());
 
     window->textUser()->setText(QStringLiteral("s3cret"));
     click(*window, 0);
     EXPECT_TRUE(window->isUnloaded());
-    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Nora"));
-    EXPECT_TRUE(core::appState().userFormShown);
+    EXPECT_EQ(window->chosenLearner(), QStringLiteral("Nora"));
 }
 
 TEST_F(FormUserTest, TheNewAccountWindowKeepsAMismatchOpen) {
@@ -147,7 +146,7 @@ TEST_F(FormUserTest, F4ClosesTheWindowAndKeepsTheLearner) {
     auto window = openWindow(1);
     QTest::keyClick(window.get(), Qt::Key_F4);
     EXPECT_TRUE(window->isUnloaded());
-    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
+    EXPECT_FALSE(window->chosenLearner().has_value());
 }
 
 TEST_F(FormUserTest, ListStyleAddsDeletesAndConfirms) {
@@ -186,7 +185,7 @@ TEST_F(FormUserTest, ListStyleAddsDeletesAndConfirms) {
     emit window->listUsers()->itemDoubleClicked(nora);
     EXPECT_TRUE(window->isUnloaded());
     EXPECT_EQ(listBytes(), QByteArray("Bob\r\nNora\r\n"));
-    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Nora"));
+    EXPECT_EQ(window->chosenLearner(), QStringLiteral("Nora"));
 }
 
 // The combo style where a learner reaches for the keys: Tab goes from the list to the password
@@ -209,13 +208,13 @@ TEST_F(FormUserTest, ComboStyleKeys) {
     QTest::keyClick(window->textUser(), Qt::Key_Return);
     EXPECT_EQ(messages(), (QStringList{"invalid password, Try again!", "invalid password, Try again!"}));
     EXPECT_FALSE(window->isUnloaded());
-    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
+    EXPECT_FALSE(window->chosenLearner().has_value());
 
     window->textUser()->clear();
     QTest::keyClicks(window->textUser(), QStringLiteral("pw"));
     QTest::keyClick(window->textUser(), Qt::Key_Enter);  // the keypad's Enter
     EXPECT_TRUE(window->isUnloaded());
-    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Sara"));
+    EXPECT_EQ(window->chosenLearner(), QStringLiteral("Sara"));
 }
 
 // The list style: Tab goes from the name box down to the list and back, and Enter on the list
@@ -233,7 +232,7 @@ TEST_F(FormUserTest, ListStyleKeys) {
     window->listUsers()->setFocus();
     QTest::keyClick(window->listUsers(), Qt::Key_Return);
     EXPECT_TRUE(window->isUnloaded());
-    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Bob"));
+    EXPECT_EQ(window->chosenLearner(), QStringLiteral("Bob"));
 }
 
 // Esc leaves the learner window like Exit, whichever field has the focus, and the new-account
@@ -252,8 +251,8 @@ TEST_F(FormUserTest, EscLeavesLikeExitOrCancel) {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Escape);
         EXPECT_TRUE(window->isUnloaded());
+        EXPECT_FALSE(window->chosenLearner().has_value());
     }
-    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
 
     bool addClosed = false;
     services->shown = [&](QWidget& shown) {

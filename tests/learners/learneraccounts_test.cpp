@@ -68,8 +68,7 @@ TEST_F(LearnerAccountsTest, AddingSaysWhatIsWrongWithTheName) {
     EXPECT_EQ(listBytes(), QByteArray("Sara\r\n"));
     EXPECT_EQ(accounts->confirm(2), LearnerMessage());
     EXPECT_EQ(listBytes(), QByteArray("Sara\r\nBob\r\n"));
-    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Bob"));
-    EXPECT_TRUE(core::appState().userFormShown);
+    EXPECT_EQ(accounts->chosenLearner(), QStringLiteral("Bob"));
 }
 
 TEST_F(LearnerAccountsTest, OkWithoutASelectionOrWithAListThatCannotBeSavedKeepsTheLearner) {
@@ -79,7 +78,7 @@ TEST_F(LearnerAccountsTest, OkWithoutASelectionOrWithAListThatCannotBeSavedKeeps
     workspace.writeFile(QStringLiteral("prog/Res/default/x"), "a file where a folder should be");
     EXPECT_EQ(accounts->confirm(0).number, 0);
     EXPECT_FALSE(accounts->confirm(0).text.isEmpty());
-    EXPECT_FALSE(core::appState().userFormShown);
+    EXPECT_FALSE(accounts->chosenLearner().has_value());
 }
 
 TEST_F(LearnerAccountsTest, DeletingAsksFirstAndNeverTakesDefault) {
@@ -109,16 +108,16 @@ TEST_F(LearnerAccountsTest, ANewAccountIsListedAtOnceWithItsPasswordAndProgressF
     EXPECT_EQ(workspace.readFile(QStringLiteral("prog/Res/Bob/Book1.xml")), QByteArray("<template/>"));
 
     EXPECT_EQ(accounts->select(2, "wrong"), text(LearnerAccounts::WrongPassword));
-    EXPECT_EQ(core::appState().currentUser, learners::DefaultLearner);
+    EXPECT_FALSE(accounts->chosenLearner().has_value());
     EXPECT_EQ(accounts->select(2, "secret"), LearnerMessage());
-    EXPECT_EQ(core::appState().currentUser, QStringLiteral("Bob"));
+    EXPECT_EQ(accounts->chosenLearner(), QStringLiteral("Bob"));
     EXPECT_EQ(accounts->select(0, ""), LearnerMessage()) << "default needs no password";
     EXPECT_EQ(accounts->select(-1, ""), numbered(LearnerAccounts::SelectALearner));
 }
 
 // A learner whose folder is a link (here "eve" made a link to bob's folder, or "default" one)
-// cannot become the current learner, in either style of the window: the window says why, and
-// the current learner stays as it was.
+// cannot be chosen, in either style of the window: the window says why, and no learner is
+// chosen.
 TEST_F(LearnerAccountsTest, ALearnerWhoseFolderIsALinkIsNotChosen) {
     writeList("bob\r\neve\r\n");
     workspace.makeFolder(QStringLiteral("prog/Res/bob"));
@@ -130,13 +129,14 @@ TEST_F(LearnerAccountsTest, ALearnerWhoseFolderIsALinkIsNotChosen) {
         EXPECT_EQ(message.number, 0);
         EXPECT_TRUE(message.text.contains(QStringLiteral("eve")) && message.text.contains(QStringLiteral("link")))
             << message.text.toStdString();
-        EXPECT_EQ(core::appState().currentUser, QStringLiteral("bob"));
+        EXPECT_FALSE(accounts->chosenLearner().has_value());
     }
     QDir(res(QStringLiteral("default"))).removeRecursively();
     ASSERT_TRUE(QFile::link(res(QStringLiteral("bob")), res(QStringLiteral("default"))));
     EXPECT_FALSE(accounts->select(0, QString()).text.isEmpty());
-    EXPECT_EQ(core::appState().currentUser, QStringLiteral("bob"));
+    EXPECT_FALSE(accounts->chosenLearner().has_value());
     EXPECT_EQ(accounts->select(1, QString()), LearnerMessage());
+    EXPECT_EQ(accounts->chosenLearner(), QStringLiteral("bob"));
 }
 
 // The list file holds names in Windows-1256, which writes Persian and Arabic-Indic digits as
@@ -165,7 +165,7 @@ TEST_F(LearnerAccountsTest, ANewLearnerGoesByTheNameTheListKeeps) {
         EXPECT_EQ(accounts->entries(), (QStringList{"default", kept}));
         EXPECT_TRUE(QFileInfo(res(kept)).isDir());
         EXPECT_EQ(accounts->select(1, "pw"), LearnerMessage());
-        EXPECT_EQ(core::appState().currentUser, kept);
+        EXPECT_EQ(accounts->chosenLearner(), kept);
         ASSERT_TRUE(QDir(res(kept)).removeRecursively());
     }
 }

@@ -265,6 +265,22 @@ TEST_F(MediaViewersTest, HelpMovieSaysWhenThereIsNoneAndDrivesItsBar) {
     EXPECT_EQ(volume.getWaveOutVolume(), 1000);
 }
 
+// The help movie's volume slider shows the learner's volume and leaves it as it was, also when
+// there is no movie to open (the start page's "Help" on a course without one): the slider's
+// range and start, set up on the way, set nothing.
+TEST_F(MediaViewersTest, TheHelpMoviesVolumeSliderKeepsTheLearnersVolume) {
+    movies::MediaViewerServices s = services();
+    for (const QString& movie : {QString(), QStringLiteral("/films/Help10.wmv")}) {
+        SCOPED_TRACE(movie.toStdString());
+        volume.setWaveOutVolume(20000);
+        const qint32 learners = volume.getWaveOutVolume();  // the volume word keeps it to one step
+        movies::FormHelpMovie window(s, movie);
+        EXPECT_EQ(window.load(), !movie.isEmpty());
+        EXPECT_EQ(volume.getWaveOutVolume(), learners);
+        EXPECT_EQ(window.volume().value(), learners);
+    }
+}
+
 // The flip album turns its pages with the program folder's "flip.wav" on the clip player, and
 // silently when the program has none; closing it stops the sound.
 TEST_F(MediaViewersTest, TheFlipAlbumTurnsWithItsSoundOrSilently) {

@@ -21,6 +21,8 @@
 #include "support/wavfixtures.h"
 
 using platform::WavFormat;
+using testsupport::Heard;
+using testsupport::heardIn;
 using testsupport::monoSamples;
 namespace mci = platform::mci;
 namespace wmp = platform::wmp;
@@ -28,42 +30,6 @@ namespace wmp = platform::wmp;
 namespace {
 
 constexpr int RecordingRate = 44100;
-
-// What a 16-bit mono wave file holds of a sound: from its first sample at or above half the peak
-// `reference` to its last one, and its level there (the middle one of the highest samples of
-// its 50 ms pieces: a click where a decoder starts does not count).
-struct Heard {
-    qint64 spanMs = 0;
-    int level = 0;
-};
-
-Heard heardIn(const QString& wavePath, int reference) {
-    int rate = 0;
-    const std::vector<qint16> samples = monoSamples(wavePath, &rate);
-    std::optional<size_t> first;
-    size_t last = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        if (2 * std::abs(static_cast<int>(samples[i])) >= reference) {
-            first = first.value_or(i);
-            last = i;
-        }
-    }
-    Heard heard;
-    if (!first || rate == 0)
-        return heard;
-    heard.spanMs = static_cast<qint64>(last - *first) * 1000 / rate;
-    std::vector<int> piecePeaks;
-    const size_t piece = static_cast<size_t>(rate / 20);
-    for (size_t start = *first; start <= last; start += piece) {
-        int peak = 0;
-        for (size_t i = start; i < std::min(start + piece, last + 1); ++i)
-            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
-        piecePeaks.push_back(peak);
-    }
-    std::nth_element(piecePeaks.begin(), piecePeaks.begin() + piecePeaks.size() / 2, piecePeaks.end());
-    heard.level = piecePeaks[piecePeaks.size() / 2];
-    return heard;
-}
 
 // The highest sample of a 16-bit mono wave file.
 int peakOf(const QString& wavePath) {

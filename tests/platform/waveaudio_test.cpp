@@ -7,7 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <optional>
 
+#include "platform/media/clipplayer.h"
 #include "platform/media/waveaudiodevice.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
@@ -89,6 +91,44 @@ TEST(WaveAudio, RangeNotifyAndWaitBelongToTheNextCommandOnly) {
     EXPECT_FALSE(audio.calls[1].arguments.to.has_value());
     EXPECT_FALSE(audio.calls[1].arguments.notify);
     EXPECT_FALSE(audio.calls[1].arguments.wait);
+}
+
+// The clip player plays a part only when both ends are above 0, as the page's clips always
+// did; a part asked for as a part (the workbench's script lines) starts at 0 too.
+TEST(ClipPlayer, PlaysARangeOnlyWhereItIsAsked) {
+    struct Case {
+        const char* name;
+        bool asPart;
+        qint64 from;
+        qint64 to;
+        std::optional<qint64> playedFrom;
+        std::optional<qint64> playedTo;
+    } cases[] = {
+        {"a clip's part", false, 500, 900, 500, 900},
+        {"a clip from 0 plays whole", false, 0, 900, std::nullopt, std::nullopt},
+        {"a clip to 0 plays whole", false, 500, 0, std::nullopt, std::nullopt},
+        {"a part from 0", true, 0, 900, 0, 900},
+        {"a part", true, 500, 900, 500, 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto device = std::make_unique<RecordingWaveAudio>();
+        RecordingWaveAudio& audio = *device;
+        platform::ClipPlayer clips(std::move(device));
+        QSignalSpy played(&clips, &platform::ClipPlayer::clipPlayed);
+        const QString file = QStringLiteral("line.wav");
+        EXPECT_TRUE(c.asPart ? clips.playPart(file, c.from, c.to)
+                             : clips.playaFile(file, c.from, c.to, true));
+        ASSERT_EQ(audio.calls.size(), 3u);  // open, play, close
+        EXPECT_EQ(audio.calls[1].command, MciCommand::Play);
+        EXPECT_EQ(audio.calls[1].arguments.from, c.playedFrom);
+        EXPECT_EQ(audio.calls[1].arguments.to, c.playedTo);
+        EXPECT_TRUE(audio.calls[1].arguments.wait);
+        EXPECT_EQ(audio.calls[2].command, MciCommand::Close);
+        ASSERT_EQ(played.count(), 1);
+        EXPECT_EQ(played[0][1].toLongLong(), c.from);
+        EXPECT_EQ(played[0][2].toLongLong(), c.to);
+    }
 }
 
 TEST(WaveAudio, NotifiedCommandsReportTheirEndAfterReturning) {

@@ -559,6 +559,9 @@ protected:
 
     struct Host : player::PagePointer::Host {
         explicit Host(Log& l) : log(l) {}
+        player::PointerModes pointerModes() const override {
+            return modes ? *modes : player::pointerModesFromAppState();
+        }
         void bitbltPicture() override { log.add(QStringLiteral("bitblt")); }
         int hScrollValue() const override { return 100; }
         int vScrollValue() const override { return 0; }
@@ -570,6 +573,7 @@ protected:
         }
         Log& log;
         bool open = false;
+        std::optional<player::PointerModes> modes;  // none: the program's
     };
 
     Host host{log};
@@ -754,6 +758,29 @@ TEST_F(PointerFixture, TheRightButtonOnAScriptLineIsTheLearnersChoice) {
         EXPECT_EQ(links.calls, c.editor);
     }
     core::appState().modes.designMode = false;
+}
+
+// A gesture is handled in the mode and the edition the window gives the pointer: here design
+// mode and the content filter, while the program runs in neither.
+TEST_F(PointerFixture, AGestureFollowsTheModesItsWindowGives) {
+    PageObject line = clickableObject(T::SoundHL);
+    line.associate = 14;
+    line.picID = QStringLiteral("Dialog1.wav");
+    line.fileType = 2;  // the learner's own: outside design mode the right button offers the line
+    context.document.setObjects({line});
+    host.modes = player::PointerModes{.designMode = true};
+    pointer->mouseDown(2, 0, 20, 20);
+    EXPECT_EQ(log.calls, QStringList{"bitblt"});
+    EXPECT_EQ(links.calls, QStringList{"editObject 0 -80 20 0"});
+
+    PageObject filtered = clickableObject(T::ShapeTip);
+    filtered.invisibleErshad = true;
+    context.document.setObjects({filtered});
+    bool overLink = false;
+    host.modes = player::PointerModes{};
+    EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), 0);
+    host.modes = player::PointerModes{.filterContent = true};
+    EXPECT_EQ(pointer->hoverTarget(20, 20, overLink), -1);
 }
 
 TEST_F(PointerFixture, TheHoverScanTakesTheFirstObjectTouched) {

@@ -1,5 +1,6 @@
 #include "player/formmain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <map>
 
 #include "core/editions/makerwebsite.h"
 #include "coursedata/bookmarks/bookmarks.h"
@@ -21,8 +23,10 @@
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/navigation/booknavigator.h"
+#include "player/pagefilemodes.h"
 #include "player/pagewindowopener.h"
 #include "player/skins/programbitmaps.h"
+#include "player/window/pagewindowkeys.h"
 #include "player/window/toolpaneldrag.h"
 #include "player/window/windowframe.h"
 #include "quietparts.h"
@@ -96,6 +100,17 @@ protected:
         });
         form->showForCurrentBook();
         return *form;
+    }
+
+    // The standard book open in the active window, with the page audio on the MCI control and
+    // speech recognition on: where the window's keys act.
+    void openForKeys() {
+        core::appState().modes.useSoundControl1 = true;
+        core::appState().edition.speechRecoEnabled = true;
+        buildStandardBook();
+        open();
+        form->activateWindow();
+        ASSERT_TRUE(testsupport::waitFor([&] { return form->isActiveWindow(); }));
     }
 
     player::PageWindowControls& c() { return form->controls(); }
@@ -494,6 +509,35 @@ TEST_F(FormMainTest, ASaveOfThePageThatWasSetAsideIsToldOnce) {
     EXPECT_EQ(workspace.readFile(QStringLiteral("outside/.staged.victim.txt")), QByteArray("planted"));
 }
 
+// The page window reads and saves its page's files in the mode and the edition the program
+// runs: design mode, the edition's answer check, the product-line packs.
+TEST_F(FormMainTest, ThePagesFilesAreReadInTheProgramsModeAndEdition) {
+    using coursedata::PageFileModes;
+    struct Row {
+        const char* what;
+        qint32 edition;
+        qint16 pack;
+        bool design;
+        bool checkAnswers;
+        PageFileModes modes;
+    };
+    const Row rows[] = {
+        {"a learner", 1, 0, false, false, {}},
+        {"an author", 1, 0, true, false, {.designMode = true}},
+        {"answers checked", 1, 0, false, true, {.checkAnswers = true}},
+        {"a product-line pack", 10, 6, false, false, {.productLine = true}},
+        {"an author of the all-in-one pack", 10, 11, true, true, {true, true, true}},
+        {"another pack of the multi-pack edition", 10, 5, false, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::setEdition(row.edition, row.pack);
+        core::appState().modes.designMode = row.design;
+        core::appState().edition.checkAnswerEnabled = row.checkAnswers;
+        EXPECT_EQ(player::pageFileModesFromAppState(), row.modes);
+    }
+}
+
 TEST_F(FormMainTest, ABookWithoutIndexSaysSoOnce) {
     open();
     EXPECT_EQ(messagesShown(kNotFound), 1);
@@ -555,12 +599,9 @@ TEST_F(FormMainTest, PagePreviewOnAPageButton) {
 // The window sees its keys before its controls: a page button with the focus does not swallow
 // them, a text box that types them keeps them, and F4 goes back to the start page.
 TEST_F(FormMainTest, TheWindowsKeysReachItBeforeItsControls) {
-    core::appState().modes.useSoundControl1 = true;
-    core::appState().edition.speechRecoEnabled = true;
-    buildStandardBook();
-    open();
-    form->activateWindow();
-    ASSERT_TRUE(testsupport::waitFor([&] { return form->isActiveWindow(); }));
+    openForKeys();
+    if (HasFatalFailure())
+        return;
     const auto press = [this](QWidget* focus, Qt::Key key) {
         focus->setFocus();
         neighbours.calls.clear();
@@ -636,6 +677,125 @@ TEST_F(FormMainTest, TheWindowsKeysActWhateverControlHasTheFocus) {
         EXPECT_EQ(press(focus, Qt::Key_Escape), QStringList{"requestRolePlayStop"});
         EXPECT_TRUE(press(focus, Qt::Key_F4).contains(QStringLiteral("pageWindowClosed")));
         EXPECT_FALSE(form->isVisible());
+    }
+}
+
+// The window's keys by state: the audio keys with the MCI control and the edit box closed, Esc
+// with speech recognition, F4 always; in design mode every key goes on to the editor after the
+// window's own action, which it keeps.
+TEST(PageKeyStepsTest, EachKeyActsInItsStateAndReachesTheEditorInDesignMode) {
+    using player::PageWindowKey;
+    constexpr int Space = 32, Left = 37, Right = 39, Escape = 27, F1 = 112, F4 = 115, F8 = 119, KeyS = 83;
+    struct Row {
+        const char* state;
+        player::PageKeyState keys;
+        std::map<int, PageWindowKey> acts;  // the keys that act; every other does nothing
+    };
+    const Row rows[] = {
+        {"media player",
+         {false, false, true, false},
+         {{Escape, PageWindowKey::StopRolePlay}, {F4, PageWindowKey::BackToStartPage}}},
+        {"MCI",
+         {false, true, false, false},
+         {{Space, PageWindowKey::PauseOrPlay},
+          {Left, PageWindowKey::StepBack},
+          {Right, PageWindowKey::StepForward},
+          {F4, PageWindowKey::BackToStartPage}}},
+        {"MCI, edit box open",
+         {true, true, true, false},
+         {{Escape, PageWindowKey::StopRolePlay}, {F4, PageWindowKey::BackToStartPage}}},
+    };
+    for (const Row& row : rows) {
+        for (const bool design : {false, true}) {
+            player::PageKeyState state = row.keys;
+            state.designMode = design;
+            for (const int key : {Space, Left, Right, Escape, F1, F4, F8, KeyS}) {
+                SCOPED_TRACE(QStringLiteral("%1%2, key %3")
+                                 .arg(row.state, design ? ", design" : "")
+                                 .arg(key)
+                                 .toStdString());
+                const auto acting = row.acts.find(key);
+                const player::PageKeySteps steps = player::pageKeySteps(key, state);
+                EXPECT_EQ(steps.window, acting == row.acts.end() ? PageWindowKey::None : acting->second);
+                EXPECT_EQ(steps.toEditor, design);
+            }
+        }
+    }
+}
+
+// In design mode the window's own keys act first and the page editor's keys after them, on
+// the same press: F4 brings the start page back and then reaches the editor (which chooses the
+// fourth speaker), Space pauses the sound and reaches it too. Outside design mode the editor
+// hears no key.
+TEST_F(FormMainTest, InDesignModeTheWindowsKeysActBeforeTheEditors) {
+    core::appState().modes.useSoundControl1 = true;
+    buildStandardBook();
+    const auto press = [this](Qt::Key key) {
+        QWidget* focus = c().cmdPageNumber.at(0);
+        focus->setFocus();
+        neighbours.calls.clear();
+        QTest::keyClick(focus, key);
+        return neighbours.calls;
+    };
+    for (const bool design : {false, true}) {
+        SCOPED_TRACE(design ? "design mode" : "learner");
+        core::appState().modes.designMode = design;
+        open();
+        form->activateWindow();
+        ASSERT_TRUE(testsupport::waitFor([&] { return form->isActiveWindow(); }));
+        const QStringList toEditor = design ? QStringList{"pageKeyEvent 32"} : QStringList{};
+        EXPECT_EQ(press(Qt::Key_Space), QStringList{"pauseOrPlayKey"} + toEditor);
+        const QStringList f4 = press(Qt::Key_F4);
+        const qsizetype closed = f4.indexOf(QStringLiteral("pageWindowClosed"));
+        const qsizetype editor = f4.indexOf(QStringLiteral("pageKeyEvent 115"));
+        EXPECT_GE(closed, 0);
+        EXPECT_EQ(editor >= 0, design);
+        if (design) {
+            EXPECT_LT(closed, editor);
+        }
+        EXPECT_FALSE(form->isVisible());
+    }
+    core::appState().modes.designMode = false;
+}
+
+// After typing a word in the word search the learner clicks the page, or a picture button:
+// Space, the arrows and Esc are the window's again.
+TEST_F(FormMainTest, AClickOnThePageTakesTheKeysBackFromTheWordBox) {
+    openForKeys();
+    if (HasFatalFailure())
+        return;
+    // A key goes where the window system sends it: to the widget with the focus, else the window.
+    const auto press = [this](Qt::Key key) {
+        neighbours.calls.clear();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : form.get(), key);
+        return neighbours.calls;
+    };
+    QWidget* wordBox = c().textwordSearch;
+    wordBox->show();
+    // The learner typed into the word search: the box has the keys.
+    const auto typeIntoWordBox = [&] {
+        wordBox->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(wordBox->hasFocus());
+        EXPECT_EQ(press(Qt::Key_Space), QStringList{});  // typed into the box
+    };
+    struct Row {
+        const char* clicked;
+        std::function<QWidget*()> control;
+    };
+    const Row rows[] = {
+        {"the page", [this] { return static_cast<QWidget*>(c().pictureMain); }},
+        {"a page button", [this] { return static_cast<QWidget*>(c().cmdPageNumber.at(0)); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.clicked);
+        typeIntoWordBox();
+        QWidget* control = row.control();
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 2, control->height() / 2));
+        EXPECT_EQ(press(Qt::Key_Space), QStringList{"pauseOrPlayKey"});
+        EXPECT_EQ(press(Qt::Key_Right), QStringList{"stepKey forward"});
+        EXPECT_EQ(press(Qt::Key_Escape), QStringList{"requestRolePlayStop"});
     }
 }
 

@@ -1,7 +1,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <functional>
 
+#include "platform/media/waveoutvolume.h"
 #include "platform/winlib/resourcelibrary.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
@@ -600,6 +603,44 @@ TEST_F(SkinTest, MissingHelpLibraryLeavesTheSwitchPlacedWithoutPictures) {
     // The later steps ran.
     EXPECT_EQ(c.buttonTools.count(), 8);
     EXPECT_FALSE(c.volume->isHidden());
+}
+
+// The volume bar of either style stands at the learner's volume and sets none while the skin
+// sets it up (its range and its start at silence on the way), so sounds go on at the learner's
+// level; a move of the bar afterwards is the learner's and sets it.
+TEST_F(SkinTest, TheVolumeBarsShowTheLearnersVolumeAndSetNone) {
+    testsupport::setEdition(10, 6);
+    platform::WaveOutVolume volume;
+    volume.setWaveOutVolume(12000);
+    struct Row {
+        const char* style;
+        PageWindowSkin::Style skinStyle;
+        std::function<skins::PictureScrollBar*(player::PageWindowControls&)> bar;
+        qint32 shown;  // the bar's value at the learner's volume
+    };
+    const Row rows[] = {
+        {"default", PageWindowSkin::Style::Default, [](player::PageWindowControls& c) { return c.volume; },
+         32767 - 12000},
+        {"product line", PageWindowSkin::Style::ProductLine,
+         [](player::PageWindowControls& c) { return c.volume2; }, 12000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.style);
+        player::FormMainServices services{*paths, *settings, messages, *clips};
+        services.waveOutVolume = &volume;  // the window's page audio follows and sets it
+        quietparts::skin(services);
+        quietparts::objectActions(services);
+        form = std::make_unique<player::FormMain>(services, neighbours.neighbours());
+        QSignalSpy changes(&volume, &platform::WaveOutVolume::volumeChanged);
+        player::PageWindowEditionSkin(*paths, *settings, &volume).dress(row.skinStyle, form->controls());
+        skins::PictureScrollBar* bar = row.bar(form->controls());
+        EXPECT_EQ(bar->value(), row.shown);
+        EXPECT_TRUE(changes.isEmpty());
+        EXPECT_EQ(volume.getWaveOutVolume(), 12000);
+        bar->setValue(bar->max() / 2);
+        EXPECT_EQ(changes.size(), 1);
+        volume.setWaveOutVolume(12000);
+    }
 }
 
 TEST_F(SkinTest, TheLoadDressesTheWindowOnce) {

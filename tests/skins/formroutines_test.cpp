@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/windows/picturewidget.h"
 #include "skins/windows/windowdrag.h"
+#include "skins/windows/windowdragger.h"
 #include "support/fixturelibrary.h"
 
 using skins::Button;
@@ -189,4 +191,52 @@ TEST(WindowDrag, FollowsThePointerFromThePressPoint) {
     EXPECT_FALSE(drag.windowPosition({500, 500}));
     drag.begin({0, 40});  // the leftmost column does not drag
     EXPECT_FALSE(drag.isDragging());
+}
+
+// The drag of every borderless window: a press of one of its buttons keeps the press point and
+// each tick moves the window after the pointer, less that point. A press of another button, a
+// press in the leftmost column and a window that is maximised, minimised or full screen leave
+// the window where it is; a window that has gone hidden ends the drag.
+TEST(WindowDragger, MovesTheWindowOnlyForItsButtonsAndInItsNormalState) {
+    struct Case {
+        const char* name;
+        Qt::MouseButtons dragButtons;
+        Qt::MouseButton pressed;
+        QPoint press;
+        Qt::WindowState state;
+        bool hiddenAfterPress;
+        bool dragging;  // after the tick
+        bool moves;
+    } cases[] = {
+        {"the left button", Qt::LeftButton, Qt::LeftButton, {30, 40}, Qt::WindowNoState, false, true, true},
+        {"another button where only the left drags", Qt::LeftButton, Qt::RightButton, {30, 40},
+         Qt::WindowNoState, false, false, false},
+        {"any button", Qt::AllButtons, Qt::RightButton, {30, 40}, Qt::WindowNoState, false, true, true},
+        {"the leftmost column", Qt::AllButtons, Qt::LeftButton, {0, 40}, Qt::WindowNoState, false, false, false},
+        {"a maximised window", Qt::AllButtons, Qt::LeftButton, {30, 40}, Qt::WindowMaximized, false, true, false},
+        {"a full-screen window", Qt::AllButtons, Qt::LeftButton, {30, 40}, Qt::WindowFullScreen, false, true,
+         false},
+        {"a minimised window", Qt::AllButtons, Qt::LeftButton, {30, 40}, Qt::WindowMinimized, false, true, false},
+        {"a window gone hidden", Qt::AllButtons, Qt::LeftButton, {30, 40}, Qt::WindowNoState, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setGeometry(100, 100, 200, 150);
+        window.show();
+        window.setWindowState(c.state);
+        skins::WindowDragger drag(window, c.dragButtons);
+        drag.setCursorSource([] { return QPoint(500, 500); });
+        const QPoint before = window.pos();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(c.press), window.mapToGlobal(QPointF(c.press)),
+                          c.pressed, c.pressed, {});
+        drag.press(press);
+        if (c.hiddenAfterPress)
+            window.hide();
+        drag.follow();
+        EXPECT_EQ(window.pos(), c.moves ? QPoint(470, 460) : before);
+        EXPECT_EQ(drag.isDragging(), c.dragging);
+        drag.release();
+        EXPECT_FALSE(drag.isDragging());
+    }
 }

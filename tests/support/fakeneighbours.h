@@ -44,7 +44,10 @@ public:
     void showFormProducts() override { add("showFormProducts"); }
     void showFormCDPath() override { add("showFormCDPath"); }
     void loadFormInternet() override { add("loadFormInternet"); }
-    void showFormUser() override { add("showFormUser"); }
+    std::optional<QString> showFormUser() override {
+        add("showFormUser");
+        return chosenLearner;
+    }
     void showFormSettings() override { add("showFormSettings"); }
     void showProgressReport(const contracts::ProgressReportRequest& request) override {
         progressRequest = request;
@@ -88,8 +91,11 @@ public:
     void setSliderMax(int) override {}
     void audioButtonsClick(int index) override { add(QStringLiteral("audioButtonsClick %1").arg(index)); }
     void setTimeLabel(const QString&) override {}
-    QString chooseDir(const QString& caption) override {
-        add("chooseDir " + caption);
+    std::optional<QString> chooseDir(const QString& caption,
+                                     const std::optional<QString>& startFolder) override {
+        add("chooseDir " + caption + (startFolder ? " from " + *startFolder : QString()));
+        if (chosenFolder.isEmpty())
+            return std::nullopt;
         return chosenFolder;
     }
     void setVoiceCommand(const QString& words, int formId, bool enabled) override {
@@ -109,7 +115,12 @@ public:
     void attachPageWindow(contracts::PageEditorHost* host) override { editorHost = host; }
     void designModeChanged(bool on) override { add(QStringLiteral("designModeChanged %1").arg(on)); }
     bool pagePointerEvent(const contracts::PagePointerEvent&) override { return false; }
-    bool pageKeyEvent(const contracts::PageKeyEvent&) override { return false; }
+    // Notes the keys pressed (not released) that reach it, and takes none.
+    bool pageKeyEvent(const contracts::PageKeyEvent& event) override {
+        if (!event.release)
+            add(QStringLiteral("pageKeyEvent %1").arg(event.keyCode));
+        return false;
+    }
     void paintOverlay(QPainter&) override {}
     void copyandPasteControl() override { add("copyandPasteControl"); }
     int editObject(int index, int x, int y, int shift) override {
@@ -129,7 +140,8 @@ public:
     contracts::ProgressReportRequest progressRequest;  // the last one
     contracts::RolePlayChoice rolePlayChoice;          // what startRolePlay answers
     QString wordWave;      // what playWordPronunciation answers
-    QString chosenFolder;  // what chooseDir answers
+    QString chosenFolder;  // what chooseDir answers; empty: Cancel
+    std::optional<QString> chosenLearner;             // what showFormUser answers
     contracts::PageEditorHost* editorHost = nullptr;  // the page window the editor was attached to
 
 protected:

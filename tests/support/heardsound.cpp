@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/media/wavformat.h"
 
@@ -143,6 +144,52 @@ SoundHeard soundHeardIn(const QString& soundWav, const QString& recordingWav) {
     heard.piecesOff =
         soundPieces.empty() ? 1 : static_cast<double>(off) / static_cast<double>(soundPieces.size());
     return heard;
+}
+
+Heard heardIn(const QString& wavePath, int reference) {
+    int rate = 0;
+    const std::vector<qint16> samples = monoSamples(wavePath, &rate);
+    std::optional<size_t> first;
+    size_t last = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (2 * std::abs(static_cast<int>(samples[i])) >= reference) {
+            first = first.value_or(i);
+            last = i;
+        }
+    }
+    Heard heard;
+    if (!first || rate == 0)
+        return heard;
+    heard.spanMs = static_cast<qint64>(last - *first) * 1000 / rate;
+    std::vector<int> piecePeaks;
+    const size_t piece = static_cast<size_t>(rate / 20);
+    for (size_t start = *first; start <= last; start += piece) {
+        int peak = 0;
+        for (size_t i = start; i < std::min(start + piece, last + 1); ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        piecePeaks.push_back(peak);
+    }
+    std::nth_element(piecePeaks.begin(), piecePeaks.begin() + piecePeaks.size() / 2, piecePeaks.end());
+    heard.level = piecePeaks[piecePeaks.size() / 2];
+    return heard;
+}
+
+qint64 soundingMs(const QString& wavePath, int threshold) {
+    constexpr int PieceMs = 10;
+    int rate = 0;
+    const std::vector<qint16> samples = monoSamples(wavePath, &rate);
+    const size_t piece = static_cast<size_t>(rate * PieceMs / 1000);
+    if (piece == 0)
+        return 0;
+    qint64 sounding = 0;
+    for (size_t start = 0; start + piece <= samples.size(); start += piece) {
+        const auto [low, high] =
+            std::minmax_element(samples.begin() + static_cast<std::ptrdiff_t>(start),
+                                samples.begin() + static_cast<std::ptrdiff_t>(start + piece));
+        if (std::max(std::abs(int(*low)), std::abs(int(*high))) >= threshold)
+            sounding += PieceMs;
+    }
+    return sounding;
 }
 
 }  // namespace testsupport

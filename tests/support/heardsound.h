@@ -32,4 +32,17 @@ struct SoundHeard {
 };
 SoundHeard soundHeardIn(const QString& soundWav, const QString& recordingWav);
 
+// What a 16-bit mono wave file holds of a sound: from its first sample at or above half the peak
+// `reference` to its last one, and its level there (the middle one of the highest samples of
+// its 50 ms pieces: a click where a decoder starts does not count).
+struct Heard {
+    qint64 spanMs = 0;
+    int level = 0;
+};
+Heard heardIn(const QString& wavePath, int reference);
+
+// How long a recording sounds, in milliseconds: its 10 ms pieces whose highest sample reaches
+// `threshold`. Silence between and around the sounds does not count, however long.
+qint64 soundingMs(const QString& wavePath, int threshold);
+
 }  // namespace testsupport

@@ -1,13 +1,12 @@
 #include "core/paths/pathmanager.h"
 
 #include <QFileInfo>
+#include <utility>
 
-#include "core/editions/editionlookups.h"
 #include "core/learners/learnerfolderlinks.h"
 #include "core/learners/learnername.h"
 #include "core/logging.h"
 #include "core/settings/settingsstores.h"
-#include "core/state/appstate.h"
 #include "platform/files/winpath.h"
 
 namespace core {
@@ -23,15 +22,24 @@ bool keyIs(const QString& key, std::initializer_list<const char16_t*> names) {
 
 }  // namespace
 
-PathManager::PathManager(SettingsStores& settings) : settings_(settings) {}
+PathManager::PathManager(SettingsStores& settings, PathContextSource context)
+    : settings_(settings), context_(std::move(context)) {
+}
 
 bool PathManager::isLimited() const {
-    return settings_.getEditionFlag(appState().edition.editionId, QStringLiteral("Limited"));
+    return isLimitedIn(context_());
+}
+
+bool PathManager::isLimitedIn(const PathContext& context) const {
+    return settings_.getEditionFlag(context.editionId, QStringLiteral("Limited"));
 }
 
 QString PathManager::perUserBase() const {
-    const qint32 id = appState().edition.editionId;
-    return appState().paths.appDataFolder + QString::number(id) + getPackSuffix(id) +
+    return perUserBaseIn(context_());
+}
+
+QString PathManager::perUserBaseIn(const PathContext& context) const {
+    return context.appDataFolder + QString::number(context.editionId) + context.packSuffix +
            QStringLiteral("\\Res\\");
 }
 
@@ -39,11 +47,12 @@ QString PathManager::perUserBase() const {
 // base when the program folder cannot be written. A learner name that would lead out of
 // these folders gives no path at all, nor does a learner's folder that is, or is reached
 // through, a link.
-QString PathManager::learnerPath(const QString& name) const {
-    const QString& user = appState().currentUser;
-    if (!isUsableLearnerName(user) || !isPlainLearnerFolder(learnerResFolder(), user))
+QString PathManager::learnerPath(const PathContext& context, const QString& name) const {
+    const QString& user = context.currentUser;
+    const QString res = learnerResFolderIn(context);
+    if (!isUsableLearnerName(user) || !isPlainLearnerFolder(res, user))
         return {};
-    return learnerResFolder() + user + u'\\' + name;
+    return res + user + u'\\' + name;
 }
 
 bool PathManager::isPlainLearnerFolder(const QString& res, const QString& learnerName) const {
@@ -60,9 +69,13 @@ bool PathManager::isPlainLearnerFolder(const QString& res, const QString& learne
 }
 
 QString PathManager::learnerResFolder() const {
-    if (isLimited())
-        return perUserBase();
-    return appState().paths.programFolder + QStringLiteral("Res\\");
+    return learnerResFolderIn(context_());
+}
+
+QString PathManager::learnerResFolderIn(const PathContext& context) const {
+    if (isLimitedIn(context))
+        return perUserBaseIn(context);
+    return context.programFolder + QStringLiteral("Res\\");
 }
 
 QString PathManager::learnerFolder(const QString& learnerName) const {
@@ -72,13 +85,16 @@ QString PathManager::learnerFolder(const QString& learnerName) const {
 }
 
 QString PathManager::filePath(const QString& name, FileLookup lookup) const {
+    return filePathIn(context_(), name, lookup);
+}
+
+QString PathManager::filePathIn(const PathContext& context, const QString& name, FileLookup lookup) const {
     const bool fromCourseData = lookup.courseData;
     const qint16 mode = lookup.mode;
-    const AppState& s = appState();
-    const QString root = fromCourseData ? s.paths.dataRoot : s.paths.programFolder;
+    const QString root = fromCourseData ? context.dataRoot : context.programFolder;
     const QString area = fromCourseData ? QStringLiteral("123.tzh\\") : QStringLiteral("Res\\");
     const QString base = root + area;
-    const QString& book = s.edition.bookCode;
+    const QString& book = context.bookCode;
     const QString key = name.size() >= 3 ? name.right(3).toUpper() : QString();
 
     if (keyIs(key, {u"WAV", u"MP3"})) {
@@ -86,8 +102,8 @@ QString PathManager::filePath(const QString& name, FileLookup lookup) const {
         case SharedSounds: return base + QStringLiteral("Wav\\") + name;
         case BookSounds: return base + book + u'\\' + name;
         case LearnerSounds: {
-            const QString& user = s.currentUser;
-            const QString res = isLimited() ? perUserBase() : base;
+            const QString& user = context.currentUser;
+            const QString res = isLimitedIn(context) ? perUserBaseIn(context) : base;
             if (!isUsableLearnerName(user) || !isPlainLearnerFolder(res, user))
                 return {};
             return res + user + u'\\' + name;
@@ -96,8 +112,8 @@ QString PathManager::filePath(const QString& name, FileLookup lookup) const {
         }
     }
     if (key == u"JPG") {
-        const int prefix = s.book.bookCodeLength + s.book.unitPrefixLength + s.book.unitDigits;
-        const bool pageOfUnit = name.left(prefix).toUpper() == (book + s.book.unitCode).toUpper();
+        const bool pageOfUnit =
+            name.left(context.unitNameLength).toUpper() == (book + context.unitCode).toUpper();
         return base + (pageOfUnit ? book + u'\\' : QStringLiteral("BMP\\")) + name;
     }
     if (keyIs(key, {u"SWF", u"TXT"}))
@@ -107,9 +123,9 @@ QString PathManager::filePath(const QString& name, FileLookup lookup) const {
     if (key == u"BMP")
         return base + QStringLiteral("BMP\\") + name;
     if (keyIs(key, {u"VAR", u"CAV", u"DEF"}))
-        return learnerPath(name);
+        return learnerPath(context, name);
     if (keyIs(key, {u"COX", u"COD"})) {
-        const QString& dll = s.edition.resourceDllName;
+        const QString& dll = context.resourceDllName;
         const QString own = base + QStringLiteral("UNI\\") + dll.left(dll.size() - 4) + u'\\' + name;
         if (QFileInfo(platform::resolvePath(own)).isFile())
             return own;
@@ -131,11 +147,13 @@ QString PathManager::filePath(const QString& name, FileLookup lookup) const {
     if (key == u"CUR")
         return base + QStringLiteral("CUR\\") + name;
     if (keyIs(key, {u"IDX", u"DLX"}))
-        return s.paths.dataRoot + area + book + u'\\' + name;
+        return context.dataRoot + area + book + u'\\' + name;
     if (keyIs(key, {u"DXU", u"LXU"}))
         return root + QStringLiteral("123.tzh\\") + book + u'\\' + name;
-    if (key == u"INF")
-        return isPlainLearnerFolder(learnerResFolder(), QString()) ? learnerResFolder() + name : QString();
+    if (key == u"INF") {
+        const QString res = learnerResFolderIn(context);
+        return isPlainLearnerFolder(res, QString()) ? res + name : QString();
+    }
     if (key == u"FAR")
         return base + QStringLiteral("Far\\") + name;
     if (keyIs(key, {u"FON", u"TTF"}))
@@ -149,22 +167,23 @@ QString PathManager::filePath(const QString& name, FileLookup lookup) const {
     if (key == u"INI")
         return base + QStringLiteral("INI\\") + name;
     if (key == u"SYS")
-        return s.paths.dataRoot + area + name;
+        return context.dataRoot + area + name;
     if (key == u"IND")
         return base + QStringLiteral("DATA\\Index\\v\\") + name;
     if (key == u"HTM")
         return base + QStringLiteral("htm\\") + name;
     if (key == u"XML") {
         if (fromCourseData)
-            return s.paths.programFolder + QStringLiteral("123.tzh\\XmL\\") + name;
-        return learnerPath(name);
+            return context.programFolder + QStringLiteral("123.tzh\\XmL\\") + name;
+        return learnerPath(context, name);
     }
     if (key == u"AVI")
         return base + QStringLiteral("AVI\\") + name;
     if (key == u"TAG") {
-        if (!isUsableLearnerName(s.currentUser) || !isPlainLearnerFolder(base, s.currentUser))
+        const QString& user = context.currentUser;
+        if (!isUsableLearnerName(user) || !isPlainLearnerFolder(base, user))
             return {};
-        return base + s.currentUser + u'\\' + name;
+        return base + user + u'\\' + name;
     }
     return base + name;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "core/paths/pathcontext.h"
+
 namespace core {
 
 class SettingsStores;
@@ -21,7 +23,8 @@ struct FileLookup {
 // fixed folder per kind of file. Every course and program file is found through it.
 //
 // The result is a path text in the program's form ("\" separators); platform::resolvePath
-// turns it into the file of this machine.
+// turns it into the file of this machine. The folders, the edition, the book and the learner
+// come from the manager's context, asked for at each look-up: the program's by default.
 class PathManager {
 public:
     // Folder modes for sounds ("WAV", "MP3") and movies ("MPG", "WMV").
@@ -31,7 +34,7 @@ public:
     static constexpr qint16 BookMovies = 0;
     static constexpr qint16 CommonMovies = 1;
 
-    explicit PathManager(SettingsStores& settings);
+    explicit PathManager(SettingsStores& settings, PathContextSource context = pathContextFromAppState);
 
     // The full path text of the file `name`; by default in the program's "Res" folder. An empty
     // text where no path can be given: a sound or movie mode not listed above, a learner name
@@ -52,12 +55,17 @@ public:
     QString learnerFolder(const QString& learnerName) const;
 
 private:
-    QString learnerPath(const QString& name) const;
+    QString filePathIn(const PathContext& context, const QString& name, FileLookup lookup) const;
+    bool isLimitedIn(const PathContext& context) const;
+    QString perUserBaseIn(const PathContext& context) const;
+    QString learnerResFolderIn(const PathContext& context) const;
+    QString learnerPath(const PathContext& context, const QString& name) const;
     // False when the "Res" folder `res` (a path text), or the learner's folder in it, is a link;
     // an empty name looks at "Res" alone.
     bool isPlainLearnerFolder(const QString& res, const QString& learnerName) const;
 
     SettingsStores& settings_;
+    PathContextSource context_;
     mutable QString lastRefusedLink_;  // logged once, not at every look-up
 };
 

@@ -126,9 +126,9 @@ struct AppState {
     ProgramPaths paths;
     BookLayout book;
     ScreenSize screen;
-    QString currentUser;  // Main: "default"; the learner window
+    QString currentUser;  // Main: "default"; the launcher, with the learner the learner window chose
     // The learner window has been shown this run: launcher book buttons that show it once
-    // per run; the learner window when a learner is chosen.
+    // per run; the launcher when a learner was chosen in it.
     bool userFormShown = false;
     // The size of a new sound link (`SoundLinkWidth`, `SoundLinkHeight`), in pixels: written by
     // the sound-link dialog (never below 4), read by the page editor's creation; 0 until then.
@@ -136,12 +136,6 @@ struct AppState {
     qint16 soundLinkHeight = 0;
     // The start page's load: 0 or -1, the row at which picture buttons copy their pictures.
     qint16 buttonPaintOffset = 0;
-    // `ChosenFolder`, the hand-over of the folder chooser `FormChooseDir`: a caller may put the
-    // folder to start at in it (the media path dialog puts its folder box's text); the chooser
-    // leaves the chosen folder in it, or "" on Cancel. It keeps its value between openings, so
-    // a caller that sets nothing (the page window's "save" items) starts at the folder chosen
-    // last.
-    QString chosenFolder;
     // `LastSoundFileName` and `LastSoundEndPosition`: the sound-script editor's sound box's
     // latest text and its end box's latest value (a whole number of ms). Written by the
     // sound-script editor only; kept for the run, so that with `reuseLastSound` the next line

@@ -16,12 +16,12 @@ void PageDocument::setFileKind(int index, PageObjectFileKind kind) {
     fileKinds_.at(static_cast<size_t>(index)) = static_cast<quint8>(kind);
 }
 
-PageObjectFiles::ReadState PageDocument::load(const QString& pageCode) {
+PageObjectFiles::ReadState PageDocument::load(const QString& pageCode, const PageFileModes& modes) {
     objects_.clear();
     pageCode_ = pageCode;
     PageObjectFiles::ReadState state;
     if (files_)
-        state = files_->setObjectProperties(pageCode, fileKinds_, objects_);
+        state = files_->setObjectProperties(pageCode, fileKinds_, modes, objects_);
     setModified(false);
     emit loaded();
     return state;
@@ -64,10 +64,12 @@ void PageDocument::deleteLockedObjects() {
     emit objectsChanged();
 }
 
-Outcome PageDocument::save(const QString& pageCode, bool lessonPartShown, bool checkReadonly) {
+Outcome PageDocument::save(const QString& pageCode, const PageFileModes& modes, bool lessonPartShown,
+                           bool checkReadonly) {
     if (!files_)
         return {false, {}};
-    Outcome saved = files_->saveObjects2File(pageCode, fileKinds_, objects_, lessonPartShown, checkReadonly);
+    Outcome saved =
+        files_->saveObjects2File(pageCode, fileKinds_, objects_, modes, lessonPartShown, checkReadonly);
     if (saved.ok)
         setModified(false);
     return saved;

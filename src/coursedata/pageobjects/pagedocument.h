@@ -38,8 +38,9 @@ public:
     void setFileKind(int index, PageObjectFileKind kind);
     void setFileKinds(const PageFileKinds& kinds) { fileKinds_ = kinds; }
 
-    // `FormMain.SetObjectProperties` after the list is emptied: the objects of the page's files.
-    PageObjectFiles::ReadState load(const QString& pageCode);
+    // `FormMain.SetObjectProperties` after the list is emptied: the objects of the page's files,
+    // read in that mode and edition.
+    PageObjectFiles::ReadState load(const QString& pageCode, const PageFileModes& modes);
     // The page last read ("" when the objects did not come from a page's files).
     const QString& pageCode() const { return pageCode_; }
     // A page without objects (an HTML page, the online page).
@@ -67,7 +68,8 @@ public:
     // PageObjectFiles::saveObjects2File), with what the author is to be told and, when writing
     // failed, what could not be saved and where. When every file that should be written was, the
     // page counts as unchanged.
-    Outcome save(const QString& pageCode, bool lessonPartShown = true, bool checkReadonly = false);
+    Outcome save(const QString& pageCode, const PageFileModes& modes, bool lessonPartShown = true,
+                 bool checkReadonly = false);
 
     // The page's files: their names and the answer files.
     PageObjectFiles* files() { return files_ ? &*files_ : nullptr; }

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/editions/editionlookups.h"
 #include "core/messages/setasidesaves.h"
 #include "core/paths/pathmanager.h"
-#include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/archiveindex.h"
 #include "coursedata/archives/extractors.h"
@@ -65,10 +63,10 @@ void moveToBackup(const QString& cavPathText) {
 
 // Objects that only design mode loads, so learners never get them: Select objects, and in the
 // product-line packs the film icons "MovieI2".
-bool isAuthorOnly(const PageObject& object) {
+bool isAuthorOnly(const PageObject& object, bool productLine) {
     if (object.isType(PageObjectType::Select))
         return true;
-    return object.isType(PageObjectType::Movie) && core::isRelvanoEdition() &&
+    return object.isType(PageObjectType::Movie) && productLine &&
            platform::trimSpaces(object.picID) == u"MovieI2";
 }
 
@@ -224,15 +222,17 @@ QString PageObjectFiles::objectFileName(const QString& pageCode, quint8 kind) {
     return pageCode + u'.' + getObjectFileExtension(kind);
 }
 
-std::optional<PageObjectList> PageObjectFiles::readCorrectAnswers(const QString& pageCode) const {
+std::optional<PageObjectList> PageObjectFiles::readCorrectAnswers(const QString& pageCode,
+                                                                  const PageFileModes& modes) const {
     if (!isUsablePageCode(pageCode))
         return std::nullopt;
     PageRead read(paths_, pageCode);
-    return correctAnswers(pageCode, read);
+    return correctAnswers(pageCode, modes.designMode, read);
 }
 
-std::optional<PageObjectList> PageObjectFiles::correctAnswers(const QString& pageCode, PageRead& read) const {
-    if (core::appState().modes.designMode) {
+std::optional<PageObjectList> PageObjectFiles::correctAnswers(const QString& pageCode, bool designMode,
+                                                              PageRead& read) const {
+    if (designMode) {
         const FileRecords file = readIfFile(read.pathOf(3));
         if (!file.exists)
             return std::nullopt;
@@ -250,15 +250,16 @@ QString PageObjectFiles::learnerAnswerFile(const QString& pageCode) const {
 // The objects of one kind: the learner's own files and, in design mode, the author's are read
 // from disk; outside design mode the author's come out of the content archive. Nothing when
 // the page has no such file or it cannot be read.
-std::optional<PageObjectList> PageObjectFiles::objectsOf(const QString& pageCode, quint8 kind, ReadState& state,
-                                                        PageRead& read) const {
+std::optional<PageObjectList> PageObjectFiles::objectsOf(const QString& pageCode, quint8 kind,
+                                                         bool designMode, ReadState& state,
+                                                         PageRead& read) const {
     if (kind == 4)
         return read.answerFile().records;
     if (isLearnerKind(kind))
         return readIfFile(read.pathOf(kind)).records;
     if (!isAuthoredKind(kind))
         return std::nullopt;
-    if (core::appState().modes.designMode) {
+    if (designMode) {
         const QString& path = read.pathOf(kind);
         if (!fileExists(path))
             return std::nullopt;
@@ -296,24 +297,26 @@ void PageObjectFiles::createAnswerFile(const std::optional<PageObjectList>& corr
 
 PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& pageCode,
                                                                 const PageFileKinds& kinds,
+                                                                const PageFileModes& modes,
                                                                 PageObjectList& objects) {
     ReadState state;
     if (!isUsablePageCode(pageCode))
         return state;
     PageRead read(paths_, pageCode);
     state.unfinishedSave = finishInterruptedSaves(pageCode, read);
-    const bool designMode = core::appState().modes.designMode;
-    const bool checkAnswers = core::appState().edition.checkAnswerEnabled;
+    const bool designMode = modes.designMode;
+    const bool checkAnswers = modes.checkAnswers;
     // The correct answers are read once per page, for the check before reading and the rebuild
     // after it.
-    const std::optional<PageObjectList> correct = checkAnswers ? correctAnswers(pageCode, read) : std::nullopt;
+    const std::optional<PageObjectList> correct =
+        checkAnswers ? correctAnswers(pageCode, designMode, read) : std::nullopt;
     if (checkAnswers)
         checkAnswerFile(correct, read);
 
     for (const quint8 kind : kinds) {
-        if (const auto records = objectsOf(pageCode, kind, state, read)) {
+        if (const auto records = objectsOf(pageCode, kind, designMode, state, read)) {
             for (const PageObject& object : *records) {
-                if (designMode || !isAuthorOnly(object))
+                if (designMode || !isAuthorOnly(object, modes.productLine))
                     objects.push_back(object);
             }
         }
@@ -325,9 +328,9 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
 }
 
 Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
-                                          const PageObjectList& objects, bool lessonPartShown,
-                                          bool checkReadonly) {
-    const bool designMode = core::appState().modes.designMode;
+                                          const PageObjectList& objects, const PageFileModes& modes,
+                                          bool lessonPartShown, bool checkReadonly) {
+    const bool designMode = modes.designMode;
     if (const std::optional<Outcome> refused = refusalOfNulPageCode(pageCode, designMode))
         return *refused;
     Outcome saved;

@@ -48,8 +48,21 @@ public:
                                PageObjectList& objects) = 0;
 };
 
-// The reader and writer of the page window's object files. Reads DesignMode,
-// CheckAnswerEnabled, TempFolder and the edition from the program-wide state.
+// The mode and the edition a page's files are read and written in, as they are at the read or
+// the save: the page window hands them in.
+struct PageFileModes {
+    // Design mode: the author's files are read from the course folder itself and written, Select
+    // objects are loaded, and the author is told of a file that is read-only.
+    bool designMode = false;
+    // The edition checks answers (`CheckAnswerEnabled`): the learner's answer file is kept in
+    // step with the page's correct answers.
+    bool checkAnswers = false;
+    // A product-line pack: its film icons "MovieI2" are loaded in design mode only.
+    bool productLine = false;
+    bool operator==(const PageFileModes&) const = default;
+};
+
+// The reader and writer of the page window's object files.
 class PageObjectFiles {
 public:
     explicit PageObjectFiles(const core::PathManager& paths, AnswerFileRules* answers = nullptr);
@@ -65,13 +78,13 @@ public:
     };
 
     // `FormMain.SetObjectProperties`: appends the objects of the page's files, kind by kind in
-    // the order of `kinds`, and keeps the learner's answer file in step with the correct
-    // answers. Outside design mode Select objects, and the film icons "MovieI2" in the
-    // product-line packs, are left out; the "Con" and "Can" files are read out of the content
-    // archive into memory (no file is written). A page code that is no bare file name (one
-    // holding "..\" or a folder) reads nothing.
+    // the order of `kinds`, and, where the edition checks answers, keeps the learner's answer
+    // file in step with the correct answers. Outside design mode Select objects, and the film
+    // icons "MovieI2" in the product-line packs, are left out; the "Con" and "Can" files are read
+    // out of the content archive into memory (no file is written). A page code that is no bare
+    // file name (one holding "..\" or a folder) reads nothing.
     ReadState setObjectProperties(const QString& pageCode, const PageFileKinds& kinds,
-                                  PageObjectList& objects);
+                                  const PageFileModes& modes, PageObjectList& objects);
 
     // `FormMain.SaveObjects2File`: writes the list to the page's files, one per kind of `kinds`
     // that may be written in this mode (2 and 4 always, 1 and 3 in design mode). Skips every
@@ -84,8 +97,8 @@ public:
     // holding a NUL character (refused before anything is written, with a message for the author
     // in design mode).
     Outcome saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
-                             const PageObjectList& objects, bool lessonPartShown = true,
-                             bool checkReadonly = false);
+                             const PageObjectList& objects, const PageFileModes& modes,
+                             bool lessonPartShown = true, bool checkReadonly = false);
 
     // The page's file of one kind: page code + "." + extension.
     static QString objectFileName(const QString& pageCode, quint8 kind);
@@ -93,7 +106,8 @@ public:
     // The records of the page's correct-answer file: in design mode of the file itself when it
     // exists (none when it cannot be read), otherwise of its entry in the content archive, read
     // into memory; nothing when there is no such file (or the page code is no bare file name).
-    std::optional<PageObjectList> readCorrectAnswers(const QString& pageCode) const;
+    std::optional<PageObjectList> readCorrectAnswers(const QString& pageCode,
+                                                     const PageFileModes& modes) const;
     // The learner's answer file (a path text; it need not exist); "" for a page code that is
     // no bare file name.
     QString learnerAnswerFile(const QString& pageCode) const;
@@ -105,9 +119,10 @@ private:
     // it before it reads them); what cannot be finished is set aside. The text to tell the user
     // of a save set aside, empty when none was.
     QString finishInterruptedSaves(const QString& pageCode, PageRead& read) const;
-    std::optional<PageObjectList> correctAnswers(const QString& pageCode, PageRead& read) const;
-    std::optional<PageObjectList> objectsOf(const QString& pageCode, quint8 kind, ReadState& state,
-                                            PageRead& read) const;
+    std::optional<PageObjectList> correctAnswers(const QString& pageCode, bool designMode,
+                                                 PageRead& read) const;
+    std::optional<PageObjectList> objectsOf(const QString& pageCode, quint8 kind, bool designMode,
+                                            ReadState& state, PageRead& read) const;
     void checkAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read);
     void createAnswerFile(const std::optional<PageObjectList>& correct, PageRead& read, PageObjectList& objects);
 

@@ -5,10 +5,10 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPalette>
-#include <QTimer>
 
 #include "core/dialogs/dialogrequests.h"
 #include "desktop/printing/printing.h"
+#include "desktop/windows/execmodal.h"
 
 namespace desktop {
 namespace {
@@ -45,11 +45,10 @@ void fillCustomColorsOnce() {
 }  // namespace
 
 int QtCommonDialogs::run(QDialog& dialog) {
-    if (hook_) {
-        AnswerHook hook = hook_;
-        QTimer::singleShot(0, &dialog, [hook, &dialog] { hook(dialog); });
-    }
-    return dialog.exec();
+    ShownHook shown;
+    if (hook_)
+        shown = [hook = hook_](QWidget& window) { hook(static_cast<QDialog&>(window)); };
+    return execModal(dialog, shown);
 }
 
 bool QtCommonDialogs::showOpenDialog(core::FileDialogRequest& request) {

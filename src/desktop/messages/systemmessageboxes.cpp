@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <vector>
 
+#include "desktop/windows/execmodal.h"
+
 namespace desktop {
 namespace {
 
@@ -61,7 +63,7 @@ int SystemMessageBoxes::msgBox(const QString& text, int buttons, const QString& 
                                                                      : 0;
     if (defaultIndex < choices.size())
         box.setDefaultButton(choices[defaultIndex].button);
-    const int pressed = box.exec();
+    const int pressed = execModal(box, {});
     for (const ButtonChoice& c : choices) {
         if (c.button == pressed)
             return c.answer;
@@ -76,7 +78,7 @@ int SystemMessageBoxes::showMessageForm(const core::MessageFormRequest& request)
         box.setLayoutDirection(Qt::RightToLeft);
     const bool withCancel = request.style != 1;
     box.setStandardButtons(withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
-    const int pressed = box.exec();
+    const int pressed = execModal(box, {});
     if (pressed == QMessageBox::Ok)
         return msgbox::Ok;
     if (pressed == QMessageBox::Cancel)

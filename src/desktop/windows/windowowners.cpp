@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -9,9 +10,15 @@
 namespace desktop {
 namespace {
 
-QPointer<QWidget>& mainWindow() {
+QPointer<QWidget>& theMainWindow() {
     static QPointer<QWidget> window;
     return window;
+}
+
+// The windows kept above the main window, as long as they live.
+QList<QPointer<QWidget>>& keptAbove() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
 }
 
 // A window the learner can see: shown and not minimised.
@@ -19,16 +26,50 @@ QWidget* seen(QWidget* window) {
     return window != nullptr && window->isVisible() && !window->isMinimized() ? window : nullptr;
 }
 
+// The window system hears of a window's owner when the window is shown: a kept window that is
+// up is shown again, after the new main window (which is being shown now), so that the window
+// manager knows its owner by then.
+void standAboveAgain(QWidget& kept, QWidget* owner) {
+    if (!kept.isVisible()) {
+        standAbove(kept, owner);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        &kept,
+        [kept = QPointer<QWidget>(&kept), owner = QPointer<QWidget>(owner)] {
+            if (!kept || !kept->isVisible() || owner != mainWindow())
+                return;
+            kept->hide();
+            standAbove(*kept, owner);
+            kept->show();
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace
 
 void setMainWindow(QWidget* window) {
-    mainWindow() = window;
+    theMainWindow() = window;
+    keptAbove().removeAll(nullptr);
+    for (const QPointer<QWidget>& kept : std::as_const(keptAbove()))
+        standAboveAgain(*kept, window);
+}
+
+QWidget* mainWindow() {
+    return theMainWindow().data();
+}
+
+void keepAboveMainWindow(QWidget& window) {
+    keptAbove().removeAll(nullptr);
+    if (!keptAbove().contains(&window))
+        keptAbove().append(&window);
+    standAbove(window, mainWindow());
 }
 
 QWidget* ownerWindow() {
     if (QWidget* modal = seen(QApplication::activeModalWidget()))
         return modal;
-    if (QWidget* main = seen(mainWindow().data()))
+    if (QWidget* main = seen(mainWindow()))
         return main;
     return seen(QApplication::activeWindow());
 }

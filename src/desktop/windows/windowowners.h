@@ -14,6 +14,14 @@ namespace desktop {
 // manager has given it the focus.
 void setMainWindow(QWidget* window);
 
+// The main window now; none before the first.
+QWidget* mainWindow();
+
+// Keeps `window`, a window the program keeps up beside the others (the voice commands' agent),
+// standing above the main window: made a transient of it now, and of each window that becomes
+// the main window after it, as long as `window` lives.
+void keepAboveMainWindow(QWidget& window);
+
 // The owner of a window shown now: the modal window on top (the one the learner works in), else
 // the main window, else the active window; none when that window is hidden or minimised.
 QWidget* ownerWindow();

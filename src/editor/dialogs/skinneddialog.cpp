@@ -14,6 +14,7 @@
 #include "skins/button/button.h"
 #include "skins/button/voicebuttons.h"
 #include "skins/windows/formroutines.h"
+#include "skins/windows/windowdragger.h"
 
 namespace editor {
 namespace {
@@ -30,7 +31,10 @@ QImage skinPicture(const char* name) {
 
 SkinnedDialog::SkinnedDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject,
                              contracts::VoiceCommandHub* voice, QWidget* parent)
-    : ObjectDialog(currentObject, parent), kind_(kind), voice_(voice) {
+    : ObjectDialog(currentObject, parent),
+      kind_(kind),
+      voice_(voice),
+      drag_(new skins::WindowDragger(*this, Qt::AllButtons)) {
     const DialogSkin& skin = dialogSkin(kind);
     setObjectName(QString::fromLatin1(skin.name));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -123,6 +127,7 @@ void SkinnedDialog::registerVoiceWords() {
 // `Form_Unload`, through `Module1.ReleaseFormPictures`: the window's pictures and those of its
 // buttons go, the run-time elements of its arrays are unloaded.
 void SkinnedDialog::done(int result) {
+    drag_->release();
     ObjectDialog::done(result);
     background_ = QImage();
     skins::releaseFormPictures(*this);
@@ -147,20 +152,18 @@ void SkinnedDialog::paintEvent(QPaintEvent* event) {
     ObjectDialog::paintEvent(event);
 }
 
-// The drag: a press on the window's own surface keeps the grab point; while the button is held
-// the window follows the pointer. A press at x 0 keeps no grab point, so nothing moves.
+// The drag: a press of any button on the window's own surface drags it until the release; a
+// press at x 0 does not.
 void SkinnedDialog::mousePressEvent(QMouseEvent* event) {
-    grab_ = QPoint(qRound(event->position().x()), qRound(event->position().y()));
-}
-
-void SkinnedDialog::mouseMoveEvent(QMouseEvent* event) {
-    if (grab_.x() < 1 || event->buttons() == Qt::NoButton)
-        return;
-    move(event->globalPosition().toPoint() - grab_);
+    drag_->press(*event);
 }
 
 void SkinnedDialog::mouseReleaseEvent(QMouseEvent*) {
-    grab_ = QPoint();
+    drag_->release();
+}
+
+QPoint SkinnedDialog::grabOffset() const {
+    return drag_->grabOffset();
 }
 
 // Only the keys of the table close the window: Esc is not the dialog's own Cancel here.

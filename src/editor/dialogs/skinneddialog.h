@@ -14,6 +14,7 @@ class VoiceCommandHub;
 }
 namespace skins {
 class Button;
+class WindowDragger;
 }
 
 namespace editor {
@@ -38,7 +39,7 @@ public:
     skins::Button* skinButton(const char* array, int index) const;
     const QImage& background() const { return background_; }
     // Where a drag started (window pixels); x 0: no drag.
-    QPoint grabOffset() const { return grab_; }
+    QPoint grabOffset() const;
 
     void done(int result) override;
 
@@ -64,7 +65,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +82,7 @@ private:
     contracts::VoiceCommandHub* voice_;
     QImage background_;
     std::vector<SkinnedButton> buttons_;
-    QPoint grab_;
+    skins::WindowDragger* drag_;
     bool activated_ = false;
 };
 

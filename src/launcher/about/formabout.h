@@ -49,7 +49,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // The run-time elements leave with the window's pictures.
-    void formUnload() override { buttons_.resize(1); }
+    void unloading() override { buttons_.resize(1); }
 
 private:
     skins::Button& loadElement(int index);

@@ -255,7 +255,7 @@ void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book,
     // The learner window once a run; the book opens however it was closed, for the learner
     // then current.
     if (book.learnerWindowOnce && !appState().userFormShown) {
-        services_.neighbours.learners.showFormUser();
+        chooseLearner();
         appState().userFormShown = true;
     }
     writeAfterCheck(action, book);
@@ -266,6 +266,16 @@ void LaunchEngine::openBook(const LaunchAction& action, const BookElement& book,
     else
         services_.neighbours.pageWindow.showPageWindowAtPage(pageCode);
     changeLetterAfterShow(action);
+}
+
+// A learner chosen counts as the learner window of the run.
+void LaunchEngine::chooseLearner() {
+    const std::optional<QString> chosen = services_.neighbours.learners.showFormUser();
+    if (!chosen)
+        return;
+    appState().currentUser = *chosen;
+    appState().userFormShown = true;
+    qCInfo(lcLauncher) << "The current learner is" << *chosen;
 }
 
 int LaunchEngine::checkDisc(DiscCheck check) {
@@ -300,7 +310,7 @@ void LaunchEngine::runFixed(const FixedElement& element) {
             if (askExitQuestion())
                 services_.exit.exitProgram();
             break;
-        case FixedCommand::SelectLearner: services_.neighbours.learners.showFormUser(); break;
+        case FixedCommand::SelectLearner: chooseLearner(); break;
         case FixedCommand::Nothing: break;
         case FixedCommand::GrammarProgram:
             if (grammarProgram_)

@@ -70,6 +70,8 @@ private:
     void openBook(const LaunchAction& action, const BookElement& book, const QString& pageCode = {});
     void handOverTo(const startpages::HandOver& handOver);
     void runFixed(const FixedElement& element);
+    // The learner window; the learner chosen there becomes the current learner.
+    void chooseLearner();
 
     LaunchServices services_;
     StartPageControl& startPage_;

@@ -106,11 +106,10 @@ void FormCDPath::cmdCD2Click() {
 // The chooser starts at the box's folder; a chosen folder without a disc copy is refused and
 // the box keeps its text.
 void FormCDPath::chooseFolder(QLineEdit& box, const QString& refusal) {
-    core::appState().chosenFolder = box.text();
-    const QString chosen = chooser_.chooseDir(QStringLiteral("Open"));
-    if (chosen.isEmpty())
+    const std::optional<QString> chosen = chooser_.chooseDir(QStringLiteral("Open"), box.text());
+    if (!chosen)
         return;
-    if (const std::optional<QString> folder = acceptChosenFolder(chosen))
+    if (const std::optional<QString> folder = acceptChosenFolder(*chosen))
         box.setText(*folder);
     else
         showMessage(refusal);

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "core/state/appstate.h"
 #include "platform/drives/drivelist.h"
 #include "platform/files/winpath.h"
 #include "skins/windows/formroutines.h"
@@ -46,14 +45,13 @@ FormChooseDir::FormChooseDir(const platform::VolumeSource& volumes, QWidget* par
     connect(drive1_, &QComboBox::currentIndexChanged, this, &FormChooseDir::drive1Change);
 }
 
-void FormChooseDir::formLoad() {
+void FormChooseDir::formLoad(const QString& startFolder) {
     {
         const QSignalBlocker blocker(drive1_);
         drive1_->clear();
         drive1_->addItems(platform::driveList(volumes_));
     }
-    const QString& chosen = core::appState().chosenFolder;
-    const QString start = chosen.size() > 2 ? platform::resolvePath(chosen) : QString();
+    const QString start = startFolder.size() > 2 ? platform::resolvePath(startFolder) : QString();
     const bool startExists = !start.isEmpty() && QFileInfo(start).isDir();
     const QString folder = startExists ? QDir::cleanPath(start) : QDir::currentPath();
     const QSignalBlocker blocker(drive1_);
@@ -109,12 +107,12 @@ QString FormChooseDir::path() const {
 }
 
 void FormChooseDir::cmdOkClick() {
-    core::appState().chosenFolder = path();
+    chosenFolder_ = path();
     accept();
 }
 
 void FormChooseDir::cmdCancelClick() {
-    core::appState().chosenFolder.clear();
+    chosenFolder_.reset();
     QDialog::reject();
 }
 

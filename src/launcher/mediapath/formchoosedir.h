@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QFileSystemModel;
@@ -13,18 +14,18 @@ class VolumeSource;
 namespace launcher {
 
 // `FormChooseDir`, the small folder chooser: a drive list (the file system's root and the
-// mounted volumes) over a tree of the drive's folders. It starts at the hand-over
-// `core::appState().chosenFolder` and leaves the chosen folder there, or "" when it is
-// cancelled; closing it with the window's close box or Esc counts as Cancel.
-// It has no rules beyond the hand-over; the drives and folders it lists are the file system's.
+// mounted volumes) over a tree of the drive's folders. It starts at the folder it is loaded
+// with and keeps the folder chosen with OK; closing it with Cancel, the window's close box or
+// Esc chooses nothing. It has no rules beyond that; the drives and folders it lists are the
+// file system's.
 class FormChooseDir : public QDialog {
     Q_OBJECT
 public:
     explicit FormChooseDir(const platform::VolumeSource& volumes, QWidget* parent = nullptr);
 
-    // `Form_Load`: the drive and the folder of the hand-over, when there is one that exists;
-    // otherwise the program's current folder.
-    void formLoad();
+    // `Form_Load`: the drive and the folder `startFolder` (a path text), when it names one that
+    // exists; otherwise the program's current folder.
+    void formLoad(const QString& startFolder);
     // `Drive1_Change`: the folder list shows the drive.
     void drive1Change();
     void cmdOkClick();
@@ -33,6 +34,9 @@ public:
     // The folder open in the list: the selected one, else the drive; no trailing separator
     // except for the root.
     QString path() const;
+    // The folder chosen with OK, without a trailing separator except for the root; nothing before
+    // OK and after Cancel.
+    const std::optional<QString>& chosenFolder() const { return chosenFolder_; }
     // Opens the folder in the list (selected, its parents expanded); false when it does not exist.
     bool setPath(const QString& folder);
 
@@ -54,6 +58,7 @@ private:
     QFileSystemModel* model_;
     QPushButton* cmdOk_;
     QPushButton* cmdCancel_;
+    std::optional<QString> chosenFolder_;
 };
 
 }  // namespace launcher

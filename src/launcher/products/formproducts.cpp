@@ -111,7 +111,7 @@ void FormProducts::paintEvent(QPaintEvent* event) {
         pictureShowProduct_->setPicture(selectedList_);
 }
 
-void FormProducts::formUnload() {
+void FormProducts::unloading() {
     transition_->finishNow();
     buttons_.resize(1);
 }

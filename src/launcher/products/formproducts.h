@@ -48,7 +48,7 @@ public:
 protected:
     // `Form_Paint`: the selected product's list stays on screen without a transition.
     void paintEvent(QPaintEvent* event) override;
-    void formUnload() override;
+    void unloading() override;
 
 private:
     skins::Button& loadElement(int index);

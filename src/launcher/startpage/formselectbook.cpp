@@ -2,7 +2,6 @@
 // the dispatch of element presses to the launch action.
 #include "launcher/startpage/formselectbook.h"
 
-#include <QEventLoop>
 #include <QFont>
 #include <QKeySequence>
 #include <QMenu>
@@ -11,6 +10,7 @@
 
 #include "core/state/appstate.h"
 #include "coursedata/bookmarks/bookmarklist.h"
+#include "desktop/windows/execmodal.h"
 #include "launcher/allpacks/formpopup.h"
 #include "launcher/launch/launchaction.h"
 #include "launcher/logging.h"
@@ -20,6 +20,7 @@
 #include "skins/button/button.h"
 #include "skins/controls/controltimer.h"
 #include "skins/windows/formroutines.h"
+#include "skins/windows/windowdragger.h"
 
 namespace launcher {
 
@@ -66,7 +67,8 @@ FormSelectBook::FormSelectBook(core::SettingsStores& settings, const LaunchServi
         connect(timer, &skins::ControlTimer::timeout, this, tick);
         return timer;
     };
-    timerMove_ = makeTimer("TimerMove", 5, &FormSelectBook::timerMoveTick);
+    // Any button drags; a maximised (full-screen) start page stays where it is.
+    drag_ = new skins::WindowDragger(*this, Qt::AllButtons);
     timer1_ = makeTimer("Timer1", 0, &FormSelectBook::timer1Tick);
     timerVelmora_ = makeTimer("TimerVelmora", 50, &FormSelectBook::timerVelmoraTick);
     timerInternet_ = makeTimer("TimerInternet", 1000, &FormSelectBook::timerInternetTick);
@@ -92,6 +94,8 @@ void FormSelectBook::showFormSelectBook() {
 
 void FormSelectBook::showFormSplash() {
     openSplash({});
+    splash_->show();
+    splash_->activateWindow();
 }
 
 FormSplash* FormSelectBook::splash() const {
@@ -99,15 +103,9 @@ FormSplash* FormSelectBook::splash() const {
 }
 
 void FormSelectBook::showFormSplashModal() {
-    QEventLoop loop;
-    bool closed = false;
-    openSplash([&loop, &closed] {
-        closed = true;
-        loop.quit();
-    });
-    // Showing the window may already run events, a click among them.
-    if (!closed)
-        loop.exec();
+    desktop::ModalRun run;
+    openSplash([&run] { run.end(); });
+    run.exec(*splash_, {}, {});
 }
 
 void FormSelectBook::openSplash(const std::function<void()>& closed) {
@@ -125,8 +123,6 @@ void FormSelectBook::openSplash(const std::function<void()>& closed) {
             closed();
     });
     splash_->formLoad();
-    splash_->show();
-    splash_->activateWindow();
 }
 
 void FormSelectBook::stopLogoAnimation() {
@@ -138,9 +134,9 @@ void FormSelectBook::minimize() {
 }
 
 void FormSelectBook::unloadForm() {
-    for (skins::ControlTimer* timer : {timerMove_, timer1_, timerVelmora_, timerInternet_})
+    for (skins::ControlTimer* timer : {timer1_, timerVelmora_, timerInternet_})
         timer->setEnabled(false);
-    drag_.end();
+    drag_->release();
     loadedPictures_.clear();
     // Hides the window and unloads the elements the skin created.
     skins::releaseFormPictures(*this);

@@ -11,7 +11,6 @@
 #include "launcher/launch/startpagecontrol.h"
 #include "launcher/splash/splashpulse.h"
 #include "skins/windows/picturewidget.h"
-#include "skins/windows/windowdrag.h"
 #include "startpages/skinengine.h"
 
 class QPushButton;
@@ -22,6 +21,7 @@ class SettingsStores;
 namespace skins {
 class Button;
 class ControlTimer;
+class WindowDragger;
 }  // namespace skins
 
 namespace launcher {
@@ -54,7 +54,7 @@ public:
     // `FormSplash`, modeless: as it closes it opens the start page (outside the product-line
     // packs).
     void showFormSplash() override;
-    // `FormSplash`, returning once it has closed; events go on being handled meanwhile.
+    // `FormSplash`, modal: returns once it has closed; events go on being handled meanwhile.
     void showFormSplashModal() override;
     // The splash while it is open.
     FormSplash* splash() const;
@@ -143,7 +143,6 @@ private:
     void formActivate();
     void registerVoiceWords();
     void showCreditLine(int button, int shift);
-    void timerMoveTick();
     void timer1Tick();
     void timerVelmoraTick();
     void timerInternetTick();
@@ -157,7 +156,7 @@ private:
     AllPacksMenus allPacksMenus_;
     std::unique_ptr<FormPopUp> popUp_;
 
-    // Opens the splash; `closed` runs once it has closed.
+    // Makes and loads the splash, not yet shown; `closed` runs once it has closed.
     void openSplash(const std::function<void()>& closed);
 
     skins::PictureWidget* pictureBackground_;
@@ -169,14 +168,13 @@ private:
     skins::Button* cmdSettings_;
     QPushButton* cmdVoiceCommand_;
     PersianTypingBox* persianTyping_;
-    skins::ControlTimer* timerMove_;
+    skins::WindowDragger* drag_;  // its timer "TimerMove"
     skins::ControlTimer* timer1_;
     skins::ControlTimer* timerVelmora_;
     skins::ControlTimer* timerInternet_;
 
     bool loaded_ = false;
     bool windowedMode_ = false;  // this load's window mode: "OptionBlackBack" True
-    skins::WindowDrag drag_;
     QPoint buttonPushMouse_;
     QHash<QString, QImage> loadedPictures_;  // emptied when the page unloads
     // Kept for the run, across loads.

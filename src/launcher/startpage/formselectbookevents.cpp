@@ -3,7 +3,6 @@
 // animation and the one-second start-up step.
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QMouseEvent>
 #include <QRandomGenerator>
 
@@ -17,6 +16,7 @@
 #include "skins/controls/controltimer.h"
 #include "skins/controls/vbkeycodes.h"
 #include "skins/pictures/resourcepicture.h"
+#include "skins/windows/windowdragger.h"
 
 namespace launcher {
 namespace {
@@ -116,14 +116,12 @@ void FormSelectBook::showCreditLine(int button, int shift) {
 }
 
 void FormSelectBook::mousePressEvent(QMouseEvent* event) {
-    drag_.begin(event->position().toPoint());
-    timerMove_->setEnabled(true);
+    drag_->press(*event);
     showCreditLine(skins::vbMouseButtons(event->button()), skins::vbShiftState(event->modifiers()));
 }
 
 void FormSelectBook::mouseReleaseEvent(QMouseEvent*) {
-    drag_.end();
-    timerMove_->setEnabled(false);
+    drag_->release();
 }
 
 bool FormSelectBook::eventFilter(QObject* watched, QEvent* event) {
@@ -142,14 +140,6 @@ void FormSelectBook::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (loaded_)
         closeRequest();
-}
-
-void FormSelectBook::timerMoveTick() {
-    const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos());
-    // A full-screen (maximised) start page stays where it is.
-    if (!position || isMaximized() || isFullScreen())
-        return;
-    move(*position);
 }
 
 void FormSelectBook::timer1Tick() {

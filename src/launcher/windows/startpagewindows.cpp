@@ -70,12 +70,15 @@ void StartPageWindows::loadFormInternet() {
     formInternet_->formLoad();
 }
 
-QString StartPageWindows::chooseDir(const QString& caption) {
+std::optional<QString> StartPageWindows::chooseDir(const QString& caption,
+                                                   const std::optional<QString>& startFolder) {
     FormChooseDir window(services_.volumes);
     window.setWindowTitle(caption);
-    window.formLoad();
+    window.formLoad(startFolder.value_or(chosenFolder_));
     desktop::execModal(window, services_.shown);
-    return core::appState().chosenFolder;
+    const std::optional<QString> chosen = window.chosenFolder();
+    chosenFolder_ = chosen.value_or(QString());
+    return chosen;
 }
 
 }  // namespace launcher

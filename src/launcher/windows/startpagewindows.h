@@ -50,7 +50,7 @@ struct StartPageWindowServices {
 // The windows the start page opens: the about window, the product list and the media path
 // dialog, each built anew for each request and shown modally; and the folder chooser, which
 // the media path dialog and the page window's "save" items share. `LastShownList` of the
-// product list lives here for the run.
+// product list and the chooser's `ChosenFolder` live here for the run.
 class StartPageWindows : public contracts::LauncherWindows, public contracts::FolderChooser {
 public:
     explicit StartPageWindows(StartPageWindowServices services);
@@ -62,7 +62,8 @@ public:
     void loadFormInternet() override;
 
     // `FormChooseDir` with the caption.
-    QString chooseDir(const QString& caption) override;
+    std::optional<QString> chooseDir(const QString& caption,
+                                     const std::optional<QString>& startFolder) override;
 
     void setShownHook(std::function<void(QWidget&)> hook) { services_.shown = std::move(hook); }
     qint16 lastShownList() const { return lastShownList_; }
@@ -74,6 +75,8 @@ private:
 
     StartPageWindowServices services_;
     qint16 lastShownList_ = 0;
+    // `ChosenFolder`: the folder chosen at the chooser's last opening, "" when it was cancelled.
+    QString chosenFolder_;
     QPointer<FormInternet> formInternet_;
 };
 

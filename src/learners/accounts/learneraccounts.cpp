@@ -5,7 +5,6 @@
 #include "core/settings/settingsstores.h"
 #include "core/state/appstate.h"
 #include "learners/accounts/learnerstore.h"
-#include "learners/logging.h"
 
 namespace learners {
 
@@ -27,6 +26,7 @@ void LearnerAccounts::load() {
     added_.clear();
     removed_.clear();
     createdIndex_ = -1;
+    chosen_.reset();
 }
 
 QString LearnerAccounts::storeList() {
@@ -51,10 +51,8 @@ int LearnerAccounts::currentIndex() const {
     return indexOfLearner(entries_, core::appState().currentUser);
 }
 
-void LearnerAccounts::makeCurrent(int index) {
-    core::appState().currentUser = entries_.at(index);
-    core::appState().userFormShown = true;
-    qCInfo(lcLearners) << "The current learner is" << entries_.at(index);
+void LearnerAccounts::choose(int index) {
+    chosen_ = entries_.at(index);
 }
 
 LearnerMessage LearnerAccounts::select(int index, const QString& password) {
@@ -65,7 +63,7 @@ LearnerMessage LearnerAccounts::select(int index, const QString& password) {
         return {0, WrongPassword};
     if (const QString problem = folderProblem(index); !problem.isEmpty())
         return {0, problem};
-    makeCurrent(index);
+    choose(index);
     return {};
 }
 
@@ -80,7 +78,7 @@ LearnerMessage LearnerAccounts::confirm(int index) {
         return {SelectALearner, {}};
     if (const QString problem = folderProblem(index); !problem.isEmpty())
         return {0, problem};
-    makeCurrent(index);
+    choose(index);
     return {};
 }
 

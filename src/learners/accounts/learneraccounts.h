@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 namespace core {
@@ -49,13 +50,16 @@ public:
     // Every learner but "default" is asked for a password on selection.
     bool needsPassword(int index) const { return index > 0 && index < entries_.size(); }
 
-    // Select (combo style): the entry becomes the current learner when the password is its
-    // own ("default" needs none) and its folder is no link.
+    // Select (combo style): the entry is chosen when the password is its own ("default" needs
+    // none) and its folder is no link.
     LearnerMessage select(int index, const QString& password);
     // Ok (list style): stores the learners added and deleted in the window since it loaded the
     // list (what other windows or programs stored meanwhile stays, and the window's list takes
-    // it in), then the selected entry becomes the current learner.
+    // it in), then the selected entry is chosen.
     LearnerMessage confirm(int index);
+    // The learner chosen by Select or Ok since the list was read, who is to be the current
+    // learner; nothing while none was.
+    const std::optional<QString>& chosenLearner() const { return chosen_; }
     // Add (list style): the typed name joins the list and gets its folder; the list file
     // follows at the next Ok.
     LearnerMessage add(const QString& typed);
@@ -85,7 +89,7 @@ private:
     QString folderProblem(int index) const;
     // The message for a name that cannot be a new learner, or none.
     LearnerMessage newNameProblem(const QString& name, const LearnerMessage& whenListed) const;
-    void makeCurrent(int index);
+    void choose(int index);
 
     LearnerStore& store_;
     core::SettingsStores& settings_;
@@ -94,6 +98,7 @@ private:
     QStringList added_;    // learners added in the window since the list was read
     QStringList removed_;  // learners deleted in it
     int createdIndex_ = -1;
+    std::optional<QString> chosen_;
 };
 
 }  // namespace learners

@@ -30,6 +30,9 @@ public:
     // `Form_Activate`.
     void activate();
     bool comboStyle() const { return comboStyle_; }
+    // The learner chosen with Select or Ok, who is to be the current learner; nothing while none
+    // was.
+    const std::optional<QString>& chosenLearner() const { return accounts_.chosenLearner(); }
 
     void myButtonsClick(int index) override;
     // `ComboUser_Click`: "default" needs no password: the box is emptied and disabled.

@@ -36,12 +36,6 @@ public:
     explicit LearnerDialog(const platform::ResourceLibrary* library, QWidget* parent = nullptr);
     ~LearnerDialog() override;
 
-    // Shows the window modally and returns when it is unloaded; `shown` gets the window as soon
-    // as it is up.
-    void showModal(const std::function<void(QWidget&)>& shown = {}) {
-        DraggedModalWindow::showModal({}, shown);
-    }
-
     const std::vector<skins::Button*>& myButtons() const { return buttons_; }
     // A box whose text shows as "*" characters, as the learner windows' password boxes do; its
     // back colour is the one its palette has now.

@@ -46,11 +46,12 @@ void LearnerWindows::showFormRestore() {
     showDialog<FormRestore>();
 }
 
-void LearnerWindows::showFormUser() {
+std::optional<QString> LearnerWindows::showFormUser() {
     FormUser window(services_);
     window.load();
     window.activate();
     window.showModal(services_.shown);
+    return window.chosenLearner();
 }
 
 void LearnerWindows::showSendInfo() {

@@ -29,7 +29,7 @@ public:
     explicit LearnerWindows(LearnerWindowServices services);
 
     // `FormUser`, modally: loaded, activated, shown until it closes.
-    void showFormUser() override;
+    std::optional<QString> showFormUser() override;
     // `FormSettings`; its "Backup ..." and "Restore ..." open showFormBackup and showFormRestore.
     void showFormSettings() override;
     void showFormBackup();

@@ -224,7 +224,7 @@ bool FormMovieGame::eventFilter(QObject* watched, QEvent* event) {
     return ModalPictureWindow::eventFilter(watched, event);
 }
 
-void FormMovieGame::formUnload() {
+void FormMovieGame::unloading() {
     timerMediaPlayer_.stop();
     player_->close();
 }

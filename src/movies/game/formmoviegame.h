@@ -58,7 +58,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void formUnload() override;
+    void unloading() override;
 
 private:
     void dress();

@@ -3,54 +3,22 @@
 #include <vector>
 
 #include "coursedata/subtitles/subtitlefile.h"
+#include "movies/player/movieplayercontrols.h"
 #include "movies/player/movieplayerflavour.h"
 #include "movies/player/movieplayerservices.h"
-#include "movies/player/videoviewpool.h"
 #include "movies/player/movieplayerskins.h"
+#include "movies/player/videoviewpool.h"
 #include "skins/windows/draggedmodalwindow.h"
-
-class QLabel;
-class QPushButton;
-class QTimer;
-
-namespace skins {
-class Button;
-class NewHScrollBar;
-}  // namespace skins
 
 namespace movies {
 
-class CaptionMaker;
 class MovieAuthorTools;
+class MovieCaptions;
+class MoviePlayback;
 class MoviePlayerLayout;
+class MoviePlayerLoop;
 class MovieRolePlay;
 class SubtitleLoop;
-struct SubtitleTick;
-class VideoView;
-
-// The window's controls, by their names in the old window.
-struct MoviePlayerControls {
-    VideoView* mediaPlayer1 = nullptr;
-    std::vector<skins::Button*> myAudioButtons;       // play, pause, stop
-    std::vector<skins::Button*> myButtons;            // previous, zoom, next, close, (mute)
-    skins::NewHScrollBar* hScrollMovie = nullptr;     // position in seconds
-    skins::NewHScrollBar* hScrollShuttle = nullptr;   // volume 1 to 100
-    QLabel* textBoxTranslate = nullptr;               // the caption (classic and partner skins)
-    skins::PictureWidget* pictureSubTitle = nullptr;  // the product line's caption panel
-    QLabel* textBoxTranslateRelvano = nullptr;        // its caption
-    skins::Button* hideSubtitleRelvano = nullptr;     // its close button
-    skins::Button* cmdEnglish = nullptr;              // language (classic and partner)
-    skins::Button* cmdEnglishRelvano = nullptr;       // language (product line), a toggle
-    skins::Button* cmdHide = nullptr;                 // shows or hides the caption
-    skins::Button* cmdMin = nullptr;                  // leaves the zoomed layout
-    QLabel* labeMovieTitle = nullptr;
-    QLabel* labelTimer = nullptr;
-    skins::PictureWidget* pictureBandEffect = nullptr;
-    // "Movie Script Dictionary": the newer player shows it also outside design mode (in design
-    // mode it is one of the author's tools).
-    QPushButton* cmdMovieScriptDic = nullptr;
-    QTimer* timerMovie = nullptr;  // the subtitle loop
-};
 
 // The movie player window (`FormPlayMovieWMP`, the older player, and `FormPlayMovieWMP2`, the
 // newer): the film in a media-player control with its audio and tool buttons, position and
@@ -59,9 +27,11 @@ struct MoviePlayerControls {
 // What the newer player adds (the stop point, the "Update" and read-only switches, the movie
 // script dictionary, the hooks of movie role play) follows its flavour's rules. It is dragged by
 // its background and closes as the other skinned modal windows do.
-// The window wires its parts: MoviePlayerLayout places the controls, SubtitleLoop follows the
-// lines, CaptionMaker draws the caption, MovieAuthorTools are the author's tools and
-// movieplayerflavour.h says what a flavour changes.
+// The window loads and wires its parts: MoviePlayerLayout places the controls, MoviePlayback
+// drives the film, MoviePlayerLoop runs the subtitle loop (SubtitleLoop) on it, MovieCaptions
+// shows the caption in the language chosen, MovieAuthorTools are the author's tools,
+// MovieRolePlay the newer player's role play, and movieplayerflavour.h says what a flavour
+// changes.
 class MoviePlayerWindow : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
@@ -112,14 +82,16 @@ public:
     MovieSkinKind skinKind() const { return skin_.kind; }
     int currentLine() const;
     void setCurrentLine(int line);
+    // `NotSaving`: off while the author's tools save (the window neither closes nor ticks).
+    bool notSaving() const { return notSaving_; }
     void setNotSaving(bool on) { notSaving_ = on; }
     bool noSubtitleFile() const { return noSubtitleFile_; }
     bool zoomed() const;
     bool bandPaintingOff() const;
-    int checkEnglish() const { return checkEnglish_; }
-    QString conversionFont() const { return conversionFont_; }
-    int lastMouseButton() const { return lastMouseButton_; }
-    void setLastMouseButton(int button) { lastMouseButton_ = button; }
+    int checkEnglish() const;
+    QString conversionFont() const;
+    int lastMouseButton() const;
+    void setLastMouseButton(int button);
     bool subtitlesOn() const;  // course generation 2
 
     // The caption of a line in the language chosen now (`GetCaption`), and putting it into the
@@ -137,28 +109,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildControls();
     void wireControls();
     void readSubtitles();
     bool openFilm();
     bool finishLoadWithFilm();
     void placeProductLine();
     void layOutAtLoad();
-    void checkEnglishChanged();
-    void setCheckEnglish(int value);
-    void setCaptionText(const QString& caption);
-    QLabel* skinCaptionLabel() const;
-    void showAudioState(int pressed);
-    void playStateChanged(int state);
-    void positionSliderPressed();
-    void positionSliderReleased();
-    void positionSliderChanged();
     void videoSizeKnown(QSize size);
     void filmFailed(const QString& reason);
-    void applyTick(const SubtitleTick& tick);
-    // The loop's steps that the newer player adds around the line search.
-    bool endOfFilm() const;
-    void handleStopPoint();
 
     MoviePlayerServices& services_;
     MovieRequest request_;
@@ -166,29 +124,23 @@ private:
     MovieRolePlayHooks hooks_;
     bool authorMode_;
     MoviePlayerSkin skin_;
-    MoviePlayerControls c_;
     VideoViewLoan videoView_;  // given back once the player that shows on it has gone
+    MoviePlayerControls c_;
     std::unique_ptr<platform::MediaPlayerControl> player_;
     std::unique_ptr<MoviePlayerLayout> layout_;
     coursedata::SubtitleFile file_;
-    std::unique_ptr<CaptionMaker> captions_;
+    std::unique_ptr<MoviePlayback> playback_;
+    std::unique_ptr<MovieCaptions> captions_;
     std::unique_ptr<SubtitleLoop> loop_;
+    std::unique_ptr<MoviePlayerLoop> playerLoop_;
     std::unique_ptr<MovieAuthorTools> author_;
     std::unique_ptr<MovieRolePlay> rolePlay_;
-    QImage bandFrame_;  // the frame painted on the window
 
     bool notSaving_ = false;
     bool noSubtitleFile_ = false;
-    bool sliderHeld_ = false;
-    bool loaded_ = false;
     bool filmPending_ = false;  // loaded without the film: showModal opens it
     bool zoomChecked_ = false;  // the picture's size was looked at for the opening zoom
-    bool inStop_ = false;
-    bool inTick_ = false;  // a tick runs: a modal window opened from it holds the loop
-    int checkEnglish_ = 0;
-    QString conversionFont_;
     QString playerMark_;  // the product line's player mark ("zoom")
-    int lastMouseButton_ = 0;
 };
 
 }  // namespace movies

@@ -6,15 +6,14 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlTableModel>
 #include <QTableView>
-#include <QTimer>
 
 #include "core/messages/messageboxes.h"
 #include "coursedata/moviescript/moviescriptdicfile.h"
+#include "desktop/windows/execmodal.h"
 #include "movies/linkdialog/objectdialogparts.h"
 #include "movies/logging.h"
 
@@ -233,14 +232,7 @@ void FormMovieScriptDic::cmdFindClick() {
 void showMovieScriptDictionary(const core::PathManager& paths, core::MessageBoxes& messages, QWidget* parent,
                                const std::function<void(QWidget&)>& shown) {
     FormMovieScriptDic window(movieScriptDictionaryPath(paths), messages, parent);
-    if (shown) {
-        QPointer<FormMovieScriptDic> guard(&window);
-        QTimer::singleShot(0, &window, [guard, shown] {
-            if (guard)
-                shown(*guard);
-        });
-    }
-    window.exec();
+    desktop::execModal(window, shown);
 }
 
 }  // namespace movies

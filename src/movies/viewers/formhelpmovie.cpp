@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <cmath>
 
 #include "contracts/voicecommandhub.h"
@@ -114,12 +115,17 @@ void FormHelpMovie::dressBar() {
     hScrollMovie_->resize(PlayerSize.width(), hScrollMovie_->picture().height());
     const QString volumeSkin =
         mainForm ? QStringLiteral("MainForm_Aduio_Hscroll_") : QStringLiteral("HelpMovie_Aduio_Hscroll_");
-    MoviePlayerLayout::dressSlider(volume_, {QPoint(436, 26), volumeSkin + QStringLiteral("background"),
-                                             volumeSkin + QStringLiteral("tumb")});
-    volume_->resize(volume_->picture().size());
-    volume_->setMin(0);
-    volume_->setMax(VolumeMax);
-    volume_->setValue(services_.waveOutVolume.getWaveOutVolume());
+    {
+        // The slider shows the learner's volume; setting it up (its range, its start at 0 on the
+        // way) sets none.
+        const QSignalBlocker settingUp(volume_);
+        MoviePlayerLayout::dressSlider(volume_, {QPoint(436, 26), volumeSkin + QStringLiteral("background"),
+                                                 volumeSkin + QStringLiteral("tumb")});
+        volume_->resize(volume_->picture().size());
+        volume_->setMin(0);
+        volume_->setMax(VolumeMax);
+        volume_->setValue(services_.waveOutVolume.getWaveOutVolume());
+    }
 
     MoviePlayerLayout::dressButton(
         buttonExit_,
@@ -170,7 +176,7 @@ bool FormHelpMovie::eventFilter(QObject* watched, QEvent* event) {
     return ModalPictureWindow::eventFilter(watched, event);
 }
 
-void FormHelpMovie::formUnload() {
+void FormHelpMovie::unloading() {
     timerMovie_.stop();
     player_->close();
 }

@@ -58,7 +58,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void formUnload() override;
+    void unloading() override;
 
 private:
     void dressBar();

@@ -16,6 +16,21 @@ ClipPlayer::ClipPlayer(std::unique_ptr<WaveAudio> device, QObject* parent)
 ClipPlayer::~ClipPlayer() = default;
 
 bool ClipPlayer::playaFile(const QString& fileName, qint64 audioFrom, qint64 audioTo, bool waitFlag) {
+    std::optional<Range> range;
+    if (audioFrom > 0 && audioTo > 0)
+        range = Range{audioFrom, audioTo};
+    const bool played = play(fileName, range, waitFlag);
+    emit clipPlayed(fileName, audioFrom, audioTo, played);
+    return played;
+}
+
+bool ClipPlayer::playPart(const QString& fileName, qint64 fromMs, qint64 toMs) {
+    const bool played = play(fileName, Range{fromMs, toMs}, true);
+    emit clipPlayed(fileName, fromMs, toMs, played);
+    return played;
+}
+
+bool ClipPlayer::play(const QString& fileName, std::optional<Range> range, bool waitFlag) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     device_->setNotify(false);
     device_->setShareable(false);
@@ -23,9 +38,9 @@ bool ClipPlayer::playaFile(const QString& fileName, qint64 audioFrom, qint64 aud
     device_->setFileName(fileName);
     bool played = device_->open();
     if (played) {
-        if (audioFrom > 0 && audioTo > 0) {
-            device_->setFrom(audioFrom);
-            device_->setTo(audioTo);
+        if (range) {
+            device_->setFrom(range->from);
+            device_->setTo(range->to);
         }
         device_->setWait(waitFlag);
         played = device_->play();
@@ -35,7 +50,6 @@ bool ClipPlayer::playaFile(const QString& fileName, qint64 audioFrom, qint64 aud
     if (!played)
         qCInfo(lcPlatform).noquote() << "Clip not played:" << fileName << device_->lastError();
     QGuiApplication::restoreOverrideCursor();
-    emit clipPlayed(fileName, audioFrom, audioTo, played);
     return played;
 }
 

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -24,6 +25,9 @@ public:
 
     // True when the clip started playing.
     bool playaFile(const QString& fileName, qint64 audioFrom, qint64 audioTo, bool waitFlag);
+    // Plays the part `fromMs` to `toMs` of the file, from its start too (0), and returns when it
+    // has played (the workbench listens to script lines so); false when it could not be played.
+    bool playPart(const QString& fileName, qint64 fromMs, qint64 toMs);
     // Ends a clip that plays on (a stop of the running role play).
     void stop();
     // Releases the file (the page window's sound windows unload).
@@ -38,6 +42,12 @@ signals:
     void clipPlayed(const QString& fileName, qint64 audioFrom, qint64 audioTo, bool played);
 
 private:
+    struct Range {
+        qint64 from;
+        qint64 to;
+    };
+    bool play(const QString& fileName, std::optional<Range> range, bool waitFlag);
+
     std::unique_ptr<WaveAudio> device_;
 };
 

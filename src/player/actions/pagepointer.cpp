@@ -23,24 +23,27 @@ constexpr int RightButton = 2;
 constexpr int CtrlShift = 3;
 constexpr int ShiftAlt = 5;
 
-bool designMode() {
-    return core::appState().modes.designMode;
-}
-
 bool hits(const PageObject& object, int x, int y) {
     return coursedata::isPointInObject(x, y, coursedata::boundsOf(object), object.type);
 }
 
-// What the edition offers a learner for a script line. The all-in-one pack's books of edition
-// 19 offer no choice: the book, not the pack, decides there, for that one book edition only.
-core::ScriptLineRightPress learnersScriptLineOffer() {
-    const core::ScriptLineRightPress offer = core::currentEditionBehaviour().scriptLineRightPress;
-    if (offer == core::ScriptLineRightPress::LearnerChoice && core::getBookEditionId() == 19)
-        return core::ScriptLineRightPress::Nothing;
-    return offer;
-}
-
 }  // namespace
+
+PointerModes pointerModesFromAppState() {
+    const core::AppState& state = core::appState();
+    const core::EditionBehaviour& edition = core::currentEditionBehaviour();
+    PointerModes modes;
+    modes.designMode = state.modes.designMode;
+    modes.filterContent = state.edition.filterContent;
+    modes.soundlessDialogueLinesClickable = edition.soundlessDialogueLinesClickable;
+    modes.otherButtonEditsEveryObject = edition.otherButtonEditsEveryObject;
+    // The all-in-one pack's books of edition 19 offer no choice: the book, not the pack, decides
+    // there, for that one book edition only.
+    modes.scriptLineOffer = edition.scriptLineRightPress;
+    if (modes.scriptLineOffer == core::ScriptLineRightPress::LearnerChoice && core::getBookEditionId() == 19)
+        modes.scriptLineOffer = core::ScriptLineRightPress::Nothing;
+    return modes;
+}
 
 PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover,
                          Host& host, contracts::PageEditor& editor)
@@ -53,6 +56,7 @@ PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject&
 }
 
 void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
+    const PointerModes modes = host_.pointerModes();
     press_.lastClickedSoundObject = -1;
     flagMediaPlayer_ = false;
     host_.bitbltPicture();
@@ -68,12 +72,12 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         const PageObject& object = context_.document.objects()[i];
         if (!hits(object, pageX, pageY))
             continue;
-        if (!designMode() && isDialogueLine(object) && coursedata::trimmedFieldText(object.picID).isEmpty() &&
-            !core::currentEditionBehaviour().soundlessDialogueLinesClickable) {
+        if (!modes.designMode && isDialogueLine(object) &&
+            coursedata::trimmedFieldText(object.picID).isEmpty() && !modes.soundlessDialogueLinesClickable) {
             ended = true;
             break;
         }
-        if (designGestureEndsPress(i, button, shift)) {
+        if (designGestureEndsPress(modes, i, button, shift)) {
             ended = true;
             break;
         }
@@ -84,11 +88,11 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
                 ended = true;
             if (result != ClickGoOn)
                 break;
-        } else if (editsOnOtherButton(i, button)) {
+        } else if (editsOnOtherButton(modes, i, button)) {
             // Outside design mode a sound link or script line is the learner's, whatever the
             // edition offers for it (nothing, too): the search ends with it.
-            if (!designMode() && object.isType(T::SoundHL)) {
-                host_.scriptLineRightPress(i, learnersScriptLineOffer(), x, y);
+            if (!modes.designMode && object.isType(T::SoundHL)) {
+                host_.scriptLineRightPress(i, modes.scriptLineOffer, x, y);
                 break;
             }
             if (editor_.editObject(i, x, y, shift) != 0)
@@ -105,11 +109,11 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
 // In design mode Ctrl+Shift on an object without a picture turns its back colour into its
 // complement (and the press goes on), Shift+Alt on one with a picture gives it the speaker
 // number chosen with the editor keys; an armed tool refuses a press on an object.
-bool PagePointer::designGestureEndsPress(int index, int button, int shift) {
+bool PagePointer::designGestureEndsPress(const PointerModes& modes, int index, int button, int shift) {
     const bool noPicture = coursedata::trimmedFieldText(context_.document.at(index).picID).isEmpty();
-    if (designMode() && button == LeftButton && shift == CtrlShift && noPicture)
+    if (modes.designMode && button == LeftButton && shift == CtrlShift && noPicture)
         context_.document.changeObject(index, [](PageObject& o) { o.backColor = ~o.backColor; });
-    if (designMode() && button == LeftButton && shift == ShiftAlt && !noPicture) {
+    if (modes.designMode && button == LeftButton && shift == ShiftAlt && !noPicture) {
         const int role = editor_.selectedRole();
         context_.document.changeObject(index, [role](PageObject& o) { o.color = role; });
         return true;
@@ -123,19 +127,20 @@ bool PagePointer::designGestureEndsPress(int index, int button, int shift) {
 
 // Another button than the left opens the object's dialog: the right one in design mode;
 // outside it the learner's own objects, and every object in some editions.
-bool PagePointer::editsOnOtherButton(int index, int button) const {
-    if (designMode())
+bool PagePointer::editsOnOtherButton(const PointerModes& modes, int index, int button) const {
+    if (modes.designMode)
         return button == RightButton;
-    return context_.document.at(index).fileType == 2 || core::currentEditionBehaviour().otherButtonEditsEveryObject;
+    return context_.document.at(index).fileType == 2 || modes.otherButtonEditsEveryObject;
 }
 
 int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
+    const bool filterContent = host_.pointerModes().filterContent;
     overLink = false;
     for (int i = 0; i < static_cast<int>(context_.document.objects().size()); ++i) {
         const PageObject& object = context_.document.objects()[i];
         if (!hits(object, pageX, pageY))
             continue;
-        if (object.isMarkedInvisible(core::appState().edition.filterContent))
+        if (object.isMarkedInvisible(filterContent))
             return -1;
         overLink = object.isType(T::HyperLink) || object.isType(T::SoundHL);
         return i;

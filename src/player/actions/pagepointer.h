@@ -14,6 +14,22 @@ class ClickOnObject;
 class MouseOver;
 struct PageContext;
 
+// The mode and the edition a gesture on the page is handled in, as they are when it comes.
+struct PointerModes {
+    bool designMode = false;
+    // `FilterContent`: objects marked for filtered content count as hidden.
+    bool filterContent = false;
+    // What the edition lets a learner's press do: a dialogue line without a sound takes the
+    // press; another button than the left opens the dialog of every object, not only of the
+    // learner's own; what a script line offers the learner.
+    bool soundlessDialogueLinesClickable = false;
+    bool otherButtonEditsEveryObject = false;
+    core::ScriptLineRightPress scriptLineOffer{};
+};
+
+// The page window's: the mode switches and the edition being run, as they are now.
+PointerModes pointerModesFromAppState();
+
 // The page surface's one pointer: a press finds the objects under the point in list order and
 // runs their click actions, with the design gestures and the armed tool's refusal that belong in
 // that search. The page editor takes the rest: grips before the search, the tool's creation and
@@ -25,6 +41,8 @@ public:
     class Host {
     public:
         virtual ~Host() = default;
+        // The mode and the edition the window runs in now.
+        virtual PointerModes pointerModes() const = 0;
         // `FormMain.BitbltPicture`: wipes pressed looks and hover pictures.
         virtual void bitbltPicture() = 0;
         virtual int hScrollValue() const = 0;
@@ -59,9 +77,9 @@ public:
     bool flagMediaPlayer() const { return flagMediaPlayer_; }
 
 private:
-    bool editsOnOtherButton(int index, int button) const;
+    bool editsOnOtherButton(const PointerModes& modes, int index, int button) const;
     // The steps of the search that act before an object's click: true when the press ends.
-    bool designGestureEndsPress(int index, int button, int shift);
+    bool designGestureEndsPress(const PointerModes& modes, int index, int button, int shift);
 
     PageContext& context_;
     PressState& press_;

@@ -21,6 +21,7 @@
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
 #include "player/navigation/booknavigator.h"
+#include "player/pagefilemodes.h"
 #include "player/painter/pageobjectpainter.h"
 #include "player/painter/paintprimitives.h"
 #include "player/painter/rotatedrectangle.h"
@@ -275,18 +276,24 @@ void PageWindowAdapter::saveObjects2File() {
         context.selectedTab >= 0 &&
         context.selectedTab < static_cast<int>(core::appState().book.lessonParts.size());
     const coursedata::Outcome saved =
-        window_.document().save(pageCode(), lessonPartShown, window_.controls().checkReadonly->isChecked());
+        window_.document().save(pageCode(), pageFileModesFromAppState(), lessonPartShown,
+                                window_.controls().checkReadonly->isChecked());
     core::showPlainMessages(window_.services().messages, saved.messages);
     core::showSaveFailure(window_.services().messages, saved.failure);
 }
 
 void PageWindowAdapter::reloadPageObjects() {
-    const coursedata::PageObjectFiles::ReadState state = window_.document().load(pageCode());
+    const coursedata::PageObjectFiles::ReadState state =
+        window_.document().load(pageCode(), pageFileModesFromAppState());
     if (!state.unfinishedSave.isEmpty())
         window_.services().messages.msgBox(state.unfinishedSave);
 }
 
 // --- PagePointer::Host
+
+PointerModes PageWindowAdapter::pointerModes() const {
+    return pointerModesFromAppState();
+}
 
 bool PageWindowAdapter::editBoxOpen() const {
     return answers_ != nullptr && answers_->textBoxOpen();

@@ -86,6 +86,7 @@ public:
     void reloadPageObjects() override;
 
     // PagePointer::Host
+    PointerModes pointerModes() const override;
     bool editBoxOpen() const override;
     void setTextBoxToObject() override;
     void setLinkCursor(bool overLink) override;

@@ -23,6 +23,7 @@
 #include "player/display/pagesurface.h"
 #include "player/logging.h"
 #include "player/pagecontext.h"
+#include "player/pagefilemodes.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
@@ -212,7 +213,8 @@ void PageAnswers::checkTextBoxAnswerCavFile() {
 
 // Outside design mode the correct answers are read out of the content archive into memory.
 PageObjectList PageAnswers::readCorrectAnswers() const {
-    return services_.objectFiles.readCorrectAnswers(window_.pageCode()).value_or(PageObjectList());
+    return services_.objectFiles.readCorrectAnswers(window_.pageCode(), pageFileModesFromAppState())
+        .value_or(PageObjectList());
 }
 
 QString PageAnswers::checkAnswers(int objIndex) {

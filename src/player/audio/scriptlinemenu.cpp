@@ -253,13 +253,14 @@ QString ScriptLineMenu::modelSound() const {
 void ScriptLineMenu::saveMyVoice(int index) {
     const PageAudioState& s = core_.state();
     const QString folder = platform::resolvePath(coursedata::learnerRecordingFolder(core_.parts().paths));
-    const QString chosen = windows_.folderChooser.chooseDir(QStringLiteral("Save Folder"));
-    if (chosen.isEmpty())
+    const std::optional<QString> chosen =
+        windows_.folderChooser.chooseDir(QStringLiteral("Save Folder"), std::nullopt);
+    if (!chosen)
         return;
     const QStringList names =
         recordingsToSave(QDir(folder).entryList(QDir::Files, QDir::Name), s.currentSoundFile, s.audioFrom,
                          static_cast<SaveVoiceItem>(index));
-    saveRecordings(folder, names, chosen, core_.parts().messages);
+    saveRecordings(folder, names, *chosen, core_.parts().messages);
 }
 
 }  // namespace player

@@ -22,6 +22,7 @@
 #include "player/display/textboxtabindex.h"
 #include "player/navigation/navigatorhost.h"
 #include "player/pagecontext.h"
+#include "player/pagefilemodes.h"
 #include "player/painter/pageobjectpainter.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
@@ -87,7 +88,8 @@ void PageDisplay::showPage(const PageRequest& request) {
 }
 
 void PageDisplay::loadObjects(const QString& pageCode) {
-    const coursedata::PageObjectFiles::ReadState state = context_.document.load(pageCode);
+    const coursedata::PageObjectFiles::ReadState state =
+        context_.document.load(pageCode, pageFileModesFromAppState());
     if (!state.unfinishedSave.isEmpty())
         messages_.msgBox(state.unfinishedSave);
     if (designMode() && state.checkReadonly)

@@ -1,6 +1,7 @@
 // `FormMain.SetPicturesToControls` and, with `partnerBrand`, `FormMain.setPicturesToControlsQZ`.
 #include <QLabel>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include "core/editions/editionbehaviour.h"
 #include "core/editions/editionlookups.h"
@@ -170,6 +171,9 @@ void volumeBar(const SkinContext& s, bool partnerBrand) {
     if (s.dresser.large() && !volume->picture().isNull())
         volume->resize(volume->width(), volume->picture().height());
     moveForLayout(volume, layout, {764, 240}, {992, 265});
+    // The bar shows the learner's volume; setting it up (its range, its start at the top on the
+    // way) sets none.
+    const QSignalBlocker settingUp(volume);
     volume->setMax(32767);
     volume->init();
     volume->setValue(32767 - s.waveOutVolume);

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "core/editions/editionbehaviour.h"
 #include "core/editions/editionlookups.h"
@@ -159,9 +160,14 @@ void volumeBar(const SkinContext& s) {
     skins::NewHScrollBar* volume2 = c.volume2;
     s.dresser.dressScrollBar(volume2, volume2Pictures());
     volume2->move(687, 744);
-    volume2->setMax(32766);
-    volume2->init();
-    volume2->setValue(s.waveOutVolume);
+    {
+        // The bar shows the learner's volume; setting it up (its range, its start at the left on
+        // the way) sets none.
+        const QSignalBlocker settingUp(volume2);
+        volume2->setMax(32766);
+        volume2->init();
+        volume2->setValue(s.waveOutVolume);
+    }
     volume2->show();
     c.pictureVolumeEffect->hide();
     c.volume->hide();

@@ -22,6 +22,7 @@
 #include "player/formmain.h"
 #include "player/logging.h"
 #include "player/navigation/booknavigator.h"
+#include "player/pagefilemodes.h"
 #include "player/skins/skintables.h"
 #include "player/toolbar/clearwork.h"
 #include "player/toolbar/pageprinter.h"
@@ -189,8 +190,8 @@ bool ToolBar::clearLearnerWork() {
         core::showPlainMessages(services_.messages, reset.messages);
         core::showSaveFailure(services_.messages, reset.failure);
     }
-    const coursedata::Outcome saved =
-        document.save(pageCode, true, form_.controls().checkReadonly->isChecked());
+    const coursedata::Outcome saved = document.save(pageCode, pageFileModesFromAppState(), true,
+                                                    form_.controls().checkReadonly->isChecked());
     core::showPlainMessages(services_.messages, saved.messages);
     core::showSaveFailure(services_.messages, saved.failure);
     return true;

@@ -21,8 +21,28 @@ bool PageKeyPreview::inWindow(QObject* watched) const {
     return widget != nullptr && (widget == &window_ || window_.isAncestorOf(widget));
 }
 
+// Where the press lands on a control that takes the focus by a click (or inside one), the
+// focus goes there as usual; elsewhere the window itself gets the keys.
+void PageKeyPreview::mousePressed(QWidget& pressed) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !inWindow(focus) || focus->isAncestorOf(&pressed) ||
+        !hooks_.handlesOwnKeys(*focus))
+        return;
+    for (QWidget* w = &pressed; w != nullptr; w = w->parentWidget()) {
+        if (w == focus || (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) != 0))
+            return;
+        if (w->isWindow())
+            break;
+    }
+    focus->clearFocus();
+}
+
 bool PageKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && inWindow(watched)) {
+        mousePressed(static_cast<QWidget&>(*watched));
+        return false;
+    }
     if (delivering_ || (type != QEvent::KeyPress && type != QEvent::KeyRelease) || !inWindow(watched))
         return false;
     auto& control = static_cast<QWidget&>(*watched);

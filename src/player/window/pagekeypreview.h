@@ -15,6 +15,10 @@ namespace player {
 // with; a key it leaves comes back to the window through its parents), and the browser
 // control, which handled its own keys in the old window too. The window says which keys those
 // controls keep: Esc and F4 it takes first, whatever control has the focus.
+//
+// A press of the mouse in the window elsewhere than on a control that takes the focus with it
+// (the page, a picture button) takes the focus from such a control: the learner who typed a
+// word and then clicks the page has the window's keys again.
 class PageKeyPreview : public QObject {
 public:
     struct Hooks {
@@ -24,6 +28,8 @@ public:
         std::function<bool(QKeyEvent& event)> keyUp;
         // Whether the control that has the key handles this key itself.
         std::function<bool(QWidget& control, QKeyEvent& event)> keepsKey;
+        // Whether the control handles its keys itself at all (a box that types).
+        std::function<bool(QWidget& control)> handlesOwnKeys;
         // Whether a key the window did not act on goes on to the control.
         std::function<bool(QKeyEvent& event)> reachesControl;
     };
@@ -36,6 +42,7 @@ protected:
 
 private:
     bool inWindow(QObject* watched) const;
+    void mousePressed(QWidget& pressed);
 
     QWidget& window_;
     Hooks hooks_;

@@ -232,7 +232,6 @@ void PageWindowControls::build(QWidget& window) {
     dir1->setReadOnly(true);
     file1 = make<QListWidget>(w, "File1", QRect(745, 320, 50, 80), false);
 
-    timerMove = makeTimer(w, "TimerMove", 5);
     timerMoveAnimate = makeTimer(w, "TimerMoveAnimate", 50);
     timerAnimation = makeTimer(w, "TimerAnimation", 100);
     timerEffectbutons = makeTimer(w, "TimerEffectbutons", 500);

@@ -131,7 +131,6 @@ struct PageWindowControls {
     QListWidget* file1 = nullptr;                // the loose files of that folder
 
     // Timers.
-    QTimer* timerMove = nullptr;                // 5 ms: dragging the window
     QTimer* timerMoveAnimate = nullptr;         // 50 ms: hover film strips
     QTimer* timerAnimation = nullptr;           // 100 ms: the unit animation
     QTimer* timerEffectbutons = nullptr;        // 500 ms: does nothing

@@ -33,6 +33,10 @@ PageWindowKey pageWindowKey(int keyCode, const PageKeyState& state) {
     }
 }
 
+PageKeySteps pageKeySteps(int keyCode, const PageKeyState& state) {
+    return {pageWindowKey(keyCode, state), state.designMode};
+}
+
 bool keyReachesControl(bool typesCharacter, const KeyPassState& state) {
     if (state.designMode)
         return true;

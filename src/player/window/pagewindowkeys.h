@@ -26,10 +26,20 @@ struct PageKeyState {
     bool editBoxOpen = false;
     bool useSoundControl1 = false;  // page audio on the MCI control
     bool speechRecoEnabled = false;
+    bool designMode = false;
 };
 
 // The action of a key (the window system's key code, `vbKeyCode`) in this state.
 PageWindowKey pageWindowKey(int keyCode, const PageKeyState& state);
+
+// What a key pressed in the window does, in this order: the window's own action, then, in
+// design mode, the page editor's keys (Ctrl+S, F1 to F4, F8 to F10), which the editor decides.
+// So F4 in design mode brings the start page back and then chooses the fourth speaker.
+struct PageKeySteps {
+    PageWindowKey window = PageWindowKey::None;
+    bool toEditor = false;
+};
+PageKeySteps pageKeySteps(int keyCode, const PageKeyState& state);
 
 // Whether a key the window did not act on goes on to the control that has the focus. In design
 // mode every key does. Outside it the key itself is cancelled unless the edit box is open and

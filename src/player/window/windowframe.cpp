@@ -1,6 +1,5 @@
 #include "player/window/windowframe.h"
 
-#include <QCursor>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +17,7 @@
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
 #include "skins/windows/picturewidget.h"
+#include "skins/windows/windowdragger.h"
 
 namespace player {
 namespace {
@@ -38,30 +38,33 @@ int stripFrames(const QImage& picture, const QImage& strip) {
 }  // namespace
 
 WindowFrame::WindowFrame(QWidget& window, PageWindowControls& controls, PageContext& context, QObject* parent)
-    : QObject(parent), window_(window), controls_(controls), context_(context), cursor_([] {
-          return QCursor::pos();
-      }) {
-    connect(controls_.timerMove, &QTimer::timeout, this, &WindowFrame::timerMoveTick);
+    : QObject(parent),
+      window_(window),
+      controls_(controls),
+      context_(context),
+      drag_(new skins::WindowDragger(window, Qt::AllButtons)) {
     connect(controls_.timerAnimation, &QTimer::timeout, this, &WindowFrame::timerAnimationTick);
     connect(controls_.timerMoveAnimate, &QTimer::timeout, this, &WindowFrame::timerMoveAnimateTick);
 }
 
-void WindowFrame::formMouseDown(const QPoint& windowPoint) {
-    dragOffset_ = windowPoint;
-    controls_.timerMove->start();
+void WindowFrame::setCursorSource(CursorSource source) {
+    drag_->setCursorSource(std::move(source));
+}
+
+void WindowFrame::formMouseDown(const QMouseEvent& event) {
+    drag_->press(event);
 }
 
 void WindowFrame::timerMoveTick() {
-    if (dragOffset_.x() < 1)
-        return;
-    if (window_.isMinimized() || window_.isMaximized())
-        return;
-    window_.move(cursor_() - dragOffset_);
+    drag_->follow();
 }
 
 void WindowFrame::formMouseUp() {
-    dragOffset_.setX(0);
-    controls_.timerMove->stop();
+    drag_->release();
+}
+
+bool WindowFrame::dragging() const {
+    return drag_->isDragging();
 }
 
 void WindowFrame::formDblClick() {

@@ -6,10 +6,14 @@
 #include <functional>
 #include <optional>
 
+class QMouseEvent;
 class QWidget;
 
 namespace platform {
 class WaveOutVolume;
+}
+namespace skins {
+class WindowDragger;
 }
 
 namespace player {
@@ -29,14 +33,15 @@ public:
     WindowFrame(QWidget& window, PageWindowControls& controls, PageContext& context,
                 QObject* parent = nullptr);
 
-    void setCursorSource(CursorSource source) { cursor_ = std::move(source); }
+    void setCursorSource(CursorSource source);
     void setWaveOutVolume(const platform::WaveOutVolume* volume) { volume_ = volume; }
 
-    // Dragging: a press on the background at a point of the window, the 5 ms follow, the release.
-    void formMouseDown(const QPoint& windowPoint);
+    // Dragging: a press of any button on the background, the 5 ms follow, the release. A
+    // minimised, maximised or full-screen window stays where it is.
+    void formMouseDown(const QMouseEvent& event);
     void timerMoveTick();
     void formMouseUp();
-    bool dragging() const { return dragOffset_.x() >= 1; }
+    bool dragging() const;
 
     // `Form_DblClick`: the window becomes 768 pixels high. A window that cannot be sized
     // (minimised, maximised or full screen) keeps its size, as the form refused the change.
@@ -69,9 +74,8 @@ private:
     QWidget& window_;
     PageWindowControls& controls_;
     PageContext& context_;
-    CursorSource cursor_;
+    skins::WindowDragger* drag_;
     const platform::WaveOutVolume* volume_ = nullptr;
-    QPoint dragOffset_;
     int animationStep_ = 0;
     int filmFrame_ = 0;
     QImage headerPicture_;  // "Mainform_Corvelle" of the edition library

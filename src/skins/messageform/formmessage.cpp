@@ -2,13 +2,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/messages/messageboxes.h"
@@ -48,16 +45,14 @@ QImage textPicture(const QString& text, bool pressed, bool small) {
 
 FormMessage::FormMessage(const platform::ResourceLibrary* library, core::SettingsStores& settings,
                          qint16 skinStyle, QWidget* parent)
-    : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : DraggedModalWindow(parent, Qt::AllButtons),
       library_(library),
       settings_(settings),
       skinStyle_(skinStyle),
       label1_(new QLabel(this)),
       checkShowNextTime_(new QCheckBox(this)),
-      labelShowNextTime_(new QLabel(QStringLiteral("Don't show next time"), this)),
-      timerMove_(new QTimer(this)) {
+      labelShowNextTime_(new QLabel(QStringLiteral("Don't show next time"), this)) {
     setObjectName(QStringLiteral("FormMessage"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     // The box itself takes the keys (Enter and Esc), not a picture button under the pointer.
     setFocusPolicy(Qt::StrongFocus);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -75,9 +70,6 @@ FormMessage::FormMessage(const platform::ResourceLibrary* library, core::Setting
     labelShowNextTime_->setStyleSheet(QStringLiteral("background: transparent;"));
     labelShowNextTime_->hide();
     labelShowNextTime_->installEventFilter(this);
-
-    timerMove_->setInterval(5);
-    connect(timerMove_, &QTimer::timeout, this, &FormMessage::onTimerMove);
 
     // Index 0 is placed in the design; the others are made while the box loads.
     auto* first = new Button(this);
@@ -254,20 +246,13 @@ int FormMessage::closeResult() const {
     return core::msgbox::Cancel;  // index 1, or 3 with Delete
 }
 
-int FormMessage::showModal() {
-    setWindowModality(Qt::ApplicationModal);
-    unloaded_ = false;
-    setFocus();
-    show();
-    raise();
-    activateWindow();
-    if (!unloaded_)
-        loop_.exec(QEventLoop::DialogExec);
+int FormMessage::showModal(const ShownHook& shown) {
+    DraggedModalWindow::showModal(shown);
     return result_;
 }
 
 void FormMessage::myButtonsClick(int index) {
-    if (unloaded_)
+    if (isUnloaded())
         return;
     if (checkShowNextTime_->isVisibleTo(this) && checkShowNextTime_->isChecked())
         settings_.setProgramFlag(checkShowNextTime_->property("tag").toString(), true);
@@ -281,17 +266,8 @@ void FormMessage::myButtonsClick(int index) {
     unload();
 }
 
-void FormMessage::unload() {
-    unloaded_ = true;
-    timerMove_->stop();
-    drag_.end();
-    releaseFormPictures(*this);
-    buttons_.resize(1);  // the members made at load are gone
-    loop_.quit();
-}
-
 void FormMessage::paintEvent(QPaintEvent* event) {
-    PictureWidget::paintEvent(event);
+    DraggedModalWindow::paintEvent(event);
     if (skinStyle_ != 1)
         printFormCaption(*this, core::loadResString(143));
 }
@@ -303,30 +279,15 @@ void FormMessage::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter: myButtonsClick(0); return;
         case Qt::Key_Escape: myButtonsClick(withCancel_ ? 1 : closeIndex()); return;
-        default: PictureWidget::keyPressEvent(event);
+        default: DraggedModalWindow::keyPressEvent(event);
     }
 }
 
 void FormMessage::closeEvent(QCloseEvent* event) {
     // The window manager's close: the style's close button, never a stale answer.
-    if (!unloaded_)
+    if (!isUnloaded())
         myButtonsClick(closeIndex());
     event->accept();
-}
-
-void FormMessage::mousePressEvent(QMouseEvent* event) {
-    drag_.begin(event->position().toPoint());
-    timerMove_->start();
-}
-
-void FormMessage::mouseReleaseEvent(QMouseEvent*) {
-    drag_.end();
-    timerMove_->stop();
-}
-
-void FormMessage::onTimerMove() {
-    if (const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos()))
-        move(*position);
 }
 
 bool FormMessage::eventFilter(QObject* watched, QEvent* event) {
@@ -334,7 +295,7 @@ bool FormMessage::eventFilter(QObject* watched, QEvent* event) {
         checkShowNextTime_->setChecked(!checkShowNextTime_->isChecked());
         return true;
     }
-    return PictureWidget::eventFilter(watched, event);
+    return DraggedModalWindow::eventFilter(watched, event);
 }
 
 }  // namespace skins

@@ -1,14 +1,11 @@
 #pragma once
-#include <QEventLoop>
 #include <QString>
 #include <vector>
 
-#include "skins/windows/picturewidget.h"
-#include "skins/windows/windowdrag.h"
+#include "skins/windows/draggedmodalwindow.h"
 
 class QCheckBox;
 class QLabel;
-class QTimer;
 
 namespace core {
 class SettingsStores;
@@ -35,10 +32,10 @@ struct MessageTextFit;
 // 2 gives 7. The window manager's close presses the style's close button (style 1: OK), so a
 // box never answers with an earlier box's result; Enter presses OK and Esc presses Cancel where
 // the style has it, else the close button. A text taller than the room above the buttons
-// makes the box grow.
+// makes the box grow. A press of any mouse button on the box drags it.
 // How a long text grows the box and where the tick row goes are messagetextfit.h's and
 // messagetickrow.h's; ProgramMessageBoxes opens the box and waits for its answer.
-class FormMessage : public PictureWidget {
+class FormMessage : public DraggedModalWindow {
     Q_OBJECT
 public:
     // Styles with a Cancel button, and the one with Delete.
@@ -55,8 +52,9 @@ public:
     // The text (right to left in "tahoma" for Persian, else "Arial"; bold; size 9 or 10
     // unless given) and the "Don't show next time" box when a setting key is given.
     void setMessage(const core::MessageFormRequest& request);
-    // Shows the box modally; returns the code of the button that closed it.
-    int showModal();
+    // Shows the box modally; returns the code of the button that closed it. `shown` gets the
+    // box once it is up (scripted runs answer it from there).
+    int showModal(const ShownHook& shown = {});
 
     // `MyButtons_Click`: the handler of the button array, also pressed by spoken words.
     // Writes the ticked "Don't show next time" setting, sets the result and unloads the box;
@@ -73,14 +71,13 @@ public:
     QLabel* label1() const { return label1_; }
     QCheckBox* checkShowNextTime() const { return checkShowNextTime_; }
     QLabel* labelShowNextTime() const { return labelShowNextTime_; }
-    bool isDragging() const { return drag_.isDragging(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The members made at load go.
+    void unloading() override { buttons_.resize(1); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -91,8 +88,6 @@ private:
     void growBox(const MessageTextFit& fit);
     // The index of the style's close button (style 1: OK).
     int closeIndex() const;
-    void onTimerMove();
-    void unload();
 
     const platform::ResourceLibrary* library_;
     core::SettingsStores& settings_;
@@ -100,14 +95,10 @@ private:
     int style_ = 1;
     int result_ = 0;
     bool withCancel_ = false;
-    bool unloaded_ = false;
     std::vector<Button*> buttons_;
     QLabel* label1_;
     QCheckBox* checkShowNextTime_;
     QLabel* labelShowNextTime_;
-    QTimer* timerMove_;
-    WindowDrag drag_;  // GrabX, GrabY
-    QEventLoop loop_;
 };
 
 }  // namespace skins

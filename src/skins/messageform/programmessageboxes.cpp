@@ -1,8 +1,5 @@
 #include "skins/messageform/programmessageboxes.h"
 
-#include <QPointer>
-#include <QTimer>
-
 #include "contracts/voicecommandhub.h"
 #include "core/state/appstate.h"
 #include "desktop/windows/windowowners.h"
@@ -41,15 +38,10 @@ int ProgramMessageBoxes::showMessageForm(const core::MessageFormRequest& request
             voiceCommandHub_->setVoiceCommand(voiceWords(), VoiceFormId, true);
         }
     }
-    if (answerHook_) {
-        const AnswerHook hook = answerHook_;
-        QPointer<FormMessage> box(&form);
-        QTimer::singleShot(0, &form, [hook, box] {
-            if (box)
-                hook(*box);
-        });
-    }
-    return form.showModal();
+    ShownHook shown;
+    if (answerHook_)
+        shown = [hook = answerHook_](QWidget& box) { hook(static_cast<FormMessage&>(box)); };
+    return form.showModal(shown);
 }
 
 }  // namespace skins

@@ -1,42 +1,25 @@
 #pragma once
-#include <QEventLoop>
-#include <functional>
-
-#include "skins/windows/picturewidget.h"
-#include "skins/windows/windowdrag.h"
-
-class QTimer;
+#include "skins/windows/modalpicturewindow.h"
+#include "skins/windows/windowdragger.h"
 
 namespace skins {
 
-// What the skinned modal windows share (the dictionary's, the learners'): borderless, dragged
-// by the background (a 5 ms timer moves the window after the pointer while the left button is
-// down), shown modally until the window unloads, its pictures released on unloading.
-class DraggedModalWindow : public PictureWidget {
+// A skinned modal window dragged by its background (the dictionary's, the learners', the film
+// player, the sentence window, the program's message box): a press of one of `dragButtons` on
+// the window itself drags it until the release.
+class DraggedModalWindow : public ModalPictureWindow {
     Q_OBJECT
 public:
-    explicit DraggedModalWindow(QWidget* parent = nullptr);
-    ~DraggedModalWindow() override;
+    explicit DraggedModalWindow(QWidget* parent = nullptr, Qt::MouseButtons dragButtons = Qt::LeftButton);
 
-    // Shows the window modally: `activated` runs once it is up (Form_Activate), `shown` gets
-    // the window right after; returns when the window has unloaded.
-    void showModal(const std::function<void()>& activated, const std::function<void(QWidget&)>& shown);
-    bool isUnloaded() const { return unloaded_; }
+    bool isDragging() const { return drag_->isDragging(); }
 
 protected:
-    // Releases the pictures and ends the modal loop; `unloading` runs first (Form_Unload).
-    void unload();
-    virtual void unloading() {}
-
-    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QTimer* timerMove_;
-    WindowDrag drag_;
-    QEventLoop loop_;
-    bool unloaded_ = false;
+    WindowDragger* drag_;
 };
 
 }  // namespace skins

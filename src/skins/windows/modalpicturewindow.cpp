@@ -1,46 +1,44 @@
 #include "skins/windows/modalpicturewindow.h"
 
 #include <QCloseEvent>
-#include <QPointer>
-#include <QTimer>
 
+#include "desktop/windows/execmodal.h"
 #include "desktop/windows/programcaption.h"
 #include "skins/windows/formroutines.h"
 
 namespace skins {
 
 ModalPictureWindow::ModalPictureWindow(QWidget* parent)
-    : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), run_(std::make_unique<desktop::ModalRun>()) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The window takes its keys itself.
     setFocusPolicy(Qt::StrongFocus);
     desktop::setProgramCaption(*this);
 }
 
-void ModalPictureWindow::showModal(const std::function<void(QWidget&)>& shown) {
-    setWindowModality(Qt::ApplicationModal);
-    unloaded_ = false;
-    show();
-    raise();
-    activateWindow();
-    setFocus();
-    if (shown) {
-        QPointer<ModalPictureWindow> window(this);
-        QTimer::singleShot(0, this, [shown, window] {
-            if (window && !window->isUnloaded())
-                shown(*window);
-        });
-    }
-    if (!unloaded_)
-        loop_.exec(QEventLoop::DialogExec);
+ModalPictureWindow::~ModalPictureWindow() = default;
+
+void ModalPictureWindow::showModal(const std::function<void()>& activated, const ShownHook& shown) {
+    if (unloaded_)
+        return;
+    run_->exec(
+        *this,
+        [this, activated] {
+            if (focusPolicy() != Qt::NoFocus)
+                setFocus();
+            if (activated)
+                activated();
+        },
+        shown);
 }
 
 void ModalPictureWindow::unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
-    formUnload();
-    skins::releaseFormPictures(*this);
-    loop_.quit();
+    unloading();
+    releaseFormPictures(*this);
+    run_->end();
 }
 
 void ModalPictureWindow::closeEvent(QCloseEvent* event) {

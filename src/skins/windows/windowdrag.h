@@ -12,6 +12,7 @@ public:
     void begin(QPoint pressInWindow) { start_ = pressInWindow; }
     void end() { start_ = QPoint(); }
     bool isDragging() const { return start_.x() >= 1; }
+    QPoint grabOffset() const { return start_; }
     // The window's new top-left for the pointer's screen position; none while not dragging.
     std::optional<QPoint> windowPosition(QPoint pointerOnScreen) const {
         if (!isDragging())

@@ -1,12 +1,10 @@
 #include "speech/recording/formrec.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "core/messages/stringresources.h"
 #include "skins/button/button.h"
@@ -16,6 +14,7 @@
 #include "skins/pictures/resourcepicture.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/windows/formroutines.h"
+#include "skins/windows/windowdragger.h"
 
 namespace speech {
 
@@ -105,7 +104,7 @@ FormRec::FormRec(const coursedata::PageObject& object, contracts::RecorderPageAu
       library_(library),
       hScroll1_(new skins::NewHScrollBar(this)),
       label1_(new QLabel(QStringLiteral("00:00:00:00"), this)),
-      timerMove_(new QTimer(this)) {
+      drag_(new skins::WindowDragger(*this)) {
     setObjectName(QStringLiteral("FormRec"));
     setWindowTitle(QStringLiteral("Record Voice"));
     myButtons_ = skins::makeButtonArray(*this, QStringLiteral("MyButtons"), static_cast<int>(std::size(DialogButtonSkins)));
@@ -141,11 +140,6 @@ FormRec::FormRec(const coursedata::PageObject& object, contracts::RecorderPageAu
             [this](int, int, float, float) { controller_.sliderMouseUp(); });
     connect(&controller_, &RecorderWindowController::changed, this, &FormRec::showController);
     connect(&controller_, &RecorderWindowController::closeRequested, this, &FormRec::unload);
-    timerMove_->setInterval(5);
-    connect(timerMove_, &QTimer::timeout, this, [this] {
-        if (const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos()))
-            move(*position);
-    });
 
     controller_.load();
     setPicturesToControls();
@@ -237,8 +231,7 @@ void FormRec::unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
-    timerMove_->stop();
-    drag_.end();
+    drag_->release();
     controller_.unload();
     skins::releaseFormPictures(*this);
     done(QDialog::Accepted);
@@ -277,15 +270,11 @@ void FormRec::closeEvent(QCloseEvent* event) {
 }
 
 void FormRec::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    drag_.begin(event->position().toPoint());
-    timerMove_->start();
+    drag_->press(*event);
 }
 
 void FormRec::mouseReleaseEvent(QMouseEvent*) {
-    drag_.end();
-    timerMove_->stop();
+    drag_->release();
 }
 
 }  // namespace speech

@@ -3,11 +3,9 @@
 #include <QImage>
 #include <vector>
 
-#include "skins/windows/windowdrag.h"
 #include "speech/recording/recorderwindowcontroller.h"
 
 class QLabel;
-class QTimer;
 
 namespace platform {
 class ResourceLibrary;
@@ -15,6 +13,7 @@ class ResourceLibrary;
 namespace skins {
 class Button;
 class NewHScrollBar;
+class WindowDragger;
 }  // namespace skins
 
 namespace speech {
@@ -60,8 +59,7 @@ private:
     std::vector<skins::Button*> icons_;
     skins::NewHScrollBar* hScroll1_;
     QLabel* label1_;
-    QTimer* timerMove_;
-    skins::WindowDrag drag_;
+    skins::WindowDragger* drag_;
     bool activated_ = false;
     bool unloaded_ = false;
 };

@@ -2,17 +2,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "core/state/appstate.h"
-#include "desktop/windows/programcaption.h"
 #include "platform/media/waveaudio.h"
 #include "skins/button/button.h"
 #include "skins/button/buttonskin.h"
@@ -47,7 +43,7 @@ constexpr QPoint PlaceAddToDic(264, 114);
 }  // namespace
 
 FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrary* library, QWidget* parent)
-    : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : DraggedModalWindow(parent),
       controller_(std::move(services)),
       library_(library),
       mute_(new skins::Button(this)),
@@ -58,9 +54,7 @@ FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrar
       cmdPlay_(new QPushButton(QStringLiteral("Play"), this)),
       cmdRecordVoice_(new QPushButton(QStringLiteral("Record"), this)),
       check1_(new QCheckBox(QStringLiteral("Stop "), this)),
-      cmdAddTodic_(new QPushButton(QStringLiteral("Add Selected To Dic"), this)),
-      timerMove_(new QTimer(this)) {
-    desktop::setProgramCaption(*this);
+      cmdAddTodic_(new QPushButton(QStringLiteral("Add Selected To Dic"), this)) {
     setObjectName(QStringLiteral("FormSR2"));
     resize(WindowSize);
     textSentence_->setObjectName(QStringLiteral("TextSentence"));
@@ -86,12 +80,7 @@ FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrar
             &SentenceWindowController::playOriginalVoice);
     connect(mute_, &skins::Button::click, this, [this] { controller_.mute(mute_->isButtonDown()); });
     connect(&controller_, &SentenceWindowController::changed, this, &FormSR2::showController);
-    connect(&controller_, &SentenceWindowController::closeRequested, this, &FormSR2::unload);
-    timerMove_->setInterval(5);
-    connect(timerMove_, &QTimer::timeout, this, [this] {
-        if (const std::optional<QPoint> position = drag_.windowPosition(QCursor::pos()))
-            move(*position);
-    });
+    connect(&controller_, &SentenceWindowController::closeRequested, this, [this] { unload(); });
     setPicturesToControls();
 }
 
@@ -157,7 +146,6 @@ void FormSR2::setPicturesToControls() {
 }
 
 void FormSR2::load(const contracts::SentenceRequest& request) {
-    unloaded_ = false;
     controller_.load(request);
     if (recorder_)
         recorder_->load(request.recordingPath, request.audioFrom, request.audioTo);
@@ -170,12 +158,7 @@ bool FormSR2::showModal(const contracts::SentenceRequest& request) {
     load(request);
     if (controller_.closed())
         return controller_.stopRequest();
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    if (!unloaded_)
-        loop_.exec(QEventLoop::DialogExec);
+    DraggedModalWindow::showModal();
     return controller_.stopRequest();
 }
 
@@ -222,16 +205,9 @@ void FormSR2::printGage(double seconds) {
     pictureGage_->update();
 }
 
-void FormSR2::unload() {
-    if (unloaded_)
-        return;
-    unloaded_ = true;
+void FormSR2::unloading() {
     if (recorder_)
         recorder_->unload();
-    timerMove_->stop();
-    drag_.end();
-    hide();
-    loop_.quit();
 }
 
 // Esc acts as Exit: the whole role play stops.
@@ -240,24 +216,12 @@ void FormSR2::keyPressEvent(QKeyEvent* event) {
         controller_.escape();
         return;
     }
-    PictureWidget::keyPressEvent(event);
+    DraggedModalWindow::keyPressEvent(event);
 }
 
 void FormSR2::closeEvent(QCloseEvent* event) {
     controller_.ignore();
     event->accept();
-}
-
-void FormSR2::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    drag_.begin(event->position().toPoint());
-    timerMove_->start();
-}
-
-void FormSR2::mouseReleaseEvent(QMouseEvent*) {
-    drag_.end();
-    timerMove_->stop();
 }
 
 }  // namespace speech

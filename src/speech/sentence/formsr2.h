@@ -1,17 +1,14 @@
 #pragma once
-#include <QEventLoop>
 #include <memory>
 #include <vector>
 
-#include "skins/windows/picturewidget.h"
-#include "skins/windows/windowdrag.h"
+#include "skins/windows/draggedmodalwindow.h"
 #include "speech/sentence/sentencewindowcontroller.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
-class QTimer;
 
 namespace platform {
 class ResourceLibrary;
@@ -28,7 +25,7 @@ class ManualRecorder;
 // The sentence window `FormSR2`: the learner's line on the window's picture, the outcome mark,
 // the buttons Graph, Exit, Ignore, Microphone Configuration, Play Original Voice and Mute, and
 // the hidden gauge of the heard length. What it does lives in SentenceWindowController.
-class FormSR2 : public skins::PictureWidget {
+class FormSR2 : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
     enum ButtonIndex { Graph = 0, Exit = 1, Ignore = 2, MicrophoneSetup = 3, PlayOriginal = 4 };
@@ -59,8 +56,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void unloading() override;
 
 private:
     void setPicturesToControls();
@@ -68,7 +64,6 @@ private:
     void showController();
     void showManualRecorder();
     void printGage(double seconds);
-    void unload();
 
     SentenceWindowController controller_;
     const platform::ResourceLibrary* library_;
@@ -84,10 +79,6 @@ private:
     QPushButton* cmdAddTodic_;
     std::unique_ptr<platform::WaveAudio> recordDevice_;  // `MMControlRecord2`
     std::unique_ptr<ManualRecorder> recorder_;
-    QTimer* timerMove_;
-    skins::WindowDrag drag_;
-    QEventLoop loop_;
-    bool unloaded_ = false;
 };
 
 }  // namespace speech

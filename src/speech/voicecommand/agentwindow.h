@@ -17,9 +17,10 @@ namespace speech {
 class FacePictures;
 
 // The agent character of the voice-command hub: a small frameless window of our own drawing
-// at the screen's top left, showing the hub's face pictures and a speech bubble, speaking
-// through espeak-ng. (The Windows program showed a character of an agent platform that Linux
-// does not have.) Its balloon is shown while it speaks; a right click asks for the hub's menu.
+// at the screen's top left, above the program's main window, showing the hub's face pictures
+// and a speech bubble, speaking through espeak-ng. (The Windows program showed a character of
+// an agent platform that Linux does not have.) Its balloon is shown while it speaks; a right
+// click asks for the hub's menu.
 class AgentWindow : public AgentCharacter {
     Q_OBJECT
 public:

@@ -1,0 +1,22 @@
+#pragma once
+#include "learners/window/learnerwindows.h"
+
+namespace movies {
+class MediaViewerWindows;
+}
+
+namespace app {
+
+struct ProgramCore;
+class SpeechSetup;
+
+// The learner windows: the learner list, the settings with backup and restore, the progress
+// report, the contact details and the microphone's set-up.
+struct LearnerSetup {
+    // `mediaViewers` opens the settings' help pages.
+    LearnerSetup(ProgramCore& core, SpeechSetup& speech, movies::MediaViewerWindows& mediaViewers);
+
+    learners::LearnerWindows windows;
+};
+
+}  // namespace app

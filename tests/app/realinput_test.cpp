@@ -1,0 +1,649 @@
+// The demo course in the real program as a learner and an author meet it, with real input: the
+// program runs on an X server of the test's own (Xvfb) under openbox, takes its clicks and key
+// presses from the X server's test extension (xdotool) and plays to a private sound server
+// whose output the tests record. The page window's keys act wherever the learner clicked
+// before; an arrow moves a playing sound half a second; the author's keys act in design mode;
+// the voice commands' agent stands above the window it belongs to; the learner's volume stays
+// as the learner set it. This program's main starts the X server, openbox and the sound server;
+// every test fails when one of them, or a tool it needs, is missing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "demorun.h"
+#include "launcher/products/formproducts.h"
+#include "learners/settings/formsettings.h"
+#include "learners/window/learnerwindows.h"
+#include "movies/roleplay/formroleplaystart.h"
+#include "movies/roleplay/roleplaywindows.h"
+#include "platform/media/waveaudio.h"
+#include "platform/media/wavformat.h"
+#include "player/audio/pageaudiocontroller.h"
+#include "player/audio/pageaudiocore.h"
+#include "player/audio/pageroleplay.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "skins/tabstrip/tabbutton.h"
+#include "skins/tabstrip/tabstripstate.h"
+#include "speech/voicecommand/agentwindow.h"
+#include "speech/voicecommand/voicecommandwindows.h"
+#include "support/busycores.h"
+#include "support/privatepulseserver.h"
+#include "support/heardsound.h"
+#include "support/waiting.h"
+#include "support/wavfixtures.h"
+#include "support/windowmanager.h"
+
+namespace {
+
+using namespace demotest;
+using coursedata::PageObject;
+using coursedata::PageObjectType;
+using testsupport::hasTheFocus;
+using testsupport::seenOnScreen;
+using testsupport::standsAbove;
+namespace xinput = testsupport::xinput;
+namespace mci = platform::mci;
+
+// Why the tests cannot run here; empty while the X server, openbox and the sound server run.
+QString& whyNot() {
+    static QString reason;
+    return reason;
+}
+
+constexpr int RecordingRate = 16000;
+
+// A point of the page (page pixels) on the screen.
+QPoint onScreen(player::FormMain& page, QPoint pagePoint) {
+    return page.controls().pictureMain->mapToGlobal(onSurface(page, pagePoint));
+}
+
+QPoint middleOf(const PageObject& object) {
+    return {(object.left + object.right) / 2, (object.top + object.bottom) / 2};
+}
+
+// A point of the page surface on no object, far from the page's edges.
+std::optional<QPoint> blankSpot(player::FormMain& page) {
+    const QSize surface = page.controls().pictureMain->size();
+    for (int y = surface.height() - 40; y > 40; y -= 20) {
+        for (int x = surface.width() - 60; x > 40; x -= 40) {
+            const QPoint at(x + page.display().hScrollValue(), y + page.display().vScrollValue());
+            bool onObject = false;
+            for (const PageObject& o : page.context().document.objects())
+                onObject = onObject || QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom))
+                                           .adjusted(-8, -8, 8, 8)
+                                           .contains(at);
+            if (!onObject)
+                return at;
+        }
+    }
+    return std::nullopt;
+}
+
+// Notes the text of each plain message box the program shows and answers it as the learner
+// does, with Enter, once the window manager has given it the focus.
+class PlainBoxAnswers {
+public:
+    explicit PlainBoxAnswers(QStringList& shown) : shown_(shown) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box == answered_ || !hasTheFocus(*box))
+                return;
+            answered_ = box;
+            shown_ << box->text();
+            xinput::keys({QStringLiteral("Return")});
+        });
+        poll_.start(50);
+    }
+
+private:
+    QStringList& shown_;
+    QTimer poll_;
+    QPointer<QMessageBox> answered_;
+};
+
+// The program on the demo course under openbox, started on its start page: the start page's
+// tutorial question is answered "no", every other box of the program is noted and answered
+// with its first button, and the learner window that opens before the first book is closed.
+class UnderAWindowManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(whyNot().isEmpty()) << whyNot().toStdString();
+        program_ = std::make_unique<app::ProgramSetup>(kEdition, run_.programFolder(), [] {});
+        program_->messageBoxes().setAnswerHook([this](skins::FormMessage& box) {
+            const QString text = box.label1()->text();
+            if (text == kTutorialQuestion) {
+                box.myButtonsClick(2);
+                return;
+            }
+            boxes_ << text;
+            box.myButtonsClick(0);
+        });
+        program_->learnerWindows().setShownHook([this](QWidget& window) { learnerWindowShown(window); });
+    }
+    void TearDown() override { program_.reset(); }
+
+    // Starts the program; its start page, up and focused.
+    launcher::FormSelectBook* start() {
+        if (!program_->start())
+            return nullptr;
+        auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
+        if (startPage == nullptr || !testsupport::waitFor([&] { return hasTheFocus(*startPage); }))
+            return nullptr;
+        return startPage;
+    }
+
+    // Starts the program and opens Part One at `pageCode` (its unit page when none); the page
+    // window, up and focused. The start page is `startPage_` then.
+    player::FormMain* openPage(const QString& pageCode = {}) {
+        startPage_ = start();
+        player::FormMain* page = startPage_ != nullptr ? openPartOne(*startPage_) : nullptr;
+        if (page != nullptr && !pageCode.isEmpty())
+            page->setCurrentUnitLessonPartAndPage(pageCode, 0, 0, true);
+        return page;
+    }
+
+    // A click on the start page's "Part One"; the page window, up and focused.
+    player::FormMain* openPartOne(launcher::FormSelectBook& startPage) {
+        skins::Button* partOne = startPage.buttonPush(0);
+        if (partOne == nullptr || !xinput::click(*partOne))
+            return nullptr;
+        player::FormMain* page = waitForPageWindow();
+        if (page == nullptr || !testsupport::waitFor([&] { return hasTheFocus(*page); }))
+            return nullptr;
+        return page;
+    }
+
+    // The learner windows as they come up: the learner window closes with its Exit button
+    // unless a test answers it; others go to `learnerWindow_`.
+    void learnerWindowShown(QWidget& window) {
+        if (learnerWindow_) {
+            learnerWindow_(window);
+            return;
+        }
+        if (auto* learners = qobject_cast<learners::FormUser*>(&window))
+            learners->myButtonsClick(2);
+    }
+
+    static platform::WaveAudio& pageSound(player::FormMain& page) {
+        return dynamic_cast<player::PageAudioController&>(page.audio()).core().mmControl1();
+    }
+
+    DemoRun run_;
+    std::unique_ptr<app::ProgramSetup> program_;
+    launcher::FormSelectBook* startPage_ = nullptr;
+    QStringList boxes_;  // the texts of the boxes the program showed
+    PlainBoxAnswers plainBoxes_{boxes_};
+    std::function<void(QWidget&)> learnerWindow_;
+};
+
+// Space pauses and plays on the dialogue, Right and Left move it, after a click on the speaker,
+// on a line, on a blank spot of the page, on a picture button, and after a word typed into the
+// word search and a click on the page; F4 then goes back to the start page.
+TEST_F(UnderAWindowManager, ThePageKeysActWhereverTheLearnerClicked) {
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    launcher::FormSelectBook* startPage = startPage_;
+    ASSERT_TRUE(core::appState().modes.useSoundControl1);
+    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+    const PageObject* line = firstDialogueLine(*page);
+    const std::optional<QPoint> blank = blankSpot(*page);
+    ASSERT_NE(speaker, nullptr);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(blank.has_value());
+    player::PageWindowControls& c = page->controls();
+    platform::WaveAudio& sound = pageSound(*page);
+
+    // The play's ends the device reports, by kind; a step of an arrow cuts the play short.
+    QSignalSpy ended(&sound, &platform::WaveAudio::done);
+    const auto endsOf = [&](int kind) {
+        return std::count_if(ended.begin(), ended.end(),
+                             [kind](const QList<QVariant>& e) { return e.at(0).toInt() == kind; });
+    };
+    // Each place: what the learner clicks once the dialogue plays. The program takes the X
+    // server's events in their order: keys pressed after a click reach it after the click.
+    struct Place {
+        const char* name;
+        std::function<bool()> click;
+    };
+    const Place places[] = {
+        {"the speaker", [&] { return true; }},
+        {"a line",
+         [&] {
+             // The line plays alone; once it has ended, Space plays the dialogue from its start.
+             const qsizetype before = endsOf(mci::NotifySuccessful);
+             return xinput::clickAt(onScreen(*page, middleOf(*line))) &&
+                    testsupport::waitFor([&] { return endsOf(mci::NotifySuccessful) > before; }) &&
+                    xinput::keys({QStringLiteral("space")}) &&
+                    testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; });
+         }},
+        {"a blank spot", [&] { return xinput::clickAt(onScreen(*page, *blank)); }},
+        {"a picture button", [&] { return xinput::click(*c.buttonTranslate); }},
+        {"the word search, then the page",
+         [&] {
+             return xinput::click(*c.textwordSearch) &&
+                    xinput::keys({QStringLiteral("c"), QStringLiteral("a")}) && testsupport::waitFor([&] {
+                        return c.textwordSearch->currentText() == QStringLiteral("ca");
+                    }) &&
+                    xinput::clickAt(onScreen(*page, *blank));
+         }},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        ASSERT_NE(sound.mode(), mci::ModePlaying);
+        ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*speaker))));
+        ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
+        ASSERT_TRUE(place.click());
+
+        ASSERT_TRUE(xinput::keys({QStringLiteral("space")}));
+        EXPECT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePaused; }));
+        const qint64 paused = sound.position();
+        ASSERT_TRUE(xinput::keys({QStringLiteral("space")}));
+        EXPECT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
+        EXPECT_GE(sound.position(), paused);
+        const qsizetype steps = endsOf(mci::NotifyAborted);
+        ASSERT_TRUE(xinput::keys({QStringLiteral("Right"), QStringLiteral("Left")}));
+        EXPECT_TRUE(testsupport::waitFor([&] { return endsOf(mci::NotifyAborted) == steps + 2; }));
+        EXPECT_EQ(sound.mode(), mci::ModePlaying);
+
+        // The audio bar's stop button ends the dialogue for the next place.
+        ASSERT_TRUE(xinput::click(*c.buttonAudio.at(2)));
+        ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; }));
+    }
+    EXPECT_EQ(c.textwordSearch->currentText(), QStringLiteral("ca"));  // the keys it typed stayed
+
+    ASSERT_TRUE(xinput::keys({QStringLiteral("F4")}));
+    EXPECT_TRUE(testsupport::waitFor([&] { return startPage->isVisible() && !page->isVisible(); }));
+    EXPECT_NE(sound.mode(), mci::ModePlaying);
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
+}
+
+// A role play walks the dialogue; Esc, pressed as its first line plays, stops it before its end.
+TEST_F(UnderAWindowManager, EscStopsARunningRolePlay) {
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(core::appState().edition.speechRecoEnabled);
+    const PageObject* rolePlay = firstOfType(page->context().document.objects(), PageObjectType::RolePlay);
+    ASSERT_NE(rolePlay, nullptr);
+    player::PageRolePlay* walk = page->audio().pageRolePlay();
+    ASSERT_NE(walk, nullptr);
+
+    int startWindows = 0;
+    program_->rolePlayWindows().setShownHook([&](QWidget& shown) {
+        auto* window = qobject_cast<movies::FormRolePlayStart*>(&shown);
+        ASSERT_NE(window, nullptr);
+        if (++startWindows > 1) {
+            window->myButtonsClick(movies::FormRolePlayStart::Exit);
+            return;
+        }
+        window->listChars->setCurrentRow(3);  // "All": every line from the dialogue's sound
+        window->myButtonMediaClick(movies::FormRolePlayStart::Play);
+        window->myButtonsClick(movies::FormRolePlayStart::Start);
+    });
+    int linesStarted = 0;
+    QObject::connect(walk, &player::PageRolePlay::lineStarted, [&](int, qint32) {
+        if (++linesStarted != 1)
+            return;
+        ASSERT_TRUE(testsupport::waitFor([&] { return hasTheFocus(*page); }));
+        ASSERT_TRUE(xinput::keys({QStringLiteral("Escape")}));
+    });
+    ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*rolePlay))));
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return linesStarted > 0 &&
+               !dynamic_cast<player::PageAudioController&>(page->audio()).core().state().rolePlayRunning;
+    }));
+    constexpr int DialogueLines = 5;
+    EXPECT_LT(linesStarted, DialogueLines);
+    EXPECT_FALSE(dynamic_cast<player::PageAudioController&>(page->audio()).core().state().rolePlayRunning);
+}
+
+// A control of the window that notes the keys that reach it.
+struct KeyProbe : QWidget {
+    using QWidget::QWidget;
+    void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+    void mousePressEvent(QMouseEvent*) override { setFocus(Qt::MouseFocusReason); }
+    QList<int> keys;
+};
+
+// The author's keys in design mode: F1 to F3 choose the speaker, F4 goes back to the start
+// page and chooses the fourth; F8, F9 and F10 copy the page's last object below, to the right
+// and to the left; Ctrl+S saves the page. Keys the window does not act on reach the control
+// with the focus in design mode, and outside it they do not.
+TEST_F(UnderAWindowManager, TheAuthorsKeysActInDesignMode) {
+    run_.copyDesignCopy();
+    program_->startInDesignMode();
+    player::FormMain* page = openPage();
+    ASSERT_NE(page, nullptr);
+    launcher::FormSelectBook* startPage = startPage_;
+    ASSERT_TRUE(core::appState().modes.designMode);
+    coursedata::PageDocument& document = page->context().document;
+
+    for (const char* key : {"F1", "F2", "F3"}) {
+        ASSERT_TRUE(xinput::keys({QString::fromLatin1(key)}));
+        const QString said = QStringLiteral("Character ID Set To :") + QString::fromLatin1(key).mid(1);
+        EXPECT_TRUE(testsupport::waitFor([&] { return boxes_.contains(said); })) << said.toStdString();
+    }
+    for (const char* key : {"F8", "F9", "F10"}) {
+        SCOPED_TRACE(key);
+        const int before = document.count();
+        ASSERT_TRUE(xinput::keys({QString::fromLatin1(key)}));
+        EXPECT_TRUE(testsupport::waitFor([&] { return document.count() > before; }));
+    }
+    EXPECT_TRUE(document.isModified());
+    ASSERT_TRUE(xinput::keys({QStringLiteral("ctrl+s")}));
+    EXPECT_TRUE(testsupport::waitFor([&] { return !document.isModified(); }));
+
+    // A key the window does not act on goes on to the control in design mode.
+    auto* probe = new KeyProbe(page->controls().pictureBackground);
+    probe->setGeometry(2, 2, 40, 20);
+    probe->setFocusPolicy(Qt::ClickFocus);
+    probe->show();
+    probe->raise();
+    ASSERT_TRUE(xinput::click(*probe));
+    ASSERT_TRUE(xinput::keys({QStringLiteral("Down")}));
+    EXPECT_TRUE(testsupport::waitFor([&] { return probe->keys.contains(Qt::Key_Down); }));
+
+    boxes_.clear();
+    ASSERT_TRUE(xinput::keys({QStringLiteral("F4")}));
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return boxes_.contains(QStringLiteral("Character ID Set To :4")); }));
+    EXPECT_TRUE(startPage->isVisible());
+    EXPECT_FALSE(page->isVisible());
+
+    // Outside design mode it does not.
+    page = openPartOne(*startPage);
+    ASSERT_NE(page, nullptr);
+    page->setDesignMode(false);
+    ASSERT_TRUE(probe->isVisible());
+    probe->keys.clear();
+    ASSERT_TRUE(xinput::click(*probe));
+    ASSERT_TRUE(xinput::keys({QStringLiteral("Down"), QStringLiteral("F8")}));
+    // The window acts on its F4 once the keys before it were handled.
+    ASSERT_TRUE(xinput::keys({QStringLiteral("F4")}));
+    EXPECT_TRUE(testsupport::waitFor([&] { return startPage->isVisible(); }));
+    EXPECT_TRUE(probe->keys.isEmpty());
+}
+
+// Closes a window that came up as the learner does, with Esc once it has the focus (closed
+// before the window manager has shown it, the window would leave the focus nowhere); a window
+// that Esc does not close is closed by the program.
+void closeWithEsc(QWidget& window) {
+    QPointer<QWidget> shown(&window);
+    if (testsupport::waitFor([&] { return shown && shown->isActiveWindow() && hasTheFocus(*shown); }) &&
+        xinput::keys({QStringLiteral("Escape")}) &&
+        testsupport::waitFor([&] { return !shown || !shown->isVisible(); }))
+        return;
+    if (shown)
+        shown->close();
+}
+
+// A point of a tab strip's tab `tab`, in the strip's coordinates.
+QPoint tabPoint(const skins::TabButton& strip, int tab) {
+    for (int x = 0; x < strip.width(); ++x)
+        if (strip.state().hitTest(x) == tab)
+            return {x + skins::TabStripState::CellWidth / 2, skins::TabStripState::RowHeight / 2};
+    return {};
+}
+
+// The settings dialog driven by real clicks: the tab `tab`, then each control in turn, each
+// once the one before it has acted.
+bool clickTab(learners::FormSettings& settings, int tab) {
+    skins::TabButton& strip = *settings.tabButton1();
+    const QPoint at = tabPoint(strip, tab);
+    return !at.isNull() && xinput::click(strip, QRect(at, QSize(1, 1))) &&
+           testsupport::waitFor([&] { return settings.visibleFrame() == tab; });
+}
+
+// With voice commands available, the learner turns them on in the settings; the agent comes up
+// above the start page, where the learner sees it and opens its menu with a right click; it
+// stands above the page window once the book is open, and above the start page after F4.
+TEST_F(UnderAWindowManager, TheVoiceCommandAgentStandsAboveTheWindowItBelongsTo) {
+    program_->setVoiceCommandsAvailable(true);
+    launcher::FormSelectBook* startPage = start();
+    ASSERT_NE(startPage, nullptr);
+    learnerWindow_ = [&](QWidget& window) {
+        auto* settings = qobject_cast<learners::FormSettings*>(&window);
+        if (settings == nullptr) {
+            if (auto* learners = qobject_cast<learners::FormUser*>(&window))
+                learners->myButtonsClick(2);
+            return;
+        }
+        const bool turnedOn =
+            testsupport::waitFor([&] { return hasTheFocus(*settings); }) &&
+            clickTab(*settings, 5) &&                       // "Speech Reco"
+            xinput::click(*settings->optionRolePlay(1)) &&  // level 2
+            testsupport::waitFor([&] { return settings->checkVoiceCommand()->isVisible(); }) &&
+            xinput::click(*settings->checkVoiceCommand()) &&
+            testsupport::waitFor([&] { return settings->checkVoiceCommand()->isChecked(); }) &&
+            xinput::click(*settings->cmdOk());
+        EXPECT_TRUE(turnedOn);
+        if (!turnedOn)
+            settings->reject();
+    };
+    ASSERT_TRUE(xinput::click(startPage->cmdSettings()));
+    ASSERT_TRUE(testsupport::waitFor([&] { return program_->voiceCommands().agent() != nullptr; }));
+    auto* agent = dynamic_cast<speech::AgentWindow*>(program_->voiceCommands().agent());
+    ASSERT_NE(agent, nullptr);
+    QWidget& character = agent->window();
+    const QRect face(16, 20, 32, 32);  // the middle of its face
+    EXPECT_TRUE(testsupport::waitFor([&] { return standsAbove(character, *startPage); }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return seenOnScreen(character, face); }));
+
+    ASSERT_TRUE(xinput::click(character, face, 3));
+    QPointer<QMenu> menu;
+    EXPECT_TRUE(testsupport::waitFor(
+        [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    ASSERT_TRUE(xinput::keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(testsupport::waitFor([&] { return menu.isNull() || !menu->isVisible(); }));
+
+    player::FormMain* page = openPartOne(*startPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(testsupport::waitFor([&] { return standsAbove(character, *page); }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return seenOnScreen(character, face); }));
+    EXPECT_TRUE(hasTheFocus(*page));
+
+    ASSERT_TRUE(xinput::keys({QStringLiteral("F4")}));
+    ASSERT_TRUE(testsupport::waitFor([&] { return startPage->isVisible() && !page->isVisible(); }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return standsAbove(character, *startPage); }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return seenOnScreen(character, face); }));
+}
+
+// The learner's way through the start page's windows before the book, as one walk took it:
+// Help (the demo has no help movie), About, Products, the settings' Backup and Restore and
+// Speech Reco tabs, Mic Volume twice with a microphone added between, Cancel, the learner
+// window twice. The book's volume bar then stands at the right, where the program started, and
+// the page's sound is heard at its full level.
+TEST_F(UnderAWindowManager, TheLearnersVolumeStaysAsTheLearnerSetIt) {
+    testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+    ASSERT_TRUE(server.setDefaultInput("courseplayer_output.monitor"));  // no microphone yet
+    launcher::FormSelectBook* startPage = start();
+    ASSERT_NE(startPage, nullptr);
+    QStringList windows;
+    program_->startPageWindows().setShownHook([&](QWidget& window) {
+        windows << window.objectName();
+        // The product list closes with its close button, About with Esc.
+        auto* products = qobject_cast<launcher::FormProducts*>(&window);
+        if (products == nullptr || products->myButtons().empty() ||
+            !xinput::click(*products->myButtons().back()))
+            closeWithEsc(window);
+    });
+    int micWindows = 0;
+    learnerWindow_ = [&](QWidget& window) {
+        windows << window.objectName();
+        if (window.objectName() == QLatin1String("MicVolumeWindow"))
+            ++micWindows;
+        auto* settings = qobject_cast<learners::FormSettings*>(&window);
+        if (settings == nullptr) {
+            closeWithEsc(window);
+            return;
+        }
+        const std::pair<const char*, std::function<bool()>> steps[] = {
+            {"focus", [&] { return testsupport::waitFor([&] { return hasTheFocus(*settings); }); }},
+            {"Backup and Restore", [&] { return clickTab(*settings, 3); }},
+            {"Speech Reco", [&] { return clickTab(*settings, 5); }},
+            {"Mic Volume", [&] { return xinput::click(*settings->cmdMicTrain()); }},
+            {"its window closed",
+             [&] { return testsupport::waitFor([&] { return micWindows == 1 && hasTheFocus(*settings); }); }},
+            {"a microphone comes",
+             [&] { return server.setDefaultInput(testsupport::PrivatePulseServer::InputId); }},
+            {"Mic Volume again", [&] { return xinput::click(*settings->cmdMicTrain()); }},
+            {"its window closed again",
+             [&] { return testsupport::waitFor([&] { return micWindows == 2 && hasTheFocus(*settings); }); }},
+            {"Cancel", [&] { return xinput::click(*settings->cmdCancel()); }},
+        };
+        bool walked = true;
+        for (const auto& [step, run] : steps) {
+            walked = run();
+            if (!walked) {
+                ADD_FAILURE() << "the settings: " << step;
+                break;
+            }
+        }
+        if (!walked)
+            settings->reject();
+    };
+    constexpr int Help = 5, About = 4, Products = 7, SelectLearner = 10;
+    // A press that opens a window or a box, and the start page in front again once it closed.
+    // A press `apart` pixels from the middle of the button, so that two presses of one button
+    // make two clicks and not a double click, however soon the second follows the first.
+    const auto press = [&](QWidget* button, int apart = 0) {
+        const qsizetype before = windows.size() + boxes_.size();
+        return button != nullptr &&
+               xinput::click(*button, QRect(button->rect().center() + QPoint(apart, 0), QSize(1, 1))) &&
+               testsupport::waitFor(
+                   [&] { return windows.size() + boxes_.size() > before && hasTheFocus(*startPage); });
+    };
+    for (const int element : {Help, About, Products})
+        ASSERT_TRUE(press(startPage->buttonPush(element))) << element;
+    ASSERT_TRUE(press(&startPage->cmdSettings()));
+    for (const int apart : {-10, 10})
+        ASSERT_TRUE(press(startPage->buttonPush(SelectLearner), apart));
+    EXPECT_EQ(windows, (QStringList{"FormAbout", "FormProducts", "FormSettings", "MicVolumeWindow",
+                                    "MicVolumeWindow", "FormUser", "FormUser"}));
+    ASSERT_EQ(boxes_.size(), 1) << boxes_.join(u'|').toStdString();
+    EXPECT_TRUE(boxes_[0].startsWith(QStringLiteral("This course has no help movie")))
+        << boxes_[0].toStdString();
+
+    player::FormMain* page = openPartOne(*startPage);
+    ASSERT_NE(page, nullptr);
+    skins::NewHScrollBar* volume = page->controls().volume2;
+    EXPECT_TRUE(volume->isVisible());
+    EXPECT_EQ(volume->value(), volume->max());
+
+    // The unit page's sound, recorded: heard at its own level, not silent.
+    const PageObject* sound = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+    ASSERT_NE(sound, nullptr);
+    const QString recording = run_.workspace.filePath(QStringLiteral("heard.wav"));
+    ASSERT_TRUE(server.startRecording(recording, RecordingRate));
+    platform::WaveAudio& played = pageSound(*page);
+    ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*sound))));
+    ASSERT_TRUE(testsupport::waitFor([&] { return played.mode() == mci::ModePlaying; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return played.mode() == mci::ModeStopped; }));
+    const qint64 size = QFileInfo(recording).size();
+    EXPECT_TRUE(testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate; }));
+    ASSERT_TRUE(server.stopRecording());
+    constexpr int SpokenLevel = 3000;  // the demo's spoken words peak far above it at full level
+    EXPECT_GT(testsupport::soundingMs(recording, SpokenLevel), 100);
+}
+
+// The learner's four presses of Right, 0.2 seconds apart, while a ten-second sound plays on
+// every busy core: two seconds of it are not heard. Four presses of Left once it has played
+// three seconds: two seconds are heard again. What counts is how long the recording of the
+// sound server's output sounds, so a slow start of each new play adds nothing.
+TEST_F(UnderAWindowManager, EachArrowMovesThePlayingSoundHalfASecond) {
+    constexpr int ToneMs = 10000;
+    constexpr int ToneThreshold = 4000;  // the tone fixture peaks at a quarter of full scale
+    constexpr int ToleranceMs = 250;
+    run_.copyDesignCopy();
+    program_->startInDesignMode();
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+    ASSERT_NE(speaker, nullptr);
+    // The dialogue's sound, in the design copy's book folder, is a tone of ten seconds here.
+    run_.workspace.writeFile(QStringLiteral("program/123.tzh/D0/") + speaker->text.trimmed(),
+                             testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), ToneMs));
+    platform::WaveAudio& sound = pageSound(*page);
+
+    struct Row {
+        const char* presses;
+        QString key;
+        int count;
+        qint64 startAtMs;  // where the sound is when they are pressed
+        qint64 heardMs;
+    };
+    const Row rows[] = {
+        {"none", QString(), 0, 0, ToneMs},
+        {"four times Right", QStringLiteral("Right"), 4, 1000, ToneMs - 2000},
+        {"four times Left", QStringLiteral("Left"), 4, 3000, ToneMs + 2000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.presses);
+        const QString recording = run_.workspace.filePath(
+            QStringLiteral("heard-%1.wav").arg(row.count * (row.key == u"Left" ? -1 : 1)));
+        testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+        ASSERT_TRUE(server.startRecording(recording, RecordingRate));
+        {
+            testsupport::BusyCores busy;
+            ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*speaker))));
+            ASSERT_TRUE(testsupport::waitFor(
+                [&] { return sound.mode() == mci::ModePlaying && sound.position() >= row.startAtMs; }));
+            if (row.count > 0) {
+                ASSERT_TRUE(xinput::keys(QStringList(row.count, row.key), 200));
+            }
+            // The sound stops at its end (its end reported, or seen by the position's follower).
+            ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; },
+                                             2 * testsupport::PatientWaitMs));
+        }
+        // The recording lags the output: it holds the end once it has grown by a second more.
+        const qint64 size = QFileInfo(recording).size();
+        EXPECT_TRUE(
+            testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate; }));
+        ASSERT_TRUE(server.stopRecording());
+        const qint64 heard = testsupport::soundingMs(recording, ToneThreshold);
+        std::cout << row.presses << ": heard " << heard << " ms of " << ToneMs << std::endl;
+        EXPECT_NEAR(heard, row.heardMs, ToleranceMs);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as the build does) starts no server.
+    std::unique_ptr<testsupport::WindowManagerSession> session;
+    if (!GTEST_FLAG_GET(list_tests)) {
+        whyNot() = testsupport::WindowManagerSession::missingTool(
+            {QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("parecord"),
+             QStringLiteral("pactl")});
+        if (whyNot().isEmpty()) {
+            session = std::make_unique<testsupport::WindowManagerSession>();
+            whyNot() = session->start();
+        }
+        if (whyNot().isEmpty()) {
+            // Before anything in the process asks for a sound server.
+            testsupport::SuitePulseServer::start();
+            whyNot() = testsupport::SuitePulseServer::problem();
+        }
+    } else {
+        whyNot() = QStringLiteral("listing only");
+    }
+    const int result = testsupport::runTests(argc, argv, whyNot().isEmpty());
+    testsupport::SuitePulseServer::stop();
+    return result;
+}
