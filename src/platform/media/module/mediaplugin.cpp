@@ -10,6 +10,7 @@
 #include "platform/media/module/qtmediaplayer.h"
 #include "platform/media/module/seeksilence.h"
 #include "platform/media/module/soundclock.h"
+#include "platform/media/module/soundclockguard.h"
 #include "platform/media/module/soundsource.h"
 
 namespace platform {
@@ -48,6 +49,8 @@ public:
                                                  QString* error) override {
         return startQtSoundInput(format, inputId, error);
     }
+
+    quint64 soundClockFailures() override { return platform::soundClockFailures(); }
 };
 
 }  // namespace platform
