@@ -100,9 +100,85 @@ function(cp_program_module name)
   add_dependencies(${ARG_FOR} ${name})
 endfunction()
 
+# What a library shows of itself. Includes are written from src/ ("core/appstate.h"), yet a
+# library's files find there only their own folder and, of each library they link, its API:
+# the headers its src/<folder>/api.txt lists (scripts/check-layers checks the lists and names the
+# one an include is missing from). Two folders of links under the build folder make it so:
+# includes/<folder>/own/<folder> links to src/<folder>/ (the library's PRIVATE include folder),
+# and includes/<folder>/api/<folder>/ holds a link to each header of the API (its INTERFACE
+# one). Another library's private header is then not found. Tests, benchmarks, tools and the
+# program modules include from src/ itself.
+
+# cp_api_headers(<variable> <folder>): the headers src/<folder>/api.txt lists, written from
+# src/<folder>/. A change of the list configures the build again.
+function(cp_api_headers variable folder)
+  set(list ${PROJECT_SOURCE_DIR}/src/${folder}/api.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  file(STRINGS ${list} lines)
+  set(headers)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    if(NOT line MATCHES "[.]h$" OR NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${folder}/${line})
+      message(FATAL_ERROR "src/${folder}/api.txt: ${line} is no header of src/${folder}/")
+    endif()
+    list(APPEND headers ${line})
+  endforeach()
+  set(${variable} ${headers} PARENT_SCOPE)
+endfunction()
+
+# cp_link(<file> <link>): <link> links to <file>, made anew only where it links elsewhere.
+function(cp_link file link)
+  if(IS_SYMLINK ${link})
+    file(READ_SYMLINK ${link} current)
+    if(current STREQUAL file)
+      return()
+    endif()
+  endif()
+  file(CREATE_LINK ${file} ${link} SYMBOLIC)
+endfunction()
+
+# cp_folder_includes(<target> <folder>): <target>, built from files of src/<folder>/, includes
+# its own folder, and whoever links it the folder's API. The links are made once per configure.
+function(cp_folder_includes target folder)
+  set(own ${CMAKE_BINARY_DIR}/includes/${folder}/own)
+  set(api ${CMAKE_BINARY_DIR}/includes/${folder}/api)
+  get_property(made GLOBAL PROPERTY COURSEPLAYER_INCLUDES_${folder})
+  if(NOT made)
+    set_property(GLOBAL PROPERTY COURSEPLAYER_INCLUDES_${folder} ON)
+    file(MAKE_DIRECTORY ${own} ${api}/${folder})
+    cp_link(${PROJECT_SOURCE_DIR}/src/${folder} ${own}/${folder})
+    cp_api_headers(headers ${folder})
+    set(links)
+    foreach(header IN LISTS headers)
+      set(link ${api}/${folder}/${header})
+      get_filename_component(linkFolder ${link} DIRECTORY)
+      file(MAKE_DIRECTORY ${linkFolder})
+      cp_link(${PROJECT_SOURCE_DIR}/src/${folder}/${header} ${link})
+      list(APPEND links ${link})
+    endforeach()
+    # A header taken off the list leaves the API.
+    file(GLOB_RECURSE existing LIST_DIRECTORIES false ${api}/*)
+    foreach(link IN LISTS existing)
+      if(NOT link IN_LIST links)
+        file(REMOVE ${link})
+      endif()
+    endforeach()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} PRIVATE ${own})
+  endif()
+  target_include_directories(${target} INTERFACE ${api})
+endfunction()
+
 # cp_library(<folder> [NO_WIDGETS] SOURCES ... PUBLIC_DEPS ... DEPS ...)
 # One library per src/ folder, named cp_<folder>. Includes are written from src/,
-# e.g. #include "core/appstate.h". A folder with no sources yet is an interface library.
+# e.g. #include "core/appstate.h"; other libraries see only its API (cp_folder_includes).
+# A folder with no sources is an interface library.
 # DEPS: what the library's own files use, linked PRIVATE: whoever links the library does not
 # reach them through it. PUBLIC_DEPS: the cp_ libraries and Qt modules whose headers the
 # library's headers include, linked PUBLIC (an interface library has only these). What may
@@ -114,7 +190,7 @@ function(cp_library folder)
   set(target cp_${folder})
   if(ARG_SOURCES)
     add_library(${target} STATIC ${ARG_SOURCES})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    cp_folder_includes(${target} ${folder})
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
     cp_warnings(${target})
     if(ARG_NO_WIDGETS)
@@ -130,7 +206,7 @@ function(cp_library folder)
                           "name what its headers include as PUBLIC_DEPS")
     endif()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    cp_folder_includes(${target} ${folder})
     target_link_libraries(${target} INTERFACE ${ARG_PUBLIC_DEPS})
   endif()
 endfunction()

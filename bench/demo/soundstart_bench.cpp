@@ -11,11 +11,10 @@
 #include "demo/demoworld.h"
 #include "demo/paintwatch.h"
 #include "platform/media/mediamodule.h"
-#include "platform/media/mediaplayercontrol.h"
 #include "platform/media/mediawarmup.h"
-#include "platform/media/waveaudio.h"
 #include "player/audio/pageaudio.h"
 #include "player/audio/pageaudiocontroller.h"
+#include "player/audio/pagesound.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
@@ -29,13 +28,10 @@ namespace {
 
 const QString SoundPage = QStringLiteral("D0U01L01");
 
-// Where the sound plays: the wave device or the media player, whichever the edition uses.
+// Where the page sound plays, on whichever device the edition uses.
 qint64 playedMs(player::PageAudioCore& audio) {
-    platform::WaveAudio& wave = audio.mmControl1();
-    if (wave.mode() == platform::mci::ModePlaying)
-        return wave.position();
-    const platform::MediaPlayerControl& player = audio.windowsMediaPlayer1();
-    return player.playState() == 3 ? static_cast<qint64>(player.currentPosition() * 1000) : 0;
+    player::PageSound& sound = audio.sound();
+    return sound.state() == player::AudioPlayerState::Playing ? static_cast<qint64>(sound.positionMs()) : 0;
 }
 
 bool soundReady(benchmark::State& state) {

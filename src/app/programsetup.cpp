@@ -10,7 +10,6 @@
 #include "core/startup/startup.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
-#include "launcher/allpacks/formpopup.h"
 #include "launcher/developer/formselectprogram.h"
 #include "platform/files/atomicsave.h"
 #include "platform/media/mediawarmup.h"
@@ -57,17 +56,14 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       pageWindow_(pageWindowServices(), neighbours_),
       startPage_(core_.settings, launchServices()),
       grammarProgram_(core_.disc, core_.messages, core_.registryAccess, processStarter_),
-      mediaWarmUp_([this](const QWidget& window) { return &window == pageWindow_.pageWindow(); },
+      mediaWarmUp_([this](const QWidget& window) { return pageWindow_.isPageWindow(window); },
                    &platform::startMediaWarmUp) {
     startPage_.setGrammarProgram([this] { grammarProgram_.start(); });
     core_.messages.setVoiceCommandHub(&speech_.voiceCommands);
     skins::Button::setProgramVoiceCommandWindow(&speech_.voiceCommands);
     // A right click on the hub pops the popup holder's "VoiceCommand" menu.
-    speech_.voiceCommands.setPopupMenu([this](QPoint at) {
-        launcher::FormPopUp& popUp = startPage_.formPopUp();
-        popUp.setVoiceCommandChoices(&speech_.voiceCommandMenu);
-        popUp.popup(popUp.voiceCommandMenu(), at);
-    });
+    speech_.voiceCommands.setPopupMenu(
+        [this](QPoint at) { startPage_.popupVoiceCommandMenu(&speech_.voiceCommandMenu, at); });
 }
 
 player::FormMainServices ProgramSetup::pageWindowServices() {

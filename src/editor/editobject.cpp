@@ -1,12 +1,12 @@
 #include "editor/editobject.h"
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageeditorhost.h"
+#include "contracts/pageobjectdialogs.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/defaultpropvalues.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "editor/dialogs/dialogpage.h"
-#include "editor/dialogs/neighbourdialogs.h"
 #include "editor/editorstate.h"
 #include "editor/logging.h"
 
@@ -26,8 +26,9 @@ bool designMode() {
     return core::appState().modes.designMode;
 }
 
-void setText1(contracts::PageEditorHost& site, const QString& text) {
-    site.setLastChosenFile(text);
+// What the sound, link and message dialogs reach of the page window.
+DialogPage dialogPageOf(const contracts::PageEditorHost& host) {
+    return {host.controls, host.view, host.sounds};
 }
 
 }  // namespace
@@ -58,99 +59,101 @@ EditDialogRow editDialogRow(quint8 typeCode) {
     }
 }
 
-int EditObject::editObject(contracts::PageEditorHost& site, int index, int x, int y, int shift) {
-    if (!site.document().contains(index))
+int EditObject::editObject(const contracts::PageEditorHost& host, int index, int x, int y, int shift) {
+    if (!host.page.document().contains(index))
         return 0;
     if (designMode() && shift == ShiftAlone)
-        return editInProperties(site, index);
-    const quint8 typeCode = site.document().at(index).type;
+        return editInProperties(host, index);
+    const quint8 typeCode = host.page.document().at(index).type;
     const EditDialogRow row = editDialogRow(typeCode);
     if (row.opener == Opener::None)
         return 0;
     if (row.designOnly && !designMode())
         return 1;
     if (row.opener == Opener::SoundLink)
-        return editSoundLink(site, index, x, y, shift);
-    site.press().currentObjectIndex = index;
+        return editSoundLink(host, index, x, y, shift);
+    host.page.press().currentObjectIndex = index;
     if (row.opener == Opener::Select) {
         // The properties editor stays open beside the page and applies its changes itself.
         if (services_.showSelectAreaProperties)
             services_.showSelectAreaProperties(index);
         return 1;
     }
-    const QString text = coursedata::trimmedFieldText(site.document().at(index).text);
+    const QString text = coursedata::trimmedFieldText(host.page.document().at(index).text);
     if (row.text1Before && !text.isEmpty())
-        setText1(site, text);
-    site.currentObject() = site.document().at(index);
-    openDialog(site, row, site.currentObject());
+        host.controls.setLastChosenFile(text);
+    host.page.currentObject() = host.page.document().at(index);
+    openDialog(host, row, host.page.currentObject());
     if (typeCode == static_cast<quint8>(T::Record)) {
-        site.stopPageAudioForRecorder();
+        host.sounds.stopPageAudioForRecorder();
     }
     if (typeCode == static_cast<quint8>(T::RolePlay) && services_.sortDialogs)
         services_.sortDialogs(index);
-    takeBack(site, index, row);
-    if (typeCode == static_cast<quint8>(T::Record) && site.currentObject().lock)
-        site.resetAudioBarFor(coursedata::trimmedFieldText(site.currentObject().text));
+    takeBack(host, index, row);
+    if (typeCode == static_cast<quint8>(T::Record) && host.page.currentObject().lock)
+        host.sounds.resetAudioBarFor(coursedata::trimmedFieldText(host.page.currentObject().text));
     return 1;
 }
 
 // Shift + right press in design mode: the properties editor for the one object; every object
 // under the point gets its turn.
-int EditObject::editInProperties(contracts::PageEditorHost& site, int index) {
-    site.currentObject() = site.document().at(index);
+int EditObject::editInProperties(const contracts::PageEditorHost& host, int index) {
+    host.page.currentObject() = host.page.document().at(index);
     if (services_.showObjectProperties)
         services_.showObjectProperties();
-    if (site.document().contains(index)) {
-        site.document().changeObject(index, [&site](PageObject& o) { o = site.currentObject(); });
+    if (host.page.document().contains(index)) {
+        host.page.document().changeObject(index, [&host](PageObject& o) { o = host.page.currentObject(); });
     }
-    site.repaint();
-    site.saveObjects2File();
+    host.view.repaint();
+    host.page.saveObjects2File();
     return 0;
 }
 
-int EditObject::editSoundLink(contracts::PageEditorHost& site, int index, int x, int y, int shift) {
+int EditObject::editSoundLink(const contracts::PageEditorHost& host, int index, int x, int y, int shift) {
     const bool waveKeys = core::currentEditionBehaviour().scriptLinkWaveKeys;
     const bool authoring =
         designMode() &&
         (shift == 0 || (waveKeys && (shift == shift::CtrlShift || shift == shift::AltAlone)));
     if (authoring) {
-        site.press().currentObjectIndex = index;
-        const QString& stored = site.document().at(index).text;
+        host.page.press().currentObjectIndex = index;
+        const QString& stored = host.page.document().at(index).text;
         if (!stored.isEmpty() && stored.at(0) != QChar(0))
-            setText1(site, coursedata::fieldText(stored));
-        site.currentObject() = site.document().at(index);
-        const auto run = [&site](QDialog& d) { return site.runDialog(d); };
-        if (site.currentObject().associate == 14) {
-            site.closePageAudio();
+            host.controls.setLastChosenFile(coursedata::fieldText(stored));
+        host.page.currentObject() = host.page.document().at(index);
+        const auto run = [&host](QDialog& d) { return host.view.runDialog(d); };
+        if (host.page.currentObject().associate == 14) {
+            host.sounds.closePageAudio();
             const contracts::SoundScriptWave wave =
                 shift == shift::CtrlShift  ? contracts::SoundScriptWave::SecondSound
                 : shift == shift::AltAlone ? contracts::SoundScriptWave::None
                                            : contracts::SoundScriptWave::FirstSound;
-            services_.speech.formSoundScript(site.currentObject(), wave, run);
+            services_.speech.formSoundScript(host.page.currentObject(), wave, run);
         } else {
-            SiteDialogPage page(site);
-            services_.dialogs.showPageObjectDialog(K::SoundHyperLink, site.currentObject(), kOld, run, page);
+            DialogPage page = dialogPageOf(host);
+            services_.dialogs.showPageObjectDialog(K::SoundHyperLink, host.page.currentObject(), kOld, run,
+                                                   page);
         }
-        takeBack(site, index, editDialogRow(static_cast<quint8>(T::SoundHL)));
+        takeBack(host, index, editDialogRow(static_cast<quint8>(T::SoundHL)));
         return 1;
     }
     // Ctrl in design mode: what a learner gets. Outside design mode the page pointer hands a
     // learner's script line to the page audio before it reaches the editor.
     if (designMode() && shift == shift::CtrlAlone)
-        site.showScriptLineMenu(index, QPoint(x, y));
+        host.sounds.showScriptLineMenu(index, QPoint(x, y));
     return 1;
 }
 
-void EditObject::openDialog(contracts::PageEditorHost& site, const EditDialogRow& row, PageObject& current) {
-    const auto run = [&site](QDialog& d) { return site.runDialog(d); };
+void EditObject::openDialog(const contracts::PageEditorHost& host, const EditDialogRow& row,
+                            PageObject& current) {
+    const auto run = [&host](QDialog& d) { return host.view.runDialog(d); };
     switch (row.opener) {
         case Opener::Editor: {
-            SiteDialogPage page(site);
+            DialogPage page = dialogPageOf(host);
             services_.dialogs.showPageObjectDialog(row.kind, current, kOld, run, page);
             break;
         }
         case Opener::Speech:
-            if (const std::optional<contracts::RecorderPageAudio> audio = site.recorderPageAudio())
+            if (const std::optional<contracts::RecorderPageAudio> audio = host.sounds.recorderPageAudio())
                 services_.speech.formRec(current, *audio, run);
             else
                 qCWarning(lcEditor) << "the page has no sound device to record on";
@@ -165,19 +168,19 @@ void EditObject::openDialog(contracts::PageEditorHost& site, const EditDialogRow
     }
 }
 
-void EditObject::takeBack(contracts::PageEditorHost& site, int index, const EditDialogRow& row) {
-    if (!site.document().contains(index)) {
+void EditObject::takeBack(const contracts::PageEditorHost& host, int index, const EditDialogRow& row) {
+    if (!host.page.document().contains(index)) {
         qCWarning(lcEditor) << "the edited object" << index
                             << "is no longer on the page; its record is dropped";
     } else {
-        const quint8 typeCode = site.document().at(index).type;
-        site.document().changeObject(index, [&site](PageObject& o) { o = site.currentObject(); });
+        const quint8 typeCode = host.page.document().at(index).type;
+        host.page.document().changeObject(index, [&host](PageObject& o) { o = host.page.currentObject(); });
         if (row.writesDefault)
-            site.defaultPropValues()[typeCode] = site.currentObject();
+            host.page.defaultPropValues()[typeCode] = host.page.currentObject();
     }
-    site.document().deleteLockedObjects();
-    site.repaint();
-    site.saveObjects2File();
+    host.page.document().deleteLockedObjects();
+    host.view.repaint();
+    host.page.saveObjects2File();
 }
 
 }  // namespace editor

@@ -6,7 +6,7 @@
 
 namespace contracts {
 class MovieDialogs;
-class PageEditorHost;
+struct PageEditorHost;
 class SpeechDialogs;
 }  // namespace contracts
 
@@ -46,15 +46,15 @@ public:
 
     // The result: 1 the press is handled (the search ends), 0 the next object under the point
     // gets its turn.
-    int editObject(contracts::PageEditorHost& site, int index, int x, int y, int shift);
+    int editObject(const contracts::PageEditorHost& host, int index, int x, int y, int shift);
 
 private:
-    int editInProperties(contracts::PageEditorHost& site, int index);
-    int editSoundLink(contracts::PageEditorHost& site, int index, int x, int y, int shift);
-    void openDialog(contracts::PageEditorHost& site, const EditDialogRow& row,
+    int editInProperties(const contracts::PageEditorHost& host, int index);
+    int editSoundLink(const contracts::PageEditorHost& host, int index, int x, int y, int shift);
+    void openDialog(const contracts::PageEditorHost& host, const EditDialogRow& row,
                     coursedata::PageObject& current);
     // Steps 4 to 6 of an edit: the record back, the default, the deleted ones out, repaint, save.
-    void takeBack(contracts::PageEditorHost& site, int index, const EditDialogRow& row);
+    void takeBack(const contracts::PageEditorHost& host, int index, const EditDialogRow& row);
 
     EditObjectServices services_;
 };

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageeditorhost.h"
 #include "core/messages/messageboxes.h"
 #include "core/paths/pathmanager.h"
 #include "core/state/appstate.h"
@@ -28,8 +28,8 @@ using T = coursedata::PageObjectType;
 // neither seen nor clicked.
 constexpr int SmallestSoundLink = 4;
 
-QPoint pagePoint(const contracts::PageEditorHost& site, int x, int y) {
-    return {x + site.hScroll().value, y + site.vScroll().value};
+QPoint pagePoint(const contracts::PageEditorHost& host, int x, int y) {
+    return {x + host.view.hScroll().value, y + host.view.vScroll().value};
 }
 
 PageObject newRecord(int type, QPoint place) {
@@ -51,7 +51,7 @@ ObjectCreator::ObjectCreator(EditorState& state, CreatorServices services)
     : state_(state), services_(services) {
 }
 
-void ObjectCreator::addObjectWithActiveTool(contracts::PageEditorHost& site, int x, int y) {
+void ObjectCreator::addObjectWithActiveTool(const contracts::PageEditorHost& host, int x, int y) {
     const int type = state_.tool.activeToolType;
     switch (static_cast<T>(type)) {
         case T::Sound:
@@ -60,34 +60,34 @@ void ObjectCreator::addObjectWithActiveTool(contracts::PageEditorHost& site, int
         case T::Message:
         case T::HLI:
         case T::RolePlay:
-        case T::MessageText: addImmediate(site, type, x, y); break;
+        case T::MessageText: addImmediate(host, type, x, y); break;
         case T::Shape:
         case T::Line:
         case T::Box:
         case T::HyperLink:
         case T::SoundHL:
         case T::Select:
-        case T::ShapeTip: addDragged(site, type, x, y); break;
+        case T::ShapeTip: addDragged(host, type, x, y); break;
         case T::Text:
-        case T::TextBox: addText(site, type, x, y); break;
-        case T::Memo: addMemo(site, x, y); break;
-        case T::CheckBox: addCheckBoxes(site, x, y); break;
-        case T::Record: addRecord(site, x, y); break;
+        case T::TextBox: addText(host, type, x, y); break;
+        case T::Memo: addMemo(host, x, y); break;
+        case T::CheckBox: addCheckBoxes(host, x, y); break;
+        case T::Record: addRecord(host, x, y); break;
         default: break;  // Picture, Script and 17 have no creation
     }
 }
 
-void ObjectCreator::addImmediate(contracts::PageEditorHost& site, int type, int x, int y) {
-    PageObject o = newRecord(type, pagePoint(site, x, y));
-    fillNewObject(o.type, o, site.defaultPropValues());
-    o.fileType = newObjectFileKind(o.type, site.checkAnswersDown());
-    site.document().appendObject(o);
-    site.saveObjects2File();
+void ObjectCreator::addImmediate(const contracts::PageEditorHost& host, int type, int x, int y) {
+    PageObject o = newRecord(type, pagePoint(host, x, y));
+    fillNewObject(o.type, o, host.page.defaultPropValues());
+    o.fileType = newObjectFileKind(o.type, host.page.checkAnswersDown());
+    host.page.document().appendObject(o);
+    host.page.saveObjects2File();
     state_.tool.toolActive = false;
 }
 
-void ObjectCreator::addDragged(contracts::PageEditorHost& site, int type, int x, int y) {
-    PageObject o = newRecord(type, pagePoint(site, x, y));
+void ObjectCreator::addDragged(const contracts::PageEditorHost& host, int type, int x, int y) {
+    PageObject o = newRecord(type, pagePoint(host, x, y));
     if (o.isType(T::SoundHL)) {
         const core::AppState& s = core::appState();
         o.right = o.left + std::max<int>(s.soundLinkWidth, SmallestSoundLink);
@@ -96,70 +96,72 @@ void ObjectCreator::addDragged(contracts::PageEditorHost& site, int type, int x,
         o.right = o.left + 1;
         o.bottom = o.top + 1;
     }
-    fillNewObject(o.type, o, site.defaultPropValues(), state_.tool.activeToolAssociate);
-    o.fileType = newObjectFileKind(o.type, site.checkAnswersDown());
+    fillNewObject(o.type, o, host.page.defaultPropValues(), state_.tool.activeToolAssociate);
+    o.fileType = newObjectFileKind(o.type, host.page.checkAnswersDown());
     o.lock = false;
-    contracts::PressState& press = site.press();
+    contracts::PressState& press = host.page.press();
     press.pressPointX = x;
     press.pressPointY = y;
-    press.currentObjectIndex = appended(site.document(), o);
+    press.currentObjectIndex = appended(host.page.document(), o);
     PointerState& pointer = state_.pointer;
     if (o.isType(T::Line)) {
-        site.setPointer(contracts::PagePointerShape::Cross);
+        host.view.setPointer(contracts::PagePointerShape::Cross);
         pointer.resizeDirection = LineEnd;
         pointer.drawingLine = true;
     } else {
-        site.setPointer(contracts::PagePointerShape::SizeNWSE);
+        host.view.setPointer(contracts::PagePointerShape::SizeNWSE);
         pointer.resizeDirection = BottomRightCorner;
         pointer.sizingNewObject = true;
     }
 }
 
-void ObjectCreator::addText(contracts::PageEditorHost& site, int type, int x, int y) {
-    PageObject& current = site.currentObject();
+void ObjectCreator::addText(const contracts::PageEditorHost& host, int type, int x, int y) {
+    PageObject& current = host.page.currentObject();
     current.type = static_cast<quint8>(type);
     current.lock = false;
     current.text = QString();
     if (type == static_cast<int>(T::TextBox))
         current.solid = 0;
-    fillNewObject(current.type, current, site.defaultPropValues());
-    if (!services_.dialogs.showNewObjectDialog(current, [&site](QDialog& d) { return site.runDialog(d); }) ||
+    fillNewObject(current.type, current, host.page.defaultPropValues());
+    if (!services_.dialogs.showNewObjectDialog(current,
+                                               [&host](QDialog& d) { return host.view.runDialog(d); }) ||
         current.lock)
         return;
     PageObject o = current;
     o.type = static_cast<quint8>(type);
-    const QPoint place = pagePoint(site, x, y);
+    const QPoint place = pagePoint(host, x, y);
     o.left = place.x();
     o.top = place.y();
-    o.fileType = coursedata::getActiveFileType(site.checkAnswersDown());
+    o.fileType = coursedata::getActiveFileType(host.page.checkAnswersDown());
     o.lock = false;
     if (o.isType(T::TextBox)) {
         const QSize size = textBoxSize(o);
         o.right = o.left + size.width();
         o.bottom = o.top + size.height();
     }
-    const int index = appended(site.document(), o);
-    site.defaultPropValues()[type] = o;
+    const int index = appended(host.page.document(), o);
+    host.page.defaultPropValues()[type] = o;
     state_.tool.toolActive = false;
-    site.press().currentObjectIndex = index;
-    site.saveObjects2File();
+    host.page.press().currentObjectIndex = index;
+    host.page.saveObjects2File();
 }
 
-void ObjectCreator::addMemo(contracts::PageEditorHost& site, int x, int y) {
-    const QPoint place = pagePoint(site, x, y);
+void ObjectCreator::addMemo(const contracts::PageEditorHost& host, int x, int y) {
+    const QPoint place = pagePoint(host, x, y);
     PageObject o = newRecord(static_cast<int>(T::Memo), place);
-    fillNewObject(o.type, o, site.defaultPropValues());
-    o.fileType = coursedata::getActiveFileType(site.checkAnswersDown());
+    fillNewObject(o.type, o, host.page.defaultPropValues());
+    o.fileType = coursedata::getActiveFileType(host.page.checkAnswersDown());
     // The memo's icon stands on the page while its dialog is open.
-    const int index = appended(site.document(), o);
+    const int index = appended(host.page.document(), o);
     state_.tool.toolActive = false;
-    PageObject& current = site.currentObject();
+    PageObject& current = host.page.currentObject();
     current.type = o.type;
     current.picID = coursedata::trimmedFieldText(o.picID);
     current.picDown = o.picDown;
     current.picMove = o.picMove;
     current.lock = false;
-    if (services_.dialogs.showNewObjectDialog(current, [&site](QDialog& d) { return site.runDialog(d); }) &&
+    if (services_.dialogs.showNewObjectDialog(current,
+                                              [&host](QDialog& d) { return host.view.runDialog(d); }) &&
         !current.lock) {
         PageObject memo = current;
         memo.type = o.type;
@@ -167,37 +169,38 @@ void ObjectCreator::addMemo(contracts::PageEditorHost& site, int x, int y) {
         memo.top = place.y();
         memo.fileType = o.fileType;
         memo.lock = false;
-        site.document().changeObject(index, [&memo](PageObject& slot) { slot = memo; });
-        site.press().currentObjectIndex = index;
-    } else if (site.document().count() == index + 1) {
-        site.document().changeObjects([](coursedata::PageObjectList& objects) { objects.pop_back(); });
+        host.page.document().changeObject(index, [&memo](PageObject& slot) { slot = memo; });
+        host.page.press().currentObjectIndex = index;
+    } else if (host.page.document().count() == index + 1) {
+        host.page.document().changeObjects([](coursedata::PageObjectList& objects) { objects.pop_back(); });
     }
     current.lock = false;
-    site.saveObjects2File();
+    host.page.saveObjects2File();
 }
 
-void ObjectCreator::addCheckBoxes(contracts::PageEditorHost& site, int x, int y) {
-    PageObject& current = site.currentObject();
+void ObjectCreator::addCheckBoxes(const contracts::PageEditorHost& host, int x, int y) {
+    PageObject& current = host.page.currentObject();
     current.type = static_cast<quint8>(T::CheckBox);
     current.lock = false;
     current.text = QString();
-    fillNewObject(current.type, current, site.defaultPropValues());
-    if (!services_.dialogs.showNewObjectDialog(current, [&site](QDialog& d) { return site.runDialog(d); }) ||
+    fillNewObject(current.type, current, host.page.defaultPropValues());
+    if (!services_.dialogs.showNewObjectDialog(current,
+                                               [&host](QDialog& d) { return host.view.runDialog(d); }) ||
         current.lock)
         return;
     const std::vector<PageObject> boxes = checkBoxColumn(
-        current, pagePoint(site, x, y), coursedata::getActiveFileType(site.checkAnswersDown()));
-    site.document().changeObjects([&boxes](coursedata::PageObjectList& objects) {
+        current, pagePoint(host, x, y), coursedata::getActiveFileType(host.page.checkAnswersDown()));
+    host.page.document().changeObjects([&boxes](coursedata::PageObjectList& objects) {
         objects.insert(objects.end(), boxes.begin(), boxes.end());
     });
-    site.defaultPropValues()[static_cast<int>(T::CheckBox)] = boxes.back();
+    host.page.defaultPropValues()[static_cast<int>(T::CheckBox)] = boxes.back();
     state_.tool.toolActive = false;
-    site.press().currentObjectIndex = site.document().count() - 1;
-    site.saveObjects2File();
+    host.page.press().currentObjectIndex = host.page.document().count() - 1;
+    host.page.saveObjects2File();
 }
 
-void ObjectCreator::addRecord(contracts::PageEditorHost& site, int x, int y) {
-    const QString start = site.pageCode() + QStringLiteral("R");
+void ObjectCreator::addRecord(const contracts::PageEditorHost& host, int x, int y) {
+    const QString start = host.page.pageCode() + QStringLiteral("R");
     const QString anyRecording = platform::resolvePath(
         services_.paths.filePath(start + QStringLiteral(".wav"), {.mode = core::PathManager::LearnerSounds}));
     const QStringList names = QDir(QFileInfo(anyRecording).absolutePath()).entryList(QDir::Files);
@@ -211,21 +214,22 @@ void ObjectCreator::addRecord(contracts::PageEditorHost& site, int x, int y) {
         return;
     }
     const QString name = start + *number;
-    PageObject o = newRecord(static_cast<int>(T::Record), pagePoint(site, x, y));
-    site.closePageAudio();
-    copyRecordingTemplate(site, name);
-    fillNewObject(o.type, o, site.defaultPropValues());
+    PageObject o = newRecord(static_cast<int>(T::Record), pagePoint(host, x, y));
+    host.sounds.closePageAudio();
+    copyRecordingTemplate(host, name);
+    fillNewObject(o.type, o, host.page.defaultPropValues());
     o.text = name;
-    o.fileType = coursedata::getActiveFileType(site.checkAnswersDown());
-    site.document().appendObject(o);
-    site.saveObjects2File();
+    o.fileType = coursedata::getActiveFileType(host.page.checkAnswersDown());
+    host.page.document().appendObject(o);
+    host.page.saveObjects2File();
     state_.tool.toolActive = false;
 }
 
-void ObjectCreator::copyRecordingTemplate(contracts::PageEditorHost& site, const QString& recordingName) {
+void ObjectCreator::copyRecordingTemplate(const contracts::PageEditorHost& host,
+                                          const QString& recordingName) {
     const QString target = platform::resolvePath(services_.paths.filePath(
         recordingName + QStringLiteral(".wav"), {.mode = core::PathManager::LearnerSounds}));
-    site.ensureCourseDisc(1);
+    host.page.ensureCourseDisc(1);
     const QString source = platform::resolvePath(services_.paths.filePath(
         recordingTemplateName(), {.courseData = true, .mode = core::PathManager::SharedSounds}));
     if (target.isEmpty() || QFileInfo::exists(target)) {

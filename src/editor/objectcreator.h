@@ -8,7 +8,7 @@ class MessageBoxes;
 class PathManager;
 }  // namespace core
 namespace contracts {
-class PageEditorHost;
+struct PageEditorHost;
 }
 
 namespace editor {
@@ -31,20 +31,20 @@ public:
     ObjectCreator(EditorState& state, CreatorServices services);
 
     // (x, y): the press point on the page surface.
-    void addObjectWithActiveTool(contracts::PageEditorHost& site, int x, int y);
+    void addObjectWithActiveTool(const contracts::PageEditorHost& host, int x, int y);
 
     // The recording template every new Record object's sound starts as.
     static QString recordingTemplateName() { return QStringLiteral("STU0L0R000.WAV"); }
 
 private:
-    void addImmediate(contracts::PageEditorHost& site, int type, int x, int y);
-    void addDragged(contracts::PageEditorHost& site, int type, int x, int y);
-    void addText(contracts::PageEditorHost& site, int type, int x, int y);
-    void addMemo(contracts::PageEditorHost& site, int x, int y);
-    void addCheckBoxes(contracts::PageEditorHost& site, int x, int y);
-    void addRecord(contracts::PageEditorHost& site, int x, int y);
+    void addImmediate(const contracts::PageEditorHost& host, int type, int x, int y);
+    void addDragged(const contracts::PageEditorHost& host, int type, int x, int y);
+    void addText(const contracts::PageEditorHost& host, int type, int x, int y);
+    void addMemo(const contracts::PageEditorHost& host, int x, int y);
+    void addCheckBoxes(const contracts::PageEditorHost& host, int x, int y);
+    void addRecord(const contracts::PageEditorHost& host, int x, int y);
     // The template copied as the learner's new recording; never over a file that is there.
-    void copyRecordingTemplate(contracts::PageEditorHost& site, const QString& recordingName);
+    void copyRecordingTemplate(const contracts::PageEditorHost& host, const QString& recordingName);
 
     EditorState& state_;
     CreatorServices services_;

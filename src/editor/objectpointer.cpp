@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageeditorhost.h"
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
 #include "core/state/appstate.h"
@@ -31,8 +31,8 @@ bool hidden(const PageObject& o) {
     return o.isMarkedInvisible(core::appState().edition.filterContent);
 }
 
-QPoint scrollOf(const contracts::PageEditorHost& site) {
-    return {site.hScroll().value, site.vScroll().value};
+QPoint scrollOf(const contracts::PageEditorHost& host) {
+    return {host.view.hScroll().value, host.view.vScroll().value};
 }
 
 }  // namespace
@@ -43,15 +43,15 @@ ObjectPointer::ObjectPointer(EditorState& state, ObjectCreator& creator, Pointer
 
 // The tool bar's pressed button is released; a press on a grip that the last move offered
 // anchors the edge or end that stays put.
-bool ObjectPointer::pressOnGrip(contracts::PageEditorHost& site, int, int, int x, int y) {
-    site.releaseToolButton(state_.tool.lastToolButton);
+bool ObjectPointer::pressOnGrip(const contracts::PageEditorHost& host, int, int, int x, int y) {
+    host.controls.releaseToolButton(state_.tool.lastToolButton);
     PointerState& p = state_.pointer;
-    contracts::PressState& press = site.press();
-    const coursedata::PageDocument& document = site.document();
+    contracts::PressState& press = host.page.press();
+    const coursedata::PageDocument& document = host.page.document();
     if (!document.contains(press.currentObjectIndex))
         return false;
     const PageObject& o = document.at(press.currentObjectIndex);
-    const QPoint scroll = scrollOf(site);
+    const QPoint scroll = scrollOf(host);
     if (p.resizeDirection >= BottomEdge && p.resizeDirection <= TopEdge) {
         press.pressPointX = o.left - scroll.x();
         press.pressPointY = o.top - scroll.y();
@@ -69,7 +69,7 @@ bool ObjectPointer::pressOnGrip(contracts::PageEditorHost& site, int, int, int x
     return p.resizing;
 }
 
-void ObjectPointer::refuseToolOnObject(contracts::PageEditorHost&) {
+void ObjectPointer::refuseToolOnObject(const contracts::PageEditorHost&) {
     state_.tool.toolActive = false;
     const QString text = hooks_.getMessageText ? hooks_.getMessageText(ToolOnObjectMessage)
                                                : core::loadResString(ToolOnObjectMessage);
@@ -77,9 +77,9 @@ void ObjectPointer::refuseToolOnObject(contracts::PageEditorHost&) {
         hooks_.showMessage({text, 1, false, 0, QString()});
 }
 
-void ObjectPointer::pressAfterSearch(contracts::PageEditorHost& site, int button, int shift, int x, int y,
-                                     bool flagMediaPlayer) {
-    contracts::PressState& press = site.press();
+void ObjectPointer::pressAfterSearch(const contracts::PageEditorHost& host, int button, int shift, int x,
+                                     int y, bool flagMediaPlayer) {
+    contracts::PressState& press = host.page.press();
     PointerState& p = state_.pointer;
     if (core::appState().modes.designMode && button == LeftButton && !press.objectClickTaken &&
         hooks_.duplicateAtPoint) {
@@ -89,56 +89,57 @@ void ObjectPointer::pressAfterSearch(contracts::PageEditorHost& site, int button
             hooks_.duplicateAtPoint(x, y, false);
     }
     if (button == LeftButton && state_.tool.toolActive) {
-        PageObject& current = site.currentObject();
+        PageObject& current = host.page.currentObject();
         current.left = x;
         current.top = y;
-        creator_.addObjectWithActiveTool(site, x, y);
+        creator_.addObjectWithActiveTool(host, x, y);
         state_.tool.toolActive = false;
         p.newObjectIndex = press.currentObjectIndex;
         return;
     }
     if (button != LeftButton || press.objectClickTaken || p.resizing)
         return;
-    // A dialogue line that went to the media player keeps the page still.
-    p.panningPage = core::appState().modes.useSoundControl1 || !flagMediaPlayer;
+    // A sound that a device took with the press (the media player) keeps the page still.
+    p.panningPage = !flagMediaPlayer;
     press.pressPointX = x;
     press.pressPointY = y;
 }
 
-void ObjectPointer::move(contracts::PageEditorHost& site, int button, int shift, int x, int y) {
-    x = std::clamp(x, 0, std::max(0, site.backBufferWidth()));
-    y = std::clamp(y, 0, std::max(0, site.surfaceSize().height()));
+void ObjectPointer::move(const contracts::PageEditorHost& host, int button, int shift, int x, int y) {
+    x = std::clamp(x, 0, std::max(0, host.view.backBufferWidth()));
+    y = std::clamp(y, 0, std::max(0, host.view.surfaceSize().height()));
     PointerState& p = state_.pointer;
-    const contracts::PressState& press = site.press();
+    const contracts::PressState& press = host.page.press();
     p.designCtrlHeld = core::appState().modes.designMode && shift == shift::CtrlAlone;
     const bool toolActive = state_.tool.toolActive;
     if (p.resizing && !toolActive)
-        resizeCurrent(site, static_cast<ResizeDirection>(p.resizeDirection), x, y);
+        resizeCurrent(host, static_cast<ResizeDirection>(p.resizeDirection), x, y);
     else if (p.newObjectIndex > 0)
-        site.press().currentObjectIndex = p.newObjectIndex;
+        host.page.press().currentObjectIndex = p.newObjectIndex;
     else if (!p.resizing && !toolActive && !press.objectClickTaken)
-        hoverScan(site, shift, x, y);
+        hoverScan(host, shift, x, y);
     if (p.sizingNewObject)
-        resizeCurrent(site, BottomRightCorner, x, y);
+        resizeCurrent(host, BottomRightCorner, x, y);
     else if (p.drawingLine)
-        resizeCurrent(site, LineEnd, x, y);
+        resizeCurrent(host, LineEnd, x, y);
     else if (p.panningPage)
-        pan(site, x, y);
+        pan(host, x, y);
     if ((button & LeftButton) != 0 && press.objectClickTaken)
-        moveCurrent(site, shift, x, y);
+        moveCurrent(host, shift, x, y);
     p.designCtrlHeld = false;
 }
 
-void ObjectPointer::resizeCurrent(contracts::PageEditorHost& site, ResizeDirection direction, int x, int y) {
-    contracts::PressState& press = site.press();
-    coursedata::PageDocument& document = site.document();
+void ObjectPointer::resizeCurrent(const contracts::PageEditorHost& host, ResizeDirection direction, int x,
+                                  int y) {
+    contracts::PressState& press = host.page.press();
+    coursedata::PageDocument& document = host.page.document();
     const int index = press.currentObjectIndex;
     if (!document.contains(index) ||
         !resizeAllowed(document.at(index), index, state_.pointer.newObjectIndex, core::appState().modes.designMode))
         return;
     PageObject resized = document.at(index);
     QPoint anchor(press.pressPointX, press.pressPointY);
-    const ResizeDirection goesOn = objectReSize(resized, direction, x, y, anchor, scrollOf(site));
+    const ResizeDirection goesOn = objectReSize(resized, direction, x, y, anchor, scrollOf(host));
     press.pressPointX = anchor.x();
     press.pressPointY = anchor.y();
     if (goesOn != direction)
@@ -150,23 +151,23 @@ void ObjectPointer::resizeCurrent(contracts::PageEditorHost& site, ResizeDirecti
 // The first object the pointer touches decides: a grip of an object that has grips makes it
 // current and shows the grip's pointer; a withheld grip shows none (and a press then takes
 // no grip of another object); a visible link gets the link hand.
-void ObjectPointer::hoverScan(contracts::PageEditorHost& site, int shift, int x, int y) {
-    const QPoint scroll = scrollOf(site);
+void ObjectPointer::hoverScan(const contracts::PageEditorHost& host, int shift, int x, int y) {
+    const QPoint scroll = scrollOf(host);
     const int px = x + scroll.x();
     const int py = y + scroll.y();
     const GripContext grips{shift, core::appState().modes.designMode, state_.pointer.designCtrlHeld,
-                            site.checkAnswersDown()};
-    const auto show = [this, &site](ResizeDirection direction) {
+                            host.page.checkAnswersDown()};
+    const auto show = [this, &host](ResizeDirection direction) {
         state_.pointer.resizeDirection = direction;
-        site.setPointer(static_cast<contracts::PagePointerShape>(pointerOf(direction)));
+        host.view.setPointer(static_cast<contracts::PagePointerShape>(pointerOf(direction)));
     };
     int touched = -1;
-    const coursedata::PageObjectList& objects = site.document().objects();
+    const coursedata::PageObjectList& objects = host.page.document().objects();
     for (int i = 0; i < static_cast<int>(objects.size()) && touched < 0; ++i) {
         const PageObject& o = objects[static_cast<size_t>(i)];
         if (o.isType(T::Line)) {
             if (lineEndAt(o, px, py)) {
-                site.press().currentObjectIndex = i;
+                host.page.press().currentObjectIndex = i;
                 show(LineEnd);
                 touched = i;
             } else if (hits(o, px, py)) {
@@ -175,7 +176,7 @@ void ObjectPointer::hoverScan(contracts::PageEditorHost& site, int shift, int x,
             }
         } else if (hasGrips(o, shift)) {
             if (const ResizeDirection grip = gripAt(o, px, py); grip != NothingUnder) {
-                site.press().currentObjectIndex = i;
+                host.page.press().currentObjectIndex = i;
                 show(gripWithheld(o, grip, grips) ? OnObject : grip);
                 touched = i;
             } else if (hits(o, px, py)) {
@@ -189,32 +190,32 @@ void ObjectPointer::hoverScan(contracts::PageEditorHost& site, int shift, int x,
         }
     }
     if (touched >= 0 && !hidden(objects[static_cast<size_t>(touched)])) {
-        site.hoverOver(touched, shift);
+        host.view.hoverOver(touched, shift);
         return;
     }
-    site.hoverOver(-1, shift);
+    host.view.hoverOver(-1, shift);
     if (touched < 0)
         show(NothingUnder);
 }
 
-void ObjectPointer::pan(contracts::PageEditorHost& site, int x, int y) {
-    contracts::PressState& press = site.press();
-    if (const auto h = pannedValue(site.hScroll(), press.pressPointX - x, false))
-        site.setHScrollValue(*h);
-    if (const auto v = pannedValue(site.vScroll(), press.pressPointY - y, true))
-        site.setVScrollValue(*v);
+void ObjectPointer::pan(const contracts::PageEditorHost& host, int x, int y) {
+    contracts::PressState& press = host.page.press();
+    if (const auto h = pannedValue(host.view.hScroll(), press.pressPointX - x, false))
+        host.view.setHScrollValue(*h);
+    if (const auto v = pannedValue(host.view.vScroll(), press.pressPointY - y, true))
+        host.view.setVScrollValue(*v);
     press.pressPointX = x;
     press.pressPointY = y;
 }
 
-void ObjectPointer::moveCurrent(contracts::PageEditorHost& site, int shift, int x, int y) {
-    contracts::PressState& press = site.press();
-    coursedata::PageDocument& document = site.document();
+void ObjectPointer::moveCurrent(const contracts::PageEditorHost& host, int shift, int x, int y) {
+    contracts::PressState& press = host.page.press();
+    coursedata::PageDocument& document = host.page.document();
     const int index = press.currentObjectIndex;
     if (!document.contains(index))
         return;
     const MoveContext gates{shift, core::appState().modes.designMode, state_.pointer.designCtrlHeld,
-                            site.checkAnswersDown()};
+                            host.page.checkAnswersDown()};
     if (!moveAllowed(document.at(index), gates))
         return;
     const int dx = press.pressPointX - x;
@@ -228,20 +229,20 @@ void ObjectPointer::moveCurrent(contracts::PageEditorHost& site, int shift, int 
     press.pressPointY = y;
 }
 
-void ObjectPointer::release(contracts::PageEditorHost& site) {
+void ObjectPointer::release(const contracts::PageEditorHost& host) {
     PointerState& p = state_.pointer;
-    contracts::PressState& press = site.press();
+    contracts::PressState& press = host.page.press();
     p.panningPage = false;
     press.objectClickTaken = false;
     p.resizing = false;
     p.sizingNewObject = false;
     p.drawingLine = false;
     state_.tool.toolActive = false;
-    site.setPointer(contracts::PagePointerShape::Default);
+    host.view.setPointer(contracts::PagePointerShape::Default);
     p.resizeDirection = NothingUnder;
-    site.saveObjects2File();
+    host.page.saveObjects2File();
     p.newObjectIndex = -1;
-    const coursedata::PageDocument& document = site.document();
+    const coursedata::PageDocument& document = host.page.document();
     if (core::appState().modes.designMode && document.contains(press.currentObjectIndex) &&
         document.at(press.currentObjectIndex).isType(T::Select) && hooks_.refreshProperties)
         hooks_.refreshProperties(press.currentObjectIndex);

@@ -6,7 +6,7 @@
 #include "editor/editorstate.h"
 
 namespace contracts {
-class PageEditorHost;
+struct PageEditorHost;
 }
 
 namespace editor {
@@ -33,18 +33,18 @@ class ObjectPointer {
 public:
     ObjectPointer(EditorState& state, ObjectCreator& creator, PointerHooks hooks);
 
-    bool pressOnGrip(contracts::PageEditorHost& site, int button, int shift, int x, int y);
-    void refuseToolOnObject(contracts::PageEditorHost& site);
-    void pressAfterSearch(contracts::PageEditorHost& site, int button, int shift, int x, int y,
+    bool pressOnGrip(const contracts::PageEditorHost& host, int button, int shift, int x, int y);
+    void refuseToolOnObject(const contracts::PageEditorHost& host);
+    void pressAfterSearch(const contracts::PageEditorHost& host, int button, int shift, int x, int y,
                           bool flagMediaPlayer);
-    void move(contracts::PageEditorHost& site, int button, int shift, int x, int y);
-    void release(contracts::PageEditorHost& site);
+    void move(const contracts::PageEditorHost& host, int button, int shift, int x, int y);
+    void release(const contracts::PageEditorHost& host);
 
 private:
-    void resizeCurrent(contracts::PageEditorHost& site, ResizeDirection direction, int x, int y);
-    void hoverScan(contracts::PageEditorHost& site, int shift, int x, int y);
-    void pan(contracts::PageEditorHost& site, int x, int y);
-    void moveCurrent(contracts::PageEditorHost& site, int shift, int x, int y);
+    void resizeCurrent(const contracts::PageEditorHost& host, ResizeDirection direction, int x, int y);
+    void hoverScan(const contracts::PageEditorHost& host, int shift, int x, int y);
+    void pan(const contracts::PageEditorHost& host, int x, int y);
+    void moveCurrent(const contracts::PageEditorHost& host, int shift, int x, int y);
 
     EditorState& state_;
     ObjectCreator& creator_;

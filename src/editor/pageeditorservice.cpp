@@ -5,7 +5,6 @@
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "editor/checks/authorchecks.h"
-#include "editor/dialogs/neighbourdialogs.h"
 #include "editor/dialogs/objectdialogs.h"
 #include "editor/editobject.h"
 #include "editor/logging.h"
@@ -38,20 +37,12 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
         ownDialogs_ = std::make_unique<EditorObjectDialogs>(services_.messages, services_.voice);
         services_.objectDialogs = ownDialogs_.get();
     }
-    if (services_.speechDialogs == nullptr) {
-        interimSpeech_ = std::make_unique<InterimSpeechDialogs>(services_.messages);
-        services_.speechDialogs = interimSpeech_.get();
-    }
-    if (services_.movieDialogs == nullptr) {
-        interimMovies_ = std::make_unique<InterimMovieDialogs>(services_.messages);
-        services_.movieDialogs = interimMovies_.get();
-    }
     authorTools_ = std::make_unique<AuthorTools>(AuthorToolsServices{
         services_.paths, services_.messages, services_.commonDialogs,
         [this](int areaIndex) { deleteSelectBox(areaIndex); },
         [this](int index, int x, int y, int shift) { return editObject(index, x, y, shift); }});
     editObject_ = std::make_unique<EditObject>(EditObjectServices{
-        services_.messages, *services_.objectDialogs, *services_.speechDialogs, *services_.movieDialogs,
+        services_.messages, *services_.objectDialogs, services_.speechDialogs, services_.movieDialogs,
         [this](int rolePlayIndex) { authorTools_->sortDialogs(rolePlayIndex); },
         [this](int areaIndex) { authorTools_->showSelectAreaProperties(areaIndex); },
         [this] { authorTools_->showObjectProperties(); }});
@@ -61,7 +52,7 @@ PageEditorService::~PageEditorService() = default;
 
 // --- contracts::PageEditor
 
-void PageEditorService::attachPageWindow(contracts::PageEditorHost* host) {
+void PageEditorService::attachPageWindow(const contracts::PageEditorHost* host) {
     host_ = host;
     shown_ = ShownSelection();
     // A page window starts with no tool armed and no drag; the Shift mask of its last move goes.
@@ -74,7 +65,7 @@ void PageEditorService::attachPageWindow(contracts::PageEditorHost* host) {
 
 void PageEditorService::designModeChanged(bool on) {
     if (host_ != nullptr)
-        host_->showAuthorTools(on);
+        host_->controls.showAuthorTools(on);
 }
 
 // The editor's points are pixels of the page surface.
@@ -82,8 +73,8 @@ bool PageEditorService::pagePointerEvent(const contracts::PagePointerEvent& even
     using Kind = contracts::PagePointerEvent::Kind;
     if (host_ == nullptr)
         return false;
-    const int x = event.page.x() - host_->hScroll().value;
-    const int y = event.page.y() - host_->vScroll().value;
+    const int x = event.page.x() - host_->view.hScroll().value;
+    const int y = event.page.y() - host_->view.vScroll().value;
     bool taken = true;
     switch (event.kind) {
         case Kind::Press: taken = pointer_->pressOnGrip(*host_, event.button, event.shift, x, y); break;
@@ -102,12 +93,12 @@ bool PageEditorService::pagePointerEvent(const contracts::PagePointerEvent& even
 void PageEditorService::followSelection() {
     if (host_ == nullptr)
         return;
-    const int index = host_->press().currentObjectIndex;
-    const ShownSelection now{index, host_->objectRect(index), host_->pageCode()};
+    const int index = host_->page.press().currentObjectIndex;
+    const ShownSelection now{index, objectFrame(host_->page.document(), index), host_->page.pageCode()};
     if (now == shown_)
         return;
     shown_ = now;
-    host_->updateOverlay();
+    host_->view.updateOverlay();
 }
 
 // The editor's keys in design mode (the room offers none outside it): Ctrl+S saves, F1 to F4 choose
@@ -124,7 +115,7 @@ bool PageEditorService::pageKeyEvent(const contracts::PageKeyEvent& event) {
     }
     if (key >= KeyF1 && key <= KeyF4) {
         const int role = key - KeyF1 + 1;
-        host_->setSelectedRole(role);
+        host_->sounds.setSelectedRole(role);
         services_.messages.msgBox(QStringLiteral("Character ID Set To :") + QString::number(role), 0,
                                   QString());
         return true;
@@ -138,7 +129,7 @@ bool PageEditorService::pageKeyEvent(const contracts::PageKeyEvent& event) {
 }
 
 int PageEditorService::selectedRole() const {
-    return host_ != nullptr ? host_->selectedRole() : 0;
+    return host_ != nullptr ? host_->sounds.selectedRole() : 0;
 }
 
 void PageEditorService::addNewObject(DuplicateWay way, int x, int y, bool inColumn) {
@@ -147,30 +138,30 @@ void PageEditorService::addNewObject(DuplicateWay way, int x, int y, bool inColu
     DuplicatePlace place;
     place.inColumn = inColumn;
     if (x >= 1 && y >= 1)
-        place.point = QPoint(x + host_->hScroll().value, y + host_->vScroll().value);
-    const coursedata::PageObjectList copies = duplicateLast(host_->document().objects(), way, place);
+        place.point = QPoint(x + host_->view.hScroll().value, y + host_->view.vScroll().value);
+    const coursedata::PageObjectList copies = duplicateLast(host_->page.document().objects(), way, place);
     for (const coursedata::PageObject& copy : copies)
-        host_->document().appendObject(copy);
+        host_->page.document().appendObject(copy);
     if (!copies.empty())
-        host_->repaint();
+        host_->view.repaint();
 }
 
 // The current object's frame and grips, once the pointer has made it current on this page.
 void PageEditorService::paintOverlay(QPainter& painter) {
     if (host_ == nullptr)
         return;
-    const coursedata::PageDocument& document = host_->document();
-    const int index = host_->press().currentObjectIndex;
-    if (!document.contains(index) || shown_.index != index || shown_.pageCode != host_->pageCode())
+    const coursedata::PageDocument& document = host_->page.document();
+    const int index = host_->page.press().currentObjectIndex;
+    if (!document.contains(index) || shown_.index != index || shown_.pageCode != host_->page.pageCode())
         return;
-    paintSelection(painter, document.at(index), host_->objectRect(index), host_->checkAnswersDown());
+    paintSelection(painter, document.at(index), objectFrame(document, index), host_->page.checkAnswersDown());
 }
 
 void PageEditorService::copyandPasteControl() {
     if (host_ == nullptr)
         return;
-    host_->document().appendObject(copyBelow(host_->currentObject()));
-    host_->repaint();
+    host_->page.document().appendObject(copyBelow(host_->page.currentObject()));
+    host_->view.repaint();
 }
 
 int PageEditorService::editObject(int index, int x, int y, int shift) {
@@ -188,7 +179,7 @@ void PageEditorService::authorButtonClicked(contracts::AuthorButton button) {
         case B::Info:
             // The objects' reading-order numbers come or go.
             if (host_ != nullptr)
-                host_->repaint();
+                host_->view.repaint();
             break;
         case B::SpellCheck: checks_->cmdSpellClick(); break;
         case B::CheckLinkedScripts: checks_->cmdCheckLinkedScriptsClick(); break;
@@ -212,19 +203,19 @@ void PageEditorService::cmdObjectClick(int index) {
 void PageEditorService::deleteSelectBox(int currentId) {
     if (host_ == nullptr)
         return;
-    if (host_->currentObject().lock && host_->document().contains(currentId))
-        host_->document().changeObject(currentId, [](coursedata::PageObject& o) { o.lock = true; });
-    host_->document().deleteLockedObjects();
-    host_->repaint();
-    host_->saveObjects2File();
+    if (host_->page.currentObject().lock && host_->page.document().contains(currentId))
+        host_->page.document().changeObject(currentId, [](coursedata::PageObject& o) { o.lock = true; });
+    host_->page.document().deleteLockedObjects();
+    host_->view.repaint();
+    host_->page.saveObjects2File();
 }
 
 void PageEditorService::placeToolByVoice(int index) {
     if (host_ == nullptr || index < 0 || index > 6)
         return;
-    const coursedata::PageObjectList& objects = host_->document().objects();
+    const coursedata::PageObjectList& objects = host_->page.document().objects();
     const QPoint at = freePointForVoicePlacement(
-        host_->surfaceSize(), [&objects](int x, int y) { return checkPointInObjects(objects, x, y); });
+        host_->view.surfaceSize(), [&objects](int x, int y) { return checkPointInObjects(objects, x, y); });
     palettes_->buttonToolsClick(index);
     creator_->addObjectWithActiveTool(*host_, at.x(), at.y());
     if (index >= 3 && index <= 5) {
@@ -236,8 +227,8 @@ void PageEditorService::placeToolByVoice(int index) {
     }
     if (index == 6) {
         // Record: the recorder opens for the new object.
-        contracts::PressState& press = host_->press();
-        press.currentObjectIndex = host_->document().count() - 1;
+        contracts::PressState& press = host_->page.press();
+        press.currentObjectIndex = host_->page.document().count() - 1;
         editObject(press.currentObjectIndex, at.x() + 5, at.y() + 5, 0);
     }
     pointer_->release(*host_);

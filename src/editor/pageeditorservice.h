@@ -37,13 +37,14 @@ struct PageEditorServices {
     core::MessageBoxes& messages;
     // The dialogs a new Text, TextBox, Memo or CheckBox is made in.
     NewObjectDialogs& newObjectDialogs;
+    // The neighbours' object dialogs: the recorder and the sound-script editor, the film's and
+    // the role play's.
+    contracts::SpeechDialogs& speechDialogs;
+    contracts::MovieDialogs& movieDialogs;
     // `Module1.GetMessageText`(number); empty: the program's own texts.
     std::function<QString(int number)> getMessageText;
     // The dialogs existing objects are edited in; nullptr: the editor's own.
     ObjectDialogs* objectDialogs = nullptr;
-    // The neighbours' object dialogs; nullptr: each says it is not available yet.
-    contracts::SpeechDialogs* speechDialogs = nullptr;
-    contracts::MovieDialogs* movieDialogs = nullptr;
     // The hub the skinned dialogs give their voice words; nullptr: none.
     contracts::VoiceCommandHub* voice = nullptr;
     // Where the spell check finds its dictionaries, asked at each check; empty: the engine's
@@ -68,7 +69,7 @@ public:
     PageEditorService& operator=(const PageEditorService&) = delete;
 
     // contracts::PageEditor
-    void attachPageWindow(contracts::PageEditorHost* host) override;
+    void attachPageWindow(const contracts::PageEditorHost* host) override;
     void designModeChanged(bool on) override;
     bool pagePointerEvent(const contracts::PagePointerEvent& event) override;
     bool pageKeyEvent(const contracts::PageKeyEvent& event) override;
@@ -109,7 +110,7 @@ private:
 
     PageEditorServices services_;
     EditorState state_;
-    contracts::PageEditorHost* host_ = nullptr;
+    const contracts::PageEditorHost* host_ = nullptr;
     // What the overlay showed last: the current object's index, its frame and the page.
     struct ShownSelection {
         int index = -1;
@@ -123,8 +124,6 @@ private:
     std::unique_ptr<ToolPalettes> palettes_;
     std::unique_ptr<AuthorChecks> checks_;
     std::unique_ptr<ObjectDialogs> ownDialogs_;
-    std::unique_ptr<contracts::SpeechDialogs> interimSpeech_;
-    std::unique_ptr<contracts::MovieDialogs> interimMovies_;
     std::unique_ptr<EditObject> editObject_;
     std::unique_ptr<AuthorTools> authorTools_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageview.h"
 
 namespace editor {
 

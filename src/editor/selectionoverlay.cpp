@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "coursedata/pageobjects/objectgeometry.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "editor/grips.h"
 
 namespace editor {
@@ -14,6 +16,13 @@ QRect gripSquareAt(int x, int y) {
 }
 
 }  // namespace
+
+QRect objectFrame(const coursedata::PageDocument& document, int index) {
+    if (!document.contains(index))
+        return {};
+    const coursedata::ObjectBounds b = coursedata::boundsOf(document.at(index));
+    return QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).normalized();
+}
 
 std::vector<QRect> gripSquares(const coursedata::PageObject& o, bool checkAnswersDown) {
     if (o.isType(T::Line))

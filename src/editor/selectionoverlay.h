@@ -6,6 +6,10 @@
 
 class QPainter;
 
+namespace coursedata {
+class PageDocument;
+}
+
 // What the author sees of the current object in design mode, above the page: a frame around it
 // and a small square on each grip a press can take. The overlay is never part of the page.
 namespace editor {
@@ -18,6 +22,10 @@ inline constexpr int GripHalfSide = 2;
 // an author holding Ctrl (a TextBox's and CheckBox's while the Check Answers button is up). An
 // object without grips has none.
 std::vector<QRect> gripSquares(const coursedata::PageObject& object, bool checkAnswersDown);
+
+// The rectangle of the object at `index` in page pixels (a line's two end points span it);
+// empty when there is none.
+QRect objectFrame(const coursedata::PageDocument& document, int index);
 
 // Paints the frame `frame` (the object's rectangle in page pixels) and the object's grips.
 void paintSelection(QPainter& painter, const coursedata::PageObject& object, const QRect& frame,

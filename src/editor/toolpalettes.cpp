@@ -1,6 +1,6 @@
 #include "editor/toolpalettes.h"
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageeditorhost.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
@@ -64,21 +64,21 @@ ToolPalettes::ToolPalettes(EditorState& state, core::MessageBoxes& messages)
 }
 
 bool ToolPalettes::askedAboutReadonly() {
-    if (!paletteInDesignMode() || !site_->pageReadOnly())
+    if (!paletteInDesignMode() || !host_->controls.pageReadOnly())
         return false;
     if (messages_.msgBox(readonlyQuestion(), core::msgbox::YesNo) == core::msgbox::Yes)
-        site_->setPageReadOnly(false, false);
+        host_->controls.setPageReadOnly(false, false);
     return true;
 }
 
 void ToolPalettes::buttonToolsClick(int index) {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
-    if (site_->editBoxOpen() && !site_->press().objectClickTaken)
-        site_->setTextBoxToObject();
+    if (host_->page.editBoxOpen() && !host_->page.press().objectClickTaken)
+        host_->page.setTextBoxToObject();
     ToolState& tool = state_.tool;
     if (index != tool.lastToolButton) {
-        site_->releaseToolButton(tool.lastToolButton);
+        host_->controls.releaseToolButton(tool.lastToolButton);
         tool.lastToolButton = index;
     }
     askedAboutReadonly();
@@ -90,13 +90,13 @@ void ToolPalettes::buttonToolsClick(int index) {
     }
     // The learner's own objects come back and new ones go to the learner's file.
     if (!paletteInDesignMode())
-        site_->disableCorrectAnswer();
+        host_->page.disableCorrectAnswer();
 }
 
 void ToolPalettes::cmdObjectClick(int index) {
     ToolState& tool = state_.tool;
     tool.activeToolAssociate = -1;
-    if (site_ != nullptr && index != SelectButton && askedAboutReadonly())
+    if (host_ != nullptr && index != SelectButton && askedAboutReadonly())
         return;
     const std::optional<ToolArm> arm = panelTool(index);
     if (!arm)

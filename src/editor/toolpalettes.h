@@ -8,7 +8,7 @@ namespace core {
 class MessageBoxes;
 }
 namespace contracts {
-class PageEditorHost;
+struct PageEditorHost;
 }
 
 namespace editor {
@@ -37,7 +37,7 @@ public:
     ToolPalettes(EditorState& state, core::MessageBoxes& messages);
 
     // The page window the palettes work in; nullptr when it goes.
-    void attach(contracts::PageEditorHost* site) { site_ = site; }
+    void attach(const contracts::PageEditorHost* host) { host_ = host; }
 
     void buttonToolsClick(int index);
     void cmdObjectClick(int index);
@@ -48,7 +48,7 @@ private:
 
     EditorState& state_;
     core::MessageBoxes& messages_;
-    contracts::PageEditorHost* site_ = nullptr;
+    const contracts::PageEditorHost* host_ = nullptr;
 };
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include "core/messages/messageboxes.h"
 #include "desktop/windows/execmodal.h"
 #include "movies/game/formmoviegame.h"
 #include "movies/player/movieplayerwindow.h"
@@ -28,8 +29,15 @@ void MovieWindows::showMovieGame(const QString& moviePath) {
         window.showModal(services_.shown);
 }
 
+// Without the browser engine the viewer would be a notice with nothing to close but itself:
+// the program's box says why instead.
 void MovieWindows::showFlashPlayer(const QString& flashPath) {
     FormFlashPlayer window(flashPath);
+    if (window.lack() == FlashLack::Engine) {
+        core::showFailure(services_.messages,
+                          FormFlashPlayer::noticeText(flashPath, FlashLack::Engine, window.engineProblem()));
+        return;
+    }
     desktop::execModal(window, services_.shown);
 }
 

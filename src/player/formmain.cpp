@@ -115,7 +115,7 @@ void FormMain::buildParts() {
         audio_ = std::make_unique<PageAudioController>(
             PageAudioParts{controls_, context_, *display_, services_.paths, services_.settings,
                            services_.messages, services_.clips, neighbours_.recorder},
-            SoundDevices::onQtMultimedia(), services_.waveOutVolume, neighbours_);
+            PageSounds(SoundDevices::onQtMultimedia()), services_.waveOutVolume, neighbours_);
     }
     display_->setAudio(audio_.get());
     editorRoom_ = std::make_unique<EditorRoom>(neighbours_.editor, *this);
@@ -151,10 +151,13 @@ void FormMain::wireControls() {
     connect(c.cmdMovieGame, &QPushButton::clicked, this, &FormMain::cmdMovieGameClick);
     connect(c.webBrowser1, &desktop::WebBrowser::beforeNavigate, this,
             [this](const QString& url, bool& cancel) { cancel = navigator_->webBrowserBeforeNavigate(url); });
+    // A link or the online tab that leads to a web page the engine cannot show.
+    for (desktop::WebBrowser* browser : {c.webBrowser1, c.webBrowser2})
+        connect(browser, &desktop::WebBrowser::webPageNotShown, this,
+                [this](const QString& message) { core::showFailure(services_.messages, message); });
     connect(c.mouseWheel1, &skins::MouseWheel::mouseWheel, this,
             [this](int distance) { display_->mouseWheel(distance); });
     wirePageSurface();
-    connect(c.timerWindowsMediaPlayer, &QTimer::timeout, this, [this] { audio_->mediaPlayerTick(); });
 }
 
 // The page surface's gestures go to the actions on the page's objects, in page pixels, whose
@@ -231,7 +234,7 @@ bool FormMain::keepsOwnKeys(const QWidget& control) const {
 bool FormMain::formKeyDown(int keyCode, int shift) {
     const core::AppState& state = core::appState();
     const PageKeySteps steps =
-        pageKeySteps(keyCode, {!controls_.textBox->isHidden(), state.modes.useSoundControl1,
+        pageKeySteps(keyCode, {!controls_.textBox->isHidden(), audio_->soundAnswersKeys(),
                                state.edition.speechRecoEnabled, state.modes.designMode});
     const bool acted = runWindowKey(steps.window);
     const bool editorActed = steps.toEditor && editorRoom_->offerKey({keyCode, shift, false});
@@ -293,8 +296,7 @@ void FormMain::formUnload() {
     context_.pageWindowPrepared = false;
     context_.defaultPropValues.write(
         platform::resolvePath(coursedata::DefaultPropValues::filePath(services_.paths)));
-    if (core::appState().modes.useSoundControl1)
-        audio_->closePageAudio();
+    audio_->closePageAudio();
     skins::releaseFormPictures(*this);
     // A window closed while minimised opens minimised no more.
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -307,7 +309,7 @@ void FormMain::formUnload() {
     controls_.timerMoveAnimate->stop();
     frame_->formMouseUp();
     controls_.timerEffectbutons->stop();
-    controls_.timerWindowsMediaPlayer->stop();
+    audio_->stopFollowingSound();
 }
 
 void FormMain::loadglobalindex() {

@@ -5,6 +5,7 @@
 
 #include "contracts/neighbours.h"
 #include "player/display/pagecanvas.h"
+#include "player/formmainservices.h"
 #include "player/navigation/navigatorhost.h"
 #include "player/pagecontext.h"
 #include "player/window/pagewindowcontrols.h"
@@ -13,27 +14,10 @@
 
 class QDialog;
 
-namespace core {
-class CommonDialogs;
-class MessageBoxes;
-class PathManager;
-class SettingsStores;
-}  // namespace core
-namespace coursedata {
-class Bookmarks;
-class PageObjectFiles;
-class PersianShaper;
-}  // namespace coursedata
-namespace platform {
-class ClipPlayer;
-class WaveOutVolume;
-}  // namespace platform
-
 namespace player {
 
 class BookNavigator;
 class EditorRoom;
-class BookmarkListHost;
 class CavFileRules;
 class FormMain;
 class NavigationBar;
@@ -46,32 +30,6 @@ class PageWindowSkin;
 class ToolBar;
 class WindowFrame;
 enum class PageWindowKey;
-
-// The services the page window is built on.
-struct FormMainServices {
-    FormMainServices(core::PathManager& pathManager, core::SettingsStores& settingsStores,
-                     core::MessageBoxes& messageBoxes, platform::ClipPlayer& clipPlayer)
-        : paths(pathManager), settings(settingsStores), messages(messageBoxes), clips(clipPlayer) {}
-
-    core::PathManager& paths;
-    core::SettingsStores& settings;
-    core::MessageBoxes& messages;
-    platform::ClipPlayer& clips;  // the program's clip player (`FormMain.PlayaFile`)
-    // `Module1.EnsureCourseDisc`(style); empty: the course data is always there.
-    std::function<int(int style)> ensureCourseDisc;
-    coursedata::Bookmarks* bookmarks = nullptr;         // the bookmark icon, name box and list
-    BookmarkListHost* bookmarkListHost = nullptr;       // the bookmark list's go-to
-    platform::WaveOutVolume* waveOutVolume = nullptr;   // the program's output level
-    core::CommonDialogs* dialogs = nullptr;             // the print dialog
-    const coursedata::PersianShaper* shaper = nullptr;  // shapes meanings; none: none are looked up
-
-    // The window's own parts, built with it: the edition skin, the page audio and the actions
-    // on the page's objects. Empty: the real ones (the audio on Qt Multimedia); a test may
-    // build others.
-    std::function<std::unique_ptr<PageWindowSkin>(FormMain&)> makeSkin;
-    std::function<std::unique_ptr<PageAudio>(FormMain&)> makeAudio;
-    std::function<std::unique_ptr<PageObjectActions>(FormMain&)> makeObjectActions;
-};
 
 // `FormMain`, the page window: one page of the chosen book at a time, with the lesson-part
 // tabs, page buttons, unit navigator and history around it. The window wires its parts: the

@@ -1,5 +1,7 @@
 #include "player/pagewindowopener.h"
 
+#include "player/formmain.h"
+
 namespace player {
 
 PageWindowOpener::PageWindowOpener(FormMainServices services, const contracts::Neighbours& neighbours)
@@ -7,6 +9,10 @@ PageWindowOpener::PageWindowOpener(FormMainServices services, const contracts::N
 }
 
 PageWindowOpener::~PageWindowOpener() = default;
+
+bool PageWindowOpener::isPageWindow(const QWidget& window) const {
+    return window_ && &window == window_.get();
+}
 
 void PageWindowOpener::showPageWindow() {
     if (!window_)

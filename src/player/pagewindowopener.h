@@ -1,11 +1,16 @@
 #pragma once
 #include <memory>
 
+#include "contracts/neighbours.h"
 #include "contracts/pagewindow.h"
 #include "player/bookmarks/bookmarklisthost.h"
-#include "player/formmain.h"
+#include "player/formmainservices.h"
+
+class QWidget;
 
 namespace player {
+
+class FormMain;
 
 // The page window as the launch actions open it: made at the first book opened, with the
 // program's services and neighbours, and loaded anew for each book after that. It also opens
@@ -25,6 +30,8 @@ public:
 
     // The window, once a book has been opened; nullptr before.
     FormMain* pageWindow() const { return window_.get(); }
+    // Whether `window` is the page window.
+    bool isPageWindow(const QWidget& window) const;
 
 private:
     FormMainServices services_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -15,10 +16,10 @@
 #include "learners/details/formsendinfo.h"
 #include "learners/progress/progresswindowskin.h"
 #include "learners/window/learnerwindows.h"
-#include "speech/recording/formrec.h"
-#include "platform/winlib/resourcelibrary.h"
-#include "support/contrast.h"
 #include "pagerun.h"
+#include "platform/winlib/resourcelibrary.h"
+#include "speech/recording/formrec.h"
+#include "support/contrast.h"
 #include "support/logcapture.h"
 
 namespace {

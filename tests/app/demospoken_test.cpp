@@ -320,7 +320,7 @@ TEST_F(DemoSpoken, TheRecordObjectRecordsTheLearnersVoiceAndPlaysItBack) {
     // The click plays the recording: the server's speakers (its null sink) hear the voice.
     auto* audio = dynamic_cast<player::PageAudioController*>(&page->audio());
     ASSERT_NE(audio, nullptr);
-    platform::WaveAudio& mci = audio->core().mmControl1();
+    platform::WaveAudio& mci = audio->core().sounds().waveDevice();
     QTemporaryDir folder;
     const QString heardPath = folder.filePath(QStringLiteral("heard.wav"));
     ASSERT_TRUE(SuitePulseServer::server().startRecording(heardPath, 16000));

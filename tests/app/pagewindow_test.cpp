@@ -125,7 +125,7 @@ TEST_F(DemoPageWindow, TheKeysDriveThePageSoundAndF4LeavesTheWindow) {
     clickObject(*page_, *sound);
     auto* audio = dynamic_cast<player::PageAudioController*>(&page_->audio());
     ASSERT_NE(audio, nullptr);
-    platform::WaveAudio& mci = audio->core().mmControl1();
+    platform::WaveAudio& mci = audio->core().sounds().waveDevice();
     ASSERT_TRUE(testsupport::waitFor([&] { return mci.mode() == platform::mci::ModePlaying; }));
 
     page_->activateWindow();

@@ -181,7 +181,7 @@ protected:
     }
 
     static platform::WaveAudio& pageSound(player::FormMain& page) {
-        return dynamic_cast<player::PageAudioController&>(page.audio()).core().mmControl1();
+        return dynamic_cast<player::PageAudioController&>(page.audio()).core().sounds().waveDevice();
     }
 
     DemoRun run_;

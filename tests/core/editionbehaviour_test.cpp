@@ -150,7 +150,6 @@ TEST(EditionBehaviourTable, SwitchColumns) {
         {"frenchSoundScripts", &EditionBehaviour::frenchSoundScripts, {{7, AnyPack}}},
         {"secondLineRecordings", &EditionBehaviour::secondLineRecordings, {{22}}},
         {"soundScriptOkSkipsDictionary", &EditionBehaviour::soundScriptOkSkipsDictionary, {any10}},
-        {"grammarPronunciations", &EditionBehaviour::grammarPronunciations, {{22}}},
         {"everyFalseRecognitionCounts", &EditionBehaviour::everyFalseRecognitionCounts, {{22}}},
         {"persianPracticeSentence", &EditionBehaviour::persianPracticeSentence, {{22}}},
         {"olderMoviePlayerProductLine",

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include "editor/spelling/formspellit.h"
 #include "editor/spelling/spellcheckrun.h"
 #include "pageeditorfixture.h"
 #include "platform/spelling/spellchecker.h"
-#include "player/display/pagedisplay.h"
 #include "support/tinydictionary.h"
 
 namespace {
@@ -35,7 +35,7 @@ protected:
     void openPage(const coursedata::PageObjectList& objects, std::function<void(FormSpellIt&)> drive = {}) {
         buildDesignBook({{QStringLiteral("D0U01L01.Con"), objects}});
         open();
-        form->setDialogRunner([this, drive](QDialog& dialog) {
+        view.dialogRunner = ([this, drive](QDialog& dialog) {
             ++windowsShown;
             auto& window = dynamic_cast<FormSpellIt&>(dialog);
             window.show();
@@ -71,7 +71,7 @@ TEST_F(AuthorChecksTest, AChangedWordReachesThePageWhenTheWindowCloses) {
         EXPECT_EQ(textOf(0), QStringLiteral("Helo world"));  // nothing goes back before the window closes
         w.cmdChange->click();
     });
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     EXPECT_EQ(windowsShown, 1);
     EXPECT_EQ(selected, QStringLiteral("Helo"));
     EXPECT_EQ(messages.count(QStringLiteral("Finished")), 1);
@@ -100,7 +100,7 @@ TEST_F(AuthorChecksTest, CancelWritesBackTheChangedTextsOnly) {
                  EXPECT_EQ(w.lblInfo[0]->text(), QStringLiteral("18"));
                  w.cmdCancel->click();
              });
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     EXPECT_EQ(stops, (QStringList{"Helo", "wrld.", "wrld"}));
     EXPECT_EQ(messages.count(QStringLiteral("Finished")), 0);
     EXPECT_EQ(textOf(0), QStringLiteral("Hello world."));
@@ -116,10 +116,10 @@ TEST_F(AuthorChecksTest, IgnoreToTheEndChangesNothing) {
         w.cmdIgnore->click();
         w.cmdIgnore->click();
     });
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     EXPECT_EQ(messages.count(QStringLiteral("Finished")), 1);
     EXPECT_EQ(textOf(0), QStringLiteral("Helo wrld"));
-    EXPECT_FALSE(form->document().isModified());
+    EXPECT_FALSE(page->document().isModified());
 }
 
 TEST_F(AuthorChecksTest, APageWithoutTextsFinishesAtOnce) {
@@ -128,7 +128,7 @@ TEST_F(AuthorChecksTest, APageWithoutTextsFinishesAtOnce) {
         w.cmdStart->click();
         EXPECT_FALSE(w.isVisible());
     });
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     EXPECT_EQ(messages.count(QStringLiteral("Finished")), 1);
 }
 
@@ -136,7 +136,7 @@ TEST_F(AuthorChecksTest, APageWithoutTextsFinishesAtOnce) {
 TEST_F(AuthorChecksTest, AMissingDictionaryIsNamed) {
     openPage({textObject(T::Text, QStringLiteral("Helo world"), 20)});
     spellingFiles.dictionaryFolder = workspace.filePath(QStringLiteral("nowhere"));
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     EXPECT_EQ(windowsShown, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, editor::missingDictionaryMessage());
@@ -163,7 +163,7 @@ TEST_F(AuthorChecksTest, TheWindowsControlsFollowTheScan) {
         ASSERT_EQ(w.lblFind->text(), QStringLiteral("Helo"));
         emit w.lstCorrect->itemDoubleClicked(w.lstCorrect->item(0));
     });
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     EXPECT_EQ(textOf(0), QStringLiteral("qqqqzzzz Hello"));
     EXPECT_EQ(messages.count(QStringLiteral("Finished")), 1);
 }
@@ -178,14 +178,14 @@ TEST_F(AuthorChecksTest, AddKeepsTheWordInTheUserDictionary) {
         EXPECT_EQ(w.listDictionaries->item(0)->text(), QStringLiteral("Velmora"));
         w.cmdIgnore->click();
     });
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     EXPECT_EQ(workspace.readFile(QStringLiteral("config/userwords.dic")), "Velmora\n");
-    form->setDialogRunner([this](QDialog& dialog) {
+    view.dialogRunner = ([this](QDialog& dialog) {
         ++windowsShown;
         dynamic_cast<FormSpellIt&>(dialog).cmdStart->click();
         return dialog.result();
     });
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     EXPECT_EQ(windowsShown, 2);
     EXPECT_EQ(messages.count(QStringLiteral("Finished")), 2);
 }
@@ -199,7 +199,7 @@ TEST_F(AuthorChecksTest, AnUnreadableUserDictionaryIsLeftAsItWas) {
         EXPECT_EQ(w.listDictionaries->count(), 0);
         w.cmdCancel->click();
     });
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("cannot be read")))
         << messages.shown[0].text.toStdString();
@@ -218,7 +218,7 @@ TEST_F(AuthorChecksTest, AnOverlongChangeIsRefused) {
         EXPECT_EQ(w.txtSpell->text(), QStringLiteral("Hellooo"));
         w.cmdCancel->click();
     });
-    c().cmdSpell->click();
+    editor->authorButtonClicked(contracts::AuthorButton::SpellCheck);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("1020")));
     EXPECT_EQ(textOf(0), text);
@@ -238,10 +238,10 @@ TEST_F(AuthorChecksTest, LinkedScriptLabelsShowUntilTheNextRepaint) {
     openPage({scriptLine(20, 20, "1000", "2500"), scriptLine(20, 120, "1000", "2500"),
               scriptLine(300, 20, "5000", "7000"), scriptLine(300, 120, "6000", "8000"),
               scriptLine(300, 220, "10000", "13000"), scriptLine(300, 320, "11000", "12000")});
-    const QImage before = c().pictureMain->image().copy();
+    const QImage before = view.surfaceImage.copy();
     const QFontMetrics metrics{QFont()};
-    c().cmdCheckLinkedScripts->click();
-    const QImage& after = c().pictureMain->image();
+    editor->authorButtonClicked(contracts::AuthorButton::CheckLinkedScripts);
+    const QImage& after = view.surfaceImage;
     const auto hasColour = [&after](QRect area, QRgb colour) {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -262,8 +262,8 @@ TEST_F(AuthorChecksTest, LinkedScriptLabelsShowUntilTheNextRepaint) {
     EXPECT_EQ(objects()[5].picDown, QStringLiteral("11000"));
     EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con"))[3].picDown, QStringLiteral("6000"));
 
-    form->display().repaintPage();
-    EXPECT_EQ(c().pictureMain->image(), before);
+    view.repaint();
+    EXPECT_EQ(view.surfaceImage, before);
 }
 
 }  // namespace

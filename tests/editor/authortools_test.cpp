@@ -1,16 +1,15 @@
 #include "editor/pagetools/authortools.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include "editor/dialogs/formboxnew.h"
 #include "editor/properties/formcontrolprops.h"
 #include "editor/properties/formproperties.h"
 #include "pageeditorfixture.h"
-#include "player/display/pagecanvas.h"
-#include "player/display/pagedisplay.h"
-#include "player/pagefilemodes.h"
 
 namespace {
 
@@ -22,10 +21,6 @@ const QString kCan = QStringLiteral("D0U01L01.Can");
 
 class AuthorToolsTest : public PageEditorTest {
 protected:
-    void rightPress(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-        send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, modifiers);
-        send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, modifiers);
-    }
     editor::AuthorTools& tools() { return editor->authorTools(); }
     QString uniFile(const QString& name) {
         return workspace.filePath(QStringLiteral("disc/123.tzh/UNI/") + name);
@@ -51,14 +46,14 @@ protected:
 // editor closes.
 TEST_F(AuthorToolsTest, ThePropertiesEditorOnASelectArea) {
     openWithSelectArea();
-    rightPress({290, 290});
+    rightClick({290, 290});
     FormProperties* props = tools().propertiesWindow();
     ASSERT_NE(props, nullptr);
     EXPECT_TRUE(props->isVisible());
     EXPECT_TRUE(props->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(props->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_FALSE(props->isModal());
-    EXPECT_GT(props->x(), form->frameGeometry().right());
+    EXPECT_GT(props->x(), view.frame.right());
     EXPECT_EQ(props->textBoxLeft->text(), QStringLiteral("120"));  // the first member's
     EXPECT_EQ(props->tabButton1->count(), 5);
     EXPECT_EQ(props->tabButton1->currentIndex(), 3);
@@ -71,8 +66,8 @@ TEST_F(AuthorToolsTest, ThePropertiesEditorOnASelectArea) {
     }
 
     // The first box leaves the list: the area moves to index 2, the editor follows it.
-    form->document().changeObject(0, [](PageObject& o) { o.lock = true; });
-    form->document().deleteLockedObjects();
+    page->document().changeObject(0, [](PageObject& o) { o.lock = true; });
+    page->document().deleteLockedObjects();
     props->textBoxTop->setText(QStringLiteral("250"));
     props->cmdChangeProp[1]->click();
     ASSERT_EQ(objects().size(), 3u);
@@ -91,8 +86,8 @@ TEST_F(AuthorToolsTest, ThePropertiesEditorOnASelectArea) {
     EXPECT_EQ(objects()[0].type, static_cast<quint8>(T::Select));
     EXPECT_TRUE(props->isVisible());
 
-    form->document().changeObject(0, [](PageObject& o) { o.lock = true; });
-    form->document().deleteLockedObjects();
+    page->document().changeObject(0, [](PageObject& o) { o.lock = true; });
+    page->document().deleteLockedObjects();
     props->cmdChangeProp[0]->click();
     EXPECT_FALSE(props->isVisible());
 }
@@ -101,7 +96,7 @@ TEST_F(AuthorToolsTest, ThePropertiesEditorOnASelectArea) {
 // show the first member where it went, and the buttons act on the moved area.
 TEST_F(AuthorToolsTest, ThePropertiesEditorFollowsADraggedArea) {
     openWithSelectArea();
-    rightPress({290, 290});
+    rightClick({290, 290});
     FormProperties* props = tools().propertiesWindow();
     ASSERT_NE(props, nullptr);
     drag({290, 290}, {280, 270}, Qt::ControlModifier);
@@ -123,8 +118,8 @@ TEST_F(AuthorToolsTest, ScriptShiftsAskFirst) {
     line.associate = 14;
     line.picDown = QStringLiteral("2000");
     line.picMove = QStringLiteral("2600");
-    form->document().appendObject(line);
-    rightPress({290, 290});
+    page->document().appendObject(line);
+    rightClick({290, 290});
     FormProperties* props = tools().propertiesWindow();
     ASSERT_NE(props, nullptr);
     props->textShiftScript->setText(QStringLiteral("-500"));
@@ -149,7 +144,7 @@ TEST_F(AuthorToolsTest, ThePropertiesEditorForOneObject) {
     open();
     commonDialogs.colors = {0x0000FF};
     int shown = 0;
-    form->setDialogRunner([&](QDialog& dialog) {
+    view.dialogRunner = ([&](QDialog& dialog) {
         auto* props = qobject_cast<FormProperties*>(&dialog);
         EXPECT_NE(props, nullptr);
         if (props == nullptr)
@@ -163,7 +158,7 @@ TEST_F(AuthorToolsTest, ThePropertiesEditorForOneObject) {
         props->cmdChangeProp[5]->click();
         return 0;
     });
-    rightPress({150, 150}, Qt::ShiftModifier);
+    rightClick({150, 150}, Qt::ShiftModifier);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(objects()[0].color, 0x0000FF);
     EXPECT_EQ(objects()[0].left, 120);
@@ -179,8 +174,7 @@ TEST_F(AuthorToolsTest, TheObjectGrid) {
                       {pageObject(T::Box, 0, 0, 600, 600), pageObject(T::Box, 200, 200, 240, 240),
                        pageObject(T::Box, 300, 300, 301, 340)}}});
     open();
-    ASSERT_TRUE(c().cmdControlProps->isVisible());
-    c().cmdControlProps->click();
+    editor->authorButtonClicked(contracts::AuthorButton::ControlProps);
     editor::FormControlProps* grid = tools().controlProps();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isVisible());
@@ -189,31 +183,31 @@ TEST_F(AuthorToolsTest, TheObjectGrid) {
     EXPECT_EQ(grid->model().cell(2, 0), QStringLiteral("2"));
     EXPECT_EQ(grid->model().cell(3, 0), QStringLiteral("3*"));
 
-    c().vScroll1->setValue(50);
-    form->display().repaintPage();
+    view.setVScrollValue(50);
+    view.repaint();
     std::optional<PageObject> opened;
-    form->setDialogRunner([&](QDialog&) {
-        opened = form->context().currentObject;
+    view.dialogRunner = ([&](QDialog&) {
+        opened = page->currentObject();
         return 0;
     });
-    QTableView* view = grid->msFlexGrid1;
-    const QPoint row2 = view->visualRect(grid->model().index(2, 1)).center();
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, row2);
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, row2);
-    const QImage& surface = c().pictureMain->image();
-    const int v = c().vScroll1->value();
+    QTableView* table = grid->msFlexGrid1;
+    const QPoint row2 = table->visualRect(grid->model().index(2, 1)).center();
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, row2);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, row2);
+    const QImage& surface = view.surfaceImage;
+    const int v = view.v.value;
     ASSERT_GT(v, 0);
     EXPECT_EQ(surface.pixelColor(200, 200 - v), QColor(255, 0, 0));
     EXPECT_EQ(surface.pixelColor(220, 240 - v), QColor(255, 0, 0));
     EXPECT_FALSE(opened);
 
-    QTest::mousePress(view->viewport(), Qt::RightButton, {}, row2);
-    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, row2);
+    QTest::mousePress(table->viewport(), Qt::RightButton, {}, row2);
+    QTest::mouseRelease(table->viewport(), Qt::RightButton, {}, row2);
     ASSERT_TRUE(opened);
     EXPECT_EQ(rectOf(*opened), QRect(QPoint(200, 200), QPoint(240, 240)));
     // The next repaint takes the mark away.
-    form->display().repaintPage();
-    EXPECT_NE(c().pictureMain->image().pixelColor(220, 240 - v), QColor(255, 0, 0));
+    view.repaint();
+    EXPECT_NE(view.surfaceImage.pixelColor(220, 240 - v), QColor(255, 0, 0));
 }
 
 // "ReadOnly" takes the write permission of both authored files and gives it back; a save
@@ -224,65 +218,47 @@ TEST_F(AuthorToolsTest, WriteProtectionAndSave) {
     buildDesignBook({{kCon, {pageObject(T::Box, 120, 120, 200, 200)}}, {kCan, {answer}}});
     open();
     ASSERT_TRUE(writable(kCon) && writable(kCan));
-    c().checkReadonly->setChecked(true);
+    controls.setPageReadOnly(true, false);
     EXPECT_FALSE(writable(kCon));
     EXPECT_FALSE(writable(kCan));
-    form->document().appendObject(pageObject(T::Box, 300, 300, 340, 340));
-    EXPECT_FALSE(form->document()
-                     .save(form->document().pageCode(), player::pageFileModesFromAppState(), true,
-                           c().checkReadonly->isChecked())
+    page->document().appendObject(pageObject(T::Box, 300, 300, 340, 340));
+    EXPECT_FALSE(page->document()
+                     .save(page->document().pageCode(), coursedata::PageFileModes{.designMode = true}, true,
+                           controls.readOnly)
                      .ok);
     EXPECT_EQ(objectsOnDisk(kCon).size(), 1u);
 
-    c().cmdSave->click();
+    editor->authorButtonClicked(contracts::AuthorButton::Save);
     EXPECT_EQ(objectsOnDisk(kCon).size(), 2u);
     EXPECT_FALSE(writable(kCon));
-    EXPECT_TRUE(c().checkReadonly->isChecked());
-    EXPECT_EQ(c().checkReadonly->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_TRUE(controls.readOnly);
+    EXPECT_TRUE(controls.savedLook);
 
-    form->document().appendObject(pageObject(T::Box, 400, 300, 440, 340));
+    page->document().appendObject(pageObject(T::Box, 400, 300, 440, 340));
     EXPECT_TRUE(editor->pageKeyEvent({83, 2, false}));  // Ctrl+S
     EXPECT_EQ(objectsOnDisk(kCon).size(), 3u);
     EXPECT_FALSE(writable(kCon));
-    c().checkReadonly->setChecked(false);
+    controls.setPageReadOnly(false, false);
     EXPECT_TRUE(writable(kCon) && writable(kCan));
 
     ASSERT_TRUE(QFile::remove(uniFile(kCan)));
-    c().checkReadonly->setChecked(true);
+    controls.setPageReadOnly(true, false);
     EXPECT_FALSE(writable(kCon));
     EXPECT_FALSE(QFile::exists(uniFile(kCan)));
-    EXPECT_TRUE(c().checkReadonly->isChecked());
-}
-
-// The page load sets the box from the files it reads; that change acts on the page now shown,
-// never on the page left.
-TEST_F(AuthorToolsTest, APageLoadProtectsOnlyItsOwnFiles) {
-    const QString next = QStringLiteral("D0U01L02.Con");
-    buildDesignBook(
-        {{kCon, {pageObject(T::Box, 120, 120, 200, 200)}}, {next, {pageObject(T::Box, 10, 10, 50, 50)}}});
-    open();
-    c().checkReadonly->setChecked(true);
-    ASSERT_FALSE(writable(kCon));
-    ASSERT_TRUE(writable(next));
-    QTest::mouseClick(c().cmdPageNumber.at(1), Qt::LeftButton, {}, QPoint(2, 2));
-    ASSERT_EQ(form->document().pageCode(), QStringLiteral("D0U01L02"));
-    EXPECT_FALSE(c().checkReadonly->isChecked());
-    EXPECT_FALSE(writable(kCon));
-    EXPECT_TRUE(writable(next));
+    EXPECT_TRUE(controls.readOnly);
 }
 
 // "Text2TextBox" asks, then turns only the correct-answer texts into fill-in boxes.
 TEST_F(AuthorToolsTest, TextToTextBox) {
     buildDesignBook();
     open();
-    ASSERT_TRUE(c().cmdConvertTextToTextbox->isVisible());
-    form->document().setObjects(
+    page->document().setObjects(
         {pageObject(T::Text, 10, 10, 90, 60, 1), pageObject(T::Text, 10, 100, 90, 160, 3)});
     messages.answers = {core::msgbox::No};
-    c().cmdConvertTextToTextbox->click();
+    editor->authorButtonClicked(contracts::AuthorButton::ConvertTextToTextBox);
     EXPECT_EQ(objects()[1].type, static_cast<quint8>(T::Text));
     messages.answers = {core::msgbox::Yes};
-    c().cmdConvertTextToTextbox->click();
+    editor->authorButtonClicked(contracts::AuthorButton::ConvertTextToTextBox);
     EXPECT_EQ(messages.count(QStringLiteral("Are you sure you want to change control type?")), 2);
     EXPECT_EQ(objects()[0].type, static_cast<quint8>(T::Text));
     EXPECT_EQ(objects()[1].type, static_cast<quint8>(T::TextBox));
@@ -294,44 +270,13 @@ TEST_F(AuthorToolsTest, DelExtraControls) {
     buildDesignBook(
         {{kCon, {pageObject(T::Box, 100, 100, 102, 102), pageObject(T::Box, 200, 200, 240, 240)}}});
     open();
-    ASSERT_TRUE(c().cmdDelExtraControls->isVisible());
     messages.answers = {core::msgbox::Yes};
-    c().cmdDelExtraControls->click();
+    editor->authorButtonClicked(contracts::AuthorButton::DelExtraControls);
     EXPECT_EQ(messages.count(
                   QStringLiteral("Do you want to delete this extra control?\r\nthe control type is:OTBox")),
               1);
     EXPECT_TRUE(objects()[0].lock);
     EXPECT_FALSE(objects()[1].lock);
-}
-
-// "Info" in design mode: the fill-in boxes' numbers white on black at their top-right corners;
-// without it the back buffer there is the page again.
-TEST_F(AuthorToolsTest, InfoShowsTheReadingOrder) {
-    buildDesignBook(
-        {{kCon, {pageObject(T::TextBox, 300, 100, 360, 130), pageObject(T::TextBox, 100, 100, 160, 130)}}});
-    open();
-    const auto counts = [this](QPoint corner) {
-        const QImage& buffer = form->display().canvas().pictureTemp();
-        int black = 0, white = 0;
-        for (int x = corner.x(); x < corner.x() + 10; ++x) {
-            for (int y = corner.y(); y < corner.y() + 20; ++y) {
-                // The number's strokes are smoothed: their brightest pixels may stop short of pure
-                // white, depending on the font the machine gives for "Arial".
-                const QRgb p = buffer.pixel(x, y) & 0xFFFFFF;
-                black += p == 0 ? 1 : 0;
-                white += qGray(p) >= 192 ? 1 : 0;
-            }
-        }
-        return std::pair(black, white);
-    };
-    const auto [blackBefore, whiteBefore] = counts({160, 100});
-    c().checkInfo->setChecked(true);
-    const auto [black, white] = counts({160, 100});
-    EXPECT_GT(black, blackBefore);
-    EXPECT_GT(white, 0);
-    EXPECT_GT(counts({360, 100}).first, 0);
-    c().checkInfo->setChecked(false);
-    EXPECT_EQ(counts({160, 100}), std::pair(blackBefore, whiteBefore));
 }
 
 // After the role play's dialog its sound's lines are numbered by their starts and saved.
@@ -348,7 +293,7 @@ TEST_F(AuthorToolsTest, RolePlayLinesNumberedAfterItsDialog) {
     early.picDown = QStringLiteral("1000");
     buildDesignBook({{kCon, {role, late, early}}});
     open();
-    rightPress({30, 30});
+    rightClick({30, 30});
     EXPECT_EQ(objects()[2].picmask, QStringLiteral("1"));
     EXPECT_EQ(objects()[1].picmask, QStringLiteral("2"));
     EXPECT_EQ(objectsOnDisk(kCon).at(1).picmask, QStringLiteral("2"));

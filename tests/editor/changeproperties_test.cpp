@@ -5,7 +5,7 @@
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "editor/objectmoves.h"
 #include "support/editionbehaviours.h"
-#include "testobjects.h"
+#include "support/testobjects.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using coursedata::PageObject;
 using coursedata::PageObjectList;
 using editor::PropertyChange;
 using editor::PropertyOption;
-using editortest::object;
+using testsupport::object;
 using T = coursedata::PageObjectType;
 using O = PropertyOption;
 

@@ -262,15 +262,14 @@ TEST_F(CheckMarkOnThePageTest, SwitchedToTransparentIsSaved) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"), {mark}}});
     open();
     QString shown;
-    form->setDialogRunner([&shown](QDialog& dialog) {
+    view.dialogRunner = ([&shown](QDialog& dialog) {
         dialog.show();
         shown = dialog.objectName();
         pointerClick(skinned(dialog, QStringLiteral("MyCheckButton0")));
         myButton(dialog, 2);
         return 0;
     });
-    send(QEvent::MouseButtonPress, {30, 30}, Qt::RightButton, Qt::RightButton, {});
-    send(QEvent::MouseButtonRelease, {30, 30}, Qt::RightButton, Qt::NoButton, {});
+    rightClick({30, 30});
     EXPECT_EQ(shown, QStringLiteral("FormCheck"));
     const coursedata::PageObjectList saved = objectsOnDisk(QStringLiteral("D0U01L01.Con"));
     ASSERT_EQ(saved.size(), 1u);

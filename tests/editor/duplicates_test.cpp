@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testobjects.h"
+#include "support/testobjects.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using editor::DuplicateWay;
 using T = coursedata::PageObjectType;
 
 PageObject objectWithText(T type, int left, int top, int right, int bottom, const QString& text = QString()) {
-    PageObject o = editortest::object(type, left, top, right, bottom);
+    PageObject o = testsupport::object(type, left, top, right, bottom);
     o.text = text;
     return o;
 }

@@ -43,10 +43,6 @@ TEST(EditDialogRowTest, TheTypeTable) {
 
 class EditObjectTest : public PageEditorTest {
 protected:
-    void rightPress(QPoint at) {
-        send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, {});
-        send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, {});
-    }
     // A memo at (20, 20) with its icon "Memo2_".
     void buildMemoPage() {
         PageObject memo = pageObject(T::Memo, 20, 20, 52, 52);
@@ -58,7 +54,7 @@ protected:
     }
     // The dialogs are answered here: `answer` runs on the shown dialog.
     void answerWith(std::function<void(editor::FormMemo&)> answer) {
-        form->setDialogRunner([this, answer](QDialog& dialog) {
+        view.dialogRunner = ([this, answer](QDialog& dialog) {
             dialog.show();
             auto* memo = qobject_cast<editor::FormMemo*>(&dialog);
             EXPECT_NE(memo, nullptr);
@@ -92,7 +88,7 @@ TEST_F(EditObjectTest, OkChangesTheMemoOnThePageAndInTheFile) {
         memo.buttonMyIconClick(3);
         emit myButton(memo, 0)->click();
     });
-    rightPress({30, 30});
+    rightClick({30, 30});
     EXPECT_EQ(shownTag, QStringLiteral("OLD"));
     ASSERT_EQ(objects().size(), 2u);
     const PageObject& memo = objects()[0];
@@ -103,7 +99,7 @@ TEST_F(EditObjectTest, OkChangesTheMemoOnThePageAndInTheFile) {
     const coursedata::PageObjectList saved = objectsOnDisk(QStringLiteral("D0U01L01.Con"));
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(coursedata::fieldText(saved[0].text), QStringLiteral("new note"));
-    EXPECT_EQ(form->context().defaultPropValues[3].text, QStringLiteral("new note"));
+    EXPECT_EQ(page->defaultPropValues()[3].text, QStringLiteral("new note"));
 }
 
 // Cancel, Exit and F4 write nothing but the default; Delete and OK on a blank text remove the memo
@@ -144,17 +140,17 @@ TEST_P(MemoAnswerTest, WritesOrRemoves) {
         c.answer(memo);
         closed = !memo.isVisible();
     });
-    rightPress({30, 30});
+    rightClick({30, 30});
     EXPECT_TRUE(closed);
     const coursedata::PageObjectList saved = objectsOnDisk(QStringLiteral("D0U01L01.Con"));
     if (c.removed) {
         EXPECT_EQ(objects().size(), 1u);
         EXPECT_EQ(saved.size(), 1u);
-        EXPECT_TRUE(form->context().defaultPropValues[3].lock);  // written, deleted as it is
+        EXPECT_TRUE(page->defaultPropValues()[3].lock);  // written, deleted as it is
     } else {
         ASSERT_EQ(objects().size(), 2u);
         EXPECT_EQ(objects()[0], before);
-        EXPECT_EQ(form->context().defaultPropValues[3], before);
+        EXPECT_EQ(page->defaultPropValues()[3], before);
     }
 }
 
@@ -166,7 +162,7 @@ TEST_F(EditObjectTest, NewMemo) {
     buildDesignBook();
     open();
     answerWith([](editor::FormMemo& memo) { QTest::keyClick(memo.text1, Qt::Key_F4); });
-    form->objectActions().buttonToolsClick(1);
+    editor->buttonToolsClick(1);
     click({300, 300});
     EXPECT_EQ(shownTag, QStringLiteral("New"));
     EXPECT_TRUE(objects().empty());
@@ -176,7 +172,7 @@ TEST_F(EditObjectTest, NewMemo) {
         EXPECT_EQ(memo.text1->toPlainText().size(), 255);
         emit memo.findChild<skins::Button*>("MyButtons0")->click();
     });
-    form->objectActions().buttonToolsClick(1);
+    editor->buttonToolsClick(1);
     click({300, 300});
     ASSERT_EQ(objects().size(), 1u);
     EXPECT_EQ(objects()[0].text.size(), 255);
@@ -318,53 +314,16 @@ TEST_F(PageEditorTest, DuplicatesAndSpeakerKeys) {
     messages.answers = {1};
     EXPECT_TRUE(editor->pageKeyEvent({115, 0, false}));  // F4: speaker 4, the page stays
     EXPECT_EQ(messages.count(QStringLiteral("Character ID Set To :4")), 1);
-    EXPECT_TRUE(form->isVisible() || !form->isHidden());
+    EXPECT_EQ(sounds.selectedRole(), 4);
 
     // A Text as the last object: Shift+Ctrl on free page puts its copy at the point.
-    form->document().appendObject(pageObject(T::Text, 300, 300, 340, 320));
+    page->document().appendObject(pageObject(T::Text, 300, 300, 340, 320));
     press({500, 400}, Qt::ShiftModifier | Qt::ControlModifier);
     release({500, 400}, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_EQ(objects().size(), 6u);
     EXPECT_EQ(objects()[5].type, static_cast<quint8>(T::Text));
     EXPECT_EQ(rectOf(objects()[5]).topLeft(), QPoint(500, 400));
     EXPECT_EQ(rectOf(objects()[5]).size(), rectOf(objects()[4]).size());
-}
-
-// The window's keys reach the editor through its key preview, whichever control has the focus,
-// in design mode only; outside it the same keys do nothing.
-TEST_F(PageEditorTest, TheWindowsKeysReachTheEditorInDesignModeOnly) {
-    buildDesignBook({{QStringLiteral("D0U01L01.Con"),
-                      {pageObject(T::Text, 10, 20, 60, 40), pageObject(T::Text, 100, 20, 150, 40)}}});
-    open();
-    struct Row {
-        bool design;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        std::size_t objectsAfter;  // the page starts with two
-        QString said;
-    };
-    const Row rows[] = {
-        {true, Qt::Key_F9, {}, 3, {}},
-        {true, Qt::Key_F10, {}, 3, {}},
-        {true, Qt::Key_F2, {}, 2, QStringLiteral("Character ID Set To :2")},
-        {false, Qt::Key_F9, {}, 2, {}},
-        {false, Qt::Key_F2, {}, 2, {}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.design << " " << row.key);
-        form->document().changeObjects([](coursedata::PageObjectList& list) { list.resize(2); });
-        form->setDesignMode(row.design);
-        messages.shown.clear();
-        messages.answers = {1};
-        QWidget* focus = c().cmdPageNumber.at(0);
-        focus->setFocus();
-        QTest::keyClick(focus, row.key, row.modifiers);
-        EXPECT_EQ(objects().size(), row.objectsAfter);
-        EXPECT_EQ(messages.shown.size(), row.said.isEmpty() ? 0u : 1u);
-        if (!row.said.isEmpty()) {
-            EXPECT_EQ(messages.count(row.said), 1);
-        }
-    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testobjects.h"
+#include "support/testobjects.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using coursedata::PageObject;
 using T = coursedata::PageObjectType;
 using namespace editor;
 
-using editortest::object;
+using testsupport::object;
 
 // A box from (100, 50) to (200, 150): each grip at offsets -1, 0 and +1 holds, 2 pixels off
 // it does not; the corner wins over the edges that meet there; the top-left corner is no grip.

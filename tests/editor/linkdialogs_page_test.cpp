@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "editor/dialogs/formlinks.h"
 #include "editor/dialogs/formmsg.h"
@@ -19,14 +20,10 @@ using namespace editortest;
 
 class LinkDialogsOnThePageTest : public PageEditorTest {
 protected:
-    void rightClick(QPoint at) {
-        send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, {});
-        send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, {});
-    }
     // The dialogs are answered here: `answer` runs on the shown dialog.
     template <typename Dialog>
     void answerWith(std::function<void(Dialog&)> answer) {
-        form->setDialogRunner([this, answer](QDialog& dialog) {
+        view.dialogRunner = ([this, answer](QDialog& dialog) {
             dialog.show();
             shown = dialog.objectName();
             if (auto* d = qobject_cast<Dialog*>(&dialog))
@@ -66,7 +63,7 @@ TEST_F(LinkDialogsOnThePageTest, TheSoundDialog) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(coursedata::trimmedFieldText(saved[0].text), QStringLiteral("D0U01L01b.wav"));
     EXPECT_EQ(coursedata::trimmedFieldText(saved[0].picID), QStringLiteral("Sound9"));
-    EXPECT_EQ(c().text1->text(), QStringLiteral("D0U01L01b.wav"));
+    EXPECT_EQ(controls.lastChosen, QStringLiteral("D0U01L01b.wav"));
 }
 
 // The page link: a click on "D0U01L02.jpg" gives "D0U01L02", and the scroll values are stored.
@@ -97,7 +94,7 @@ TEST_F(LinkDialogsOnThePageTest, RefusedAnswersChangeNothing) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"), {text, message}}});
     open();
     const coursedata::PageObjectList before = objects();
-    form->setDialogRunner([](QDialog& dialog) {
+    view.dialogRunner = ([](QDialog& dialog) {
         dialog.show();
         if (auto* d = qobject_cast<editor::FormMsgText*>(&dialog)) {
             d->textBox->setPlainText(QString(1001, u'x'));

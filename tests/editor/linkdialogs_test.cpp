@@ -20,7 +20,10 @@
 #include "platform/media/waveaudio.h"
 #include "skins/button/button.h"
 #include "support/editionbehaviours.h"
+#include "support/fakeauthorcontrols.h"
 #include "support/fakemessageboxes.h"
+#include "support/fakepagesounds.h"
+#include "support/fakepageview.h"
 #include "support/programstatefixture.h"
 #include "support/silentwaveaudio.h"
 #include "support/tempworkspace.h"
@@ -31,18 +34,6 @@ namespace {
 
 using coursedata::PageObject;
 using T = coursedata::PageObjectType;
-
-struct FakeDialogPage : editor::DialogPage {
-    QString text1() const override { return text1Value; }
-    void setText1(const QString& text) override { text1Value = text; }
-    int hScrollValue() const override { return 40; }
-    int vScrollValue() const override { return 70; }
-    QString dir1Folder() const override { return dir1; }
-    void closePageAudio() override { ++audioClosed; }
-    QString text1Value;
-    QString dir1;
-    int audioClosed = 0;
-};
 
 PageObject record(T type, const QString& text) {
     PageObject o;
@@ -84,12 +75,18 @@ protected:
         s.soundLinkHeight = 0;
         for (const char* name : {"a.wav", "B.WAV", "Intro.wav", "D0U01L02.jpg", "notes.htm", "film.swf"})
             workspace.writeFile(QStringLiteral("program/123.TZH/d0/") + QLatin1String(name), QByteArray("x"));
-        page.dir1 = workspace.folderText() + QStringLiteral("program/123.tzh/D0/");
+        controls.folder = workspace.folderText() + QStringLiteral("program/123.tzh/D0/");
+        view.h = {true, 0, 100, 40};
+        view.v = {true, 0, 100, 70};
     }
 
     testsupport::TempWorkspace workspace;
     testsupport::FakeMessageBoxes messages;
-    FakeDialogPage page;
+    // The page window as the dialogs reach it.
+    testsupport::FakeAuthorControls controls;
+    testsupport::FakePageView view;
+    testsupport::FakePageSounds sounds;
+    editor::DialogPage page{controls, view, sounds};
 };
 
 TEST(DialogNumbersTest, BoxesAndStepsBack) {
@@ -156,7 +153,7 @@ TEST_F(LinkDialogsTest, IconPreselection) {
 // `Text1` selected and taken; a click gives the page code or the whole name; a missing folder
 // gives an empty list.
 TEST_F(LinkDialogsTest, FileListsAndClicks) {
-    page.text1Value = QStringLiteral("b.wav");
+    controls.lastChosen = QStringLiteral("b.wav");
     PageObject sound = record(T::Sound, QStringLiteral("a.wav"));
     editor::FormSound soundDialog(sound, &page, messages, silent());
     soundDialog.setTag(QStringLiteral("OLD"));
@@ -172,7 +169,7 @@ TEST_F(LinkDialogsTest, FileListsAndClicks) {
     clickEntry(*pageLink.fileSoundFileName, QStringLiteral("D0U01L02.jpg"));
     EXPECT_EQ(pageLink.textSoundFileName->text(), QStringLiteral("D0U01L02"));
 
-    page.text1Value = QStringLiteral("notes.htm");
+    controls.lastChosen = QStringLiteral("notes.htm");
     PageObject iconLink = record(T::HLI, QStringLiteral("old.jpg"));
     editor::FormHyperlinkIcon iconDialog(iconLink, &page, messages);
     iconDialog.setTag(QStringLiteral("OLD"));
@@ -234,7 +231,7 @@ TEST_F(LinkDialogsTest, SoundDialogRoundTrip) {
         o.personajID = row.gap;
         o.invisibleErshad = true;
         o.picID = QStringLiteral("soundintro");
-        page.text1Value.clear();
+        controls.lastChosen.clear();
         editor::FormSound dialog(o, &page, messages, silent());
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
@@ -257,7 +254,7 @@ TEST_F(LinkDialogsTest, SoundDialogRoundTrip) {
         EXPECT_EQ(o.picMove, QStringLiteral("SoundBook2Move"));
         EXPECT_EQ(o.solid, -1);
         EXPECT_TRUE(o.invisibleErshad);
-        EXPECT_EQ(page.text1Value, QStringLiteral("a.wav"));
+        EXPECT_EQ(controls.lastChosen, QStringLiteral("a.wav"));
     }
     for (const bool remove : {false, true}) {
         const PageObject original = record(T::Sound, QStringLiteral("a.wav"));
@@ -309,7 +306,7 @@ TEST_F(LinkDialogsTest, LinkDialogsStoreTheirTargets) {
     EXPECT_EQ(iconLink.text, QStringLiteral("old.jpg"));
     EXPECT_EQ(iconLink.picID, QStringLiteral("Fehrest3"));
     EXPECT_EQ(iconLink.pointY, 300);
-    EXPECT_EQ(page.text1Value, QStringLiteral("old.jpg"));
+    EXPECT_EQ(controls.lastChosen, QStringLiteral("old.jpg"));
 }
 
 // The sound link's size boxes: 10 to 39 can be typed, the floor of 4 comes when the box is
@@ -352,7 +349,7 @@ TEST_F(LinkDialogsTest, SoundLinkSizesAndFind) {
     EXPECT_EQ(o.text, QStringLiteral("Intro.wav"));
     EXPECT_EQ(core::appState().soundLinkWidth, 30);
     EXPECT_EQ(core::appState().soundLinkHeight, 12);
-    EXPECT_EQ(page.text1Value, QStringLiteral("Intro.wav"));
+    EXPECT_EQ(controls.lastChosen, QStringLiteral("Intro.wav"));
 }
 
 // The message text: 1000 characters are stored, 1001 are refused with the message and the
@@ -408,7 +405,7 @@ TEST_F(LinkDialogsTest, UnsafeFileNamesAreRefused) {
             SCOPED_TRACE(std::to_string(static_cast<int>(type)) + " " + name);
             PageObject o = record(type, QStringLiteral("a.wav"));
             const PageObject original = o;
-            page.text1Value = QStringLiteral("before");
+            controls.lastChosen = QStringLiteral("before");
             std::unique_ptr<editor::ObjectDialog> dialog = make(o);
             dialog->setTag(QStringLiteral("OLD"));
             dialog->show();
@@ -419,7 +416,7 @@ TEST_F(LinkDialogsTest, UnsafeFileNamesAreRefused) {
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(o, original);
-            EXPECT_EQ(page.text1Value, QStringLiteral("before"));
+            EXPECT_EQ(controls.lastChosen, QStringLiteral("before"));
         }
     }
 }
@@ -439,7 +436,7 @@ TEST_F(LinkDialogsTest, ThePreviewPlaysTheRange) {
     dialog.textEndPos->setText(QStringLiteral("400"));  // loaded from the object; hidden outside 22
     QSignalSpy done(&dialog.preview(), &platform::WaveAudio::done);
     dialog.cmdPlay->click();
-    EXPECT_EQ(page.audioClosed, 1);
+    EXPECT_EQ(sounds.calls, QStringList{"closePageAudio"});
     ASSERT_TRUE(testsupport::waitFor([&] { return done.count() > 0; }));
     EXPECT_EQ(done.front().front().toInt(), platform::mci::NotifySuccessful);
     EXPECT_GE(dialog.preview().position(), 390);

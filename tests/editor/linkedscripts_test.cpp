@@ -8,7 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 
-#include "testobjects.h"
+#include "support/testobjects.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using T = coursedata::PageObjectType;
 // second sound, from `start2` to `end2`.
 PageObject dialogueLine(const QString& sound, const QString& start, const QString& end, qint32 start2 = 0,
                         qint32 end2 = 0) {
-    PageObject o = editortest::object(T::SoundHL, 0, 0, 50, 20);
+    PageObject o = testsupport::object(T::SoundHL, 0, 0, 50, 20);
     o.associate = 14;
     o.picID = sound;
     o.picDown = start;

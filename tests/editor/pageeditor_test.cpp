@@ -12,16 +12,15 @@ using namespace editortest;
 TEST_F(PageEditorTest, TheBoxToolDrawsABoxAndTheReleaseSavesIt) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 20, 20, 60, 60)}}});
     open();
-    ASSERT_EQ(form->context().currentPageCode, QStringLiteral("D0U01L01"));
+    ASSERT_EQ(page->pageCode(), QStringLiteral("D0U01L01"));
     ASSERT_EQ(objects().size(), 1u);
-    form->objectActions().buttonToolsClick(4);
+    editor->buttonToolsClick(4);
     EXPECT_TRUE(editor->toolActive());
-    EXPECT_TRUE(form->objectActions().toolActive());
     hover({300, 300});
     press({300, 300});
-    EXPECT_EQ(pointer(), Qt::SizeFDiagCursor);
-    send(QEvent::MouseMove, {330, 320}, Qt::NoButton, Qt::LeftButton, {});
-    send(QEvent::MouseMove, {360, 350}, Qt::NoButton, Qt::LeftButton, {});
+    EXPECT_EQ(pointer(), Shape::SizeNWSE);
+    dragTo({330, 320});
+    dragTo({360, 350});
     release({360, 350});
     ASSERT_EQ(objects().size(), 2u);
     const PageObject& box = objects().back();
@@ -30,7 +29,7 @@ TEST_F(PageEditorTest, TheBoxToolDrawsABoxAndTheReleaseSavesIt) {
     EXPECT_EQ(box.fileType, 2);  // the active kind: the Check Answers button is up
     EXPECT_EQ(box.font.fontSize, 8);
     EXPECT_FALSE(editor->toolActive());
-    EXPECT_EQ(pointer(), Qt::ArrowCursor);
+    EXPECT_EQ(pointer(), Shape::Default);
     const coursedata::PageObjectList saved = objectsOnDisk(QStringLiteral("D0U01L01.var"));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], box);
@@ -42,7 +41,7 @@ TEST_F(PageEditorTest, TheBoxToolDrawsABoxAndTheReleaseSavesIt) {
 TEST_F(PageEditorTest, AReleaseWhoseSaveFailsSaysSoOnceAndLeavesThePageFilesAsTheyWere) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 20, 20, 60, 60)}}});
     open();
-    form->objectActions().buttonToolsClick(4);
+    editor->buttonToolsClick(4);
     drag({300, 300}, {360, 350});
     ASSERT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.var")).size(), 1u);
     ASSERT_TRUE(messages.shown.empty());
@@ -51,7 +50,7 @@ TEST_F(PageEditorTest, AReleaseWhoseSaveFailsSaysSoOnceAndLeavesThePageFilesAsTh
     const QString courseFolder = workspace.filePath(QStringLiteral("disc/123.tzh/UNI"));
     ASSERT_TRUE(QDir(courseFolder).removeRecursively());
     workspace.writeFile(QStringLiteral("disc/123.tzh/UNI"), "not a folder");
-    form->objectActions().buttonToolsClick(4);
+    editor->buttonToolsClick(4);
     drag({400, 300}, {460, 350});
     ASSERT_EQ(objects().size(), 3u);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -60,20 +59,20 @@ TEST_F(PageEditorTest, AReleaseWhoseSaveFailsSaysSoOnceAndLeavesThePageFilesAsTh
     EXPECT_TRUE(messages.shown[0].text.contains(learnerFolder + QStringLiteral("/D0U01L01.var")));
     EXPECT_TRUE(messages.shown[0].text.contains(courseFolder + QStringLiteral("/D0U01L01.Con")));
     EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.var")).size(), 1u);
-    EXPECT_TRUE(form->document().isModified());
+    EXPECT_TRUE(page->document().isModified());
 }
 
 TEST_F(PageEditorTest, ALeftEdgeDraggedPastTheRightWhileScrolledLeavesANormalisedBox) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 300, 100, 400, 200)}}});
     open();
-    c().hScroll1->setValue(100);
-    ASSERT_EQ(c().hScroll1->value(), 100);
+    view.setHScrollValue(100);
+    ASSERT_EQ(view.h.value, 100);
     hover({200, 150});  // the box's left edge, page x 300
-    EXPECT_EQ(pointer(), Qt::SizeHorCursor);
+    EXPECT_EQ(pointer(), Shape::SizeWE);
     press({200, 150});
-    send(QEvent::MouseMove, {280, 150}, Qt::NoButton, Qt::LeftButton, {});
+    dragTo({280, 150});
     EXPECT_EQ(rectOf(objects()[0]), QRect(QPoint(380, 100), QPoint(400, 200)));
-    send(QEvent::MouseMove, {350, 150}, Qt::NoButton, Qt::LeftButton, {});
+    dragTo({350, 150});
     release({350, 150});
     EXPECT_EQ(rectOf(objects()[0]), QRect(QPoint(400, 100), QPoint(450, 200)));
     EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).at(0), objects()[0]);
@@ -102,17 +101,17 @@ TEST_F(PageEditorTest, AWithheldGripTakesNoGripOfTheObjectBefore) {
           {pageObject(T::Box, 300, 100, 400, 200), pageObject(T::HyperLink, 50, 250, 150, 280)}}});
     open();
     hover({400, 150});  // the box's right edge
-    EXPECT_EQ(pointer(), Qt::SizeHorCursor);
+    EXPECT_EQ(pointer(), Shape::SizeWE);
     hover({150, 265});  // the link's right edge, without Ctrl
-    EXPECT_EQ(pointer(), Qt::ArrowCursor);
+    EXPECT_EQ(pointer(), Shape::Default);
     EXPECT_EQ(editor->state().pointer.resizeDirection, editor::OnObject);
     drag({150, 265}, {250, 265});
     EXPECT_EQ(rectOf(objects()[0]), QRect(QPoint(300, 100), QPoint(400, 200)));
     EXPECT_EQ(rectOf(objects()[1]), QRect(QPoint(50, 250), QPoint(150, 280)));
     hover({100, 265});  // inside the link: the link hand
-    EXPECT_EQ(pointer(), Qt::PointingHandCursor);
+    EXPECT_EQ(pointer(), Shape::LinkHand);
     hover({150, 265}, Qt::ControlModifier);  // with Ctrl alone the grip is offered
-    EXPECT_EQ(pointer(), Qt::SizeHorCursor);
+    EXPECT_EQ(pointer(), Shape::SizeWE);
     drag({150, 265}, {250, 265}, Qt::ControlModifier);
     EXPECT_EQ(rectOf(objects()[1]), QRect(QPoint(50, 250), QPoint(250, 280)));
 }
@@ -133,20 +132,20 @@ TEST_F(PageEditorTest, AnArmedToolOnAnObjectIsRefused) {
 TEST_F(PageEditorTest, PanningStopsAtTheScrollLimits) {
     buildDesignBook();
     open();
-    const int hMax = c().hScroll1->max();
-    const int vMax = c().vScroll1->max();
+    const int hMax = view.h.max;
+    const int vMax = view.v.max;
     ASSERT_GT(hMax, 0);
     ASSERT_GT(vMax, 0);
     press({600, 400});
-    send(QEvent::MouseMove, {590, 395}, Qt::NoButton, Qt::LeftButton, {});
-    EXPECT_EQ(c().hScroll1->value(), 10);
-    EXPECT_EQ(c().vScroll1->value(), 5);
-    send(QEvent::MouseMove, {20, 20}, Qt::NoButton, Qt::LeftButton, {});
-    EXPECT_EQ(c().hScroll1->value(), hMax);
-    EXPECT_EQ(c().vScroll1->value(), vMax);
-    send(QEvent::MouseMove, {679, 411}, Qt::NoButton, Qt::LeftButton, {});
-    EXPECT_EQ(c().hScroll1->value(), 0);
-    EXPECT_EQ(c().vScroll1->value(), 0);
+    dragTo({590, 395});
+    EXPECT_EQ(view.h.value, 10);
+    EXPECT_EQ(view.v.value, 5);
+    dragTo({20, 20});
+    EXPECT_EQ(view.h.value, hMax);
+    EXPECT_EQ(view.v.value, vMax);
+    dragTo({679, 411});
+    EXPECT_EQ(view.h.value, 0);
+    EXPECT_EQ(view.v.value, 0);
     release({679, 411});
 }
 
@@ -156,7 +155,7 @@ TEST_F(PageEditorTest, ARecordPressCreatesTheObjectAndItsRecording) {
     buildDesignBook();
     workspace.writeFile(QStringLiteral("program/Res/default/D0U01L01R004.wav"), QByteArray("mine"));
     open();
-    form->objectActions().buttonToolsClick(6);
+    editor->buttonToolsClick(6);
     click({500, 300});
     ASSERT_EQ(objects().size(), 1u);
     const PageObject& record = objects()[0];
@@ -169,7 +168,7 @@ TEST_F(PageEditorTest, ARecordPressCreatesTheObjectAndItsRecording) {
     EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.var")).size(), 1u);
 
     workspace.writeFile(QStringLiteral("program/Res/default/D0U01L01R999.wav"), QByteArray("mine"));
-    form->objectActions().buttonToolsClick(6);
+    editor->buttonToolsClick(6);
     click({400, 300});
     EXPECT_EQ(objects().size(), 1u);
     EXPECT_EQ(messages.count(QStringLiteral(
@@ -178,42 +177,6 @@ TEST_F(PageEditorTest, ARecordPressCreatesTheObjectAndItsRecording) {
     QFile last(learnerFolder + QStringLiteral("/D0U01L01R999.wav"));
     ASSERT_TRUE(last.open(QIODevice::ReadOnly));
     EXPECT_EQ(last.readAll(), QByteArray("mine"));
-}
-
-// A new Sound's built-in icon names go into its default, which the window's close writes to
-// "param1.def"; the next opening's Sound takes the names the file holds.
-TEST_F(PageEditorTest, ASoundsIconNamesGoThroughTheDefaultsFile) {
-    buildDesignBook();
-    open();
-    editor->cmdObjectClick(0);
-    click({500, 300});
-    ASSERT_EQ(objects().size(), 1u);
-    EXPECT_EQ(coursedata::fieldText(objects()[0].picID), QStringLiteral("Sound"));
-    EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).size(), 1u);
-    form->close();
-    const QString file = learnerFolder + QStringLiteral("/param1.def");
-    ASSERT_EQ(QFileInfo(file).size(), 30 * coursedata::PageObjectRecordSize);
-    coursedata::DefaultPropValues defaults;
-    ASSERT_TRUE(defaults.read(file));
-    EXPECT_EQ(coursedata::fieldText(defaults[0].picID), QStringLiteral("Sound"));
-    EXPECT_EQ(coursedata::fieldText(defaults[0].picMove), QStringLiteral("soundMove"));
-    EXPECT_EQ(coursedata::fieldText(defaults[0].picDown), QStringLiteral("SoundDown"));
-
-    defaults[0].picID = QStringLiteral("Bell");
-    defaults[0].picMove = QStringLiteral("BellMove");
-    defaults[0].picDown = QStringLiteral("BellDown");
-    ASSERT_TRUE(defaults.write(file));
-    form.reset();
-    // The start page's book button opens the window again.
-    core::appState().book.currentLessonPart = 1;
-    core::appState().book.currentPage = 1;
-    open();
-    ASSERT_EQ(objects().size(), 1u);
-    editor->cmdObjectClick(0);
-    click({300, 300});
-    ASSERT_EQ(objects().size(), 2u);
-    EXPECT_EQ(coursedata::fieldText(objects()[1].picID), QStringLiteral("Bell"));
-    EXPECT_EQ(coursedata::fieldText(objects()[1].picDown), QStringLiteral("BellDown"));
 }
 
 // The properties editor's Delete on a select area: the area leaves the page and the file, its
@@ -225,7 +188,7 @@ TEST_F(PageEditorTest, DeleteSelectBoxTakesTheAreaAway) {
     drag({100, 100}, {200, 200});
     ASSERT_EQ(objects().size(), 2u);
     ASSERT_EQ(objects()[1].type, static_cast<quint8>(T::Select));
-    form->context().currentObject.lock = true;
+    page->currentObject().lock = true;
     editor->deleteSelectBox(7);
     EXPECT_EQ(objects().size(), 2u);
     editor->deleteSelectBox(1);
@@ -241,7 +204,7 @@ TEST_F(PageEditorTest, DialogTypesWaitForTheirDialog) {
     buildDesignBook();
     open();
     QStringList shown;
-    form->setDialogRunner([&shown](QDialog& dialog) {
+    view.dialogRunner = ([&shown](QDialog& dialog) {
         dialog.show();
         shown << dialog.objectName();
         if (auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Text1")))
@@ -251,9 +214,9 @@ TEST_F(PageEditorTest, DialogTypesWaitForTheirDialog) {
         dialog.findChild<skins::Button*>(QStringLiteral("MyButtons%1").arg(memo ? 1 : 4))->click();
         return 0;
     });
-    form->objectActions().buttonToolsClick(0);
+    editor->buttonToolsClick(0);
     click({300, 300});
-    form->objectActions().buttonToolsClick(1);
+    editor->buttonToolsClick(1);
     click({300, 300});
     editor->cmdObjectClick(19);
     click({300, 300});
@@ -267,7 +230,7 @@ TEST_F(PageEditorTest, DialogTypesWaitForTheirDialog) {
 TEST_F(PageEditorTest, TheCheckBoxToolMakesAColumnInItsDialog) {
     buildDesignBook();
     open();
-    form->setDialogRunner([](QDialog& dialog) {
+    view.dialogRunner = ([](QDialog& dialog) {
         dialog.show();
         dialog.findChild<QComboBox*>(QStringLiteral("ComboTotalQuestion"))
             ->setCurrentText(QStringLiteral("3"));
@@ -293,14 +256,14 @@ TEST_F(PageEditorTest, TheTextToolMakesATextInTheDialogsFont) {
     font.name = QStringLiteral("Tahoma");
     font.size = 9.75;
     commonDialogs.fonts = {font};
-    form->setDialogRunner([](QDialog& dialog) {
+    view.dialogRunner = ([](QDialog& dialog) {
         dialog.show();
         dialog.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("Hello"));
         dialog.findChild<skins::Button*>(QStringLiteral("MyButtons2"))->click();  // font
         dialog.findChild<skins::Button*>(QStringLiteral("MyButtons3"))->click();  // OK
         return 0;
     });
-    form->objectActions().buttonToolsClick(0);
+    editor->buttonToolsClick(0);
     click({300, 300});
     ASSERT_EQ(objects().size(), 1u);
     const coursedata::PageObjectList saved =
@@ -322,13 +285,13 @@ TEST_F(PageEditorTest, ACheckBoxColumnAndATextBoxFromTheirDialogs) {
         o.text = QStringLiteral("abc");
     };
     open(&dialogs);
-    c().vScroll1->setValue(30);
+    view.setVScrollValue(30);
     editor->cmdObjectClick(19);
     click({100, 20});  // page point (100, 50)
     ASSERT_EQ(objects().size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(rectOf(objects()[i]), QRect(QPoint(100, 50 + 24 * i), QSize(15, 15))) << i;
-    EXPECT_EQ(form->context().defaultPropValues[19].top, 98);
+    EXPECT_EQ(page->defaultPropValues()[19].top, 98);
 
     editor->cmdObjectClick(18);
     click({300, 100});
@@ -346,42 +309,6 @@ TEST_F(PageEditorTest, ACheckBoxColumnAndATextBoxFromTheirDialogs) {
     EXPECT_EQ(dialogs.shownFor, (QList<int>{19, 18, 18}));
 }
 
-// The authoring panel: its buttons arm their tools; "Select" arms on a read-only page without
-// asking, the other panel buttons ask and arm nothing; a tool bar button asks and arms.
-TEST_F(PageEditorTest, ThePalettesAndTheReadOnlyQuestion) {
-    buildDesignBook();
-    open();
-    ASSERT_NE(c().cmdObject.at(13), nullptr);
-    EXPECT_EQ(c().cmdObject.at(13)->text(), QStringLiteral("Script"));
-    QTest::mouseClick(c().cmdObject.at(15), Qt::LeftButton);
-    EXPECT_EQ(editor->state().tool.activeToolType, 12);
-    EXPECT_EQ(editor->state().tool.activeToolAssociate, -1);
-    QTest::mouseClick(c().cmdObject.at(13), Qt::LeftButton);
-    EXPECT_EQ(editor->state().tool.activeToolAssociate, 14);
-    click({400, 300});  // a script line, its size at least 4 by 4
-    ASSERT_EQ(objects().size(), 1u);
-    EXPECT_EQ(objects()[0].associate, 14);
-    EXPECT_EQ(rectOf(objects()[0]).size(), QSize(5, 5));
-
-    c().checkReadonly->setChecked(true);
-    const QString question = editor::readonlyQuestion();
-    editor->cmdObjectClick(17);
-    EXPECT_EQ(messages.count(question), 0);
-    EXPECT_EQ(editor->state().tool.activeToolType, 16);
-    messages.answers = {core::msgbox::No};
-    editor->cmdObjectClick(7);
-    EXPECT_EQ(messages.count(question), 1);
-    EXPECT_EQ(editor->state().tool.activeToolType, 16);
-    messages.answers = {core::msgbox::Yes};
-    QTest::mouseClick(c().buttonTools.at(0), Qt::LeftButton);
-    EXPECT_EQ(messages.count(question), 2);
-    EXPECT_EQ(editor->state().tool.activeToolType, 2);
-    EXPECT_FALSE(c().checkReadonly->isChecked());
-
-    form->setDesignMode(false);
-    EXPECT_TRUE(c().picture1->isHidden());
-}
-
 // A learner draws a Line and a Shape with the tool bar: they go to the learner's "var" file.
 class LearnerNotesTest : public PageEditorTest {
 protected:
@@ -396,12 +323,12 @@ protected:
 TEST_F(LearnerNotesTest, ALineAndAShapeGoToTheLearnersFile) {
     buildStandardBook();
     open();
-    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L02"), 0, 0, true);
+    showPage(QStringLiteral("D0U01L02"));
     ASSERT_EQ(objects().size(), 1u);
     // The page's picture is 300 by 200 pixels: the pointer's moves stay within its width.
-    form->objectActions().buttonToolsClick(5);
+    editor->buttonToolsClick(5);
     drag({150, 110}, {200, 150});
-    form->objectActions().buttonToolsClick(3);
+    editor->buttonToolsClick(3);
     drag({210, 100}, {260, 160});
     const coursedata::PageObjectList saved = objectsOnDisk(QStringLiteral("D0U01L02.var"));
     ASSERT_EQ(saved.size(), 2u);

@@ -1,36 +1,35 @@
 #pragma once
-#include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
-#include <QFile>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTest>
+#include <QImage>
+#include <QPainter>
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "contracts/pageeditor.h"
+#include "core/state/appstate.h"
 #include "coursedata/pageobjects/defaultpropvalues.h"
+#include "coursedata/pageobjects/objectgeometry.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "editor/dialogs/objectdialogs.h"
 #include "editor/pageeditorservice.h"
 #include "editor/toolpalettes.h"
-#include "player/actions/pageobjectactions.h"
-#include "player/display/pagesurface.h"
-#include "player/formmain.h"
-#include "player/quietparts.h"
+#include "platform/files/winpath.h"
 #include "skins/button/button.h"
-#include "skins/scrollbars/newhscrollbar.h"
-#include "skins/scrollbars/newvscrollbar.h"
-#include "skins/windows/picturewidget.h"
 #include "support/designbookfixture.h"
+#include "support/fakeauthorcontrols.h"
 #include "support/fakecommondialogs.h"
+#include "support/fakeeditedpage.h"
 #include "support/fakemessageboxes.h"
-#include "support/fakeneighbours.h"
-#include "support/silentwaveaudio.h"
+#include "support/fakeneighbourdialogs.h"
+#include "support/fakepagesounds.h"
+#include "support/fakepageview.h"
 
 namespace editortest {
 
 using coursedata::PageObject;
 using T = coursedata::PageObjectType;
+using Shape = contracts::PagePointerShape;
 
 inline const QString kToolOnObject = QStringLiteral("You can't insert on Objects, try somewhere else!");
 
@@ -47,74 +46,165 @@ struct ScriptedDialogs : editor::NewObjectDialogs {
     QList<int> shownFor;
 };
 
-// The page window with its editor, on the design-mode book (or, after learnerMode(), on the
-// packed book as a learner has it). Gestures go to the page surface as the pointer makes them.
+// The page editor on the design-mode book (or, after learnerMode settings, on the packed book as
+// a learner has it), attached to fakes of the page window's roles: the page over the book's
+// files, the view, the author's controls and the page's sounds. Gestures reach it as the page
+// window's pointer hands them on (see press()).
 class PageEditorTest : public DesignBookFixture {
 protected:
     void TearDown() override {
-        form.reset();
         editor.reset();
+        page.reset();
         DesignBookFixture::TearDown();
     }
 
-    player::FormMain& open(editor::NewObjectDialogs* dialogs = nullptr) {
-        interimDialogs = std::make_unique<editor::EditorObjectDialogs>(messages, nullptr, &commonDialogs);
-        editor::PageEditorServices editorServices{
-            *paths, messages, dialogs != nullptr ? *dialogs : *interimDialogs, {}};
-        editorServices.spellingFiles = [this] { return spellingFiles; };
-        editorServices.commonDialogs = &commonDialogs;
-        editor = std::make_unique<editor::PageEditorService>(std::move(editorServices));
-        player::FormMainServices services{*paths, *settings, messages, *clips};
-        quietparts::skin(services);
-        quietparts::audio(services);
-        // The editor is the page window's neighbour, as the program wires it.
-        testsupport::FakeNeighbours& n = neighbours;
-        form = std::make_unique<player::FormMain>(
-            services, contracts::Neighbours{n, n, n, n, n, n, n, n, n, n, n, n, n, n, *editor});
-        form->showForCurrentBook();
-        return *form;
+    // The editor in the page window, which shows the book's first page: the defaults of new
+    // objects read from "param1.def", the folder list on the book's folder, the "ReadOnly" box
+    // raising its button to the editor.
+    void open(editor::NewObjectDialogs* dialogs = nullptr) {
+        ownDialogs = std::make_unique<editor::EditorObjectDialogs>(messages, nullptr, &commonDialogs);
+        editor::PageEditorServices services{.paths = *paths,
+                                            .messages = messages,
+                                            .newObjectDialogs = dialogs != nullptr ? *dialogs : *ownDialogs,
+                                            .speechDialogs = neighbourDialogs,
+                                            .movieDialogs = neighbourDialogs,
+                                            .getMessageText = {},
+                                            .spellingFiles = [this] { return spellingFiles; },
+                                            .commonDialogs = &commonDialogs};
+        editor = std::make_unique<editor::PageEditorService>(std::move(services));
+        page = std::make_unique<testsupport::FakeEditedPage>(*paths, messages, controls);
+        page->defaultPropValues().read(
+            platform::resolvePath(coursedata::DefaultPropValues::filePath(*paths)));
+        const core::AppState& state = core::appState();
+        controls.folder = state.paths.dataRoot + QStringLiteral("123.tzh\\") + state.edition.bookCode + u'\\';
+        controls.readOnlyChanged = [this] { editor->authorButtonClicked(contracts::AuthorButton::ReadOnly); };
+        host.emplace(contracts::PageEditorHost{*page, view, controls, sounds});
+        editor->attachPageWindow(&*host);
+        showPage(QStringLiteral("D0U01L01"));
     }
 
-    player::PageWindowControls& c() { return form->controls(); }
-    const coursedata::PageObjectList& objects() { return form->document().objects(); }
-    QRect rectOf(const PageObject& o) { return QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom)); }
+    // The page window's turn to a page of the book: its objects read, in design mode the
+    // "ReadOnly" box set from its authored files, its picture shown (the design book's first
+    // page is the large one).
+    void showPage(const QString& pageCode) {
+        const coursedata::PageObjectFiles::ReadState read = page->load(pageCode);
+        if (core::appState().modes.designMode && read.checkReadonly)
+            controls.setPageReadOnly(*read.checkReadonly, false);
+        view.showPicture(pageCode == QStringLiteral("D0U01L01") ? LargePicture : SmallPicture);
+    }
 
-    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
-              Qt::KeyboardModifiers modifiers) {
-        QWidget* surface = c().pictureMain;
-        QMouseEvent event(type, at, surface->mapToGlobal(at), button, buttons, modifiers);
-        QApplication::sendEvent(surface, &event);
+    // FormMain.setDesignMode: the mode switched while the page is open.
+    void setDesignMode(bool on) {
+        core::appState().modes.designMode = on;
+        editor->designModeChanged(on);
     }
-    void hover(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-        send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
+
+    const coursedata::PageObjectList& objects() { return page->document().objects(); }
+    static QRect rectOf(const PageObject& o) {
+        return QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom));
     }
-    void press(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
+    QPoint scroll() const { return {view.h.value, view.v.value}; }
+    Shape pointer() const { return view.pointer; }
+
+    static constexpr int LeftButton = 1;
+    static constexpr int RightButton = 2;
+    static int shiftOf(Qt::KeyboardModifiers modifiers) {
+        return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
+               (modifiers & Qt::AltModifier ? 4 : 0);
     }
-    void release(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
+
+    // A press at a point of the page surface as the page window's pointer hands it on: first to
+    // the editor (a grip may take it); then every object under the point in list order gets it
+    // (an armed tool refuses the press; the left button's click takes the object, as a click on
+    // an object without an action of its own does; another button opens the object's dialog,
+    // in design mode the right one, outside it a learner's own object's); the rest of the press
+    // goes to the editor.
+    void pressWith(int button, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        using Kind = contracts::PagePointerEvent::Kind;
+        const int shift = shiftOf(modifiers);
+        const QPoint pagePoint = at + scroll();
+        contracts::PressState& press = page->press();
+        press.lastClickedSoundObject = -1;
+        if (editor->pagePointerEvent({Kind::Press, button, shift, pagePoint}))
+            return;
+        const bool designMode = core::appState().modes.designMode;
+        for (int i = 0; i < page->document().count(); ++i) {
+            const PageObject& o = page->document().at(i);
+            if (!coursedata::isPointInObject(pagePoint.x(), pagePoint.y(), coursedata::boundsOf(o), o.type))
+                continue;
+            if (editor->toolActive()) {
+                editor->refuseToolOnObject();
+                return;
+            }
+            press.currentObjectIndex = i;
+            if (button == LeftButton) {
+                press.objectClickTaken = true;
+                press.pressPointX = at.x();
+                press.pressPointY = at.y();
+            } else if ((designMode ? button == RightButton : o.fileType == 2) &&
+                       editor->editObject(i, at.x(), at.y(), shift) != 0) {
+                break;
+            }
+        }
+        if (!press.objectClickTaken && page->editBoxOpen())
+            page->setTextBoxToObject();
+        editor->pagePointerEvent({Kind::PressEnd, button, shift, pagePoint});
     }
+    // A move with `buttons` held (1 the left).
+    void moveWith(int buttons, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
+        editor->pagePointerEvent(
+            {contracts::PagePointerEvent::Kind::Move, buttons, shiftOf(modifiers), to + scroll()});
+    }
+    void releaseWith(int button, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        page->press().objectClickTaken = false;
+        editor->pagePointerEvent(
+            {contracts::PagePointerEvent::Kind::Release, button, shiftOf(modifiers), at + scroll()});
+    }
+
+    void hover(QPoint at, Qt::KeyboardModifiers modifiers = {}) { moveWith(0, at, modifiers); }
+    void press(QPoint at, Qt::KeyboardModifiers modifiers = {}) { pressWith(LeftButton, at, modifiers); }
+    // A move with the left button held.
+    void dragTo(QPoint to, Qt::KeyboardModifiers modifiers = {}) { moveWith(LeftButton, to, modifiers); }
+    void release(QPoint at, Qt::KeyboardModifiers modifiers = {}) { releaseWith(LeftButton, at, modifiers); }
     // Press, one move with the left button held, release.
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
         hover(from, modifiers);
         press(from, modifiers);
-        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
+        dragTo(to, modifiers);
         release(to, modifiers);
     }
     void click(QPoint at) {
         press(at);
         release(at);
     }
-    Qt::CursorShape pointer() { return c().pictureMain->cursor().shape(); }
+    void rightClick(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        pressWith(RightButton, at, modifiers);
+        releaseWith(RightButton, at, modifiers);
+    }
+
+    // What the page surface shows: the page with the editor's overlay above it in design mode,
+    // as the page window paints it.
+    QImage shown() {
+        QImage image = view.surfaceImage.convertToFormat(QImage::Format_RGB32);
+        if (core::appState().modes.designMode) {
+            QPainter painter(&image);
+            painter.translate(-scroll());
+            editor->paintOverlay(painter);
+        }
+        return image;
+    }
 
     testsupport::FakeMessageBoxes messages;
     testsupport::FakeCommonDialogs commonDialogs;
     editor::SpellingFiles spellingFiles;  // the spell check's dictionaries
-    testsupport::FakeNeighbours neighbours;
-    std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
-    std::unique_ptr<editor::EditorObjectDialogs> interimDialogs;
+    testsupport::FakeNeighbourDialogs neighbourDialogs;
+    testsupport::FakePageView view;
+    testsupport::FakeAuthorControls controls;
+    testsupport::FakePageSounds sounds;
+    std::unique_ptr<testsupport::FakeEditedPage> page;
+    std::optional<contracts::PageEditorHost> host;
+    std::unique_ptr<editor::EditorObjectDialogs> ownDialogs;
     std::unique_ptr<editor::PageEditorService> editor;
-    std::unique_ptr<player::FormMain> form;
 };
 
 }  // namespace editortest

@@ -5,7 +5,6 @@
 
 #include "editor/grips.h"
 #include "pageeditorfixture.h"
-#include "player/navigation/booknavigator.h"
 
 namespace {
 
@@ -50,17 +49,17 @@ TEST(SelectionOverlayTest, EveryGripSquareSitsWhereAPressTakesAGrip) {
     }
 }
 
-// The page window with the editor's marks: the pixels where the surface shows more than the
-// page's own picture.
+// The editor's marks on the page: the pixels where the surface shows more than the page's own
+// picture.
 class SelectionOverlayPageTest : public PageEditorTest {
 protected:
     std::vector<QPoint> marks() {
-        const QImage shown = c().pictureMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage page = c().pictureMain->image().convertToFormat(QImage::Format_RGB32);
+        const QImage withOverlay = shown();
+        const QImage page = view.surfaceImage.convertToFormat(QImage::Format_RGB32);
         std::vector<QPoint> differing;
-        for (int y = 0; y < std::min(shown.height(), page.height()); ++y)
-            for (int x = 0; x < std::min(shown.width(), page.width()); ++x)
-                if (shown.pixel(x, y) != page.pixel(x, y))
+        for (int y = 0; y < std::min(withOverlay.height(), page.height()); ++y)
+            for (int x = 0; x < std::min(withOverlay.width(), page.width()); ++x)
+                if (withOverlay.pixel(x, y) != page.pixel(x, y))
                     differing.emplace_back(x, y);
         return differing;
     }
@@ -95,9 +94,9 @@ protected:
     }
 };
 
-// Selection, move and resize reach the editor through the page window's room, and its overlay
-// shows the current object's frame and grips where the object is now; outside design mode the
-// page shows no mark.
+// Selection, move and resize reach the editor as the page window hands them on, and its overlay
+// shows the current object's frame and grips where the object is now, never in the page's files.
+// (That the window paints no overlay outside design mode is the window's: EditorRoomTest.)
 TEST_F(SelectionOverlayPageTest, TheFrameAndGripsFollowSelectionMoveAndResize) {
     buildDesignBook({{QStringLiteral("D0U01L01.Con"), {pageObject(T::Box, 300, 100, 400, 200)}}});
     open();
@@ -111,15 +110,13 @@ TEST_F(SelectionOverlayPageTest, TheFrameAndGripsFollowSelectionMoveAndResize) {
     expectFrameAndGripsAround(rectOf(objects()[0]));
 
     hover({430, 220});  // the bottom-right corner's grip
-    EXPECT_EQ(pointer(), Qt::SizeFDiagCursor);
+    EXPECT_EQ(pointer(), Shape::SizeNWSE);
     drag({430, 220}, {460, 260});
     ASSERT_EQ(rectOf(objects()[0]), QRect(QPoint(330, 120), QPoint(460, 260)));
     expectFrameAndGripsAround(rectOf(objects()[0]));
 
     // The marks are never written into the page's files or picture.
     EXPECT_EQ(objectsOnDisk(QStringLiteral("D0U01L01.Con")).at(0), objects()[0]);
-    form->setDesignMode(false);
-    EXPECT_TRUE(marks().empty());
 }
 
 // The frame belongs to the page it was made on: the next page shows none until an object there
@@ -130,8 +127,8 @@ TEST_F(SelectionOverlayPageTest, AnotherPageShowsNoFrameUntilTheAuthorPointsAtAn
     open();
     click({350, 150});
     ASSERT_FALSE(marks().empty());
-    form->navigator().cmdPageNumberClick(1);
-    ASSERT_EQ(form->context().currentPageCode, QStringLiteral("D0U01L02"));
+    showPage(QStringLiteral("D0U01L02"));
+    ASSERT_EQ(page->pageCode(), QStringLiteral("D0U01L02"));
     EXPECT_TRUE(marks().empty());
     click({70, 50});
     expectFrameAndGripsAround(QRect(QPoint(20, 20), QPoint(120, 80)));

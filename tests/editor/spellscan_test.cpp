@@ -7,8 +7,8 @@
 #include "coursedata/pageobjects/pagedocument.h"
 #include "platform/spelling/spellchecker.h"
 #include "support/tempworkspace.h"
+#include "support/testobjects.h"
 #include "support/tinydictionary.h"
-#include "testobjects.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST_F(SpellScanTest, NoTextsFinishAtOnce) {
 // The work list holds the Text and TextBox objects with a text, trimmed, by their index; only
 // changed entries go back, by that index.
 TEST(SpellWorkListTest, TextsOfThePageGoAndComeBackByIndex) {
-    using editortest::object;
+    using testsupport::object;
     coursedata::PageDocument document;
     coursedata::PageObject text = object(T::Text, 0, 0, 10, 10);
     text.text = QStringLiteral("  Helo world  ");

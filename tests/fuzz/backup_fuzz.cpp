@@ -10,16 +10,21 @@
 // Properties: a refused backup writes nothing and leaves the folder as it was; a record the
 // check accepts has a plain file name; a restore leaves nothing beside the folder (no staging
 // folder); one that fails before the move leaves the folder as it was; one that succeeds
-// leaves the folder holding, for each name, the data of its last record (and, unless removed,
-// the files that were there); a backup of the restored folder checks and reads again as the
-// same files, less the hidden ones.
+// leaves the folder holding (besides, unless removed, the files that were there) one file for
+// each name by the program's name rule, letter case and the two forms of yeh and kaf aside
+// ("A.xml" and "a.xml" are one name): named as the folder's file of that name, else as the
+// first record of it, with the data of the last record of it; a backup of the restored folder
+// checks and reads again as the same files, less the hidden ones.
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 
 #include "fuzz/support/fuzzinput.h"
 #include "learners/backup/userbackupfile.h"
 #include "platform/text/codepages.h"
+#include "platform/text/namematching.h"
 
 namespace {
 
@@ -36,20 +41,30 @@ QMap<QString, QByteArray> filesOf(const QString& folder) {
     return files;
 }
 
-// What a checked backup restores: the data of the last record of each name.
-QMap<QString, QByteArray> recordsOf(const QString& backupPath,
-                                    const QList<UserBackupReader::Record>& records) {
+// What a checked backup restores into a folder that holds the files `present`: for each name
+// by the name rule, the data of its last record, under the name of the present file that
+// matches it or else of its first record.
+QMap<QString, QByteArray> recordsOf(const QString& backupPath, const QList<UserBackupReader::Record>& records,
+                                    const QStringList& present = {}) {
     const QByteArray bytes = fuzzing::readFile(backupPath);
+    QHash<QString, QString> nameOf;  // by the key of the name rule
+    for (const QString& name : present)
+        nameOf.insert(platform::nameMatchKey(name), name);
     QMap<QString, QByteArray> files;
-    for (const UserBackupReader::Record& record : records)
-        files.insert(record.name, bytes.mid(record.dataOffset, record.dataLength));
+    for (const UserBackupReader::Record& record : records) {
+        const QString name = nameOf.value(platform::nameMatchKey(record.name), record.name);
+        nameOf.insert(platform::nameMatchKey(record.name), name);
+        files.insert(name, bytes.mid(record.dataOffset, record.dataLength));
+    }
     return files;
 }
 
-// The folder's files before the restore: each a few bytes of its own.
+// The folder's files before the restore: each a few bytes of its own. No two of them are one
+// name by the name rule, as in a folder the program or Windows made.
 void layOutFolder(const QString& folder, const QByteArray& names) {
     QDir().mkpath(folder);
     const QString text = platform::decodeText(names, platform::CodePage::Windows1256);
+    QSet<QString> keys;
     int n = 0;
     for (const QString& name : text.split(u'/', Qt::SkipEmptyParts)) {
         if (++n > 8)
@@ -59,6 +74,9 @@ void layOutFolder(const QString& folder, const QByteArray& names) {
             continue;
         if (QFile::encodeName(name).size() > MaxNameBytes)
             continue;  // longer than a file name on this system
+        if (keys.contains(platform::nameMatchKey(name)))
+            continue;
+        keys.insert(platform::nameMatchKey(name));
         fuzzing::writeFile(QStringLiteral("Res/learner/") + name, "before " + name.toUtf8());
     }
 }
@@ -88,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(
             UserBackupReader::nameProblem(platform::encodeText(record.name, platform::CodePage::Windows1256))
                 .isEmpty());
-    const QMap<QString, QByteArray> restored = recordsOf(backupPath, reader.records());
+    const QMap<QString, QByteArray> restored = recordsOf(backupPath, reader.records(), before.keys());
 
     const bool removeFirst = flags & 1;
     const QStringList toRemove = removeFirst ? QStringList(before.keys()) : QStringList();

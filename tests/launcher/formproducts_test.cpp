@@ -201,6 +201,17 @@ TEST_F(FormProductsTest, ARepaintShowsTheSelectedListWithoutATransition) {
     window.unload();
 }
 
+// Esc closes the list as its exit button does, also while a transition plays.
+TEST_F(FormProductsTest, EscClosesTheList) {
+    FormProducts window(lastShownList, fixedDraw);
+    window.formLoad();
+    window.show();
+    window.myButtonsClick(5);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isUnloaded());
+    EXPECT_FALSE(window.isVisible());
+}
+
 // A list the library lacks leaves the area blank after its transition; the window goes on.
 TEST_F(FormProductsTest, AMissingListLeavesTheAreaBlank) {
     useLibrary({4});

@@ -21,6 +21,7 @@
 #include "progresschartof.h"
 #include "progresswindowfixture.h"
 #include "skins/button/button.h"
+#include "support/chartviews.h"
 #include "support/waiting.h"
 #include "support/xvfbserver.h"
 
@@ -245,7 +246,7 @@ TEST_F(ProgressWindowInDepth, AnswersAndProgressAreDrawnInDepth) {
     // Unit 2 has no exercises: its view opens on "Sounds", flat.
     QTest::mouseClick(window->mainTabs()[1], Qt::LeftButton);
     EXPECT_EQ(window->report().chartType(), ChartType::Bars2D);
-    EXPECT_EQ(chart.flatChart()->series().size(), 1);
+    EXPECT_EQ(testsupport::chartOf(chart.flatView())->series().size(), 1);
     EXPECT_NE(chart.shown(), barsShown);
 }
 

@@ -14,16 +14,22 @@
 #include "learners/window/learnerwindows.h"
 #include "progresswindowfixture.h"
 #include "skins/button/button.h"
+#include "support/chartviews.h"
+#include "support/modulefolder.h"
 #include "support/waiting.h"
 
 using learners::FormProgressCheck;
 
 namespace {
 
-// The values of the large chart's bar series, set by set.
-QList<QList<qreal>> barValues(QChart& chart) {
+// The values of the bar series of a chart view, set by set.
+QList<QList<qreal>> barValues(QWidget* view) {
     QList<QList<qreal>> values;
-    for (QAbstractSeries* series : chart.series())
+    QChart* chart = testsupport::chartOf(view);
+    EXPECT_NE(chart, nullptr);
+    if (chart == nullptr)
+        return values;
+    for (QAbstractSeries* series : chart->series())
         if (auto* bars = qobject_cast<QBarSeries*>(series))
             for (QBarSet* set : bars->barSets()) {
                 QList<qreal> row;
@@ -47,7 +53,7 @@ TEST_F(FormProgressCheckTest, OpensOnThePageWindowsUnitAndSection) {
     EXPECT_EQ(window->sectionTabs()[1]->caption(), "Sounds");
     EXPECT_EQ(window->sectionTabs()[0]->value(), 1);
     // Correct, wrong and unanswered of the page, as the progress file holds them.
-    EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
+    EXPECT_EQ(barValues(window->largeChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
     EXPECT_EQ(window->valueLabels()[0]->text(), "5");
     EXPECT_EQ(window->valueLabels()[1]->text(), "3");
     EXPECT_EQ(window->legendLabels()[0]->text(), "Correct Answers");
@@ -66,8 +72,9 @@ TEST_F(FormProgressCheckTest, TheChartsFillInAfterTheWindowShows) {
     auto* small = window->findChild<QChartView*>(QStringLiteral("MSChart2"));
     ASSERT_NE(large, nullptr);
     ASSERT_NE(small, nullptr);
-    ASSERT_TRUE(testsupport::waitFor([&] { return !large->flatChart()->series().isEmpty(); }));
-    EXPECT_EQ(barValues(*large->flatChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return !testsupport::chartOf(large->flatView())->series().isEmpty(); }));
+    EXPECT_EQ(barValues(large->flatView()), (QList<QList<qreal>>{{3}, {1}, {0}}));
     ASSERT_EQ(small->chart()->series().size(), 1);
     EXPECT_EQ(qobject_cast<QBarSeries*>(small->chart()->series()[0])->count(), 3);
 }
@@ -89,7 +96,7 @@ TEST_F(FormProgressCheckTest, TheListeningAndProgressViews) {
     auto window = openWindow(false);
     EXPECT_EQ(window->objectName(), "FormProgressCheck2");
     QTest::mouseClick(window->sectionTabs()[1], Qt::LeftButton);
-    EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{2}, {2}}));
+    EXPECT_EQ(barValues(window->largeChart()), (QList<QList<qreal>>{{2}, {2}}));
     EXPECT_EQ(window->legendLabels()[0]->text(), "Listened (Sec):");
     EXPECT_TRUE(window->valueLabels()[3]->isHidden());
 
@@ -118,7 +125,7 @@ TEST_F(FormProgressCheckTest, ABadImportChangesNothingAndSaysSo) {
         window->cmdLoadXMLDateFileClick();
         ASSERT_EQ(messages().size(), 1);
         EXPECT_EQ(window->report().rootTag(), "<Book1>");
-        EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
+        EXPECT_EQ(barValues(window->largeChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
         EXPECT_EQ(window->infoLabels()[1]->text(), "Sara");
     }
 }
@@ -130,7 +137,7 @@ TEST_F(FormProgressCheckTest, ACancelledImportChangesNothing) {
     EXPECT_EQ(dialogs.opened[0].filter, "All (*.apc)| *.apc");
     EXPECT_TRUE(dialogs.opened[0].fileMustExist);
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
+    EXPECT_EQ(barValues(window->largeChart()), (QList<QList<qreal>>{{3}, {1}, {0}}));
 }
 
 // An import is read under its own root; the program's root tag and the learner's file stay.
@@ -144,7 +151,7 @@ TEST_F(FormProgressCheckTest, AnImportShowsTheExportedProgress) {
     window->cmdLoadXMLDateFileClick();
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(window->report().rootTag(), "<Other>");
-    EXPECT_EQ(barValues(*window->largeChart()), (QList<QList<qreal>>{{1}, {2}, {2}}));
+    EXPECT_EQ(barValues(window->largeChart()), (QList<QList<qreal>>{{1}, {2}, {2}}));
     EXPECT_EQ(window->infoLabels()[1]->text(), "Bob");
     EXPECT_EQ(core::appState().edition.xmlRootTag, "<Book1>");
     EXPECT_EQ(workspace.readFile("prog/Res/default/Book1.xml"), kProgress.toUtf8());
@@ -180,12 +187,40 @@ TEST_F(FormProgressCheckTest, TheLearnerWindowsOpenTheReport) {
         auto& window = static_cast<FormProgressCheck&>(shown);
         shownName = window.objectName();
         // No correct-answer files: the unit has only its "Sounds" tab.
-        shownValues = barValues(*window.largeChart());
+        shownValues = barValues(window.largeChart());
         window.myButtonsClick(0);
     });
     windows.showProgressReport({false, "L", {}});
     EXPECT_EQ(shownName, "FormProgressCheck2");
     EXPECT_EQ(shownValues, (QList<QList<qreal>>{{2}, {2}}));
+}
+
+// The child side of the test below: the report opened where the module of its flat charts is
+// missing. Skipped when the program runs on its own.
+TEST_F(FormProgressCheckTest, ModuleFolderChildOpensTheReportWithoutItsChartsModule) {
+    if (!testsupport::enterModuleFolder())
+        GTEST_SKIP() << "runs only as the child of another test";
+    learners::LearnerWindows windows(*services);
+    bool shown = false;
+    windows.setShownHook([&](QWidget& window) {
+        shown = true;
+        static_cast<FormProgressCheck&>(window).myButtonsClick(0);
+    });
+    windows.showProgressReport({false, "L", {}});
+    EXPECT_TRUE(shown);  // with its numbers, a note where each chart would be
+    ASSERT_EQ(boxes.shown.size(), 1u) << messages().join('|').toStdString();
+    EXPECT_FALSE(boxes.shown[0].plain);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(
+        QStringLiteral("The progress charts cannot be drawn: their module is not available: the module "
+                       "cp_charts is in none of the folders ") +
+        testsupport::childModuleFolder()))
+        << boxes.shown[0].text.toStdString();
+}
+
+TEST_F(FormProgressCheckTest, AReportWithoutItsChartsModuleSaysWhyInTheProgramsBox) {
+    testsupport::ModuleFolder folder;
+    EXPECT_TRUE(
+        folder.runChild("FormProgressCheckTest.ModuleFolderChildOpensTheReportWithoutItsChartsModule"));
 }
 
 }  // namespace

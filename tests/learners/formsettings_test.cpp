@@ -16,6 +16,7 @@
 #include "skins/tabstrip/tabstripdrawing.h"
 #include "skins/tabstrip/tabstripstate.h"
 #include "speech/recognition/srlistener.h"
+#include "support/modulefolder.h"
 
 using learners::FormSettings;
 
@@ -329,6 +330,34 @@ TEST_F(FormSettingsTest, VoiceCommandSwitchFollowsTheStoredLevelOnOk) {
     EXPECT_TRUE(modes.voiceCommandOn);
     EXPECT_EQ(seam, std::vector<bool>{true});
     EXPECT_EQ(stored("PlayVoiceCommands"), QString());
+}
+
+// The child side of the test below: voice commands turned on where the speech engines' module
+// is missing. Skipped when the program runs on its own.
+TEST_F(FormSettingsTest, ModuleFolderChildTurnsOnVoiceCommandsWithoutTheSpeechEngines) {
+    if (!testsupport::enterModuleFolder())
+        GTEST_SKIP() << "runs only as the child of another test";
+    auto& modes = core::appState().modes;
+    modes.voiceCommandAvailable = true;
+    modes.voiceCommandOn = false;
+    auto form = open();
+    form->optionRolePlay(1)->click();
+    form->checkVoiceCommand()->setChecked(true);
+    form->cmdOkClick();
+    EXPECT_TRUE(modes.voiceCommandOn);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_FALSE(boxes.shown[0].plain);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(
+        QStringLiteral("Voice commands cannot be heard: the speech engines' module does not load: the module "
+                       "cp_speechengines is in none of the folders ") +
+        testsupport::childModuleFolder()))
+        << boxes.shown[0].text.toStdString();
+}
+
+TEST_F(FormSettingsTest, VoiceCommandsWithoutTheSpeechEnginesSayWhyInTheProgramsBox) {
+    testsupport::ModuleFolder folder;
+    EXPECT_TRUE(
+        folder.runChild("FormSettingsTest.ModuleFolderChildTurnsOnVoiceCommandsWithoutTheSpeechEngines"));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QLabel>
 
 #include "learners/progress/progresscharts.h"
+#include "platform/charts/flatchartmodule.h"
 #include "platform/charts3d/chart3dsupport.h"
+#include "support/chartviews.h"
 
 using learners::ChartKind;
 using learners::ChartType;
@@ -53,8 +55,8 @@ TEST(LargeChartView, DrawsFlatWhereNothingIsDrawnInDepth) {
         EXPECT_EQ(view.area3D(), nullptr);
         auto* shown = qobject_cast<QChartView*>(view.shown());
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->chart(), view.flatChart());
-        const QList<QAbstractSeries*> series = view.flatChart()->series();
+        EXPECT_EQ(shown, view.flatView());
+        const QList<QAbstractSeries*> series = shown->chart()->series();
         ASSERT_FALSE(series.isEmpty());
         EXPECT_EQ(qobject_cast<QAreaSeries*>(series.front()) != nullptr, c.area);
         EXPECT_EQ(qobject_cast<QBarSeries*>(series.front()) != nullptr, !c.area);
@@ -67,12 +69,12 @@ TEST(LargeChartView, DrawsFlatWhereNothingIsDrawnInDepth) {
 // library path); without a module, the window shows in the chart's place that it cannot be
 // drawn.
 TEST(ProgressChartsModule, ViewFromTheModuleOrANoteWithoutIt) {
-    learners::ProgressChartsModule* module = learners::programProgressCharts();
+    platform::FlatChartModule* module = platform::programFlatCharts();
     ASSERT_NE(module, nullptr);
     QWidget window;
     QWidget* view = learners::makeProgressChartView(module, &window, Qt::darkBlue);
-    EXPECT_NE(qobject_cast<QChartView*>(view), nullptr);
-    EXPECT_EQ(module->chartOf(*view)->backgroundBrush().color(), QColor(Qt::darkBlue));
+    ASSERT_NE(qobject_cast<QChartView*>(view), nullptr);
+    EXPECT_EQ(testsupport::chartOf(view)->backgroundBrush().color(), QColor(Qt::darkBlue));
 
     QWidget* note = learners::makeProgressChartView(nullptr, &window, Qt::darkBlue);
     ASSERT_NE(qobject_cast<QLabel*>(note), nullptr);

@@ -11,7 +11,8 @@
 #include <QChartView>
 #include <QScatterSeries>
 
-#include "learners/progress/charts/progresschartview.h"
+#include "learners/progress/progresscharts.h"
+#include "platform/charts/module/flatchartdrawing.h"
 #include "support/contrast.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(ProgressChartView, TheValuesReadOnWhatIsBehindThem) {
         QChartView view;
         view.setRenderHint(QPainter::Antialiasing);
         view.resize(kLargeChart);
-        learners::presentLargeChart(*view.chart(), c.chart);
+        platform::drawFlatChart(*view.chart(), learners::largeFlatChart(c.chart));
         view.show();
         const QImage withLabels = drawn(view);
         showLabels(*view.chart(), false);
@@ -72,7 +73,8 @@ TEST(ProgressChartView, TheValuesReadOnWhatIsBehindThem) {
             for (int x = 0; x < behind.width(); ++x)
                 if (withLabels.pixel(x, y) != behind.pixel(x, y)) {
                     ++labelPixels;
-                    lowest = std::min(lowest, testsupport::contrastRatio(Qt::white, QColor(behind.pixel(x, y))));
+                    lowest =
+                        std::min(lowest, testsupport::contrastRatio(Qt::white, QColor(behind.pixel(x, y))));
                 }
         EXPECT_GT(labelPixels, 0);
         EXPECT_GE(lowest, testsupport::ReadableTextContrast);

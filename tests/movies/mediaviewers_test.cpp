@@ -281,6 +281,33 @@ TEST_F(MediaViewersTest, TheHelpMoviesVolumeSliderKeepsTheLearnersVolume) {
     }
 }
 
+// A help movie that the control cannot open: a file that is not there is no help movie; one that
+// is there and does not open (no media backend, a damaged film) says why.
+TEST_F(MediaViewersTest, AHelpMovieThatDoesNotOpenSaysWhy) {
+    const QString reason = QStringLiteral("The media module is not available: sounds cannot be played");
+    const QString there = workspace.writeFile(QStringLiteral("MPG/Help10.wmv"), "not a film");
+    const QString gone = workspace.filePath(QStringLiteral("MPG/Gone.wmv"));
+    const struct {
+        QString film;
+        QString said;
+    } cases[] = {
+        {gone, QStringLiteral("This course has no help movie:\r\n") + gone},
+        {there,
+         QStringLiteral("The help movie cannot be played:\r\n") + there + QStringLiteral("\r\n") + reason},
+    };
+    movies::MediaViewerServices s = services();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.film.toStdString());
+        messages.shown.clear();
+        movies::FormHelpMovie window(s, c.film);
+        lastPlayer->refused = QStringList{c.film};
+        lastPlayer->refusal = reason;
+        EXPECT_FALSE(window.load());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, c.said);
+    }
+}
+
 // The flip album turns its pages with the program folder's "flip.wav" on the clip player, and
 // silently when the program has none; closing it stops the sound.
 TEST_F(MediaViewersTest, TheFlipAlbumTurnsWithItsSoundOrSilently) {

@@ -7,13 +7,16 @@
 #include <QScreen>
 
 #include "core/editions/editionbehaviour.h"
+#include "movies/moviewindows.h"
 #include "movies/player/movieauthortools.h"
 #include "movies/player/movieplayerlayout.h"
 #include "movies/player/videoview.h"
 #include "moviewindowfixture.h"
+#include "platform/flash/flashfilmsite.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "support/fakemediaplayer.h"
+#include "support/modulefolder.h"
 
 namespace wmp = platform::wmp;
 
@@ -30,6 +33,7 @@ protected:
             auto player = std::make_unique<testsupport::FakeMediaPlayer>();
             player->picture = picture;
             player->refused = refused;
+            player->refusal = refusal;
             fake = player.get();
             return player;
         };
@@ -50,6 +54,7 @@ protected:
     testsupport::FakeMediaPlayer* fake = nullptr;
     QSize picture{320, 240};
     QStringList refused;
+    QString refusal;
 };
 
 TEST_F(MoviePlayerWindowTest, AudioButtonsActOnlyAfterALeftPress) {
@@ -200,12 +205,51 @@ TEST_F(MoviePlayerWindowTest, AFilmOfSevenHundredTwentyBy576OpensZoomed) {
     }
 }
 
+// The box names the film and why the control could not open it (here, as without the media
+// module).
 TEST_F(MoviePlayerWindowTest, AFilmThatCannotOpenIsReportedAndTheWindowCloses) {
     refused = QStringList{kMovie};
+    refusal = QStringLiteral(
+        "The media module is not available: sounds cannot be played (the module cp_media is "
+        "in none of the folders /nowhere)");
     EXPECT_FALSE(open());
     EXPECT_TRUE(window->isUnloaded());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.contains(kMovie));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("The movie cannot be played:\r\n") + kMovie + QStringLiteral("\r\n") + refusal);
+}
+
+// The child side of the test below: a Flash film asked for where the browser engine's module is
+// missing (the Flash player is there). Skipped when the program runs on its own.
+TEST_F(MoviePlayerWindowTest, ModuleFolderChildOpensAFlashFilmWithoutTheEngine) {
+    if (!testsupport::enterModuleFolder())
+        GTEST_SKIP() << "runs only as the child of another test";
+    ASSERT_FALSE(platform::flashPlayerFolder().isEmpty());
+    const QString film = workspace.writeFile(QStringLiteral("123.tzh/Swf/Intro.swf"), "FWS");
+    movies::MovieWindows windows(*services);
+    int windowsShown = 0;
+    windows.setShownHook([&](QWidget& shown) {
+        ++windowsShown;
+        shown.close();
+    });
+    windows.showFlashPlayer(film);
+    EXPECT_EQ(windowsShown, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    const QString& text = messages.shown[0].text;
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Flash films cannot be played on this system:\nthe browser engine "
+                                       "that runs the Flash player cannot run here: the module "
+                                       "cp_webengine is in none of the folders ") +
+                        testsupport::childModuleFolder()))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nIntro.swf"))) << text.toStdString();
+}
+
+TEST_F(MoviePlayerWindowTest, AFlashFilmWithoutTheEngineIsSaidInTheProgramsBox) {
+    testsupport::ModuleFolder folder;
+    ASSERT_TRUE(folder.linkFromProgramFolder(QStringLiteral("ruffle")));
+    EXPECT_TRUE(folder.runChild("MoviePlayerWindowTest.ModuleFolderChildOpensAFlashFilmWithoutTheEngine"));
 }
 
 TEST_F(MoviePlayerWindowTest, KeysSeekAndF4ClosesOnlyWhenNoSaveRuns) {

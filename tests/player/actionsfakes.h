@@ -61,17 +61,21 @@ public:
     explicit FakeAudio(Log& log) : log_(log) {}
     void stopPageAudio() override { log_.add(QStringLiteral("stopAudio")); }
     void closePageAudio() override { log_.add(QStringLiteral("closeAudio")); }
-    void fillAudioRect(int index, qint32 colour) override {
-        log_.add(QStringLiteral("fill %1 %2").arg(index).arg(colour));
-    }
-    void setCurrentScriptSound(const QString& sound) override { log_.add(QStringLiteral("script ") + sound); }
-    void playSoundWhenClickOnScriptObject(int index, bool& flagMediaPlayer, int shift) override {
-        log_.add(QStringLiteral("play %1 %2").arg(index).arg(shift));
-        flagMediaPlayer = takesMedia;
-    }
-    bool showAudioBarForSound() override {
-        log_.add(QStringLiteral("audioBar"));
-        return barShown;
+    // "sound index shift", " anew" when the object was not the sound clicked last, " unplayed"
+    // when the audio is only to stop and mark. A device that takes the sound (`takesMedia`)
+    // keeps the page still and ends the press once the sound is open (`barShown`); otherwise
+    // the press is the page's.
+    player::SoundClickOutcome clickSound(const player::SoundClick& click) override {
+        log_.add(QStringLiteral("sound %1 %2%3%4")
+                     .arg(click.index)
+                     .arg(click.shift)
+                     .arg(click.pressedAnew ? " anew" : "")
+                     .arg(click.play ? "" : " unplayed"));
+        if (!click.play)
+            return {};
+        if (!takesMedia)
+            return {false, player::SoundClickEnd::CommonEnding};
+        return {true, barShown ? player::SoundClickEnd::StopScan : player::SoundClickEnd::GoOn};
     }
     void playRecording(const QString& path) override {
         log_.add(QStringLiteral("recording ") + fileNameOf(path));
@@ -124,6 +128,14 @@ public:
         log_.add(QStringLiteral("pronounce %1 %2").arg(word).arg(play));
         return {};
     }
+    // What the last press told the editor after the search: a sound keeps the page still.
+    bool pagePointerEvent(const contracts::PagePointerEvent& event) override {
+        if (event.kind == contracts::PagePointerEvent::Kind::PressEnd)
+            pageKeptStill = event.mediaPlayerTookSound;
+        return false;
+    }
+
+    std::optional<bool> pageKeptStill;
 
 private:
     Log& log_;

@@ -38,7 +38,6 @@ class ClickFixture : public BookFixture {
 public:
     void SetUp() override {
         BookFixture::SetUp();
-        core::appState().modes.useSoundControl1 = true;
         WordSoundSource words;
         words.getShortMeaning = [](const QString& word, qint32& record) {
             record = word == u"good" ? 5 : word == u"morning" ? 7 : -1;
@@ -154,21 +153,14 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
     const auto ershad = [](PageObject& o, ClickFixture&) { o.invisibleErshad = true; };
 
     const std::vector<Row> rows = {
-        {"sound",
-         T::Sound,
-         0,
-         Learner,
-         sound,
-         player::ClickGoOn,
-         {"closeAudio", "script snd.wav", "play 0 0", "audioBar", "pressed 0"},
-         true},
+        {"sound", T::Sound, 0, Learner, sound, player::ClickGoOn, {"sound 0 0 anew", "pressed 0"}, true},
         {"sound with Ctrl",
          T::Sound,
          2,
          Learner,
          sound,
          player::ClickGoOn,
-         {"closeAudio", "script snd.wav", "play 0 2", "audioBar", "pressed 0"},
+         {"sound 0 2 anew", "pressed 0"},
          true},
         {"dialogue line",
          T::SoundHL,
@@ -176,7 +168,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          Learner,
          line,
          player::ClickGoOn,
-         {"closeAudio", "fill 0 0", "script line.wav", "play 0 0", "audioBar", "pressed 0"},
+         {"sound 0 0 anew", "pressed 0"},
          true},
         {"word line",
          T::SoundHL,
@@ -184,7 +176,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          Learner,
          wordLine,
          player::ClickEndPress,
-         {"closeAudio", "fill 0 0", "meaning M(good morning)", "word GOOD0001.wav"},
+         {"sound 0 0 anew unplayed", "meaning M(good morning)", "word GOOD0001.wav"},
          false},
         {"word line with Ctrl plays as a line",
          T::SoundHL,
@@ -192,7 +184,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          Learner,
          wordLine,
          player::ClickGoOn,
-         {"closeAudio", "fill 0 0", "play 0 2", "audioBar", "pressed 0"},
+         {"sound 0 2 anew", "pressed 0"},
          true},
         {"word line, edition 19",
          T::SoundHL,
@@ -200,7 +192,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          Learner,
          edition(19, wordLine),
          player::ClickEndPress,
-         {"closeAudio", "fill 0 0", "dictionary good morning"},
+         {"sound 0 0 anew unplayed", "dictionary good morning"},
          false},
         {"word line, edition 29",
          T::SoundHL,
@@ -208,7 +200,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          Learner,
          edition(29, wordLine),
          player::ClickEndPress,
-         {"closeAudio", "fill 0 0", "pronounce good morning 1"},
+         {"sound 0 0 anew unplayed", "pronounce good morning 1"},
          false},
         {"word line, edition 14, design",
          T::SoundHL,
@@ -216,7 +208,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          Design,
          edition(14, wordSound),
          player::ClickEndPress,
-         {"closeAudio", "fill 0 0", "async hello1.wav"},
+         {"sound 0 0 anew unplayed", "async hello1.wav"},
          false},
         {"word line, edition 14",
          T::SoundHL,
@@ -224,7 +216,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          Learner,
          edition(14, wordLine),
          player::ClickEndPress,
-         {"closeAudio", "fill 0 0"},
+         {"sound 0 0 anew unplayed"},
          false},
         {"recording",
          T::Record,
@@ -410,8 +402,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
         context.document.changeObject(0, [&](coursedata::PageObject& o) { row.setup(o, *this); });
         const PageObject clicked = context.document.objects()[0];
 
-        bool flagMediaPlayer = false;
-        EXPECT_EQ(click->clickOnObject(0, 4, 6, row.shift, flagMediaPlayer), row.result);
+        EXPECT_EQ(click->clickOnObject(0, 4, 6, row.shift), row.result);
         EXPECT_EQ(log.calls, row.calls);
         EXPECT_EQ(press.objectClickTaken, row.taken);
         if (row.taken) {
@@ -432,19 +423,17 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
 }
 
 TEST_F(ClickFixture, MediaPlayerSoundsEndThePressWithoutTakingIt) {
-    core::appState().modes.useSoundControl1 = false;
     context.document.setObjects({clickableObject(T::Sound)});
     audio.takesMedia = true;
-    bool flag = false;
-    EXPECT_EQ(click->clickOnObject(0, 0, 0, 0, flag), player::ClickStopScan);
-    EXPECT_TRUE(flag);
+    EXPECT_EQ(click->clickOnObject(0, 0, 0, 0), player::ClickStopScan);
+    EXPECT_TRUE(press.soundKeepsPageStill);
     EXPECT_FALSE(press.objectClickTaken);
     EXPECT_EQ(log.calls.last(), QStringLiteral("pressed 0"));
 
     // The media player has not opened the file yet: no bar, no pressed look, result 0.
     audio.barShown = false;
     log.calls.clear();
-    EXPECT_EQ(click->clickOnObject(0, 0, 0, 0, flag), player::ClickGoOn);
+    EXPECT_EQ(click->clickOnObject(0, 0, 0, 0), player::ClickGoOn);
     EXPECT_FALSE(press.objectClickTaken);
     EXPECT_FALSE(log.calls.contains(QStringLiteral("pressed 0")));
 }
@@ -456,8 +445,7 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
         context.document.setObjects({clickableObject(T::Movie)});
         context.document.changeObject(0,
                                       [&](coursedata::PageObject& o) { o.text = QString::fromLatin1(name); });
-        bool flag = false;
-        EXPECT_EQ(click->clickOnObject(0, 0, 0, 0, flag), player::ClickEndPress);
+        EXPECT_EQ(click->clickOnObject(0, 0, 0, 0), player::ClickEndPress);
         EXPECT_EQ(log.calls, QStringList{"stopAudio"});
     }
     // A subtitle name with a folder refuses the film too.
@@ -465,8 +453,7 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
     context.document.changeObject(0, [&](coursedata::PageObject& o) { o.text = QStringLiteral("film.wmv"); });
     context.document.changeObject(
         0, [&](coursedata::PageObject& o) { o.picmask = QStringLiteral("..\\x.tit"); });
-    bool flag = false;
-    click->clickOnObject(0, 0, 0, 0, flag);
+    click->clickOnObject(0, 0, 0, 0);
     EXPECT_EQ(log.calls, QStringList{"stopAudio"});
 
     core::appState().modes.designMode = true;
@@ -474,7 +461,7 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
     context.document.setObjects({clickableObject(T::HyperLink)});
     context.document.changeObject(
         0, [&](coursedata::PageObject& o) { o.text = QStringLiteral("..\\other.swf"); });
-    click->clickOnObject(0, 0, 0, 0, flag);
+    click->clickOnObject(0, 0, 0, 0);
     EXPECT_EQ(log.calls, QStringList{"text1 ..\\other.swf"});
 
     EXPECT_TRUE(player::isPlainFileName(QStringLiteral("card.jpg")));
@@ -595,15 +582,17 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     elsewhere.right = 220;
     context.document.setObjects({snd, hiddenMemo, elsewhere, link, memo});
 
-    // A sound returns 0 with the MCI control, so the link under it acts too and ends the press;
-    // the hidden memo is passed over, the memo after the link never acts.
+    // A sound returns 0 where the press is the page's (the wave device), so the link under it
+    // acts too and ends the press; the hidden memo is passed over, the memo after the link never
+    // acts.
     pointer->mouseDown(1, 0, 20, 20);
-    EXPECT_EQ(log.calls,
-              (QStringList{"bitblt", "closeAudio", "script snd.wav", "play 0 0", "audioBar", "pressed 0",
-                           "text1 D0U01L02", "pressed 3", "navigate D0U01L02 0 0 1"}));
+    EXPECT_EQ(log.calls, (QStringList{"bitblt", "sound 0 0 anew", "pressed 0", "text1 D0U01L02", "pressed 3",
+                                      "navigate D0U01L02 0 0 1"}));
     EXPECT_EQ(press.currentObjectIndex, 3);
     // The click point handed to the actions is on the surface, less the scroll values.
     EXPECT_EQ(press.pressPointX, 20 - 100);
+
+    EXPECT_EQ(links.pageKeptStill, std::nullopt);  // the link ended the press
 
     // Two objects that both go on: both act, the later one stays current.
     context.document.setObjects({snd, memo});
@@ -613,6 +602,7 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     EXPECT_EQ(log.calls.last(), QStringLiteral("pressed 1"));
     EXPECT_EQ(press.currentObjectIndex, 1);
     EXPECT_TRUE(press.objectClickTaken);
+    EXPECT_EQ(links.pageKeptStill, false);
 
     // A press that no object takes stores an open edit box.
     pointer->mouseUp(1, 0, 20, 20);
@@ -620,6 +610,26 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     log.calls.clear();
     pointer->mouseDown(1, 0, 300, 300);
     EXPECT_EQ(log.calls, (QStringList{"bitblt", "commit"}));
+}
+
+// A sound that its device takes with the press (the media player) keeps the page still: the
+// editor hears so after the search, and the press is not the page's. The next press starts
+// afresh.
+TEST_F(PointerFixture, ASoundItsDeviceTookKeepsThePageStillForThatPressOnly) {
+    context.document.setObjects({clickableObject(T::Sound)});
+    audio.takesMedia = true;
+    audio.barShown = false;  // not open yet: the search goes on and reaches the editor
+    pointer->mouseDown(1, 0, 20, 20);
+    EXPECT_EQ(links.pageKeptStill, true);
+    EXPECT_TRUE(press.soundKeepsPageStill);
+    EXPECT_FALSE(press.objectClickTaken);
+
+    audio.takesMedia = false;
+    pointer->mouseUp(1, 0, 20, 20);
+    pointer->mouseDown(1, 0, 20, 20);
+    EXPECT_EQ(links.pageKeptStill, false);
+    EXPECT_FALSE(press.soundKeepsPageStill);
+    EXPECT_TRUE(press.objectClickTaken);
 }
 
 // The page editor's share of a press, recorded: it reports a grip or an armed tool as told; the

@@ -16,6 +16,8 @@
 
 #include "core/editions/makerwebsite.h"
 #include "coursedata/bookmarks/bookmarks.h"
+#include "coursedata/pageobjects/objectgeometry.h"
+#include "coursedata/pageobjects/pagedocument.h"
 #include "desktop/browser/webbrowser.h"
 #include "platform/files/winpath.h"
 #include "player/actions/pageobjectactions.h"
@@ -49,7 +51,7 @@ using player::FormMain;
 // The page window's neighbours and its page audio and object actions, recording what they are
 // asked, in one list.
 struct RecordingAudio : player::PageAudio {
-    explicit RecordingAudio(QStringList& log) : calls(log) {}
+    RecordingAudio(QStringList& log, const bool& keysReachSound) : calls(log), keys(keysReachSound) {}
     void loadSupportWindows() override { calls << "loadSupportWindows"; }
     void stopPageAudio() override { calls << "stopPageAudio"; }
     void closePageAudio() override { calls << "closePageAudio"; }
@@ -57,7 +59,9 @@ struct RecordingAudio : player::PageAudio {
     void requestRolePlayStop() override { calls << "requestRolePlayStop"; }
     void pauseOrPlayKey() override { calls << "pauseOrPlayKey"; }
     void stepKey(bool forward) override { calls << (forward ? "stepKey forward" : "stepKey back"); }
+    bool soundAnswersKeys() const override { return keys; }
     QStringList& calls;
+    const bool& keys;  // the page sound's device takes Space and the arrows
 };
 
 struct RecordingActions : player::PageObjectActions {
@@ -89,7 +93,9 @@ protected:
         player::FormMainServices services{*paths, *settings, messages, *clips};
         services.bookmarks = bookmarks.get();
         quietparts::skin(services);
-        services.makeAudio = [this](FormMain&) { return std::make_unique<RecordingAudio>(neighbours.calls); };
+        services.makeAudio = [this](FormMain&) {
+            return std::make_unique<RecordingAudio>(neighbours.calls, keysReachSound);
+        };
         services.makeObjectActions = [this](FormMain&) {
             return std::make_unique<RecordingActions>(neighbours.calls);
         };
@@ -102,10 +108,10 @@ protected:
         return *form;
     }
 
-    // The standard book open in the active window, with the page audio on the MCI control and
-    // speech recognition on: where the window's keys act.
+    // The standard book open in the active window, with the page sound on a device that takes
+    // the keys (the wave device) and speech recognition on: where the window's keys act.
     void openForKeys() {
-        core::appState().modes.useSoundControl1 = true;
+        keysReachSound = true;
         core::appState().edition.speechRecoEnabled = true;
         buildStandardBook();
         open();
@@ -153,6 +159,7 @@ protected:
     std::unique_ptr<coursedata::Bookmarks> bookmarks;
     std::unique_ptr<FormMain> form;
     QStringList dialogs;
+    bool keysReachSound = false;  // the page sound's device takes Space and the arrows
 };
 
 const QString kNotFound = QStringLiteral("Invalid Path Or File Not Found");
@@ -622,8 +629,9 @@ TEST_F(FormMainTest, TheWindowsKeysReachItBeforeItsControls) {
     c().textBox->show();
     EXPECT_EQ(press(pageButton, Qt::Key_Space), QStringList{});
     c().textBox->hide();
-    // Without the MCI control, and without speech recognition, those keys do nothing.
-    core::appState().modes.useSoundControl1 = false;
+    // Without a page sound that takes the keys (the media player's), and without speech
+    // recognition, those keys do nothing.
+    keysReachSound = false;
     core::appState().edition.speechRecoEnabled = false;
     EXPECT_EQ(press(pageButton, Qt::Key_Space), QStringList{});
     EXPECT_EQ(press(pageButton, Qt::Key_Escape), QStringList{});
@@ -637,7 +645,7 @@ TEST_F(FormMainTest, TheWindowsKeysReachItBeforeItsControls) {
 // it types and edits with (Space, the arrows) and leaves Esc and F4 to the window, also the word
 // search, a combo box that would open its list on F4.
 TEST_F(FormMainTest, TheWindowsKeysActWhateverControlHasTheFocus) {
-    core::appState().modes.useSoundControl1 = true;
+    keysReachSound = true;
     core::appState().edition.speechRecoEnabled = true;
     buildStandardBook();
     struct Row {
@@ -680,9 +688,9 @@ TEST_F(FormMainTest, TheWindowsKeysActWhateverControlHasTheFocus) {
     }
 }
 
-// The window's keys by state: the audio keys with the MCI control and the edit box closed, Esc
-// with speech recognition, F4 always; in design mode every key goes on to the editor after the
-// window's own action, which it keeps.
+// The window's keys by state: the audio keys with a page sound that takes them (the wave device)
+// and the edit box closed, Esc with speech recognition, F4 always; in design mode every key goes
+// on to the editor after the window's own action, which it keeps.
 TEST(PageKeyStepsTest, EachKeyActsInItsStateAndReachesTheEditorInDesignMode) {
     using player::PageWindowKey;
     constexpr int Space = 32, Left = 37, Right = 39, Escape = 27, F1 = 112, F4 = 115, F8 = 119, KeyS = 83;
@@ -728,7 +736,7 @@ TEST(PageKeyStepsTest, EachKeyActsInItsStateAndReachesTheEditorInDesignMode) {
 // fourth speaker), Space pauses the sound and reaches it too. Outside design mode the editor
 // hears no key.
 TEST_F(FormMainTest, InDesignModeTheWindowsKeysActBeforeTheEditors) {
-    core::appState().modes.useSoundControl1 = true;
+    keysReachSound = true;
     buildStandardBook();
     const auto press = [this](Qt::Key key) {
         QWidget* focus = c().cmdPageNumber.at(0);
@@ -944,7 +952,6 @@ TEST_F(FormMainTest, LeavingThePageSurfaceTakesTheHoverBack) {
 }
 
 TEST_F(FormMainTest, ClosingUnloadsInOrder) {
-    core::appState().modes.useSoundControl1 = true;
     buildStandardBook();
     open();
     neighbours.calls.clear();
@@ -1136,8 +1143,8 @@ struct FramingEditor : testsupport::FakeNeighbours {
         if (event.kind != contracts::PagePointerEvent::Kind::Press)
             return false;
         presses << event.page;
-        selected = editorHost->objectAt(event.page);
-        editorHost->updateOverlay();
+        selected = objectAt(editorHost->page.document(), event.page);
+        editorHost->view.updateOverlay();
         return true;
     }
     bool pageKeyEvent(const contracts::PageKeyEvent& event) override {
@@ -1149,8 +1156,19 @@ struct FramingEditor : testsupport::FakeNeighbours {
             return;
         painter.setPen(QPen(Qt::magenta, 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(editorHost->objectRect(selected));
+        const coursedata::ObjectBounds b = coursedata::boundsOf(editorHost->page.document().at(selected));
+        painter.drawRect(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)));
     }
+    // The first object whose shape holds the page point, -1 none.
+    static int objectAt(const coursedata::PageDocument& document, QPoint page) {
+        for (int i = 0; i < document.count(); ++i) {
+            const coursedata::PageObject& o = document.at(i);
+            if (coursedata::isPointInObject(page.x(), page.y(), coursedata::boundsOf(o), o.type))
+                return i;
+        }
+        return -1;
+    }
+
     int selected = -1;
     QList<QPoint> presses;
     QList<int> keys;
@@ -1193,6 +1211,54 @@ TEST_F(EditorRoomTest, TheEditorTakesThePressAndFramesTheObjectInDesignMode) {
     EXPECT_FALSE(near(shown(20, 30), Qt::magenta));
     form.reset();
     EXPECT_EQ(editor.editorHost, nullptr);  // the window took its leave of the editor
+}
+
+// An editor that notes the author's controls the window hands it.
+struct ControlsEditor : testsupport::FakeNeighbours {
+    void authorButtonClicked(contracts::AuthorButton button) override { buttons << button; }
+    void paletteToolClicked(int index) override { paletteTools << index; }
+    QList<contracts::AuthorButton> buttons;
+    QList<int> paletteTools;
+};
+
+// The room hands the editor each of the author's buttons and boxes of the window as its author
+// button, and each tool of the authoring panel by its index.
+TEST_F(FormMainTest, TheAuthorsControlsReachTheEditor) {
+    buildStandardBook();
+    ControlsEditor editor;
+    player::FormMainServices services{*paths, *settings, messages, *clips};
+    quietparts::skin(services);
+    quietparts::audio(services);
+    form = std::make_unique<FormMain>(services, editor.neighbours());
+    form->showForCurrentBook();
+    using B = contracts::AuthorButton;
+    const std::pair<QAbstractButton*, B> rows[] = {
+        {c().cmdSave, B::Save},
+        {c().cmdControlProps, B::ControlProps},
+        {c().cmdDelExtraControls, B::DelExtraControls},
+        {c().cmdConvertTextToTextbox, B::ConvertTextToTextBox},
+        {c().checkReadonly, B::ReadOnly},
+        {c().checkInfo, B::Info},
+        {c().cmdSpell, B::SpellCheck},
+        {c().cmdCheckLinkedScripts, B::CheckLinkedScripts},
+        {c().cmdLinkedScriptGoftari, B::LinkedScriptGoftari},
+    };
+    for (const auto& [control, button] : rows) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        editor.buttons.clear();
+        control->click();
+        EXPECT_EQ(editor.buttons, QList<B>{button});
+    }
+    QList<int> every;
+    for (int i = 0; i < c().cmdObject.count(); ++i) {
+        if (QPushButton* tool = c().cmdObject.at(i)) {
+            tool->click();
+            every << i;
+        }
+    }
+    ASSERT_FALSE(every.isEmpty());
+    EXPECT_EQ(editor.paletteTools, every);
+    form.reset();  // before the editor it works with
 }
 
 TEST(ToolPanelDragTest, ThePanelDragStartsRightOfItsLeftEdge) {

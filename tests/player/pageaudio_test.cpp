@@ -12,14 +12,15 @@
 #include <QTimer>
 
 #include "coursedata/progress/rolelinerecording.h"
+#include "dialoguepage.h"
 #include "platform/media/clipplayer.h"
-#include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudiodevice.h"
 #include "platform/media/waveoutvolume.h"
 #include "player/actions/pagewindowactions.h"
 #include "player/audio/audiobar.h"
 #include "player/audio/pageaudiocontroller.h"
 #include "player/audio/pageroleplay.h"
+#include "player/audio/pagesound.h"
 #include "player/display/outlineshape.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
@@ -63,7 +64,8 @@ private:
 [[maybe_unused]] ::testing::Environment* const pulse =
     ::testing::AddGlobalTestEnvironment(new PulseEnvironment);
 
-const QString kDialog = QStringLiteral("Dialog1.wav");
+using dialoguepage::dialogueLine;
+using dialoguepage::kDialog;
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const WavFormat kToneFormat = WavFormat::pcm(22050, 1, 16);
@@ -71,24 +73,6 @@ const WavFormat kToneFormat = WavFormat::pcm(22050, 1, 16);
 bool near(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16 &&
            std::abs(a.blue() - b.blue()) < 16;
-}
-
-PageObject dialogueLine(int number, int from, int to, int speaker, int top, const char* text) {
-    PageObject line;
-    line.fileType = 1;
-    line.type = static_cast<quint8>(coursedata::PageObjectType::SoundHL);
-    line.associate = 14;
-    line.picID = kDialog;
-    line.picDown = QString::number(from);
-    line.picMove = QString::number(to);
-    line.picmask = QString::number(number);
-    line.color = speaker;
-    line.text = QString::fromLatin1(text);
-    line.left = 20;
-    line.top = top;
-    line.right = 120;
-    line.bottom = top + 20;
-    return line;
 }
 
 struct FakeSentenceWindow {
@@ -145,22 +129,7 @@ protected:
         files[QStringLiteral("D0UAAq01.jpg")] = jpeg(white);
         files[kDialog] = testsupport::toneWav(kToneFormat, 3000);
         files[QStringLiteral("Long.wav")] = testsupport::toneWav(kToneFormat, 8000);
-        PageObject sound;
-        sound.fileType = 1;
-        sound.type = static_cast<quint8>(coursedata::PageObjectType::Sound);
-        sound.text = QStringLiteral("Long.wav");
-        sound.left = 200;
-        sound.top = 20;
-        sound.right = 220;
-        sound.bottom = 40;
-        std::map<QString, coursedata::PageObjectList> objects;
-        objects[QStringLiteral("D0UAAq01.Con")] = {
-            dialogueLine(1, 0, 900, 1, 20, "salam//Hello."),
-            dialogueLine(2, 1000, 1900, 2, 60, "chetori//How are you?"),
-            dialogueLine(3, 2000, 2900, 1, 100, "khoobam//Fine, thanks."),
-            sound,
-        };
-        buildBook(files, {}, objects);
+        buildBook(files, {}, {{QStringLiteral("D0UAAq01.Con"), dialoguepage::dialogueObjects()}});
     }
 
     // `withObjectClicks`: the page's objects act on clicks, as in the program.
@@ -183,19 +152,12 @@ protected:
 
     player::PageWindowControls& c() { return form->controls(); }
     player::PageAudioState& state() { return audio->core().state(); }
-    platform::WaveAudio& mmControl1() { return audio->core().mmControl1(); }
+    // The wave device `MMControl1` under the page sound.
+    platform::WaveAudio& mmControl1() { return audio->core().sounds().waveDevice(); }
 
-    // What a click on a sound object or a dialogue line asks of the page audio.
+    // What a click on a sound object or a dialogue line asks of the page audio: one call.
     void click(int index) {
-        const PageObject& object = form->context().document.objects()[index];
-        const bool line = object.associate == 14;
-        audio->closePageAudio();
-        if (line)
-            audio->fillAudioRect(index, 0);
-        audio->setCurrentScriptSound(line ? object.picID.trimmed() : object.text.trimmed());
-        bool flagMediaPlayer = false;
-        audio->playSoundWhenClickOnScriptObject(index, flagMediaPlayer, 0);
-        audio->showAudioBarForSound();
+        audio->clickSound({index, 0, true, true});
         form->context().lastMouseButton = 1;
     }
 
@@ -627,25 +589,26 @@ TEST_F(PageAudioTest, WithTheMediaPlayerALineStopsAtItsEndLitAndStopEndsARolePla
     core::appState().modes.useSoundControl1 = false;
     buildDialoguePage();
     open();
-    platform::MediaPlayerControl& player = audio->core().windowsMediaPlayer1();
+    player::PageSound& sound = audio->core().sound();  // the media player's adapter
+    ASSERT_TRUE(sound.traits().rangeEndsByTick);
     click(1);
-    EXPECT_EQ(player.playState(), platform::wmp::PlayStatePlaying);
+    EXPECT_EQ(sound.state(), player::AudioPlayerState::Playing);
     EXPECT_EQ(c().hScrollAudio->max(), 3);
     EXPECT_TRUE(state().stopAtEndOn);
-    ASSERT_TRUE(waitFor([&] { return player.currentPosition() > 1.2; }));
+    ASSERT_TRUE(waitFor([&] { return sound.positionMs() > 1200; }));
     EXPECT_TRUE(lineLit(1));
     EXPECT_FALSE(lineLit(2));
-    ASSERT_TRUE(waitFor([&] { return player.playState() != platform::wmp::PlayStatePlaying; }));
+    ASSERT_TRUE(waitFor([&] { return sound.state() != player::AudioPlayerState::Playing; }));
     EXPECT_FALSE(state().stopAtEndOn);
     EXPECT_EQ(state().stopPosition, 0);  // stopped at the line's end, and rewound
 
     // The stop button ends a running role play on the media player too.
-    player.play();
+    sound.play();
     state().rolePlayRunning = true;
     state().currentSoundFile = kDialog;
     state().roleCount = 3;
     press(c().buttonAudio.at(2));
-    EXPECT_EQ(player.playState(), platform::wmp::PlayStateStopped);
+    EXPECT_EQ(sound.state(), player::AudioPlayerState::Stopped);
     EXPECT_FALSE(state().rolePlayRunning);
     EXPECT_TRUE(state().rolePlayStopRequest);
     EXPECT_TRUE(state().currentSoundFile.isEmpty());
@@ -674,10 +637,11 @@ TEST_F(PageAudioTest, ListenedTimeIsRecordedForLearnersAndNotInDesignMode) {
             .contains("Dialog1.wav,True,");
     }));
     // The device's own status updates come every 100 ms, and a busy machine may let none of
-    // them fall inside the line: one is sent once the sound is inside it, as its timer would.
+    // them fall inside the line: a step of progress is sent once the sound is inside it, as
+    // its timer would.
     ASSERT_TRUE(waitFor([&] { return mmControl1().mode() != mci::ModePlaying || mmControl1().position() > 1000; }));
     ASSERT_EQ(mmControl1().mode(), mci::ModePlaying);
-    emit mmControl1().statusUpdate();
+    emit audio->core().sound().tick();
     const qint32 seen = state().stopPosition;
     ASSERT_GT(seen, 1000);
     ASSERT_TRUE(waitFor([&] { return state().playStartPosition == 0; }));  // the listened time is in

@@ -14,6 +14,7 @@
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/progress/progresswalkers.h"
 #include "desktop/browser/webbrowser.h"
+#include "desktop/dialogs/qtcommondialogs.h"
 #include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/formmain.h"
@@ -29,6 +30,7 @@
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/fixturelibrary.h"
+#include "support/modulefolder.h"
 #include "support/silentwaveaudio.h"
 #include "support/waiting.h"
 
@@ -80,7 +82,7 @@ protected:
 
     FormMain& open() {
         player::FormMainServices services{*paths, *settings, messages, *clips};
-        services.dialogs = &dialogs;
+        services.dialogs = dialogsInUse;
         quietparts::skin(services);
         services.makeAudio = [this](FormMain&) { return std::make_unique<RecordingAudio>(neighbours.calls); };
         form = std::make_unique<FormMain>(services, neighbours.neighbours());
@@ -141,6 +143,7 @@ protected:
 
     testsupport::FakeMessageBoxes messages;
     testsupport::FakeCommonDialogs dialogs;
+    core::CommonDialogs* dialogsInUse = &dialogs;  // the page window's dialogs
     testsupport::FakeNeighbours neighbours;
     std::unique_ptr<platform::ClipPlayer> clips = testsupport::silentClipPlayer();
     std::unique_ptr<FormMain> form;
@@ -324,6 +327,64 @@ TEST_F(ToolBarTest, AnHtmlPagePrintsThroughTheBrowser) {
     dialogs.prints.push_back({});
     toolBar().buttonPrintClick();
     EXPECT_EQ(pdfPageCount(pdf), 1);
+}
+
+// A printer that does not start (its file's folder is not there) prints nothing, and the
+// program's box says so rather than nothing at all.
+TEST_F(ToolBarTest, APrinterThatDoesNotStartIsSaid) {
+    buildStandardBook();
+    open();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    const QString pdf = workspace.filePath(QStringLiteral("no such folder/page.pdf"));
+    const auto printer = pdfPrinter(pdf, QSizeF(210, 297));
+    toolBar().setPrinterFactory([printer] { return printer; });
+    dialogs.prints.push_back({});
+    QTest::mouseClick(c().buttonPrint, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("The page was not printed: the printer did not start."));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The child side of the test below: a press on Print, on the program's own print dialog, and a
+// link to a web page, in a folder of modules that holds another module under the browser
+// engine's name and no printing module. Skipped when the program runs on its own.
+TEST_F(ToolBarTest, ModuleFolderChildPressesPrintAndAWebLink) {
+    if (!testsupport::enterModuleFolder())
+        GTEST_SKIP() << "runs only as the child of another test";
+    const QString folder = testsupport::childModuleFolder();
+    desktop::QtCommonDialogs programDialogs;
+    dialogsInUse = &programDialogs;
+    buildStandardBook();
+    open();
+    form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01G01"), 0, 0, true);
+    ASSERT_FALSE(c().webBrowser1->isHidden());
+
+    QTest::mouseClick(c().buttonPrint, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(
+        QStringLiteral(
+            "Nothing can be printed: the printing module is not available: the module cp_printing is in "
+            "none of the folders ") +
+        folder))
+        << messages.shown[0].text.toStdString();
+
+    messages.shown.clear();
+    const QString address = QStringLiteral("http://127.0.0.1:9/news.html");
+    emit c().webBrowser1->anchorClicked(QUrl(address));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    for (const QString& part :
+         {QStringLiteral("The web page cannot be shown:\r\n") + address,
+          QStringLiteral("the module cp_webengine is no browser engine module"),
+          QStringLiteral("the file ") + folder + QStringLiteral("/libcp_webengine.so holds another")})
+        EXPECT_TRUE(messages.shown[0].text.contains(part)) << messages.shown[0].text.toStdString();
+}
+
+TEST_F(ToolBarTest, PressesWhoseModulesCannotBeHadSayWhyInTheProgramsBox) {
+    testsupport::ModuleFolder folder(std::map<QString, QString>{{"cp_webengine", "cp_printing"}});
+    EXPECT_TRUE(folder.runChild("ToolBarTest.ModuleFolderChildPressesPrintAndAWebLink"));
 }
 
 // --- Window buttons, word search and the partner link

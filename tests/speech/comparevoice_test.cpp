@@ -12,8 +12,14 @@
 #include <cmath>
 
 #include "fakewaveaudio.h"
+#include "platform/charts/flatchartmodule.h"
+#include "platform/charts/module/flatchartdrawing.h"
 #include "speech/pronunciation/formcomparevoice.h"
-#include "speech/pronunciation/charts/loudnesschartview.h"
+#include "speech/pronunciation/loudnesschartview.h"
+#include "speech/pronunciation/pronunciationwindows.h"
+#include "support/chartviews.h"
+#include "support/fakemessageboxes.h"
+#include "support/modulefolder.h"
 #include "support/programstatefixture.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
@@ -97,7 +103,8 @@ TEST(LoudnessChartAxes, TickLabelsAreWholeNumbersEachOnce) {
             std::vector<double> rows(static_cast<size_t>(rowCount), 0.0);
             if (!rows.empty())
                 rows[rows.size() / 2] = peak;
-            showLoudnessSeries(view, rowCount, {{QStringLiteral("Model"), Qt::green, rows}});
+            platform::drawFlatChart(
+                *view.chart(), loudnessFlatChart(rowCount, {{QStringLiteral("Model"), Qt::green, rows}}));
             const QList<QAbstractAxis*> axes = view.chart()->axes();
             ASSERT_EQ(axes.size(), 2);
             for (QAbstractAxis* abstract : axes) {
@@ -126,20 +133,20 @@ TEST(LoudnessChartAxes, TickLabelsAreWholeNumbersEachOnce) {
 // programs' library path), at their place; without a module, a note there says that the chart
 // cannot be drawn, and showing series on it does nothing.
 TEST(LoudnessChartModule, ViewFromTheModuleOrANoteWithoutIt) {
-    LoudnessChartModule* module = programLoudnessCharts();
+    platform::FlatChartModule* module = platform::programFlatCharts();
     ASSERT_NE(module, nullptr);
     QWidget window;
     const QRect place(10, 20, 300, 200);
-    for (LoudnessChartModule* from : {module, static_cast<LoudnessChartModule*>(nullptr)}) {
+    for (platform::FlatChartModule* from : {module, static_cast<platform::FlatChartModule*>(nullptr)}) {
         SCOPED_TRACE(from != nullptr ? "module" : "no module");
         QWidget* view = makeLoudnessChart(from, &window, QStringLiteral("MSChart1"), place);
         EXPECT_EQ(view->parentWidget(), &window);
         EXPECT_EQ(view->objectName(), QStringLiteral("MSChart1"));
         EXPECT_EQ(view->geometry(), place);
         if (from != nullptr) {
-            EXPECT_NE(qobject_cast<QChartView*>(view), nullptr);
-            module->showSeries(*view, 3, {{QStringLiteral("Model"), Qt::green, {1, 2, 3}}});
-            EXPECT_EQ(module->chartOf(*view)->series().size(), 1);
+            ASSERT_NE(qobject_cast<QChartView*>(view), nullptr);
+            module->draw(*view, loudnessFlatChart(3, {{QStringLiteral("Model"), Qt::green, {1, 2, 3}}}));
+            EXPECT_EQ(testsupport::chartOf(view)->series().size(), 1);
         } else {
             ASSERT_NE(qobject_cast<QLabel*>(view), nullptr);
             EXPECT_EQ(qobject_cast<QLabel*>(view)->text(), QStringLiteral("The chart cannot be drawn."));
@@ -198,6 +205,36 @@ TEST_F(CompareVoiceTest, AWordWithoutASound) {
     window.load(QStringLiteral("hello.wav"));
     EXPECT_FALSE(player().commands.contains(QStringLiteral("play")));
     EXPECT_EQ(window.comparison().chart().rowCount, 0);
+}
+
+// The child side of the test below: the voice comparison opened through the program's
+// pronunciation windows where the module of its loudness chart is missing. Skipped when the
+// program runs on its own.
+TEST_F(CompareVoiceTest, ModuleFolderChildOpensTheComparisonWithoutItsChartModule) {
+    if (!testsupport::enterModuleFolder())
+        GTEST_SKIP() << "runs only as the child of another test";
+    testsupport::FakeMessageBoxes messages;
+    PronunciationWindows windows(messages, {}, [this] { return services(); });
+    QString chartShown;
+    windows.setShownHook([&](QWidget& window) {
+        if (auto* note = window.findChild<QLabel*>(QStringLiteral("MSChart1")))
+            chartShown = note->text();
+        static_cast<FormCompareVoice&>(window).reject();
+    });
+    windows.showCompareVoice(QStringLiteral("good-bye.wav"));
+    EXPECT_EQ(chartShown, QStringLiteral("The chart cannot be drawn."));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].plain);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(
+        QStringLiteral("The loudness charts cannot be drawn: their module is not available: the module "
+                       "cp_charts is in none of the folders ") +
+        testsupport::childModuleFolder()))
+        << messages.shown[0].text.toStdString();
+}
+
+TEST_F(CompareVoiceTest, AComparisonWithoutItsChartModuleSaysWhyInTheProgramsBox) {
+    testsupport::ModuleFolder folder;
+    EXPECT_TRUE(folder.runChild("CompareVoiceTest.ModuleFolderChildOpensTheComparisonWithoutItsChartModule"));
 }
 
 }  // namespace

@@ -327,17 +327,17 @@ TEST_F(AllPacksTest, BookmarksOpenTheirBooks) {
     }
 }
 
+// The hub's choices of the "VoiceCommand" menu, as lines.
+struct VoiceCommandChoices : contracts::VoiceCommandMenuChoices {
+    void voiceCommandChanged(bool ticked) override { calls << QStringLiteral("voice %1").arg(ticked); }
+    void freeDictationChanged(bool ticked) override { calls << QStringLiteral("dictation %1").arg(ticked); }
+    QStringList calls;
+};
+
 // The voice-command hub's menu: the "Play Voice Command" tick read from the program setting
 // at load only while voice commands are available and on; choosing it stores the reversed
 // tick; "Voice Command" and "Free Dictation" reach the hub's choices when one is set.
 TEST_F(AllPacksTest, VoiceCommandMenu) {
-    struct Choices : contracts::VoiceCommandMenuChoices {
-        void voiceCommandChanged(bool ticked) override { calls << QStringLiteral("voice %1").arg(ticked); }
-        void freeDictationChanged(bool ticked) override {
-            calls << QStringLiteral("dictation %1").arg(ticked);
-        }
-        QStringList calls;
-    };
     settings->setProgramFlag(QStringLiteral("PlayVoiceCommands"), false);
     {
         launchertest::FakeStartPage page;
@@ -357,13 +357,28 @@ TEST_F(AllPacksTest, VoiceCommandMenu) {
         EXPECT_TRUE(settings->getProgramFlag(QStringLiteral("PlayVoiceCommands")));
         entries[1]->trigger();  // no hub: only the tick
         EXPECT_FALSE(on.voiceCommandTicked());
-        Choices choices;
+        VoiceCommandChoices choices;
         on.setVoiceCommandChoices(&choices);
         entries[0]->trigger();
         entries[1]->trigger();
         entries[3]->trigger();
         EXPECT_EQ(choices.calls, QStringList({QStringLiteral("voice 1"), QStringLiteral("dictation 1")}));
     }
+}
+
+// The hub's right click pops the start page's "VoiceCommand" menu with its top-left corner at
+// the pointer, and the menu's choices reach the hub from then on.
+TEST_F(AllPacksTest, TheHubPopsTheStartPagesVoiceCommandMenu) {
+    startPage(10, 11);
+    VoiceCommandChoices choices;
+    form->popupVoiceCommandMenu(&choices, QPoint(40, 50));
+    QMenu& menu = form->formPopUp().voiceCommandMenu();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(), QPoint(40, 50));
+    menu.actions()[3]->trigger();  // "Free Dictation"
+    EXPECT_EQ(choices.calls, QStringList({QStringLiteral("dictation 1")}));
+    menu.hide();
+    form->unloadForm();
 }
 
 }  // namespace

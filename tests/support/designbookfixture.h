@@ -4,6 +4,7 @@
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "platform/files/winpath.h"
 #include "support/bookfixture.h"
+#include "support/testobjects.h"
 
 // The book "D0" of BookFixture as an author has it in design mode: loose page pictures in the
 // book's folder (D0U01L01 large enough to scroll, D0U01L02 small), the authored object files
@@ -48,13 +49,8 @@ protected:
 
     static coursedata::PageObject pageObject(coursedata::PageObjectType type, int left, int top, int right,
                                              int bottom, quint8 fileType = 1) {
-        coursedata::PageObject o;
-        o.type = static_cast<quint8>(type);
+        coursedata::PageObject o = testsupport::object(type, left, top, right, bottom);
         o.fileType = fileType;
-        o.left = left;
-        o.top = top;
-        o.right = right;
-        o.bottom = bottom;
         o.text = QString();
         o.font.fontSize = 8;
         return o;

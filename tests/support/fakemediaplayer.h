@@ -6,19 +6,24 @@
 namespace testsupport {
 
 // A media-player control that plays nothing: a test sets the film's length, picture size and
-// the position, and sees every command in `calls`. A path named in `refused` does not open.
+// the position, and sees every command in `calls`. A path named in `refused` does not open,
+// and the control's error text is then `refusal`.
 class FakeMediaPlayer : public platform::MediaPlayerControl {
 public:
     double length = 10.0;  // seconds
     QSize picture{320, 240};
     double position = 0.0;  // seconds; the test moves it
     QStringList refused;
+    QString refusal;
     QStringList calls;
 
     void setUrl(const QString& pathText) override {
         calls.append("setUrl " + pathText);
         close();
         url_ = pathText;
+        error_.clear();
+        if (refused.contains(pathText))
+            error_ = refusal;
         if (pathText.isEmpty() || refused.contains(pathText))
             return;
         open_ = true;
@@ -76,6 +81,8 @@ public:
         setState(platform::wmp::PlayStateMediaEnded);
     }
 
+    QString errorText() const override { return error_; }
+
 private:
     void setState(int state) {
         if (state == state_)
@@ -85,6 +92,7 @@ private:
     }
 
     QString url_;
+    QString error_;
     bool open_ = false;
     bool autoStart_ = true;
     int state_ = platform::wmp::PlayStateUndefined;

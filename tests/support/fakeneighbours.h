@@ -112,7 +112,7 @@ public:
     void setLabelPhrase(const QString&) override {}
     void stopAgent() override {}
     void speakPhrase(const QString&) override {}
-    void attachPageWindow(contracts::PageEditorHost* host) override { editorHost = host; }
+    void attachPageWindow(const contracts::PageEditorHost* host) override { editorHost = host; }
     void designModeChanged(bool on) override { add(QStringLiteral("designModeChanged %1").arg(on)); }
     bool pagePointerEvent(const contracts::PagePointerEvent&) override { return false; }
     // Notes the keys pressed (not released) that reach it, and takes none.
@@ -142,7 +142,7 @@ public:
     QString wordWave;      // what playWordPronunciation answers
     QString chosenFolder;  // what chooseDir answers; empty: Cancel
     std::optional<QString> chosenLearner;             // what showFormUser answers
-    contracts::PageEditorHost* editorHost = nullptr;  // the page window the editor was attached to
+    const contracts::PageEditorHost* editorHost = nullptr;  // the page window the editor was attached to
 
 protected:
     void add(const QString& call) { calls << call; }

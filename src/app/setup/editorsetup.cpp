@@ -16,10 +16,10 @@ EditorSetup::EditorSetup(ProgramCore& core, SpeechSetup& speech, dictionary::Dic
       editor({.paths = core.paths,
               .messages = core.messages,
               .newObjectDialogs = objectDialogs,
+              .speechDialogs = speechDialogs,
+              .movieDialogs = movieDialogs,
               .getMessageText = [&core](int number) { return core.messageTexts.getMessageText(number); },
               .objectDialogs = &objectDialogs,
-              .speechDialogs = &speechDialogs,
-              .movieDialogs = &movieDialogs,
               .voice = &speech.voiceCommands,
               // The program setting "SpellDictionaryFolder" names another folder than the
               // dictionary package's.

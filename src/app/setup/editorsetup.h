@@ -1,8 +1,8 @@
 #pragma once
-#include "app/moviedialogs.h"
-#include "app/speechobjectdialogs.h"
 #include "editor/dialogs/objectdialogs.h"
 #include "editor/pageeditorservice.h"
+#include "movies/movieobjectdialogs.h"
+#include "speech/speechobjectdialogs.h"
 
 namespace dictionary {
 class DictionaryWindows;
@@ -19,8 +19,8 @@ struct EditorSetup {
     EditorSetup(ProgramCore& core, SpeechSetup& speech, dictionary::DictionaryWindows& dictionary);
 
     editor::EditorObjectDialogs objectDialogs;  // the page editor's object dialogs
-    SpeechObjectDialogs speechDialogs;          // the speech dialogs the page editor opens
-    MovieObjectDialogs movieDialogs;            // the film's and the role play's
+    speech::SpeechObjectDialogs speechDialogs;  // the speech dialogs the page editor opens
+    movies::MovieObjectDialogs movieDialogs;    // the film's and the role play's
     editor::PageEditorService editor;           // the page editor in the page window
 };
 

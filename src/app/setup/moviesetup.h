@@ -1,8 +1,8 @@
 #pragma once
-#include "app/pageroleplaylink.h"
 #include "movies/moviewindows.h"
 #include "movies/roleplay/roleplaywindows.h"
 #include "movies/viewers/mediaviewerwindows.h"
+#include "player/pageroleplaylink.h"
 
 namespace coursedata {
 class PersianShaper;
@@ -30,7 +30,7 @@ public:
                SpeechSetup& speech, player::PageWindowOpener& pageWindow);
 
     movies::MovieWindows movieWindows;
-    PageRolePlayLink pageRolePlay;            // the page window's role play, for the windows
+    player::PageRolePlayLink pageRolePlay;    // the page window's role play, for the windows
     movies::RolePlayWindows rolePlayWindows;  // the role-play start and test windows
     movies::MediaViewerWindows mediaViewers;  // the help viewers and the web-link opener
 

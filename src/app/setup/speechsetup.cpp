@@ -24,7 +24,7 @@ SpeechSetup::SpeechSetup(int editionId, ProgramCore& core, ProgramSound& sound, 
                      {}}),
       recorderWindows({core.paths, core.messages, voiceCommands}),
       sentenceWindows([this] { return sentenceWindowServices(); }),
-      pronunciationWindows([this] { return pronunciationServices(); },
+      pronunciationWindows(core_.messages, [this] { return pronunciationServices(); },
                            [this] { return voiceComparisonServices(); }) {
 }
 

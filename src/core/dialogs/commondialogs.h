@@ -79,12 +79,16 @@ struct PrintDialogRequest {
     bool noWarning = false;
     QWidget* owner = nullptr;
     quint32 flags = 0;  // in/out (pd::)
+    // out: why no dialog could be shown (printing is not available here), for the window to
+    // say; empty when the user confirmed or cancelled.
+    QString failure;
 };
 
 // The common dialogs: choosing a file to open or a name to save under, a colour, a font and
 // the printer. Each answers true when the user confirmed and false when the user cancelled
-// or the dialog failed, and hands the choice back through the request. Windows take them
-// through this interface so that tests can answer them.
+// or the dialog failed, and hands the choice back through the request (a print dialog that
+// could not be shown also says why). Windows take them through this interface so that tests
+// can answer them.
 class CommonDialogs {
 public:
     virtual ~CommonDialogs() = default;

@@ -189,7 +189,6 @@ struct EditionBehaviour {
     // name and plays the wave's work copy.
     bool secondLineRecordings = false;
     bool soundScriptOkSkipsDictionary = false;  // "Ok" with "Use Dictionary" opens no dictionary
-    bool grammarPronunciations = false;  // the XML grammar gives each phrase its own text as pronunciation
     bool everyFalseRecognitionCounts = false;  // a false recognition in sentence mode counts as recognised
     bool persianPracticeSentence = false;  // the pronunciation practice shows the line's Persian sentence
 

@@ -266,7 +266,6 @@ const std::vector<EditionBehaviourRow>& behaviours21to30() {
                        .checkBoxTips = true,
                        .solidRedSoundBook = true,
                        .secondLineRecordings = true,
-                       .grammarPronunciations = true,
                        .everyFalseRecognitionCounts = true,
                        .persianPracticeSentence = true,
                        .movieScriptPersianBox = true}},

@@ -55,11 +55,16 @@ inline void showPlainMessages(MessageBoxes& boxes, const QStringList& texts) {
         boxes.msgBox(text);
 }
 
-// Tells the user, in the program's box with OK, what a save could not write and where (a text
-// the lower layer handed back); nothing when the text is empty, that is when the save got through.
-inline void showSaveFailure(MessageBoxes& boxes, const QString& failure) {
+// Tells the user, in the program's box with OK, why what they asked for was not done (a text a
+// lower layer handed back); nothing when the text is empty, that is when it was done.
+inline void showFailure(MessageBoxes& boxes, const QString& failure) {
     if (!failure.isEmpty())
         boxes.showMessageForm({failure, 1, false, 0, QString()});
+}
+
+// The same for a save: what it could not write and where; nothing when the save got through.
+inline void showSaveFailure(MessageBoxes& boxes, const QString& failure) {
+    showFailure(boxes, failure);
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 
 namespace desktop {
 
@@ -11,8 +12,15 @@ class EngineModule;
 bool sandboxForbidsEngine(bool runningAsRoot, bool disableSandboxSet, const QByteArray& chromiumFlags);
 
 // The browser engine module, loaded on the first call from the program folder (or another of
-// the application's library paths). Null, with the reason logged once, where the engine cannot
-// run: the module is missing or broken, or the sandbox forbids it.
-EngineModule* engineModule();
+// the application's library paths) and kept for the process. Null where the engine cannot run:
+// the module is missing, broken or another module, or the sandbox forbids it; the log says why
+// once, and `error`, when asked for, at every call.
+EngineModule* engineModule(QString* error = nullptr);
+
+// The module of that name as the engine's, loaded as engineModule loads it; null with the
+// reason in `error`.
+EngineModule* loadEngineModule(const QString& name, QString& error);
+
+inline constexpr const char* EngineModuleName = "cp_webengine";
 
 }  // namespace desktop

@@ -133,13 +133,18 @@ bool WebBrowser::offerLink(const QUrl& target) {
 }
 
 bool WebBrowser::showWebPage(const QUrl& url) {
+    QString error;
     if (engine_ == nullptr) {
-        if (EngineModule* module = engineModule())
+        if (EngineModule* module = engineModule(&error))
             engine_ = module->createView(this, {[this](const QUrl& link) { return offerLink(link); }});
     }
     clearLocalPage();
     if (engine_ == nullptr) {
-        setHtml(QStringLiteral("<p>This page cannot be shown here: %1</p>").arg(url.toString().toHtmlEscaped()));
+        const QString why = QStringLiteral("The browser engine is not available: ") + error;
+        setHtml(QStringLiteral("<p>This page cannot be shown here: %1</p><p>%2</p>")
+                    .arg(url.toString().toHtmlEscaped(), why.toHtmlEscaped()));
+        emit webPageNotShown(
+            QStringLiteral("The web page cannot be shown:\r\n%1\r\n%2").arg(url.toString(), why));
         return false;
     }
     QWidget* view = engine_->widget();

@@ -18,8 +18,8 @@ class EngineView;
 // QTextDocument, at once and without the browser engine. Web addresses are shown by the
 // browser engine (Chromium, see engineview.h) in a view laid over this one; the engine is
 // loaded and the view made the first time a web address is shown, so that a run that shows
-// none does not pay for it. Where the engine cannot run, the page says so and navigate
-// returns false.
+// none does not pay for it. Where the engine cannot run, the page says so, with the reason,
+// navigate returns false, and webPageNotShown hands the host the words for its message box.
 class WebBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -67,6 +67,9 @@ signals:
     // page, with the link's full URL (resolved against the page shown). Setting `cancel` keeps
     // the browser where it is.
     void beforeNavigate(const QString& url, bool& cancel);
+    // A web address, given to navigate or followed by a link, cannot be shown because the
+    // browser engine cannot run here; `message` names the address and why.
+    void webPageNotShown(const QString& message);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

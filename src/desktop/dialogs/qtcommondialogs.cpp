@@ -158,9 +158,12 @@ bool QtCommonDialogs::showFontDialog(core::FontDialogRequest& request) {
 }
 
 bool QtCommonDialogs::showPrintDialog(core::PrintDialogRequest& request) {
-    Printing* printing = programPrinting();
-    if (printing == nullptr)
-        return false;  // the log says why
+    QString error;
+    Printing* printing = programPrinting(&error);
+    if (printing == nullptr) {
+        request.failure = QString::fromLatin1(PrintingUnavailable) + u' ' + error;
+        return false;
+    }
     return printing->showPrintDialog(request, core::printDialogFlags(request),
                                      [this](QDialog& dialog) { return run(dialog); });
 }

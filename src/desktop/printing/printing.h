@@ -1,5 +1,6 @@
 #pragma once
 #include <QSize>
+#include <QString>
 #include <QtPlugin>
 #include <functional>
 
@@ -35,10 +36,18 @@ public:
 };
 
 // The program's module, loaded on the first call and kept for the process; null when it does
-// not load, which the log then says, with the reason, once.
-Printing* programPrinting();
+// not load, which the log then says, with the reason, once, and `error`, when asked for, at
+// every call.
+Printing* programPrinting(QString* error = nullptr);
+
+// The module of that name as printing, loaded as programPrinting loads it; null with the reason
+// in `error`.
+Printing* loadPrinting(const QString& name, QString& error);
 
 inline constexpr const char* PrintingModuleName = "cp_printing";
+// What the log and the windows say before the reason where the module does not load.
+inline constexpr const char* PrintingUnavailable =
+    "Nothing can be printed: the printing module is not available:";
 
 }  // namespace desktop
 

@@ -4,9 +4,19 @@
 
 namespace desktop {
 
-Printing* programPrinting() {
-    return platform::programModuleOf<Printing>(PrintingModuleName, "printing module", lcDesktop,
-                                               "Nothing can be printed: the printing module is not available:");
+namespace {
+
+constexpr const char* PrintingModuleKind = "printing module";
+
+}  // namespace
+
+Printing* programPrinting(QString* error) {
+    return platform::programModuleOf<Printing>(PrintingModuleName, PrintingModuleKind, lcDesktop,
+                                               PrintingUnavailable, error);
+}
+
+Printing* loadPrinting(const QString& name, QString& error) {
+    return platform::loadProgramModuleOf<Printing>(name, PrintingModuleKind, error);
 }
 
 }  // namespace desktop

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QImage>
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageeditorhost.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "platform/spelling/spellchecker.h"
 
@@ -14,26 +14,26 @@ AuthorChecks::AuthorChecks(core::MessageBoxes& messages, std::function<SpellingF
 }
 
 void AuthorChecks::cmdSpellClick() {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
     SpellingFiles files;
     if (spellingFiles_)
         files = spellingFiles_();
     if (files.dictionaryFolder.isEmpty())
         files.dictionaryFolder = platform::SpellChecker::defaultDictionaryFolder();
-    spellCheckPage(*site_, messages_, files);
+    spellCheckPage(*host_, messages_, files);
 }
 
 void AuthorChecks::linkedScriptCheck(LinkedScriptTiming timing) {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
-    coursedata::PageDocument& document = site_->document();
+    coursedata::PageDocument& document = host_->page.document();
     const LinkedScriptCheck check = checkLinkedScripts(document.objects(), timing);
     if (!check.repairs.empty())
         document.changeObjects([&check, timing](coursedata::PageObjectList& objects) {
             applyLinkedScriptRepairs(objects, check.repairs, timing);
         });
-    site_->repaintWithMarks(
+    host_->view.repaintWithMarks(
         [&check](QImage& backBuffer) { drawLinkedScriptLabels(backBuffer, check.labels, QFont()); });
 }
 

@@ -8,7 +8,7 @@ namespace core {
 class MessageBoxes;
 }
 namespace contracts {
-class PageEditorHost;
+struct PageEditorHost;
 }
 
 namespace editor {
@@ -22,7 +22,7 @@ public:
     AuthorChecks(core::MessageBoxes& messages, std::function<SpellingFiles()> spellingFiles);
 
     // The page window the checks work in; nullptr when it goes.
-    void attach(contracts::PageEditorHost* site) { site_ = site; }
+    void attach(const contracts::PageEditorHost* host) { host_ = host; }
 
     void cmdSpellClick();
     void cmdCheckLinkedScriptsClick() { linkedScriptCheck(LinkedScriptTiming::First); }
@@ -35,7 +35,7 @@ private:
 
     core::MessageBoxes& messages_;
     std::function<SpellingFiles()> spellingFiles_;
-    contracts::PageEditorHost* site_ = nullptr;
+    const contracts::PageEditorHost* host_ = nullptr;
 };
 
 }  // namespace editor

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <limits>
 
+#include "contracts/authorcontrols.h"
+#include "contracts/pagesounds.h"
+#include "contracts/pageview.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
@@ -86,8 +89,8 @@ void FormHyperLink::loadScrollValues() {
     textHScrolValue->setText(QString::number(record.pointX));
     textVscrolvalue->setText(QString::number(record.pointY));
     if (page() != nullptr) {
-        label3->setText(QString::number(page()->hScrollValue()));
-        label4->setText(QString::number(page()->vScrollValue()));
+        label3->setText(QString::number(page()->view.hScroll().value));
+        label4->setText(QString::number(page()->view.vScroll().value));
         label3->adjustSize();
         label4->adjustSize();
     }
@@ -96,7 +99,7 @@ void FormHyperLink::loadScrollValues() {
 void FormHyperLink::formLoad() {
     if (!isNew())
         loadScrollValues();
-    fileSoundFileName->showFolder(page() != nullptr ? page()->dir1Folder() : QString(), PageLinkPatterns);
+    fileSoundFileName->showFolder(pageFolder(), PageLinkPatterns);
 }
 
 void FormHyperLink::cmdOkClick() {
@@ -147,7 +150,7 @@ void FormHyperlinkIcon::formLoad() {
         icons->preselect(coursedata::fieldText(currentObject().picID));
     }
     fileSoundFileName->showFolder(bookFolderText(), PageLinkPatterns);
-    fileSoundFileName->selectAndTake(pageText1(), *textSoundFileName);
+    fileSoundFileName->selectAndTake(lastChosenFile(), *textSoundFileName);
 }
 
 // The whole file name, its extension included.
@@ -157,7 +160,7 @@ void FormHyperlinkIcon::fileClick(const QString& name) {
 
 void FormHyperlinkIcon::okWrites(const QString& name) {
     FormHyperLink::okWrites(name);
-    setPageText1(name);
+    setLastChosenFile(name);
 }
 
 FormSoundHyperLink::FormSoundHyperLink(coursedata::PageObject& currentObject, DialogPage* page,
@@ -193,17 +196,23 @@ FormSoundHyperLink::FormSoundHyperLink(coursedata::PageObject& currentObject, Di
     connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteObject(); });
 }
 
+// A size box that holds the focus when the dialog goes away finishes its editing while the
+// widgets are torn down, after this dialog's own part is gone: it must not reach back here.
+FormSoundHyperLink::~FormSoundHyperLink() {
+    textWidth1->disconnect(this);
+    textHeight1->disconnect(this);
+}
+
 void FormSoundHyperLink::formLoad() {
     if (!isNew())
         textSoundFileName->setText(coursedata::trimmedFieldText(currentObject().text));
-    fileSoundFileName->showFolder(page() != nullptr ? page()->dir1Folder() : QString(),
-                                  {QStringLiteral("*.wav")});
+    fileSoundFileName->showFolder(pageFolder(), {QStringLiteral("*.wav")});
     core::AppState& state = core::appState();
     textHeight1->setText(QString::number(state.soundLinkHeight));
     applyFloor(textHeight1, state.soundLinkHeight);
     textWidth1->setText(QString::number(state.soundLinkWidth));
     applyFloor(textWidth1, state.soundLinkWidth);
-    fileSoundFileName->selectName(pageText1());
+    fileSoundFileName->selectName(lastChosenFile());
 }
 
 // Each change stores the box's number (a box without one leaves the size); the floor of 4 comes
@@ -245,7 +254,7 @@ void FormSoundHyperLink::cmdOkClick() {
     core::AppState& state = core::appState();
     applyFloor(textWidth1, state.soundLinkWidth);
     applyFloor(textHeight1, state.soundLinkHeight);
-    setPageText1(name);
+    setLastChosenFile(name);
     closeWithOk();
 }
 

@@ -75,6 +75,7 @@ class FormSoundHyperLink : public PlainObjectDialog {
 public:
     FormSoundHyperLink(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
                        QWidget* parent = nullptr);
+    ~FormSoundHyperLink() override;
 
     void cmdOkClick();
     void cmdSearchClick();

@@ -62,7 +62,7 @@ void FormMsg::formLoad() {
         checkTransparent->setChecked(record.solid != 0);
     }
     fileSoundFileName->showFolder(bookFolderText(), {QStringLiteral("*.jpg")});
-    fileSoundFileName->selectAndTake(pageText1(), *textSoundFileName);
+    fileSoundFileName->selectAndTake(lastChosenFile(), *textSoundFileName);
 }
 
 void FormMsg::cmdOkClick() {
@@ -72,7 +72,7 @@ void FormMsg::cmdOkClick() {
     coursedata::PageObject& record = currentObject();
     record.associate = checkActiveMouseMove->isChecked() ? -1 : 0;
     record.solid = checkTransparent->isChecked() ? -1 : 0;
-    setPageText1(name);
+    setLastChosenFile(name);
     closeWithOk();
 }
 

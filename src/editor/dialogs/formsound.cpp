@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <limits>
 
+#include "contracts/authorcontrols.h"
+#include "contracts/pagesounds.h"
+#include "contracts/pageview.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
 #include "editor/dialogs/dialogpage.h"
@@ -136,7 +139,7 @@ void FormSound::formLoad() {
     checkInvisibleErhsad->setChecked(record.invisibleErshad);
     checkShowGraph->setChecked(record.solid != 0);
     fileSoundFileName->showFolder(bookFolderText(), {QStringLiteral("*.wav")});
-    fileSoundFileName->selectAndTake(pageText1(), *textSoundFileName);
+    fileSoundFileName->selectAndTake(lastChosenFile(), *textSoundFileName);
 }
 
 bool FormSound::eventFilter(QObject* watched, QEvent* event) {
@@ -154,7 +157,7 @@ bool FormSound::eventFilter(QObject* watched, QEvent* event) {
 // says so in the position label.
 void FormSound::cmdPlayClick() {
     if (page() != nullptr)
-        page()->closePageAudio();
+        page()->sounds.closePageAudio();
     preview_->close();
     const QString name = textSoundFileName->text().trimmed();
     if (!platform::isPlainFileName(name)) {
@@ -202,7 +205,7 @@ void FormSound::cmdOkClick() {
     record.solid = checkShowGraph->isChecked() ? -1 : 0;
     if (withEndPosition())
         record.endPosition = wholeNumber(textEndPos->text());
-    setPageText1(name);
+    setLastChosenFile(name);
     closeWithOk();
 }
 

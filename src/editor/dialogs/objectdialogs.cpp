@@ -10,7 +10,6 @@
 #include "editor/dialogs/formsound.h"
 #include "editor/dialogs/formtext.h"
 #include "editor/dialogs/formtextbox.h"
-#include "editor/logging.h"
 
 namespace editor {
 namespace {
@@ -30,11 +29,6 @@ bool openDialog(const QString& tag, const DialogRunner& run, Args&&... args) {
 }
 
 }  // namespace
-
-void sayNotAvailable(core::MessageBoxes& messages, const QString& what) {
-    qCInfo(lcEditor) << what << "is not available yet";
-    messages.showMessageForm({what + QStringLiteral(" is not available yet."), 1, false, 0, QString()});
-}
 
 ObjectDialogKind newObjectDialogKind(quint8 typeCode) {
     using T = coursedata::PageObjectType;

@@ -13,7 +13,7 @@ class MessageBoxes;
 
 namespace editor {
 
-class DialogPage;
+struct DialogPage;
 
 // The page editor's own object dialogs, by the type they edit.
 enum class ObjectDialogKind {
@@ -72,8 +72,5 @@ private:
     contracts::VoiceCommandHub* voice_;
     core::CommonDialogs* commonDialogs_;
 };
-
-// Says in the program's message box that `what` is not available yet.
-void sayNotAvailable(core::MessageBoxes& messages, const QString& what);
 
 }  // namespace editor

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "contracts/authorcontrols.h"
+#include "contracts/pagesounds.h"
+#include "contracts/pageview.h"
 #include "core/messages/messageboxes.h"
 #include "coursedata/progress/progressrecorder.h"
 #include "editor/dialogs/dialogpage.h"
@@ -46,13 +49,17 @@ void PlainObjectDialog::showEvent(QShowEvent* event) {
     ObjectDialog::showEvent(event);
 }
 
-QString PlainObjectDialog::pageText1() const {
-    return page_ != nullptr ? page_->text1() : QString();
+QString PlainObjectDialog::lastChosenFile() const {
+    return page_ != nullptr ? page_->controls.lastChosenFile() : QString();
 }
 
-void PlainObjectDialog::setPageText1(const QString& text) {
+void PlainObjectDialog::setLastChosenFile(const QString& name) {
     if (page_ != nullptr)
-        page_->setText1(text);
+        page_->controls.setLastChosenFile(name);
+}
+
+QString PlainObjectDialog::pageFolder() const {
+    return page_ != nullptr ? page_->controls.pageFolder() : QString();
 }
 
 bool PlainObjectDialog::fileNameAccepted(const QString& name) {

@@ -15,7 +15,7 @@ class MessageBoxes;
 
 namespace editor {
 
-class DialogPage;
+struct DialogPage;
 class IconRow;
 
 // The frame of the editor's plain (title-bar) object dialogs: the sound, link and message
@@ -34,8 +34,10 @@ protected:
 
     DialogPage* page() const { return page_; }
     core::MessageBoxes& messages() const { return messages_; }
-    QString pageText1() const;
-    void setPageText1(const QString& text);
+    // `Text1` and the folder of `Dir1`: empty without a page.
+    QString lastChosenFile() const;
+    void setLastChosenFile(const QString& name);
+    QString pageFolder() const;
     // A file name typed or chosen that could leave the book folder ("\", "/", ":" or "..") is
     // refused with a message; true when the name may be stored (a blank one may).
     bool fileNameAccepted(const QString& name);

@@ -1,6 +1,6 @@
 #include "editor/pagetools/authortools.h"
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageeditorhost.h"
 #include "core/messages/messageboxes.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pagedocument.h"
@@ -30,9 +30,9 @@ void AuthorTools::closeWindows() {
     controlProps_.reset();
 }
 
-void AuthorTools::attach(contracts::PageEditorHost* site) {
+void AuthorTools::attach(const contracts::PageEditorHost* host) {
     closeWindows();
-    site_ = site;
+    host_ = host;
 }
 
 bool AuthorTools::askYes(const QString& question) {
@@ -40,29 +40,29 @@ bool AuthorTools::askYes(const QString& question) {
 }
 
 void AuthorTools::showSelectAreaProperties(int areaIndex) {
-    if (site_ == nullptr || !site_->document().contains(areaIndex))
+    if (host_ == nullptr || !host_->page.document().contains(areaIndex))
         return;
     if (properties_ != nullptr && properties_->selectAreaMode()) {
         properties_->followArea(areaIndex);
         return;
     }
-    auto* window = new FormProperties(*site_, propertiesServices(services_), areaIndex);
+    auto* window = new FormProperties(*host_, propertiesServices(services_), areaIndex);
     window->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setAttribute(Qt::WA_DeleteOnClose);
     properties_ = window;
     // Beside the page window, so that the page stays in view and usable.
-    window->move(site_->windowFrame().topRight() + QPoint(1, 0));
+    window->move(host_->view.windowFrame().topRight() + QPoint(1, 0));
     window->show();
 }
 
 void AuthorTools::showObjectProperties() {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
-    FormProperties window(*site_, propertiesServices(services_), std::nullopt);
+    FormProperties window(*host_, propertiesServices(services_), std::nullopt);
     window.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
-    site_->runDialog(window);
+    host_->view.runDialog(window);
 }
 
 void AuthorTools::refreshProperties(int areaIndex) {
@@ -71,47 +71,48 @@ void AuthorTools::refreshProperties(int areaIndex) {
 }
 
 void AuthorTools::cmdControlPropsClick() {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
     if (!controlProps_) {
-        controlProps_ = std::make_unique<FormControlProps>(*site_, [this](int index) {
-            if (site_ == nullptr || !site_->document().contains(index) || !services_.editObject)
+        controlProps_ = std::make_unique<FormControlProps>(*host_, [this](int index) {
+            if (host_ == nullptr || !host_->page.document().contains(index) || !services_.editObject)
                 return;
-            const coursedata::PageObject& o = site_->document().at(index);
-            services_.editObject(index, o.left - site_->hScroll().value, o.top - site_->vScroll().value, 0);
+            const coursedata::PageObject& o = host_->page.document().at(index);
+            services_.editObject(index, o.left - host_->view.hScroll().value,
+                                 o.top - host_->view.vScroll().value, 0);
         });
     }
     controlProps_->fillGrid();
 }
 
 void AuthorTools::checkReadonlyClick() {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
     const ReadOnlyOutcome outcome =
-        setPageFilesReadOnly(services_.paths, site_->pageCode(), site_->pageReadOnly());
+        setPageFilesReadOnly(services_.paths, host_->page.pageCode(), host_->controls.pageReadOnly());
     if (!outcome.failed.isEmpty()) {
         services_.messages.msgBox(
             QStringLiteral("The write protection of these files could not be changed:\r\n") +
                 outcome.failed.join(QStringLiteral("\r\n")),
             core::msgbox::OkOnly, QString());
         // The box says what the files really are.
-        site_->setPageReadOnly(outcome.readOnly, true);
+        host_->controls.setPageReadOnly(outcome.readOnly, true);
     }
 }
 
 void AuthorTools::cmdSaveClick() {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
-    site_->setPageReadOnly(false, false);
-    site_->saveObjects2File();
-    site_->showPageSaved();
-    site_->setPageReadOnly(true, false);
+    host_->controls.setPageReadOnly(false, false);
+    host_->page.saveObjects2File();
+    host_->controls.showPageSaved();
+    host_->controls.setPageReadOnly(true, false);
 }
 
 void AuthorTools::cmdDelExtraControlsClick() {
-    if (site_ == nullptr || !core::appState().modes.designMode)
+    if (host_ == nullptr || !core::appState().modes.designMode)
         return;
-    coursedata::PageDocument& document = site_->document();
+    coursedata::PageDocument& document = host_->page.document();
     if (document.count() == 0)
         return;
     document.changeObjects([this](coursedata::PageObjectList& objects) {
@@ -120,17 +121,17 @@ void AuthorTools::cmdDelExtraControlsClick() {
 }
 
 void AuthorTools::cmdConvertTextToTextboxClick() {
-    if (site_ == nullptr || !askYes(QStringLiteral("Are you sure you want to change control type?")))
+    if (host_ == nullptr || !askYes(QStringLiteral("Are you sure you want to change control type?")))
         return;
-    site_->document().changeObjects(
+    host_->page.document().changeObjects(
         [](coursedata::PageObjectList& objects) { convertTextToTextBox(objects); });
 }
 
 void AuthorTools::sortDialogs(int rolePlayIndex) {
-    if (site_ == nullptr)
+    if (host_ == nullptr)
         return;
-    const coursedata::PageObject current = site_->currentObject();
-    site_->document().changeObjects(
+    const coursedata::PageObject current = host_->page.currentObject();
+    host_->page.document().changeObjects(
         [&](coursedata::PageObjectList& objects) { editor::sortDialogs(objects, rolePlayIndex, current); });
 }
 

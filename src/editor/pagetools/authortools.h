@@ -12,7 +12,7 @@ class MessageBoxes;
 class PathManager;
 }  // namespace core
 namespace contracts {
-class PageEditorHost;
+struct PageEditorHost;
 }
 
 namespace editor {
@@ -40,7 +40,7 @@ public:
     ~AuthorTools() override;
 
     // The page window the tools work in; nullptr when it goes, which closes the tools' windows.
-    void attach(contracts::PageEditorHost* site);
+    void attach(const contracts::PageEditorHost* host);
 
     // The properties editor for the select area at `areaIndex`: modeless beside the page, on
     // top, shown without taking the focus; an editor already open follows that area.
@@ -69,7 +69,7 @@ private:
     bool askYes(const QString& question);
 
     AuthorToolsServices services_;
-    contracts::PageEditorHost* site_ = nullptr;
+    const contracts::PageEditorHost* host_ = nullptr;
     QPointer<FormProperties> properties_;
     std::unique_ptr<FormControlProps> controlProps_;
 };

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageeditorhost.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "editor/dialogs/plaindialog.h"
 
@@ -18,9 +18,9 @@ constexpr int LeftColumn = 3, TopColumn = 4, RightColumn = 5, BottomColumn = 6;
 
 }  // namespace
 
-FormControlProps::FormControlProps(contracts::PageEditorHost& site, std::function<void(int)> openObject,
+FormControlProps::FormControlProps(const contracts::PageEditorHost& host, std::function<void(int)> openObject,
                                    QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), site_(site), openObject_(std::move(openObject)) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), host_(host), openObject_(std::move(openObject)) {
     setObjectName(QStringLiteral("FormControlProps"));
     setWindowTitle(QStringLiteral("Control Properties"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -51,7 +51,7 @@ bool FormControlProps::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormControlProps::fillGrid() {
-    model_.setObjects(site_.document().objects());
+    model_.setObjects(host_.page.document().objects());
     show();
     raise();
 }
@@ -59,12 +59,12 @@ void FormControlProps::fillGrid() {
 void FormControlProps::markRow(int row) {
     if (row < 1 || row > static_cast<int>(model_.objects().size()))
         return;
-    const int h = site_.hScroll().value;
-    const int v = site_.vScroll().value;
+    const int h = host_.view.hScroll().value;
+    const int v = host_.view.vScroll().value;
     const auto number = [this, row](int column) { return wholeNumber(model_.cell(row, column)); };
     const QRect frame(QPoint(number(LeftColumn) - h, number(TopColumn) - v),
                       QPoint(number(RightColumn) - h, number(BottomColumn) - v));
-    site_.markSurface([&frame](QImage& surface) {
+    host_.view.markSurface([&frame](QImage& surface) {
         QPainter painter(&surface);
         painter.setPen(QPen(QColor(255, 0, 0), MarkPenWidth));
         painter.setBrush(Qt::NoBrush);

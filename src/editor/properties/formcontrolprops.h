@@ -7,7 +7,7 @@
 class QTableView;
 
 namespace contracts {
-class PageEditorHost;
+struct PageEditorHost;
 }
 
 namespace editor {
@@ -20,7 +20,7 @@ class FormControlProps : public QWidget {
     Q_OBJECT
 public:
     // `openObject`(index): the object's dialog, as a right click on it opens it.
-    FormControlProps(contracts::PageEditorHost& site, std::function<void(int index)> openObject,
+    FormControlProps(const contracts::PageEditorHost& host, std::function<void(int index)> openObject,
                      QWidget* parent = nullptr);
 
     // "Props": the grid filled anew with the page's objects as they are now; shown without
@@ -40,7 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    contracts::PageEditorHost& site_;
+    const contracts::PageEditorHost& host_;
     Qt::MouseButton pressedButton_ = Qt::NoButton;
     std::function<void(int)> openObject_;
     ObjectGridModel model_;

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageeditorhost.h"
 #include "core/dialogs/commondialogs.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
@@ -54,11 +54,11 @@ QLineEdit* addBox(QGridLayout* grid, int row, const QString& label, const char* 
 
 }  // namespace
 
-FormProperties::FormProperties(contracts::PageEditorHost& site, FormPropertiesServices services,
+FormProperties::FormProperties(const contracts::PageEditorHost& host, FormPropertiesServices services,
                                std::optional<int> areaIndex, QWidget* parent)
-    : QDialog(parent), site_(site), services_(std::move(services)) {
-    if (areaIndex && site_.document().contains(*areaIndex)) {
-        area_ = site_.document().at(*areaIndex);
+    : QDialog(parent), host_(host), services_(std::move(services)) {
+    if (areaIndex && host_.page.document().contains(*areaIndex)) {
+        area_ = host_.page.document().at(*areaIndex);
         areaIndex_ = *areaIndex;
     }
     build();
@@ -195,7 +195,7 @@ void FormProperties::build() {
 std::optional<int> FormProperties::areaIndex() const {
     if (!area_)
         return std::nullopt;
-    return findSelectArea(site_.document().objects(), *area_, areaIndex_);
+    return findSelectArea(host_.page.document().objects(), *area_, areaIndex_);
 }
 
 bool FormProperties::locateArea() {
@@ -210,7 +210,7 @@ bool FormProperties::locateArea() {
 }
 
 void FormProperties::followArea(int areaIndex) {
-    const coursedata::PageDocument& document = site_.document();
+    const coursedata::PageDocument& document = host_.page.document();
     if (!area_ || !document.contains(areaIndex) ||
         !document.at(areaIndex).isType(coursedata::PageObjectType::Select))
         return;
@@ -227,10 +227,10 @@ void FormProperties::followArea(int areaIndex) {
 void FormProperties::getControlProperties() {
     if (!area_ || !locateArea())
         return;
-    site_.press().currentObjectIndex = areaIndex_;
+    host_.page.press().currentObjectIndex = areaIndex_;
     if (const std::optional<PageObject> sample =
-            firstSelectAreaMember(site_.document().objects(), areaIndex_))
-        site_.currentObject() = *sample;
+            firstSelectAreaMember(host_.page.document().objects(), areaIndex_))
+        host_.page.currentObject() = *sample;
 }
 
 void FormProperties::showSwatch(QPushButton* swatch, qint32 color) {
@@ -244,7 +244,7 @@ void FormProperties::refreshBoxes() {
     if (!core::appState().modes.designMode)
         return;
     getControlProperties();
-    const PageObject& o = site_.currentObject();
+    const PageObject& o = host_.page.currentObject();
     textBoxLeft->setText(QString::number(o.left));
     textBoxTop->setText(QString::number(o.top));
     textBoxWidth->setText(QString::number(o.right - o.left));
@@ -267,18 +267,18 @@ void FormProperties::changeProperties(PropertyOption option, qint32 val1, const 
         if (!locateArea())
             return;
         area = areaIndex_;
-        site_.press().currentObjectIndex = areaIndex_;
+        host_.page.press().currentObjectIndex = areaIndex_;
     }
     if (area) {
-        const PageObject current = site_.currentObject();
+        const PageObject current = host_.page.currentObject();
         const core::EditionBehaviour& edition = core::currentEditionBehaviour();
-        site_.document().changeObjects([&](coursedata::PageObjectList& objects) {
+        host_.page.document().changeObjects([&](coursedata::PageObjectList& objects) {
             editor::changeProperties(objects, area, {option, val1, val2}, current, edition);
         });
         if (option == O::DeleteControls)
-            site_.document().deleteLockedObjects();
+            host_.page.document().deleteLockedObjects();
     }
-    site_.repaint();
+    host_.view.repaint();
 }
 
 bool FormProperties::askYes(const QString& question) {
@@ -286,7 +286,7 @@ bool FormProperties::askYes(const QString& question) {
 }
 
 void FormProperties::cmdChangePropClick(int index) {
-    PageObject& current = site_.currentObject();
+    PageObject& current = host_.page.currentObject();
     switch (index) {
         case 0: changeProperties(O::Left, boxValue(textBoxLeft)); break;
         case 1: changeProperties(O::Top, boxValue(textBoxTop)); break;
@@ -299,16 +299,16 @@ void FormProperties::cmdChangePropClick(int index) {
         }
         case 5:
             changeProperties(O::ForeColor, foreColor_);
-            site_.currentObject().color = foreColor_;
+            host_.page.currentObject().color = foreColor_;
             break;
         case 6:
             changeProperties(O::BackColor, backColor_);
-            site_.currentObject().backColor = backColor_;
+            host_.page.currentObject().backColor = backColor_;
             break;
         case 7: {
             const QString picID = textBoxPicID->text();
             changeProperties(O::PicID, 0, picID);
-            site_.currentObject().picID = picID;
+            host_.page.currentObject().picID = picID;
             close();
             break;
         }
@@ -343,7 +343,7 @@ void FormProperties::cmdChangePropClick(int index) {
 }
 
 void FormProperties::chooseColor(bool fore) {
-    const PageObject& current = site_.currentObject();
+    const PageObject& current = host_.page.currentObject();
     const std::optional<qint32> chosen =
         askColor(services_.commonDialogs, fore ? current.color : current.backColor, this);
     if (!chosen)
@@ -355,7 +355,7 @@ void FormProperties::chooseColor(bool fore) {
 void FormProperties::chooseFont() {
     if (services_.commonDialogs == nullptr)
         return;
-    const PageObject& current = site_.currentObject();
+    const PageObject& current = host_.page.currentObject();
     core::FontDialogRequest request;
     request.owner = this;
     if (fontNameSet(current.font.fontName)) {
@@ -371,7 +371,7 @@ void FormProperties::chooseFont() {
 }
 
 void FormProperties::cmdDeleteClick() {
-    site_.currentObject().lock = true;
+    host_.page.currentObject().lock = true;
     if (area_ && locateArea() && services_.deleteSelectBox)
         services_.deleteSelectBox(areaIndex_);
     close();

@@ -20,7 +20,7 @@ class CommonDialogs;
 class MessageBoxes;
 }  // namespace core
 namespace contracts {
-class PageEditorHost;
+struct PageEditorHost;
 }
 
 namespace editor {
@@ -44,7 +44,7 @@ class FormProperties : public QDialog {
     Q_OBJECT
 public:
     // `areaIndex`: the select area (select-area mode); none: single-object mode.
-    FormProperties(contracts::PageEditorHost& site, FormPropertiesServices services,
+    FormProperties(const contracts::PageEditorHost& host, FormPropertiesServices services,
                    std::optional<int> areaIndex, QWidget* parent = nullptr);
 
     // `FormProperties.RefreshBoxes`: the boxes from the sample (does nothing outside design mode).
@@ -108,7 +108,7 @@ private:
     void cmdDeleteControlsClick();
     void showSwatch(QPushButton* swatch, qint32 color);
 
-    contracts::PageEditorHost& site_;
+    const contracts::PageEditorHost& host_;
     FormPropertiesServices services_;
     std::optional<coursedata::PageObject> area_;  // the select area as last seen
     int areaIndex_ = -1;                          // where it was last seen

@@ -1,6 +1,6 @@
 #include "editor/spelling/spellcheckrun.h"
 
-#include "contracts/pageeditor.h"
+#include "contracts/pageeditorhost.h"
 #include "core/messages/messageboxes.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "editor/spelling/formspellit.h"
@@ -14,7 +14,7 @@ QString missingDictionaryMessage() {
         "The spell checker requires the Hunspell English dictionary (package hunspell-en-us).");
 }
 
-void spellCheckPage(contracts::PageEditorHost& site, core::MessageBoxes& messages,
+void spellCheckPage(const contracts::PageEditorHost& host, core::MessageBoxes& messages,
                     const SpellingFiles& files) {
     // The engine is loaded for the window and goes with it.
     platform::SpellChecker checker(files.dictionaryFolder, files.userDictionary);
@@ -22,9 +22,9 @@ void spellCheckPage(contracts::PageEditorHost& site, core::MessageBoxes& message
         messages.msgBox(missingDictionaryMessage(), core::msgbox::Information);
         return;
     }
-    FormSpellIt window(spellWorkList(site.document().objects()), checker, messages);
-    site.runDialog(window);
-    writeBackSpellEntries(site.document(), window.scan().entries());
+    FormSpellIt window(spellWorkList(host.page.document().objects()), checker, messages);
+    host.view.runDialog(window);
+    writeBackSpellEntries(host.page.document(), window.scan().entries());
 }
 
 }  // namespace editor

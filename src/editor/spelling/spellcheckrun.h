@@ -5,7 +5,7 @@ namespace core {
 class MessageBoxes;
 }
 namespace contracts {
-class PageEditorHost;
+struct PageEditorHost;
 }
 
 namespace editor {
@@ -24,7 +24,7 @@ QString missingDictionaryMessage();
 // window, and the changed texts written back into their objects when it closes. The page is
 // not saved here: the next save writes them. Without a dictionary the author is told so and
 // nothing changes.
-void spellCheckPage(contracts::PageEditorHost& site, core::MessageBoxes& messages,
+void spellCheckPage(const contracts::PageEditorHost& host, core::MessageBoxes& messages,
                     const SpellingFiles& files);
 
 }  // namespace editor

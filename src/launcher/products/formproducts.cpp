@@ -1,5 +1,7 @@
 #include "launcher/products/formproducts.h"
 
+#include <QKeyEvent>
+
 #include <QPainter>
 
 #include "core/state/appstate.h"
@@ -83,6 +85,14 @@ void FormProducts::myButtonsClick(int index) {
     lastEffect_ = productTransitionEffect(*list, lastShownList_, random_);
     transition_->start(shownPicture(), pictureTemp(selectedList_), lastEffect_, kProductTransitionDelayMs);
     lastShownList_ = static_cast<qint16>(*list);
+}
+
+void FormProducts::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        unload();
+        return;
+    }
+    skins::ModalPictureWindow::keyPressEvent(event);
 }
 
 // What the picture area shows now, at its size over its back colour.

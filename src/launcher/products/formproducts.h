@@ -48,6 +48,8 @@ public:
 protected:
     // `Form_Paint`: the selected product's list stays on screen without a transition.
     void paintEvent(QPaintEvent* event) override;
+    // Esc closes the list, as the exit button does.
+    void keyPressEvent(QKeyEvent* event) override;
     void unloading() override;
 
 private:

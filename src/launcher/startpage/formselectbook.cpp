@@ -173,6 +173,12 @@ FormPopUp& FormSelectBook::formPopUp() {
     return *popUp_;
 }
 
+void FormSelectBook::popupVoiceCommandMenu(contracts::VoiceCommandMenuChoices* choices, QPoint globalPoint) {
+    FormPopUp& popUp = formPopUp();
+    popUp.setVoiceCommandChoices(choices);
+    popUp.popup(popUp.voiceCommandMenu(), globalPoint);
+}
+
 void FormSelectBook::changeKestovanVideoTrainingEnable(bool enable) {
     formPopUp().changeKestovanVideoTrainingEnable(enable);
 }

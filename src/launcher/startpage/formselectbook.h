@@ -15,6 +15,9 @@
 
 class QPushButton;
 
+namespace contracts {
+class VoiceCommandMenuChoices;
+}
 namespace core {
 class SettingsStores;
 }
@@ -76,6 +79,8 @@ public:
 
     // `FormPopUp`, made the first time it is needed and kept for the run.
     FormPopUp& formPopUp();
+    // Pops its "VoiceCommand" menu at the global point, whose choices go to `choices`.
+    void popupVoiceCommandMenu(contracts::VoiceCommandMenuChoices* choices, QPoint globalPoint);
     // The all-packs page's launch action: a Corvelle book (0 to 3) chooses its pack and pops
     // the part menu at the pointer; a course element (12 to 15) pops its menu at its top left;
     // the others run layout B. With `showPopup` False the elements only prepare.

@@ -10,6 +10,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/progress/progressimport.h"
 #include "learners/logging.h"
+#include "learners/progress/chartlook.h"
 #include "learners/progress/largechartview.h"
 #include "learners/progress/progresscharts.h"
 #include "learners/progress/progresswindowskin.h"
@@ -101,9 +102,9 @@ FormProgressCheck::FormProgressCheck(LearnerWindowServices& services, std::uniqu
 
 FormProgressCheck::~FormProgressCheck() = default;
 
-QChart* FormProgressCheck::largeChart() {
+QWidget* FormProgressCheck::largeChart() {
     drawPendingCharts();
-    return chart1_->flatChart();
+    return chart1_->flatView();
 }
 
 LargeChartView* FormProgressCheck::largeChartView() {
@@ -111,10 +112,9 @@ LargeChartView* FormProgressCheck::largeChartView() {
     return chart1_;
 }
 
-QChart* FormProgressCheck::smallChart() {
+QWidget* FormProgressCheck::smallChart() {
     drawPendingCharts();
-    ProgressChartsModule* module = programProgressCharts();
-    return module != nullptr ? module->chartOf(*chart2_) : nullptr;
+    return chart2_;
 }
 
 void FormProgressCheck::paintEvent(QPaintEvent* event) {
@@ -356,9 +356,8 @@ void FormProgressCheck::drawPendingCharts() {
     chartsPending_ = false;
     const ProgressChart& chart = report_->chart();
     chart1_->present(chart, report_->chartType());
-    ProgressChartsModule* module = programProgressCharts();
-    if (report_->legendVisible() && module != nullptr)
-        module->presentSmall(*chart2_, chart);
+    if (report_->legendVisible())
+        drawProgressChart(*chart2_, smallFlatChart(chart));
 }
 
 void FormProgressCheck::fillInfo() {

@@ -8,9 +8,6 @@
 
 class QLabel;
 class QPushButton;
-QT_BEGIN_NAMESPACE
-class QChart;
-QT_END_NAMESPACE
 
 namespace skins {
 class Button;
@@ -53,12 +50,13 @@ public:
     const ProgressReport& report() const { return *report_; }
     const std::vector<skins::Button*>& mainTabs() const { return mainTabs_; }
     const std::vector<skins::Button*>& sectionTabs() const { return sectionTabs_; }
-    // The large chart's flat drawing, and the view that draws it flat or in depth. The charts
-    // are drawn once the window has painted the rest of itself (see paintEvent); these draw
-    // what is still to be drawn first. The flat charts are null where their module does not load.
-    QChart* largeChart();
+    // The large chart's flat view, and the view that draws it flat or in depth. The charts are
+    // drawn once the window has painted the rest of itself (see paintEvent); these draw what is
+    // still to be drawn first. The flat views are chart views (QChartView) of the program's
+    // module of flat charts, or notes that the chart cannot be drawn where it does not load.
+    QWidget* largeChart();
     LargeChartView* largeChartView();
-    QChart* smallChart();
+    QWidget* smallChart();
     QWidget* pictureInfo() const { return pictureInfo_; }
     QWidget* legendBox() const { return picture4_; }
     QPushButton* loadDataFileButton() const { return cmdLoadXMLDateFile_; }

@@ -22,11 +22,6 @@ LargeChartView::LargeChartView(platform::Chart3DSupport& support, QWidget* paren
 
 LargeChartView::~LargeChartView() = default;
 
-QChart* LargeChartView::flatChart() const {
-    ProgressChartsModule* module = programProgressCharts();
-    return module != nullptr ? module->chartOf(*flat_) : nullptr;
-}
-
 QWidget* LargeChartView::shown() const {
     return layout_->currentWidget();
 }
@@ -40,8 +35,7 @@ QWidget* LargeChartView::container(QWindow* graph) {
 void LargeChartView::present(const ProgressChart& chart, ChartType type) {
     const bool inDepth = type != ChartType::Bars2D && support_.available();
     if (!inDepth) {
-        if (ProgressChartsModule* module = programProgressCharts())
-            module->presentLarge(*flat_, chart);
+        drawProgressChart(*flat_, largeFlatChart(chart));
         layout_->setCurrentWidget(flat_);
         return;
     }

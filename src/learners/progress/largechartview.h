@@ -4,7 +4,6 @@
 #include "learners/progress/progressreport.h"
 
 QT_BEGIN_NAMESPACE
-class QChart;
 class QStackedLayout;
 class QWindow;
 QT_END_NAMESPACE
@@ -15,10 +14,11 @@ class Chart3DSupport;
 
 namespace learners {
 
-// The progress window's large chart (`MSChart1`): flat on Qt Charts (the module of progresscharts.h) for a view just opened,
-// bars or an area in depth on Qt Data Visualization for the types in depth. Where the machine
-// draws nothing in depth (Chart3DSupport), every type is drawn flat. The graphs in depth are
-// OpenGL windows (Q3DBars, Q3DSurface) of the charts' module, made the first time one is needed.
+// The progress window's large chart (`MSChart1`): flat on Qt Charts (the program's module of
+// flat charts, through progresscharts.h) for a view just opened, bars or an area in depth on Qt
+// Data Visualization for the types in depth. Where the machine draws nothing in depth
+// (Chart3DSupport), every type is drawn flat. The graphs in depth are OpenGL windows (Q3DBars,
+// Q3DSurface) of the module of charts in depth, made the first time one is needed.
 class LargeChartView : public QWidget {
     Q_OBJECT
 public:
@@ -27,8 +27,9 @@ public:
 
     void present(const ProgressChart& chart, ChartType type);
 
-    // The flat chart; null where the charts' module does not load.
-    QChart* flatChart() const;
+    // The flat chart's view (a QChartView), or the note where the module of flat charts does not
+    // load.
+    QWidget* flatView() const { return flat_; }
     // The graphs in depth; none until one was shown.
     QWindow* bars3D() const { return bars3D_; }
     QWindow* area3D() const { return area3D_; }

@@ -1,48 +1,41 @@
 #pragma once
 #include <QColor>
-#include <QString>
-#include <QtPlugin>
 
 #include "learners/progress/progressmodel.h"
+#include "platform/charts/flatchart.h"
+
+namespace platform {
+class FlatChartModule;
+}
 
 QT_BEGIN_NAMESPACE
-class QChart;
 class QWidget;
 QT_END_NAMESPACE
 
-// The progress window's flat charts are drawn on Qt Charts, whose library would load with every
-// start of the program though most runs never open the window. They live in a module of their
-// own (cp_progresscharts in the program folder), loaded the first time a chart view is made;
-// this header is all that the rest of the program sees of it.
+// The progress window's flat charts: what they show and how they look, as data that the
+// program's chart module draws (platform/charts/flatchartmodule.h), and the views it draws on.
 namespace learners {
 
-class ProgressChartsModule {
-public:
-    virtual ~ProgressChartsModule() = default;
+// The large chart `MSChart1`: on the backdrop colour, one bar group per row with the values as
+// white bold data labels standing above their bars, the value axis scaled to the values with
+// room for them (`SetBarTexts`); the progress chart as an area over its rows with the
+// percentages as labels above its points (only the rows that have one) and the value axis fixed
+// at 0 to 100 in 4 divisions. Grid lines in a shade of the backdrop, words in white.
+platform::FlatChart largeFlatChart(const ProgressChart& chart);
 
-    // A new chart view (a QChartView) in `parent`, antialiased, with square corners, on
-    // `backdrop` until its first chart.
-    virtual QWidget* createChartView(QWidget* parent, const QColor& backdrop) = 0;
-    // The chart of a view this module made.
-    virtual QChart* chartOf(QWidget& view) = 0;
+// The small chart `MSChart2`: its one row of two or three values as bars in the series colours
+// on the backdrop, without legend or categories; nothing when the row is empty.
+platform::FlatChart smallFlatChart(const ProgressChart& chart);
 
-    // Draw on a view this module made (charts/progresschartview.h).
-    virtual void presentLarge(QWidget& view, const ProgressChart& data) = 0;
-    virtual void presentSmall(QWidget& view, const ProgressChart& data) = 0;
-};
-
-// The program's module, loaded on the first call and kept for the process; null when it does
-// not load, which the log then says, with the reason, once.
-ProgressChartsModule* programProgressCharts();
-
-// A chart view of the module (by default the program's) in `parent`; without a module, a note in
-// its place that says the chart cannot be drawn.
+// A chart view of the module (by default the program's) in `parent`, on `backdrop` until its
+// first chart; without a module, a note in its place that says the chart cannot be drawn.
 QWidget* makeProgressChartView(QWidget* parent, const QColor& backdrop);
-QWidget* makeProgressChartView(ProgressChartsModule* module, QWidget* parent, const QColor& backdrop);
+QWidget* makeProgressChartView(platform::FlatChartModule* module, QWidget* parent, const QColor& backdrop);
+// Draws the chart on such a view; nothing where the program's module does not load.
+void drawProgressChart(QWidget& view, const platform::FlatChart& chart);
 
-inline constexpr const char* ProgressChartsModuleName = "cp_progresscharts";
+// What the windows say before the reason where the module does not load.
+inline constexpr const char* ProgressChartsUnavailable =
+    "The progress charts cannot be drawn: their module is not available:";
 
 }  // namespace learners
-
-#define COURSEPLAYER_PROGRESS_CHARTS_MODULE_IID "courseplayer.learners.ProgressChartsModule/1"
-Q_DECLARE_INTERFACE(learners::ProgressChartsModule, COURSEPLAYER_PROGRESS_CHARTS_MODULE_IID)

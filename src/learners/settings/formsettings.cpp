@@ -20,6 +20,7 @@
 #include "core/state/appstate.h"
 #include "learners/settings/settingshelppage.h"
 #include "learners/window/learnerwindowservices.h"
+#include "platform/speech/speechengines.h"
 #include "skins/tabstrip/tabbutton.h"
 
 namespace learners {
@@ -338,6 +339,15 @@ void FormSettings::cmdOkClick() {
             if (services_.voiceCommandHubSeam)
                 services_.voiceCommandHubSeam(false);
         }
+        // The commands are heard through the speech engines: where their module does not load,
+        // the learner who turned them on is told why instead of speaking to nothing.
+        QString error;
+        if (modes.voiceCommandOn && platform::programSpeechEngines(error) == nullptr)
+            core::showFailure(
+                services_.messages,
+                QStringLiteral("Voice commands cannot be heard: the speech engines' module does "
+                               "not load: ") +
+                    error);
     }
     accept();
 }

@@ -12,9 +12,11 @@
 #include "learners/details/formsendinfo.h"
 #include "learners/progress/correctanswerfile.h"
 #include "learners/progress/formprogresscheck.h"
+#include "learners/progress/progresscharts.h"
 #include "learners/settings/formsettings.h"
 #include "learners/settings/micvolumewindow.h"
 #include "learners/window/formuser.h"
+#include "platform/charts/flatchartmodule.h"
 
 namespace learners {
 
@@ -103,6 +105,9 @@ void LearnerWindows::showProgressReport(const contracts::ProgressReportRequest& 
     FormProgressCheck window(services_, makeProgressReport(services_.paths, request, std::move(document)));
     window.load();
     window.activate();
+    // The window shows its numbers without the charts, and a note where each chart would be.
+    if (QString error; platform::programFlatCharts(&error) == nullptr)
+        core::showFailure(services_.messages, QString::fromLatin1(ProgressChartsUnavailable) + u' ' + error);
     window.showModal(services_.shown);
 }
 

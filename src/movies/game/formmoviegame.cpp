@@ -98,8 +98,11 @@ bool FormMovieGame::load() {
     resize(WindowSize);
     mediaPlayer1_->setGeometry(kPlayer);
     player_->setUrl(moviePath_);
-    if (player_->openState() != wmp::OpenStateMediaOpen)
-        return refuse(QStringLiteral("The movie cannot be played:\r\n") + moviePath_);
+    if (player_->openState() != wmp::OpenStateMediaOpen) {
+        const QString why = player_->errorText();
+        return refuse(QStringLiteral("The movie cannot be played:\r\n") + moviePath_ +
+                      (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why));
+    }
     dress();
     const core::AppState& s = core::appState();
     coursedata::SubtitleRequest request;

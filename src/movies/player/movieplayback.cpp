@@ -32,6 +32,10 @@ bool MoviePlayback::open(const QString& moviePath) {
     return true;
 }
 
+QString MoviePlayback::errorText() const {
+    return player_.errorText();
+}
+
 void MoviePlayback::audioButtonsClick(int index) {
     if (lastMouseButton_ != 1)
         return;

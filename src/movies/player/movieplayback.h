@@ -23,6 +23,8 @@ public:
     // when it is missing, damaged or cannot be decoded.
     bool open(const QString& moviePath);
     bool isOpen() const { return open_; }
+    // Why the film did not open, as the media control gives it.
+    QString errorText() const;
 
     // `MyAudioButtons_Click`: acts only after a left press on them (or a left button recorded
     // for them).

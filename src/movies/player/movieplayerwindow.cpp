@@ -200,7 +200,7 @@ void MoviePlayerWindow::readSubtitles() {
 bool MoviePlayerWindow::openFilm() {
     if (playback_->open(request_.moviePath))
         return true;
-    filmFailed(QString());
+    filmFailed(playback_->errorText());
     return false;
 }
 

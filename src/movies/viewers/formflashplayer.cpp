@@ -46,7 +46,7 @@ FormFlashPlayer::FormFlashPlayer(const QString& flashPath, QWidget* parent) : Cl
     setFixedSize(FilmSize);
     lack_ = playFilm(flashPath);
     if (lack_ != FlashLack::None)
-        shockwaveFlash1_ = noticeLabel(noticeText(flashPath, lack_), this);
+        shockwaveFlash1_ = noticeLabel(noticeText(flashPath, lack_, engineProblem_), this);
     shockwaveFlash1_->setObjectName(QStringLiteral("ShockwaveFlash1"));
     shockwaveFlash1_->setGeometry(rect());
     skins::centerForm(*this);
@@ -67,9 +67,9 @@ FlashLack FormFlashPlayer::playFilm(const QString& flashPath) {
         qCWarning(lcMovies) << "The Flash film" << flashPath << "does not exist";
         return FlashLack::Film;
     }
-    desktop::EngineModule* engine = desktop::engineModule();
+    desktop::EngineModule* engine = desktop::engineModule(&engineProblem_);
     if (engine == nullptr)
-        return FlashLack::Engine;  // the loader has said why
+        return FlashLack::Engine;
 
     site_ = std::make_unique<platform::FlashFilmSite>(playerFolder, film);
     desktop::FlashViewHooks hooks;
@@ -96,7 +96,7 @@ void FormFlashPlayer::onFilmCommand(const QString& command) {
         accept();
 }
 
-QString FormFlashPlayer::noticeText(const QString& flashPath, FlashLack lack) {
+QString FormFlashPlayer::noticeText(const QString& flashPath, FlashLack lack, const QString& engineProblem) {
     QString why;
     switch (lack) {
     case FlashLack::PlayerFiles:
@@ -105,7 +105,8 @@ QString FormFlashPlayer::noticeText(const QString& flashPath, FlashLack lack) {
         break;
     case FlashLack::Engine:
         why = QStringLiteral("Flash films cannot be played on this system:\nthe browser engine that runs "
-                             "the Flash player cannot run here.");
+                             "the Flash player cannot run here");
+        why += engineProblem.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + engineProblem;
         break;
     case FlashLack::Film: why = QStringLiteral("The Flash film cannot be found."); break;
     case FlashLack::None: break;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSize>
+#include <QString>
 #include <memory>
 
 #include "movies/viewers/noticewindows.h"
@@ -43,8 +44,11 @@ public:
     // `ShockwaveFlash1`: the film's view, or the notice that stands in its place.
     QWidget& shockwaveFlash1() const { return *shockwaveFlash1_; }
     FlashLack lack() const { return lack_; }
+    // Why the browser engine cannot run here, with a lack of the engine.
+    const QString& engineProblem() const { return engineProblem_; }
 
-    static QString noticeText(const QString& flashPath, FlashLack lack);
+    // The notice for a lack; `engineProblem` says why the engine cannot run.
+    static QString noticeText(const QString& flashPath, FlashLack lack, const QString& engineProblem = {});
 
 signals:
     // The film sent `command`, whether or not it closes the window.
@@ -62,6 +66,7 @@ private:
     desktop::FlashView* view_ = nullptr;  // a child of the window
     QWidget* shockwaveFlash1_ = nullptr;
     FlashLack lack_ = FlashLack::None;
+    QString engineProblem_;
 };
 
 }  // namespace movies

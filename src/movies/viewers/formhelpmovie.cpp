@@ -1,6 +1,7 @@
 #include "movies/viewers/formhelpmovie.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "movies/player/movieplayerlayout.h"
 #include "movies/player/videoview.h"
 #include "movies/viewers/helpviewerrules.h"
+#include "platform/files/winpath.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveoutvolume.h"
 #include "skins/button/button.h"
@@ -88,9 +90,13 @@ bool FormHelpMovie::load() {
     }
     player_->setUrl(moviePath_);
     if (player_->openState() != wmp::OpenStateMediaOpen) {
-        qCWarning(lcMovies) << "no help movie at" << moviePath_;
-        services_.messages.showMessageForm(
-            {QStringLiteral("This course has no help movie:\r\n") + moviePath_, 1, false, 0, QString()});
+        // A film that is there and does not open says why (no media backend, a damaged file).
+        const bool there = QFileInfo(platform::resolvePath(moviePath_)).isFile();
+        const QString text = there ? QStringLiteral("The help movie cannot be played:\r\n") + moviePath_ +
+                                         QStringLiteral("\r\n") + player_->errorText()
+                                   : QStringLiteral("This course has no help movie:\r\n") + moviePath_;
+        qCWarning(lcMovies).noquote() << text;
+        services_.messages.showMessageForm({text, 1, false, 0, QString()});
         return false;
     }
     hScrollMovie_->setMax(std::max(1, static_cast<int>(player_->duration())));

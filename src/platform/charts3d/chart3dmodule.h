@@ -32,8 +32,9 @@ public:
 // broken, with the reason in `error`.
 Chart3DModule* loadChart3DModule(const QString& name, QString& error);
 
-// The program's module's name.
+// The program's module's name, and the words its loader names the kind with.
 inline constexpr const char* Chart3DModuleName = "cp_charts3d";
+inline constexpr const char* Chart3DModuleKind = "module of charts in depth";
 
 }  // namespace platform
 

@@ -4,7 +4,7 @@
 namespace platform {
 
 Chart3DModule* loadChart3DModule(const QString& name, QString& error) {
-    return loadProgramModuleOf<Chart3DModule>(name, "module of charts in depth", error);
+    return loadProgramModuleOf<Chart3DModule>(name, Chart3DModuleKind, error);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/charts3d/chart3dmodule.h"
 #include "platform/logging.h"
+#include "platform/runtime/programmodule.h"
 
 namespace platform {
 namespace {
@@ -53,8 +54,10 @@ Chart3DModule* Chart3DSupport::module() {
 }
 
 Chart3DProbe systemChart3DProbe() {
-    return {QGuiApplication::platformName(), glContextCanBeMade,
-            [](QString& error) { return loadChart3DModule(QString::fromLatin1(Chart3DModuleName), error); }};
+    return {QGuiApplication::platformName(), glContextCanBeMade, [](QString& error) {
+                return programModuleOf<Chart3DModule>(Chart3DModuleName, Chart3DModuleKind, lcPlatform,
+                                                      "the module of charts in depth does not load:", &error);
+            }};
 }
 
 Chart3DSupport& programChart3DSupport() {

@@ -36,7 +36,8 @@ private:
 };
 
 // The probe of this process: its platform, a real OpenGL context made current on an
-// offscreen surface, and the program's module (Chart3DModuleName).
+// offscreen surface, and the program's module (Chart3DModuleName), loaded and kept as every
+// module of the program is (platform/runtime/programmodule.h).
 Chart3DProbe systemChart3DProbe();
 
 // The program's one answer, asked of the system's probe.

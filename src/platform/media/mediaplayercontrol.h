@@ -68,6 +68,10 @@ public:
     virtual void setFullScreen(bool on) = 0;
     virtual bool fullScreen() const = 0;
 
+    // Why the last file could not be opened or played (a missing file, no media backend, a
+    // film that cannot be decoded); empty when nothing went wrong or the control cannot say.
+    virtual QString errorText() const { return {}; }
+
 signals:
     void playStateChange(int newState);
     void videoSizeChanged(QSize size);

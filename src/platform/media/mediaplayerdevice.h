@@ -39,8 +39,7 @@ public:
     void setFullScreen(bool on) override;
     bool fullScreen() const override;
 
-    // Why the last file could not be opened ("" when it could).
-    QString errorText() const { return errorText_; }
+    QString errorText() const override { return errorText_; }
 
 private:
     void setPlayState(int state);

@@ -83,9 +83,10 @@ void WaveRecorder::stop() {
             Qt::QueuedConnection);
         return;
     }
+    input_->disconnect(this);
+    input_ = nullptr;
     source_->stop();
     source_.reset();
-    input_ = nullptr;
 }
 
 const QByteArray& WaveRecorder::data() {

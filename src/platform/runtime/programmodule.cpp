@@ -5,7 +5,7 @@
 
 namespace platform {
 
-QObject* loadProgramModule(const QString& name, QString& error) {
+QObject* loadProgramModule(const QString& name, QString& error, QString* file) {
     QPluginLoader loader(name);
     // A module it does not find leaves the loader without a file name, and its error says
     // nothing of what was looked for.
@@ -14,9 +14,11 @@ QObject* loadProgramModule(const QString& name, QString& error) {
                     .arg(name, QCoreApplication::libraryPaths().join(QStringLiteral(", ")));
         return nullptr;
     }
+    if (file != nullptr)
+        *file = loader.fileName();
     QObject* instance = loader.instance();
     if (instance == nullptr)
-        error = loader.errorString();
+        error = QStringLiteral("the module %1 does not load: %2").arg(name, loader.errorString());
     return instance;
 }
 

@@ -42,7 +42,7 @@ ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindo
     : context_(context), press_(press), window_(window), audio_(audio), services_(std::move(services)) {
 }
 
-ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift, bool& flagMediaPlayer) {
+ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift) {
     if (index < 0 || index >= static_cast<int>(context_.document.objects().size()))
         return ClickGoOn;
     const PageObject& object = context_.document.at(index);
@@ -64,7 +64,7 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift, boo
     std::optional<ClickResult> result;
     switch (static_cast<T>(object.type)) {
         case T::Sound:
-        case T::SoundHL: result = soundClick(index, shift, ctrl, flagMediaPlayer); break;
+        case T::SoundHL: result = soundClick(index, shift, ctrl); break;
         case T::Record: recordClick(index); break;
         case T::Movie:
             if (!ctrl)
@@ -105,45 +105,31 @@ ClickResult ClickOnObject::commonEnding(int x, int y) {
     return ClickGoOn;
 }
 
-void ClickOnObject::stopPageAudio() {
-    if (services_.wordLines != nullptr)
-        services_.wordLines->cancel();
-    audio_.closePageAudio();
-}
-
-// Sound (0) and Sound HL (12); nothing means the common ending.
-std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool ctrl, bool& flagMediaPlayer) {
-    const PageObject& object = context_.document.objects()[index];
+// Sound (0) and Sound HL (12): the page audio takes the press in one call and says how the
+// click ends; a word line without Ctrl has its own action after the audio stopped. Nothing
+// means the common ending.
+std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool ctrl) {
     if (services_.ensureCourseDisc)
         services_.ensureCourseDisc(1);
-    stopPageAudio();
-    const bool dialogueLine = isDialogueLine(object);
-    if (dialogueLine && index != press_.lastClickedSoundObject)
-        audio_.fillAudioRect(index, 0);
-    if (!dialogueLine)
-        audio_.setCurrentScriptSound(coursedata::trimmedFieldText(object.text));
-    else if (!isWordLine(object))
-        audio_.setCurrentScriptSound(coursedata::trimmedFieldText(object.picID));
-    else if (!ctrl)
+    if (services_.wordLines != nullptr)
+        services_.wordLines->cancel();
+    const bool wordLineAction = isWordLine(context_.document.objects()[index]) && !ctrl;
+    const SoundClickOutcome outcome =
+        audio_.clickSound({index, shift, index != press_.lastClickedSoundObject, !wordLineAction});
+    if (wordLineAction)
         return wordLineClick(index);
 
     press_.lastClickedSoundObject = index;
-    audio_.playSoundWhenClickOnScriptObject(index, flagMediaPlayer, shift);
-    if (flagMediaPlayer)
+    if (outcome.keepsPageStill)
+        press_.soundKeepsPageStill = true;
+    if (press_.soundKeepsPageStill)
         press_.objectClickTaken = false;
-
-    if (core::appState().modes.useSoundControl1) {
-        audio_.showAudioBarForSound();
-        context_.lastMouseButton = 1;
-        window_.mouseDown(index);
-        return std::nullopt;
+    switch (outcome.end) {
+        case SoundClickEnd::CommonEnding: window_.mouseDown(index); return std::nullopt;
+        case SoundClickEnd::StopScan: window_.mouseDown(index); return ClickStopScan;
+        case SoundClickEnd::GoOn: break;
     }
-    // The media player opens its file in its own time: the bar and the pressed look come only
-    // when it has; either way the click ends without the common ending (no page drag).
-    if (!audio_.showAudioBarForSound())
-        return ClickGoOn;
-    window_.mouseDown(index);
-    return ClickStopScan;
+    return ClickGoOn;
 }
 
 // A word line without Ctrl: the dictionary, its meaning or its words' sounds, by edition. The

@@ -53,11 +53,12 @@ public:
                   ClickServices services);
 
     // `index` names the object in `PageObjects`; (x, y) is the press point on the page surface.
-    // `flagMediaPlayer` is set when the media player took over a sound (no page drag then).
-    ClickResult clickOnObject(int index, int x, int y, int shift, bool& flagMediaPlayer);
+    // A sound taken by a device that opens it in its own time marks the press
+    // (`PressState::soundKeepsPageStill`, `FlagMediaPlayer`): no page drag then.
+    ClickResult clickOnObject(int index, int x, int y, int shift);
 
 private:
-    std::optional<ClickResult> soundClick(int index, int shift, bool ctrl, bool& flagMediaPlayer);
+    std::optional<ClickResult> soundClick(int index, int shift, bool ctrl);
     ClickResult wordLineClick(int index);
     void recordClick(int index);
     ClickResult movieClick(int index, int shift);
@@ -68,7 +69,6 @@ private:
     void textBoxClick(int index, bool ctrl);
     void checkBoxClick(int index, int shift);
     ClickResult commonEnding(int x, int y);
-    void stopPageAudio();
 
     PageContext& context_;
     PressState& press_;

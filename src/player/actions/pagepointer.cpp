@@ -58,7 +58,7 @@ PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject&
 void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
     const PointerModes modes = host_.pointerModes();
     press_.lastClickedSoundObject = -1;
-    flagMediaPlayer_ = false;
+    press_.soundKeepsPageStill = false;
     host_.bitbltPicture();
     const int x = pageX - host_.hScrollValue();
     const int y = pageY - host_.vScrollValue();
@@ -83,7 +83,7 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         }
         press_.currentObjectIndex = i;
         if (button == LeftButton) {
-            const ClickResult result = click_.clickOnObject(i, x, y, shift, flagMediaPlayer_);
+            const ClickResult result = click_.clickOnObject(i, x, y, shift);
             if (result == ClickEndPress)
                 ended = true;
             if (result != ClickGoOn)
@@ -103,7 +103,8 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         return;
     if (!press_.objectClickTaken && host_.editBoxOpen())
         host_.setTextBoxToObject();
-    editor_.pagePointerEvent({Kind::PressEnd, button, shift, QPoint(pageX, pageY), flagMediaPlayer_});
+    editor_.pagePointerEvent(
+        {Kind::PressEnd, button, shift, QPoint(pageX, pageY), press_.soundKeepsPageStill});
 }
 
 // In design mode Ctrl+Shift on an object without a picture turns its back colour into its

@@ -73,9 +73,6 @@ public:
     // there is none. `overLink` tells whether it is a visible link or sound link.
     int hoverTarget(int pageX, int pageY, bool& overLink) const;
 
-    // True once the media player took a clicked sound (`FlagMediaPlayer`).
-    bool flagMediaPlayer() const { return flagMediaPlayer_; }
-
 private:
     bool editsOnOtherButton(const PointerModes& modes, int index, int button) const;
     // The steps of the search that act before an object's click: true when the press ends.
@@ -87,7 +84,6 @@ private:
     MouseOver& hover_;
     Host& host_;
     contracts::PageEditor& editor_;
-    bool flagMediaPlayer_ = false;
 };
 
 }  // namespace player

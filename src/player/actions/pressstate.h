@@ -1,5 +1,5 @@
 #pragma once
-#include "contracts/pageeditor.h"
+#include "contracts/editedpage.h"
 
 namespace player {
 

@@ -2,10 +2,9 @@
 
 #include <QTimer>
 
-#include "platform/media/mediaplayercontrol.h"
-#include "platform/media/waveaudio.h"
 #include "platform/media/waveoutvolume.h"
 #include "player/audio/pageaudiocore.h"
+#include "player/audio/pagesound.h"
 #include "player/audio/volumelevel.h"
 #include "player/pagecontext.h"
 #include "player/window/controlarray.h"
@@ -103,15 +102,10 @@ void AudioBar::buttonAudioFMouseUp() {
 
 void AudioBar::timerFastNavigateTick() {
     const bool forward = core_.state().fastNavigateForward;
-    if (PageAudioCore::useSoundControl1()) {
-        platform::WaveAudio& mci = core_.mmControl1();
-        mci.setTo(mci.position() + (forward ? FastStepMs : -FastStepMs));
-        mci.seek();
-        core_.playMci();
-    } else {
-        platform::MediaPlayerControl& player = core_.windowsMediaPlayer1();
-        player.setCurrentPosition(player.currentPosition() + (forward ? 0.5 : -0.5));
-    }
+    PageSound& sound = core_.sound();
+    sound.seek(sound.positionMs() + static_cast<double>(forward ? FastStepMs : -FastStepMs));
+    if (sound.traits().seekStops)
+        sound.play();
 }
 
 bool AudioBar::playerOpen() {
@@ -123,26 +117,15 @@ void AudioBar::hScrollAudioMouseDown() {
         return;
     core_.state().sliderDragging = true;
     const int value = core_.parts().controls.hScrollAudio->value();
-    if (PageAudioCore::useSoundControl1()) {
-        core_.mmControl1().setTo(qint64(value) * 1000);
-        core_.mmControl1().seek();
-        core_.mmControl1().pause();
-    } else {
-        core_.windowsMediaPlayer1().setCurrentPosition(value);
-        core_.windowsMediaPlayer1().pause();
-    }
+    PageSound& sound = core_.sound();
+    sound.seek(value * 1000.0);
+    sound.pause();
 }
 
 void AudioBar::hScrollAudioMouseMove() {
     if (!playerOpen() || !core_.state().sliderDragging)
         return;
-    const int value = core_.parts().controls.hScrollAudio->value();
-    if (PageAudioCore::useSoundControl1()) {
-        core_.mmControl1().setTo(qint64(value) * 1000);
-        core_.mmControl1().seek();
-    } else {
-        core_.windowsMediaPlayer1().setCurrentPosition(value);
-    }
+    core_.sound().seek(core_.parts().controls.hScrollAudio->value() * 1000.0);
 }
 
 void AudioBar::hScrollAudioMouseUp() {

@@ -1,8 +1,5 @@
 #include "player/audio/audiobuttons.h"
 
-#include "platform/media/mediaplayercontrol.h"
-#include "platform/media/waveaudio.h"
-
 namespace player {
 
 AudioButtonAction audioButtonAction(int index, AudioPlayerState state, int lastMouseButton) {
@@ -40,25 +37,6 @@ AudioButtonAction audioButtonAction(int index, AudioPlayerState state, int lastM
         default: break;
     }
     return action;
-}
-
-AudioPlayerState mciPlayerState(int mode) {
-    switch (mode) {
-        case platform::mci::ModeNotOpen: return AudioPlayerState::NotOpen;
-        case platform::mci::ModeStopped: return AudioPlayerState::Stopped;
-        case platform::mci::ModePlaying: return AudioPlayerState::Playing;
-        default: return AudioPlayerState::Other;
-    }
-}
-
-AudioPlayerState mediaPlayerState(int openState, int playState) {
-    if (openState != platform::wmp::OpenStateMediaOpen)
-        return AudioPlayerState::NotOpen;
-    switch (playState) {
-        case platform::wmp::PlayStateStopped: return AudioPlayerState::Stopped;
-        case platform::wmp::PlayStatePlaying: return AudioPlayerState::Playing;
-        default: return AudioPlayerState::Other;
-    }
 }
 
 }  // namespace player

@@ -27,10 +27,7 @@ struct AudioButtonAction {
 };
 
 // `LastMouseButton` gates every press: only 1 (the left button, or code that set it) acts.
+// (Each page-sound adapter reads its device's state into AudioPlayerState.)
 AudioButtonAction audioButtonAction(int index, AudioPlayerState state, int lastMouseButton);
-
-// MCI `Mode` and media-player `openState` / `playState` as the table reads them.
-AudioPlayerState mciPlayerState(int mode);
-AudioPlayerState mediaPlayerState(int openState, int playState);
 
 }  // namespace player

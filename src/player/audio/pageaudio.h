@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "contracts/recorder.h"
+#include "player/audio/soundclick.h"
 
 namespace player {
 
@@ -15,10 +16,8 @@ class PageRolePlay;
 // implements it as PageAudioController). Paths are the program's path texts or native paths.
 //
 // How an object click (`FormMain.ClickOnObject`) plays:
-// - Sound (0) or Sound HL (12): closePageAudio(); for a dialogue line other than the last
-//   clicked sound object fillAudioRect(index, 0); setCurrentScriptSound(trimmed Text, or the
-//   trimmed PicID of a line); playSoundWhenClickOnScriptObject(index, flag, shift); then
-//   showAudioBarForSound().
+// - Sound (0) or Sound HL (12): clickSound(), one call from the stop of the page audio to the
+//   audio bar; its outcome says how the click ends.
 // - Record (10): playRecording(path of the learner's recording).
 // - Movie (1): stopPageAudio(). Role Play (15): stopForRolePlay().
 // - Word-line words: playWordSound() one after the other; edition 14: playSoundAsync().
@@ -31,27 +30,23 @@ public:
     virtual void loadSupportWindows() {}
     // `FormMain.ButtonAudio_Click`(2) after `LastMouseButton` = 1: stop and rewind the page audio.
     virtual void stopPageAudio() {}
-    // "Stop the page audio" for a new sound: the MCI control's "Close" (also when the window
-    // unloads), or the media player's close, by `UseSoundControl1`.
+    // "Stop the page audio" for a new sound: the page sound closes (also when the window
+    // unloads).
     virtual void closePageAudio() {}
     // Unload `FormMMControls` and `FormWindowsMediaPlayerControl`.
     virtual void unloadSupportWindows() {}
-    // `TimerWindowsMediaPlayer` ticked (100 ms, while the media player serves page audio).
-    virtual void mediaPlayerTick() {}
+    // The page window is up, or going: the page sound's progress comes between the two (the
+    // media player's `TimerWindowsMediaPlayer`, started by the window's load when it serves).
+    virtual void startFollowingSound() {}
+    virtual void stopFollowingSound() {}
 
-    // `FormMain.FillAudioRect`(index, colour): marks one dialogue line on the page surface
-    // (colour 0: the line's own highlight colour or the edition's default).
-    virtual void fillAudioRect(int /*index*/, qint32 /*colour*/) {}
-    // `CurrentScriptSound`: the sound whose dialogue lines light up as the audio position moves.
-    virtual void setCurrentScriptSound(const QString& /*sound*/) {}
-    // `FormMain.PlaySoundWhenClickOnScriptObject`(index, FlagMediaPlayer, Shift): plays the
-    // sound object's sound or the dialogue line's range on the chosen player; the flag is set
-    // when the media player took the sound.
-    virtual void playSoundWhenClickOnScriptObject(int /*index*/, bool& /*flagMediaPlayer*/, int /*shift*/) {}
-    // The audio bar after a sound click: the slider's range 0 to the open sound's length in
-    // whole seconds (1 for a sound under a second), the slider and the buttons shown when that
-    // is at least 1. False while nothing is open (the media player has not opened the file).
-    virtual bool showAudioBarForSound() { return false; }
+    // A press on the sound object or dialogue line `click.index` (`FormMain.ClickOnObject`'s
+    // sound step): the page audio stopped, the line marked (`FormMain.FillAudioRect`) when
+    // pressed anew, the lines to light set (`CurrentScriptSound`), the sound played
+    // (`FormMain.PlaySoundWhenClickOnScriptObject`) and the audio bar shown for it: the slider's
+    // range 0 to the sound's length in whole seconds, the slider and the buttons shown when that
+    // is at least 1. Without sound devices the click goes on to the next object.
+    virtual SoundClickOutcome clickSound(const SoundClick& /*click*/) { return {}; }
     // A learner's recording opened on the page audio and played (`LastMouseButton` = 1 first).
     virtual void playRecording(const QString& /*path*/) {}
     // One word sound on the page audio; `finished` runs once when it has ended or could not be
@@ -67,9 +62,11 @@ public:
     // `RolePlayStopRequest`: Esc, the home button and the speech windows ask a running role
     // play to stop; it ends at its next step.
     virtual void requestRolePlayStop() {}
-    // The window's keys on the page audio's MCI control: Space sends "pause" to a playing
-    // sound and "Play" to any other; an arrow moves a playing sound half a second ("Seek" to
-    // `Position` +/- 500 ms, then "Play").
+    // Whether the window's Space and arrow keys act on the page sound (the wave device's do).
+    virtual bool soundAnswersKeys() const { return false; }
+    // The window's keys on the page sound: Space pauses a playing sound and plays any other;
+    // an arrow moves a playing sound half a second (a seek to the position +/- 500 ms, then
+    // play).
     virtual void pauseOrPlayKey() {}
     virtual void stepKey(bool /*forward*/) {}
     // The learner's choice for the script line at `index`: `FormMain.SetPopupMenuItems` and the
@@ -79,10 +76,9 @@ public:
     // The voice comparison window for the script line at `index`.
     virtual void showCompareVoice(int /*index*/) {}
     // A Record object whose recording is `recordName` was deleted: when the file loaded on the
-    // page audio (the MCI control's file name, or the media player's address, by
-    // `UseSoundControl1`), without its last four characters, ends with that name (letter case
-    // ignored), the audio bar is reset: its slider at its Min, disabled and hidden, its buttons
-    // hidden.
+    // page sound (the wave device's file name, or the media player's address), without its
+    // last four characters, ends with that name (letter case ignored), the audio bar is reset:
+    // its slider at its Min, disabled and hidden, its buttons hidden.
     virtual void resetAudioBarFor(const QString& /*recordName*/) {}
     // What the recorder window of a Record object works on: the page audio's `MMControl1` and
     // the audio bar's slider. None when the page has no sound devices.

@@ -4,22 +4,22 @@
 
 #include "contracts/neighbours.h"
 #include "platform/media/clipplayer.h"
-#include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudio.h"
 #include "platform/media/waveoutvolume.h"
 #include "player/audio/audiobar.h"
 #include "player/audio/audiofollower.h"
 #include "player/audio/pageroleplay.h"
+#include "player/audio/pagesound.h"
 #include "player/audio/scriptlineplayer.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/scrollbars/newhscrollbar.h"
 
 namespace player {
 
-PageAudioController::PageAudioController(PageAudioParts parts, SoundDevices devices,
+PageAudioController::PageAudioController(PageAudioParts parts, PageSounds sounds,
                                          platform::WaveOutVolume* waveOutVolume,
                                          const contracts::Neighbours& windows, QObject* parent)
-    : QObject(parent), core_(std::make_unique<PageAudioCore>(parts, std::move(devices))) {
+    : QObject(parent), core_(std::make_unique<PageAudioCore>(parts, std::move(sounds))) {
     bar_ = std::make_unique<AudioBar>(*core_, waveOutVolume);
     follower_ = std::make_unique<AudioFollower>(*core_);
     player_ = std::make_unique<ScriptLinePlayer>(*core_);
@@ -35,9 +35,9 @@ PageAudioController::PageAudioController(PageAudioParts parts, SoundDevices devi
 PageAudioController::~PageAudioController() = default;
 
 void PageAudioController::applyOutputLevel(double level) {
-    core_->mmControl1().setOutputLevel(level);
+    core_->sounds().wave().setOutputLevel(level);
     core_->simpleSound().setOutputLevel(level);
-    core_->windowsMediaPlayer1().setOutputLevel(level);
+    core_->sounds().mediaPlayer().setOutputLevel(level);
 }
 
 void PageAudioController::loadSupportWindows() {
@@ -57,37 +57,29 @@ void PageAudioController::closePageAudio() {
 void PageAudioController::unloadSupportWindows() {
     bar_->buttonAudioFMouseUp();
     player_->dropWordSound();
-    core_->mmControl1().close();
+    core_->sounds().wave().close();
     clipPlayer().close();
     core_->simpleSound().close();
-    core_->windowsMediaPlayer1().close();
+    core_->sounds().mediaPlayer().close();
 }
 
-void PageAudioController::mediaPlayerTick() {
-    follower_->timerWindowsMediaPlayerTick();
+void PageAudioController::startFollowingSound() {
+    core_->sound().startTicking();
 }
 
-void PageAudioController::fillAudioRect(int index, qint32 colour) {
-    core_->fillAudioRect(index, colour);
+void PageAudioController::stopFollowingSound() {
+    core_->sounds().wave().stopTicking();
+    core_->sounds().mediaPlayer().stopTicking();
 }
 
-void PageAudioController::setCurrentScriptSound(const QString& sound) {
-    core_->state().currentScriptSound = sound;
-}
-
-void PageAudioController::playSoundWhenClickOnScriptObject(int index, bool& flagMediaPlayer, int shift) {
-    player_->playSoundWhenClickOnScriptObject(index, flagMediaPlayer, shift);
-}
-
-bool PageAudioController::showAudioBarForSound() {
-    bar_->loadElements();
-    return player_->showAudioBarForSound();
+SoundClickOutcome PageAudioController::clickSound(const SoundClick& click) {
+    return playClickedSound(*core_, *bar_, *player_, click);
 }
 
 std::optional<contracts::RecorderPageAudio> PageAudioController::recorderPageAudio() {
     PageAudioCore& core = *core_;
     return contracts::RecorderPageAudio{
-        core.mmControl1(), [&core](int maxSeconds) { core.setSliderRange(maxSeconds); },
+        core.sounds().waveDevice(), [&core](int maxSeconds) { core.setSliderRange(maxSeconds); },
         [&core](int seconds) { core.parts().controls.hScrollAudio->setValue(seconds); }};
 }
 
@@ -106,36 +98,35 @@ void PageAudioController::playSoundAsync(const QString& path) {
 void PageAudioController::stopForRolePlay() {
     core_->disableRolePlay();
     player_->dropWordSound();
-    if (PageAudioCore::useSoundControl1()) {
-        core_->mmControl1().stop();
-        core_->mmControl1().close();
-    } else {
-        core_->windowsMediaPlayer1().stop();
-        core_->windowsMediaPlayer1().close();
-    }
+    PageSound& sound = core_->sound();
+    sound.stop();
+    sound.close();
 }
 
 void PageAudioController::requestRolePlayStop() {
     core_->state().rolePlayStopRequest = true;
 }
 
+bool PageAudioController::soundAnswersKeys() const {
+    return core_->sound().traits().answersWindowKeys;
+}
+
 void PageAudioController::pauseOrPlayKey() {
-    platform::WaveAudio& mci = core_->mmControl1();
-    if (mci.mode() == platform::mci::ModePlaying)
-        mci.pause();
+    PageSound& sound = core_->sound();
+    if (sound.state() == AudioPlayerState::Playing)
+        sound.pause();
     else
-        core_->playMci();
+        sound.play();
 }
 
 void PageAudioController::stepKey(bool forward) {
-    constexpr qint64 StepMs = 500;
-    platform::WaveAudio& mci = core_->mmControl1();
-    if (mci.mode() != platform::mci::ModePlaying)
+    constexpr double StepMs = 500;
+    PageSound& sound = core_->sound();
+    if (sound.state() != AudioPlayerState::Playing)
         return;
     // Half a second back from the first half second goes to the start, never before it.
-    mci.setTo(std::max<qint64>(0, mci.position() + (forward ? StepMs : -StepMs)));
-    mci.seek();
-    core_->playMci();
+    sound.seek(std::max(0.0, sound.positionMs() + (forward ? StepMs : -StepMs)));
+    sound.play();
 }
 
 void PageAudioController::showScriptLineMenu(int index, const QPoint& windowPoint) {
@@ -147,8 +138,7 @@ void PageAudioController::showCompareVoice(int index) {
 }
 
 void PageAudioController::resetAudioBarFor(const QString& recordName) {
-    const QString loaded =
-        core_->useSoundControl1() ? core_->mmControl1().fileName() : core_->windowsMediaPlayer1().url();
+    const QString loaded = core_->sound().fileName();
     if (loaded.size() < 4 || !loaded.chopped(4).endsWith(recordName, Qt::CaseInsensitive))
         return;
     skins::NewHScrollBar* slider = core_->parts().controls.hScrollAudio;

@@ -21,7 +21,7 @@ class PageRolePlay;
 class ScriptLinePlayer;
 
 // The page window's audio, as the page window and its object clicks reach it (PageAudio): the
-// hidden sound devices, the audio bar, the position following with the spoken-line highlight,
+// page sound on its devices, the audio bar, the position following with the spoken-line highlight,
 // script-line playback, the clip player `FormMain.PlayaFile`, role play on the page and the
 // "Sound Scripts" menu. The role-play start window and the speech windows reach the walk and
 // the clip player through rolePlay() and playaFile().
@@ -30,7 +30,7 @@ class PageAudioController : public QObject, public PageAudio {
 public:
     // `waveOutVolume` (may be null): the program's output level, which the volume sliders set
     // and every device follows. `windows`: the windows role play and the script-line menu open.
-    PageAudioController(PageAudioParts parts, SoundDevices devices, platform::WaveOutVolume* waveOutVolume,
+    PageAudioController(PageAudioParts parts, PageSounds sounds, platform::WaveOutVolume* waveOutVolume,
                         const contracts::Neighbours& windows, QObject* parent = nullptr);
     ~PageAudioController() override;
 
@@ -39,16 +39,15 @@ public:
     void stopPageAudio() override;
     void closePageAudio() override;
     void unloadSupportWindows() override;
-    void mediaPlayerTick() override;
-    void fillAudioRect(int index, qint32 colour) override;
-    void setCurrentScriptSound(const QString& sound) override;
-    void playSoundWhenClickOnScriptObject(int index, bool& flagMediaPlayer, int shift) override;
-    bool showAudioBarForSound() override;
+    void startFollowingSound() override;
+    void stopFollowingSound() override;
+    SoundClickOutcome clickSound(const SoundClick& click) override;
     void playRecording(const QString& path) override;
     void playWordSound(const QString& path, std::function<void()> finished) override;
     void playSoundAsync(const QString& path) override;
     void stopForRolePlay() override;
     void requestRolePlayStop() override;
+    bool soundAnswersKeys() const override;
     void pauseOrPlayKey() override;
     void stepKey(bool forward) override;
     void showScriptLineMenu(int index, const QPoint& windowPoint) override;

@@ -10,8 +10,6 @@
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progressrecorder.h"
 #include "platform/media/clipplayer.h"
-#include "platform/media/mediaplayerdevice.h"
-#include "platform/media/waveaudiodevice.h"
 #include "player/audio/audiorect.h"
 #include "player/audio/dialoguelines.h"
 #include "player/display/outlineshape.h"
@@ -27,48 +25,28 @@ namespace player {
 
 namespace {
 
-// The MCI page audio reports its position every 100 ms.
-constexpr int StatusUpdateMs = 100;
-
 bool designMode() {
     return core::appState().modes.designMode;
 }
 
 }  // namespace
 
-SoundDevices SoundDevices::onQtMultimedia() {
-    SoundDevices devices;
-    devices.mmControl1 = std::make_unique<platform::WaveAudioDevice>();
-    devices.windowsMediaPlayer1 = std::make_unique<platform::MediaPlayerDevice>();
-    devices.simpleSound = std::make_unique<platform::WaveAudioDevice>();
-    return devices;
-}
-
-PageAudioCore::PageAudioCore(PageAudioParts parts, SoundDevices devices, QObject* parent)
+PageAudioCore::PageAudioCore(PageAudioParts parts, PageSounds sounds, QObject* parent)
     : QObject(parent),
       parts_(parts),
-      devices_(std::move(devices)),
+      sounds_(std::move(sounds)),
       progressFile_(std::make_unique<coursedata::ProgressFile>(parts.paths)),
       progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_)) {
-    devices_.mmControl1->setDeviceType(QStringLiteral("WaveAudio"));
-    devices_.mmControl1->setUpdateInterval(StatusUpdateMs);
-    devices_.simpleSound->setDeviceType(QStringLiteral("WaveAudio"));
 }
 
 PageAudioCore::~PageAudioCore() = default;
-
-bool PageAudioCore::useSoundControl1() {
-    return core::appState().modes.useSoundControl1;
-}
 
 contracts::Recorder* PageAudioCore::activeRecorderWindow() const {
     return parts_.recorder.recordFormActive() ? &parts_.recorder : nullptr;
 }
 
 AudioPlayerState PageAudioCore::playerState() {
-    if (useSoundControl1())
-        return mciPlayerState(mmControl1().mode());
-    return mediaPlayerState(windowsMediaPlayer1().openState(), windowsMediaPlayer1().playState());
+    return sound().state();
 }
 
 void PageAudioCore::buttonAudioClick(int index) {
@@ -76,31 +54,15 @@ void PageAudioCore::buttonAudioClick(int index) {
     if (!action.acts)
         return;
     pressOnly(-1);
-    const bool mci = useSoundControl1();
+    PageSound& page = sound();
     if (action.hideBar)
         hideBar();
     switch (action.command) {
-        case AudioCommand::Play:
-            if (mci)
-                playMci();
-            else
-                windowsMediaPlayer1().play();
-            break;
-        case AudioCommand::Pause:
-            if (mci)
-                mmControl1().pause();
-            else
-                windowsMediaPlayer1().pause();
-            break;
+        case AudioCommand::Play: page.play(); break;
+        case AudioCommand::Pause: page.pause(); break;
         case AudioCommand::StopAndRewind:
-            if (mci) {
-                mmControl1().stop();
-                mmControl1().setTo(0);
-                mmControl1().seek();
-            } else {
-                windowsMediaPlayer1().stop();
-                windowsMediaPlayer1().setCurrentPosition(0);
-            }
+            page.stop();
+            page.seek(0);
             break;
         case AudioCommand::None: break;
     }
@@ -137,16 +99,8 @@ void PageAudioCore::rewindSliders() {
     }
 }
 
-void PageAudioCore::playMci() {
-    mmControl1().setNotify(true);
-    mmControl1().play();
-}
-
 void PageAudioCore::closeSoundControl() {
-    if (useSoundControl1())
-        mmControl1().close();
-    else
-        windowsMediaPlayer1().close();
+    sound().close();
 }
 
 void PageAudioCore::setBarShown(bool shown, bool withFastButtons) {

@@ -3,9 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "platform/media/mediaplayercontrol.h"
-#include "platform/media/waveaudio.h"
 #include "player/audio/audiobuttons.h"
+#include "player/audio/pagesounds.h"
 #include "player/audio/spokenlinehighlighter.h"
 
 namespace core {
@@ -43,20 +42,6 @@ struct PageAudioParts {
     contracts::Recorder& recorder;  // the recorder window `FormRec`
 };
 
-// The hidden sound windows: `FormMMControls` with `MMControl1` (page audio), and
-// `FormWindowsMediaPlayerControl` with `WindowsMediaPlayer1` (page audio when the setting
-// "WMP" is on). (`MMControlRecord` is the program's clip player.) Real devices by default;
-// tests hand in their own.
-struct SoundDevices {
-    std::unique_ptr<platform::WaveAudio> mmControl1;
-    std::unique_ptr<platform::MediaPlayerControl> windowsMediaPlayer1;
-    // The system's simple sound player (sndPlaySound): whole files, without waiting.
-    std::unique_ptr<platform::WaveAudio> simpleSound;
-
-    // The devices on Qt Multimedia.
-    static SoundDevices onQtMultimedia();
-};
-
 // The page audio's hand-over values and the page window's audio variables.
 struct PageAudioState {
     QString currentSoundFile;    // `CurrentSoundFile`: the sound playing for the page or role play
@@ -80,24 +65,22 @@ struct PageAudioState {
     int currentObjectIndex = -1;       // `CurrentObjectIndex` as the page audio last set it
 };
 
-// The shared core of the page audio: the devices, the state, the highlight, and the steps the
-// bar, the position following, the script-line player, role play and the menu all take (the
+// The shared core of the page audio: the page sound, the state, the highlight, and the steps
+// the bar, the position following, the script-line player, role play and the menu all take (the
 // audio buttons, stopping, marking lines, finding a page sound, recording progress).
 class PageAudioCore : public QObject {
     Q_OBJECT
 public:
-    PageAudioCore(PageAudioParts parts, SoundDevices devices, QObject* parent = nullptr);
+    PageAudioCore(PageAudioParts parts, PageSounds sounds, QObject* parent = nullptr);
     ~PageAudioCore() override;
 
     PageAudioParts& parts() { return parts_; }
     PageAudioState& state() { return state_; }
     SpokenLineHighlighter& highlighter() { return highlighter_; }
-    platform::WaveAudio& mmControl1() { return *devices_.mmControl1; }
-    platform::MediaPlayerControl& windowsMediaPlayer1() { return *devices_.windowsMediaPlayer1; }
-    platform::WaveAudio& simpleSound() { return *devices_.simpleSound; }
-
-    // `UseSoundControl1`: the MCI control serves the page audio (else the media player).
-    static bool useSoundControl1();
+    // The page sound, on whichever device serves the page audio now.
+    PageSound& sound() { return sounds_.page(); }
+    PageSounds& sounds() { return sounds_; }
+    platform::WaveAudio& simpleSound() { return sounds_.simpleSound(); }
 
     // `RecordFormActive` and the recorder window, when it is open.
     contracts::Recorder* activeRecorderWindow() const;
@@ -110,9 +93,7 @@ public:
     // `LastMouseButton` = 1, then `FormMain.ButtonAudio_Click`: a press from code.
     void pressAudioButton(int index);
 
-    // The MCI page audio plays on from its position (or the range set); `Done` follows.
-    void playMci();
-    // "Stop the page audio" of the clicks and the menu: MCI "Close", or the media player's close.
+    // "Stop the page audio" of the clicks and the menu: the page sound closes.
     void closeSoundControl();
 
     // The audio bar: the slider and the play, pause, stop and fast buttons shown, the slider
@@ -129,7 +110,8 @@ public:
     void fillAudioRect(int index, qint32 backColor);
     // `FormMain.FillAudioRectRolePlay`: every dialogue line of exactly this range.
     void fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backColor);
-    // Carries out one highlight step: erase, then scroll the lines into view (MCI), then mark.
+    // Carries out one highlight step: erase, then scroll the lines into view (where the device
+    // does), then mark.
     void applyHighlight(const HighlightStep& step, bool scrollIntoView);
     // `FormMain.BitbltPicture`: the back buffer onto the surface, which removes every mark.
     void bitbltPicture();
@@ -163,7 +145,7 @@ private:
     void tellProgressOutcome(const coursedata::Outcome& outcome);
 
     PageAudioParts parts_;
-    SoundDevices devices_;
+    PageSounds sounds_;
     PageAudioState state_;
     SpokenLineHighlighter highlighter_;
     std::unique_ptr<coursedata::ProgressFile> progressFile_;

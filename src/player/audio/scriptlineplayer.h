@@ -5,25 +5,22 @@
 
 class QTimer;
 
-namespace coursedata {
-struct PageObject;
-}
-
 namespace player {
 
 class PageAudioCore;
 
-// Plays what a click asks of the page audio: the sound part of a sound object or a dialogue
-// line (`FormMain.PlaySoundWhenClickOnScriptObject`), a learner's recording, word sounds one
-// by one, and sounds beside the page audio.
+// Plays what a click asks of the page audio on the page sound: the sound part of a sound object
+// or a dialogue line (`FormMain.PlaySoundWhenClickOnScriptObject`), a learner's recording, word
+// sounds one by one, and sounds beside the page audio.
 class ScriptLinePlayer : public QObject {
     Q_OBJECT
 public:
     explicit ScriptLinePlayer(PageAudioCore& core, QObject* parent = nullptr);
 
     // `FormMain.PlaySoundWhenClickOnScriptObject`(i, FlagMediaPlayer, Shift). The caller has
-    // stopped the page audio before.
-    void playSoundWhenClickOnScriptObject(int index, bool& flagMediaPlayer, int shift);
+    // stopped the page audio before. True (`FlagMediaPlayer`) when a device that opens sounds in
+    // its own time took the sound, and with it the press.
+    bool playSoundWhenClickOnScriptObject(int index, int shift);
     // The audio bar for the sound just opened; false while nothing is open.
     bool showAudioBarForSound();
     // A learner's recording on the page audio, played from its start.
@@ -37,10 +34,9 @@ public:
     void playSoundAsync(const QString& path);
 
 private:
-    void playInDesignMode(int index, bool& flagMediaPlayer, int shift);
-    void playForLearner(int index, bool& flagMediaPlayer);
-    void openLineOnMci(const QString& path, qint32 from, qint32 to, bool correctForCompressed);
-    void openLineOnMediaPlayer(const coursedata::PageObject& line, bool& flagMediaPlayer);
+    bool playInDesignMode(int index, int shift);
+    bool playForLearner(int index);
+    void openLine(const QString& path, qint32 from, qint32 to, bool correctForCompressed);
     void checkWordSound();
 
     PageAudioCore& core_;

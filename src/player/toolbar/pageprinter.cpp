@@ -21,21 +21,23 @@ int printSliceCount(int bufferHeight, int sliceHeight) {
     return (bufferHeight + sliceHeight - 1) / sliceHeight;
 }
 
-bool printPageInSlices(const QImage& buffer, QPrinter& printer) {
-    desktop::Printing* printing = desktop::programPrinting();
+QString printPageInSlices(const QImage& buffer, QPrinter& printer) {
+    QString error;
+    desktop::Printing* printing = desktop::programPrinting(&error);
     if (printing == nullptr)
-        return false;  // the log says why
+        return QString::fromLatin1(desktop::PrintingUnavailable) + u' ' + error;
     const QSize page = printing->printablePage(printer);
     const int sliceHeight = printSliceHeight(buffer.width(), page);
     const int slices = printSliceCount(buffer.height(), sliceHeight);
     if (slices == 0) {
         qCWarning(lcPlayer) << "nothing to print: page" << buffer.size() << "printable" << page;
-        return false;
+        return QStringLiteral(
+            "The page was not printed: there is no page, or the printer's page has no room.");
     }
     QPainter painter;
     if (!painter.begin(&printing->paintDevice(printer))) {
         qCWarning(lcPlayer) << "the printer did not start";
-        return false;
+        return QStringLiteral("The page was not printed: the printer did not start.");
     }
     for (int i = 0; i < slices; ++i) {
         if (i > 0)
@@ -51,7 +53,9 @@ bool printPageInSlices(const QImage& buffer, QPrinter& printer) {
         painter.drawText(QRect(QPoint(0, 0), page), Qt::AlignLeft | Qt::AlignTop,
                          QStringLiteral("dorvan") + QString::number(i));
     }
-    return painter.end();
+    if (!painter.end())
+        return QStringLiteral("The page was not printed: the printer did not finish.");
+    return {};
 }
 
 }  // namespace player

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 class QPrinter;
 
@@ -18,7 +19,8 @@ int printSliceHeight(int bufferWidth, QSize printablePage);
 int printSliceCount(int bufferHeight, int sliceHeight);
 
 // Prints the buffer in slices on the printer and ends the job. A partial last slice keeps its
-// aspect ratio (full width, proportionate height). False when the printer could not start.
-bool printPageInSlices(const QImage& buffer, QPrinter& printer);
+// aspect ratio (full width, proportionate height). Empty when printed; otherwise why not (no
+// page to print, a printer that did not start), for the page window to say.
+QString printPageInSlices(const QImage& buffer, QPrinter& printer);
 
 }  // namespace player

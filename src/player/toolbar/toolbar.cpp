@@ -205,14 +205,17 @@ void ToolBar::buttonPrintClick() {
     core::PrintDialogRequest request;
     request.printer = printerFactory_ ? printerFactory_() : nullptr;
     request.owner = &form_;
-    if (!services_.dialogs->showPrintDialog(request) || !request.printer)
+    if (!services_.dialogs->showPrintDialog(request) || !request.printer) {
+        core::showFailure(services_.messages, request.failure);
         return;
+    }
     desktop::WebBrowser* browser = form_.controls().webBrowser1;
     if (!browser->isHidden()) {
         browser->printPage(request.printer);
         return;
     }
-    printPageInSlices(form_.display().canvas().pictureTemp(), *request.printer);
+    core::showFailure(services_.messages,
+                      printPageInSlices(form_.display().canvas().pictureTemp(), *request.printer));
 }
 
 void ToolBar::buttonLinkKelvaroClick() {

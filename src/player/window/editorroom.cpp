@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 
 #include "core/state/appstate.h"
-#include "coursedata/pageobjects/objectgeometry.h"
 #include "player/actions/mouseover.h"
 #include "player/actions/pagewindowadapter.h"
 #include "player/audio/pageaudio.h"
@@ -47,7 +46,7 @@ void EditorRoom::attachActions(PressState& press, PageWindowAdapter& adapter, Mo
     adapter_ = &adapter;
     hover_ = &hover;
     wireAuthorControls();
-    editor_.attachPageWindow(this);
+    editor_.attachPageWindow(&host_);
 }
 
 void EditorRoom::detachActions() {
@@ -137,7 +136,7 @@ void EditorRoom::designModeChanged(bool on) {
     window_.controls().pictureMain->update();
 }
 
-// --- contracts::PageEditorHost
+// --- contracts::EditedPage
 
 coursedata::PageDocument& EditorRoom::document() {
     return window_.context().document;
@@ -155,23 +154,32 @@ QString EditorRoom::pageCode() const {
     return adapter_ != nullptr ? adapter_->pageCode() : QString();
 }
 
-int EditorRoom::objectAt(const QPoint& page) const {
-    const coursedata::PageObjectList& objects = window_.context().document.objects();
-    for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
-        if (coursedata::isPointInObject(page.x(), page.y(), coursedata::boundsOf(objects[i]),
-                                        objects[i].type))
-            return i;
-    }
-    return -1;
+void EditorRoom::saveObjects2File() {
+    adapter_->saveObjects2File();
 }
 
-QRect EditorRoom::objectRect(int index) const {
-    const coursedata::PageDocument& document = window_.context().document;
-    if (!document.contains(index))
-        return {};
-    const coursedata::ObjectBounds b = coursedata::boundsOf(document.at(index));
-    return QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).normalized();
+bool EditorRoom::checkAnswersDown() const {
+    return adapter_->checkAnswersDown();
 }
+
+void EditorRoom::disableCorrectAnswer() {
+    window_.display().disableCorrectAnswer();
+}
+
+bool EditorRoom::editBoxOpen() const {
+    return adapter_->editBoxOpen();
+}
+
+void EditorRoom::setTextBoxToObject() {
+    adapter_->setTextBoxToObject();
+}
+
+void EditorRoom::ensureCourseDisc(int style) {
+    if (window_.services().ensureCourseDisc)
+        window_.services().ensureCourseDisc(style);
+}
+
+// --- contracts::PageView
 
 contracts::ScrollBarState EditorRoom::hScroll() const {
     return roomBarState(*window_.controls().hScroll1);
@@ -231,36 +239,11 @@ void EditorRoom::updateOverlay() {
     window_.controls().pictureMain->update();
 }
 
-void EditorRoom::saveObjects2File() {
-    adapter_->saveObjects2File();
-}
-
-bool EditorRoom::checkAnswersDown() const {
-    return adapter_->checkAnswersDown();
-}
-
-bool EditorRoom::editBoxOpen() const {
-    return adapter_->editBoxOpen();
-}
-
-void EditorRoom::setTextBoxToObject() {
-    adapter_->setTextBoxToObject();
-}
-
 void EditorRoom::hoverOver(int index, int shift) {
     PageContext& context = window_.context();
     hover_->mouseOver(index, context.hoveredObject, shift);
     if (index < 0)
         context.hoveredObject = -1;
-}
-
-void EditorRoom::disableCorrectAnswer() {
-    window_.display().disableCorrectAnswer();
-}
-
-void EditorRoom::ensureCourseDisc(int style) {
-    if (window_.services().ensureCourseDisc)
-        window_.services().ensureCourseDisc(style);
 }
 
 int EditorRoom::runDialog(QDialog& dialog) {
@@ -270,6 +253,8 @@ int EditorRoom::runDialog(QDialog& dialog) {
 QRect EditorRoom::windowFrame() const {
     return window_.frameGeometry();
 }
+
+// --- contracts::PageSounds
 
 int EditorRoom::selectedRole() const {
     return window_.audio().selectedRole();
@@ -300,6 +285,8 @@ std::optional<contracts::RecorderPageAudio> EditorRoom::recorderPageAudio() {
 void EditorRoom::showScriptLineMenu(int index, const QPoint& surfacePoint) {
     window_.audio().showScriptLineMenu(index, window_.controls().pictureMain->pos() + surfacePoint);
 }
+
+// --- contracts::AuthorControls
 
 void EditorRoom::showAuthorTools(bool on) {
     window_.controls().picture1->setVisible(on);

@@ -16,14 +16,19 @@ class FormMain;
 class MouseOver;
 class PageWindowAdapter;
 
-// The page editor's room in the page window, and the editor's host: the page document, the
-// press state, the view and the window's named operations the editor works with. The window's
+// The page editor's room in the page window, and the editor's host in all its roles: the page
+// (its document, the press state, its save), the view, the author's controls and the page's
+// sounds. The window's
 // pointer hands the editor its steps of every gesture; while design mode is on the window's keys,
 // a double click and the context menu are offered to the editor before the learner's actions see
 // them, and the editor's overlay is painted above the page's objects (never into the page).
 // The room wires the window's author buttons and palette to the editor and lets the author drag
 // the palette. Design mode can be switched while the window is open.
-class EditorRoom : public QObject, public contracts::PageEditorHost {
+class EditorRoom : public QObject,
+                   public contracts::EditedPage,
+                   public contracts::PageView,
+                   public contracts::AuthorControls,
+                   public contracts::PageSounds {
 public:
     EditorRoom(contracts::PageEditor& editor, FormMain& window);
     ~EditorRoom() override;
@@ -45,14 +50,20 @@ public:
     // Design mode was switched: the editor hears of it and the overlay comes or goes.
     void designModeChanged(bool on);
 
-    // contracts::PageEditorHost
+    // contracts::EditedPage
     coursedata::PageDocument& document() override;
     coursedata::PageObject& currentObject() override;
     coursedata::DefaultPropValues& defaultPropValues() override;
     PressState& press() override { return *press_; }
     QString pageCode() const override;
-    int objectAt(const QPoint& page) const override;
-    QRect objectRect(int index) const override;
+    void saveObjects2File() override;
+    bool checkAnswersDown() const override;
+    void disableCorrectAnswer() override;
+    bool editBoxOpen() const override;
+    void setTextBoxToObject() override;
+    void ensureCourseDisc(int style) override;
+
+    // contracts::PageView
     contracts::ScrollBarState hScroll() const override;
     contracts::ScrollBarState vScroll() const override;
     void setHScrollValue(int value) override;
@@ -64,15 +75,11 @@ public:
     void repaintWithMarks(const std::function<void(QImage&)>& draw) override;
     void markSurface(const std::function<void(QImage&)>& draw) override;
     void updateOverlay() override;
-    void saveObjects2File() override;
-    bool checkAnswersDown() const override;
-    bool editBoxOpen() const override;
-    void setTextBoxToObject() override;
     void hoverOver(int index, int shift) override;
-    void disableCorrectAnswer() override;
-    void ensureCourseDisc(int style) override;
     int runDialog(QDialog& dialog) override;
     QRect windowFrame() const override;
+
+    // contracts::PageSounds
     int selectedRole() const override;
     void setSelectedRole(int role) override;
     void stopPageAudioForRecorder() override;
@@ -80,6 +87,8 @@ public:
     void resetAudioBarFor(const QString& recordName) override;
     std::optional<contracts::RecorderPageAudio> recorderPageAudio() override;
     void showScriptLineMenu(int index, const QPoint& surfacePoint) override;
+
+    // contracts::AuthorControls
     void showAuthorTools(bool on) override;
     void releaseToolButton(int index) override;
     bool pageReadOnly() const override;
@@ -99,6 +108,7 @@ private:
 
     contracts::PageEditor& editor_;
     FormMain& window_;
+    const contracts::PageEditorHost host_{*this, *this, *this, *this};
     PressState* press_ = nullptr;
     PageWindowAdapter* adapter_ = nullptr;
     MouseOver* hover_ = nullptr;

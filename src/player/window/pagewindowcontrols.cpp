@@ -235,7 +235,6 @@ void PageWindowControls::build(QWidget& window) {
     timerMoveAnimate = makeTimer(w, "TimerMoveAnimate", 50);
     timerAnimation = makeTimer(w, "TimerAnimation", 100);
     timerEffectbutons = makeTimer(w, "TimerEffectbutons", 500);
-    timerWindowsMediaPlayer = makeTimer(w, "TimerWindowsMediaPlayer", 100);
 
     for (QWidget* control : window.findChildren<QWidget*>())
         control->setProperty(kDesignVisible, !control->isHidden());

@@ -131,10 +131,10 @@ struct PageWindowControls {
     QListWidget* file1 = nullptr;                // the loose files of that folder
 
     // Timers.
-    QTimer* timerMoveAnimate = nullptr;         // 50 ms: hover film strips
-    QTimer* timerAnimation = nullptr;           // 100 ms: the unit animation
-    QTimer* timerEffectbutons = nullptr;        // 500 ms: does nothing
-    QTimer* timerWindowsMediaPlayer = nullptr;  // 100 ms: media-player page audio
+    // (The media player's 100 ms tick is its page-sound adapter's.)
+    QTimer* timerMoveAnimate = nullptr;   // 50 ms: hover film strips
+    QTimer* timerAnimation = nullptr;     // 100 ms: the unit animation
+    QTimer* timerEffectbutons = nullptr;  // 500 ms: does nothing
 };
 
 }  // namespace player

@@ -22,7 +22,7 @@ bool boxLeavesKeyToWindow(int keyCode) {
 }
 
 PageWindowKey pageWindowKey(int keyCode, const PageKeyState& state) {
-    const bool audioKeys = state.useSoundControl1 && !state.editBoxOpen;
+    const bool audioKeys = state.soundAnswersKeys && !state.editBoxOpen;
     switch (keyCode) {
         case KeySpace: return audioKeys ? PageWindowKey::PauseOrPlay : PageWindowKey::None;
         case KeyLeft: return audioKeys ? PageWindowKey::StepBack : PageWindowKey::None;

@@ -7,7 +7,7 @@ namespace player {
 // unit number box) keeps it.
 enum class PageWindowKey {
     None,
-    PauseOrPlay,     // Space: the page audio's MCI control pauses a playing sound, plays any other
+    PauseOrPlay,     // Space: the page sound pauses when it plays, plays otherwise
     StepBack,        // Left arrow: a playing sound half a second back
     StepForward,     // Right arrow: half a second forward
     StopRolePlay,    // Esc while speech recognition is on: a running role play stops
@@ -24,7 +24,7 @@ bool boxLeavesKeyToWindow(int keyCode);
 // What decides whether a key acts.
 struct PageKeyState {
     bool editBoxOpen = false;
-    bool useSoundControl1 = false;  // page audio on the MCI control
+    bool soundAnswersKeys = false;  // the page sound's device takes Space and the arrows
     bool speechRecoEnabled = false;
     bool designMode = false;
 };

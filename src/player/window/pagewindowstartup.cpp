@@ -119,8 +119,7 @@ void PageWindowStartup::formLoad() {
     desktop::setProgramCaption(p_.window);
     // A missing "Help.dll" leaves the handle empty and the hover-help pictures blank.
     context.helpLibraryHandle = openHelpLibrary(p_.paths);
-    if (!state().modes.useSoundControl1)
-        c.timerWindowsMediaPlayer->start();
+    p_.audio.startFollowingSound();
     if (designMode()) {
         c.command2->show();
         placeAuthorControls(c);

@@ -8,7 +8,7 @@
 #include "desktop/windows/execmodal.h"
 #include "desktop/windows/programcaption.h"
 #include "skins/windows/formroutines.h"
-#include "speech/pronunciation/loudnesschartmodule.h"
+#include "speech/pronunciation/loudnesschartview.h"
 
 namespace speech {
 

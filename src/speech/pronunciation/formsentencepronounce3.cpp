@@ -13,7 +13,7 @@
 #include "skins/drawing/windowopacity.h"
 #include "skins/pictures/resourcepicture.h"
 #include "skins/windows/formroutines.h"
-#include "speech/pronunciation/loudnesschartmodule.h"
+#include "speech/pronunciation/loudnesschartview.h"
 
 // The resources live in the speech library; a static library's resources are registered by hand.
 static void initPronunciationBitmaps() {

@@ -6,6 +6,7 @@
 
 #include "coursedata/pageobjects/pageobject.h"
 #include "speech/soundscript/soundscriptrules.h"
+#include "speech/soundscript/soundscriptservices.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,14 +14,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace contracts {
-class Dictionary;
-}
-namespace core {
-class CommonDialogs;
-class MessageBoxes;
-class PathManager;
-}  // namespace core
 namespace platform {
 class WaveAudio;
 }
@@ -28,18 +21,6 @@ class WaveAudio;
 namespace speech {
 
 class WaveformView;
-
-// What the sound-script editor uses of the program: the path manager (the second player's
-// sound and the dictionary's word file), the plain system box, the colour dialog, the
-// dictionary window, and a maker of wave-audio devices (the second player and the waveform
-// view's own player).
-struct SoundScriptServices {
-    const core::PathManager& paths;
-    core::MessageBoxes& messages;
-    core::CommonDialogs& dialogs;
-    contracts::Dictionary& dictionary;
-    std::function<std::unique_ptr<platform::WaveAudio>()> makeWaveAudio;
-};
 
 // Which sound the waveform view draws when the editor opens.
 enum class SoundScriptWaveChoice { FirstSound, SecondSound, None };

@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSource>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <optional>
 
@@ -40,6 +41,16 @@ class QtSoundSource : public SoundSource {
 public:
     QtSoundSource(std::unique_ptr<QAudioSource> source, QIODevice* stream)
         : source_(std::move(source)), stream_(stream) {}
+    // Qt's audio source runs the event loop while it is destroyed (as it closes its stream),
+    // so a window's queued handler could run inside whatever freed this source and free that
+    // caller in turn. It is destroyed from the event loop instead, stopped already; the
+    // application owns it meanwhile, so that one still there at exit goes too.
+    ~QtSoundSource() override {
+        source_->stop();
+        QAudioSource* source = source_.release();
+        source->setParent(QCoreApplication::instance());
+        source->deleteLater();
+    }
 
     QIODevice* stream() override { return stream_; }
     void suspend() override { source_->suspend(); }

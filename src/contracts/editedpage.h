@@ -1,0 +1,55 @@
+#pragma once
+#include <QString>
+
+namespace coursedata {
+class DefaultPropValues;
+class PageDocument;
+struct PageObject;
+}  // namespace coursedata
+
+namespace contracts {
+
+// What a press on the page surface leaves for the page window's parts that follow it: the
+// object clicks, the answers and the page editor's handling of moves and releases.
+struct PressState {
+    int currentObjectIndex = -1;    // `CurrentObjectIndex`: the object activated last
+    bool objectClickTaken = false;  // `ObjectClickTaken`: an object took the press (until release)
+    int pressPointX = 0;            // `PressPointX`, `PressPointY`: the press point on the surface
+    int pressPointY = 0;
+    int lastClickedSoundObject = -1;  // `LastClickedSoundObject`: -1 at every press
+    // `FlagMediaPlayer`: a clicked sound went to a device that took the press with it (the page
+    // then stays still instead of panning); false at every press.
+    bool soundKeepsPageStill = false;
+};
+
+// The page the editor works on, as the page window holds it: its objects and their files, the
+// press state the editor shares with the object clicks, and the page's own state (the Check
+// Answers button, the edit box over a fill-in box).
+class EditedPage {
+public:
+    virtual ~EditedPage() = default;
+
+    // The page's objects, their files and their changes.
+    virtual coursedata::PageDocument& document() = 0;
+    // `CurrentObject`: the object being created, edited or acted on.
+    virtual coursedata::PageObject& currentObject() = 0;
+    // `DefaultPropValues`: what new objects start from ("param1.def").
+    virtual coursedata::DefaultPropValues& defaultPropValues() = 0;
+    virtual PressState& press() = 0;
+    // The page code of the page on show (`PageCode`).
+    virtual QString pageCode() const = 0;
+
+    // `FormMain.SaveObjects2File`: the kinds the mode may write; failures are reported.
+    virtual void saveObjects2File() = 0;
+    // The Check Answers button is down.
+    virtual bool checkAnswersDown() const = 0;
+    // `FormMain.DisableCorrectanswer`: the button goes up and the learner's objects come back.
+    virtual void disableCorrectAnswer() = 0;
+    // `EditBoxOpen` and `FormMain.SetTextBoxToObject`.
+    virtual bool editBoxOpen() const = 0;
+    virtual void setTextBoxToObject() = 0;
+    // `Module1.EnsureCourseDisc`(style).
+    virtual void ensureCourseDisc(int style) = 0;
+};
+
+}  // namespace contracts

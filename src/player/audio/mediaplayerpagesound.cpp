@@ -1,0 +1,109 @@
+#include "player/audio/mediaplayerpagesound.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/media/mediaplayercontrol.h"
+
+namespace player {
+
+namespace {
+
+constexpr int TickMs = 100;
+
+}  // namespace
+
+MediaPlayerPageSound::MediaPlayerPageSound(platform::MediaPlayerControl& device, QObject* parent)
+    : PageSound(parent), device_(device), timer_(new QTimer(this)) {
+    timer_->setObjectName(QStringLiteral("TimerWindowsMediaPlayer"));
+    timer_->setInterval(TickMs);
+    connect(timer_, &QTimer::timeout, this, &MediaPlayerPageSound::timerTick);
+    connect(&device_, &platform::MediaPlayerControl::playStateChange, this,
+            [this](int newState) { emit playChanged(newState == platform::wmp::PlayStateMediaEnded); });
+    connect(&device_, &platform::MediaPlayerControl::mediaError, this, &PageSound::failed);
+}
+
+PageSoundTraits MediaPlayerPageSound::deviceTraits() {
+    PageSoundTraits traits;
+    traits.countsSeconds = true;
+    traits.rangeEndsByTick = true;
+    traits.highlightRepaintsWhole = true;
+    traits.opensInItsOwnTime = true;
+    return traits;
+}
+
+void MediaPlayerPageSound::timerTick() {
+    QCoreApplication::processEvents();
+    if (device_.playState() == platform::wmp::PlayStatePlaying)
+        emit tick();
+}
+
+bool MediaPlayerPageSound::open(const QString& path) {
+    device_.setUrl(path);
+    return device_.openState() == platform::wmp::OpenStateMediaOpen;
+}
+
+void MediaPlayerPageSound::setRange(qint64 fromMs, qint64 /*toMs*/) {
+    device_.setCurrentPosition(static_cast<double>(fromMs) / 1000.0);
+}
+
+bool MediaPlayerPageSound::play(bool /*reportEnd*/) {
+    device_.play();
+    return device_.playState() == platform::wmp::PlayStatePlaying;
+}
+
+void MediaPlayerPageSound::pause() {
+    device_.pause();
+}
+
+void MediaPlayerPageSound::stop() {
+    device_.stop();
+}
+
+void MediaPlayerPageSound::seek(double ms) {
+    device_.setCurrentPosition(ms / 1000.0);
+}
+
+void MediaPlayerPageSound::close() {
+    device_.close();
+}
+
+AudioPlayerState MediaPlayerPageSound::state() const {
+    return mediaPlayerState(device_.openState(), device_.playState());
+}
+
+double MediaPlayerPageSound::positionMs() const {
+    return device_.currentPosition() * 1000.0;
+}
+
+double MediaPlayerPageSound::lengthMs() const {
+    return device_.duration() * 1000.0;
+}
+
+QString MediaPlayerPageSound::fileName() const {
+    return device_.url();
+}
+
+void MediaPlayerPageSound::setOutputLevel(double level) {
+    device_.setOutputLevel(level);
+}
+
+void MediaPlayerPageSound::startTicking() {
+    timer_->start();
+}
+
+void MediaPlayerPageSound::stopTicking() {
+    timer_->stop();
+}
+
+AudioPlayerState mediaPlayerState(int openState, int playState) {
+    if (openState != platform::wmp::OpenStateMediaOpen)
+        return AudioPlayerState::NotOpen;
+    switch (playState) {
+        case platform::wmp::PlayStateStopped: return AudioPlayerState::Stopped;
+        case platform::wmp::PlayStatePlaying: return AudioPlayerState::Playing;
+        default: return AudioPlayerState::Other;
+    }
+}
+
+}  // namespace player
