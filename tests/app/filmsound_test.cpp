@@ -1,7 +1,7 @@
 // The demo course's first film as a learner meets it: the program under a window manager, the
 // film object of Lesson 1 clicked with the X server's pointer, every core of the machine busy.
 // A recording of the sound server's output (its null sink's monitor) holds the film's sound
-// whole, from its first word to its last, at every play.
+// whole, from its first word to its last, at every play, and nothing before it.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -79,6 +79,9 @@ TEST(FilmSoundUnderAWindowManager, EveryPlayOfTheFilmIsHeardWholeFromItsFirstWor
         EXPECT_NEAR(heard.heardMs, heard.soundMs, 40) << "the film lasts " << heard.soundMs << " ms";
         EXPECT_LE(heard.piecesOff, 0.03)
             << "heard " << heard.heardMs << " ms of the film's " << heard.soundMs;
+        // The film opens quietly: nothing is heard before it, neither a click nor a piece of it.
+        EXPECT_LT(heard.heardBefore, 1.0 / 64)
+            << "heard " << heard.heardBefore << " of the film's peak before the film starts";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QVideoSink>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -176,6 +177,79 @@ TEST_F(SoundHeardTest, AFilmsSoundIsHeardWhileEveryCoreIsBusy) {
     EXPECT_NEAR(heard.level, expected.level, expected.level / 10);
     for (const QString& line : log.lines())
         EXPECT_FALSE(line.contains(QLatin1String("stalled"))) << line.toStdString();
+}
+
+// A film whose sound opens quietly is heard quiet up to its first sound, with nothing before it,
+// every time it is opened and played. (The WMA decoder ran on ahead while the film opened and kept
+// its last frame through the seek to the start before the play, adding it to the first frame after
+// that seek: a piece of the film from later on, heard as a click before it.)
+TEST_F(SoundHeardTest, AFilmThatOpensQuietlyIsHeardQuietUntilItsFirstSound) {
+    const QString film = workspace.filePath(QStringLiteral("quietopening.wmv"));
+    const QString filmSound = workspace.filePath(QStringLiteral("quietopening.wav"));
+    ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(160, 120), 1500, 150));
+    ASSERT_TRUE(testsupport::decodeFilmSound(film, filmSound, RecordingRate));
+    platform::MediaPlayerDevice player;
+    for (int play = 1; play <= 3; ++play) {
+        SCOPED_TRACE(testing::Message() << "play " << play);
+        const QString recording = playAndRecord(
+            [&] {
+                player.setUrl(film);  // plays once open, as the film windows have it
+                return player.openState() == wmp::OpenStateMediaOpen &&
+                       testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; });
+            },
+            QStringLiteral("heardquiet%1.wav").arg(play));
+        const testsupport::SoundHeard heard = testsupport::soundHeardIn(filmSound, recording);
+        EXPECT_GT(heard.matchAtStart, 0.8) << "the film's first sound was not heard as it is";
+        EXPECT_LT(heard.heardBefore, 1.0 / 64)
+            << "heard " << heard.heardBefore << " of the film's peak before its first sound";
+    }
+}
+
+// A muted film plays on after every jump, as the movie game plays its scenes: muted, each scene
+// reached by a seek while the film plays, on a machine whose every core is busy. With the sound
+// on again the next scene is heard. (libpulse 16 can tell a sound stream's time wildly wrong
+// just after a seek starts the stream again, and keeps that time: the film, which runs on the
+// sound output's clock, stood still for good where it was sent, at one seek in three or more.
+// A muted output made it likelier: it starts the stream empty and reads its clock at once.)
+TEST_F(SoundHeardTest, AMutedFilmPlaysOnAfterEverySeekAndIsHeardOnceTheSoundIsOn) {
+    const QString film = workspace.filePath(QStringLiteral("scenes.wmv"));
+    ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(160, 120), 8000));
+    QVideoSink picture;
+    platform::MediaPlayerDevice player;
+    player.setVideoOutput(&picture);
+    player.setAutoStart(false);
+    player.setUrl(film);
+    ASSERT_EQ(player.openState(), wmp::OpenStateMediaOpen) << player.errorText().toStdString();
+    player.setMute(true);
+    player.play();
+    const auto playsOnFrom = [&](double scene) {
+        return testsupport::waitFor([&] { return player.currentPosition() >= scene + 1.0; });
+    };
+    const QString muted = playAndRecord(
+        [&] {
+            if (!playsOnFrom(0.0))
+                return false;
+            for (const double scene : {4.5, 1.5, 6.0, 3.0, 0.5, 5.0}) {
+                player.setCurrentPosition(scene);
+                if (!playsOnFrom(scene)) {
+                    ADD_FAILURE() << "the film stood at " << player.currentPosition()
+                                  << " s after the seek to " << scene << " s";
+                    return false;
+                }
+            }
+            return true;
+        },
+        QStringLiteral("heardmuted.wav"));
+    EXPECT_LT(peakOf(muted), 100) << "the muted film was heard";
+
+    const QString heard = playAndRecord(
+        [&] {
+            player.setMute(false);
+            player.setCurrentPosition(2.0);
+            return playsOnFrom(2.0);
+        },
+        QStringLiteral("heardunmuted.wav"));
+    EXPECT_GT(peakOf(heard), 1000) << "the film was not heard with its sound on";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace testsupport {
 
-bool makeFilm(const QString& nativePath, FilmFormat format, QSize size, int ms) {
+bool makeFilm(const QString& nativePath, FilmFormat format, QSize size, int ms, int quietMs) {
     const QString seconds = QString::number(ms / 1000.0, 'f', 3);
     QStringList arguments{QStringLiteral("-v"),
                           QStringLiteral("error"),
@@ -19,6 +19,10 @@ bool makeFilm(const QString& nativePath, FilmFormat format, QSize size, int ms) 
                           QStringLiteral("lavfi"),
                           QStringLiteral("-i"),
                           QStringLiteral("sine=frequency=440:duration=%1").arg(seconds)};
+    if (quietMs > 0)
+        arguments
+            << QStringLiteral("-af")
+            << QStringLiteral("volume=0:enable='lt(t,%1)'").arg(QString::number(quietMs / 1000.0, 'f', 3));
     if (format == FilmFormat::Wmv)
         arguments << QStringLiteral("-c:v") << QStringLiteral("wmv2") << QStringLiteral("-c:a")
                   << QStringLiteral("wmav2") << QStringLiteral("-f") << QStringLiteral("asf");

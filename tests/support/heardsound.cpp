@@ -19,11 +19,11 @@ constexpr int StartMs = 60;
 // How far after the recording's first loud sample the sound's start is looked for.
 constexpr int StartSearchMs = 1500;
 
-int loudLevel(const std::vector<qint16>& sound) {
+int peakOf(const std::vector<qint16>& sound) {
     int peak = 0;
     for (qint16 sample : sound)
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    return std::max(1, peak / 8);
+    return std::max(1, peak);
 }
 
 bool isLoud(qint16 sample, int level) {
@@ -88,7 +88,8 @@ SoundHeard soundHeardIn(const QString& soundWav, const QString& recordingWav) {
     int recordingRate = 0;
     const std::vector<qint16> sound = monoSamples(soundWav, &rate);
     const std::vector<qint16> recording = monoSamples(recordingWav, &recordingRate);
-    const int level = loudLevel(sound);
+    const int peak = peakOf(sound);
+    const int level = std::max(1, peak / 8);
     const auto loud = [level](qint16 s) { return isLoud(s, level); };
     const auto soundFirst = std::find_if(sound.begin(), sound.end(), loud);
     const auto heardFirst = std::find_if(recording.begin(), recording.end(), loud);
@@ -120,6 +121,14 @@ SoundHeard soundHeardIn(const QString& soundWav, const QString& recordingWav) {
     heard.soundMs = static_cast<qint64>(soundEnd - soundStart) * 1000 / rate;
     heard.heardMs = static_cast<qint64>(heardEnd - start) * 1000 / rate;
     const size_t piece = static_cast<size_t>(rate) * PieceMs / 1000;
+    const auto audible = [&](qint16 s) { return isLoud(s, std::max(1, peak / 64)); };
+    const size_t leadIn =
+        soundStart - static_cast<size_t>(std::find_if(sound.begin(), sound.end(), audible) - sound.begin());
+    const auto heardFrom =
+        recording.begin() + static_cast<std::ptrdiff_t>(start > leadIn + piece ? start - leadIn - piece : 0);
+    heard.heardBefore = 0;
+    for (auto at = recording.begin(); at != heardFrom; ++at)
+        heard.heardBefore = std::max(heard.heardBefore, std::abs(static_cast<double>(*at)) / peak);
     const std::vector<bool> soundPieces = loudPieces(sound, soundStart, soundEnd, piece, level);
     const std::vector<bool> heardPieces = loudPieces(
         recording, start, std::min(recording.size(), start + (soundEnd - soundStart)), piece, level);

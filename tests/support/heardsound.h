@@ -15,7 +15,8 @@ bool decodeFilmSound(const QString& filmPath, const QString& wavePath, int sampl
 // How much of a sound a recording of the sound server's output holds. Both are 16-bit mono at
 // the same rate. The sound's "loud" samples are those at or above an eighth of its peak; it
 // lasts from its first loud sample to its last. The recording is looked at from where the
-// sound's first 60 ms are found in it (anything heard before that is not the sound's start).
+// sound's first 60 ms are found in it (anything heard before that is not the sound's start);
+// its "audible" samples are those at or above a 64th of its peak.
 struct SoundHeard {
     double matchAtStart = 0;  // how alike the recording is to the sound's first 60 ms there (1: alike)
     qint64 soundMs = 0;       // the sound, from its first loud sample to its last
@@ -24,6 +25,10 @@ struct SoundHeard {
     // time is quiet, or quiet where it is loud, one piece either way forgiven: a part left out
     // (or played twice) shifts all that follows and shows here.
     double piecesOff = 1;
+    // The loudest sample of the recording before the place where the sound's first audible sample
+    // falls (one piece forgiven), as a share of the sound's peak: something heard before the sound
+    // starts, such as a click or a piece of it heard twice.
+    double heardBefore = 1;
 };
 SoundHeard soundHeardIn(const QString& soundWav, const QString& recordingWav);
 

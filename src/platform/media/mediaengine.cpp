@@ -89,6 +89,7 @@ bool MediaEngine::makePlayer() {
     listener.statusChanged = [this](MediaPlayerPort::Status status) { statusChanged(status); };
     listener.failed = [this](const QString& text) { failed(text); };
     listener.frameShown = [this](QSize size) { frameShown(size); };
+    media_ = media;
     player_ = media->makePlayer(std::move(listener));
     player_->setVolume(volume_);
     player_->setMuted(muted_);
@@ -261,6 +262,7 @@ void MediaEngine::seek(qint64 ms) {
 void MediaEngine::watchFrom(qint64 ms) {
     watchStart_ = ms;
     lastPosition_ = player_->position();
+    clockFailuresAtWatch_ = media_->soundClockFailures();
     movedOn_ = false;
     standing_.start();
     stallWatch_->start();
@@ -276,6 +278,14 @@ void MediaEngine::checkProgress() {
         movedOn_ = movedOn_ || position > watchStart_ + OutputRunAheadMs;
         lastPosition_ = position;
         standing_.start();
+        return;
+    }
+    // A sound output's clock has failed since the play started or jumped: standing now, the play
+    // stands for good, however early.
+    if (media_->soundClockFailures() != clockFailuresAtWatch_) {
+        qCWarning(lcPlatform) << "The sound output's clock failed at" << position << "ms of" << source_
+                              << "; it is opened again there";
+        reopenAt(position);
         return;
     }
     // A reopened play is watched afresh, so one that never moves again is not reopened again.

@@ -39,9 +39,11 @@ bool mediaBackendLoads();
 // more is heard, though the player still says it plays). Every play's position stands still for a
 // while after it starts or jumps (the sound server's start-up), so the watch counts only a play
 // that has moved on past that and then stands for seconds: it opens the file again and plays on
-// from there. The reopening runs in the background: what the caller asks meanwhile (play from,
-// pause, seek) takes effect once the file is open again, an unload or another load ends it, and a
-// reopening that fails reports `playbackError`.
+// from there. A play whose sound output's clock has failed since it started or jumped (the module
+// counts such failures, MediaModule::soundClockFailures) stands for good: once it stands it is
+// opened again at once, however early. The reopening runs in the background: what the caller asks
+// meanwhile (play from, pause, seek) takes effect once the file is open again, an unload or
+// another load ends it, and a reopening that fails reports `playbackError`.
 class MediaEngine : public QObject {
     Q_OBJECT
 public:
@@ -101,6 +103,7 @@ private:
     void setVideoSize(QSize size);
 
     bool playerMade_ = false;         // makePlayer has run
+    MediaModule* media_ = nullptr;    // the module that made the player
     std::unique_ptr<MediaPlayerPort> player_;  // none before makePlayer, or without a backend
     float volume_ = 1.0f;  // what the output is set to, or will be once it is made
     bool muted_ = false;
@@ -119,6 +122,7 @@ private:
     qint64 lastPosition_ = 0;  // the position the watch saw last
     bool movedOn_ = false;     // the play has moved on past watchStart_
     QElapsedTimer standing_;   // since the position last changed
+    quint64 clockFailuresAtWatch_ = 0;  // the module's count of sound clock failures then
     // While the file is opened again: what position() and duration() tell, and whether the play
     // goes on from `position` once it is open or waits there paused.
     struct Reopening {

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
 #include <QtPlugin>
 #include <functional>
 #include <memory>
@@ -86,6 +87,11 @@ public:
     // that format or it does not start.
     virtual std::unique_ptr<SoundSource> startSoundInput(const WavFormat& format, const QByteArray& inputId,
                                                          QString* error) = 0;
+
+    // How many times, in this process, a sound output's clock has told a time it cannot have
+    // reached. Such a clock is held where it was, so a film playing on it stands still for good:
+    // opened again, the film gets a new sound stream and a clock that runs.
+    virtual quint64 soundClockFailures() = 0;
 };
 
 // The program's module, loaded on the first call (from any thread) and kept for the process;

@@ -8,7 +8,9 @@
 
 #include "platform/media/mediamodule.h"
 #include "platform/media/module/qtmediaplayer.h"
+#include "platform/media/module/seeksilence.h"
 #include "platform/media/module/soundclock.h"
+#include "platform/media/module/soundclockguard.h"
 #include "platform/media/module/soundsource.h"
 
 namespace platform {
@@ -18,7 +20,10 @@ class MediaPlugin : public QObject, public MediaModule {
     Q_PLUGIN_METADATA(IID COURSEPLAYER_MEDIA_IID)
     Q_INTERFACES(platform::MediaModule)
 public:
-    MediaPlugin() { clockPipelinesBySoundOutput(); }
+    MediaPlugin() {
+        clockPipelinesBySoundOutput();
+        silenceWmaFramesAfterSeeks();
+    }
 
     // Asking for the video inputs makes the backend (QPlatformMediaIntegration::instance()) and
     // its device monitor; the answer itself is not needed.
@@ -44,6 +49,8 @@ public:
                                                  QString* error) override {
         return startQtSoundInput(format, inputId, error);
     }
+
+    quint64 soundClockFailures() override { return platform::soundClockFailures(); }
 };
 
 }  // namespace platform

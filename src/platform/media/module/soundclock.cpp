@@ -4,6 +4,9 @@
 
 #include <mutex>
 
+#include "platform/media/module/soundclockguard.h"
+#include "platform/media/module/soundgaps.h"
+
 namespace platform {
 
 namespace {
@@ -15,13 +18,16 @@ bool isSoundOutput(GstElement* element) {
 }
 
 // "deep-element-added" of any bin: (bin, sub-bin, element). A pipeline that has been given the
-// system clock goes back to choosing its clock, which is the sound output's when it has one.
+// system clock goes back to choosing its clock, which is the sound output's when it has one. The
+// output's clock gets its guard, and the output writes the gaps it is handed.
 gboolean elementAdded(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
     if (count < 3)
         return TRUE;
     auto* element = static_cast<GstElement*>(g_value_get_object(&values[2]));
     if (element == nullptr || !isSoundOutput(element))
         return TRUE;
+    guardSoundClock(element);
+    writeGapsAsSilence(element);
     GstObject* top = GST_OBJECT(g_value_get_object(&values[0]));
     while (GST_OBJECT_PARENT(top) != nullptr)
         top = GST_OBJECT_PARENT(top);

@@ -10,7 +10,9 @@ namespace platform {
 // machine); the sound output, slaved to the system clock, then skips samples until it has
 // caught up, so the first second or so of every film lost words. On the output's own clock
 // nothing is skipped: the pipeline's time waits for the sound, and the picture keeps in step
-// with what is heard.
+// with what is heard. Each sound output's clock gets a guard against the wrong times libpulse can
+// tell (soundclockguard.h), and each output writes the gaps a muted player hands it as silence
+// (soundgaps.h).
 void clockPipelinesBySoundOutput();
 
 }  // namespace platform
