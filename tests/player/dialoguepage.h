@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "coursedata/pageobjects/pageobjectfiles.h"
 
 // The page of the page-audio tests: a three-line dialogue "Dialog1.wav" (lines at 0-900,
 // 1000-1900 and 2000-2900 ms, spoken by characters 1, 2 and 1, one under the other from the top
