@@ -96,8 +96,8 @@ std::unique_ptr<EverySoundScorer> EverySoundScorer::create(ps_decoder_s* decoder
         *error = QStringLiteral("the speech model's feature transform cannot be read");
         return nullptr;
     }
-    if (const char* spec = cmd_ln_str_r(config, "-svspec")) {
-        int32** subvectors = parse_subvecs(spec);
+    if (const char* subvectorList = cmd_ln_str_r(config, "-svspec")) {
+        int32** subvectors = parse_subvecs(subvectorList);
         if (!subvectors || feat_set_subvecs(features, subvectors) < 0) {
             *error = QStringLiteral("the speech model's feature streams cannot be set");
             return nullptr;
