@@ -13,6 +13,7 @@
 #include "player/audio/saverecordings.h"
 #include "player/audio/spokenlinehighlighter.h"
 #include "player/audio/volumelevel.h"
+#include "support/testobjects.h"
 #include "player/audio/wavepagesound.h"
 #include "support/editionbehaviours.h"
 #include "support/fakemessageboxes.h"
@@ -25,15 +26,7 @@ using coursedata::PageObjectList;
 using namespace player;
 
 PageObject line(const QString& sound, int from, int to, int number = 1, const QString& text = {}) {
-    PageObject object;
-    object.fileType = 1;
-    object.type = static_cast<quint8>(coursedata::PageObjectType::SoundHL);
-    object.associate = 14;
-    object.picID = sound;
-    object.picDown = QString::number(from);
-    object.picMove = QString::number(to);
-    object.picmask = QString::number(number);
-    object.text = text;
+    PageObject object = testsupport::soundLine(sound, from, to, number, 0, text);
     object.left = 10;
     object.top = 10;
     object.right = 30;

@@ -3,6 +3,7 @@
 
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
+#include "support/testobjects.h"
 
 // The page of the page-audio tests: a three-line dialogue "Dialog1.wav" (lines at 0-900,
 // 1000-1900 and 2000-2900 ms, spoken by characters 1, 2 and 1, one under the other from the top
@@ -13,16 +14,8 @@ inline const QString kDialog = QStringLiteral("Dialog1.wav");
 
 inline coursedata::PageObject dialogueLine(int number, int from, int to, int speaker, int top,
                                            const char* text) {
-    coursedata::PageObject line;
-    line.fileType = 1;
-    line.type = static_cast<quint8>(coursedata::PageObjectType::SoundHL);
-    line.associate = 14;
-    line.picID = kDialog;
-    line.picDown = QString::number(from);
-    line.picMove = QString::number(to);
-    line.picmask = QString::number(number);
-    line.color = speaker;
-    line.text = QString::fromLatin1(text);
+    coursedata::PageObject line =
+        testsupport::soundLine(kDialog, from, to, number, speaker, QString::fromLatin1(text));
     line.left = 20;
     line.top = top;
     line.right = 120;
