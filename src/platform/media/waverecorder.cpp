@@ -1,8 +1,6 @@
 #include "platform/media/waverecorder.h"
 
-#include <QCoreApplication>
 #include <QIODevice>
-#include <QPointer>
 #include <utility>
 
 #include "platform/media/mediaengine.h"
@@ -41,14 +39,18 @@ bool WaveRecorder::start(const WavFormat& format, const QByteArray& inputId, QSt
     if (!source_)
         return false;
     input_ = source_->stream();
-    connect(input_, &QIODevice::readyRead, this, [this] {
-        const QPointer<WaveRecorder> self(this);
-        delivering_ = true;
-        takePending();
-        emit samplesArrived();
-        if (self)
-            delivering_ = false;
-    });
+    // Delivered from the event loop, never from inside the source's own signal: a listener
+    // of samplesArrived may stop or destroy the recorder, and the source may then be stopped
+    // and freed at once, as nothing of it is still on the stack.
+    connect(
+        input_, &QIODevice::readyRead, this,
+        [this] {
+            if (input_ == nullptr)
+                return;  // stopped after this delivery was queued
+            takePending();
+            emit samplesArrived();
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -68,21 +70,6 @@ void WaveRecorder::stop() {
     if (!source_)
         return;
     takePending();
-    if (delivering_) {
-        // The source goes on with its delivery after samplesArrived has returned, and reads its
-        // stream then: it is stopped and freed only after that, from the event loop.
-        input_->disconnect(this);
-        input_ = nullptr;
-        SoundSource* source = source_.release();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [source] {
-                source->stop();
-                delete source;
-            },
-            Qt::QueuedConnection);
-        return;
-    }
     input_->disconnect(this);
     input_ = nullptr;
     source_->stop();

@@ -27,7 +27,7 @@ public:
     void suspend();
     void resume();
     // Ends the recording; the samples stay in data(). A listener of samplesArrived may stop
-    // or destroy the recorder: the input is then let go once its delivery has returned.
+    // or destroy the recorder.
     void stop();
     bool isRecording() const { return source_ != nullptr; }
 
@@ -46,7 +46,6 @@ private:
     std::unique_ptr<SoundSource> source_;
     QIODevice* input_ = nullptr;
     QByteArray data_;
-    bool delivering_ = false;  // inside the source's delivery (samplesArrived)
 };
 
 }  // namespace platform
