@@ -22,6 +22,15 @@ constexpr int LowestDensityScore = 96;  // a normalised density score is never w
 constexpr std::int32_t NoScore = std::int32_t(0x80000000);
 constexpr std::int32_t WorstNormaliser = std::int32_t(0xE0000000);
 
+// A density's score as the library keeps it: its float truncated to 32 bits by a plain cast,
+// which the x86 instruction makes the lowest integer when the float is out of range (a frame
+// far from every density scores about -4e11). The same, without leaving the range undefined.
+std::int32_t keptDensityScore(float score) {
+    if (!(score > -2147483648.0f && score < 2147483648.0f))
+        return NoScore;
+    return std::int32_t(score);
+}
+
 // The frames whose codebooks are scored together: their densities' scores and tops stay small.
 constexpr int FramesAtOnce = 128;
 
@@ -190,7 +199,7 @@ void EverySoundScorer::topDensities(const float* const* frame, int frames, int s
         tiedmixture::densityScores(book.mean.data(), book.precision.data(), book.constant.data(), frame[f], length,
                                    m.densities, full_.data(), avx2_);
         for (int i = 0; i < n; ++i) {
-            const std::int32_t score = std::int32_t(full_[size_t(top[i].index)]);
+            const std::int32_t score = keptDensityScore(full_[size_t(top[i].index)]);
             top[i].score = score;
             const Density moved = top[i];
             int j = i - 1;
@@ -212,7 +221,7 @@ void EverySoundScorer::topDensities(const float* const* frame, int frames, int s
                     there = top[i].index == density;
                 if (there)
                     continue;
-                const std::int32_t score = std::int32_t(full);
+                const std::int32_t score = keptDensityScore(full);
                 Density* at = worst - 1;
                 for (; at >= top && score >= at->score; --at)
                     at[1] = at[0];
