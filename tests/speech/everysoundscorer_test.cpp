@@ -18,6 +18,7 @@
 
 #include "platform/components/components.h"
 #include "platform/media/resampler.h"
+#include "platform/speech/engines/jsgfsearch.h"
 #include "platform/speech/speechdecoder.h"
 #include "spokenfixtures.h"
 
@@ -50,7 +51,7 @@ Decoder makeDecoder(const std::vector<const char*>& more) {
         return nullptr;
     Decoder decoder(ps_init(config));
     cmd_ln_free_r(config);
-    if (decoder && (ps_set_jsgf_string(decoder.get(), "test", Grammar) != 0 || ps_set_search(decoder.get(), "test") != 0))
+    if (decoder && (!setJsgfSearch(decoder.get(), "test", Grammar) || ps_set_search(decoder.get(), "test") != 0))
         return nullptr;
     return decoder;
 }

@@ -3,7 +3,6 @@
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
 #include <sphinxbase/fsg_model.h>
-#include <sphinxbase/jsgf.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -14,6 +13,7 @@
 #include "platform/speech/engines/dither.h"
 #include "platform/speech/engines/espeakengine.h"
 #include "platform/speech/engines/everysoundscorer.h"
+#include "platform/speech/engines/jsgfsearch.h"
 #include "platform/speech/engines/phrasefit.h"
 
 namespace platform {
@@ -133,26 +133,6 @@ PocketSphinxDecoder::~PocketSphinxDecoder() {
     dropUtterance();
     scorer_.reset();
     ps_free(ps_);
-}
-
-// Loads a JSGF grammar text as the search `name`.
-// The library's ps_set_jsgf_string never frees the grammar it parses (some 35 KB a load, and
-// the windows load one each time they open), so the grammar is parsed, built into a state
-// graph, handed over and freed here.
-bool PocketSphinxDecoder::setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text) {
-    jsgf_t* grammar = jsgf_parse_string(text.constData(), nullptr);
-    if (!grammar)
-        return false;
-    bool loaded = false;
-    if (jsgf_rule_t* rule = jsgf_get_public_rule(grammar)) {
-        const float32 languageWeight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
-        if (fsg_model_t* graph = jsgf_build_fsg(grammar, rule, ps_get_logmath(decoder), languageWeight)) {
-            loaded = ps_set_fsg(decoder, name, graph) == 0;  // the search keeps its own reference
-            fsg_model_free(graph);
-        }
-    }
-    jsgf_grammar_free(grammar);
-    return loaded;
 }
 
 // Makes `name` the active search. The active one is kept here: the library's ps_get_search

@@ -43,7 +43,6 @@ private:
     bool tellInputLevel(std::span<const qint16> samples);
     void process(std::span<const qint16> samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
-    bool setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text);
     bool scoreWhole();
     void reportHypothesis(const QString& words);
     bool useSearch(const char* name);

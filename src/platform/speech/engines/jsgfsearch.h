@@ -1,0 +1,14 @@
+#pragma once
+#include <QByteArray>
+
+struct ps_decoder_s;
+
+namespace platform {
+
+// Loads a JSGF grammar text into `decoder` as the search `name`; false when the text does not
+// parse or has no public rule. The library's ps_set_jsgf_string never frees the grammar it
+// parses (some 35 KB a load, and the windows load one each time they open), so the grammar is
+// parsed, built into a state graph, handed over and freed here.
+bool setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text);
+
+}  // namespace platform
