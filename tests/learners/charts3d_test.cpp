@@ -22,6 +22,7 @@
 #include "progresswindowfixture.h"
 #include "skins/button/button.h"
 #include "support/chartviews.h"
+#include "support/leakcheck.h"
 #include "support/waiting.h"
 #include "support/xvfbserver.h"
 
@@ -270,5 +271,6 @@ int main(int argc, char** argv) {
         QCoreApplication::addLibraryPath(QStringLiteral(COURSEPLAYER_PROGRAM_DIR));
         result = RUN_ALL_TESTS();
     }
+    testsupport::checkLeaksAtEndOfMain();
     return result;
 }

@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "support/browserengine.h"
+#include "support/leakcheck.h"
 #include "support/waiting.h"
 
 namespace testsupport {
@@ -71,9 +72,14 @@ int runTests(int argc, char** argv, bool onTheXServer) {
     qputenv("QT_QPA_PLATFORM", onTheXServer ? QByteArray("xcb") : QByteArray("offscreen"));
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    QApplication app(argc, argv);
-    allowBrowserEngine();
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        allowBrowserEngine();
+        result = RUN_ALL_TESTS();
+    }
+    checkLeaksAtEndOfMain();
+    return result;
 }
 
 QString xprop(WId window, const QStringList& properties) {

@@ -1,0 +1,24 @@
+#pragma once
+// LeakSanitizer's check, run at the end of a test program's main (a no-op in a build without
+// AddressSanitizer).
+//
+// Checked at exit instead, a program that played a film could report Qt's record of a
+// GStreamer streaming thread as leaked: Qt Core deletes the thread-local key of its records of
+// the threads it adopted while it unloads, and a GLib pool thread that ends after that (an idle
+// one stops after 15 s; the leak check runs twice when it suppressed a library's leak, and the
+// threads run between the two) ends without its record being freed. Here, after the
+// application object is gone but before the libraries unload, such a thread is either still
+// there or ended with its record freed.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace testsupport {
+
+inline void checkLeaksAtEndOfMain() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();  // once; the check at exit is then skipped
+#endif
+}
+
+}  // namespace testsupport
