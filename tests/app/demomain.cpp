@@ -1,12 +1,8 @@
 // The main of the demo course's window tests: as tests/support/testmain.cpp, but the offscreen
 // screen is 1024 x 768 pixels. The product-line windows are made for that size; on a smaller
 // screen the start-up warns of the resolution in a plain system box, which no test answers.
-#include <gtest/gtest.h>
 
-#include <QApplication>
-
-#include "support/browserengine.h"
-#include "support/leakcheck.h"
+#include "support/testprogram.h"
 
 int main(int argc, char** argv) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -14,13 +10,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN_CONFIG);
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        testsupport::allowBrowserEngine();
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    testsupport::checkLeaksAtEndOfMain();
-    return result;
+    return testsupport::runTestsInApplication(argc, argv);
 }

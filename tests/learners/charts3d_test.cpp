@@ -22,7 +22,7 @@
 #include "progresswindowfixture.h"
 #include "skins/button/button.h"
 #include "support/chartviews.h"
-#include "support/leakcheck.h"
+#include "support/testprogram.h"
 #include "support/waiting.h"
 #include "support/xvfbserver.h"
 

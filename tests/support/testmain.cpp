@@ -2,24 +2,13 @@
 // run without a display, with the browser engine allowed, then GoogleTest. The platform is set
 // here as well as in the test environment because test discovery runs the program at build
 // time without that environment.
-#include <QApplication>
-#include <gtest/gtest.h>
 
-#include "support/browserengine.h"
-#include "support/leakcheck.h"
+#include "support/testprogram.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        testsupport::allowBrowserEngine();
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    testsupport::checkLeaksAtEndOfMain();
-    return result;
+    return testsupport::runTestsInApplication(argc, argv);
 }

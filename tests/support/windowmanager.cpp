@@ -14,7 +14,7 @@
 #include <csignal>
 
 #include "support/browserengine.h"
-#include "support/leakcheck.h"
+#include "support/testprogram.h"
 #include "support/waiting.h"
 
 namespace testsupport {
