@@ -478,9 +478,12 @@ TEST_F(DemoSpoken, VoiceCommandsTurnedOnInTheSettingsOpenTheBookBySpokenWord) {
     };
     program.learnerWindows().setShownHook([&](QWidget& window) {
         if (qobject_cast<learners::FormUser*>(&window) != nullptr) {
-            // The learner window that comes before the book goes with its own spoken word.
-            EXPECT_TRUE(sayTo(learners::FormUser::VoiceFormId, QStringLiteral("Set Current User")))
-                << hub->log().join(u'\n').toStdString();
+            // The learner window that comes before the book goes with its own spoken word;
+            // one that did not hear it is closed, so that the test ends with its failure.
+            if (!sayTo(learners::FormUser::VoiceFormId, QStringLiteral("Set Current User"))) {
+                ADD_FAILURE() << "\"Set Current User\" was not taken: " << hub->log().join(u'\n').toStdString();
+                window.close();
+            }
             return;
         }
         if (auto* details = qobject_cast<learners::FormSendInfo*>(&window)) {
