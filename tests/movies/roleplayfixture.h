@@ -7,6 +7,7 @@
 #include "contracts/roleplaypage.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "support/programstatefixture.h"
+#include "support/testobjects.h"
 
 namespace roleplaytest {
 
@@ -15,16 +16,7 @@ namespace roleplaytest {
 inline coursedata::PageObject dialogueLine(int number, int speaker, qint32 start, qint32 end,
                                            const QString& english,
                                            const QString& sound = QStringLiteral("A.wav")) {
-    coursedata::PageObject line;
-    line.type = static_cast<quint8>(coursedata::PageObjectType::SoundHL);
-    line.associate = 14;
-    line.picID = sound;
-    line.picDown = QString::number(start);
-    line.picMove = QString::number(end);
-    line.picmask = QString::number(number);
-    line.color = speaker;
-    line.text = QStringLiteral("meaning//") + english;
-    return line;
+    return testsupport::soundLine(sound, start, end, number, speaker, QStringLiteral("meaning//") + english);
 }
 
 // The page window's role play as the windows see it: line n of every sound starts at
