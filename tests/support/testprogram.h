@@ -27,14 +27,13 @@ inline void checkLeaksAtEndOfMain() {
 #endif
 }
 
-// A test program's main once its platform is chosen: the tests in a QApplication that may
-// show web pages, then the leak check.
+// A test program's main once GoogleTest has read its options and the platform is chosen: the
+// tests in a QApplication that may show web pages, then the leak check.
 inline int runTestsInApplication(int& argc, char** argv) {
     int result = 0;
     {
         QApplication app(argc, argv);
         allowBrowserEngine();
-        ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
     checkLeaksAtEndOfMain();

@@ -4,7 +4,6 @@
 
 #include <sys/prctl.h>
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -13,7 +12,6 @@
 #include <QStandardPaths>
 #include <csignal>
 
-#include "support/browserengine.h"
 #include "support/testprogram.h"
 #include "support/waiting.h"
 
@@ -72,14 +70,7 @@ int runTests(int argc, char** argv, bool onTheXServer) {
     qputenv("QT_QPA_PLATFORM", onTheXServer ? QByteArray("xcb") : QByteArray("offscreen"));
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        allowBrowserEngine();
-        result = RUN_ALL_TESTS();
-    }
-    checkLeaksAtEndOfMain();
-    return result;
+    return runTestsInApplication(argc, argv);
 }
 
 QString xprop(WId window, const QStringList& properties) {
