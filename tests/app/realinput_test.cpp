@@ -43,8 +43,8 @@
 #include "speech/voicecommand/agentwindow.h"
 #include "speech/voicecommand/voicecommandwindows.h"
 #include "support/busycores.h"
-#include "support/privatepulseserver.h"
 #include "support/heardsound.h"
+#include "support/privatepulseserver.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
 #include "support/windowmanager.h"
@@ -128,6 +128,7 @@ protected:
         program_->messageBoxes().setAnswerHook([this](skins::FormMessage& box) {
             const QString text = box.label1()->text();
             if (text == kTutorialQuestion) {
+                tutorialAsked_ = true;
                 box.myButtonsClick(2);
                 return;
             }
@@ -143,7 +144,8 @@ protected:
         if (!program_->start())
             return nullptr;
         auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
-        if (startPage == nullptr || !testsupport::waitFor([&] { return hasTheFocus(*startPage); }))
+        if (startPage == nullptr ||
+            !testsupport::waitFor([&] { return tutorialAsked_ && hasTheFocus(*startPage); }))
             return nullptr;
         return startPage;
     }
@@ -187,7 +189,8 @@ protected:
     DemoRun run_;
     std::unique_ptr<app::ProgramSetup> program_;
     launcher::FormSelectBook* startPage_ = nullptr;
-    QStringList boxes_;  // the texts of the boxes the program showed
+    QStringList boxes_;           // the texts of the boxes the program showed
+    bool tutorialAsked_ = false;  // the start page's question about its tutorial came and went
     PlainBoxAnswers plainBoxes_{boxes_};
     std::function<void(QWidget&)> learnerWindow_;
 };
@@ -381,15 +384,36 @@ TEST_F(UnderAWindowManager, TheAuthorsKeysActInDesignMode) {
 
 // Closes a window that came up as the learner does, with Esc once it has the focus (closed
 // before the window manager has shown it, the window would leave the focus nowhere); a window
-// that Esc does not close is closed by the program.
-void closeWithEsc(QWidget& window) {
+// that Esc does not close is closed by the program. True when Esc closed it.
+bool closeWithEsc(QWidget& window) {
     QPointer<QWidget> shown(&window);
     if (testsupport::waitFor([&] { return shown && shown->isActiveWindow() && hasTheFocus(*shown); }) &&
         xinput::keys({QStringLiteral("Escape")}) &&
         testsupport::waitFor([&] { return !shown || !shown->isVisible(); }))
-        return;
+        return true;
     if (shown)
         shown->close();
+    return false;
+}
+
+// Esc, pressed as the learner presses it, closes About and the product list.
+TEST_F(UnderAWindowManager, EscClosesAboutAndTheProductList) {
+    launcher::FormSelectBook* startPage = start();
+    ASSERT_NE(startPage, nullptr);
+    QStringList closedByEsc;
+    program_->startPageWindows().setShownHook([&](QWidget& window) {
+        if (closeWithEsc(window))
+            closedByEsc << window.objectName();
+    });
+    constexpr int About = 4, Products = 7;
+    for (const int button : {About, Products}) {
+        const qsizetype before = closedByEsc.size();
+        ASSERT_TRUE(xinput::click(*startPage->buttonPush(button))) << button;
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return closedByEsc.size() > before && hasTheFocus(*startPage);
+        })) << button;
+    }
+    EXPECT_EQ(closedByEsc, (QStringList{QStringLiteral("FormAbout"), QStringLiteral("FormProducts")}));
 }
 
 // A point of a tab strip's tab `tab`, in the strip's coordinates.
