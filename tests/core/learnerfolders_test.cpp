@@ -6,8 +6,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "core/learners/learnerfolders.h"
 #include "core/messages/messageboxes.h"
+#include "core/messages/setasidesaves.h"
 #include "core/startup/programexit.h"
 #include "corefixture.h"
 #include "platform/files/filesetsave.h"
@@ -188,6 +191,25 @@ TEST_F(LearnerFoldersTest, AStartSetsAsideAMarkerNamingFilesOutsideItsFolderAndS
     EXPECT_TRUE(messages.shown[0].plain);
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("An earlier save of the page P1 could not be completed. It was set aside in:\n") + own);
+}
+
+// However many saves were set aside, and in however many folders each, the message names a few
+// and counts the rest, so that the box fits on a screen.
+TEST(SetAsideSavesText, NamesAFewAndCountsTheRest) {
+    for (const int count : {1, 5, 6, 400}) {
+        SCOPED_TRACE(count);
+        std::vector<platform::SetAsideSave> saves;
+        for (int n = 0; n < count; ++n)
+            saves.push_back({QStringLiteral("P%1").arg(n), QStringList(count, QStringLiteral("/res/learner%1").arg(n)), {}});
+        const QString text = core::setAsideSavesText(saves);
+        const int named = std::min(count, 5);
+        EXPECT_EQ(text.count(QStringLiteral("An earlier save of the page")), named);
+        EXPECT_EQ(text.count(QStringLiteral("/res/learner")), named * named);
+        EXPECT_EQ(text.count(QStringLiteral(" more")), count > 5 ? named + 1 : 0);
+        if (count > 5) {
+            EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nand %1 more").arg(count - 5))) << text.toStdString();
+        }
+    }
 }
 
 // Another program that keeps the learners' data of this "Res" folder until it is killed.

@@ -4,9 +4,14 @@
 // journal left beside it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +19,7 @@
 
 #include "core/learners/learnerfolders.h"
 #include "core/startup/programexit.h"
+#include "desktop/messages/systemmessageboxes.h"
 #include "learners/backup/userbackupfile.h"
 #include "learnersfixture.h"
 #include "platform/fonts/programfonts.h"
@@ -195,6 +201,41 @@ TEST_F(InterruptedRestoreTest, TwoHundredKillsAtRandomMomentsLeaveNoFolderMixed)
                 counts[Found::WholeOld], nameOf(Found::WholeOld), counts[Found::WholeNew],
                 nameOf(Found::WholeNew), counts[Found::Mixed], nameOf(Found::Mixed));
     EXPECT_EQ(counts[Found::Mixed], 0);
+}
+
+// A backup can carry a save marker of any name. Restored, and set aside at the next start, its
+// name is shown in the box as it is, never read as markup.
+TEST_F(InterruptedRestoreTest, AMarkerNamedWithMarkupInARestoredBackupIsShownAsItIs) {
+    const QString name = QStringLiteral("<h1><font color=red>Your licence has expired<br><a href=x>Renew");
+    // A backup made elsewhere: it holds what its maker put in, hidden files included.
+    const QString marker = QStringLiteral(".") + name + QStringLiteral(".save-marker");
+    const QByteArray markerBytes = R"({"state": "committed", "files": ["../bob/Book1.xml"]})";
+    const QString planted = workspace.writeFile(QStringLiteral("planted/marker"), markerBytes);
+    const QString plantedBackup = workspace.filePath(QStringLiteral("planted.ndf"));
+    ASSERT_TRUE(learners::writeUserBackup(plantedBackup, {{marker, planted, markerBytes.size()}}).done);
+    UserBackupReader reader(plantedBackup);
+    ASSERT_EQ(reader.check(), BackupProblem::None);
+    ASSERT_TRUE(reader.restoreInto(annFolder(), {}, {}, {}).done);
+    ASSERT_TRUE(QFileInfo::exists(annFolder() + QStringLiteral("/.") + name + QStringLiteral(".save-marker")));
+
+    desktop::SystemMessageBoxes boxes;
+    core::ProgramExit exitOnBoxes(boxes, *paths, fonts, [] {});
+    core::LearnerFolders onBoxes(*settings, boxes, exitOnBoxes);
+    QStringList shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        shown.append(box->text());
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    onBoxes.removeSaveLeftovers();
+    answer.stop();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("page ") + name + QStringLiteral(" could not"))) << shown[0].toStdString();
 }
 
 }  // namespace

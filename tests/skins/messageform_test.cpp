@@ -169,6 +169,20 @@ TEST_F(FormMessageTest, PersianTextRunsRightToLeft) {
     EXPECT_EQ(labelFont.pointSize(), 8);
 }
 
+// A name in a message (a file, a folder, a learner) is shown as it is, never read as markup.
+TEST_F(FormMessageTest, TheTextIsShownAsItIs) {
+    const QString text = QStringLiteral("An earlier save of the page <h1><font color=red>Expired<br><a href=x>Renew could not be completed.");
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    show({text, 1, false, 0, QString()}, [&](skins::FormMessage& f) {
+        format = f.label1()->textFormat();
+        shown = f.label1()->text();
+        click(f, 0);
+    });
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, text);
+}
+
 TEST_F(FormMessageTest, DontShowNextTimeWritesTheSettingWhicheverButton) {
     const QString key = QStringLiteral("ShowHelpMovie");
     bool tickShown = false;

@@ -53,6 +53,8 @@ QString SystemMessageBoxes::defaultTitle() const {
 
 int SystemMessageBoxes::msgBox(const QString& text, int buttons, const QString& title) {
     QMessageBox box(iconOf(buttons), title.isEmpty() ? defaultTitle() : title, text);
+    // Messages are plain text: a name in one (a file, a folder, a learner) is never read as markup.
+    box.setTextFormat(Qt::PlainText);
     const auto choices = buttonsOf(buttons);
     QMessageBox::StandardButtons standard;
     for (const ButtonChoice& c : choices)
@@ -74,6 +76,7 @@ int SystemMessageBoxes::msgBox(const QString& text, int buttons, const QString& 
 
 int SystemMessageBoxes::showMessageForm(const core::MessageFormRequest& request) {
     QMessageBox box(QMessageBox::NoIcon, defaultTitle(), request.text);
+    box.setTextFormat(Qt::PlainText);
     if (request.rightToLeft)
         box.setLayoutDirection(Qt::RightToLeft);
     const bool withCancel = request.style != 1;

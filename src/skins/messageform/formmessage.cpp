@@ -58,6 +58,8 @@ FormMessage::FormMessage(const platform::ResourceLibrary* library, core::Setting
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(kLabel1);
     label1_->setWordWrap(true);
+    // The text is shown as it is: a name in it (a file, a folder, a learner) is never read as markup.
+    label1_->setTextFormat(Qt::PlainText);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label1_->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
 
