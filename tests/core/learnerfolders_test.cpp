@@ -4,9 +4,11 @@
 #include <QFileInfo>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/learners/learnerfolders.h"
 #include "core/messages/messageboxes.h"
@@ -267,6 +269,58 @@ TEST_F(LearnerFoldersTest, AProgramKilledWhileKeepingTheLearnersDataLeavesNoLock
     EXPECT_TRUE(folders->claimLearnerData());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(exit->hasEnded());
+}
+
+// Something that is no plain file in the lock file's place keeps every program off the learners'
+// data instead of letting two in: the box names the entry in the way; Cancel ends the program,
+// OK tries again (here once the entry was removed while the box was up). The entry is never
+// followed or changed, nor is what a link points to.
+TEST_F(LearnerFoldersTest, AnEntryInTheLockFilesPlaceIsSaidAndKeepsTheProgramOff) {
+    const QString res = workspace.filePath(QStringLiteral("program/Res"));
+    const QString lockFile = res + u'/' + QString::fromUtf16(platform::DataFolderLock::LockFileName);
+    const QString target = workspace.writeFile(QStringLiteral("elsewhere/target.txt"), "keep");
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        const char* kind;
+    } rows[] = {
+        {"a link", [&] { return QFile::link(target, lockFile); }, "a link"},
+        {"a dangling link", [&] { return QFile::link(target + QStringLiteral(".gone"), lockFile); }, "a link"},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(lockFile).constData(), 0644) == 0; }, "a pipe"},
+        {"a folder", [&] { return QDir().mkdir(lockFile); }, "a folder"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(row.make());
+        testsupport::FakeMessageBoxes boxes;
+        exit = std::make_unique<core::ProgramExit>(boxes, *paths, fonts, [] {});
+        folders = std::make_unique<core::LearnerFolders>(*settings, boxes, *exit);
+        boxes.answers = {core::msgbox::Cancel};
+        EXPECT_FALSE(folders->claimLearnerData());
+        EXPECT_TRUE(exit->hasEnded());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].buttonsOrStyle, -3355);  // OK and Cancel
+        EXPECT_EQ(boxes.shown[0].text,
+                  core::LearnerFolders::lockInTheWayText(
+                      res, QStringLiteral("%1 is %2, not the lock file").arg(lockFile, QLatin1String(row.kind))));
+
+        exit = std::make_unique<core::ProgramExit>(boxes, *paths, fonts, [] {});
+        folders = std::make_unique<core::LearnerFolders>(*settings, boxes, *exit);
+        boxes.shown.clear();
+        boxes.answers = {core::msgbox::Ok};
+        boxes.whileShown = [&](const auto&) {
+            if (!QFile::remove(lockFile))
+                QDir().rmdir(lockFile);
+        };
+        EXPECT_TRUE(folders->claimLearnerData());
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_FALSE(exit->hasEnded());
+        EXPECT_TRUE(QFileInfo(lockFile).isFile());
+        folders.reset();  // lets go of the learners' data for the next row
+        ASSERT_TRUE(QFile::remove(lockFile));
+    }
+    EXPECT_EQ(workspace.readFile(QStringLiteral("elsewhere/target.txt")), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".gone")));
 }
 
 // Learners' data on a disc or in a folder that cannot be written has no lock to take there

@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
 
+#include "platform/files/atomicsave.h"
 #include "platform/runtime/datafolderlock.h"
+#include "support/childgate.h"
 #include "support/forkedchild.h"
 #include "support/refusingdisk.h"
 #include "support/tempworkspace.h"
@@ -68,7 +71,10 @@ TEST(DataFolderLockChild, TriesOnce) {
     const Result result = lock.take(qEnvironmentVariable(kLockChildFolder), QStringLiteral("the child"));
     const DataFolderLock::Holder& holder = lock.holder();
     std::printf("result=%s process=%lld program=%s\n",
-                result == Result::Taken ? "taken" : result == Result::InUse ? "in-use" : "no-lock",
+                result == Result::Taken           ? "taken"
+                : result == Result::InUse         ? "in-use"
+                : result == Result::EntryInTheWay ? "in-the-way"
+                                                  : "no-lock",
                 static_cast<long long>(holder.processId), holder.program.toUtf8().constData());
     std::fflush(stdout);
 }
@@ -120,48 +126,18 @@ TEST(DataFolderLock, OneProgramHoldsAFolderOnce) {
     EXPECT_TRUE(tryInAnotherProgram(other).startsWith("result=in-use"));
 }
 
-// Where no lock can be had the answer is NoLock at once, with the reason, and nothing outside
-// the folder changes: the program then goes on without a lock rather than refuse every start.
+// Where no lock can be had the answer is NoLock at once, with the reason: the program then goes
+// on without a lock rather than refuse every start.
 // A read-only folder whose lock file is there already is locked all the same.
 TEST(DataFolderLock, PlacesWithoutALockAreSaidAtOnce) {
     testsupport::TempWorkspace ws;
-    ws.writeFile(QStringLiteral("elsewhere/target.txt"), "keep");
-    const struct {
-        const char* what;
-        std::function<QString()> make;  // the folder
-        Result expected;
-    } rows[] = {
-        {"no folder", [&] { return ws.filePath(QStringLiteral("missing")); }, Result::NoLock},
-        {"the lock file is a link",
-         [&] {
-             const QString folder = ws.makeFolder(QStringLiteral("linked"));
-             QFile::link(ws.filePath(QStringLiteral("elsewhere/target.txt")), lockFileOf(folder));
-             return folder;
-         },
-         Result::NoLock},
-        {"the lock file is a pipe",
-         [&] {
-             const QString folder = ws.makeFolder(QStringLiteral("piped"));
-             ::mkfifo(QFile::encodeName(lockFileOf(folder)).constData(), 0644);
-             return folder;
-         },
-         Result::NoLock},
-        {"the lock file is a folder",
-         [&] {
-             const QString folder = ws.makeFolder(QStringLiteral("foldered"));
-             ws.makeFolder(QStringLiteral("foldered/") + QString::fromUtf16(DataFolderLock::LockFileName));
-             return folder;
-         },
-         Result::NoLock},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
+    {
+        SCOPED_TRACE("no folder");
         DataFolderLock lock;
-        EXPECT_EQ(lock.take(row.make(), QStringLiteral("me")), row.expected);
+        EXPECT_EQ(lock.take(ws.filePath(QStringLiteral("missing")), QStringLiteral("me")), Result::NoLock);
         EXPECT_FALSE(lock.problem().isEmpty());
         EXPECT_FALSE(lock.isHeld());
     }
-    EXPECT_EQ(ws.readFile(QStringLiteral("elsewhere/target.txt")), QByteArray("keep"));
 
     for (const bool lockFileBefore : {false, true}) {
         SCOPED_TRACE(lockFileBefore ? "read-only, lock file made before" : "read-only, no lock file");
@@ -175,6 +151,113 @@ TEST(DataFolderLock, PlacesWithoutALockAreSaidAtOnce) {
         EXPECT_EQ(lock.take(disk.filePath(QStringLiteral("Res")), QStringLiteral("me")),
                   lockFileBefore ? Result::Taken : Result::NoLock)
             << lock.problem().toStdString();
+    }
+}
+
+// Something that is no plain file in the lock file's place cannot switch the lock off: no program
+// takes the folder (each is told which entry is in the way), the entry is never followed, opened
+// through or removed, and what a link points to is left as it was.
+TEST(DataFolderLock, AnEntryInTheLockFilesPlaceRefusesEveryProgram) {
+    testsupport::TempWorkspace ws;
+    const QString target = ws.writeFile(QStringLiteral("elsewhere/target.txt"), "keep");
+    const QString missing = ws.filePath(QStringLiteral("elsewhere/missing.txt"));
+    const struct {
+        const char* what;
+        std::function<bool(const QString& lockFile)> make;
+        const char* kind;
+    } rows[] = {
+        {"a link to a file", [&](const QString& lockFile) { return QFile::link(target, lockFile); }, "a link"},
+        {"a dangling link", [&](const QString& lockFile) { return QFile::link(missing, lockFile); }, "a link"},
+        {"a pipe", [](const QString& lockFile) { return ::mkfifo(QFile::encodeName(lockFile).constData(), 0644) == 0; },
+         "a pipe"},
+        {"a folder", [](const QString& lockFile) { return QDir().mkdir(lockFile); }, "a folder"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString folder = ws.makeFolder(QString::fromLatin1(row.what).replace(u' ', u'-'));
+        const QString lockFile = lockFileOf(folder);
+        ASSERT_TRUE(row.make(lockFile));
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(lockFile).constData(), &before), 0);
+        for (const bool makeFile : {true, false}) {
+            DataFolderLock lock;
+            EXPECT_EQ(lock.take(folder, QStringLiteral("me"), makeFile), Result::EntryInTheWay);
+            EXPECT_EQ(lock.problem(), QStringLiteral("%1 is %2, not the lock file").arg(lockFile, QLatin1String(row.kind)));
+            EXPECT_FALSE(lock.isHeld());
+        }
+        EXPECT_TRUE(tryInAnotherProgram(folder).startsWith("result=in-the-way"));
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(lockFile).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+    EXPECT_EQ(ws.readFile(QStringLiteral("elsewhere/target.txt")), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// A lock file deleted, or replaced by another renamed over it, while a program holds it is taken
+// back by that program before its next save, so that a program started after the save is still
+// refused. When another program took the new file first, the save is not made and says so.
+TEST(DataFolderLock, ALockFileDeletedOrReplacedWhileHeldIsTakenBackBeforeTheNextSave) {
+    const struct {
+        const char* what;
+        std::function<void(const QString& lockFile, const QString& folder)> meanwhile;
+        bool anotherTakesIt;  // another program takes the folder before the holder's save
+    } rows[] = {
+        {"deleted", [](const QString& lockFile, const QString&) { QFile::remove(lockFile); }, false},
+        {"renamed over",
+         [](const QString& lockFile, const QString& folder) {
+             QFile other(folder + QStringLiteral("/other"));
+             if (other.open(QIODevice::WriteOnly))
+                 other.write("process=1\n");
+             other.close();
+             ::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(lockFile).constData());
+         },
+         false},
+        {"deleted and taken by another program", [](const QString& lockFile, const QString&) { QFile::remove(lockFile); },
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::TempWorkspace ws;
+        const QString folder = ws.makeFolder(QStringLiteral("Res"));
+        const QString learnerFile = folder + QStringLiteral("/default/Book1.xml");
+        testsupport::ChildGate gate;
+        ForkedChild holder([&] {
+            DataFolderLock lock;
+            if (lock.take(folder, QStringLiteral("the holder")) != Result::Taken)
+                return false;
+            ForkedChild::reportStep();
+            if (!gate.pass())
+                return false;
+            QString problem;
+            const bool saved = platform::saveFileAtomically(learnerFile, "saved", platform::FileAccess::Shared, &problem);
+            if (saved == row.anotherTakesIt)
+                return false;
+            if (!saved && !problem.contains(folder))
+                return false;
+            ForkedChild::reportStep();
+            for (;;)
+                ::pause();
+        });
+        ASSERT_TRUE(holder.waitForSteps(1));
+        row.meanwhile(lockFileOf(folder), folder);
+        DataFolderLock another;
+        if (row.anotherTakesIt) {
+            ASSERT_EQ(another.take(folder, QStringLiteral("another")), Result::Taken);
+        }
+        gate.letThrough(1);
+        ASSERT_TRUE(holder.waitForSteps(2));
+        if (row.anotherTakesIt) {
+            EXPECT_FALSE(QFileInfo::exists(learnerFile));
+            continue;
+        }
+        EXPECT_EQ(ws.readFile(QStringLiteral("Res/default/Book1.xml")), QByteArray("saved"));
+        DataFolderLock second;
+        EXPECT_EQ(second.take(folder, QStringLiteral("second")), Result::InUse);
+        EXPECT_EQ(second.holder().processId, holder.pid());
+        EXPECT_EQ(second.holder().program, QStringLiteral("the holder"));
+        EXPECT_TRUE(tryInAnotherProgram(folder).startsWith("result=in-use"));
     }
 }
 

@@ -87,6 +87,12 @@ QString LearnerFolders::learnerDataInUseText(const QString& folder, const platfo
         .arg(folder, program);
 }
 
+QString LearnerFolders::lockInTheWayText(const QString& folder, const QString& entry) {
+    return QStringLiteral("The learners' data in\n%1\ncannot be kept from a second program: %2. Remove it, "
+                          "then press OK to try again, or Cancel to end this program.")
+        .arg(folder, entry);
+}
+
 QString LearnerFolders::programDescription() {
     const qint32 id = appState().edition.editionId;
     const QString pack = getPackSuffix(id);
@@ -114,11 +120,17 @@ bool LearnerFolders::claimLearnerData() {
         const platform::DataFolderLock::Result result = dataLock_.take(res, programDescription());
         if (result == platform::DataFolderLock::Result::NoLock)
             qCWarning(lcCore) << "the learners' data in" << res << "is used without a lock:" << dataLock_.problem();
-        if (result != platform::DataFolderLock::Result::InUse)
+        QString refusal;
+        if (result == platform::DataFolderLock::Result::InUse) {
+            qCInfo(lcCore) << "the learners' data in" << res << "is in use by process" << dataLock_.holder().processId;
+            refusal = learnerDataInUseText(res, dataLock_.holder());
+        } else if (result == platform::DataFolderLock::Result::EntryInTheWay) {
+            qCWarning(lcCore) << "the learners' data in" << res << "cannot be locked:" << dataLock_.problem();
+            refusal = lockInTheWayText(res, dataLock_.problem());
+        } else {
             break;
-        qCInfo(lcCore) << "the learners' data in" << res << "is in use by process" << dataLock_.holder().processId;
-        const int answer = messages_.showMessageForm(
-            {learnerDataInUseText(res, dataLock_.holder()), kTryAgainOrEndStyle, false, 0, QString()});
+        }
+        const int answer = messages_.showMessageForm({refusal, kTryAgainOrEndStyle, false, 0, QString()});
         if (answer != msgbox::Ok) {
             exit_.exitProgram();
             return false;
@@ -144,8 +156,15 @@ int LearnerFolders::forEachResFolderOfOurs(const std::function<int(const QString
         // The folder this program holds is shared; another is held for the while (a folder that
         // has no lock file yet is held by no program, and gets none).
         platform::DataFolderLock lock;
-        if (lock.take(res, programDescription(), false) == platform::DataFolderLock::Result::InUse) {
+        const platform::DataFolderLock::Result result = lock.take(res, programDescription(), false);
+        if (result == platform::DataFolderLock::Result::InUse) {
             qCInfo(lcCore) << "left alone while another program keeps it:" << res;
+            continue;
+        }
+        // Whether another program keeps it cannot be known while something else holds the
+        // lock file's place.
+        if (result == platform::DataFolderLock::Result::EntryInTheWay) {
+            qCWarning(lcCore) << "left alone:" << lock.problem();
             continue;
         }
         done += clean(res);

@@ -28,15 +28,21 @@ public:
     // edition or user (every edition and every user of an installation share the program
     // folder's). The program holds the folder's lock (platform::DataFolderLock) until it ends.
     // When another program holds it, the learner is told which folder and which program in the
-    // program's box: OK tries again (once that program was closed), Cancel ends this one. A
+    // program's box: OK tries again (once that program was closed), Cancel ends this one. Where
+    // something that is no plain file (a link, a pipe, a folder) stands in the lock file's place
+    // the box says which entry is in the way, with the same choice. A
     // "Res" folder that is a link ends the program after saying so; a "default" folder that is
     // one is said once, and nothing of that learner is read or written through it. Where no
-    // lock can be had (a file system without locks) the program goes on without one. False when
-    // the program ended.
+    // lock can be had (a file system without locks, a folder nobody can write) the program goes
+    // on without one. Every save into the folder first makes sure the lock is still held
+    // (platform::DataFolderLock::keepHoldFor). False when the program ended.
     bool claimLearnerData();
 
     // The message of a program refused the learners' data of `folder`, which `holder` holds.
     static QString learnerDataInUseText(const QString& folder, const platform::DataFolderLock::Holder& holder);
+    // The message of a program refused the learners' data of `folder` because `entry` (what
+    // stands in the lock file's place, and what it is) keeps it from locking the folder.
+    static QString lockInTheWayText(const QString& folder, const QString& entry);
 
     // Run once at start-up after claimLearnerData: removes what saves killed half-way left of
     // the learner stores (the full copies the atomic save writes beside a file where it cannot

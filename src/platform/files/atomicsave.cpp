@@ -13,6 +13,7 @@
 
 #include "platform/files/filechanges.h"
 #include "platform/files/folderlistings.h"
+#include "platform/runtime/datafolderlock.h"
 
 namespace platform {
 
@@ -30,6 +31,8 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
             *error = why;
         return false;
     };
+    if (QString why; !DataFolderLock::keepHoldFor(nativePath, &why))
+        return fail(why);
     const QFileInfo info(nativePath);
     if (!makeFolders(info.absolutePath()))
         return fail(QStringLiteral("cannot create the folder %1").arg(info.absolutePath()));

@@ -21,6 +21,7 @@
 #include "platform/files/folderentries.h"
 #include "platform/files/folderlistings.h"
 #include "platform/logging.h"
+#include "platform/runtime/datafolderlock.h"
 
 namespace platform {
 namespace {
@@ -280,6 +281,10 @@ bool saveFilesTogether(const QString& setName, const std::vector<FileToSave>& fi
     };
     if (!isNameInFolder(markerFileName(setName)))
         return fail(QStringLiteral("%1 cannot name a save").arg(setName));
+    for (const FileToSave& file : files) {
+        if (QString why; !DataFolderLock::keepHoldFor(file.nativePath, &why))
+            return fail(why);
+    }
     // One marker per folder, the first file's folder first.
     std::vector<Marker> markers;
     QStringList folders;

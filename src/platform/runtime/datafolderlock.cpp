@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -27,6 +29,8 @@ struct HeldLock {
     int descriptor = -1;
     bool writable = false;
     int users = 0;
+    QString folder;   // as it was taken, for the saves that look for it
+    QString program;  // what this program wrote of itself, written again when taken back
 };
 
 QMutex& tableMutex() {
@@ -91,10 +95,38 @@ void writeHolder(int descriptor, const QString& program) {
         qCWarning(lcPlatform) << "the lock file does not say who holds it:" << qt_error_string(errno);
 }
 
+// What stands at `path` when it is no plain file ("a link", "a folder", ...); empty for a plain
+// file and for nothing at all. The entry itself is looked at, never what a link points to.
+QString entryKind(const QByteArray& path) {
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("a link");
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a pipe");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+
+QString inTheWayText(const QString& path, const QString& kind) {
+    return QStringLiteral("%1 is %2, not the lock file").arg(path, kind);
+}
+
+enum class Opened { File, Failed, EntryInTheWay };
+
 // Opens the lock file, making it when it is missing; readable by every user (whose programs must
-// be able to lock it too), never through a link, never a device or a pipe.
-int openLockFile(const QString& path, bool makeFile, bool* writable, QString* problem) {
+// be able to lock it too), never through a link, never a device, a pipe or a folder: those are
+// reported as in the way.
+Opened openLockFile(const QString& path, bool makeFile, int* descriptorOut, bool* writable, QString* problem) {
     const QByteArray name = QFile::encodeName(path);
+    if (const QString kind = entryKind(name); !kind.isEmpty()) {
+        *problem = inTheWayText(path, kind);
+        return Opened::EntryInTheWay;
+    }
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     int descriptor = -1;
     errno = EEXIST;
@@ -110,17 +142,46 @@ int openLockFile(const QString& path, bool makeFile, bool* writable, QString* pr
     if (descriptor < 0 && (writeError == EACCES || writeError == EROFS || writeError == EPERM))
         descriptor = ::open(name.constData(), O_RDONLY | kFlags);
     if (descriptor < 0) {
+        // Something put in the file's place since it was looked at.
+        if (const QString kind = entryKind(name); !kind.isEmpty()) {
+            *problem = inTheWayText(path, kind);
+            return Opened::EntryInTheWay;
+        }
         // A missing file that could not be made: why it could not is the news.
         *problem = QStringLiteral("%1: %2").arg(path, qt_error_string(errno == ENOENT ? writeError : errno));
-        return -1;
+        return Opened::Failed;
     }
     struct stat info {};
     if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        *problem = QStringLiteral("%1 is not a plain file").arg(path);
         ::close(descriptor);
-        return -1;
+        const QString kind = entryKind(name);
+        *problem = inTheWayText(path, kind.isEmpty() ? QStringLiteral("no plain file") : kind);
+        return Opened::EntryInTheWay;
     }
-    return descriptor;
+    *descriptorOut = descriptor;
+    return Opened::File;
+}
+
+QString lockFilePath(const QString& folder) {
+    return folder + u'/' + QString::fromUtf16(DataFolderLock::LockFileName);
+}
+
+// Whether the lock file at `path` is still the file `descriptor` holds locked.
+bool stillTheLockFile(const QString& path, int descriptor) {
+    struct stat held {};
+    struct stat now {};
+    return ::fstat(descriptor, &held) == 0 && held.st_nlink > 0 &&
+           ::lstat(QFile::encodeName(path).constData(), &now) == 0 && S_ISREG(now.st_mode) &&
+           now.st_dev == held.st_dev && now.st_ino == held.st_ino;
+}
+
+QString holderText(const DataFolderLock::Holder& holder) {
+    QString text = holder.program.isEmpty() ? QStringLiteral("another program") : holder.program;
+    if (holder.processId > 0)
+        text += QStringLiteral(", process %1").arg(holder.processId);
+    if (!holder.user.isEmpty())
+        text += QStringLiteral(", user %1").arg(holder.user);
+    return text;
 }
 
 }  // namespace
@@ -161,10 +222,12 @@ DataFolderLock::Result DataFolderLock::take(const QString& nativeFolder, const Q
         ++held->users;
     } else {
         bool writable = false;
-        const int descriptor =
-            openLockFile(nativeFolder + u'/' + QString::fromUtf16(LockFileName), makeFile, &writable, &problem_);
-        if (descriptor < 0)
-            return Result::NoLock;
+        int descriptor = -1;
+        switch (openLockFile(lockFilePath(nativeFolder), makeFile, &descriptor, &writable, &problem_)) {
+            case Opened::File: break;
+            case Opened::Failed: return Result::NoLock;
+            case Opened::EntryInTheWay: return Result::EntryInTheWay;
+        }
         if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             if (error == EWOULDBLOCK)
@@ -176,13 +239,51 @@ DataFolderLock::Result DataFolderLock::take(const QString& nativeFolder, const Q
         }
         if (writable)
             writeHolder(descriptor, program);
-        heldLocks().insert(key, HeldLock{descriptor, writable, 1});
+        heldLocks().insert(key, HeldLock{descriptor, writable, 1, nativeFolder, program});
     }
     locker.unlock();
     release();
     key_ = key;
     folder_ = nativeFolder;
     return Result::Taken;
+}
+
+bool DataFolderLock::keepHoldFor(const QString& nativePath, QString* problem) {
+    const QString file = QDir::cleanPath(QFileInfo(nativePath).absoluteFilePath());
+    QMutexLocker locker(&tableMutex());
+    for (HeldLock& held : heldLocks()) {
+        if (!file.startsWith(QDir::cleanPath(QFileInfo(held.folder).absoluteFilePath()) + u'/'))
+            continue;
+        const QString path = lockFilePath(held.folder);
+        if (stillTheLockFile(path, held.descriptor))
+            continue;
+        // Deleted or replaced while held: the file now there (made anew when there is none) is
+        // locked in its place, unless another program was quicker.
+        QString why;
+        bool writable = false;
+        int descriptor = -1;
+        if (openLockFile(path, true, &descriptor, &writable, &why) != Opened::File) {
+            if (problem)
+                *problem = QStringLiteral("the lock of %1 cannot be taken back: %2").arg(held.folder, why);
+            return false;
+        }
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            why = error == EWOULDBLOCK ? QStringLiteral("%1 is now kept by %2").arg(held.folder, holderText(readHolder(descriptor)))
+                                       : QStringLiteral("the lock of %1 cannot be taken back: %2").arg(held.folder, qt_error_string(error));
+            ::close(descriptor);
+            if (problem)
+                *problem = why;
+            return false;
+        }
+        qCWarning(lcPlatform) << "the lock file of" << held.folder << "was deleted or replaced; taken back";
+        if (writable)
+            writeHolder(descriptor, held.program);
+        ::close(held.descriptor);
+        held.descriptor = descriptor;
+        held.writable = writable;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -18,7 +18,10 @@ public:
         Taken,   // this process holds the folder
         InUse,   // another process holds it: holder() says which, as far as it is known
         NoLock,  // no lock can be had here (problem() says why): a folder we cannot create the
-                 // file in, a lock file that is no plain file, a file system without locks
+                 // file in, a file system without locks
+        EntryInTheWay,  // something that is no plain file (a link, a pipe, a folder, a device)
+                        // stands where the lock file goes: problem() names it. It is never
+                        // followed, opened through or removed, and nobody holds the folder.
     };
 
     // What a holder wrote of itself; empty or 0 where it is not known.
@@ -38,6 +41,13 @@ public:
     // folder without a lock file is not given one (no program can hold it): NoLock.
     Result take(const QString& nativeFolder, const QString& program, bool makeFile = true);
     void release();
+
+    // Before a save of `nativePath`: when the path lies in a folder this process holds, makes sure
+    // the lock file there is still the one it locked. A lock file deleted, or replaced by another
+    // (renamed over), is taken back: made anew, or the new one locked. False, with the reason in
+    // `problem`, when it cannot be: another program took the folder meanwhile, or an entry that
+    // is no plain file stands in its place. True for a path outside every folder held.
+    static bool keepHoldFor(const QString& nativePath, QString* problem = nullptr);
 
     bool isHeld() const { return !key_.isEmpty(); }
     const QString& folder() const { return folder_; }
