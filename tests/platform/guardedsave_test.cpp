@@ -1,15 +1,21 @@
 // Saves that never put back a stale copy: a save over a file that changed since its writer read
 // it is refused, and two processes changing one file at once lose none of each other's changes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <chrono>
 #include <functional>
+#include <future>
 
 #include "platform/files/guardedsave.h"
 #include "support/childgate.h"
 #include "support/forkedchild.h"
 #include "support/tempworkspace.h"
+#include "support/waiting.h"
 
 using platform::FileSnapshot;
 using platform::GuardedSave;
@@ -173,4 +179,92 @@ TEST(GuardedSave, AWriterKilledWhileHoldingTheFolderStopsNoOne) {
               }),
               platform::FileChange::Saved);
     EXPECT_EQ(ws.readFile(QStringLiteral("Res/default/list.txt")), QByteArray("1\n2\n"));
+}
+
+namespace {
+
+// Another process that holds a folder's lock as every guarded save takes it, until it is killed.
+// `readOnly`: a process of a user who can only read the folder (as root, the child becomes the
+// user "nobody" first; the folder's owner keeps the right to write).
+bool holdFolder(const QString& folder, bool readOnly) {
+    if (readOnly && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return false;
+    const QByteArray name = QFile::encodeName(folder);
+    if (readOnly && ::access(name.constData(), W_OK) == 0)
+        return false;
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 || ::flock(descriptor, LOCK_EX) != 0)
+        return false;
+    ForkedChild::reportStep();
+    for (;;)
+        ::pause();
+}
+
+}  // namespace
+
+// A folder another process holds for good (any process that can read it can) freezes no save:
+// the save waits a short while, then fails like any failed save, the old file kept and the folder
+// named; while the folder stays held, the next save fails without waiting. Once it is let go,
+// saves go through again.
+TEST(GuardedSave, AFolderHeldByAnotherProcessFailsTheSaveAfterAShortWait) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "held by a process that can only read the folder" : "held by another process");
+        testsupport::TempWorkspace ws;
+        const QString folder = ws.makeFolder(QStringLiteral("Res/default"));
+        // Every user may read the folders on the way (a temporary folder is its owner's alone).
+        for (const QString& onTheWay : {ws.path(), ws.filePath(QStringLiteral("Res")), folder})
+            ASSERT_EQ(::chmod(QFile::encodeName(onTheWay).constData(), 0755), 0);
+        const QString path = ws.writeFile(QStringLiteral("Res/default/list.txt"), "old\n");
+        ForkedChild holder([&] { return holdFolder(folder, readOnly); });
+        ASSERT_TRUE(holder.waitForSteps(1));
+
+        for (const char* attempt : {"first save", "next save"}) {
+            SCOPED_TRACE(attempt);
+            auto save = std::async(std::launch::async, [&] {
+                QString error;
+                const GuardedSave result =
+                    platform::saveIfUnchanged(path, "new\n", {true, "old\n"}, platform::FileAccess::Shared, &error);
+                return std::make_pair(result, error);
+            });
+            const bool ended = save.wait_for(std::chrono::milliseconds(testsupport::PatientWaitMs)) ==
+                               std::future_status::ready;
+            if (!ended)
+                holder.kill();  // lets the save go on, so that the test ends
+            ASSERT_TRUE(ended) << "the save waited for the folder without end";
+            const auto [result, error] = save.get();
+            EXPECT_EQ(result, GuardedSave::Failed);
+            EXPECT_TRUE(error.contains(folder)) << error.toStdString();
+            EXPECT_EQ(ws.readFile(QStringLiteral("Res/default/list.txt")), QByteArray("old\n"));
+        }
+        holder.kill();
+        EXPECT_EQ(platform::saveIfUnchanged(path, "new\n", {true, "old\n"}), GuardedSave::Saved);
+    }
+}
+
+// A save that holds one folder keeps no save of another folder waiting.
+TEST(GuardedSave, ASaveHoldingOneFolderKeepsNoOtherFolderWaiting) {
+    testsupport::TempWorkspace ws;
+    const QString first = ws.writeFile(QStringLiteral("first/list.txt"), "1\n");
+    const QString second = ws.writeFile(QStringLiteral("second/list.txt"), "1\n");
+    std::promise<void> inside;
+    std::promise<void> goOn;
+    auto holding = std::async(std::launch::async, [&] {
+        return platform::changeFile(first, [&](const FileSnapshot& now) -> std::optional<QByteArray> {
+            inside.set_value();
+            goOn.get_future().wait();
+            return now.bytes + "2\n";
+        });
+    });
+    inside.get_future().wait();
+    auto other = std::async(std::launch::async, [&] {
+        return platform::saveIfUnchanged(second, "1\n2\n", {true, "1\n"});
+    });
+    const bool ended =
+        other.wait_for(std::chrono::milliseconds(testsupport::PatientWaitMs)) == std::future_status::ready;
+    goOn.set_value();
+    EXPECT_TRUE(ended) << "the save of another folder waited for the first";
+    EXPECT_EQ(other.get(), GuardedSave::Saved);
+    EXPECT_EQ(holding.get(), platform::FileChange::Saved);
+    EXPECT_EQ(ws.readFile(QStringLiteral("first/list.txt")), QByteArray("1\n2\n"));
+    EXPECT_EQ(ws.readFile(QStringLiteral("second/list.txt")), QByteArray("1\n2\n"));
 }

@@ -2,15 +2,23 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRecursiveMutex>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "platform/files/filechanges.h"
 #include "platform/logging.h"
@@ -19,21 +27,87 @@ namespace platform {
 
 namespace {
 
+// How long a save waits for a folder another process holds: its saves hold it for a moment
+// each. A folder still held after the wait fails the save; while it stays held, the next saves
+// into it try once and do not wait again, so that a folder held for good freezes nothing.
+constexpr int kFolderWaitMs = 2000;
+constexpr int kRetryMs = 20;
+// After the wait the timer signals again this often, in case its first signal came before the
+// flock began.
+constexpr long kTimerRepeatNs = 50L * 1000 * 1000;
+
+void onWaitTimer(int) {}
+
+// The signal that ends a flock that waits too long: its handler does nothing, and without
+// SA_RESTART the interrupted flock returns EINTR.
+int waitTimerSignal() {
+    static const int chosen = [] {
+        const int signal = SIGRTMIN + 4;
+        struct sigaction action {};
+        action.sa_handler = onWaitTimer;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+        return signal;
+    }();
+    return chosen;
+}
+
+// Takes the exclusive flock, waiting at most `waitMs`: 0 when taken, else the error
+// (EWOULDBLOCK when the wait ran out). The flock blocks, so the kernel keeps the order of the
+// waiters: a process that saves again and again cannot starve another, as it could a waiter
+// that only tries now and then. A timer of this thread interrupts it when the wait is over.
+int lockWithin(int descriptor, int waitMs) {
+    if (waitMs <= 0)
+        return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    sigevent event {};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = waitTimerSignal();
+    event._sigev_un._tid = static_cast<pid_t>(::syscall(SYS_gettid));
+    timer_t timer {};
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
+        return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    itimerspec when {};
+    when.it_value.tv_sec = waitMs / 1000;
+    when.it_value.tv_nsec = (waitMs % 1000) * 1000L * 1000;
+    when.it_interval.tv_nsec = kTimerRepeatNs;
+    ::timer_settime(timer, 0, &when, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    int result = 0;
+    while (::flock(descriptor, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            result = errno;
+            break;
+        }
+        if (waited.elapsed() >= waitMs) {
+            result = EWOULDBLOCK;
+            break;
+        }
+    }
+    ::timer_delete(timer);
+    return result;
+}
+
 struct HeldFolder {
-    int descriptor = -1;
+    int descriptor = -1;  // -1: held within this process only
     int depth = 0;
+    std::thread::id owner;
 };
 
-// One guarded save at a time in this process: the mutex is held for as long as a folder's write
-// lock is, so a thread that holds one may take it again, and the table needs no owner thread.
-QRecursiveMutex& saveMutex() {
-    static QRecursiveMutex mutex;
+// The folders this process holds. The mutex guards the tables only; nobody waits while holding it.
+QMutex& tableMutex() {
+    static QMutex mutex;
     return mutex;
 }
 
 QHash<QString, HeldFolder>& heldFolders() {
     static QHash<QString, HeldFolder> held;
     return held;
+}
+
+QSet<QString>& foldersFoundHeld() {
+    static QSet<QString> found;
+    return found;
 }
 
 void warnOnceWithoutLock(const QString& folder, int error) {
@@ -57,56 +131,98 @@ std::optional<FileSnapshot> snapshotOf(const QString& nativePath) {
 }
 
 FolderWriteLock::FolderWriteLock(const QString& nativeFolder) {
-    saveMutex().lock();
-    if (nativeFolder.isEmpty())
-        return;
-    const int descriptor =
-        ::open(QFile::encodeName(nativeFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    struct stat info {};
-    if (descriptor < 0 || ::fstat(descriptor, &info) != 0) {
-        const int error = errno;
-        if (descriptor >= 0)
-            ::close(descriptor);
-        // A folder that is not there yet holds no file to keep: its first save makes it.
-        if (error != ENOENT)
-            warnOnceWithoutLock(nativeFolder, error);
-        return;
+    // A folder that is not there yet holds no file to keep (its first save makes it), and one
+    // that cannot be opened cannot be locked: both are kept from this process's other saves only.
+    int descriptor = -1;
+    QString key = QStringLiteral("path:") + nativeFolder;
+    if (!nativeFolder.isEmpty()) {
+        descriptor = ::open(QFile::encodeName(nativeFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat info {};
+        if (descriptor >= 0 && ::fstat(descriptor, &info) == 0) {
+            key = QString::number(info.st_dev) + u':' + QString::number(info.st_ino);
+        } else {
+            const int error = errno;
+            if (descriptor >= 0)
+                ::close(descriptor);
+            descriptor = -1;
+            if (error != ENOENT)
+                warnOnceWithoutLock(nativeFolder, error);
+        }
     }
-    const QString key = QString::number(info.st_dev) + u':' + QString::number(info.st_ino);
-    auto held = heldFolders().find(key);
-    if (held != heldFolders().end()) {
+    const std::thread::id me = std::this_thread::get_id();
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        bool waitedBefore = false;
+        {
+            QMutexLocker locker(&tableMutex());
+            waitedBefore = foldersFoundHeld().contains(key);
+            auto held = heldFolders().find(key);
+            if (held != heldFolders().end() && held->owner == me) {
+                // A save within a save of the same thread shares the folder it holds.
+                ++held->depth;
+                if (descriptor >= 0)
+                    ::close(descriptor);
+                key_ = key;
+                return;
+            }
+            if (held == heldFolders().end() && descriptor < 0) {
+                heldFolders().insert(key, HeldFolder{descriptor, 1, me});
+                key_ = key;
+                return;
+            }
+        }
+        if (descriptor >= 0) {
+            // Another thread of this process holds the folder through a descriptor of its own:
+            // the flock waits for it as for another process.
+            const int error = lockWithin(descriptor, waitedBefore ? 0 : kFolderWaitMs);
+            QMutexLocker locker(&tableMutex());
+            if (error == 0) {
+                heldFolders().insert(key, HeldFolder{descriptor, 1, me});
+                foldersFoundHeld().remove(key);
+                key_ = key;
+                return;
+            }
+            if (error != EWOULDBLOCK) {
+                warnOnceWithoutLock(nativeFolder, error);
+                ::close(descriptor);
+                descriptor = -1;
+                continue;
+            }
+            foldersFoundHeld().insert(key);
+            break;
+        }
+        // Kept within this process only, and another thread holds it.
+        if (waitedBefore || waited.elapsed() >= kFolderWaitMs)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
+    }
+    if (descriptor >= 0)
         ::close(descriptor);
-        ++held->depth;
-        key_ = key;
-        return;
-    }
-    int locked = 0;
-    do {
-        locked = ::flock(descriptor, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        warnOnceWithoutLock(nativeFolder, errno);
-        ::close(descriptor);
-        return;
-    }
-    heldFolders().insert(key, HeldFolder{descriptor, 1});
-    key_ = key;
+    problem_ = QStringLiteral("the folder %1 is held by another program").arg(nativeFolder);
+    qCWarning(lcPlatform).noquote() << "not saved:" << problem_;
 }
 
 FolderWriteLock::~FolderWriteLock() {
-    if (!key_.isEmpty()) {
-        auto held = heldFolders().find(key_);
-        if (held != heldFolders().end() && --held->depth == 0) {
+    if (key_.isEmpty())
+        return;
+    QMutexLocker locker(&tableMutex());
+    auto held = heldFolders().find(key_);
+    if (held != heldFolders().end() && --held->depth == 0) {
+        if (held->descriptor >= 0)
             ::close(held->descriptor);  // closing the last descriptor lets go of the lock
-            heldFolders().erase(held);
-        }
+        heldFolders().erase(held);
     }
-    saveMutex().unlock();
 }
 
 GuardedSave saveIfUnchanged(const QString& nativePath, const QByteArray& bytes, const FileSnapshot& basis,
                             FileAccess access, QString* error) {
     const FolderWriteLock lock(QFileInfo(nativePath).absolutePath());
+    if (!lock.isHeld()) {
+        if (error)
+            *error = lock.problem();
+        return GuardedSave::Failed;
+    }
     const std::optional<FileSnapshot> now = snapshotOf(nativePath);
     if (!now) {
         if (error)
@@ -126,6 +242,11 @@ FileChange changeFile(const QString& nativePath,
     if (nativePath.isEmpty())
         return FileChange::Unreadable;
     const FolderWriteLock lock(QFileInfo(nativePath).absolutePath());
+    if (!lock.isHeld()) {
+        if (error)
+            *error = lock.problem();
+        return FileChange::Failed;
+    }
     const std::optional<FileSnapshot> current = snapshotOf(nativePath);
     if (!current) {
         if (error)

@@ -27,10 +27,13 @@ std::optional<FileSnapshot> snapshotOf(const QString& nativePath);
 // Held while a store compares a file with what it read and replaces it: an exclusive lock
 // (flock) on the file's folder itself, which every guarded save of every one of our programs
 // takes, so that no other guarded save gets in between. The kernel drops it with its process,
-// however that ends. Within a process the locks are taken one at a time, and a thread that holds
-// the lock of a folder already shares it. A folder that does not exist yet (nor does any file in
-// it) and an empty path take only the lock within the process. Where the file system has no such
-// locks the save goes on without one (and the log says so once).
+// however that ends. Within a process a thread that holds the lock of a folder already shares it;
+// other threads wait for it as other processes do, and saves into other folders go on meanwhile.
+// A folder that does not exist yet (nor does any file in it) and an empty path are kept from this
+// process's other saves only. Where the file system has no such locks the save goes on without
+// one (and the log says so once). A folder another process holds is waited for a short while
+// (its saves hold it for a moment each), then the lock is not taken and problem() says which
+// folder is held; while that folder stays held, later saves into it try once, without waiting.
 class FolderWriteLock {
 public:
     explicit FolderWriteLock(const QString& nativeFolder);
@@ -38,14 +41,19 @@ public:
     FolderWriteLock(const FolderWriteLock&) = delete;
     FolderWriteLock& operator=(const FolderWriteLock&) = delete;
 
+    bool isHeld() const { return !key_.isEmpty(); }
+    const QString& problem() const { return problem_; }
+
 private:
     QString key_;  // the folder's identity in this process's table of held locks; empty: none
+    QString problem_;
 };
 
 enum class GuardedSave {
     Saved,
     ChangedOnDisk,  // the file is no longer what its writer read; nothing was written
-    Failed,         // the file could not be read or written (`error` says why); it is as it was
+    Failed,         // the file could not be read or written, or its folder stayed held by another
+                    // program (`error` says why); it is as it was
 };
 
 // Writes `bytes` over the file (saveFileAtomically) only when the file still is what `basis`

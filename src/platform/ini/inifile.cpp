@@ -60,6 +60,8 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
 // saved in between is never written over with the copy read before it.
 bool IniFile::writeStrings(const QString& section, const KeyValues& values) {
     const FolderWriteLock lock(folderOfFile());
+    if (!lock.isHeld())
+        return false;
     auto document = loadForChange();
     if (!document)
         return false;
@@ -72,12 +74,16 @@ bool IniFile::writeStrings(const QString& section, const KeyValues& values) {
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
     const FolderWriteLock lock(folderOfFile());
+    if (!lock.isHeld())
+        return false;
     auto document = loadForChange();
     return document && document->removeKey(section, key) && save(*document);
 }
 
 bool IniFile::deleteSection(const QString& section) {
     const FolderWriteLock lock(folderOfFile());
+    if (!lock.isHeld())
+        return false;
     auto document = loadForChange();
     return document && document->removeSection(section) && save(*document);
 }

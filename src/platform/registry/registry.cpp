@@ -138,6 +138,8 @@ long Registry::createKey(Handle parent, const QString& subKey, Handle* key) {
         if (!isWritable(fullPath))
             return AccessDenied;
         const FolderWriteLock lock(QFileInfo(userFile_).absolutePath());
+        if (!lock.isHeld())
+            return AccessDenied;
         auto document = loadForChange();
         if (!document || !document->addSection(fullPath) || !save(userFile_, *document))
             return AccessDenied;
@@ -177,6 +179,8 @@ long Registry::setValues(Handle key, const NamedValues& values) {
     if (!isWritable(*path))
         return AccessDenied;
     const FolderWriteLock lock(QFileInfo(userFile_).absolutePath());
+    if (!lock.isHeld())
+        return AccessDenied;
     auto document = loadForChange();
     if (!document)
         return AccessDenied;
@@ -204,6 +208,8 @@ long Registry::deleteValue(Handle key, const QString& valueName) {
     if (!isWritable(*path))
         return AccessDenied;
     const FolderWriteLock lock(QFileInfo(userFile_).absolutePath());
+    if (!lock.isHeld())
+        return AccessDenied;
     auto document = loadForChange();
     if (!document)
         return AccessDenied;
