@@ -167,6 +167,35 @@ TEST_F(BookmarkWindows, DeleteAsksFirst) {
     EXPECT_EQ(messages.count(QStringLiteral("Please select a bookmark")), 1);
 }
 
+// The list deletes the bookmark the learner chose, not whatever took its slot since the list was
+// read: here another program deleted "Beta" and added "Gamma", which took Beta's free slot. The
+// file stays as that program left it, and the list shows it so.
+TEST_F(BookmarkWindows, DeleteRemovesTheChosenBookmarkNotTheOneInItsSlotNow) {
+    bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("Alpha"), false);
+    bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("Beta"), false);
+    player::FormTagList list(*bookmarks, messages, host);
+    auto* view = child<QTreeWidget>(list, "ListView1");
+    ASSERT_EQ(namesShown(view), (QStringList{"Alpha", "Beta"}));
+    view->setCurrentItem(view->topLevelItem(1));
+
+    bookmarks->deleteBookmark(2);
+    ASSERT_TRUE(bookmarks->addBookmark(QStringLiteral("D0U03L01"), QStringLiteral("Gamma"), false));
+    const QByteArray before = tagFile();
+
+    messages.answers = {1};
+    QTest::mouseClick(child<QPushButton>(list, "CmdDelete"), Qt::LeftButton);
+    EXPECT_EQ(tagFile(), before);
+    EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U03L01")).trimmed(), QStringLiteral("Gamma"));
+    EXPECT_EQ(namesShown(view), (QStringList{"Alpha", "Gamma"}));
+
+    // The row as it is now is deleted.
+    view->setCurrentItem(view->topLevelItem(1));
+    messages.answers = {1};
+    QTest::mouseClick(child<QPushButton>(list, "CmdDelete"), Qt::LeftButton);
+    EXPECT_TRUE(bookmarks->readBookmarks()[1].record.deleted);
+    EXPECT_EQ(namesShown(view), QStringList{"Alpha"});
+}
+
 TEST_F(BookmarkWindows, GotoOpensThePageAndRecordsAVisit) {
     bookmarks->addBookmark(QStringLiteral("D2U06L01"), QStringLiteral("Target"), false);
     player::FormTagList list(*bookmarks, messages, host);

@@ -71,6 +71,7 @@ std::vector<BookmarkListRow> bookmarkListRows(const std::vector<NumberedBookmark
         const PageCodeParts parts = splitBookmarkPageCode(record.pageFile, layout);
         BookmarkListRow row;
         row.recordNumber = bookmark.recordNumber;
+        row.record = bookmark.record;
         row.texts = QStringList{QString(),     record.name.trimmed(),
                                 parts.unit,    getCaption(lessonParts, parts.lessonLetter),
                                 parts.page,    dateColumnText(record.date),

@@ -49,6 +49,7 @@ const BookmarkColumnInfo& bookmarkColumn(int column);
 struct BookmarkListRow {
     qint32 recordNumber = 0;
     QStringList texts;  // one per column; the first is empty (it shows the icon)
+    BookmarkRecord record;  // as it was read: what a delete of the row must still find
 };
 
 // One row per record in use whose trimmed name is not empty, in file order. The session

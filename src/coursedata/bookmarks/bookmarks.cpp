@@ -151,6 +151,29 @@ void Bookmarks::deleteBookmark(qint32 recordNumber) const {
     });
 }
 
+bool Bookmarks::deleteBookmark(qint32 recordNumber, const BookmarkRecord& asRead) const {
+    const QString path = bookmarkFilePath();
+    if (path.isEmpty())
+        return false;
+    bool deleted = false;
+    const bool saved = change(path, [&](QByteArray bytes) -> std::optional<QByteArray> {
+        const qsizetype count = wholeRecords(bytes);
+        if (recordNumber < 1 || recordNumber > count)
+            return std::nullopt;
+        const BookmarkRecord now = readBookmarkRecord(recordAt(bytes, recordNumber));
+        if (now.deleted || now.name != asRead.name || now.pageFile != asRead.pageFile || now.date != asRead.date ||
+            now.time != asRead.time) {
+            qCInfo(lcCoursedata) << "bookmark" << recordNumber << "changed since it was listed; not deleted";
+            return std::nullopt;
+        }
+        bytes.truncate(count * kBookmarkRecordSize);
+        bytes.replace((recordNumber - 1) * kBookmarkRecordSize, kBookmarkRecordSize, deletedBookmarkRecordBytes());
+        deleted = true;
+        return bytes;
+    });
+    return saved && deleted;
+}
+
 QString Bookmarks::getBookmarkPageFile(qint32 recordNumber) const {
     const QByteArray bytes = readWhole(bookmarkFilePath());
     if (recordNumber < 1 || recordNumber > wholeRecords(bytes))

@@ -47,6 +47,11 @@ public:
 
     // `Module1.DeleteBookmark`: marks the record deleted. A number outside the file does nothing.
     void deleteBookmark(qint32 recordNumber) const;
+    // Deletes the bookmark the learner chose from a list read earlier: its record, re-read under
+    // the folder's write lock, must still be in use and hold what was read (name, page, date and
+    // time); another program may have deleted it and put another bookmark in its slot since.
+    // Otherwise the file is left as it is. True when the bookmark was deleted.
+    bool deleteBookmark(qint32 recordNumber, const BookmarkRecord& asRead) const;
 
     // `Module1.GetBookmarkPageFile`: the record's page code, 12 characters as stored; "" when
     // there is no such record, or when its page code is no bare file name.

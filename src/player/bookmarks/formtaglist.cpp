@@ -20,6 +20,8 @@ namespace player {
 namespace {
 
 constexpr int kRecordNumberRole = Qt::UserRole;
+// The row's record as it was read (name, page, date, time): a delete must still find it.
+constexpr int kRecordAsReadRole = Qt::UserRole + 1;
 constexpr int kTwipsPerPixel = 15;
 
 // The icon of the first column: the mark of a bookmarked page.
@@ -108,6 +110,8 @@ void FormTagList::fillTagListview() {
         auto* item = new QTreeWidgetItem(listView1_, row.texts);
         item->setIcon(0, icon);
         item->setData(0, kRecordNumberRole, row.recordNumber);
+        item->setData(0, kRecordAsReadRole,
+                      QStringList{row.record.name, row.record.pageFile, row.record.date, row.record.time});
     }
     // As in the list view of the Windows program, a filled list always has a selected row.
     if (listView1_->topLevelItemCount() > 0)
@@ -147,8 +151,19 @@ void FormTagList::cmdDeleteClick() {
     request.style = 4;
     if (messages_.showMessageForm(request) != 1)
         return;
-    bookmarks_.deleteBookmark(recordNumberOf(item));
-    delete item;
+    const QStringList asRead = item->data(0, kRecordAsReadRole).toStringList();
+    coursedata::BookmarkRecord record;
+    if (asRead.size() == 4) {
+        record.name = asRead[0];
+        record.pageFile = asRead[1];
+        record.date = asRead[2];
+        record.time = asRead[3];
+    }
+    if (bookmarks_.deleteBookmark(recordNumberOf(item), record))
+        delete item;
+    else
+        fillTagListview();  // the bookmark changed since the list was read: show the file as it is
+
 }
 
 void FormTagList::goToBookmark(QTreeWidgetItem* item) {
