@@ -7,10 +7,12 @@
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 
 #include "platform/runtime/privatetempfolder.h"
+#include "platform/runtime/programmodule.h"
 #include "platform/runtime/singleinstance.h"
 #include "support/tempworkspace.h"
 
@@ -120,4 +122,32 @@ TEST(PrivateTempFolder, RemoveTakesItAwayAtOnce) {
     ASSERT_TRUE(folder.isValid());
     folder.remove();
     EXPECT_FALSE(QFileInfo::exists(folder.path()));
+}
+
+// A module's file that is a pipe, a folder or a link that leads nowhere is said to be what it is,
+// by its place, and not looked for elsewhere in vain.
+TEST(ProgramModule, AnEntryOfTheModulesNameThatIsNoFileIsSaidSo) {
+    testsupport::TempWorkspace ws;
+    const QString folder = ws.makeFolder(QStringLiteral("modules"));
+    QCoreApplication::addLibraryPath(folder);
+    const struct {
+        const char* what;
+        const char* name;
+        std::function<bool(const QString& path)> make;
+    } rows[] = {
+        {"a pipe", "cp_piped", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }},
+        {"a folder", "cp_foldered", [](const QString& path) { return QDir().mkdir(path); }},
+        {"a broken link", "cp_linked",
+         [&](const QString& path) { return QFile::link(ws.filePath(QStringLiteral("gone.so")), path); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString name = QString::fromLatin1(row.name);
+        const QString path = folder + QStringLiteral("/lib") + name + QStringLiteral(".so");
+        ASSERT_TRUE(row.make(path));
+        QString error;
+        EXPECT_EQ(platform::loadProgramModule(name, error), nullptr);
+        EXPECT_EQ(error, QStringLiteral("the module %1: %2 is not a file").arg(name, path));
+    }
+    QCoreApplication::removeLibraryPath(folder);
 }
