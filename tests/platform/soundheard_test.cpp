@@ -199,7 +199,9 @@ TEST_F(SoundHeardTest, AFilmPlayedAgainAfterItsEndIsHeardWholeOnAnOutputWithALon
     const QString filmSound = workspace.filePath(QStringLiteral("replayed.wav"));
     ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(160, 120), 2500));
     ASSERT_TRUE(testsupport::decodeFilmSound(film, filmSound, RecordingRate));
+    QVideoSink picture;  // the film's picture goes somewhere, as in the window
     platform::MediaPlayerDevice player;
+    player.setVideoOutput(&picture);
     player.setAutoStart(false);
     player.setUrl(film);
     ASSERT_EQ(player.openState(), wmp::OpenStateMediaOpen) << player.errorText().toStdString();
