@@ -110,8 +110,6 @@ bool FormMovieGame::load() {
     opening_.begin(moviePath_);
     if (!opening_.isOpening() && player_->openState() != wmp::OpenStateMediaOpen)
         return refuse(cannotPlayText(player_->errorText()));
-    connect(&opening_, &FilmOpening::opened, this, &FormMovieGame::startGame);
-    connect(&opening_, &FilmOpening::refused, this, &FormMovieGame::filmFailed);
     dress();
     const core::AppState& s = core::appState();
     coursedata::SubtitleRequest request;
@@ -128,10 +126,16 @@ bool FormMovieGame::load() {
     if (!file_.found || !turns_->playable())
         return refuse(QStringLiteral("This film has too few subtitle lines for the movie game."));
     skins::centerForm(*this);
-    if (opening_.isOpening())
+    // The film may have opened, or been refused, while a box said something of the lines.
+    if (opening_.isOpening()) {
         setCursor(Qt::BusyCursor);
-    else
+        connect(&opening_, &FilmOpening::opened, this, &FormMovieGame::startGame);
+        connect(&opening_, &FilmOpening::refused, this, &FormMovieGame::filmFailed);
+    } else if (player_->openState() == wmp::OpenStateMediaOpen) {
         startGame();
+    } else {
+        return refuse(cannotPlayText(player_->errorText()));
+    }
     return true;
 }
 
