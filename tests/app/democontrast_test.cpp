@@ -96,6 +96,8 @@ TEST_F(DemoContrast, TheMovieGamesAnswersAndTitleRead) {
         auto* game = qobject_cast<movies::FormMovieGame*>(&shown);
         if (game == nullptr)
             return;
+        // The first turn's answers come once the film is open.
+        EXPECT_TRUE(testsupport::waitFor([&] { return game->turnsPlayed() == 1 || game->isUnloaded(); }));
         for (int i = 0; i < 4; ++i)
             readings.push_back(readingOf("answer " + std::to_string(i), game->picture(), game->labelSubtitle(i)));
         if (auto* title = game->findChild<QLabel*>(QStringLiteral("LabeMovieTitle")))

@@ -134,6 +134,8 @@ TEST(DemoMovie, TheMovieGameButtonPlaysTheUnitsGameFilm) {
         auto* game = qobject_cast<movies::FormMovieGame*>(&shown);
         if (game == nullptr)
             return;
+        // The first turn comes once the film is open.
+        EXPECT_TRUE(testsupport::waitFor([&] { return game->turnsPlayed() == 1 || game->isUnloaded(); }));
         lines = game->subtitles().lastIndex();
         for (int i = 0; i < 4; ++i)
             offered << game->labelSubtitle(i).text();

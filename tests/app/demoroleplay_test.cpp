@@ -164,6 +164,8 @@ TEST_F(DemoRolePlay, TheNewerPlayersStartRolePlayShowsTheStartWindow) {
         auto* window = qobject_cast<movies::MoviePlayerWindow*>(&shown);
         if (window == nullptr || window->rolePlay() == nullptr)
             return;
+        // The tags are laid along the film's length: the learner starts once the film is open.
+        EXPECT_TRUE(testsupport::waitFor([&] { return !window->filmOpening() || window->isUnloaded(); }));
         movies::MovieRolePlay& rolePlay = *window->rolePlay();
         rolePlay.buttonRolePlayClick();
         on = rolePlay.rolePlayOn();

@@ -407,6 +407,8 @@ TEST_F(DemoSpoken, MovieRolePlayInRecordModeHearsTheLearnersLine) {
         auto* window = qobject_cast<movies::MoviePlayerWindow*>(&shown);
         if (window == nullptr || window->rolePlay() == nullptr)
             return;
+        // The learner starts once the film is open.
+        EXPECT_TRUE(testsupport::waitFor([&] { return !window->filmOpening() || window->isUnloaded(); }));
         movies::MovieRolePlay& rolePlay = *window->rolePlay();
         rolePlay.buttonRolePlayClick();
         EXPECT_EQ(rolePlay.mode(), movies::MovieRolePlay::Record);

@@ -62,8 +62,8 @@ TEST_F(MovieFilmTest, AFilmPlaysToItsEndWithItsCaptions) {
 TEST_F(MovieFilmTest, ADamagedFilmIsReportedAndTheWindowCloses) {
     const QString film =
         workspace.writeFile(QStringLiteral("disc/123.tzh/MPG/D0/D0U01Mv.wmv"), QByteArray(30000, '\x11'));
-    EXPECT_FALSE(open(film));
-    EXPECT_TRUE(window->isUnloaded());
+    open(film);  // refused at once or once the backend has looked at it
+    EXPECT_TRUE(testsupport::waitFor([&] { return window->isUnloaded(); }));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("The movie cannot be played")));
 }

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/media/mediaengine.h"
 #include "platform/media/mediaplayerdevice.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
@@ -59,6 +60,26 @@ TEST_F(MediaPlayerDeviceTest, APositionSetBeforePlayingIsWherePlayStarts) {
         return player.playState() == wmp::PlayStateMediaEnded;
     }));
     EXPECT_GE(earliest, 1.5);
+}
+
+// A play after the end (the film window shows the stop state at the end, which rewinds, and its
+// play button plays) opens the media again as its first play did, and plays it whole: the ended
+// backend, rewound and started, lost the start of the sound to an output with a long latency.
+TEST_F(MediaPlayerDeviceTest, APlayAfterTheEndOpensTheMediaAgainAsTheFirstPlayDid) {
+    player.setUrl(tone(700));
+    ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; }));
+    auto* engine = player.findChild<platform::MediaEngine*>();
+    ASSERT_NE(engine, nullptr);
+    for (int again = 1; again <= 2; ++again) {
+        SCOPED_TRACE(again);
+        player.stop();
+        player.setCurrentPosition(0);
+        player.play();
+        EXPECT_TRUE(engine->isReopening()) << "the ended media was rewound and started instead";
+        EXPECT_EQ(player.playState(), wmp::PlayStatePlaying);
+        ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; }));
+        EXPECT_DOUBLE_EQ(player.currentPosition(), 0.7);
+    }
 }
 
 TEST_F(MediaPlayerDeviceTest, PauseHoldsThePositionStopRewindsCloseEmpties) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVideoSink>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/media/mediaplayerdevice.h"
@@ -177,6 +179,65 @@ TEST_F(SoundHeardTest, AFilmsSoundIsHeardWhileEveryCoreIsBusy) {
     EXPECT_NEAR(heard.level, expected.level, expected.level / 10);
     for (const QString& line : log.lines())
         EXPECT_FALSE(line.contains(QLatin1String("stalled"))) << line.toStdString();
+}
+
+// A film played again after its end, as the film window's play button plays it (the end shows the
+// stop state, which rewinds; play then starts it), is heard whole from its first sound, as its
+// first play is, also where the sound output holds two seconds ahead of what is heard. (The ended
+// film, rewound and started again, lost its first two thirds of a second there, at most replays.)
+TEST_F(SoundHeardTest, AFilmPlayedAgainAfterItsEndIsHeardWholeOnAnOutputWithALongLatency) {
+    constexpr int LatencyMs = 2000;
+    const QByteArray formerLatency = qgetenv("PULSE_LATENCY_MSEC");
+    qputenv("PULSE_LATENCY_MSEC", QByteArray::number(LatencyMs));
+    const auto giveBackLatency = qScopeGuard([&] {
+        if (formerLatency.isEmpty())
+            qunsetenv("PULSE_LATENCY_MSEC");
+        else
+            qputenv("PULSE_LATENCY_MSEC", formerLatency);
+    });
+    const QString film = workspace.filePath(QStringLiteral("replayed.wmv"));
+    const QString filmSound = workspace.filePath(QStringLiteral("replayed.wav"));
+    ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(160, 120), 2500));
+    ASSERT_TRUE(testsupport::decodeFilmSound(film, filmSound, RecordingRate));
+    QVideoSink picture;  // the film's picture goes somewhere, as in the window
+    platform::MediaPlayerDevice player;
+    player.setVideoOutput(&picture);
+    player.setAutoStart(false);
+    player.setUrl(film);
+    ASSERT_EQ(player.openState(), wmp::OpenStateMediaOpen) << player.errorText().toStdString();
+    testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+    qint64 firstHeardMs = 0;
+    for (int play = 0; play <= 4; ++play) {
+        SCOPED_TRACE(play == 0 ? std::string("the first play") : "play again " + std::to_string(play));
+        const QString recording = workspace.filePath(QStringLiteral("heardreplay%1.wav").arg(play));
+        ASSERT_TRUE(server.startRecording(recording, RecordingRate));
+        {
+            testsupport::BusyCores busy;
+            if (play > 0) {  // what the end and the play button do
+                player.stop();
+                player.setCurrentPosition(0);
+            }
+            player.play();
+            EXPECT_TRUE(testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; }));
+        }
+        // The output holds its latency still to be heard, and the recording lags it.
+        const qint64 size = QFileInfo(recording).size();
+        const qint64 bytesPerSecond = 2 * RecordingRate;
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return QFileInfo(recording).size() > size + bytesPerSecond * (LatencyMs + 1000) / 1000;
+        }));
+        ASSERT_TRUE(server.stopRecording());
+        const testsupport::SoundHeard heard = testsupport::soundHeardIn(filmSound, recording);
+        EXPECT_GT(heard.matchAtStart, 0.8) << "the film's first sound was not heard as it is";
+        EXPECT_LE(heard.piecesOff, 0.03) << "heard " << heard.heardMs << " ms of the film's " << heard.soundMs;
+        // Each play again lasts as the first play did (whose last frame the backend may keep back).
+        if (play == 0) {
+            firstHeardMs = heard.heardMs;
+            EXPECT_NEAR(heard.heardMs, heard.soundMs, 60) << "the film lasts " << heard.soundMs << " ms";
+        } else {
+            EXPECT_NEAR(heard.heardMs, firstHeardMs, 40) << "the film lasts " << heard.soundMs << " ms";
+        }
+    }
 }
 
 // A film whose sound opens quietly is heard quiet up to its first sound, with nothing before it,

@@ -55,6 +55,9 @@ QString PrivatePulseServer::start() {
     if (!waitFor([&] { return QFileInfo::exists(socket) || process_.state() != QProcess::Running; }) ||
         process_.state() != QProcess::Running)
         return QStringLiteral("pulseaudio did not come up");
+    formerServer_ = qgetenv("PULSE_SERVER");
+    formerRuntimePath_ = qgetenv("PULSE_RUNTIME_PATH");
+    started_ = true;
     qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     qputenv("PULSE_RUNTIME_PATH", dir.toUtf8());
     return {};
@@ -102,17 +105,33 @@ bool PrivatePulseServer::stopRecording() {
     return recorder_.waitForFinished(PatientWaitMs) && recorder_.exitStatus() == QProcess::NormalExit;
 }
 
-PrivatePulseServer::~PrivatePulseServer() {
-    if (recorder_.state() != QProcess::NotRunning) {
-        recorder_.kill();
-        recorder_.waitForFinished(2000);
-    }
+void PrivatePulseServer::stop() {
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.terminate();
     if (!process_.waitForFinished(5000))
         process_.kill();
     process_.waitForFinished(2000);
+}
+
+// The process names the sound server it had before: a session without one, where nothing
+// named one.
+PrivatePulseServer::~PrivatePulseServer() {
+    if (recorder_.state() != QProcess::NotRunning) {
+        recorder_.kill();
+        recorder_.waitForFinished(2000);
+    }
+    stop();
+    if (!started_)
+        return;
+    const auto giveBack = [](const char* name, const QByteArray& former) {
+        if (former.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, former);
+    };
+    giveBack("PULSE_SERVER", formerServer_);
+    giveBack("PULSE_RUNTIME_PATH", formerRuntimePath_);
 }
 
 }  // namespace testsupport

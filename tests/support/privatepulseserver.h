@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ public:
 
     // Starts the server and points this process at it. Empty when it is up, else why not.
     QString start();
+    // Ends the server; the process still names it, as a session whose server went down does.
+    void stop();
     // Plays a wave file to the null sink with paplay (the loopback input hears it); false when
     // paplay is missing or fails.
     bool play(const QString& wavePath);
@@ -41,6 +44,10 @@ public:
 private:
     QTemporaryDir folder_;
     QProcess process_;
+    // What the process named before start(), given back when the server goes.
+    QByteArray formerServer_;
+    QByteArray formerRuntimePath_;
+    bool started_ = false;
     QProcess recorder_;
 };
 

@@ -49,6 +49,7 @@ FormMovieGame::FormMovieGame(MoviePlayerServices& services, QString moviePath, q
       seed_(seed),
       videoView_(services.videoViews, this),
       player_(services.makePlayer()),
+      opening_(*player_),
       mediaPlayer1_(videoView_.view()),
       labeMovieTitle_(new QLabel(this)),
       buttonExit_(new skins::Button(this)) {
@@ -77,12 +78,20 @@ FormMovieGame::FormMovieGame(MoviePlayerServices& services, QString moviePath, q
     timerMediaPlayer_.setInterval(TimerIntervalMs);
     connect(&timerMediaPlayer_, &QTimer::timeout, this, &FormMovieGame::timerMediaPlayerTick);
     connect(buttonExit_, &skins::Button::click, this, &FormMovieGame::unload);
-    connect(player_.get(), &platform::MediaPlayerControl::mediaError, this, [this](const QString& reason) {
-        services_.messages.showMessageForm(
-            {QStringLiteral("The movie cannot be played:\r\n") + moviePath_ + QStringLiteral("\r\n") + reason,
-             1, false, 0, QString()});
-        unload();
-    });
+    connect(player_.get(), &platform::MediaPlayerControl::mediaError, this, &FormMovieGame::filmFailed);
+}
+
+QString FormMovieGame::cannotPlayText(const QString& reason) const {
+    return QStringLiteral("The movie cannot be played:\r\n") + moviePath_ +
+           (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason);
+}
+
+void FormMovieGame::filmFailed(const QString& reason) {
+    if (isUnloaded())
+        return;
+    unsetCursor();
+    services_.messages.showMessageForm({cannotPlayText(reason), 1, false, 0, QString()});
+    unload();
 }
 
 FormMovieGame::~FormMovieGame() = default;
@@ -97,12 +106,10 @@ bool FormMovieGame::refuse(const QString& text) {
 bool FormMovieGame::load() {
     resize(WindowSize);
     mediaPlayer1_->setGeometry(kPlayer);
-    player_->setUrl(moviePath_);
-    if (player_->openState() != wmp::OpenStateMediaOpen) {
-        const QString why = player_->errorText();
-        return refuse(QStringLiteral("The movie cannot be played:\r\n") + moviePath_ +
-                      (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why));
-    }
+    // The film opens in its own time; one refused at once keeps the window from showing.
+    opening_.begin(moviePath_);
+    if (!opening_.isOpening() && player_->openState() != wmp::OpenStateMediaOpen)
+        return refuse(cannotPlayText(player_->errorText()));
     dress();
     const core::AppState& s = core::appState();
     coursedata::SubtitleRequest request;
@@ -119,9 +126,24 @@ bool FormMovieGame::load() {
     if (!file_.found || !turns_->playable())
         return refuse(QStringLiteral("This film has too few subtitle lines for the movie game."));
     skins::centerForm(*this);
+    // The film may have opened, or been refused, while a box said something of the lines.
+    if (opening_.isOpening()) {
+        setCursor(Qt::BusyCursor);
+        connect(&opening_, &FilmOpening::opened, this, &FormMovieGame::startGame);
+        connect(&opening_, &FilmOpening::refused, this, &FormMovieGame::filmFailed);
+    } else if (player_->openState() == wmp::OpenStateMediaOpen) {
+        startGame();
+    } else {
+        return refuse(cannotPlayText(player_->errorText()));
+    }
+    return true;
+}
+
+// The first turn, once the film is open.
+void FormMovieGame::startGame() {
+    unsetCursor();
     command1Click();
     timerMediaPlayer_.start();
-    return true;
 }
 
 void FormMovieGame::dress() {

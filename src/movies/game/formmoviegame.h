@@ -6,6 +6,7 @@
 
 #include "coursedata/subtitles/subtitlefile.h"
 #include "movies/game/moviegameturns.h"
+#include "movies/player/filmopening.h"
 #include "movies/player/movieplayerservices.h"
 #include "movies/player/videoviewpool.h"
 #include "skins/windows/modalpicturewindow.h"
@@ -36,9 +37,11 @@ public:
     FormMovieGame(MoviePlayerServices& services, QString moviePath, quint32 seed, QWidget* parent = nullptr);
     ~FormMovieGame() override;
 
-    // `Form_Load`: the film opened, the pictures and the pointer, the subtitle lines read, the
-    // first turn. False (after saying why in the program's message box) when the film cannot
-    // be played or has too few subtitle lines for the game: the window is not to be shown.
+    // `Form_Load`: the film's opening started, the pictures and the pointer, the subtitle lines
+    // read, the first turn once the film is open (the busy pointer until then). False (after
+    // saying why in the program's message box) when the film is refused at once or has too few
+    // subtitle lines for the game: the window is not to be shown. A film refused later says so
+    // and the window closes.
     bool load();
     // `Command1_Click`: the next turn.
     void command1Click();
@@ -64,12 +67,16 @@ private:
     void dress();
     void layOutAnswers();
     bool refuse(const QString& text);
+    QString cannotPlayText(const QString& reason) const;
+    void filmFailed(const QString& reason);
+    void startGame();
 
     MoviePlayerServices& services_;
     QString moviePath_;
     quint32 seed_;
     VideoViewLoan videoView_;  // given back once the player that shows on it has gone
     std::unique_ptr<platform::MediaPlayerControl> player_;
+    FilmOpening opening_;
     VideoView* mediaPlayer1_;
     std::array<QLabel*, 4> labelSubtitle_{};
     std::array<QLabel*, 4> imageClick_{};

@@ -14,22 +14,25 @@ namespace wmp = platform::wmp;
 
 MoviePlayback::MoviePlayback(platform::MediaPlayerControl& player, MoviePlayerControls& controls,
                              QObject* parent)
-    : QObject(parent), player_(player), c_(controls) {
+    : QObject(parent), player_(player), c_(controls), opening_(player) {
     connect(c_.hScrollMovie, &skins::NewHScrollBar::mouseDown, this, &MoviePlayback::sliderPressed);
     connect(c_.hScrollMovie, &skins::NewHScrollBar::mouseUp, this, &MoviePlayback::sliderReleased);
     connect(c_.hScrollMovie, &skins::PictureScrollBar::change, this, &MoviePlayback::sliderChanged);
     connect(c_.hScrollShuttle, &skins::PictureScrollBar::change, this,
             [this] { player_.setVolume(c_.hScrollShuttle->value()); });
     connect(&player_, &platform::MediaPlayerControl::playStateChange, this, &MoviePlayback::playStateChanged);
+    connect(&opening_, &FilmOpening::opened, this, &MoviePlayback::filmOpened);
+    connect(&opening_, &FilmOpening::refused, this, &MoviePlayback::openFailed);
 }
 
-bool MoviePlayback::open(const QString& moviePath) {
-    player_.setUrl(moviePath);
-    if (player_.openState() != wmp::OpenStateMediaOpen)
-        return false;
+void MoviePlayback::beginOpening(const QString& moviePath) {
+    opening_.begin(moviePath);
+}
+
+void MoviePlayback::filmOpened() {
     c_.hScrollMovie->setMax(qMax(1, static_cast<int>(player_.duration())));
     open_ = true;
-    return true;
+    emit opened();
 }
 
 QString MoviePlayback::errorText() const {

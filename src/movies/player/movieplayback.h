@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QString>
 
+#include "movies/player/filmopening.h"
+
 namespace platform {
 class MediaPlayerControl;
 }
@@ -19,10 +21,13 @@ public:
     MoviePlayback(platform::MediaPlayerControl& player, MoviePlayerControls& controls,
                   QObject* parent = nullptr);
 
-    // Opens the film and waits, within the media layer's time limit, until it is open; false
-    // when it is missing, damaged or cannot be decoded.
-    bool open(const QString& moviePath);
+    // Starts opening the film and returns: `opened` follows once it is open (the position
+    // slider then reaches its length), `openFailed` when it is missing, damaged or cannot be
+    // decoded, each at once where the control opens at once. A slow film is no failure: it
+    // opens when it is there.
+    void beginOpening(const QString& moviePath);
     bool isOpen() const { return open_; }
+    bool isOpening() const { return opening_.isOpening(); }
     // Why the film did not open, as the media control gives it.
     QString errorText() const;
 
@@ -46,7 +51,12 @@ public:
     // position is at least the duration's whole seconds.
     bool atEnd() const;
 
+signals:
+    void opened();
+    void openFailed(const QString& reason);
+
 private:
+    void filmOpened();
     void playStateChanged(int state);
     void sliderPressed();
     void sliderReleased();
@@ -54,6 +64,7 @@ private:
 
     platform::MediaPlayerControl& player_;
     MoviePlayerControls& c_;
+    FilmOpening opening_;
     bool open_ = false;
     bool sliderHeld_ = false;
     bool inStop_ = false;

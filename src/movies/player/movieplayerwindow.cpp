@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include "contracts/voicecommandhub.h"
 #include "core/editions/editionbehaviour.h"
@@ -122,12 +123,15 @@ void MoviePlayerWindow::wireControls() {
     connect(player_.get(), &platform::MediaPlayerControl::videoSizeChanged, this,
             &MoviePlayerWindow::videoSizeKnown);
     connect(player_.get(), &platform::MediaPlayerControl::mediaError, this, &MoviePlayerWindow::filmFailed);
+    connect(playback_.get(), &MoviePlayback::opened, this, &MoviePlayerWindow::filmOpened);
+    connect(playback_.get(), &MoviePlayback::openFailed, this, &MoviePlayerWindow::filmFailed);
 }
 
 bool MoviePlayerWindow::load() {
     loadWithoutFilm();
     filmPending_ = false;
-    return finishLoadWithFilm();
+    openFilm();
+    return !isUnloaded();
 }
 
 void MoviePlayerWindow::loadWithoutFilm() {
@@ -149,12 +153,12 @@ void MoviePlayerWindow::loadWithoutFilm() {
 
 // The rest of loading, once the film is open: a film of 720 x 576 zooms, and the product line
 // places its window after that, as it did before the window was shown.
-bool MoviePlayerWindow::finishLoadWithFilm() {
-    if (!openFilm())
-        return false;
+void MoviePlayerWindow::filmOpened() {
+    unsetCursor();
     videoSizeKnown(player_->videoSize());
     placeProductLine();
-    return true;
+    if (std::exchange(playWhenOpen_, false))
+        startPlaying();
 }
 
 void MoviePlayerWindow::placeProductLine() {
@@ -195,16 +199,17 @@ void MoviePlayerWindow::readSubtitles() {
     }
 }
 
-// Opens the film and waits, within the media layer's time limit, until it is open; a film that
-// is missing, damaged or cannot be decoded is reported and the window closes.
-bool MoviePlayerWindow::openFilm() {
-    if (playback_->open(request_.moviePath))
-        return true;
-    filmFailed(playback_->errorText());
-    return false;
+// Starts opening the film: a film that is missing, damaged or cannot be decoded is reported and
+// the window closes; a slow one plays once it is open.
+void MoviePlayerWindow::openFilm() {
+    setCursor(Qt::BusyCursor);
+    playback_->beginOpening(request_.moviePath);
 }
 
 void MoviePlayerWindow::filmFailed(const QString& reason) {
+    if (isUnloaded())
+        return;
+    unsetCursor();
     QString text = QStringLiteral("The movie cannot be played:\r\n") + request_.moviePath;
     if (!reason.isEmpty())
         text += QStringLiteral("\r\n") + reason;
@@ -254,11 +259,24 @@ void MoviePlayerWindow::activate() {
         return;
     if (filmPending_) {
         filmPending_ = false;
-        // The window on the screen first, then the wait for the film.
+        // The window on the screen first, then the film.
         repaint();
-        if (!finishLoadWithFilm())
+        openFilm();
+        if (isUnloaded())
             return;
     }
+    if (playback_->isOpening()) {
+        playWhenOpen_ = true;
+        return;
+    }
+    startPlaying();
+}
+
+bool MoviePlayerWindow::filmOpening() const {
+    return playback_->isOpening();
+}
+
+void MoviePlayerWindow::startPlaying() {
     player_->play();
     timerMovieTick();
     const core::ModeSwitches& modes = core::appState().modes;

@@ -39,15 +39,19 @@ public:
                       MoviePlayerFlavour flavour = MoviePlayerFlavour::Older, QWidget* parent = nullptr);
     ~MoviePlayerWindow() override;
 
-    // `Form_Load`; false when the film could not be opened: the program's box has said so and
-    // the window is unloaded.
+    // `Form_Load`, the film's opening started; false when the film was refused at once: the
+    // program's box has said so and the window is unloaded.
     bool load();
     // `Form_Load` without the film: the window dressed, laid out and ready to be shown, the film
     // opened by showModal once the window is on the screen (the learner sees the window at once,
     // not after the media layer has opened the film).
     void loadWithoutFilm();
-    // `Form_Activate`: plays, runs one tick of the loop, registers the voice words.
+    // `Form_Activate`: plays, runs one tick of the loop, registers the voice words; while the
+    // film opens, that waits until it is open.
     void activate();
+    // The film is opening: the window shows the busy pointer and answers its keys and buttons
+    // meanwhile, however long a slow disc takes; closed meanwhile, it plays nothing.
+    bool filmOpening() const;
     // Shows the window modally until it unloads; after loadWithoutFilm it opens the film once
     // the window has been painted, and unloads when it cannot.
     void showModal();
@@ -111,8 +115,9 @@ protected:
 private:
     void wireControls();
     void readSubtitles();
-    bool openFilm();
-    bool finishLoadWithFilm();
+    void openFilm();
+    void filmOpened();
+    void startPlaying();
     void placeProductLine();
     void layOutAtLoad();
     void videoSizeKnown(QSize size);
@@ -139,6 +144,7 @@ private:
     bool notSaving_ = false;
     bool noSubtitleFile_ = false;
     bool filmPending_ = false;  // loaded without the film: showModal opens it
+    bool playWhenOpen_ = false;  // activated while the film opened: it plays once open
     bool zoomChecked_ = false;  // the picture's size was looked at for the opening zoom
     QString playerMark_;  // the product line's player mark ("zoom")
 };

@@ -40,6 +40,7 @@ FormHelpMovie::FormHelpMovie(MediaViewerServices& services, QString moviePath, Q
       services_(services),
       moviePath_(std::move(moviePath)),
       player_(services.makePlayer()),
+      opening_(*player_),
       mediaPlayer1_(new VideoView(this)),
       picture1_(new skins::PictureWidget(this)),
       hScrollMovie_(new skins::NewHScrollBar(picture1_)),
@@ -88,22 +89,44 @@ bool FormHelpMovie::load() {
             {QStringLiteral("This course has no help movie."), 1, false, 0, QString()});
         return false;
     }
-    player_->setUrl(moviePath_);
-    if (player_->openState() != wmp::OpenStateMediaOpen) {
-        // A film that is there and does not open says why (no media backend, a damaged file).
-        const bool there = QFileInfo(platform::resolvePath(moviePath_)).isFile();
-        const QString text = there ? QStringLiteral("The help movie cannot be played:\r\n") + moviePath_ +
-                                         QStringLiteral("\r\n") + player_->errorText()
-                                   : QStringLiteral("This course has no help movie:\r\n") + moviePath_;
-        qCWarning(lcMovies).noquote() << text;
-        services_.messages.showMessageForm({text, 1, false, 0, QString()});
+    // The film opens in its own time (the busy pointer until then); one refused at once keeps
+    // the window from showing, one refused later closes it.
+    opening_.begin(moviePath_);
+    if (!opening_.isOpening() && player_->openState() != wmp::OpenStateMediaOpen) {
+        filmRefused();
         return false;
     }
+    connect(&opening_, &FilmOpening::opened, this, &FormHelpMovie::filmOpened);
+    connect(&opening_, &FilmOpening::refused, this, [this] {
+        unsetCursor();
+        filmRefused();
+        unload();
+    });
+    if (opening_.isOpening())
+        setCursor(Qt::BusyCursor);
+    else
+        filmOpened();
+    return true;
+}
+
+// A film that is there and does not open says why (no media backend, a damaged file).
+void FormHelpMovie::filmRefused() {
+    const bool there = QFileInfo(platform::resolvePath(moviePath_)).isFile();
+    const QString text = there ? QStringLiteral("The help movie cannot be played:\r\n") + moviePath_ +
+                                     QStringLiteral("\r\n") + player_->errorText()
+                               : QStringLiteral("This course has no help movie:\r\n") + moviePath_;
+    qCWarning(lcMovies).noquote() << text;
+    services_.messages.showMessageForm({text, 1, false, 0, QString()});
+}
+
+void FormHelpMovie::filmOpened() {
+    unsetCursor();
     hScrollMovie_->setMax(std::max(1, static_cast<int>(player_->duration())));
+    if (player_->playState() != wmp::PlayStatePlaying)
+        player_->play();
     showPressed(player_->playState() == wmp::PlayStatePlaying ? 0 : 2);
     if (player_->playState() == wmp::PlayStatePlaying)
         timerMovie_.start();
-    return true;
 }
 
 void FormHelpMovie::dressBar() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "movies/player/filmopening.h"
 #include "movies/viewers/mediaviewerservices.h"
 #include "skins/windows/modalpicturewindow.h"
 
@@ -35,8 +36,9 @@ public:
     FormHelpMovie(MediaViewerServices& services, QString moviePath, QWidget* parent = nullptr);
     ~FormHelpMovie() override;
 
-    // Opens the film; false (after saying so in the program's message box) when it cannot be
-    // played, and the window is not to be shown.
+    // Starts opening the film, which plays once open; false (after saying so in the program's
+    // message box) when it is refused at once, and the window is not to be shown. A film refused
+    // later says so and the window closes.
     bool load();
 
     // `MyAudioButtons_Click`: 0 play, 1 pause, 2 stop (also pressed by the voice-command hub).
@@ -62,12 +64,15 @@ protected:
 
 private:
     void dressBar();
+    void filmOpened();
+    void filmRefused();
     void showPressed(int index);
     void showTime(double seconds);
 
     MediaViewerServices& services_;
     QString moviePath_;
     std::unique_ptr<platform::MediaPlayerControl> player_;
+    FilmOpening opening_;
     VideoView* mediaPlayer1_;
     QWidget* picture1_;
     skins::NewHScrollBar* hScrollMovie_;

@@ -16,7 +16,9 @@ namespace platform {
 
 namespace {
 
-constexpr int LoadTimeoutMs = 5000;
+// How long a sound of the wave device may take to open: its "Open" returns with the sound's
+// length, as the Windows device's did. A film opens in its own time (startLoad).
+constexpr int SoundLoadTimeoutMs = 5000;
 // How long a play that has been heard may stand still before it counts as stalled: far longer
 // than a busy machine's output pauses for, so that opening the file again stays a rare rescue.
 constexpr int StallMs = 2000;
@@ -96,11 +98,6 @@ bool MediaEngine::makePlayer() {
     stallWatch_ = new QTimer(this);
     stallWatch_->setInterval(StallCheckMs);
     connect(stallWatch_, &QTimer::timeout, this, &MediaEngine::checkProgress);
-    reopenTimeout_ = new QTimer(this);
-    reopenTimeout_->setSingleShot(true);
-    reopenTimeout_->setInterval(LoadTimeoutMs);
-    connect(reopenTimeout_, &QTimer::timeout, this,
-            [this] { reopeningFailed(QStringLiteral("The sound could not be opened again in time")); });
     if (!player_->isAvailable()) {
         errorText_ = QStringLiteral("The media backend cannot play: sounds cannot be played");
         qCWarning(lcPlatform).noquote() << errorText_;
@@ -111,24 +108,26 @@ bool MediaEngine::makePlayer() {
 }
 
 void MediaEngine::statusChanged(MediaPlayerPort::Status status) {
+    if (loading_) {
+        if (loadSettled())
+            finishLoad();
+        return;
+    }
     if (reopening_)
         reopeningSettled(status);
     else if (status == MediaPlayerPort::Status::Ended)
         emit endOfMedia();
-    if (loadLoop_ != nullptr && loadSettled())
-        loadLoop_->quit();
 }
 
 void MediaEngine::failed(const QString& text) {
-    if (reopening_ && !loading_) {
-        reopeningFailed(text);
-        return;
-    }
     if (loading_) {
         // Only an error of this load counts: the player keeps reporting the last one it had.
         loadFailed_ = true;
-        if (loadLoop_ != nullptr)
-            loadLoop_->quit();
+        finishLoad();
+        return;
+    }
+    if (reopening_) {
+        reopeningFailed(text);
         return;
     }
     if (!loaded_)
@@ -146,45 +145,73 @@ bool MediaEngine::isAvailable() {
     return makePlayer() && player_->isAvailable();
 }
 
-bool MediaEngine::load(const QString& nativePath) {
+bool MediaEngine::startLoad(const QString& nativePath) {
     unload();
     if (!isAvailable())
         return false;  // errorText() says why
     errorText_.clear();
     setVideoSize(QSize());
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     loadFailed_ = false;
     loading_ = true;
-    player_->setSource(nativePath);
-    if (!loadSettled()) {
-        timeout.start(LoadTimeoutMs);
-        loadLoop_ = &loop;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        loadLoop_ = nullptr;
-    }
-    loading_ = false;
-    if (player_->status() != MediaPlayerPort::Status::Loaded) {
-        errorText_ = loadFailed_ || player_->status() == MediaPlayerPort::Status::Invalid
-                         ? player_->errorString()
-                         : QStringLiteral("The sound could not be loaded in time");
-        qCWarning(lcPlatform) << "Cannot play" << nativePath << ":" << errorText_;
-        player_->setSource(QString());
-        return false;
-    }
-    loaded_ = true;
     source_ = nativePath;
-    if (videoSize_.isEmpty() && player_->hasVideo())
-        setVideoSize(player_->resolution());
+    player_->setSource(nativePath);
+    // A backend that has settled already still answers after the caller has returned.
+    if (loadSettled())
+        QMetaObject::invokeMethod(
+            this,
+            [this, nativePath] {
+                if (loading_ && source_ == nativePath)
+                    finishLoad();
+            },
+            Qt::QueuedConnection);
     return true;
 }
 
+void MediaEngine::finishLoad() {
+    if (player_->status() != MediaPlayerPort::Status::Loaded) {
+        failLoad(player_->errorString());
+        return;
+    }
+    loading_ = false;
+    loaded_ = true;
+    if (videoSize_.isEmpty() && player_->hasVideo())
+        setVideoSize(player_->resolution());
+    emit loaded();
+}
+
+void MediaEngine::failLoad(const QString& text) {
+    loading_ = false;
+    errorText_ = text.isEmpty() ? QStringLiteral("The file cannot be played") : text;
+    qCWarning(lcPlatform) << "Cannot play" << source_ << ":" << errorText_;
+    player_->stop();
+    player_->setSource(QString());
+    emit loadFailed(errorText_);
+}
+
+bool MediaEngine::load(const QString& nativePath) {
+    return startLoad(nativePath) && waitForLoad();
+}
+
+bool MediaEngine::waitForLoad() {
+    if (loading_) {
+        QEventLoop loop;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(this, &MediaEngine::loaded, &loop, &QEventLoop::quit);
+        connect(this, &MediaEngine::loadFailed, &loop, &QEventLoop::quit);
+        timeout.start(SoundLoadTimeoutMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (loading_)
+            failLoad(QStringLiteral("The sound could not be loaded in time"));
+    }
+    return loaded_;
+}
+
 void MediaEngine::unload() {
-    if (reopening_) {
+    if (loading_ || reopening_) {
+        loading_ = false;
         reopening_.reset();
-        reopenTimeout_->stop();
         player_->stop();
         player_->setSource(QString());
         return;
@@ -301,13 +328,21 @@ void MediaEngine::reopen() {
         reopenAt(player_->position());
 }
 
+void MediaEngine::playAfresh(qint64 ms) {
+    if (reopening_) {
+        playFrom(ms);
+        return;
+    }
+    if (loaded_)
+        reopenAt(ms);
+}
+
 // Opens the file anew and plays on from `ms`, without waiting: meanwhile the engine tells the
 // position and length it had and keeps what it is asked to do for when the file is open.
 void MediaEngine::reopenAt(qint64 ms) {
     const Reopening reopening{ms, duration()};
     unload();
     reopening_ = reopening;
-    reopenTimeout_->start();
     player_->setSource(source_);
     if (player_->status() == MediaPlayerPort::Status::Loaded)
         reopeningSettled(MediaPlayerPort::Status::Loaded);
@@ -322,7 +357,6 @@ void MediaEngine::reopeningSettled(MediaPlayerPort::Status status) {
         return;
     const Reopening reopening = *reopening_;
     reopening_.reset();
-    reopenTimeout_->stop();
     loaded_ = true;
     if (reopening.paused)
         heldAt_ = reopening.position;
@@ -333,7 +367,6 @@ void MediaEngine::reopeningSettled(MediaPlayerPort::Status status) {
 // The file cannot be opened again: nothing is loaded any more, and whoever plays through the
 // engine hears why (while it hears it, position() still tells where the play stood).
 void MediaEngine::reopeningFailed(const QString& text) {
-    reopenTimeout_->stop();
     errorText_ = text.isEmpty() ? QStringLiteral("The sound could not be opened again") : text;
     qCWarning(lcPlatform).noquote() << "Cannot open" << source_ << "again:" << errorText_;
     player_->stop();

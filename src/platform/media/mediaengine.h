@@ -9,7 +9,6 @@
 
 #include "platform/media/mediamodule.h"
 
-class QEventLoop;
 class QTimer;
 
 namespace platform {
@@ -29,8 +28,9 @@ bool mediaBackendLoads();
 // The one playback engine under both sound controls: a QMediaPlayer with a QAudioOutput
 // attached (without one the player never reaches the end on a machine with no sound card),
 // made by the media module (mediamodule.h).
-// Loading waits for the file, so a control can measure and play it straight after opening,
-// as the Windows controls could. The player is made when it is first needed (the first load,
+// A film loads in its own time (startLoad, then `loaded`); the wave device's sounds are loaded
+// with a wait, so that it can measure them straight after opening, as the Windows device could.
+// The player is made when it is first needed (the first load,
 // or the first question whether anything can play): making it loads the media backend and
 // connects to the sound server, which a program that plays nothing yet should not wait for.
 // The volume, muting and video output set before then are kept and handed to it.
@@ -41,9 +41,10 @@ bool mediaBackendLoads();
 // that has moved on past that and then stands for seconds: it opens the file again and plays on
 // from there. A play whose sound output's clock has failed since it started or jumped (the module
 // counts such failures, MediaModule::soundClockFailures) stands for good: once it stands it is
-// opened again at once, however early. The reopening runs in the background: what the caller asks
-// meanwhile (play from, pause, seek) takes effect once the file is open again, an unload or
-// another load ends it, and a reopening that fails reports `playbackError`.
+// opened again at once, however early. The reopening runs in the background, as long as the file
+// takes to open: what the caller asks meanwhile (play from, pause, seek) takes effect once the file
+// is open again, an unload or another load ends it, and a reopening that fails reports
+// `playbackError`.
 class MediaEngine : public QObject {
     Q_OBJECT
 public:
@@ -53,9 +54,19 @@ public:
     // False when Qt Multimedia has no backend here: nothing can play. Makes the player.
     bool isAvailable();
 
-    // Loads the file and waits (user input held back) until it is ready or refused, at most
-    // a few seconds. False with errorText() when it cannot be played.
+    // Starts loading the file and returns: `loaded` follows once it is ready, `loadFailed` when
+    // it cannot be played (missing, damaged, not decodable), however long that takes; a slow
+    // source is no failure. False at once, with errorText(), when nothing can play here. An
+    // unload or another load meanwhile ends it without news.
+    bool startLoad(const QString& nativePath);
+    bool isLoading() const { return loading_; }
+    // Loads the file and waits (user input held back) until it is ready or refused, at most a
+    // few seconds: the wave device's "Open", which returns with the sound's length. False with
+    // errorText() when it cannot be played.
     bool load(const QString& nativePath);
+    // The same wait for a load that has started: true once it is loaded; one that takes longer
+    // fails (`loadFailed`).
+    bool waitForLoad();
     void unload();
     bool isLoaded() const { return loaded_ || reopening_.has_value(); }
 
@@ -67,6 +78,10 @@ public:
     // Opens the loaded file again and plays on from where it is (or stays paused there, when a
     // pause comes before it is open): what the stall watch does to a stalled play.
     void reopen();
+    // Opens the loaded file again and plays it from `ms` once it is open, as a first play starts:
+    // how a play after the end starts (the ended backend, rewound, loses the first part of the
+    // sound to an output with a long latency).
+    void playAfresh(qint64 ms);
     bool isReopening() const { return reopening_.has_value(); }
 
     void setVolume(double level);  // 0.0 to 1.0
@@ -82,6 +97,8 @@ public:
     QSize videoSize() const { return videoSize_; }
 
 signals:
+    void loaded();
+    void loadFailed(const QString& text);
     void endOfMedia();
     void videoSizeChanged(QSize size);
     // The loaded media failed while it played (a damaged film): why.
@@ -97,6 +114,8 @@ private:
     void statusChanged(MediaPlayerPort::Status status);
     void failed(const QString& text);
     bool loadSettled() const;
+    void finishLoad();
+    void failLoad(const QString& text);
     void reopeningSettled(MediaPlayerPort::Status status);
     void reopeningFailed(const QString& text);
     void frameShown(QSize size);
@@ -113,7 +132,6 @@ private:
     QString errorText_;
     bool loading_ = false;
     bool loadFailed_ = false;          // the player reported an error while loading
-    QEventLoop* loadLoop_ = nullptr;  // the load's wait, while it runs
     QSize videoSize_;
 
     // The stall watch of the running play.
@@ -131,7 +149,6 @@ private:
         bool paused = false;
     };
     std::optional<Reopening> reopening_;
-    QTimer* reopenTimeout_ = nullptr;
     // A reopened file asked to wait paused: the player stays stopped until the next play, and
     // this is the position (a stopped player forgets one set before it plays).
     std::optional<qint64> heldAt_;

@@ -8,6 +8,7 @@ namespace platform {
 // The states of the Windows Media Player control that the program reads.
 namespace wmp {
 constexpr int OpenStateUndefined = 0;
+constexpr int OpenStateMediaOpening = 12;
 constexpr int OpenStateMediaOpen = 13;
 
 constexpr int PlayStateUndefined = 0;
@@ -22,7 +23,10 @@ constexpr int PlayStateReady = 10;
 // positions and lengths in seconds (floating point).
 //
 // - setUrl opens the file (openState 13 once open) and, with autoStart (on by default),
-//   starts playing it; an empty text closes.
+//   starts playing it; an empty text closes. beginOpening does the same without waiting for
+//   the file: openState is 12 while it opens, then 13, or 0 with errorText() when it cannot be
+//   opened; openStateChange comes with each change. A film window opens its film so, however
+//   long a slow disc or a busy machine takes, and answers its keys meanwhile.
 // - play, pause, stop (stop rewinds to 0); currentPosition is read and written, also before
 //   playing; duration is the length of the open media.
 // - playState: 1 stopped, 2 paused, 3 playing, 8 once the media has played to its end (it
@@ -40,6 +44,8 @@ public:
     using QObject::QObject;
 
     virtual void setUrl(const QString& pathText) = 0;
+    // A control that opens at once has opened or refused the file when this returns.
+    virtual void beginOpening(const QString& pathText) { setUrl(pathText); }
     virtual QString url() const = 0;
     virtual void play() = 0;
     virtual void pause() = 0;
@@ -73,6 +79,7 @@ public:
     virtual QString errorText() const { return {}; }
 
 signals:
+    void openStateChange(int newState);
     void playStateChange(int newState);
     void videoSizeChanged(QSize size);
     // The open media failed while it played (a damaged film); the control has stopped.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <utility>
 
 #include "platform/files/winpath.h"
 #include "platform/logging.h"
@@ -12,12 +13,15 @@ namespace platform {
 MediaPlayerDevice::MediaPlayerDevice(QObject* parent) : MediaPlayerControl(parent) {
     engine_ = new MediaEngine(this);
     connect(engine_, &MediaEngine::endOfMedia, this, [this] {
+        playedOut_ = true;
         if (playState_ != wmp::PlayStatePlaying)
             return;
         engine_->pause();
         heldPosition_ = engine_->duration();
         setPlayState(wmp::PlayStateMediaEnded);
     });
+    connect(engine_, &MediaEngine::loaded, this, &MediaPlayerDevice::opened);
+    connect(engine_, &MediaEngine::loadFailed, this, &MediaPlayerDevice::openFailed);
     connect(engine_, &MediaEngine::videoSizeChanged, this, &MediaPlayerControl::videoSizeChanged);
     // A film that fails while it plays stops, as the control stopped on a damaged file.
     connect(engine_, &MediaEngine::playbackError, this, [this](const QString& text) {
@@ -32,37 +36,74 @@ MediaPlayerDevice::MediaPlayerDevice(QObject* parent) : MediaPlayerControl(paren
 MediaPlayerDevice::~MediaPlayerDevice() = default;
 
 void MediaPlayerDevice::setUrl(const QString& pathText) {
+    beginOpening(pathText);
+    if (openState_ == wmp::OpenStateMediaOpening)
+        engine_->waitForLoad();
+}
+
+void MediaPlayerDevice::beginOpening(const QString& pathText) {
     close();
     url_ = pathText;
     if (pathText.trimmed().isEmpty())
         return;
     const QString nativePath = resolvePath(pathText);
-    if (nativePath.isEmpty() || !QFileInfo(nativePath).isFile()) {
+    // What is there and is no folder is opened: a film may also come through a pipe.
+    const QFileInfo there(nativePath);
+    if (nativePath.isEmpty() || !there.exists() || there.isDir()) {
         errorText_ = QStringLiteral("File not found: %1").arg(pathText);
         qCWarning(lcPlatform).noquote() << "Media player:" << errorText_;
         return;
     }
-    if (!engine_->load(nativePath)) {
+    if (!engine_->startLoad(nativePath)) {
         errorText_ = engine_->errorText();
         qCWarning(lcPlatform).noquote() << "Media player: cannot open" << pathText << ":" << errorText_;
         return;
     }
+    playWhenOpen_ = autoStart_;
+    setOpenState(wmp::OpenStateMediaOpening);
+}
+
+void MediaPlayerDevice::opened() {
+    if (openState_ != wmp::OpenStateMediaOpening)
+        return;
     open_ = true;
+    heldPosition_ = qMin(heldPosition_, engine_->duration());
+    const bool playNow = std::exchange(playWhenOpen_, false);
     setPlayState(wmp::PlayStateReady);
-    if (autoStart_)
+    setOpenState(wmp::OpenStateMediaOpen);
+    // Unless whoever heard of the opening has played or stopped it meanwhile.
+    if (playNow && playState_ == wmp::PlayStateReady)
         play();
 }
 
+void MediaPlayerDevice::openFailed(const QString& text) {
+    if (openState_ != wmp::OpenStateMediaOpening)
+        return;
+    errorText_ = text;
+    qCWarning(lcPlatform).noquote() << "Media player: cannot open" << url_ << ":" << text;
+    playWhenOpen_ = false;
+    heldPosition_ = 0;
+    setOpenState(wmp::OpenStateUndefined);
+}
+
 void MediaPlayerDevice::play() {
+    if (openState_ == wmp::OpenStateMediaOpening)
+        playWhenOpen_ = true;
     if (!open_ || playState_ == wmp::PlayStatePlaying)
         return;
     if (playState_ == wmp::PlayStateMediaEnded && heldPosition_ >= engine_->duration())
         heldPosition_ = 0;  // played again from the start
-    engine_->playFrom(heldPosition_);
+    // A play after the end opens the film again, as its first play did: the ended backend,
+    // rewound and started, lost the start of the sound to an output with a long latency.
+    if (std::exchange(playedOut_, false))
+        engine_->playAfresh(heldPosition_);
+    else
+        engine_->playFrom(heldPosition_);
     setPlayState(wmp::PlayStatePlaying);
 }
 
 void MediaPlayerDevice::pause() {
+    playWhenOpen_ = false;
     if (playState_ != wmp::PlayStatePlaying)
         return;
     heldPosition_ = engine_->position();
@@ -71,8 +112,11 @@ void MediaPlayerDevice::pause() {
 }
 
 void MediaPlayerDevice::stop() {
-    if (!open_)
+    playWhenOpen_ = false;
+    if (!open_) {
+        heldPosition_ = 0;
         return;
+    }
     engine_->pause();
     heldPosition_ = 0;
     setPlayState(wmp::PlayStateStopped);
@@ -80,11 +124,14 @@ void MediaPlayerDevice::stop() {
 
 void MediaPlayerDevice::close() {
     errorText_.clear();
-    if (!open_)
+    playWhenOpen_ = false;
+    if (!open_ && openState_ != wmp::OpenStateMediaOpening)
         return;
     engine_->unload();
     open_ = false;
+    playedOut_ = false;
     heldPosition_ = 0;
+    setOpenState(wmp::OpenStateUndefined);
     setPlayState(wmp::PlayStateUndefined);
 }
 
@@ -96,7 +143,13 @@ double MediaPlayerDevice::currentPosition() const {
 }
 
 void MediaPlayerDevice::setCurrentPosition(double seconds) {
-    if (!open_ || !std::isfinite(seconds))
+    if (!std::isfinite(seconds))
+        return;
+    if (openState_ == wmp::OpenStateMediaOpening) {  // bounded by the length once it is open
+        heldPosition_ = qMax<qint64>(0, std::llround(seconds * 1000.0));
+        return;
+    }
+    if (!open_)
         return;
     const qint64 ms = qBound<qint64>(0, std::llround(seconds * 1000.0), engine_->duration());
     if (playState_ == wmp::PlayStatePlaying)
@@ -144,6 +197,13 @@ void MediaPlayerDevice::setFullScreen(bool on) {
 
 bool MediaPlayerDevice::fullScreen() const {
     return videoOutput_ && videoOutput_->property("fullScreen").toBool();
+}
+
+void MediaPlayerDevice::setOpenState(int state) {
+    if (state == openState_)
+        return;
+    openState_ = state;
+    emit openStateChange(state);
 }
 
 void MediaPlayerDevice::setPlayState(int state) {

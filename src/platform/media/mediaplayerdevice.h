@@ -8,7 +8,9 @@ namespace platform {
 class MediaEngine;
 
 // The media player on Qt Multimedia, through the same MediaEngine as the wave-audio device.
-// Opening waits for the file, so openState is 13 (or the file refused) once setUrl returns.
+// setUrl waits for the file (a few seconds at most), so openState is 13 (or the file refused)
+// once it returns; beginOpening returns at once and the file opens in its own time. What is asked
+// while it opens (play, pause, stop, a position) takes effect once it is open.
 class MediaPlayerDevice : public MediaPlayerControl {
     Q_OBJECT
 public:
@@ -16,6 +18,7 @@ public:
     ~MediaPlayerDevice() override;
 
     void setUrl(const QString& pathText) override;
+    void beginOpening(const QString& pathText) override;
     QString url() const override { return url_; }
     void play() override;
     void pause() override;
@@ -24,7 +27,7 @@ public:
     double currentPosition() const override;
     void setCurrentPosition(double seconds) override;
     double duration() const override;
-    int openState() const override { return open_ ? wmp::OpenStateMediaOpen : wmp::OpenStateUndefined; }
+    int openState() const override { return openState_; }
     int playState() const override { return playState_; }
 
     void setAutoStart(bool autoStart) override { autoStart_ = autoStart; }
@@ -42,6 +45,9 @@ public:
     QString errorText() const override { return errorText_; }
 
 private:
+    void opened();
+    void openFailed(const QString& text);
+    void setOpenState(int state);
     void setPlayState(int state);
     void applyVolume();
 
@@ -50,9 +56,12 @@ private:
     QString url_;
     QString errorText_;
     bool open_ = false;
+    int openState_ = wmp::OpenStateUndefined;
+    bool playWhenOpen_ = false;  // play was asked while the file opened
     bool autoStart_ = true;
     int playState_ = wmp::PlayStateUndefined;
     qint64 heldPosition_ = 0;  // ms, while not playing
+    bool playedOut_ = false;   // the engine has played the media to its end since it opened it
     int volume_ = 100;
     bool mute_ = false;
     double outputLevel_ = 1.0;

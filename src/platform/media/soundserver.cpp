@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 
 #include "platform/logging.h"
@@ -106,12 +107,29 @@ bool SoundServer::connect(QString* why) {
                                : lastError();
     if (why)
         *why = reason;
-    if (!reportedMissing_)
-        qCInfo(lcPlatform).noquote() << "No sound server to play to (" << reason
-                                     << "): sounds play through the media backend";
-    reportedMissing_ = true;
+    if (!sessionHasOne()) {
+        if (!reportedMissing_)
+            qCInfo(lcPlatform).noquote() << "No sound server to play to (" << reason
+                                         << "): sounds play through the media backend";
+        reportedMissing_ = true;
+    } else {
+        qCWarning(lcPlatform).noquote() << "The sound server does not answer:" << reason;
+    }
     disconnectLocked();
     return false;
+}
+
+bool SoundServer::sessionHasOne() {
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    QString folder = qEnvironmentVariable("PULSE_RUNTIME_PATH");
+    if (folder.isEmpty()) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return false;
+        folder = runtime + QStringLiteral("/pulse");
+    }
+    return QFileInfo::exists(folder + QStringLiteral("/native"));
 }
 
 bool SoundServer::waitLocked(const std::function<bool()>& done, int timeoutMs) {

@@ -12,14 +12,18 @@ namespace platform {
 // The program's one connection to the sound server (PulseAudio, or PipeWire through the same
 // protocol), on libpulse's own thread, so that a sound plays on while the window thread is busy.
 // It is made when a sound first asks for it; a server that is not running is never started by
-// us (tests and machines without one play through the media backend instead). A connection that
-// the server dropped is made anew at the next ask.
+// us. A session without one (tests and machines without sound) plays through the media backend
+// instead; in a session that has one, a server that does not answer is a sound that cannot play.
+// A connection that the server dropped is made anew at the next ask.
 class SoundServer {
 public:
     static SoundServer& instance();
 
     // Connects when not connected; false with `why` when no server answers in a few seconds.
     bool connect(QString* why = nullptr);
+    // The session has a sound server: the environment names one (PULSE_SERVER), or its socket
+    // is where libpulse looks for it. Where it has one and connect() fails, the server is down.
+    static bool sessionHasOne();
 
     // Everything below is for the thread that holds the lock.
     pa_threaded_mainloop* mainloop() const { return mainloop_; }

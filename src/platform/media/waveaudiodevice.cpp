@@ -14,6 +14,7 @@
 #include "platform/files/winpath.h"
 #include "platform/media/mediaengine.h"
 #include "platform/media/pcmoutput.h"
+#include "platform/media/soundserver.h"
 #include "platform/media/waverecorder.h"
 
 namespace platform {
@@ -174,6 +175,15 @@ bool WaveAudioDevice::playRange(const CommandArguments& arguments) {
         mode_ = mci::ModePlaying;
         finishPlay();
         return true;
+    }
+    // Where the session has a sound server that does not answer, nothing would be heard: the
+    // media backend plays to no output and ends as if it had been heard.
+    QString unreachable;
+    if (SoundServer::sessionHasOne() && !SoundServer::instance().connect(&unreachable)) {
+        mode_ = mci::ModeStopped;
+        heldPosition_ = start;
+        notifyPending_ = false;
+        return fail(soundLostText(unreachable));
     }
     playsOnPcm_ = layout_ && PcmOutput::canPlay(layout_->format) &&
                   pcm_->start(layout_->format, samplesBetween(start, end), start);
@@ -357,11 +367,15 @@ void WaveAudioDevice::playFailed(const QString& reason) {
     endTimer_->stop();
     stopOutput();
     mode_ = mci::ModeStopped;
-    fail(QStringLiteral("Playing %1 stopped: %2").arg(fileName(), reason));
+    fail(soundLostText(reason));
     if (notifyPending_) {
         notifyPending_ = false;
         notifyDone(mci::NotifyFailure);
     }
+}
+
+QString WaveAudioDevice::soundLostText(const QString& reason) const {
+    return QStringLiteral("Playing %1 stopped: %2").arg(fileName(), reason);
 }
 
 void WaveAudioDevice::finishRecording() {

@@ -17,8 +17,9 @@ class PcmOutput;
 class WaveRecorder;
 
 // The wave-audio device: plays PCM sounds straight to the sound server (PcmOutput), so that
-// a play ends when it has been heard, and other sounds (or every sound where no server runs)
-// through the MediaEngine on Qt Multimedia; records through WaveRecorder and saves with the
+// a play ends when it has been heard, and other sounds (or every sound where the session has no
+// server) through the MediaEngine on Qt Multimedia; a play in a session whose server does not
+// answer fails as a play that lost the server does; records through WaveRecorder and saves with the
 // canonical wave header. A PCM wave file opens even where nothing can play (its length comes
 // from its header); playing it then fails with a plain reason instead of pretending.
 class WaveAudioDevice : public WaveAudio {
@@ -57,6 +58,8 @@ private:
     QByteArray samplesBetween(qint64 fromMs, qint64 toMs) const;
     void finishPlay();
     void playFailed(const QString& reason);
+    // What a play that lost its sound, or could not reach the sound server, says.
+    QString soundLostText(const QString& reason) const;
     void finishRecording();
     void checkEnd();
     bool prepareEngine();
