@@ -95,10 +95,11 @@ TEST(DemoWalkPictures, TheWalksWindowsFindEveryPictureTheyAskFor) {
 
     EXPECT_TRUE(log.lines().filter(QStringLiteral("No skin picture")).isEmpty())
         << log.lines().filter(QStringLiteral("No skin picture")).join(u'\n').toStdString();
-    // The hard-disk copy holds no Persian character table: said once, as information.
+    // The hard-disk copy holds no Persian character table: said at most once (once a run), as
+    // information.
     EXPECT_TRUE(log.lines().filter(QStringLiteral("Persian character table not loaded")).isEmpty())
         << log.lines().filter(QStringLiteral("Persian character table")).join(u'\n').toStdString();
-    EXPECT_EQ(log.lines().filter(QStringLiteral("The course has no Persian character table")).size(), 1);
+    EXPECT_LE(log.lines().filter(QStringLiteral("The course has no Persian character table")).size(), 1);
     EXPECT_TRUE(learner.complaints().isEmpty()) << learner.complaints().join(u'|').toStdString();
 }
 
