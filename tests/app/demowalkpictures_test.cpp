@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLoggingCategory>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "coursedata/pageobjects/pageobjectfields.h"
