@@ -57,12 +57,12 @@ TEST_F(DemoCourse, TheStartPageAsksForTheTutorialOnceAndItsFirstPartOpensTheUnit
     EXPECT_EQ(startPage_->pictureBackground().picture().size(), QSize(1024, 768));
     ASSERT_NE(startPage_->buttonPush(0), nullptr);
     EXPECT_EQ(startPage_->buttonPush(0)->picture().size(), QSize(250, 118));
-    // The calendar element, which does nothing when pressed, has no picture in the demo: it
-    // takes no room, so no learner sees or presses it.
+    // The calendar element, which does nothing when pressed, wears its picture as the other
+    // tools of the header row do.
     skins::Button* calendar = startPage_->buttonPush(11);
     ASSERT_NE(calendar, nullptr);
-    EXPECT_TRUE(calendar->picture().isNull());
-    EXPECT_TRUE(calendar->size().isEmpty());
+    EXPECT_FALSE(calendar->picture().isNull());
+    EXPECT_EQ(calendar->size(), startPage_->buttonPush(10)->size());
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes_->shown.isEmpty(); }));
     EXPECT_EQ(boxes_->shown, QStringList{kTutorialQuestion});
 

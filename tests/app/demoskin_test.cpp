@@ -1,14 +1,13 @@
 // The demo course's skin against the program's own tables: every bitmap the windows of the
 // demo's pack load is in the library the build drew, so that no control of the start page and
 // the windows it opens, the page window, its tools and the objects they place, the object
-// windows or the message box goes without its picture; the one element that does nothing, the
-// start page's calendar, is left out on purpose. Windows that draw a plain picture of their own
-// for any name the library lacks (the recording, sentence and pronunciation windows, the
-// editor's icon lists) are not listed.
+// windows, the voice-command agent or the message box goes without its picture (the start
+// page's calendar, which does nothing when pressed, among them). Windows that draw a plain
+// picture of their own for any name the library lacks (the recording, sentence and
+// pronunciation windows, the editor's icon lists) are not listed.
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <algorithm>
 
 #include "coursedata/pageobjects/defaultpropvalues.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
@@ -26,12 +25,10 @@
 #include "player/answers/answermarks.h"
 #include "player/skins/skintables.h"
 #include "speech/recording/recorderwindowcontroller.h"
+#include "speech/voicecommand/facepictures.h"
 #include "startpages/startpageskin.h"
 
 namespace {
-
-constexpr int kCalendarElement = 11;
-const QString kCalendarStem = QStringLiteral("FirstPage_calendar");
 
 void addElement(QStringList& names, const startpages::SkinElement& element) {
     const startpages::Suffixes& s = element.suffixes;
@@ -50,10 +47,8 @@ QStringList startPageNames() {
     std::vector<startpages::SkinElement> elements = skin->elements;
     if (skin->settingsButton)
         elements.push_back(*skin->settingsButton);
-    for (const startpages::SkinElement& element : elements) {
-        if (element.stem != kCalendarStem)
-            addElement(names, element);
-    }
+    for (const startpages::SkinElement& element : elements)
+        addElement(names, element);
     return names;
 }
 
@@ -116,9 +111,11 @@ QStringList placedObjectsAndTheirWindows() {
             if (!coursedata::trimmedFieldText(picture).isEmpty())
                 names << coursedata::trimmedFieldText(picture);
     }
+    // A memo's icon is drawn through its mask where the memo names a mask picture.
     for (int icon = 0; icon < editor::FormMemo::IconCount; ++icon)
         for (const char* state : {"UP", "Down", "Move"})
-            names << editor::FormMemo::iconStem(icon) + QLatin1String(state);
+            names << editor::FormMemo::iconStem(icon) + QLatin1String(state)
+                  << editor::FormMemo::iconStem(icon) + QLatin1String(state) + QStringLiteral("Mask");
     names << QLatin1String(editor::FormMemo::IconMask) << QLatin1String(editor::FormBoxNew::LineStripPicture)
           << QLatin1String(editor::FormBoxNew::FillDisabledPicture);
     using K = editor::SkinnedDialogKind;
@@ -184,6 +181,8 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
         for (const char* state : {"Up", "Move", "Down"})
             names << QString::fromLatin1(icon) + QLatin1String(state)
                   << QString::fromLatin1(icon) + QLatin1String(state) + QStringLiteral("Mask");
+    // The voice-command agent's face.
+    names << speech::FacePictures::names();
     for (const char* mark : {player::TickPictureName, player::CrossPictureName})
         names << QString::fromLatin1(mark) << QString::fromLatin1(mark) + QStringLiteral("Mask");
     QStringList missing;
@@ -191,25 +190,6 @@ TEST(DemoSkin, TheLibraryHoldsEveryPictureThePacksWindowsLoad) {
         if (library->picture(name).isNull())
             missing << name;
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
-}
-
-TEST(DemoSkin, TheStartPagesCalendarIsLeftOut) {
-    const launcher::StartPageRow* row = launcher::findStartPageRow(10, 6);
-    ASSERT_NE(row, nullptr);
-    const startpages::StartPageSkin* skin = startpages::findStartPageSkin(row->skin);
-    ASSERT_NE(skin, nullptr);
-    // The pack's skin names the calendar as element 11 ...
-    const auto calendar =
-        std::find_if(skin->elements.begin(), skin->elements.end(),
-                     [](const startpages::SkinElement& e) { return e.index == kCalendarElement; });
-    ASSERT_NE(calendar, skin->elements.end());
-    EXPECT_EQ(calendar->stem, kCalendarStem);
-    // ... and the demo's library has none of its pictures.
-    const auto library =
-        platform::ResourceLibrary::open(QStringLiteral(DEMO_PROGRAM_FOLDER "/Res/dll/Relvano1.dll"));
-    ASSERT_NE(library, nullptr);
-    for (const char* suffix : {"_up", "_Move", "_Down"})
-        EXPECT_TRUE(library->picture(kCalendarStem + QLatin1String(suffix)).isNull()) << suffix;
 }
 
 // In design mode the start page shows its "Media Path" button at (224, 0), 89 x 16 pixels, on

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -28,6 +29,8 @@
 
 #include "demorun.h"
 #include "launcher/products/formproducts.h"
+#include "learners/progress/formprogresscheck.h"
+#include "learners/progress/largechartview.h"
 #include "learners/settings/formsettings.h"
 #include "learners/window/learnerwindows.h"
 #include "movies/roleplay/formroleplaystart.h"
@@ -414,6 +417,83 @@ TEST_F(UnderAWindowManager, EscClosesAboutAndTheProductList) {
         })) << button;
     }
     EXPECT_EQ(closedByEsc, (QStringList{QStringLiteral("FormAbout"), QStringLiteral("FormProducts")}));
+}
+
+// The progress report, opened after Check on the Work Book, closes with Esc at once; after a
+// click on its large chart, on its learner panel or legend, on its small chart; and after the
+// Work Book's section tab or the progress tab has put a chart in depth (an OpenGL window, which
+// takes the focus) on show, also once that chart was clicked: wherever the focus is, the window
+// takes its Esc.
+TEST_F(UnderAWindowManager, EscClosesTheProgressReportWhereverTheFocusIs) {
+    player::FormMain* page = openPage(QStringLiteral("D0U01W01"));
+    ASSERT_NE(page, nullptr);
+    const PageObject* checkBox = firstOfType(page->context().document.objects(), PageObjectType::CheckBox);
+    ASSERT_NE(checkBox, nullptr);
+    const QByteArray before = run_.progressFile();
+    ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*checkBox))));
+    ASSERT_TRUE(xinput::click(*page->controls().checkCorrectAnswer));
+    ASSERT_TRUE(testsupport::waitFor([&] { return run_.progressFile() != before; }));
+
+    using Report = learners::FormProgressCheck;
+    using Target = QWidget* (*)(Report&);
+    const Target largeChart = [](Report& r) -> QWidget* { return r.largeChartView()->shown(); };
+    const Target infoOrLegend = [](Report& r) -> QWidget* {
+        return r.pictureInfo()->isVisible() ? r.pictureInfo() : r.legendBox();
+    };
+    const Target smallChart = [](Report& r) -> QWidget* { return r.smallChart(); };
+    const Target firstSection = [](Report& r) -> QWidget* { return r.sectionTabs().front(); };
+    const Target progressTab = [](Report& r) -> QWidget* { return r.mainTabs().back(); };
+    // Once a step's click has acted: the large chart is flat, or it shows in depth and its graph
+    // has taken the focus, as it does soon after it came up (the fault's condition).
+    const auto chartAs = [](Report& r, bool depth) {
+        const learners::LargeChartView& view = *r.largeChartView();
+        if (!depth)
+            return view.shown() == view.flatView();
+        const QWindow* focused = QGuiApplication::focusWindow();
+        return view.shown() != view.flatView() && focused != nullptr &&
+               (focused == view.bars3D() || focused == view.area3D());
+    };
+    struct Step {
+        Target click;
+        bool chartInDepth;  // the large chart after the click
+    };
+    const std::pair<const char*, std::vector<Step>> places[] = {
+        {"nothing", {}},
+        {"the large chart", {{largeChart, false}}},
+        {"the learner panel or the legend", {{infoOrLegend, false}}},
+        {"the small chart", {{smallChart, false}}},
+        {"the Work Book's section tab", {{firstSection, true}}},
+        {"the Work Book's section tab, then its chart in depth", {{firstSection, true}, {largeChart, true}}},
+        {"the progress tab", {{progressTab, true}}},
+    };
+    QStringList stayed;
+    int reports = 0;
+    for (const auto& [place, steps] : places) {
+        learnerWindow_ = [&, &steps = steps, &place = place](QWidget& window) {
+            auto* report = qobject_cast<Report*>(&window);
+            ASSERT_NE(report, nullptr);
+            ++reports;
+            QPointer<QWidget> shown(&window);
+            bool walked = testsupport::waitFor([&] { return shown->isActiveWindow() && hasTheFocus(*shown); });
+            for (const Step& step : steps) {
+                walked = walked && xinput::click(*step.click(*report)) &&
+                         testsupport::waitFor([&] { return chartAs(*report, step.chartInDepth); });
+            }
+            EXPECT_TRUE(walked) << place;
+            if (!walked || !xinput::keys({QStringLiteral("Escape")}) ||
+                !testsupport::waitFor([&] { return !shown || !shown->isVisible(); })) {
+                stayed << QString::fromLatin1(place);
+                if (shown)
+                    report->myButtonsClick(0);
+            }
+        };
+        const int opened = reports;
+        ASSERT_TRUE(xinput::click(*page->controls().buttonControl.at(5))) << place;
+        ASSERT_TRUE(testsupport::waitFor([&] { return reports > opened && hasTheFocus(*page); })) << place;
+    }
+    EXPECT_TRUE(stayed.isEmpty()) << "Esc left the report open after a click on: "
+                                  << stayed.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
 }
 
 // A point of a tab strip's tab `tab`, in the strip's coordinates.

@@ -121,13 +121,16 @@ TEST_F(PersianTableLoading, NoCopyIsLookedForInTheWorkingFolder) {
     EXPECT_EQ(table.kashida, '\x02');
 }
 
-// Every call looks again, but the missing file is noted once in the log.
-TEST_F(PersianTableLoading, AMissingTableIsLoggedOnce) {
+// Every call looks again, but a course without the table is said once in the log, as
+// information and not as a failure.
+TEST_F(PersianTableLoading, AMissingTableIsSaidOnceAsInformation) {
     testsupport::LogCapture log;
     for (int call = 0; call < 3; ++call)
         load();
     EXPECT_FALSE(table.isLoaded());
-    EXPECT_EQ(log.lines().filter(QStringLiteral("Persian character table not loaded")).size(), 1)
+    EXPECT_EQ(log.lines().filter(QStringLiteral("The course has no Persian character table")).size(), 1)
+        << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("Persian character table not loaded")).isEmpty())
         << log.lines().join(u'\n').toStdString();
     writeCourseCopy();
     load();

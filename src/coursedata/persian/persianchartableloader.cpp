@@ -36,9 +36,17 @@ Outcome PersianCharTableLoader::loadPersianCharTable() {
     const QString nativePath = platform::resolvePath(path);
     QFile file(nativePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        // Text is shown unshaped without the table: its absence is noted once a run.
+        // Text is shown unshaped without the table. A course that has none is said once a run,
+        // as information: many courses hold no legacy Persian fonts to shape for. A table that
+        // is there but cannot be read is a fault.
         const QString text = QStringLiteral("%1: %2").arg(nativePath, file.errorString());
-        return platform::firstNoteOfMissingFile(nativePath) ? failure(text) : quietFailure(text);
+        if (!platform::firstNoteOfMissingFile(nativePath))
+            return quietFailure(text);
+        if (file.exists())
+            return failure(text);
+        qCInfo(lcCoursedata).noquote() << "The course has no Persian character table (" + nativePath +
+                                              "): Persian text is shown as stored";
+        return quietFailure(text);
     }
     const QByteArray record = file.read(PersianCharTable::RecordSize);
     const std::optional<PersianCharTable> table = parsePersianCharTable(record);

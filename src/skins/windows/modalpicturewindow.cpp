@@ -4,6 +4,7 @@
 
 #include "desktop/windows/execmodal.h"
 #include "desktop/windows/programcaption.h"
+#include "skins/windows/embeddedwindowkeys.h"
 #include "skins/windows/formroutines.h"
 
 namespace skins {
@@ -11,8 +12,10 @@ namespace skins {
 ModalPictureWindow::ModalPictureWindow(QWidget* parent)
     : PictureWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), run_(std::make_unique<desktop::ModalRun>()) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // The window takes its keys itself.
+    // The window takes its keys itself, also those typed while a window embedded in it has the
+    // focus.
     setFocusPolicy(Qt::StrongFocus);
+    new EmbeddedWindowKeys(*this);
     desktop::setProgramCaption(*this);
 }
 

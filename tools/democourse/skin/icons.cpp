@@ -247,6 +247,16 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& ink) {
                        12 + 9 * std::sin(angle));
             }
             break;
+        case Icon::Calendar:
+            p.drawRoundedRect(g.rect(3.5, 5, 17, 15), 2 * g.scale(), 2 * g.scale());
+            g.line(3.5, 9.5, 20.5, 9.5);
+            g.line(8, 3, 8, 6.5);
+            g.line(16, 3, 16, 6.5);
+            g.fill();
+            for (int row = 0; row < 2; ++row)
+                for (int column = 0; column < 3; ++column)
+                    p.drawRect(g.rect(6.5 + column * 4, 12 + row * 4, 2.5, 2.5));
+            break;
         case Icon::Home:
             g.polyline({{3, 12}, {12, 4}, {21, 12}});
             g.polyline({{6, 10}, {6, 20}, {18, 20}, {18, 10}});

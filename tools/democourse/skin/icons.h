@@ -47,6 +47,7 @@ enum class Icon {
     Home,
     Rewind,
     FastForward,
+    Calendar,
 };
 
 void drawIcon(QPainter& painter, Icon icon, const QRectF& box, const QColor& ink);

@@ -82,8 +82,21 @@ void addPlacedIcon(SkinPictures& pictures, const QString& up, const QString& mov
 
 // A learner's memo: a note in its colour, on white at rest, on a light wash under the pointer
 // and white on its colour when pressed. The memo window shows the four as a row of choices
-// through the mask "MemoMask2"; a page shows the chosen one whole.
+// through the mask "MemoMask2"; a page shows the chosen one whole, or through the mask of its
+// name with "Mask" where the memo names a mask picture. The note's rounded corners are white in
+// the picture, so it looks the same either way on a white page.
 constexpr QSize kMemoIcon(22, 22);
+
+QImage memoMask() {
+    QImage mask(kMemoIcon, QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), kMemoIcon), 4, 4);
+    return mask;
+}
 
 Drawing memoFace(const QColor& colour, const QColor& face, const QColor& ink) {
     return [colour, face, ink](QPainter& p, const QRectF& box) {
@@ -100,19 +113,18 @@ void addMemoIcons(SkinPictures& pictures) {
     for (int i = 0; i < 4; ++i) {
         const QString stem = QStringLiteral("Memo%1_").arg(i + 1);
         const QColor& colour = colours[i];
-        pictures.push_back({stem + QStringLiteral("Up"), onPaper(kMemoIcon, memoFace(colour, palette::Paper, colour))});
-        pictures.push_back(
-            {stem + QStringLiteral("Move"), onPaper(kMemoIcon, memoFace(colour, QColor(0xF3, 0xF7, 0xFB), colour))});
-        pictures.push_back({stem + QStringLiteral("Down"), onPaper(kMemoIcon, memoFace(colour, colour, palette::Paper))});
+        const std::pair<const char*, Drawing> states[] = {
+            {"Up", memoFace(colour, palette::Paper, colour)},
+            {"Move", memoFace(colour, QColor(0xF3, 0xF7, 0xFB), colour)},
+            {"Down", memoFace(colour, colour, palette::Paper)},
+        };
+        for (const auto& [state, drawing] : states) {
+            const QString name = stem + QLatin1String(state);
+            pictures.push_back({name, onPaper(kMemoIcon, drawing)});
+            pictures.push_back({objecticons::maskName(name), memoMask()});
+        }
     }
-    QImage mask(kMemoIcon, QImage::Format_RGB32);
-    mask.fill(Qt::white);
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawRoundedRect(QRectF(QPointF(0, 0), kMemoIcon), 4, 4);
-    pictures.push_back({QStringLiteral("MemoMask2"), mask});
+    pictures.push_back({QStringLiteral("MemoMask2"), memoMask()});
 }
 
 // The mark of a checked answer.

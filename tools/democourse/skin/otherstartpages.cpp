@@ -207,8 +207,8 @@ QImage newerBackground() {
     });
 }
 
-// The header buttons and the tools every page has; the calendar does nothing, so the demo
-// leaves it without pictures, as on the pack page.
+// The header buttons and the tools every page has; the calendar does nothing when pressed, as
+// on the pack page.
 void addHeaderAndTools(SkinPictures& pictures) {
     addButton(pictures, QStringLiteral("FormSelectBook_Header_min"), kUpMoveDown, kStartPageHeaderButton,
               Tone::Header, iconContent(Icon::Minimize), palette::Navy);
@@ -218,6 +218,8 @@ void addHeaderAndTools(SkinPictures& pictures) {
               iconCaptionContent(Icon::Gear, QStringLiteral("Settings"), 12), palette::Strip);
     addButton(pictures, QStringLiteral("FirstPage_selectuser"), kUpMoveDown, kStartPageToolButton,
               Tone::Light, iconCaptionContent(Icon::User, QStringLiteral("Learner"), 12), palette::Strip);
+    addButton(pictures, QStringLiteral("FirstPage_calendar"), kUpMoveDown, kStartPageToolButton, Tone::Light,
+              iconCaptionContent(Icon::Calendar, QStringLiteral("Calendar"), 12), palette::Strip);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ SkinPictures sentenceWindowPictures();  // FormSR2
 SkinPictures recorderWindowPictures();
 // FormRolePlayStart, FormRolePlayTest1 and FormMovieGame
 SkinPictures rolePlayPictures();
+// The voice-command agent's face (AgentWindow)
+SkinPictures voiceCommandPictures();
 SkinPictures helpViewerPictures();      // FormHelp and its picture, the bar of FormHelpMovie
 SkinPictures helpLibraryPictures();  // "Help.dll": the hover-help switch and its cards
 

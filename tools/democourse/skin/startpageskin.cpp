@@ -180,11 +180,12 @@ SkinPictures startPagePictures() {
               Tone::Header, iconContent(Icon::Minimize), palette::Navy);
     addButton(pictures, QStringLiteral("FormSelectBook_Header_exit"), kUpMoveDown, kStartPageHeaderButton,
               Tone::Danger, iconContent(Icon::Close), palette::Navy);
-    // The calendar element (11) of the pack's start page does nothing when pressed: the demo
-    // leaves its pictures out, so the element stays an empty picture no learner can see or press.
+    // The calendar (element 11) does nothing when pressed, as in every pack; it is drawn as
+    // the page shows it.
     const std::tuple<const char*, Icon, const char*> tools[] = {
         {"FirstPage_Settings", Icon::Gear, "Settings"},
         {"FirstPage_selectuser", Icon::User, "Learner"},
+        {"FirstPage_calendar", Icon::Calendar, "Calendar"},
     };
     for (const auto& [stem, icon, caption] : tools)
         addButton(pictures, QString::fromLatin1(stem), kUpMoveDown, kStartPageToolButton, Tone::Light,
