@@ -46,7 +46,6 @@ public:
     void hypothesis(const QString& phrase);
 
     const RolePlayTest& test() const { return test_; }
-    contracts::SpeechListener* mysr() const { return mysr_.get(); }
     // True while a turn plays and the recogniser is off.
     bool playing() const { return playing_; }
 
