@@ -45,6 +45,10 @@ PointerModes pointerModesFromAppState() {
     return modes;
 }
 
+contracts::PagePointerModes editorModesOf(const PointerModes& modes) {
+    return {modes.designMode, modes.filterContent};
+}
+
 PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover,
                          Host& host, contracts::PageEditor& editor)
     : context_(context),
@@ -64,7 +68,8 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
     const int y = pageY - host_.vScrollValue();
     using Kind = contracts::PagePointerEvent::Kind;
     // A grip of the current object under the pointer starts a resize: no object is hit then.
-    const bool resizing = editor_.pagePointerEvent({Kind::Press, button, shift, QPoint(pageX, pageY)});
+    const bool resizing =
+        editor_.pagePointerEvent({Kind::Press, button, shift, QPoint(pageX, pageY), editorModesOf(modes)});
     bool ended = false;
     // Every object under the point acts in list order until one says to stop; an action may
     // change the list (a deleted object), so its size is read at every step.
@@ -103,8 +108,8 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         return;
     if (!press_.objectClickTaken && host_.editBoxOpen())
         host_.setTextBoxToObject();
-    editor_.pagePointerEvent(
-        {Kind::PressEnd, button, shift, QPoint(pageX, pageY), press_.soundKeepsPageStill});
+    editor_.pagePointerEvent({Kind::PressEnd, button, shift, QPoint(pageX, pageY), editorModesOf(modes),
+                              press_.soundKeepsPageStill});
 }
 
 // In design mode Ctrl+Shift on an object without a picture turns its back colour into its
@@ -150,8 +155,8 @@ int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
 }
 
 void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
-    if (editor_.pagePointerEvent(
-            {contracts::PagePointerEvent::Kind::Move, button, shift, QPoint(pageX, pageY)}))
+    if (editor_.pagePointerEvent({contracts::PagePointerEvent::Kind::Move, button, shift,
+                                  QPoint(pageX, pageY), editorModesOf(host_.pointerModes())}))
         return;
     if (press_.objectClickTaken)
         return;
@@ -165,8 +170,8 @@ void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
 
 void PagePointer::mouseUp(int button, int shift, int pageX, int pageY) {
     press_.objectClickTaken = false;
-    editor_.pagePointerEvent(
-        {contracts::PagePointerEvent::Kind::Release, button, shift, QPoint(pageX, pageY)});
+    editor_.pagePointerEvent({contracts::PagePointerEvent::Kind::Release, button, shift, QPoint(pageX, pageY),
+                              editorModesOf(host_.pointerModes())});
 }
 
 }  // namespace player

@@ -3,7 +3,8 @@
 
 namespace contracts {
 class PageEditor;
-}
+struct PagePointerModes;
+}  // namespace contracts
 namespace core {
 enum class ScriptLineRightPress;
 }
@@ -29,6 +30,8 @@ struct PointerModes {
 
 // The page window's: the mode switches and the edition being run, as they are now.
 PointerModes pointerModesFromAppState();
+// What of them the page editor takes its steps in.
+contracts::PagePointerModes editorModesOf(const PointerModes& modes);
 
 // The page surface's one pointer: a press finds the objects under the point in list order and
 // runs their click actions, with the design gestures and the armed tool's refusal that belong in

@@ -10,6 +10,7 @@
 
 #include "core/state/appstate.h"
 #include "player/actions/mouseover.h"
+#include "player/actions/pagepointer.h"
 #include "player/actions/pagewindowadapter.h"
 #include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
@@ -115,7 +116,8 @@ bool EditorRoom::offerPointer(contracts::PagePointerEvent::Kind kind, int button
                               QPoint surfacePoint) {
     if (!roomInDesignMode())
         return false;
-    return editor_.pagePointerEvent({kind, button, shift, surfacePoint + scroll()});
+    return editor_.pagePointerEvent(
+        {kind, button, shift, surfacePoint + scroll(), editorModesOf(pointerModesFromAppState())});
 }
 
 bool EditorRoom::offerKey(const contracts::PageKeyEvent& event) {
