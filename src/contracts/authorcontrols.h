@@ -6,8 +6,8 @@ namespace contracts {
 // The author's controls of the page window that the page editor sets and reads: the palette of
 // creation tools shown or hidden, the tool bar button pressed last released, the "ReadOnly"
 // box (set quietly: the box does not raise its button), its text in the colour of a saved
-// page, the file name a dialog chose last (`Text1`, handed from one dialog to the next) and the
-// author's page folder (the folder list `Dir1`).
+// page, the file name a dialog chose last (handed from one dialog to the next) and the author's
+// page folder (the folder list's).
 class AuthorControls {
 public:
     virtual ~AuthorControls() = default;

@@ -278,8 +278,8 @@ TEST_F(LinkDialogsTest, LinkDialogsStoreTheirTargets) {
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     EXPECT_EQ(dialog.textHScrolValue->text(), QStringLiteral("5"));
-    EXPECT_EQ(dialog.label3->text(), QStringLiteral("40"));
-    EXPECT_EQ(dialog.label4->text(), QStringLiteral("70"));
+    EXPECT_EQ(dialog.labelHScrollValue->text(), QStringLiteral("40"));
+    EXPECT_EQ(dialog.labelVScrollValue->text(), QStringLiteral("70"));
     clickEntry(*dialog.fileSoundFileName, QStringLiteral("D0U01L02.jpg"));
     dialog.textHScrolValue->setText(QStringLiteral("120"));
     dialog.textVscrolvalue->setText(QStringLiteral("down"));
