@@ -105,7 +105,7 @@ int EditObject::editInProperties(const contracts::PageEditorHost& host, int inde
         host.page.document().changeObject(index, [&host](PageObject& o) { o = host.page.currentObject(); });
     }
     host.view.repaint();
-    host.page.saveObjects2File();
+    host.page.savePage();
     return 0;
 }
 
@@ -180,7 +180,7 @@ void EditObject::takeBack(const contracts::PageEditorHost& host, int index, cons
     }
     host.page.document().deleteLockedObjects();
     host.view.repaint();
-    host.page.saveObjects2File();
+    host.page.savePage();
 }
 
 }  // namespace editor

@@ -242,7 +242,7 @@ void ObjectPointer::release(const contracts::PageEditorHost& host, const contrac
     state_.tool.toolActive = false;
     host.view.setPointer(contracts::PagePointerShape::Default);
     p.resizeDirection = NothingUnder;
-    host.page.saveObjects2File();
+    host.page.savePage();
     p.newObjectIndex = -1;
     const coursedata::PageDocument& document = host.page.document();
     if (modes.designMode && document.contains(press.currentObjectIndex) &&

@@ -208,7 +208,7 @@ void PageEditorService::deleteSelectBox(int currentId) {
         host_->page.document().changeObject(currentId, [](coursedata::PageObject& o) { o.lock = true; });
     host_->page.document().deleteLockedObjects();
     host_->view.repaint();
-    host_->page.saveObjects2File();
+    host_->page.savePage();
 }
 
 void PageEditorService::placeToolByVoice(int index, const contracts::PagePointerModes& modes) {

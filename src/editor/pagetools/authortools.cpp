@@ -104,7 +104,7 @@ void AuthorTools::cmdSaveClick() {
     if (host_ == nullptr)
         return;
     host_->controls.setPageReadOnly(false, false);
-    host_->page.saveObjects2File();
+    host_->page.savePage();
     host_->controls.showPageSaved();
     host_->controls.setPageReadOnly(true, false);
 }

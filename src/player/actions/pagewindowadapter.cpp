@@ -270,7 +270,7 @@ void PageWindowAdapter::drawPageObject(coursedata::PageObject& object, const QSt
     PageObjectPainter(paint).drawPageObject(object, pictureTemp(), overlayText);
 }
 
-void PageWindowAdapter::saveObjects2File() {
+void PageWindowAdapter::savePage() {
     const PageContext& context = window_.context();
     const bool lessonPartShown =
         context.selectedTab >= 0 &&

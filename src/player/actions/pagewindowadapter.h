@@ -82,7 +82,7 @@ public:
     void bitbltPicture() override;
     QImage& pictureTemp() override;
     void drawPageObject(coursedata::PageObject& object, const QString& overlayText) override;
-    void saveObjects2File() override;
+    void savePage() override;
     void reloadPageObjects() override;
 
     // PagePointer::Host

@@ -19,8 +19,8 @@ public:
     // `PictureTemp` and `Module1.DrawPageObject` onto it.
     virtual QImage& pictureTemp() = 0;
     virtual void drawPageObject(coursedata::PageObject& object, const QString& overlayText) = 0;
-    // `FormMain.SaveObjects2File`.
-    virtual void saveObjects2File() = 0;
+    // The page's objects saved to its files.
+    virtual void savePage() = 0;
     // The page objects dropped and loaded again (`FormMain.SetObjectProperties`).
     virtual void reloadPageObjects() = 0;
 };

@@ -125,7 +125,7 @@ void PageAnswers::setTextBoxToObject() {
     editBox_->close();
     textBoxOpen_ = false;
     context_.currentObject.type = 0;
-    window_.saveObjects2File();
+    window_.savePage();
 }
 
 void PageAnswers::activeNextControl() {
@@ -155,7 +155,7 @@ void PageAnswers::setCheckBoxToObject(int index) {
     context_.document.changeObjects(
         [index](coursedata::PageObjectList& objects) { player::setCheckBoxToObject(objects, index); });
     context_.currentObject.type = 0;
-    window_.saveObjects2File();
+    window_.savePage();
 }
 
 void PageAnswers::activeCheckBox() {
@@ -166,7 +166,7 @@ void PageAnswers::activeCheckBox() {
 void PageAnswers::repaintAndSave() {
     window_.printObjects2PictureBox();
     window_.bitbltPicture();
-    window_.saveObjects2File();
+    window_.savePage();
 }
 
 // --- The Check Answers toggle

@@ -156,8 +156,8 @@ QString EditorRoom::pageCode() const {
     return adapter_ != nullptr ? adapter_->pageCode() : QString();
 }
 
-void EditorRoom::saveObjects2File() {
-    adapter_->saveObjects2File();
+void EditorRoom::savePage() {
+    adapter_->savePage();
 }
 
 bool EditorRoom::checkAnswersDown() const {

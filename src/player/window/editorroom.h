@@ -56,7 +56,7 @@ public:
     coursedata::DefaultPropValues& defaultPropValues() override;
     PressState& press() override { return *press_; }
     QString pageCode() const override;
-    void saveObjects2File() override;
+    void savePage() override;
     bool checkAnswersDown() const override;
     void disableCorrectAnswer() override;
     bool editBoxOpen() const override;
