@@ -12,6 +12,8 @@ class AuthorControls {
 public:
     virtual ~AuthorControls() = default;
 
+    // The window runs in design mode: the author's controls and gestures are on.
+    virtual bool designMode() const = 0;
     virtual void showAuthorTools(bool on) = 0;
     virtual void releaseToolButton(int index) = 0;
     virtual bool pageReadOnly() const = 0;

@@ -2,7 +2,6 @@
 
 #include "contracts/pageeditorhost.h"
 #include "core/messages/messageboxes.h"
-#include "core/state/appstate.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "editor/logging.h"
 #include "editor/pagetools/pagetools.h"
@@ -110,7 +109,7 @@ void AuthorTools::cmdSaveClick() {
 }
 
 void AuthorTools::cmdDelExtraControlsClick() {
-    if (host_ == nullptr || !core::appState().modes.designMode)
+    if (host_ == nullptr || !host_->controls.designMode())
         return;
     coursedata::PageDocument& document = host_->page.document();
     if (document.count() == 0)

@@ -327,6 +327,10 @@ void EditorRoom::setLastChosenFile(const QString& name) {
         box->setText(name);
 }
 
+bool EditorRoom::designMode() const {
+    return roomInDesignMode();
+}
+
 QString EditorRoom::pageFolder() const {
     const QLineEdit* box = window_.controls().dir1;
     return box != nullptr ? box->text() : QString();

@@ -89,6 +89,7 @@ public:
     void showScriptLineMenu(int index, const QPoint& surfacePoint) override;
 
     // contracts::AuthorControls
+    bool designMode() const override;
     void showAuthorTools(bool on) override;
     void releaseToolButton(int index) override;
     bool pageReadOnly() const override;
