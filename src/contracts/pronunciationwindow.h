@@ -3,7 +3,7 @@
 
 namespace contracts {
 
-// What the pronunciation window `FormSentencePronounce3` is handed.
+// What the pronunciation window `PronunciationPracticeWindow` is handed.
 struct PronounceRequest {
     QString srSentence;         // `SRSentence`: the English line (or the word)
     QString pronounceSentence;  // `PronounceSentence`: its meaning, shown by the window
@@ -16,7 +16,7 @@ struct PronounceRequest {
     QString srWordCommands;
 };
 
-// The pronunciation windows: `FormSentencePronounce3` and the voice comparison window
+// The pronunciation windows: `PronunciationPracticeWindow` and the voice comparison window
 // `FormCompareVoice`, shown modally.
 class PronunciationWindow {
 public:

@@ -30,8 +30,8 @@
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
 #include "speech/fakerecognizer.h"
-#include "speech/sentence/formsr2.h"
 #include "speech/sentence/sentencewindows.h"
+#include "speech/sentence/spokensentencewindow.h"
 #include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
@@ -696,17 +696,18 @@ protected:
     // it matched, 1 the line), then presses a button unless a recognition closed the window.
     struct Answer {
         std::vector<std::pair<const char*, int>> said;
-        int button = -1;  // FormSR2::ButtonIndex
+        int button = -1;  // SpokenSentenceWindow::ButtonIndex
     };
 
-    static speech::FormSR2* openWindow() {
+    static speech::SpokenSentenceWindow* openWindow() {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<speech::FormSR2*>(widget); window && window->isVisible())
+            if (auto* window = qobject_cast<speech::SpokenSentenceWindow*>(widget);
+                window && window->isVisible())
                 return window;
         }
         return nullptr;
     }
-    void answerIn(speech::FormSR2* window, const Answer& answer) {
+    void answerIn(speech::SpokenSentenceWindow* window, const Answer& answer) {
         ASSERT_NE(window, nullptr);
         ++windowsShown;
         for (const auto& [words, phrase] : answer.said)
@@ -738,7 +739,7 @@ TEST_F(SentenceWindowWalkTest, RecordModeShowsTheWindowForEachOfTheLearnersLines
     workspace.writeFile(QStringLiteral("program/Res/default/Dialog1_2000.wav"), "earlier");
     open();
     // Line 1 is recognised at once; line 3 is tried wrongly, then skipped with Ignore.
-    answers = {{{{"hello", 1}}, -1}, {{{"how are you", 2}}, speech::FormSR2::Ignore}};
+    answers = {{{{"hello", 1}}, -1}, {{{"how are you", 2}}, speech::SpokenSentenceWindow::Ignore}};
     audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::RecordMode);
     EXPECT_EQ(windowsShown, 2);
     ASSERT_EQ(sentence.requests.size(), 2u);
@@ -749,7 +750,7 @@ TEST_F(SentenceWindowWalkTest, RecordModeShowsTheWindowForEachOfTheLearnersLines
     // Exit in the first window stops the walk: no window for line 3.
     sentence.requests.clear();
     windowsShown = 0;
-    answers = {{{}, speech::FormSR2::Exit}};
+    answers = {{{}, speech::SpokenSentenceWindow::Exit}};
     audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::RecordMode);
     EXPECT_EQ(windowsShown, 1);
     EXPECT_EQ(sentence.requests.size(), 1u);

@@ -39,7 +39,7 @@ public:
     static constexpr int PlayMode = 1;
     static constexpr int RecordMode = 2;
 
-    // `sentence`: the sentence window `FormSR2`; `startWindow`: `FormRolePlayStart`.
+    // `sentence`: the sentence window `SpokenSentenceWindow`; `startWindow`: `FormRolePlayStart`.
     PageRolePlay(PageAudioCore& core, platform::ClipPlayer& clips, contracts::SentenceWindow& sentence,
                  contracts::RolePlayStarter& startWindow, QObject* parent = nullptr);
 
