@@ -11,7 +11,7 @@ struct PronounceRequest {
     qint32 audioFrom = 0;       // `AudioFrom`, `AudioTo`: 0 and 0 for a word line
     qint32 audioTo = 0;
     QString soundFile;  // `CurrentSoundFile` ("temp1298.wav" for a word line)
-    // `SRWordCommands` of the sound's role play (`FormMain.GetCnCRolePlay`): every line's English
+    // `SRWordCommands` of the sound's role play (player::rolePlayWordCommands): every line's English
     // text, each followed by "/"; the window listens for them at the role-play level "3".
     QString srWordCommands;
 };

@@ -549,7 +549,7 @@ protected:
         player::PointerModes pointerModes() const override {
             return modes ? *modes : player::pointerModesFromAppState();
         }
-        void bitbltPicture() override { log.add(QStringLiteral("bitblt")); }
+        void showBackBuffer() override { log.add(QStringLiteral("bitblt")); }
         int hScrollValue() const override { return 100; }
         int vScrollValue() const override { return 0; }
         bool editBoxOpen() const override { return open; }

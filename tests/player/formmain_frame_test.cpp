@@ -116,7 +116,7 @@ TEST_F(FormMainTest, PicturesDrawnStraightOntoTheSurface) {
     form->display().mouseDown(-1, 0);
     EXPECT_EQ(surface(55, 25).rgb(), qRgb(200, 100, 0));
     EXPECT_NE(form->display().canvas().pictureTemp().pixel(155, 25), qRgb(200, 100, 0));
-    form->display().bitbltPicture();
+    form->display().showBackBuffer();
     EXPECT_NE(surface(55, 25).rgb(), qRgb(200, 100, 0));
 }
 

@@ -63,7 +63,7 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
     const PointerModes modes = host_.pointerModes();
     press_.lastClickedSoundObject = -1;
     press_.soundKeepsPageStill = false;
-    host_.bitbltPicture();
+    host_.showBackBuffer();
     const int x = pageX - host_.hScrollValue();
     const int y = pageY - host_.vScrollValue();
     using Kind = contracts::PagePointerEvent::Kind;

@@ -46,8 +46,8 @@ public:
         virtual ~Host() = default;
         // The mode and the edition the window runs in now.
         virtual PointerModes pointerModes() const = 0;
-        // `FormMain.BitbltPicture`: wipes pressed looks and hover pictures.
-        virtual void bitbltPicture() = 0;
+        // The back buffer shown again: wipes pressed looks and hover pictures.
+        virtual void showBackBuffer() = 0;
         virtual int hScrollValue() const = 0;
         virtual int vScrollValue() const = 0;
         // `EditBoxOpen` and `FormMain.SetTextBoxToObject`.

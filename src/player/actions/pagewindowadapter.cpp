@@ -256,8 +256,8 @@ void PageWindowAdapter::printObjects2PictureBox() {
     window_.display().printObjects2PictureBox();
 }
 
-void PageWindowAdapter::bitbltPicture() {
-    window_.display().bitbltPicture();
+void PageWindowAdapter::showBackBuffer() {
+    window_.display().showBackBuffer();
 }
 
 QImage& PageWindowAdapter::pictureTemp() {

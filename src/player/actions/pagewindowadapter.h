@@ -79,7 +79,7 @@ public:
     // AnswerWindow
     QString pageCode() const override;
     void printObjects2PictureBox() override;
-    void bitbltPicture() override;
+    void showBackBuffer() override;
     QImage& pictureTemp() override;
     void drawPageObject(coursedata::PageObject& object, const QString& overlayText) override;
     void savePage() override;

@@ -15,7 +15,7 @@ public:
     virtual QString pageCode() const = 0;
     // `FormMain.PrintObjects2PictureBox` and `FormMain.BitbltPicture`.
     virtual void printObjects2PictureBox() = 0;
-    virtual void bitbltPicture() = 0;
+    virtual void showBackBuffer() = 0;
     // `PictureTemp` and `Module1.DrawPageObject` onto it.
     virtual QImage& pictureTemp() = 0;
     virtual void drawPageObject(coursedata::PageObject& object, const QString& overlayText) = 0;

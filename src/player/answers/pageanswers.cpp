@@ -165,7 +165,7 @@ void PageAnswers::activeCheckBox() {
 
 void PageAnswers::repaintAndSave() {
     window_.printObjects2PictureBox();
-    window_.bitbltPicture();
+    window_.showBackBuffer();
     window_.savePage();
 }
 
@@ -191,7 +191,7 @@ void PageAnswers::checkCorrectAnswerClick() {
     }
     window_.reloadPageObjects();
     window_.printObjects2PictureBox();
-    window_.bitbltPicture();
+    window_.showBackBuffer();
     if (down && !state().modes.designMode && state().edition.checkAnswerEnabled)
         command2Click();
 }
@@ -231,7 +231,7 @@ void PageAnswers::checkPage() {
     const PageObjectList correct = readCorrectAnswers();
     const QString cav = services_.objectFiles.learnerAnswerFile(window_.pageCode());
     if (!nonEmptyFile(cav)) {
-        window_.bitbltPicture();
+        window_.showBackBuffer();
         return;
     }
     const PageObjectList answers = readAnswerRecords(cav);
@@ -244,7 +244,7 @@ void PageAnswers::checkPage() {
         printTrueOrFalse(window_.pictureTemp(),
                          QLatin1String(mark.right ? TickPictureName : CrossPictureName), mark.at.x(),
                          mark.at.y(), services_.loadPicture);
-    window_.bitbltPicture();
+    window_.showBackBuffer();
     if (services_.progress == nullptr || state().edition.xmlRootTag.isEmpty() || outcome.scores.empty())
         return;
     const coursedata::Outcome saved = services_.progress->saveExerciseScores(outcome.scores);

@@ -102,7 +102,7 @@ void AudioFollower::playChanged(PageSound& sound, bool playOver) {
     if (sound.state() == AudioPlayerState::Playing || (traits.endsEachPlay && state.sliderDragging))
         return;
     if (playOver)
-        core_.bitbltPicture();
+        core_.showBackBuffer();
     if (!core::currentEditionBehaviour().recordsListenedTime || state.currentSoundFile.isEmpty() ||
         (traits.endsEachPlay && sound.fileName().isEmpty()))
         return;

@@ -153,9 +153,9 @@ void PageAudioCore::fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backCol
 
 void PageAudioCore::applyHighlight(const HighlightStep& step, bool scrollIntoView) {
     if (step.repaintSurface)
-        bitbltPicture();
+        showBackBuffer();
     if (!step.erase.empty())
-        parts_.display.bitbltPictureSomeParts(step.erase);
+        parts_.display.showBackBufferParts(step.erase);
     const coursedata::PageObjectList& objects = parts_.context.document.objects();
     for (const int index : step.lit) {
         if (scrollIntoView && index >= 0 && index < static_cast<int>(objects.size())) {
@@ -173,8 +173,8 @@ void PageAudioCore::applyHighlight(const HighlightStep& step, bool scrollIntoVie
         fillAudioRect(index, 0);
 }
 
-void PageAudioCore::bitbltPicture() {
-    parts_.display.bitbltPicture();
+void PageAudioCore::showBackBuffer() {
+    parts_.display.showBackBuffer();
 }
 
 void PageAudioCore::disableRolePlay() {
@@ -186,7 +186,7 @@ void PageAudioCore::disableRolePlay() {
 
 void PageAudioCore::stopRolePlay() {
     disableRolePlay();
-    bitbltPicture();
+    showBackBuffer();
     state_.rolePlayStopRequest = false;
 }
 

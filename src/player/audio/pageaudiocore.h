@@ -113,8 +113,8 @@ public:
     // Carries out one highlight step: erase, then scroll the lines into view (where the device
     // does), then mark.
     void applyHighlight(const HighlightStep& step, bool scrollIntoView);
-    // `FormMain.BitbltPicture`: the back buffer onto the surface, which removes every mark.
-    void bitbltPicture();
+    // The back buffer onto the surface, which removes every mark.
+    void showBackBuffer();
 
     // `FormMain.DisableRolePlay`; `FormMain.StopRolePlay` (also repaints and clears the request).
     void disableRolePlay();

@@ -187,10 +187,10 @@ void ScriptLineMenu::playMyVoice() {
     const PageAudioState& s = core_.state();
     const QString recording =
         coursedata::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
-    core_.bitbltPicture();
+    core_.showBackBuffer();
     core_.fillAudioRectRolePlay(s.audioFrom, s.audioTo, 0);
     clips_.playaFile(recording, 0, 0, true);
-    core_.bitbltPicture();
+    core_.showBackBuffer();
 }
 
 void ScriptLineMenu::rolePlayThisItem() {
@@ -205,7 +205,7 @@ void ScriptLineMenu::rolePlayThisItem() {
     request.audioFrom = s.audioFrom;
     request.audioTo = s.audioTo;
     request.soundFile = s.currentSoundFile;
-    request.srWordCommands = rolePlay_.getCnCRolePlay(s.currentSoundFile);
+    request.srWordCommands = rolePlay_.rolePlayWordCommands(s.currentSoundFile);
     request.recordingPath =
         coursedata::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
     windows_.sentenceWindow.showSentenceWindow(request);
@@ -225,7 +225,7 @@ void ScriptLineMenu::pronounceCheck() {
     request.audioFrom = s.audioFrom;
     request.audioTo = s.audioTo;
     request.soundFile = s.currentSoundFile;
-    request.srWordCommands = rolePlay_.getCnCRolePlay(s.currentSoundFile);
+    request.srWordCommands = rolePlay_.rolePlayWordCommands(s.currentSoundFile);
     showPronunciationWindow(request);
 }
 

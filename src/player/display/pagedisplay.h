@@ -50,12 +50,13 @@ public:
     // The page's scroll values (each bar raises its change).
     void setScrollValues(int hScroll, int vScroll);
 
-    // `FormMain.PrintObjects2PictureBox` and `FormMain.BitbltPicture`: a repaint is both.
+    // `FormMain.PrintObjects2PictureBox` draws the back buffer; showBackBuffer shows it on the
+    // surface (the old program's `BitbltPicture`); a repaint is both.
     void printObjects2PictureBox();
-    void bitbltPicture();
+    void showBackBuffer();
     void repaintPage();
-    // `FormMain.BitbltPictureSomeParts`: the rectangles of these dialogue-line objects.
-    void bitbltPictureSomeParts(const std::vector<int>& objectNumbers);
+    // The back buffer shown again in the rectangles of these dialogue-line objects.
+    void showBackBufferParts(const std::vector<int>& objectNumbers);
     // `FormMain.TransitionBlt`: the back buffer onto the surface with a random effect, unless
     // the setting "Transition" is True. The effect played last (0 none).
     void transitionBlt();

@@ -228,7 +228,7 @@ void EditorRoom::repaintWithMarks(const std::function<void(QImage&)>& draw) {
     PageDisplay& display = window_.display();
     display.printObjects2PictureBox();
     draw(display.canvas().pictureTemp());
-    display.bitbltPicture();
+    display.showBackBuffer();
 }
 
 void EditorRoom::markSurface(const std::function<void(QImage&)>& draw) {
