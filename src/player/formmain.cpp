@@ -113,9 +113,10 @@ void FormMain::buildParts() {
         audio_ = services_.makeAudio(*this);
     } else {
         audio_ = std::make_unique<PageAudioController>(
-            PageAudioParts{controls_, context_, *display_, services_.paths, services_.settings,
-                           services_.messages, services_.clips, neighbours_.recorder},
-            PageSounds(SoundDevices::onQtMultimedia()), services_.waveOutVolume, neighbours_);
+            PageAudioParts{controls_.audioBar(), context_, *display_, services_.paths, services_.settings,
+                           services_.messages, services_.clips, neighbours_.recorder, core::appState().modes,
+                           core::appState().edition, core::appState().paths},
+            PageSoundDevices(SoundDevices::onQtMultimedia()), services_.waveOutVolume, neighbours_);
     }
     display_->setAudio(audio_.get());
     editorRoom_ = std::make_unique<EditorRoom>(neighbours_.editor, *this);

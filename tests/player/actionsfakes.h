@@ -4,7 +4,7 @@
 
 #include "player/actions/clickwindow.h"
 #include "player/actions/hoverwindow.h"
-#include "player/audio/pageaudio.h"
+#include "player/audio/objectsounds.h"
 #include "support/fakeneighbours.h"
 
 // Fakes of the page window and its neighbours for the object actions: each records what it is
@@ -56,7 +56,7 @@ private:
     Log& log_;
 };
 
-class FakeAudio : public player::PageAudio {
+class FakeAudio : public player::ObjectSounds {
 public:
     explicit FakeAudio(Log& log) : log_(log) {}
     void stopPageAudio() override { log_.add(QStringLiteral("stopAudio")); }

@@ -50,7 +50,7 @@ using player::FormMain;
 
 // The page window's neighbours and its page audio and object actions, recording what they are
 // asked, in one list.
-struct RecordingAudio : player::PageAudio {
+struct RecordingAudio : quietparts::QuietAudio {
     RecordingAudio(QStringList& log, const bool& keysReachSound) : calls(log), keys(keysReachSound) {}
     void loadSupportWindows() override { calls << "loadSupportWindows"; }
     void stopPageAudio() override { calls << "stopPageAudio"; }
@@ -373,7 +373,8 @@ TEST_F(FormMainTest, PageTurnsNeedNoTempFolder) {
         SCOPED_TRACE(turn.page);
         form->setCurrentUnitLessonPartAndPage(page, 0, 0, true);
         ASSERT_EQ(pageCode(), page);
-        const QImage decoded(workspace.filePath(QStringLiteral("source/book/") + page + QStringLiteral(".jpg")));
+        const QImage decoded(
+            workspace.filePath(QStringLiteral("source/book/") + page + QStringLiteral(".jpg")));
         ASSERT_FALSE(decoded.isNull());
         EXPECT_EQ(form->display().canvas().pagePicture().convertToFormat(QImage::Format_RGB32),
                   decoded.convertToFormat(QImage::Format_RGB32));
@@ -507,8 +508,9 @@ TEST_F(FormMainTest, ASaveOfThePageThatWasSetAsideIsToldOnce) {
     EXPECT_EQ(form->context().document.objects().size(), 1u);
     click(c().cmdPageNumber.at(0));
     click(c().cmdPageNumber.at(1));
-    const QString told = QStringLiteral("An earlier save of the page D0U01L02 could not be completed. "
-                                        "It was set aside in:\n") +
+    const QString told = QStringLiteral(
+                             "An earlier save of the page D0U01L02 could not be completed. "
+                             "It was set aside in:\n") +
                          workspace.filePath(QStringLiteral("program/Res/default"));
     EXPECT_EQ(messagesShown(told), 1);
     EXPECT_EQ(messages.shown.size(), 1u);

@@ -16,7 +16,7 @@
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
 #include "player/audio/dialoguelines.h"
-#include "player/audio/pageaudio.h"
+#include "player/audio/objectsounds.h"
 #include "player/pagecontext.h"
 
 namespace player {
@@ -37,8 +37,8 @@ QString wordPhrase(const PageObject& object) {
 
 }  // namespace
 
-ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, PageAudio& audio,
-                             ClickServices services)
+ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindow& window,
+                             ObjectSounds& audio, ClickServices services)
     : context_(context), press_(press), window_(window), audio_(audio), services_(std::move(services)) {
 }
 
@@ -184,7 +184,8 @@ ClickResult ClickOnObject::movieClick(int index, int shift) {
     context_.lastMouseButton = 1;
     audio_.stopPageAudio();
     const QString subtitle = coursedata::subtitleFileName(object);
-    const std::optional<QString> movie = moviePath(services_.paths, coursedata::trimmedFieldText(object.text));
+    const std::optional<QString> movie =
+        moviePath(services_.paths, coursedata::trimmedFieldText(object.text));
     if (!movie || (!subtitle.isEmpty() && !isPlainFileName(subtitle)))
         return ClickEndPress;
     window_.setHourglass(true);

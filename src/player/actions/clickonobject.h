@@ -13,7 +13,7 @@ class PathManager;
 
 namespace player {
 
-class PageAudio;
+class ObjectSounds;
 class ClickWindow;
 class WordLinePlayer;
 struct PageContext;
@@ -49,7 +49,7 @@ struct ClickServices {
 // boxes, and in design mode the delete (Ctrl+Alt) and duplicate (Ctrl+Shift) gestures.
 class ClickOnObject {
 public:
-    ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, PageAudio& audio,
+    ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, ObjectSounds& audio,
                   ClickServices services);
 
     // `index` names the object in `PageObjects`; (x, y) is the press point on the page surface.
@@ -73,7 +73,7 @@ private:
     PageContext& context_;
     PressState& press_;
     ClickWindow& window_;
-    PageAudio& audio_;
+    ObjectSounds& audio_;
     ClickServices services_;
 };
 

@@ -5,7 +5,7 @@
 namespace player {
 
 // What an object click asks of the page window: drawing, navigation, the answer boxes and the
-// message popups. (Its sounds go to the page audio, `PageAudio`.)
+// message popups. (Its sounds go to the page audio, `ObjectSounds`.)
 class ClickWindow {
 public:
     virtual ~ClickWindow() = default;

@@ -307,7 +307,7 @@ void PageWindowAdapter::setTextBoxToObject() {
 void PageWindowAdapter::scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) {
     switch (offer) {
         case core::ScriptLineRightPress::LearnerChoice:
-            window_.audio().showScriptLineMenu(index, window_.controls().pictureMain->pos() + QPoint(x, y));
+            window_.audio().showScriptLineMenu(index, QPoint(x, y));
             break;
         case core::ScriptLineRightPress::CompareVoice: window_.audio().showCompareVoice(index); break;
         case core::ScriptLineRightPress::Nothing: break;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "player/audio/scriptlineview.h"
 #include "player/display/pagecanvas.h"
 #include "skins/transitions/transitionrandom.h"
 
@@ -25,8 +26,9 @@ struct PageWindowControls;
 
 // Puts a page on the screen (the display steps of `FormMain.SetPagebutton`) and keeps the page
 // surface in step with the back buffer: objects, picture or HTML page, transition, scroll
-// ranges, translate button, repaints, scrolling by bars and wheel, and the online page.
-class PageDisplay : public QObject {
+// ranges, translate button, repaints, scrolling by bars and wheel, and the online page. It keeps
+// the dialogue lines a playing script lit (ScriptLineView) and paints them at every repaint.
+class PageDisplay : public QObject, public ScriptLineView {
     Q_OBJECT
 public:
     // The surface follows the changes of the page's objects: each is repainted at once.
@@ -83,6 +85,20 @@ public:
     // Address of the online page of lesson part "O".
     static QString onlineTrainingAddress();
 
+    // ScriptLineView (pagedisplaylines.cpp)
+    QPoint scrollPosition() const override { return {hScrollValue(), vScrollValue()}; }
+    int viewHeight() const override;
+    int hScrollBarHeight() const override;
+    void setVScrollValue(int value) override;
+    void lightLines(const std::vector<int>& lines) override;
+    void lightLine(int index, qint32 backColor) override;
+    void clearLitLines() override;
+    void eraseLines(const std::vector<int>& lines) override;
+    void forgetLitLines() override { litLines_.clear(); }
+    QPoint screenPoint(QPoint surfacePoint) const override;
+    // The lines lit now, page order of their lighting.
+    std::vector<int> litLines() const;
+
 private:
     void loadObjects(const QString& pageCode);
     void showDesignContent(const PageRequest& request);
@@ -93,6 +109,14 @@ private:
     void setScrollRanges();
     void onScrollChange(bool vertical);
     void drawPressedLook(int index, bool withRolePlay, bool needPicDown);
+    // A lit line and the colour it is marked in (`FormMain.FillAudioRect`'s backColor).
+    struct LitLine {
+        int index = -1;
+        qint32 backColor = 0;
+    };
+    // Marks the line on the surface, with the outline round it.
+    void markLine(const LitLine& line);
+    void paintLitLines();
 
     PageWindowControls& controls_;
     PageContext& context_;
@@ -108,6 +132,7 @@ private:
     skins::RandomSource random_;
     int lastEffect_ = 0;
     bool settingUpBars_ = false;
+    std::vector<LitLine> litLines_;
 };
 
 }  // namespace player

@@ -34,7 +34,8 @@ contracts::ScrollBarState roomBarState(const skins::PictureScrollBar& bar) {
 
 }  // namespace
 
-EditorRoom::EditorRoom(contracts::PageEditor& editor, FormMain& window) : editor_(editor), window_(window) {
+EditorRoom::EditorRoom(contracts::PageEditor& editor, FormMain& window)
+    : editor_(editor), window_(window), host_{*this, *this, *this, window.audio().editorAudio()} {
 }
 
 EditorRoom::~EditorRoom() {
@@ -252,38 +253,6 @@ int EditorRoom::runDialog(QDialog& dialog) {
 
 QRect EditorRoom::windowFrame() const {
     return window_.frameGeometry();
-}
-
-// --- contracts::PageSounds
-
-int EditorRoom::selectedRole() const {
-    return window_.audio().selectedRole();
-}
-
-void EditorRoom::setSelectedRole(int role) {
-    window_.audio().setSelectedRole(role);
-}
-
-void EditorRoom::stopPageAudioForRecorder() {
-    window_.context().lastMouseButton = 1;
-    window_.audio().stopPageAudio();
-}
-
-void EditorRoom::closePageAudio() {
-    window_.audio().closePageAudio();
-}
-
-void EditorRoom::resetAudioBarFor(const QString& recordName) {
-    window_.audio().resetAudioBarFor(recordName);
-}
-
-std::optional<contracts::RecorderPageAudio> EditorRoom::recorderPageAudio() {
-    return window_.audio().recorderPageAudio();
-}
-
-// The menu opens at the point of the window under the pointer.
-void EditorRoom::showScriptLineMenu(int index, const QPoint& surfacePoint) {
-    window_.audio().showScriptLineMenu(index, window_.controls().pictureMain->pos() + surfacePoint);
 }
 
 // --- contracts::AuthorControls

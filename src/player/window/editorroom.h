@@ -17,8 +17,8 @@ class MouseOver;
 class PageWindowAdapter;
 
 // The page editor's room in the page window, and the editor's host in all its roles: the page
-// (its document, the press state, its save), the view, the author's controls and the page's
-// sounds. The window's
+// (its document, the press state, its save), the view and the author's controls; the page's
+// sounds are the page audio's own role. The window's
 // pointer hands the editor its steps of every gesture; while design mode is on the window's keys,
 // a double click and the context menu are offered to the editor before the learner's actions see
 // them, and the editor's overlay is painted above the page's objects (never into the page).
@@ -27,8 +27,7 @@ class PageWindowAdapter;
 class EditorRoom : public QObject,
                    public contracts::EditedPage,
                    public contracts::PageView,
-                   public contracts::AuthorControls,
-                   public contracts::PageSounds {
+                   public contracts::AuthorControls {
 public:
     EditorRoom(contracts::PageEditor& editor, FormMain& window);
     ~EditorRoom() override;
@@ -79,15 +78,6 @@ public:
     int runDialog(QDialog& dialog) override;
     QRect windowFrame() const override;
 
-    // contracts::PageSounds
-    int selectedRole() const override;
-    void setSelectedRole(int role) override;
-    void stopPageAudioForRecorder() override;
-    void closePageAudio() override;
-    void resetAudioBarFor(const QString& recordName) override;
-    std::optional<contracts::RecorderPageAudio> recorderPageAudio() override;
-    void showScriptLineMenu(int index, const QPoint& surfacePoint) override;
-
     // contracts::AuthorControls
     void showAuthorTools(bool on) override;
     void releaseToolButton(int index) override;
@@ -108,7 +98,7 @@ private:
 
     contracts::PageEditor& editor_;
     FormMain& window_;
-    const contracts::PageEditorHost host_{*this, *this, *this, *this};
+    const contracts::PageEditorHost host_;
     PressState* press_ = nullptr;
     PageWindowAdapter* adapter_ = nullptr;
     MouseOver* hover_ = nullptr;
