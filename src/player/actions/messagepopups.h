@@ -55,7 +55,7 @@ protected:
 private:
     QString showMsgText_;  // `ShowMsgText`
     QPlainTextEdit* textBox_;
-    QTimer* timer1_;
+    QTimer* selectionClearTimer_;  // `Timer1`: takes off any selection every half second
 };
 
 // The two popups of the page window: at most one of each is open (`ShowMsgOpen`,
@@ -65,7 +65,8 @@ class MessagePopups : public QObject {
 public:
     // `voice`: the voice-command hub, told the words of an opened popup. `owner`: the page
     // window, which the popups stand above (also when it fills the screen).
-    explicit MessagePopups(contracts::VoiceCommandHub& voice, QWidget* owner = nullptr, QObject* parent = nullptr);
+    explicit MessagePopups(contracts::VoiceCommandHub& voice, QWidget* owner = nullptr,
+                           QObject* parent = nullptr);
     ~MessagePopups() override;
 
     // An open picture popup gets the new picture.

@@ -20,11 +20,11 @@
 #include "player/answers/answerobjects.h"
 #include "player/answers/answertext.h"
 #include "player/answers/answerwindow.h"
+#include "player/display/pagescroll.h"
 #include "player/display/pagesurface.h"
 #include "player/logging.h"
 #include "player/pagecontext.h"
 #include "player/pagefilemodes.h"
-#include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
@@ -52,10 +52,11 @@ bool nonEmptyFile(const QString& pathText) {
 
 }  // namespace
 
-PageAnswers::PageAnswers(PageWindowControls& controls, PageContext& context, PressState& press,
+PageAnswers::PageAnswers(AnswerControls controls, PageScroll& scroll, PageContext& context, PressState& press,
                          AnswerWindow& window, AnswerServices services, QObject* parent)
     : QObject(parent),
       controls_(controls),
+      scroll_(scroll),
       context_(context),
       press_(press),
       window_(window),
@@ -85,12 +86,11 @@ void PageAnswers::textBoxmakeActive(int objId) {
         return;
     srSentence_ = getRulePhrases(getTextBoxpossibleAnswers(objId));
     const PageObject& box = context_.document.objects()[objId];
-    skins::NewVScrollBar* v = controls_.vScroll1;
-    const int visibleHeight = controls_.pictureMain->height();
+    const int visibleHeight = scroll_.viewHeight();
     if (box.bottom > visibleHeight)
-        v->setValue(box.bottom - visibleHeight);
-    if (box.top < v->value())
-        v->setValue(box.top);
+        scroll_.setVScrollValue(box.bottom - visibleHeight);
+    if (box.top < scroll_.scrollPosition().y())
+        scroll_.setVScrollValue(box.top);
     if (textBoxOpen_)
         setTextBoxToObject();
     press_.currentObjectIndex = activeTextBoxIndex_ = objId;
@@ -103,8 +103,9 @@ void PageAnswers::activeTextBox() {
     const PageObject& object = context_.currentObject;
     QString text = coursedata::trimmedFieldText(object.text);
     text.remove(QStringLiteral("//"));
-    const QRect area(object.left - controls_.hScroll1->value(), object.top - controls_.vScroll1->value(),
-                     std::abs(object.right - object.left), object.bottom - object.top);
+    const QPoint scroll = scroll_.scrollPosition();
+    const QRect area(object.left - scroll.x(), object.top - scroll.y(), std::abs(object.right - object.left),
+                     object.bottom - object.top);
     editBox_->open(area, text, object, core::currentEditionBehaviour().persianTypingInAnswerBox);
     textBoxOpen_ = true;
     openPageCode_ = window_.pageCode();
@@ -183,8 +184,8 @@ void PageAnswers::checkCorrectAnswerClick() {
         button->setToolTip(QStringLiteral("Check Answer Inactive"));
     } else {
         context_.document.setFileKind(1, PageObjectFileKind::LearnerObjects);
-        for (int i = 0; i < controls_.buttonTools.count(); ++i) {
-            if (skins::Button* tool = controls_.buttonTools.at(i))
+        for (int i = 0; i < controls_.tools->count(); ++i) {
+            if (skins::Button* tool = controls_.tools->at(i))
                 tool->setEnabled(true);
         }
         button->setToolTip(QStringLiteral("Check Answers"));

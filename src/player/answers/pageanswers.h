@@ -5,6 +5,7 @@
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "player/actions/pressstate.h"
 #include "player/painter/paintcontext.h"
+#include "player/window/controlarray.h"
 
 namespace core {
 class MessageBoxes;
@@ -14,20 +15,33 @@ namespace coursedata {
 class PageObjectFiles;
 class ProgressRecorder;
 }  // namespace coursedata
+namespace skins {
+class Button;
+}
+
+class QPlainTextEdit;
 
 namespace player {
 
 class AnswerEditBox;
 class AnswerWindow;
 struct PageContext;
-struct PageWindowControls;
+class PageScroll;
+
+// The page window's controls the answers drive: the edit box of text boxes, the Check Answers
+// toggle and the tool buttons it enables again.
+struct AnswerControls {
+    QPlainTextEdit* textBox = nullptr;             // `TextBox`
+    skins::Button* checkCorrectAnswer = nullptr;   // `CheckCorrectAnswer`
+    ControlArray<skins::Button>* tools = nullptr;  // `ButtonTools`
+};
 
 // What the answers read and write besides the page window.
 struct AnswerServices {
     coursedata::PageObjectFiles& objectFiles;                // where the page's "Can" and "Cav" files are
     core::SettingsStores& settings;                          // "CheckCaseSensitive", "CheckAnswerWritingRule"
     const coursedata::ProgressRecorder* progress = nullptr;  // the learner's progress store
-    PictureLoader loadPicture;  // the mark pictures (the edition resource library)
+    PictureLoader loadPicture;               // the mark pictures (the edition resource library)
     core::MessageBoxes* messages = nullptr;  // shows what the progress store reports
 };
 
@@ -37,8 +51,8 @@ struct AnswerServices {
 class PageAnswers : public QObject {
     Q_OBJECT
 public:
-    PageAnswers(PageWindowControls& controls, PageContext& context, PressState& press, AnswerWindow& window,
-                AnswerServices services, QObject* parent = nullptr);
+    PageAnswers(AnswerControls controls, PageScroll& scroll, PageContext& context, PressState& press,
+                AnswerWindow& window, AnswerServices services, QObject* parent = nullptr);
     ~PageAnswers() override;
 
     // `FormMain.TextBoxmakeActive`: the edit box opens over the text box at `objId`, scrolled
@@ -87,7 +101,8 @@ private:
     coursedata::PageObjectList readCorrectAnswers() const;
     void checkPage();
 
-    PageWindowControls& controls_;
+    AnswerControls controls_;
+    PageScroll& scroll_;
     PageContext& context_;
     PressState& press_;
     AnswerWindow& window_;

@@ -2,25 +2,17 @@
 #include <QPoint>
 #include <vector>
 
+#include "player/display/pagescroll.h"
+
 namespace player {
 
-// The page display as the page audio sees it: the page's scroll position, the marks of the
+// The page display as the page audio sees it: the page's scrolling, the marks of the
 // dialogue lines a playing script lights (`FormMain.FillAudioRect`), and the point of the screen
 // under a point of the page surface. The lit lines are the display's state: it paints them
 // again whenever it repaints the surface (a scroll, a redraw of the page's objects), until the
 // page audio takes them off or another page is shown.
-class ScriptLineView {
+class ScriptLineView : public PageScroll {
 public:
-    virtual ~ScriptLineView() = default;
-
-    // The page's scroll values (`HScroll1`, `VScroll1`).
-    virtual QPoint scrollPosition() const = 0;
-    // The height of the visible part of the page, and of the horizontal scroll bar below it.
-    virtual int viewHeight() const = 0;
-    virtual int hScrollBarHeight() const = 0;
-    // Scrolls the page down or up; the surface is repainted with the lit lines.
-    virtual void setVScrollValue(int value) = 0;
-
     // The lines lit now, each marked in the edition's highlight colour: what the spoken-line
     // highlight lights at a position of the sound. Marks of lines lit before stay on the surface
     // until it is repainted.

@@ -10,11 +10,11 @@
 
 #include "core/state/appstate.h"
 #include "player/actions/mouseover.h"
-#include "player/actions/pagewindowadapter.h"
 #include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
+#include "player/window/pagewindowadapter.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"

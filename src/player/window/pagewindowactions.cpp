@@ -1,4 +1,4 @@
-#include "player/actions/pagewindowactions.h"
+#include "player/window/pagewindowactions.h"
 
 #include <QFontMetricsF>
 #include <QPushButton>
@@ -18,14 +18,15 @@
 #include "player/actions/mouseover.h"
 #include "player/actions/objectfilenames.h"
 #include "player/actions/pagepointer.h"
-#include "player/actions/pagewindowadapter.h"
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
 #include "player/answers/pageanswers.h"
+#include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
 #include "player/painter/paintcontext.h"
 #include "player/window/editorroom.h"
+#include "player/window/pagewindowadapter.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/windows/picturewidget.h"
@@ -56,7 +57,9 @@ PageWindowActions::PageWindowActions(FormMain& window)
     AnswerServices answerServices{
         *window_.document().files(), services.settings, progress_.get(), {}, &services.messages};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
-    answers_ = std::make_unique<PageAnswers>(window_.controls(), window_.context(), *press_, *adapter_,
+    PageWindowControls& c = window_.controls();
+    answers_ = std::make_unique<PageAnswers>(AnswerControls{c.textBox, c.checkCorrectAnswer, &c.buttonTools},
+                                             window_.display(), window_.context(), *press_, *adapter_,
                                              answerServices);
     adapter_->setAnswers(answers_.get());
 

@@ -1,4 +1,4 @@
-#include "player/actions/pagewindowadapter.h"
+#include "player/window/pagewindowadapter.h"
 
 #include <QApplication>
 #include <QCheckBox>
