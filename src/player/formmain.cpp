@@ -92,6 +92,7 @@ FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neigh
     frame_->setWaveOutVolume(services_.waveOutVolume);
     preview_ = std::make_unique<PagePreview>(controls_, context_, *loader_, services_.settings);
     runDialog_ = [](QDialog& dialog) { return desktop::execModal(dialog, {}); };
+    display_->setDialogRunner([this](QDialog& dialog) { return runDialog(dialog); });
     wireControls();
     toolBar_ = std::make_unique<ToolBar>(
         *this, ToolBarServices{services_.settings, services_.messages, services_.paths, services_.dialogs,

@@ -41,10 +41,6 @@ const core::AppState& state() {
     return core::appState();
 }
 
-bool validIndex(const PageObjectList& objects, int index) {
-    return index >= 0 && index < static_cast<int>(objects.size());
-}
-
 bool nonEmptyFile(const QString& pathText) {
     const QFileInfo info(platform::resolvePath(pathText));
     return info.isFile() && info.size() > 0;

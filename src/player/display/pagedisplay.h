@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "contracts/pageview.h"
 #include "player/audio/scriptlineview.h"
 #include "player/display/pagecanvas.h"
 #include "skins/transitions/transitionrandom.h"
@@ -27,8 +28,9 @@ struct PageWindowControls;
 // Puts a page on the screen (the display steps of `FormMain.SetPagebutton`) and keeps the page
 // surface in step with the back buffer: objects, picture or HTML page, transition, scroll
 // ranges, translate button, repaints, scrolling by bars and wheel, and the online page. It keeps
-// the dialogue lines a playing script lit (ScriptLineView) and paints them at every repaint.
-class PageDisplay : public QObject, public ScriptLineView {
+// the dialogue lines a playing script lit (ScriptLineView) and paints them at every repaint. The
+// page editor sees the page through it (contracts::PageView).
+class PageDisplay : public QObject, public ScriptLineView, public contracts::PageView {
     Q_OBJECT
 public:
     // The surface follows the changes of the page's objects: each is repainted at once.
@@ -38,6 +40,8 @@ public:
 
     void setAudio(PageAudio* audio) { audio_ = audio; }
     void setObjectActions(PageObjectActions* actions) { actions_ = actions; }
+    // How the page window runs the editor's modal dialogs.
+    void setDialogRunner(std::function<int(QDialog&)> runner) { runDialog_ = std::move(runner); }
     void setObjectDrawer(PageCanvas::ObjectDrawer drawer) { drawer_ = std::move(drawer); }
     // The transition's pause after each step (50 ms) and its effect numbers.
     void setTransitionDelay(int delayMs) { transitionDelayMs_ = delayMs; }
@@ -99,6 +103,21 @@ public:
     // The lines lit now, page order of their lighting.
     std::vector<int> litLines() const;
 
+    // contracts::PageView (pagedisplayview.cpp; setVScrollValue above)
+    contracts::ScrollBarState hScroll() const override;
+    contracts::ScrollBarState vScroll() const override;
+    void setHScrollValue(int value) override;
+    QSize surfaceSize() const override;
+    int backBufferWidth() const override;
+    void setPointer(contracts::PagePointerShape shape) override;
+    void repaint() override { repaintPage(); }
+    void repaintWithMarks(const std::function<void(QImage&)>& draw) override;
+    void markSurface(const std::function<void(QImage&)>& draw) override;
+    void updateOverlay() override;
+    void hoverOver(int index, int shift) override;
+    int runDialog(QDialog& dialog) override { return runDialog_(dialog); }
+    QRect windowFrame() const override;
+
 private:
     void loadObjects(const QString& pageCode);
     void showDesignContent(const PageRequest& request);
@@ -133,6 +152,7 @@ private:
     int lastEffect_ = 0;
     bool settingUpBars_ = false;
     std::vector<LitLine> litLines_;
+    std::function<int(QDialog&)> runDialog_;
 };
 
 }  // namespace player

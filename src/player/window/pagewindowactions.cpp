@@ -53,7 +53,7 @@ PageWindowActions::PageWindowActions(FormMain& window)
         return shortMeanings_ ? shortMeanings_->getShortMeaning(word, record) : QString();
     };
 
-    adapter_ = std::make_unique<PageWindowAdapter>(window_, *popups_);
+    adapter_ = std::make_unique<PageWindowAdapter>(window_, *press_, *popups_);
     AnswerServices answerServices{
         *window_.document().files(), services.settings, progress_.get(), {}, &services.messages};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
@@ -108,7 +108,7 @@ PageWindowActions::PageWindowActions(FormMain& window)
 
     pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_,
                                              window_.neighbours().editor);
-    window_.editorRoom().attachActions(*press_, *adapter_, *hover_);
+    window_.editorRoom().attachActions(*adapter_);
     wireControls();
     followDocument();
 }

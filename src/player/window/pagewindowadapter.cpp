@@ -38,8 +38,9 @@ QImage resourcePicture(const QString& name) {
 
 }  // namespace
 
-PageWindowAdapter::PageWindowAdapter(FormMain& window, MessagePopups& popups, QObject* parent)
-    : QObject(parent), window_(window), popups_(popups) {
+PageWindowAdapter::PageWindowAdapter(FormMain& window, PressState& press, MessagePopups& popups,
+                                     QObject* parent)
+    : QObject(parent), window_(window), press_(press), popups_(popups) {
     connect(window_.controls().timerMoveAnimate, &QTimer::timeout, this, &PageWindowAdapter::filmStripTick);
 }
 
@@ -320,6 +321,29 @@ void PageWindowAdapter::setLinkCursor(bool overLink) {
         surface->setCursor(Qt::PointingHandCursor);
     else
         surface->unsetCursor();
+}
+
+// --- contracts::EditedPage
+
+coursedata::PageDocument& PageWindowAdapter::document() {
+    return window_.context().document;
+}
+
+coursedata::PageObject& PageWindowAdapter::currentObject() {
+    return window_.context().currentObject;
+}
+
+coursedata::DefaultPropValues& PageWindowAdapter::defaultPropValues() {
+    return window_.context().defaultPropValues;
+}
+
+void PageWindowAdapter::disableCorrectAnswer() {
+    window_.display().disableCorrectAnswer();
+}
+
+void PageWindowAdapter::ensureCourseDisc(int style) {
+    if (window_.services().ensureCourseDisc)
+        window_.services().ensureCourseDisc(style);
 }
 
 }  // namespace player

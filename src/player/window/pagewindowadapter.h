@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 
+#include "contracts/editedpage.h"
 #include "player/actions/clickwindow.h"
 #include "player/actions/filmstrip.h"
 #include "player/actions/hoverwindow.h"
@@ -20,16 +21,17 @@ class FormMain;
 class MessagePopups;
 class PageAnswers;
 
-// The page window as the object actions, the hover, the answers and the pointer see it: its
-// controls, its back buffer and surface, its navigation and its object files.
+// The page window as the object actions, the hover, the answers, the pointer and the page editor
+// see it: its controls, its back buffer and surface, its navigation and its object files.
 class PageWindowAdapter : public QObject,
                           public ClickWindow,
                           public HoverWindow,
                           public AnswerWindow,
-                          public PagePointer::Host {
+                          public PagePointer::Host,
+                          public contracts::EditedPage {
     Q_OBJECT
 public:
-    PageWindowAdapter(FormMain& window, MessagePopups& popups, QObject* parent = nullptr);
+    PageWindowAdapter(FormMain& window, PressState& press, MessagePopups& popups, QObject* parent = nullptr);
 
     void setAnswers(PageAnswers* answers) { answers_ = answers; }
     const FilmStrip& filmStrip() const { return filmStrip_; }
@@ -92,10 +94,20 @@ public:
     void setLinkCursor(bool overLink) override;
     void scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) override;
 
+    // contracts::EditedPage (pageCode, saveObjects2File, checkAnswersDown, editBoxOpen and
+    // setTextBoxToObject above)
+    coursedata::PageDocument& document() override;
+    coursedata::PageObject& currentObject() override;
+    coursedata::DefaultPropValues& defaultPropValues() override;
+    PressState& press() override { return press_; }
+    void disableCorrectAnswer() override;
+    void ensureCourseDisc(int style) override;
+
 private:
     void filmStripTick();
 
     FormMain& window_;
+    PressState& press_;
     MessagePopups& popups_;
     PageAnswers* answers_ = nullptr;
     FilmStrip filmStrip_;
