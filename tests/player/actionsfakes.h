@@ -4,6 +4,8 @@
 
 #include "player/actions/clickwindow.h"
 #include "player/actions/hoverwindow.h"
+#include "player/actions/pagemessages.h"
+#include "player/answers/answerboxes.h"
 #include "player/audio/objectsounds.h"
 #include "support/fakeneighbours.h"
 
@@ -21,7 +23,7 @@ struct Log {
     void add(const QString& call) { calls << call; }
 };
 
-class FakeClickWindow : public player::ClickWindow {
+class FakeClickWindow : public player::ClickWindow, public player::PageMessages, public player::AnswerBoxes {
 public:
     explicit FakeClickWindow(Log& log) : log_(log) {}
     void mouseDown(int index) override { log_.add(QStringLiteral("pressed %1").arg(index)); }
@@ -36,6 +38,7 @@ public:
     void textBoxmakeActive(int index) override { log_.add(QStringLiteral("textBox %1").arg(index)); }
     void setCheckBoxToObject(int index) override { log_.add(QStringLiteral("checkBox %1").arg(index)); }
     void activeCheckBox() override { log_.add(QStringLiteral("activeCheckBox")); }
+    QString correctAnswerOf(int) override { return {}; }
     void showMessagePicture(const QImage&, bool translucent) override {
         log_.add(QStringLiteral("messagePicture %1").arg(translucent));
     }
@@ -141,7 +144,7 @@ private:
     Log& log_;
 };
 
-class FakeHoverWindow : public player::HoverWindow {
+class FakeHoverWindow : public player::HoverWindow, public player::PageMessages, public player::AnswerBoxes {
 public:
     explicit FakeHoverWindow(Log& log) : log_(log) {}
     void drawOutline(const coursedata::PageObject& object, const QColor& colour) override {
@@ -184,7 +187,13 @@ public:
     }
     void setLabelMeaning2(const QString& text) override { log_.add(QStringLiteral("meaning2 ") + text); }
     void showLabelMeaning2() override { log_.add(QStringLiteral("showMeaning2")); }
-    void showMessagePicture(const QImage&) override { log_.add(QStringLiteral("messagePopup")); }
+    void showMessagePicture(const QImage&, bool) override { log_.add(QStringLiteral("messagePopup")); }
+    void showMessageText(const QString&) override {}
+    void closeMessageText() override {}
+    bool messageTextOpen() const override { return false; }
+    void textBoxmakeActive(int) override {}
+    void setCheckBoxToObject(int) override {}
+    void activeCheckBox() override {}
     int surfaceWidth() const override { return 600; }
     int measureWidth() const override { return 340; }
     int hScrollValue() const override { return hScroll; }

@@ -51,7 +51,8 @@ public:
         player::ClickServices services(*paths, messages, links.neighbours());
         services.wordLines = wordLines.get();
         services.getShortMeaning = [](const QString& word) { return QStringLiteral("M(") + word + u')'; };
-        click = std::make_unique<player::ClickOnObject>(context, press, window, audio, services);
+        click =
+            std::make_unique<player::ClickOnObject>(context, press, window, window, window, audio, services);
     }
 
     // A learner's recording "rec1.wav" where the path manager looks for it.
@@ -540,7 +541,8 @@ class PointerFixture : public ClickFixture {
 protected:
     void SetUp() override {
         ClickFixture::SetUp();
-        hover = std::make_unique<player::MouseOver>(context, hoverWindow, player::HoverServices());
+        hover = std::make_unique<player::MouseOver>(context, hoverWindow, hoverWindow, hoverWindow,
+                                                    player::HoverServices());
         pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host, links);
     }
 

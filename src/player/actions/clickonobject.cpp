@@ -13,8 +13,10 @@
 #include "platform/text/texttrim.h"
 #include "player/actions/clickwindow.h"
 #include "player/actions/objectfilenames.h"
+#include "player/actions/pagemessages.h"
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
+#include "player/answers/answerboxes.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/objectsounds.h"
 #include "player/pagecontext.h"
@@ -38,8 +40,15 @@ QString wordPhrase(const PageObject& object) {
 }  // namespace
 
 ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindow& window,
-                             ObjectSounds& audio, ClickServices services)
-    : context_(context), press_(press), window_(window), audio_(audio), services_(std::move(services)) {
+                             PageMessages& messages, AnswerBoxes& answers, ObjectSounds& audio,
+                             ClickServices services)
+    : context_(context),
+      press_(press),
+      window_(window),
+      messages_(messages),
+      answers_(answers),
+      audio_(audio),
+      services_(std::move(services)) {
 }
 
 ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift) {
@@ -216,20 +225,20 @@ std::optional<ClickResult> ClickOnObject::linkClick(int index) {
 
 ClickResult ClickOnObject::messageClick(int index) {
     const PageObject& object = context_.document.objects()[index];
-    window_.showMessagePicture(loadMessagePicture(services_.paths, coursedata::trimmedFieldText(object.text)),
-                               object.solid != 0);
+    messages_.showMessagePicture(
+        loadMessagePicture(services_.paths, coursedata::trimmedFieldText(object.text)), object.solid != 0);
     return ClickEndPress;
 }
 
 // The text popup is a toggle: a click on any Message Text object closes an open one.
 ClickResult ClickOnObject::messageTextClick(int index) {
-    if (window_.messageTextOpen()) {
-        window_.closeMessageText();
+    if (messages_.messageTextOpen()) {
+        messages_.closeMessageText();
         return ClickEndPress;
     }
     const QString text = coursedata::trimmedFieldText(context_.document.objects()[index].text);
     context_.currentObject.text = text;
-    window_.showMessageText(text);
+    messages_.showMessageText(text);
     return ClickEndPress;
 }
 
@@ -263,7 +272,7 @@ ClickResult ClickOnObject::rolePlayClick(int index) {
 void ClickOnObject::textBoxClick(int index, bool ctrl) {
     if (window_.checkAnswersDown() && (ctrl || !core::appState().modes.designMode))
         return;
-    window_.textBoxmakeActive(index);
+    answers_.textBoxmakeActive(index);
 }
 
 // Outside design mode a click ticks; in design mode only Shift+click does.
@@ -271,10 +280,10 @@ void ClickOnObject::checkBoxClick(int index, int shift) {
     if (core::appState().modes.designMode ? shift != ShiftKey : window_.checkAnswersDown())
         return;
     press_.currentObjectIndex = index;
-    window_.setCheckBoxToObject(index);
+    answers_.setCheckBoxToObject(index);
     if (index < static_cast<int>(context_.document.objects().size()))
         context_.currentObject = context_.document.objects()[index];
-    window_.activeCheckBox();
+    answers_.activeCheckBox();
 }
 
 }  // namespace player

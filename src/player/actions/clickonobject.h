@@ -14,6 +14,8 @@ class PathManager;
 namespace player {
 
 class ObjectSounds;
+class PageMessages;
+class AnswerBoxes;
 class ClickWindow;
 class WordLinePlayer;
 struct PageContext;
@@ -49,8 +51,8 @@ struct ClickServices {
 // boxes, and in design mode the delete (Ctrl+Alt) and duplicate (Ctrl+Shift) gestures.
 class ClickOnObject {
 public:
-    ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, ObjectSounds& audio,
-                  ClickServices services);
+    ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, PageMessages& messages,
+                  AnswerBoxes& answers, ObjectSounds& audio, ClickServices services);
 
     // `index` names the object in `PageObjects`; (x, y) is the press point on the page surface.
     // A sound taken by a device that opens it in its own time marks the press
@@ -73,6 +75,8 @@ private:
     PageContext& context_;
     PressState& press_;
     ClickWindow& window_;
+    PageMessages& messages_;
+    AnswerBoxes& answers_;
     ObjectSounds& audio_;
     ClickServices services_;
 };

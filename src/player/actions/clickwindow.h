@@ -4,8 +4,9 @@
 
 namespace player {
 
-// What an object click asks of the page window: drawing, navigation, the answer boxes and the
-// message popups. (Its sounds go to the page audio, `ObjectSounds`.)
+// What an object click asks of the page window: drawing and navigation. (Its sounds go to the
+// page audio, `ObjectSounds`; its messages to the popups, `PageMessages`; its answer boxes to
+// the answers, `AnswerBoxes`.)
 class ClickWindow {
 public:
     virtual ~ClickWindow() = default;
@@ -24,17 +25,6 @@ public:
     virtual void setHourglass(bool on) = 0;
     // Whether the Check Answers button `CheckCorrectAnswer` is down.
     virtual bool checkAnswersDown() const = 0;
-    // `FormMain.TextBoxmakeActive`, `FormMain.SetCheckBoxToObject` (the box at `index`),
-    // `FormMain.ActiveCheckBox`.
-    virtual void textBoxmakeActive(int index) = 0;
-    virtual void setCheckBoxToObject(int index) = 0;
-    virtual void activeCheckBox() = 0;
-    // `FormShowMsg` with the message picture (translucent: opacity 200 of 255).
-    virtual void showMessagePicture(const QImage& picture, bool translucent) = 0;
-    // `FormShowMsgText`: open with the text, or closed; `ShowMsgTextOpen`.
-    virtual void showMessageText(const QString& text) = 0;
-    virtual void closeMessageText() = 0;
-    virtual bool messageTextOpen() const = 0;
 };
 
 }  // namespace player

@@ -7,6 +7,8 @@
 #include "platform/text/texttrim.h"
 #include "player/actions/hoverwindow.h"
 #include "player/actions/meaningtexts.h"
+#include "player/actions/pagemessages.h"
+#include "player/answers/answerboxes.h"
 #include "player/audio/dialoguelines.h"
 #include "player/pagecontext.h"
 
@@ -43,8 +45,13 @@ QString withoutTrailingLineBreak(QString caption) {
 
 }  // namespace
 
-MouseOver::MouseOver(const PageContext& context, HoverWindow& window, HoverServices services)
-    : context_(context), window_(window), services_(std::move(services)) {
+MouseOver::MouseOver(const PageContext& context, HoverWindow& window, PageMessages& messages,
+                     AnswerBoxes& answers, HoverServices services)
+    : context_(context),
+      window_(window),
+      messages_(messages),
+      answers_(answers),
+      services_(std::move(services)) {
 }
 
 bool MouseOver::valid(int index) const {
@@ -126,7 +133,7 @@ void MouseOver::enter(int index) {
         case T::TextBox:
             if (window_.checkAnswersDown()) {
                 setLabelFontForTexts();
-                showLabel(index, window_.correctAnswerOf(index));
+                showLabel(index, answers_.correctAnswerOf(index));
             }
             break;
         case T::CheckBox: {
@@ -164,7 +171,8 @@ void MouseOver::enterHoverPicture(int index) {
         window_.startFilmStrip(object);
     if (object.isType(T::Message) && coursedata::messageActiveByMouseMove(object) &&
         services_.loadMessagePicture)
-        window_.showMessagePicture(services_.loadMessagePicture(coursedata::trimmedFieldText(object.text)));
+        messages_.showMessagePicture(services_.loadMessagePicture(coursedata::trimmedFieldText(object.text)),
+                                     false);
 }
 
 // The edition's label font, 12 points, bold.
@@ -229,8 +237,9 @@ void MouseOver::textMeaning(int index) {
     if (edition.textMeaningOnlyForKnownWords) {
         const QString word = edition14LookupWord(object.picID);
         const QString found = services_.getShortMeaning ? services_.getShortMeaning(word) : QString();
-        caption = found != services_.meaningMarkerText ? meaning
-                                                       : wrapped(platform::trimSpaces(text), window_.measureWidth());
+        caption = found != services_.meaningMarkerText
+                      ? meaning
+                      : wrapped(platform::trimSpaces(text), window_.measureWidth());
     } else if (core::appState().modes.designMode && core::appState().edition.checkAnswerEnabled) {
         window_.setLabelFont({QStringLiteral("arial"), 15, false});
         window_.showLabelMeaning2();

@@ -6,6 +6,8 @@
 namespace player {
 
 class HoverWindow;
+class PageMessages;
+class AnswerBoxes;
 struct PageContext;
 
 // What the hover looks up.
@@ -32,7 +34,8 @@ struct HoverServices {
 // apostrophes in edition 10) it changes on a copy.
 class MouseOver {
 public:
-    MouseOver(const PageContext& context, HoverWindow& window, HoverServices services);
+    MouseOver(const PageContext& context, HoverWindow& window, PageMessages& messages, AnswerBoxes& answers,
+              HoverServices services);
 
     // `index`: the object now under the pointer (-1 none); `oldIndex`: the object the pointer
     // was over, set to `index` when the call ends normally. An old index that names no object
@@ -58,6 +61,8 @@ private:
 
     const PageContext& context_;
     HoverWindow& window_;
+    PageMessages& messages_;
+    AnswerBoxes& answers_;
     HoverServices services_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "player/actions/pressstate.h"
+#include "player/answers/answerboxes.h"
 #include "player/painter/paintcontext.h"
 #include "player/window/controlarray.h"
 
@@ -48,7 +49,7 @@ struct AnswerServices {
 // The exercise answers of the page shown: the edit box over text boxes with its Tab order,
 // ticking check boxes, the Check Answers toggle and the check itself with its marks and
 // scores.
-class PageAnswers : public QObject {
+class PageAnswers : public QObject, public AnswerBoxes {
     Q_OBJECT
 public:
     PageAnswers(AnswerControls controls, PageScroll& scroll, PageContext& context, PressState& press,
@@ -57,7 +58,7 @@ public:
 
     // `FormMain.TextBoxmakeActive`: the edit box opens over the text box at `objId`, scrolled
     // into view, after an open box was committed.
-    void textBoxmakeActive(int objId);
+    void textBoxmakeActive(int objId) override;
     // `FormMain.SetTextBoxToObject`: the box's trimmed text into its object; hidden, repainted,
     // saved. Nothing when the box is not open.
     void setTextBoxToObject();
@@ -71,9 +72,9 @@ public:
 
     // `FormMain.SetCheckBoxToObject` for the box at `index` (`ActiveCheckBoxIndex`), then
     // repaint and save.
-    void setCheckBoxToObject(int index);
+    void setCheckBoxToObject(int index) override;
     // `FormMain.ActiveCheckBox`: repaint and save when `CurrentObject` is a check box.
-    void activeCheckBox();
+    void activeCheckBox() override;
 
     // `FormMain.CheckCorrectAnswer_Click`, after the button changed its state.
     void checkCorrectAnswerClick();
@@ -87,6 +88,7 @@ public:
     // when there is none; nothing is drawn or recorded); with -1 the page is checked, marked
     // and, with a progress store, its counts recorded. "" then.
     QString checkAnswers(int objIndex);
+    QString correctAnswerOf(int index) override { return checkAnswers(index); }
 
     // `FormMain.GetTextBoxpossibleAnswers`: the correct-answer text of the text box at `index`
     // ("" when the page has none).

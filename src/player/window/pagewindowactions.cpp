@@ -53,7 +53,7 @@ PageWindowActions::PageWindowActions(FormMain& window)
         return shortMeanings_ ? shortMeanings_->getShortMeaning(word, record) : QString();
     };
 
-    adapter_ = std::make_unique<PageWindowAdapter>(window_, *press_, *popups_);
+    adapter_ = std::make_unique<PageWindowAdapter>(window_, *press_);
     AnswerServices answerServices{
         *window_.document().files(), services.settings, progress_.get(), {}, &services.messages};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
@@ -85,7 +85,8 @@ PageWindowActions::PageWindowActions(FormMain& window)
         qint32 record = -1;
         return shortMeaning(word, record);
     };
-    click_ = std::make_unique<ClickOnObject>(window_.context(), *press_, *adapter_, audio, clickServices);
+    click_ = std::make_unique<ClickOnObject>(window_.context(), *press_, *adapter_, *popups_, *answers_,
+                                             audio, clickServices);
 
     HoverServices hoverServices;
     hoverServices.getShortMeaning = clickServices.getShortMeaning;
@@ -104,7 +105,7 @@ PageWindowActions::PageWindowActions(FormMain& window)
     hoverServices.loadMessagePicture = [&paths](const QString& name) {
         return loadMessagePicture(paths, name);
     };
-    hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, hoverServices);
+    hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, *popups_, *answers_, hoverServices);
 
     pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_,
                                              window_.neighbours().editor);

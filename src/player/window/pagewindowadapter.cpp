@@ -13,7 +13,6 @@
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
-#include "player/actions/messagepopups.h"
 #include "player/answers/pageanswers.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/pageaudio.h"
@@ -38,9 +37,8 @@ QImage resourcePicture(const QString& name) {
 
 }  // namespace
 
-PageWindowAdapter::PageWindowAdapter(FormMain& window, PressState& press, MessagePopups& popups,
-                                     QObject* parent)
-    : QObject(parent), window_(window), press_(press), popups_(popups) {
+PageWindowAdapter::PageWindowAdapter(FormMain& window, PressState& press, QObject* parent)
+    : QObject(parent), window_(window), press_(press) {
     connect(window_.controls().timerMoveAnimate, &QTimer::timeout, this, &PageWindowAdapter::filmStripTick);
 }
 
@@ -82,37 +80,6 @@ void PageWindowAdapter::setHourglass(bool on) {
 
 bool PageWindowAdapter::checkAnswersDown() const {
     return window_.controls().checkCorrectAnswer->isButtonDown();
-}
-
-void PageWindowAdapter::textBoxmakeActive(int index) {
-    if (answers_ != nullptr)
-        answers_->textBoxmakeActive(index);
-}
-
-void PageWindowAdapter::setCheckBoxToObject(int index) {
-    if (answers_ != nullptr)
-        answers_->setCheckBoxToObject(index);
-}
-
-void PageWindowAdapter::activeCheckBox() {
-    if (answers_ != nullptr)
-        answers_->activeCheckBox();
-}
-
-void PageWindowAdapter::showMessagePicture(const QImage& picture, bool translucent) {
-    popups_.showMessagePicture(picture, translucent);
-}
-
-void PageWindowAdapter::showMessageText(const QString& text) {
-    popups_.showMessageText(text);
-}
-
-void PageWindowAdapter::closeMessageText() {
-    popups_.closeMessageText();
-}
-
-bool PageWindowAdapter::messageTextOpen() const {
-    return popups_.showMsgTextOpen();
 }
 
 // --- HoverWindow
@@ -215,10 +182,6 @@ void PageWindowAdapter::showLabelMeaning2() {
     window_.controls().labelMeaning2->show();
 }
 
-void PageWindowAdapter::showMessagePicture(const QImage& picture) {
-    popups_.showMessagePicture(picture, false);
-}
-
 int PageWindowAdapter::surfaceWidth() const {
     return window_.controls().pictureMain->width();
 }
@@ -241,10 +204,6 @@ bool PageWindowAdapter::translateDown() const {
 
 int PageWindowAdapter::translateValue() const {
     return window_.controls().buttonTranslate->value();
-}
-
-QString PageWindowAdapter::correctAnswerOf(int index) {
-    return answers_ != nullptr ? answers_->checkAnswers(index) : QString();
 }
 
 // --- AnswerWindow

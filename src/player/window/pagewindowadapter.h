@@ -18,7 +18,6 @@ class PageObjectFiles;
 namespace player {
 
 class FormMain;
-class MessagePopups;
 class PageAnswers;
 
 // The page window as the object actions, the hover, the answers, the pointer and the page editor
@@ -31,7 +30,7 @@ class PageWindowAdapter : public QObject,
                           public contracts::EditedPage {
     Q_OBJECT
 public:
-    PageWindowAdapter(FormMain& window, PressState& press, MessagePopups& popups, QObject* parent = nullptr);
+    PageWindowAdapter(FormMain& window, PressState& press, QObject* parent = nullptr);
 
     void setAnswers(PageAnswers* answers) { answers_ = answers; }
     const FilmStrip& filmStrip() const { return filmStrip_; }
@@ -45,13 +44,6 @@ public:
     void showMeaning(const QString& caption) override;
     void setHourglass(bool on) override;
     bool checkAnswersDown() const override;
-    void textBoxmakeActive(int index) override;
-    void setCheckBoxToObject(int index) override;
-    void activeCheckBox() override;
-    void showMessagePicture(const QImage& picture, bool translucent) override;
-    void showMessageText(const QString& text) override;
-    void closeMessageText() override;
-    bool messageTextOpen() const override;
 
     // HoverWindow
     void drawOutline(const coursedata::PageObject& object, const QColor& colour) override;
@@ -69,14 +61,12 @@ public:
     void setLabelVisible(bool visible) override;
     void setLabelMeaning2(const QString& text) override;
     void showLabelMeaning2() override;
-    void showMessagePicture(const QImage& picture) override;
     int surfaceWidth() const override;
     int measureWidth() const override;
     int hScrollValue() const override;
     int vScrollValue() const override;
     bool translateDown() const override;
     int translateValue() const override;
-    QString correctAnswerOf(int index) override;
 
     // AnswerWindow
     QString pageCode() const override;
@@ -108,7 +98,6 @@ private:
 
     FormMain& window_;
     PressState& press_;
-    MessagePopups& popups_;
     PageAnswers* answers_ = nullptr;
     FilmStrip filmStrip_;
     QString labelCaption_;
