@@ -7,6 +7,8 @@
 #include "player/actions/pagemessages.h"
 #include "player/answers/answerboxes.h"
 #include "player/audio/objectsounds.h"
+#include "player/display/pagerepaint.h"
+#include "player/display/pagescroll.h"
 #include "support/fakeneighbours.h"
 
 // Fakes of the page window and its neighbours for the object actions: each records what it is
@@ -23,11 +25,17 @@ struct Log {
     void add(const QString& call) { calls << call; }
 };
 
-class FakeClickWindow : public player::ClickWindow, public player::PageMessages, public player::AnswerBoxes {
+class FakeClickWindow : public player::ClickWindow,
+                        public player::PageMessages,
+                        public player::AnswerBoxes,
+                        public player::PageRepaint {
 public:
     explicit FakeClickWindow(Log& log) : log_(log) {}
-    void mouseDown(int index) override { log_.add(QStringLiteral("pressed %1").arg(index)); }
+    void showPressedLook(int index) override { log_.add(QStringLiteral("pressed %1").arg(index)); }
     void repaintPage() override { log_.add(QStringLiteral("repaint")); }
+    void printObjects2PictureBox() override {}
+    void bitbltPicture() override {}
+    QImage& pictureTemp() override { return backBuffer; }
     void setCurrentUnitLessonPartAndPage(const QString& code, int h, int v, bool add2Stack) override {
         log_.add(QStringLiteral("navigate %1 %2 %3 %4").arg(code).arg(h).arg(v).arg(add2Stack));
     }
@@ -54,6 +62,7 @@ public:
 
     bool checkDown = false;
     bool textOpen = false;
+    QImage backBuffer;
 
 private:
     Log& log_;
@@ -144,7 +153,10 @@ private:
     Log& log_;
 };
 
-class FakeHoverWindow : public player::HoverWindow, public player::PageMessages, public player::AnswerBoxes {
+class FakeHoverWindow : public player::HoverWindow,
+                        public player::PageMessages,
+                        public player::AnswerBoxes,
+                        public player::PageScroll {
 public:
     explicit FakeHoverWindow(Log& log) : log_(log) {}
     void drawOutline(const coursedata::PageObject& object, const QColor& colour) override {
@@ -196,8 +208,10 @@ public:
     void activeCheckBox() override {}
     int surfaceWidth() const override { return 600; }
     int measureWidth() const override { return 340; }
-    int hScrollValue() const override { return hScroll; }
-    int vScrollValue() const override { return vScroll; }
+    QPoint scrollPosition() const override { return {hScroll, vScroll}; }
+    int viewHeight() const override { return 400; }
+    int hScrollBarHeight() const override { return 17; }
+    void setVScrollValue(int value) override { vScroll = value; }
     bool checkAnswersDown() const override { return checkDown; }
     bool translateDown() const override { return translate; }
     int translateValue() const override { return translate ? 1 : 0; }

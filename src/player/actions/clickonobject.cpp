@@ -19,6 +19,7 @@
 #include "player/answers/answerboxes.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/objectsounds.h"
+#include "player/display/pagerepaint.h"
 #include "player/pagecontext.h"
 
 namespace player {
@@ -40,13 +41,14 @@ QString wordPhrase(const PageObject& object) {
 }  // namespace
 
 ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindow& window,
-                             PageMessages& messages, AnswerBoxes& answers, ObjectSounds& audio,
-                             ClickServices services)
+                             PageMessages& messages, AnswerBoxes& answers, PageRepaint& page,
+                             ObjectSounds& audio, ClickServices services)
     : context_(context),
       press_(press),
       window_(window),
       messages_(messages),
       answers_(answers),
+      page_(page),
       audio_(audio),
       services_(std::move(services)) {
 }
@@ -84,14 +86,14 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift) {
             if (!ctrl)
                 result = linkClick(index);
             break;
-        case T::Memo: window_.mouseDown(index); break;
+        case T::Memo: page_.showPressedLook(index); break;
         case T::Message:
-            window_.mouseDown(index);
+            page_.showPressedLook(index);
             if (!ctrl)
                 result = messageClick(index);
             break;
         case T::MessageText:
-            window_.mouseDown(index);
+            page_.showPressedLook(index);
             if (!ctrl)
                 result = messageTextClick(index);
             break;
@@ -134,8 +136,8 @@ std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool 
     if (press_.soundKeepsPageStill)
         press_.objectClickTaken = false;
     switch (outcome.end) {
-        case SoundClickEnd::CommonEnding: window_.mouseDown(index); return std::nullopt;
-        case SoundClickEnd::StopScan: window_.mouseDown(index); return ClickStopScan;
+        case SoundClickEnd::CommonEnding: page_.showPressedLook(index); return std::nullopt;
+        case SoundClickEnd::StopScan: page_.showPressedLook(index); return ClickStopScan;
         case SoundClickEnd::GoOn: break;
     }
     return ClickGoOn;
@@ -185,7 +187,7 @@ void ClickOnObject::recordClick(int index) {
         context_.lastMouseButton = 1;
         audio_.playRecording(native);
     }
-    window_.mouseDown(index);
+    page_.showPressedLook(index);
 }
 
 ClickResult ClickOnObject::movieClick(int index, int shift) {
@@ -217,7 +219,7 @@ std::optional<ClickResult> ClickOnObject::linkClick(int index) {
             services_.windows.movies.showFlashPlayer(*flash);
         return std::nullopt;
     }
-    window_.mouseDown(index);
+    page_.showPressedLook(index);
     const QPoint scroll = coursedata::linkTargetScroll(object);
     window_.setCurrentUnitLessonPartAndPage(target, scroll.x(), scroll.y(), true);
     return ClickEndPress;

@@ -16,6 +16,7 @@ namespace player {
 class ObjectSounds;
 class PageMessages;
 class AnswerBoxes;
+class PageRepaint;
 class ClickWindow;
 class WordLinePlayer;
 struct PageContext;
@@ -52,7 +53,7 @@ struct ClickServices {
 class ClickOnObject {
 public:
     ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, PageMessages& messages,
-                  AnswerBoxes& answers, ObjectSounds& audio, ClickServices services);
+                  AnswerBoxes& answers, PageRepaint& page, ObjectSounds& audio, ClickServices services);
 
     // `index` names the object in `PageObjects`; (x, y) is the press point on the page surface.
     // A sound taken by a device that opens it in its own time marks the press
@@ -77,6 +78,7 @@ private:
     ClickWindow& window_;
     PageMessages& messages_;
     AnswerBoxes& answers_;
+    PageRepaint& page_;
     ObjectSounds& audio_;
     ClickServices services_;
 };

@@ -4,16 +4,12 @@
 
 namespace player {
 
-// What an object click asks of the page window: drawing and navigation. (Its sounds go to the
-// page audio, `ObjectSounds`; its messages to the popups, `PageMessages`; its answer boxes to
-// the answers, `AnswerBoxes`.)
+// What an object click asks of the page window: navigation and its boxes. (Its drawing goes to
+// the page display, `PageRepaint`; its sounds to the page audio, `ObjectSounds`; its messages
+// to the popups, `PageMessages`; its answer boxes to the answers, `AnswerBoxes`.)
 class ClickWindow {
 public:
     virtual ~ClickWindow() = default;
-    // `FormMain.MouseDown`: the object's pressed look on the page surface.
-    virtual void mouseDown(int index) = 0;
-    // `FormMain.PrintObjects2PictureBox` + `FormMain.BitbltPicture`.
-    virtual void repaintPage() = 0;
     // `FormMain.SetCurrentUnitLessonPartAndPage`.
     virtual void setCurrentUnitLessonPartAndPage(const QString& pageCode, int hScroll, int vScroll,
                                                  bool add2Stack) = 0;

@@ -10,6 +10,7 @@
 #include "player/actions/pagemessages.h"
 #include "player/answers/answerboxes.h"
 #include "player/audio/dialoguelines.h"
+#include "player/display/pagescroll.h"
 #include "player/pagecontext.h"
 
 namespace player {
@@ -46,11 +47,12 @@ QString withoutTrailingLineBreak(QString caption) {
 }  // namespace
 
 MouseOver::MouseOver(const PageContext& context, HoverWindow& window, PageMessages& messages,
-                     AnswerBoxes& answers, HoverServices services)
+                     AnswerBoxes& answers, const PageScroll& scroll, HoverServices services)
     : context_(context),
       window_(window),
       messages_(messages),
       answers_(answers),
+      scroll_(scroll),
       services_(std::move(services)) {
 }
 
@@ -188,8 +190,9 @@ void MouseOver::showLabel(int index, const QString& caption) {
 }
 
 void MouseOver::placeLabel(int index) {
-    const QPoint at = labelPlace(context_.document.objects()[index], window_.labelSize(),
-                                 window_.hScrollValue(), window_.vScrollValue(), window_.surfaceWidth());
+    const QPoint scroll = scroll_.scrollPosition();
+    const QPoint at = labelPlace(context_.document.objects()[index], window_.labelSize(), scroll.x(),
+                                 scroll.y(), window_.surfaceWidth());
     window_.moveLabel(at.x(), at.y());
 }
 

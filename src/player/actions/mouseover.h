@@ -8,6 +8,7 @@ namespace player {
 class HoverWindow;
 class PageMessages;
 class AnswerBoxes;
+class PageScroll;
 struct PageContext;
 
 // What the hover looks up.
@@ -35,7 +36,7 @@ struct HoverServices {
 class MouseOver {
 public:
     MouseOver(const PageContext& context, HoverWindow& window, PageMessages& messages, AnswerBoxes& answers,
-              HoverServices services);
+              const PageScroll& scroll, HoverServices services);
 
     // `index`: the object now under the pointer (-1 none); `oldIndex`: the object the pointer
     // was over, set to `index` when the call ends normally. An old index that names no object
@@ -63,6 +64,7 @@ private:
     HoverWindow& window_;
     PageMessages& messages_;
     AnswerBoxes& answers_;
+    const PageScroll& scroll_;
     HoverServices services_;
 };
 

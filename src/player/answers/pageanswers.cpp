@@ -20,6 +20,7 @@
 #include "player/answers/answerobjects.h"
 #include "player/answers/answertext.h"
 #include "player/answers/answerwindow.h"
+#include "player/display/pagerepaint.h"
 #include "player/display/pagescroll.h"
 #include "player/display/pagesurface.h"
 #include "player/logging.h"
@@ -48,11 +49,12 @@ bool nonEmptyFile(const QString& pathText) {
 
 }  // namespace
 
-PageAnswers::PageAnswers(AnswerControls controls, PageScroll& scroll, PageContext& context, PressState& press,
-                         AnswerWindow& window, AnswerServices services, QObject* parent)
+PageAnswers::PageAnswers(AnswerControls controls, PageScroll& scroll, PageRepaint& page, PageContext& context,
+                         PressState& press, AnswerWindow& window, AnswerServices services, QObject* parent)
     : QObject(parent),
       controls_(controls),
       scroll_(scroll),
+      page_(page),
       context_(context),
       press_(press),
       window_(window),
@@ -161,8 +163,8 @@ void PageAnswers::activeCheckBox() {
 }
 
 void PageAnswers::repaintAndSave() {
-    window_.printObjects2PictureBox();
-    window_.bitbltPicture();
+    page_.printObjects2PictureBox();
+    page_.bitbltPicture();
     window_.saveObjects2File();
 }
 
@@ -187,8 +189,8 @@ void PageAnswers::checkCorrectAnswerClick() {
         button->setToolTip(QStringLiteral("Check Answers"));
     }
     window_.reloadPageObjects();
-    window_.printObjects2PictureBox();
-    window_.bitbltPicture();
+    page_.printObjects2PictureBox();
+    page_.bitbltPicture();
     if (down && !state().modes.designMode && state().edition.checkAnswerEnabled)
         command2Click();
 }
@@ -228,7 +230,7 @@ void PageAnswers::checkPage() {
     const PageObjectList correct = readCorrectAnswers();
     const QString cav = services_.objectFiles.learnerAnswerFile(window_.pageCode());
     if (!nonEmptyFile(cav)) {
-        window_.bitbltPicture();
+        page_.bitbltPicture();
         return;
     }
     const PageObjectList answers = readAnswerRecords(cav);
@@ -238,10 +240,9 @@ void PageAnswers::checkPage() {
     for (CheckedTextBox& box : outcome.textBoxes)
         window_.drawPageObject(box.record, box.overlayText);
     for (const AnswerMark& mark : outcome.marks)
-        printTrueOrFalse(window_.pictureTemp(),
-                         QLatin1String(mark.right ? TickPictureName : CrossPictureName), mark.at.x(),
-                         mark.at.y(), services_.loadPicture);
-    window_.bitbltPicture();
+        printTrueOrFalse(page_.pictureTemp(), QLatin1String(mark.right ? TickPictureName : CrossPictureName),
+                         mark.at.x(), mark.at.y(), services_.loadPicture);
+    page_.bitbltPicture();
     if (services_.progress == nullptr || state().edition.xmlRootTag.isEmpty() || outcome.scores.empty())
         return;
     const coursedata::Outcome saved = services_.progress->saveExerciseScores(outcome.scores);

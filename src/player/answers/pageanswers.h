@@ -27,6 +27,7 @@ namespace player {
 class AnswerEditBox;
 class AnswerWindow;
 struct PageContext;
+class PageRepaint;
 class PageScroll;
 
 // The page window's controls the answers drive: the edit box of text boxes, the Check Answers
@@ -52,8 +53,8 @@ struct AnswerServices {
 class PageAnswers : public QObject, public AnswerBoxes {
     Q_OBJECT
 public:
-    PageAnswers(AnswerControls controls, PageScroll& scroll, PageContext& context, PressState& press,
-                AnswerWindow& window, AnswerServices services, QObject* parent = nullptr);
+    PageAnswers(AnswerControls controls, PageScroll& scroll, PageRepaint& page, PageContext& context,
+                PressState& press, AnswerWindow& window, AnswerServices services, QObject* parent = nullptr);
     ~PageAnswers() override;
 
     // `FormMain.TextBoxmakeActive`: the edit box opens over the text box at `objId`, scrolled
@@ -105,6 +106,7 @@ private:
 
     AnswerControls controls_;
     PageScroll& scroll_;
+    PageRepaint& page_;
     PageContext& context_;
     PressState& press_;
     AnswerWindow& window_;

@@ -6,6 +6,7 @@
 #include "contracts/pageview.h"
 #include "player/audio/scriptlineview.h"
 #include "player/display/pagecanvas.h"
+#include "player/display/pagerepaint.h"
 #include "skins/transitions/transitionrandom.h"
 
 namespace core {
@@ -30,7 +31,7 @@ struct PageWindowControls;
 // ranges, translate button, repaints, scrolling by bars and wheel, and the online page. It keeps
 // the dialogue lines a playing script lit (ScriptLineView) and paints them at every repaint. The
 // page editor sees the page through it (contracts::PageView).
-class PageDisplay : public QObject, public ScriptLineView, public contracts::PageView {
+class PageDisplay : public QObject, public ScriptLineView, public contracts::PageView, public PageRepaint {
     Q_OBJECT
 public:
     // The surface follows the changes of the page's objects: each is repainted at once.
@@ -57,9 +58,10 @@ public:
     void setScrollValues(int hScroll, int vScroll);
 
     // `FormMain.PrintObjects2PictureBox` and `FormMain.BitbltPicture`: a repaint is both.
-    void printObjects2PictureBox();
-    void bitbltPicture();
-    void repaintPage();
+    void printObjects2PictureBox() override;
+    void bitbltPicture() override;
+    void repaintPage() override;
+    QImage& pictureTemp() override { return canvas_.pictureTemp(); }
     // `FormMain.BitbltPictureSomeParts`: the rectangles of these dialogue-line objects.
     void bitbltPictureSomeParts(const std::vector<int>& objectNumbers);
     // `FormMain.TransitionBlt`: the back buffer onto the surface with a random effect, unless
@@ -72,6 +74,7 @@ public:
     // pressed look (PicDown in place of PicID) straight onto the page surface; the back buffer
     // keeps the normal look, so the next copy of the visible part shows it again.
     void mouseDown(int oldIndex, int index);
+    void showPressedLook(int index) override { mouseDown(-1, index); }
     void mouseUp(int oldIndex, int index);
 
     // `FormMain.DisableCorrectanswer`.

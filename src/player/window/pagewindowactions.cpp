@@ -58,8 +58,9 @@ PageWindowActions::PageWindowActions(FormMain& window)
         *window_.document().files(), services.settings, progress_.get(), {}, &services.messages};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
     PageWindowControls& c = window_.controls();
+    PageDisplay& display = window_.display();
     answers_ = std::make_unique<PageAnswers>(AnswerControls{c.textBox, c.checkCorrectAnswer, &c.buttonTools},
-                                             window_.display(), window_.context(), *press_, *adapter_,
+                                             display, display, window_.context(), *press_, *adapter_,
                                              answerServices);
     adapter_->setAnswers(answers_.get());
 
@@ -86,7 +87,7 @@ PageWindowActions::PageWindowActions(FormMain& window)
         return shortMeaning(word, record);
     };
     click_ = std::make_unique<ClickOnObject>(window_.context(), *press_, *adapter_, *popups_, *answers_,
-                                             audio, clickServices);
+                                             display, audio, clickServices);
 
     HoverServices hoverServices;
     hoverServices.getShortMeaning = clickServices.getShortMeaning;
@@ -105,10 +106,11 @@ PageWindowActions::PageWindowActions(FormMain& window)
     hoverServices.loadMessagePicture = [&paths](const QString& name) {
         return loadMessagePicture(paths, name);
     };
-    hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, *popups_, *answers_, hoverServices);
+    hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, *popups_, *answers_, display,
+                                         hoverServices);
 
-    pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_,
-                                             window_.neighbours().editor);
+    pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_, display,
+                                             display, window_.neighbours().editor);
     window_.editorRoom().attachActions(*adapter_);
     wireControls();
     followDocument();

@@ -44,14 +44,6 @@ PageWindowAdapter::PageWindowAdapter(FormMain& window, PressState& press, QObjec
 
 // --- ClickWindow
 
-void PageWindowAdapter::mouseDown(int index) {
-    window_.display().mouseDown(-1, index);
-}
-
-void PageWindowAdapter::repaintPage() {
-    window_.display().repaintPage();
-}
-
 // A link leaves the page: what is typed in the open edit box is stored first.
 void PageWindowAdapter::setCurrentUnitLessonPartAndPage(const QString& pageCode, int hScroll, int vScroll,
                                                         bool add2Stack) {
@@ -86,7 +78,7 @@ bool PageWindowAdapter::checkAnswersDown() const {
 
 void PageWindowAdapter::drawOutline(const coursedata::PageObject& object, const QColor& colour) {
     QImage& surface = window_.controls().pictureMain->image();
-    const QPoint offset(hScrollValue(), vScrollValue());
+    const QPoint offset = window_.display().scrollPosition();
     if (core::currentEditionBehaviour().objectsTurnByPointX && object.pointX != 0) {
         drawRotatedRectangle(surface, object.left, object.top, object.right, object.bottom, object.pointX,
                              painting::makePen(colour, 1), Qt::NoBrush, offset);
@@ -103,7 +95,7 @@ void PageWindowAdapter::drawOutline(const coursedata::PageObject& object, const 
 void PageWindowAdapter::drawOnSurface(const coursedata::PageObject& object) {
     coursedata::PageObject copy = object;
     PaintContext paint = paintContextFromAppState();
-    paint.scrollOffset = QPoint(hScrollValue(), vScrollValue());
+    paint.scrollOffset = window_.display().scrollPosition();
     paint.checkAnswersDown = checkAnswersDown();
     PageObjectPainter(paint).drawPageObject(copy, window_.controls().pictureMain->image());
     window_.controls().pictureMain->update();
@@ -127,7 +119,7 @@ void PageWindowAdapter::stopFilmStrip() {
 
 void PageWindowAdapter::filmStripTick() {
     const bool hidden = filmStrip_.object().isMarkedInvisible(core::appState().edition.filterContent);
-    filmStrip_.tick(window_.controls().pictureMain->image(), QPoint(hScrollValue(), vScrollValue()), hidden);
+    filmStrip_.tick(window_.controls().pictureMain->image(), window_.display().scrollPosition(), hidden);
     window_.controls().pictureMain->update();
 }
 
@@ -190,14 +182,6 @@ int PageWindowAdapter::measureWidth() const {
     return window_.controls().pictureProccess->width();
 }
 
-int PageWindowAdapter::hScrollValue() const {
-    return window_.display().hScrollValue();
-}
-
-int PageWindowAdapter::vScrollValue() const {
-    return window_.display().vScrollValue();
-}
-
 bool PageWindowAdapter::translateDown() const {
     return window_.controls().buttonTranslate->isButtonDown();
 }
@@ -212,22 +196,10 @@ QString PageWindowAdapter::pageCode() const {
     return window_.navigator().pageCodeOf(core::appState().book.currentPage);
 }
 
-void PageWindowAdapter::printObjects2PictureBox() {
-    window_.display().printObjects2PictureBox();
-}
-
-void PageWindowAdapter::bitbltPicture() {
-    window_.display().bitbltPicture();
-}
-
-QImage& PageWindowAdapter::pictureTemp() {
-    return window_.display().canvas().pictureTemp();
-}
-
 void PageWindowAdapter::drawPageObject(coursedata::PageObject& object, const QString& overlayText) {
     PaintContext paint = paintContextFromAppState();
     paint.checkAnswersDown = checkAnswersDown();
-    PageObjectPainter(paint).drawPageObject(object, pictureTemp(), overlayText);
+    PageObjectPainter(paint).drawPageObject(object, window_.display().pictureTemp(), overlayText);
 }
 
 void PageWindowAdapter::saveObjects2File() {

@@ -36,8 +36,6 @@ public:
     const FilmStrip& filmStrip() const { return filmStrip_; }
 
     // ClickWindow
-    void mouseDown(int index) override;
-    void repaintPage() override;
     void setCurrentUnitLessonPartAndPage(const QString& pageCode, int hScroll, int vScroll,
                                          bool add2Stack) override;
     void setText1(const QString& text) override;
@@ -63,16 +61,11 @@ public:
     void showLabelMeaning2() override;
     int surfaceWidth() const override;
     int measureWidth() const override;
-    int hScrollValue() const override;
-    int vScrollValue() const override;
     bool translateDown() const override;
     int translateValue() const override;
 
     // AnswerWindow
     QString pageCode() const override;
-    void printObjects2PictureBox() override;
-    void bitbltPicture() override;
-    QImage& pictureTemp() override;
     void drawPageObject(coursedata::PageObject& object, const QString& overlayText) override;
     void saveObjects2File() override;
     void reloadPageObjects() override;
