@@ -132,10 +132,12 @@ void PageAudioCore::applyHighlight(const HighlightStep& step, bool scrollIntoVie
         lines.clearLitLines();
     if (!step.erase.empty())
         lines.eraseLines(step.erase);
+    // The lines lit now are the display's before any scroll: a scroll repaints the surface, which
+    // wipes the marks of lines lit before and paints these again where the page now stands.
+    lines.lightLines(step.lit);
     const coursedata::PageObjectList& objects = parts_.context.document.objects();
     for (const int index : step.lit) {
         if (scrollIntoView && index >= 0 && index < static_cast<int>(objects.size())) {
-            // A scroll repaints the surface; the marks follow it.
             const int view = lines.viewHeight();
             const coursedata::PageObject& line = objects[index];
             if (line.bottom - lines.scrollPosition().y() > view)
@@ -144,7 +146,6 @@ void PageAudioCore::applyHighlight(const HighlightStep& step, bool scrollIntoVie
                 lines.setVScrollValue(line.top);
         }
     }
-    lines.lightLines(step.lit);
 }
 
 void PageAudioCore::bitbltPicture() {

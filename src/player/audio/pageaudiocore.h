@@ -118,8 +118,8 @@ public:
     void fillAudioRect(int index, qint32 backColor);
     // `FormMain.FillAudioRectRolePlay`: every dialogue line of exactly this range.
     void fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backColor);
-    // Carries out one highlight step: erase, then scroll the lines into view (where the device
-    // does), then mark.
+    // Carries out one highlight step: erase, then light the lines on the display (which keeps
+    // them), then scroll them into view where the device choice does (a scroll paints them again).
     void applyHighlight(const HighlightStep& step, bool scrollIntoView);
     // `FormMain.BitbltPicture`: the back buffer onto the surface, which removes every mark.
     void bitbltPicture();
