@@ -21,8 +21,8 @@
 #include "skins/button/button.h"
 #include "support/editionbehaviours.h"
 #include "support/fakeauthorcontrols.h"
+#include "support/fakeeditorpageaudio.h"
 #include "support/fakemessageboxes.h"
-#include "support/fakepagesounds.h"
 #include "support/fakepageview.h"
 #include "support/programstatefixture.h"
 #include "support/silentwaveaudio.h"
@@ -85,7 +85,7 @@ protected:
     // The page window as the dialogs reach it.
     testsupport::FakeAuthorControls controls;
     testsupport::FakePageView view;
-    testsupport::FakePageSounds sounds;
+    testsupport::FakeEditorPageAudio sounds;
     editor::DialogPage page{controls, view, sounds};
 };
 

@@ -20,9 +20,9 @@
 #include "support/fakeauthorcontrols.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakeeditedpage.h"
+#include "support/fakeeditorpageaudio.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbourdialogs.h"
-#include "support/fakepagesounds.h"
 #include "support/fakepageview.h"
 
 namespace editortest {
@@ -206,7 +206,7 @@ protected:
     testsupport::FakeNeighbourDialogs neighbourDialogs;
     testsupport::FakePageView view;
     testsupport::FakeAuthorControls controls;
-    testsupport::FakePageSounds sounds;
+    testsupport::FakeEditorPageAudio sounds;
     std::unique_ptr<testsupport::FakeEditedPage> page;
     std::optional<contracts::PageEditorHost> host;
     std::unique_ptr<editor::EditorObjectDialogs> ownDialogs;

@@ -24,7 +24,7 @@ using player::FormMain;
 
 // The page window's neighbours and its page audio and object actions, recording what they are
 // asked, in one list.
-struct RecordingAudio : player::PageAudio {
+struct RecordingAudio : quietparts::QuietAudio {
     RecordingAudio(QStringList& log, const bool& keysReachSound) : calls(log), keys(keysReachSound) {}
     void loadSupportWindows() override { calls << "loadSupportWindows"; }
     void stopPageAudio() override { calls << "stopPageAudio"; }

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "contracts/authorcontrols.h"
-#include "contracts/pagesounds.h"
+#include "contracts/editorpageaudio.h"
 #include "contracts/pageview.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"

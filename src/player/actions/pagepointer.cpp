@@ -10,6 +10,8 @@
 #include "player/actions/mouseover.h"
 #include "player/actions/pressstate.h"
 #include "player/audio/dialoguelines.h"
+#include "player/display/pagerepaint.h"
+#include "player/display/pagescroll.h"
 #include "player/pagecontext.h"
 
 namespace player {
@@ -50,12 +52,15 @@ contracts::PagePointerModes editorModesOf(const PointerModes& modes) {
 }
 
 PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover,
-                         Host& host, contracts::PageEditor& editor)
+                         Host& host, PageRepaint& page, const PageScroll& scroll,
+                         contracts::PageEditor& editor)
     : context_(context),
       press_(press),
       click_(click),
       hover_(hover),
       host_(host),
+      page_(page),
+      scroll_(scroll),
       editor_(editor) {
 }
 
@@ -63,9 +68,9 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
     const PointerModes modes = host_.pointerModes();
     press_.lastClickedSoundObject = -1;
     press_.soundKeepsPageStill = false;
-    host_.showBackBuffer();
-    const int x = pageX - host_.hScrollValue();
-    const int y = pageY - host_.vScrollValue();
+    page_.showBackBuffer();
+    const int x = pageX - scroll_.scrollPosition().x();
+    const int y = pageY - scroll_.scrollPosition().y();
     using Kind = contracts::PagePointerEvent::Kind;
     // A grip of the current object under the pointer starts a resize: no object is hit then.
     const bool resizing =

@@ -13,6 +13,8 @@ namespace player {
 
 class ClickOnObject;
 class MouseOver;
+class PageRepaint;
+class PageScroll;
 struct PageContext;
 
 // The mode and the edition a gesture on the page is handled in, as they are when it comes.
@@ -46,10 +48,6 @@ public:
         virtual ~Host() = default;
         // The mode and the edition the window runs in now.
         virtual PointerModes pointerModes() const = 0;
-        // The back buffer shown again: wipes pressed looks and hover pictures.
-        virtual void showBackBuffer() = 0;
-        virtual int hScrollValue() const = 0;
-        virtual int vScrollValue() const = 0;
         // `EditBoxOpen` and `FormMain.SetTextBoxToObject`.
         virtual bool editBoxOpen() const = 0;
         virtual void setTextBoxToObject() = 0;
@@ -63,8 +61,10 @@ public:
     // `editor`: the page editor, which takes its steps of every gesture and which the other
     // buttons' presses hand objects to (outside design mode a sound link or script line stays
     // with the page window: the learner's choice).
+    // `page`: a press repaints the page from the back buffer, which wipes pressed looks and hover
+    // pictures.
     PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover, Host& host,
-                contracts::PageEditor& editor);
+                PageRepaint& page, const PageScroll& scroll, contracts::PageEditor& editor);
 
     // `PictureMain_MouseDown` with the point in page pixels (surface + scroll values).
     void mouseDown(int button, int shift, int pageX, int pageY);
@@ -86,6 +86,8 @@ private:
     ClickOnObject& click_;
     MouseOver& hover_;
     Host& host_;
+    PageRepaint& page_;
+    const PageScroll& scroll_;
     contracts::PageEditor& editor_;
 };
 

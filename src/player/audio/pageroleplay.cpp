@@ -9,10 +9,8 @@
 #include "player/audio/audiorect.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/pageaudiocore.h"
-#include "player/display/pagesurface.h"
+#include "player/audio/scriptlineview.h"
 #include "player/pagecontext.h"
-#include "player/window/pagewindowcontrols.h"
-#include "skins/scrollbars/newvscrollbar.h"
 
 namespace player {
 
@@ -149,11 +147,11 @@ void PageRolePlay::walk(int roleNumber, const QString& waveFileName, Walk kind) 
 
 // A line whose bottom lies below the view scrolls up until its bottom is the view's bottom.
 void PageRolePlay::scrollToLine(const RoleLineProperties& line) {
-    PageWindowControls& c = core_.parts().controls;
-    const int view = c.pictureMain->height();
+    ScriptLineView& lines = core_.parts().lines;
+    const int view = lines.viewHeight();
     const int bottom = line.currentY + line.currentHeight;
-    if (bottom > c.vScroll1->value() + view)
-        c.vScroll1->setValue(bottom - view);
+    if (bottom > lines.scrollPosition().y() + view)
+        lines.setVScrollValue(bottom - view);
 }
 
 // The learner's line in Record mode: marked red, the model line heard (unless switched off),

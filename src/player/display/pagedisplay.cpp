@@ -69,6 +69,7 @@ int PageDisplay::vScrollValue() const {
 }
 
 void PageDisplay::showPage(const PageRequest& request) {
+    litLines_.clear();
     context_.document.clear();
     if (!designMode())
         disableCorrectAnswer();
@@ -245,8 +246,10 @@ void PageDisplay::printObjects2PictureBox() {
 void PageDisplay::showBackBuffer() {
     controls_.pictureMain->showBuffer(canvas_.pictureTemp(), QPoint(hScrollValue(), vScrollValue()));
     controls_.pictureMain->update();
-    // The outline round a marked dialogue line goes with the marks that the back buffer wipes.
+    // The outline round a marked dialogue line goes with the marks that the back buffer wipes;
+    // the lines lit now are marked again.
     controls_.shape1->hide();
+    paintLitLines();
 }
 
 void PageDisplay::repaintPage() {
