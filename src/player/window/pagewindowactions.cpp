@@ -21,6 +21,7 @@
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
 #include "player/answers/pageanswers.h"
+#include "player/audio/pageaudio.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
