@@ -5,7 +5,8 @@
 # where that warning is on by default; GCC warns of it only when asked (-Wmismatched-tags), so
 # the normal build asks and such a slip shows there first.
 #
-# In a unity build (CMAKE_UNITY_BUILD, which scripts/test turns on) each of a target's files is
+# In a unity build (CMAKE_UNITY_BUILD, on unless the configure line turns it off: the top
+# CMakeLists.txt sets it for every build but the fuzzing one) each of a target's files is
 # included into a batch file, so GCC takes a class defined in a source file for one defined in a
 # header, and warns when a member or base of it comes from that file's anonymous namespace
 # (-Wsubobject-linkage); the class is still defined in that one file, so the warning is off there.

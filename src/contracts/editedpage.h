@@ -39,8 +39,8 @@ public:
     // The page code of the page on show (`PageCode`).
     virtual QString pageCode() const = 0;
 
-    // `FormMain.SaveObjects2File`: the kinds the mode may write; failures are reported.
-    virtual void saveObjects2File() = 0;
+    // The page's objects saved to the kinds of its files the mode may write; failures are reported.
+    virtual void savePage() = 0;
     // The Check Answers button is down.
     virtual bool checkAnswersDown() const = 0;
     // `FormMain.DisableCorrectanswer`: the button goes up and the learner's objects come back.

@@ -20,6 +20,13 @@ enum class AuthorButton {
     LinkedScriptGoftari,   // "Command5"
 };
 
+// The mode the page window ran in when a gesture came.
+struct PagePointerModes {
+    bool designMode = false;
+    // `FilterContent`: objects marked for filtered content count as hidden.
+    bool filterContent = false;
+};
+
 // A pointer gesture on the page surface, in the old toolkit's codes. A press reaches the editor
 // twice: before the page window searches the objects under the point (Press) and after a search
 // that did not end the press (PressEnd).
@@ -29,6 +36,7 @@ struct PagePointerEvent {
     int button = 0;  // 1 left, 2 right, 4 middle: the button pressed or released; on a move, those held
     int shift = 0;   // 1 Shift, 2 Ctrl, 4 Alt, summed
     QPoint page;     // the point in pixels of the page (the surface's point + the scroll values)
+    PagePointerModes modes;
     // PressEnd: a click of the search gave a dialogue line to the media player (the page then
     // stays still instead of panning).
     bool mediaPlayerTookSound = false;
@@ -73,8 +81,8 @@ public:
     virtual int selectedRole() const = 0;
     // `FormMain.ButtonTools_Click`(index): a tool bar tool was clicked.
     virtual void buttonToolsClick(int index) = 0;
-    // The same tool pressed by a spoken word: its object is placed at once.
-    virtual void placeToolByVoice(int index) = 0;
+    // The same tool pressed by a spoken word: its object is placed at once, drawn out in `modes`.
+    virtual void placeToolByVoice(int index, const PagePointerModes& modes) = 0;
     // `FormMain.CmdObject_Click`(index): a tool of the authoring palette.
     virtual void paletteToolClicked(int index) = 0;
     // An author's button of the window.

@@ -1,7 +1,7 @@
 #pragma once
 #include "contracts/authorcontrols.h"
 #include "contracts/editedpage.h"
-#include "contracts/pagesounds.h"
+#include "contracts/editorpageaudio.h"
 #include "contracts/pageview.h"
 
 namespace contracts {
@@ -13,7 +13,7 @@ struct PageEditorHost {
     EditedPage& page;
     PageView& view;
     AuthorControls& controls;
-    PageSounds& sounds;
+    EditorPageAudio& sounds;
 };
 
 }  // namespace contracts

@@ -42,7 +42,7 @@ public:
     virtual ~MovieDialogs() = default;
     // `FormMovie`: a film object.
     virtual void formMovie(coursedata::PageObject& currentObject, const DialogRunner& run) = 0;
-    // `FormRolePlay1`: a Role Play object.
+    // `RolePlayObjectDialog`: a Role Play object.
     virtual void formRolePlay1(coursedata::PageObject& currentObject, const DialogRunner& run) = 0;
 };
 

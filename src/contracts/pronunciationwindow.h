@@ -3,7 +3,7 @@
 
 namespace contracts {
 
-// What the pronunciation window `FormSentencePronounce3` is handed.
+// What the pronunciation window `PronunciationPracticeWindow` is handed.
 struct PronounceRequest {
     QString srSentence;         // `SRSentence`: the English line (or the word)
     QString pronounceSentence;  // `PronounceSentence`: its meaning, shown by the window
@@ -11,12 +11,12 @@ struct PronounceRequest {
     qint32 audioFrom = 0;       // `AudioFrom`, `AudioTo`: 0 and 0 for a word line
     qint32 audioTo = 0;
     QString soundFile;  // `CurrentSoundFile` ("temp1298.wav" for a word line)
-    // `SRWordCommands` of the sound's role play (`FormMain.GetCnCRolePlay`): every line's English
+    // `SRWordCommands` of the sound's role play (player::rolePlayWordCommands): every line's English
     // text, each followed by "/"; the window listens for them at the role-play level "3".
     QString srWordCommands;
 };
 
-// The pronunciation windows: `FormSentencePronounce3` and the voice comparison window
+// The pronunciation windows: `PronunciationPracticeWindow` and the voice comparison window
 // `FormCompareVoice`, shown modally.
 class PronunciationWindow {
 public:

@@ -9,10 +9,10 @@ class WaveAudio;
 namespace contracts {
 
 // What the recorder window works on of the page window's audio: the page audio's wave-audio
-// device `MMControl1`, so that the audio bar and the window show the same sound, and the audio
-// bar's slider `HScrollAudio`, which the window's own slider keeps in step.
+// device, so that the audio bar and the window show the same sound, and the audio bar's slider,
+// which the window's own slider keeps in step.
 struct RecorderPageAudio {
-    platform::WaveAudio& mmControl1;
+    platform::WaveAudio& waveDevice;
     std::function<void(int maxSeconds)> setSliderRange;  // `Min` 0, `Max`
     std::function<void(int seconds)> setSliderValue;     // `Value`
 };
@@ -23,7 +23,7 @@ public:
     virtual ~Recorder() = default;
     // `RecordFormActive`: the recorder window is open.
     virtual bool recordFormActive() const = 0;
-    // Its slider `HScroll1`: the position in whole seconds; enabled or not.
+    // Its slider: the position in whole seconds; enabled or not.
     virtual void setSliderValue(int seconds, bool enabled) = 0;
     virtual void setSliderMax(int seconds) = 0;
     // `FormRec.AudioButtons_Click`(index).

@@ -3,7 +3,7 @@
 
 namespace contracts {
 
-// What the sentence window `FormSR2` is handed: the line the learner is to say.
+// What the sentence window `SpokenSentenceWindow` is handed: the line the learner is to say.
 struct SentenceRequest {
     QString srSentence;      // `SRSentence`: the English line
     QString modelWaveFile;   // `ModelWaveFile`: the model sound (a file path text)
@@ -19,7 +19,7 @@ struct SentenceRequest {
     int rolePlayType = 0;
 };
 
-// The sentence window `FormSR2`, shown modally.
+// The sentence window `SpokenSentenceWindow`, shown modally.
 class SentenceWindow {
 public:
     virtual ~SentenceWindow() = default;

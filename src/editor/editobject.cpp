@@ -3,7 +3,6 @@
 #include "contracts/pageeditorhost.h"
 #include "contracts/pageobjectdialogs.h"
 #include "core/editions/editionbehaviour.h"
-#include "core/state/appstate.h"
 #include "coursedata/pageobjects/defaultpropvalues.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "editor/dialogs/dialogpage.h"
@@ -21,10 +20,6 @@ using Opener = EditDialogRow::Opener;
 constexpr int ShiftAlone = 1;
 
 const QString kOld = QStringLiteral("OLD");
-
-bool designMode() {
-    return core::appState().modes.designMode;
-}
 
 // What the sound, link and message dialogs reach of the page window.
 DialogPage dialogPageOf(const contracts::PageEditorHost& host) {
@@ -62,13 +57,13 @@ EditDialogRow editDialogRow(quint8 typeCode) {
 int EditObject::editObject(const contracts::PageEditorHost& host, int index, int x, int y, int shift) {
     if (!host.page.document().contains(index))
         return 0;
-    if (designMode() && shift == ShiftAlone)
+    if (host.controls.designMode() && shift == ShiftAlone)
         return editInProperties(host, index);
     const quint8 typeCode = host.page.document().at(index).type;
     const EditDialogRow row = editDialogRow(typeCode);
     if (row.opener == Opener::None)
         return 0;
-    if (row.designOnly && !designMode())
+    if (row.designOnly && !host.controls.designMode())
         return 1;
     if (row.opener == Opener::SoundLink)
         return editSoundLink(host, index, x, y, shift);
@@ -105,14 +100,14 @@ int EditObject::editInProperties(const contracts::PageEditorHost& host, int inde
         host.page.document().changeObject(index, [&host](PageObject& o) { o = host.page.currentObject(); });
     }
     host.view.repaint();
-    host.page.saveObjects2File();
+    host.page.savePage();
     return 0;
 }
 
 int EditObject::editSoundLink(const contracts::PageEditorHost& host, int index, int x, int y, int shift) {
     const bool waveKeys = core::currentEditionBehaviour().scriptLinkWaveKeys;
     const bool authoring =
-        designMode() &&
+        host.controls.designMode() &&
         (shift == 0 || (waveKeys && (shift == shift::CtrlShift || shift == shift::AltAlone)));
     if (authoring) {
         host.page.press().currentObjectIndex = index;
@@ -138,7 +133,7 @@ int EditObject::editSoundLink(const contracts::PageEditorHost& host, int index, 
     }
     // Ctrl in design mode: what a learner gets. Outside design mode the page pointer hands a
     // learner's script line to the page audio before it reaches the editor.
-    if (designMode() && shift == shift::CtrlAlone)
+    if (host.controls.designMode() && shift == shift::CtrlAlone)
         host.sounds.showScriptLineMenu(index, QPoint(x, y));
     return 1;
 }
@@ -180,7 +175,7 @@ void EditObject::takeBack(const contracts::PageEditorHost& host, int index, cons
     }
     host.page.document().deleteLockedObjects();
     host.view.repaint();
-    host.page.saveObjects2File();
+    host.page.savePage();
 }
 
 }  // namespace editor

@@ -82,7 +82,7 @@ void ObjectCreator::addImmediate(const contracts::PageEditorHost& host, int type
     fillNewObject(o.type, o, host.page.defaultPropValues());
     o.fileType = newObjectFileKind(o.type, host.page.checkAnswersDown());
     host.page.document().appendObject(o);
-    host.page.saveObjects2File();
+    host.page.savePage();
     state_.tool.toolActive = false;
 }
 
@@ -143,7 +143,7 @@ void ObjectCreator::addText(const contracts::PageEditorHost& host, int type, int
     host.page.defaultPropValues()[type] = o;
     state_.tool.toolActive = false;
     host.page.press().currentObjectIndex = index;
-    host.page.saveObjects2File();
+    host.page.savePage();
 }
 
 void ObjectCreator::addMemo(const contracts::PageEditorHost& host, int x, int y) {
@@ -175,7 +175,7 @@ void ObjectCreator::addMemo(const contracts::PageEditorHost& host, int x, int y)
         host.page.document().changeObjects([](coursedata::PageObjectList& objects) { objects.pop_back(); });
     }
     current.lock = false;
-    host.page.saveObjects2File();
+    host.page.savePage();
 }
 
 void ObjectCreator::addCheckBoxes(const contracts::PageEditorHost& host, int x, int y) {
@@ -196,7 +196,7 @@ void ObjectCreator::addCheckBoxes(const contracts::PageEditorHost& host, int x, 
     host.page.defaultPropValues()[static_cast<int>(T::CheckBox)] = boxes.back();
     state_.tool.toolActive = false;
     host.page.press().currentObjectIndex = host.page.document().count() - 1;
-    host.page.saveObjects2File();
+    host.page.savePage();
 }
 
 void ObjectCreator::addRecord(const contracts::PageEditorHost& host, int x, int y) {
@@ -221,7 +221,7 @@ void ObjectCreator::addRecord(const contracts::PageEditorHost& host, int x, int 
     o.text = name;
     o.fileType = coursedata::getActiveFileType(host.page.checkAnswersDown());
     host.page.document().appendObject(o);
-    host.page.saveObjects2File();
+    host.page.savePage();
     state_.tool.toolActive = false;
 }
 

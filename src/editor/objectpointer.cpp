@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "contracts/pageeditor.h"
 #include "contracts/pageeditorhost.h"
 #include "core/messages/messageboxes.h"
 #include "core/messages/stringresources.h"
-#include "core/state/appstate.h"
 #include "coursedata/pageobjects/objectgeometry.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "editor/grips.h"
@@ -27,8 +27,8 @@ bool hits(const PageObject& o, int px, int py) {
     return coursedata::isPointInObject(px, py, coursedata::boundsOf(o), o.type);
 }
 
-bool hidden(const PageObject& o) {
-    return o.isMarkedInvisible(core::appState().edition.filterContent);
+bool hidden(const PageObject& o, const contracts::PagePointerModes& modes) {
+    return o.isMarkedInvisible(modes.filterContent);
 }
 
 QPoint scrollOf(const contracts::PageEditorHost& host) {
@@ -77,12 +77,12 @@ void ObjectPointer::refuseToolOnObject(const contracts::PageEditorHost&) {
         hooks_.showMessage({text, 1, false, 0, QString()});
 }
 
-void ObjectPointer::pressAfterSearch(const contracts::PageEditorHost& host, int button, int shift, int x,
+void ObjectPointer::pressAfterSearch(const contracts::PageEditorHost& host,
+                                     const contracts::PagePointerModes& modes, int button, int shift, int x,
                                      int y, bool flagMediaPlayer) {
     contracts::PressState& press = host.page.press();
     PointerState& p = state_.pointer;
-    if (core::appState().modes.designMode && button == LeftButton && !press.objectClickTaken &&
-        hooks_.duplicateAtPoint) {
+    if (modes.designMode && button == LeftButton && !press.objectClickTaken && hooks_.duplicateAtPoint) {
         if (shift == shift::CtrlShift)
             hooks_.duplicateAtPoint(x, y, true);
         else if (shift == shift::CtrlAlt)
@@ -105,37 +105,38 @@ void ObjectPointer::pressAfterSearch(const contracts::PageEditorHost& host, int 
     press.pressPointY = y;
 }
 
-void ObjectPointer::move(const contracts::PageEditorHost& host, int button, int shift, int x, int y) {
+void ObjectPointer::move(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes,
+                         int button, int shift, int x, int y) {
     x = std::clamp(x, 0, std::max(0, host.view.backBufferWidth()));
     y = std::clamp(y, 0, std::max(0, host.view.surfaceSize().height()));
     PointerState& p = state_.pointer;
     const contracts::PressState& press = host.page.press();
-    p.designCtrlHeld = core::appState().modes.designMode && shift == shift::CtrlAlone;
+    p.designCtrlHeld = modes.designMode && shift == shift::CtrlAlone;
     const bool toolActive = state_.tool.toolActive;
     if (p.resizing && !toolActive)
-        resizeCurrent(host, static_cast<ResizeDirection>(p.resizeDirection), x, y);
+        resizeCurrent(host, modes.designMode, static_cast<ResizeDirection>(p.resizeDirection), x, y);
     else if (p.newObjectIndex > 0)
         host.page.press().currentObjectIndex = p.newObjectIndex;
     else if (!p.resizing && !toolActive && !press.objectClickTaken)
-        hoverScan(host, shift, x, y);
+        hoverScan(host, modes, shift, x, y);
     if (p.sizingNewObject)
-        resizeCurrent(host, BottomRightCorner, x, y);
+        resizeCurrent(host, modes.designMode, BottomRightCorner, x, y);
     else if (p.drawingLine)
-        resizeCurrent(host, LineEnd, x, y);
+        resizeCurrent(host, modes.designMode, LineEnd, x, y);
     else if (p.panningPage)
         pan(host, x, y);
     if ((button & LeftButton) != 0 && press.objectClickTaken)
-        moveCurrent(host, shift, x, y);
+        moveCurrent(host, modes.designMode, shift, x, y);
     p.designCtrlHeld = false;
 }
 
-void ObjectPointer::resizeCurrent(const contracts::PageEditorHost& host, ResizeDirection direction, int x,
-                                  int y) {
+void ObjectPointer::resizeCurrent(const contracts::PageEditorHost& host, bool designMode,
+                                  ResizeDirection direction, int x, int y) {
     contracts::PressState& press = host.page.press();
     coursedata::PageDocument& document = host.page.document();
     const int index = press.currentObjectIndex;
     if (!document.contains(index) ||
-        !resizeAllowed(document.at(index), index, state_.pointer.newObjectIndex, core::appState().modes.designMode))
+        !resizeAllowed(document.at(index), index, state_.pointer.newObjectIndex, designMode))
         return;
     PageObject resized = document.at(index);
     QPoint anchor(press.pressPointX, press.pressPointY);
@@ -151,11 +152,12 @@ void ObjectPointer::resizeCurrent(const contracts::PageEditorHost& host, ResizeD
 // The first object the pointer touches decides: a grip of an object that has grips makes it
 // current and shows the grip's pointer; a withheld grip shows none (and a press then takes
 // no grip of another object); a visible link gets the link hand.
-void ObjectPointer::hoverScan(const contracts::PageEditorHost& host, int shift, int x, int y) {
+void ObjectPointer::hoverScan(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes,
+                              int shift, int x, int y) {
     const QPoint scroll = scrollOf(host);
     const int px = x + scroll.x();
     const int py = y + scroll.y();
-    const GripContext grips{shift, core::appState().modes.designMode, state_.pointer.designCtrlHeld,
+    const GripContext grips{shift, modes.designMode, state_.pointer.designCtrlHeld,
                             host.page.checkAnswersDown()};
     const auto show = [this, &host](ResizeDirection direction) {
         state_.pointer.resizeDirection = direction;
@@ -181,7 +183,7 @@ void ObjectPointer::hoverScan(const contracts::PageEditorHost& host, int shift, 
                 touched = i;
             } else if (hits(o, px, py)) {
                 const bool link = o.isType(T::HyperLink) || o.isType(T::SoundHL);
-                show(link && !hidden(o) && !grips.designCtrlHeld ? OnLink : OnObject);
+                show(link && !hidden(o, modes) && !grips.designCtrlHeld ? OnLink : OnObject);
                 touched = i;
             }
         } else if (hits(o, px, py)) {
@@ -189,7 +191,7 @@ void ObjectPointer::hoverScan(const contracts::PageEditorHost& host, int shift, 
             touched = i;
         }
     }
-    if (touched >= 0 && !hidden(objects[static_cast<size_t>(touched)])) {
+    if (touched >= 0 && !hidden(objects[static_cast<size_t>(touched)], modes)) {
         host.view.hoverOver(touched, shift);
         return;
     }
@@ -208,14 +210,14 @@ void ObjectPointer::pan(const contracts::PageEditorHost& host, int x, int y) {
     press.pressPointY = y;
 }
 
-void ObjectPointer::moveCurrent(const contracts::PageEditorHost& host, int shift, int x, int y) {
+void ObjectPointer::moveCurrent(const contracts::PageEditorHost& host, bool designMode, int shift, int x,
+                                int y) {
     contracts::PressState& press = host.page.press();
     coursedata::PageDocument& document = host.page.document();
     const int index = press.currentObjectIndex;
     if (!document.contains(index))
         return;
-    const MoveContext gates{shift, core::appState().modes.designMode, state_.pointer.designCtrlHeld,
-                            host.page.checkAnswersDown()};
+    const MoveContext gates{shift, designMode, state_.pointer.designCtrlHeld, host.page.checkAnswersDown()};
     if (!moveAllowed(document.at(index), gates))
         return;
     const int dx = press.pressPointX - x;
@@ -229,7 +231,7 @@ void ObjectPointer::moveCurrent(const contracts::PageEditorHost& host, int shift
     press.pressPointY = y;
 }
 
-void ObjectPointer::release(const contracts::PageEditorHost& host) {
+void ObjectPointer::release(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes) {
     PointerState& p = state_.pointer;
     contracts::PressState& press = host.page.press();
     p.panningPage = false;
@@ -240,10 +242,10 @@ void ObjectPointer::release(const contracts::PageEditorHost& host) {
     state_.tool.toolActive = false;
     host.view.setPointer(contracts::PagePointerShape::Default);
     p.resizeDirection = NothingUnder;
-    host.page.saveObjects2File();
+    host.page.savePage();
     p.newObjectIndex = -1;
     const coursedata::PageDocument& document = host.page.document();
-    if (core::appState().modes.designMode && document.contains(press.currentObjectIndex) &&
+    if (modes.designMode && document.contains(press.currentObjectIndex) &&
         document.at(press.currentObjectIndex).isType(T::Select) && hooks_.refreshProperties)
         hooks_.refreshProperties(press.currentObjectIndex);
 }

@@ -7,7 +7,8 @@
 
 namespace contracts {
 struct PageEditorHost;
-}
+struct PagePointerModes;
+}  // namespace contracts
 
 namespace editor {
 
@@ -28,23 +29,27 @@ struct PointerHooks {
 
 // The page editor's share of the page surface's pointer: grips, drawing out new objects, moving
 // the current object, panning the page, the hover scan that offers grips and pointer shapes,
-// and the release that ends every drag and saves. Points are pixels of the page surface.
+// and the release that ends every drag and saves. Points are pixels of the page surface; each
+// step comes in the mode the page window ran in when the gesture came.
 class ObjectPointer {
 public:
     ObjectPointer(EditorState& state, ObjectCreator& creator, PointerHooks hooks);
 
     bool pressOnGrip(const contracts::PageEditorHost& host, int button, int shift, int x, int y);
     void refuseToolOnObject(const contracts::PageEditorHost& host);
-    void pressAfterSearch(const contracts::PageEditorHost& host, int button, int shift, int x, int y,
-                          bool flagMediaPlayer);
-    void move(const contracts::PageEditorHost& host, int button, int shift, int x, int y);
-    void release(const contracts::PageEditorHost& host);
+    void pressAfterSearch(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes,
+                          int button, int shift, int x, int y, bool flagMediaPlayer);
+    void move(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes, int button,
+              int shift, int x, int y);
+    void release(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes);
 
 private:
-    void resizeCurrent(const contracts::PageEditorHost& host, ResizeDirection direction, int x, int y);
-    void hoverScan(const contracts::PageEditorHost& host, int shift, int x, int y);
+    void resizeCurrent(const contracts::PageEditorHost& host, bool designMode, ResizeDirection direction,
+                       int x, int y);
+    void hoverScan(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes, int shift,
+                   int x, int y);
     void pan(const contracts::PageEditorHost& host, int x, int y);
-    void moveCurrent(const contracts::PageEditorHost& host, int shift, int x, int y);
+    void moveCurrent(const contracts::PageEditorHost& host, bool designMode, int shift, int x, int y);
 
     EditorState& state_;
     ObjectCreator& creator_;

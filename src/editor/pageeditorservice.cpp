@@ -79,10 +79,11 @@ bool PageEditorService::pagePointerEvent(const contracts::PagePointerEvent& even
     switch (event.kind) {
         case Kind::Press: taken = pointer_->pressOnGrip(*host_, event.button, event.shift, x, y); break;
         case Kind::PressEnd:
-            pointer_->pressAfterSearch(*host_, event.button, event.shift, x, y, event.mediaPlayerTookSound);
+            pointer_->pressAfterSearch(*host_, event.modes, event.button, event.shift, x, y,
+                                       event.mediaPlayerTookSound);
             break;
-        case Kind::Move: pointer_->move(*host_, event.button, event.shift, x, y); break;
-        case Kind::Release: pointer_->release(*host_); break;
+        case Kind::Move: pointer_->move(*host_, event.modes, event.button, event.shift, x, y); break;
+        case Kind::Release: pointer_->release(*host_, event.modes); break;
         case Kind::DoubleClick:
         case Kind::ContextMenu: return false;
     }
@@ -207,10 +208,10 @@ void PageEditorService::deleteSelectBox(int currentId) {
         host_->page.document().changeObject(currentId, [](coursedata::PageObject& o) { o.lock = true; });
     host_->page.document().deleteLockedObjects();
     host_->view.repaint();
-    host_->page.saveObjects2File();
+    host_->page.savePage();
 }
 
-void PageEditorService::placeToolByVoice(int index) {
+void PageEditorService::placeToolByVoice(int index, const contracts::PagePointerModes& modes) {
     if (host_ == nullptr || index < 0 || index > 6)
         return;
     const coursedata::PageObjectList& objects = host_->page.document().objects();
@@ -220,8 +221,8 @@ void PageEditorService::placeToolByVoice(int index) {
     creator_->addObjectWithActiveTool(*host_, at.x(), at.y());
     if (index >= 3 && index <= 5) {
         // Shape, Box and Line: drawn out 100 by 100 pixels by a made-up drag.
-        pointer_->move(*host_, LeftButton, 1, at.x() + 100, at.y() + 100);
-        pointer_->release(*host_);
+        pointer_->move(*host_, modes, LeftButton, 1, at.x() + 100, at.y() + 100);
+        pointer_->release(*host_, modes);
         followSelection();
         return;
     }
@@ -231,7 +232,7 @@ void PageEditorService::placeToolByVoice(int index) {
         press.currentObjectIndex = host_->page.document().count() - 1;
         editObject(press.currentObjectIndex, at.x() + 5, at.y() + 5, 0);
     }
-    pointer_->release(*host_);
+    pointer_->release(*host_, modes);
     followSelection();
 }
 

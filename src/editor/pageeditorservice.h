@@ -95,7 +95,7 @@ public:
     void addNewObject(DuplicateWay way, int x, int y, bool inColumn);
     // The tool bar tool `index` placed by voice command: its object goes to the free point
     // nearest the middle of the page surface, drawn 100 by 100 pixels where it is drawn out.
-    void placeToolByVoice(int index) override;
+    void placeToolByVoice(int index, const contracts::PagePointerModes& modes) override;
 
     // The author's page tools: the properties editor, the object grid, the write protection.
     AuthorTools& authorTools() { return *authorTools_; }

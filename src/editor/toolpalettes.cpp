@@ -2,7 +2,6 @@
 
 #include "contracts/pageeditorhost.h"
 #include "core/messages/messageboxes.h"
-#include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 
 namespace editor {
@@ -15,10 +14,6 @@ constexpr int code(T type) {
 }
 
 constexpr int SelectButton = 17;
-
-bool paletteInDesignMode() {
-    return core::appState().modes.designMode;
-}
 
 }  // namespace
 
@@ -64,7 +59,7 @@ ToolPalettes::ToolPalettes(EditorState& state, core::MessageBoxes& messages)
 }
 
 bool ToolPalettes::askedAboutReadonly() {
-    if (!paletteInDesignMode() || !host_->controls.pageReadOnly())
+    if (!host_->controls.designMode() || !host_->controls.pageReadOnly())
         return false;
     if (messages_.msgBox(readonlyQuestion(), core::msgbox::YesNo) == core::msgbox::Yes)
         host_->controls.setPageReadOnly(false, false);
@@ -89,7 +84,7 @@ void ToolPalettes::buttonToolsClick(int index) {
         tool.toolActive = false;
     }
     // The learner's own objects come back and new ones go to the learner's file.
-    if (!paletteInDesignMode())
+    if (!host_->controls.designMode())
         host_->page.disableCorrectAnswer();
 }
 

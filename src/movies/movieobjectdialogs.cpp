@@ -1,7 +1,7 @@
 #include "movies/movieobjectdialogs.h"
 
 #include "movies/linkdialog/formmovie.h"
-#include "movies/roleplay/formroleplay1.h"
+#include "movies/roleplay/roleplayobjectdialog.h"
 
 namespace movies {
 
@@ -14,7 +14,7 @@ void MovieObjectDialogs::formMovie(coursedata::PageObject& currentObject,
 
 void MovieObjectDialogs::formRolePlay1(coursedata::PageObject& currentObject,
                                        const contracts::DialogRunner& run) {
-    FormRolePlay1 dialog(currentObject, messages_, &dialogs_);
+    RolePlayObjectDialog dialog(currentObject, messages_, &dialogs_);
     if (run(dialog) == QDialog::Accepted)
         currentObject = dialog.currentObject();
 }

@@ -9,7 +9,7 @@ class MessageBoxes;
 namespace movies {
 
 // The movie subsystem's object dialogs as the page editor opens them: the film's `FormMovie`
-// and the role play's `FormRolePlay1`, each over a copy of the hand-over record, which takes
+// and the role play's `RolePlayObjectDialog`, each over a copy of the hand-over record, which takes
 // the dialog's object back when it closed accepted.
 class MovieObjectDialogs : public contracts::MovieDialogs {
 public:

@@ -26,7 +26,6 @@
 #include "desktop/windows/windowowners.h"
 #include "platform/files/winpath.h"
 #include "player/actions/objectfilenames.h"
-#include "player/actions/pagewindowactions.h"
 #include "player/answers/answerfiles.h"
 #include "player/audio/pageaudiocontroller.h"
 #include "player/bookmarks/forminputtext.h"
@@ -42,6 +41,7 @@
 #include "player/window/editorroom.h"
 #include "player/window/navigationbar.h"
 #include "player/window/pagekeypreview.h"
+#include "player/window/pagewindowactions.h"
 #include "player/window/pagewindowkeys.h"
 #include "player/window/pagewindowstartup.h"
 #include "player/window/pagewindowvoice.h"
@@ -92,6 +92,7 @@ FormMain::FormMain(FormMainServices services, const contracts::Neighbours& neigh
     frame_->setWaveOutVolume(services_.waveOutVolume);
     preview_ = std::make_unique<PagePreview>(controls_, context_, *loader_, services_.settings);
     runDialog_ = [](QDialog& dialog) { return desktop::execModal(dialog, {}); };
+    display_->setDialogRunner([this](QDialog& dialog) { return runDialog(dialog); });
     wireControls();
     toolBar_ = std::make_unique<ToolBar>(
         *this, ToolBarServices{services_.settings, services_.messages, services_.paths, services_.dialogs,
@@ -113,9 +114,10 @@ void FormMain::buildParts() {
         audio_ = services_.makeAudio(*this);
     } else {
         audio_ = std::make_unique<PageAudioController>(
-            PageAudioParts{controls_, context_, *display_, services_.paths, services_.settings,
-                           services_.messages, services_.clips, neighbours_.recorder},
-            PageSounds(SoundDevices::onQtMultimedia()), services_.waveOutVolume, neighbours_);
+            PageAudioParts{controls_.audioBar(), context_, *display_, services_.paths, services_.settings,
+                           services_.messages, services_.clips, neighbours_.recorder, core::appState().modes,
+                           core::appState().edition, core::appState().paths},
+            PageSoundDevices(SoundDevices::onQtMultimedia()), services_.waveOutVolume, neighbours_);
     }
     display_->setAudio(audio_.get());
     editorRoom_ = std::make_unique<EditorRoom>(neighbours_.editor, *this);

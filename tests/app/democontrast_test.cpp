@@ -12,7 +12,7 @@
 #include "movies/game/formmoviegame.h"
 #include "movies/player/movieplayerwindow.h"
 #include "movies/roleplay/formroleplaystart.h"
-#include "movies/roleplay/formroleplaytest1.h"
+#include "movies/roleplay/roleplaytestwindow.h"
 #include "support/contrast.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(DemoContrast, TheRolePlayTestsNamesAndLinesRead) {
                 start->myButtonsClick(movies::FormRolePlayStart::Start);
                 return;
             }
-            if (auto* test = qobject_cast<movies::FormRolePlayTest1*>(&shown)) {
+            if (auto* test = qobject_cast<movies::RolePlayTestWindow*>(&shown)) {
                 const std::string layout = role == 0 ? "learner first: " : "other first: ";
                 for (QLabel* label : {test->labelConstant, test->labelConstant2, test->labelAnswer})
                     readings.push_back(

@@ -15,7 +15,7 @@
 #include "launcher/startpage/formselectbook.h"
 #include "player/navigation/booknavigator.h"
 #include "skins/button/button.h"
-#include "speech/sentence/formsr2.h"
+#include "speech/sentence/spokensentencewindow.h"
 #include "speech/soundscript/formsoundscript.h"
 #include "support/waiting.h"
 
@@ -155,13 +155,13 @@ TEST_F(DemoCourse, ARightPressOnADialogueLineOpensTheSoundScriptsMenu) {
     QTimer learner;  // looks for the window while it is shown modally, and answers it
     learner.setInterval(20);
     QObject::connect(&learner, &QTimer::timeout, [&] {
-        auto* window = visibleWindow<speech::FormSR2>("FormSR2");
+        auto* window = visibleWindow<speech::SpokenSentenceWindow>("FormSR2");
         if (window == nullptr)
             return;
         learner.stop();
         sentence = window->textSentence()->toPlainText();
         background = window->picture().size();
-        emit window->myButtons()[speech::FormSR2::Exit]->click();
+        emit window->myButtons()[speech::SpokenSentenceWindow::Exit]->click();
     });
     learner.start();
     menu->close();
@@ -172,7 +172,7 @@ TEST_F(DemoCourse, ARightPressOnADialogueLineOpensTheSoundScriptsMenu) {
     EXPECT_TRUE(english.startsWith(sentence.left(4)))
         << sentence.toStdString() << " | " << english.toStdString();
     EXPECT_EQ(background, QSize(639, 200));
-    EXPECT_EQ(visibleWindow<speech::FormSR2>("FormSR2"), nullptr);
+    EXPECT_EQ(visibleWindow<speech::SpokenSentenceWindow>("FormSR2"), nullptr);
 }
 
 // The demo course with the page editor's saves going to a course copy of the run's own.

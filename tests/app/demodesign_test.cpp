@@ -121,7 +121,7 @@ TEST(DemoCourseDesign, TheAuthorsChangesToAPageAreThereWhenTheProgramStartsAgain
         first.answerDialogs([](QDialog& dialog) {
             auto* text = qobject_cast<editor::FormText*>(&dialog);
             ASSERT_NE(text, nullptr);
-            text->text1->setPlainText(kNewText);
+            text->textBox->setPlainText(kNewText);
             clickButton(text->skinButton("MyButtons", 3));  // OK
         });
         clickButton(page.controls().buttonTools.at(0));

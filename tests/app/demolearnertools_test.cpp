@@ -60,7 +60,7 @@ TEST(DemoLearnerTools, AMemoShowsAsItsIconAndOpensAgain) {
             ASSERT_NE(icon, nullptr);
             EXPECT_FALSE(icon->picture().isNull());
         }
-        memo->text1->setPlainText(kMemoText);
+        memo->textMemo->setPlainText(kMemoText);
         memo->myButtonsClickAt(0);
     });
     clickButton(learner.page->controls().buttonTools.at(1));
@@ -83,7 +83,7 @@ TEST(DemoLearnerTools, AMemoShowsAsItsIconAndOpensAgain) {
         auto* again = qobject_cast<editor::FormMemo*>(&dialog);
         ASSERT_NE(again, nullptr);
         ++memoWindows;
-        shownText = again->text1->toPlainText();
+        shownText = again->textMemo->toPlainText();
         again->buttonMyIconClick(1);
         again->myButtonsClickAt(0);
     });

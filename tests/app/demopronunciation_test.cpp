@@ -12,7 +12,7 @@
 #include "launcher/startpage/formselectbook.h"
 #include "platform/files/winpath.h"
 #include "skins/button/button.h"
-#include "speech/pronunciation/formsentencepronounce3.h"
+#include "speech/pronunciation/pronunciationpracticewindow.h"
 #include "support/waiting.h"
 
 namespace {
@@ -29,13 +29,13 @@ TEST(DemoPronunciation, PronounceCheckOpensThePronunciationWindowOnTheLine) {
     bool modelDrawn = false;
     std::optional<speech::ModelCutFiles> modelFiles;
     program.pronunciationWindows().setShownHook([&](QWidget& shown) {
-        auto* window = qobject_cast<speech::FormSentencePronounce3*>(&shown);
+        auto* window = qobject_cast<speech::PronunciationPracticeWindow*>(&shown);
         if (window == nullptr)
             return;
         sentence = window->textSentence()->toPlainText();
         modelDrawn = window->practice().modelEnvelope().lineCount() > 0;
         modelFiles = window->practice().modelFiles();
-        emit window->myButtons()[speech::FormSentencePronounce3::Exit]->click();
+        emit window->myButtons()[speech::PronunciationPracticeWindow::Exit]->click();
     });
     ASSERT_TRUE(program.start());
     auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");

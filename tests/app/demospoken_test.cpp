@@ -29,7 +29,7 @@
 #include "player/audio/pageaudiocontroller.h"
 #include "speech/audio/pcmview.h"
 #include "speech/recording/formrec.h"
-#include "speech/sentence/formsr2.h"
+#include "speech/sentence/spokensentencewindow.h"
 #include "speech/spokenfixtures.h"
 #include "speech/voicecommand/voicecommandhub.h"
 #include "support/privatepulseserver.h"
@@ -131,7 +131,7 @@ public:
     std::vector<speech::RecognitionMark> marks;
 
 private:
-    void act(speech::FormSR2& window) {
+    void act(speech::SpokenSentenceWindow& window) {
         asked << window.textSentence()->toPlainText();
         speech::SentenceWindowController* controller = &window.controller();
         QObject::connect(controller, &speech::SentenceWindowController::closeRequested, controller,
@@ -148,7 +148,7 @@ private:
         sayLine(window);
     }
 
-    void sayLine(speech::FormSR2& window) {
+    void sayLine(speech::SpokenSentenceWindow& window) {
         if (!window.isVisible())
             return;
         if (++attempts_ > kAttempts) {
@@ -159,12 +159,15 @@ private:
         EXPECT_TRUE(say_(line_));
     }
 
-    static void exit(speech::FormSR2& window) { emit window.myButtons()[speech::FormSR2::Exit]->click(); }
+    static void exit(speech::SpokenSentenceWindow& window) {
+        emit window.myButtons()[speech::SpokenSentenceWindow::Exit]->click();
+    }
 
     QString line_;
     std::function<bool(const QString&)> say_;
     int attempts_ = 0;
-    InEachWindow<speech::FormSR2> windows_{[this](speech::FormSR2& window) { act(window); }};
+    InEachWindow<speech::SpokenSentenceWindow> windows_{
+        [this](speech::SpokenSentenceWindow& window) { act(window); }};
 };
 
 class DemoSpoken : public testsupport::WithPulseServer<> {
@@ -256,8 +259,9 @@ TEST_F(DemoSpoken, RolePlayInRecordModeHearsTheLearnersLineAndKeepsItsRecording)
         start->myButtonsClick(FormRolePlayStart::Start);
     });
     clickObject(*page, *rolePlay);
-    ASSERT_TRUE(testsupport::waitFor([&] { return learner.shown() == 2 && !anyVisible("speech::FormSR2"); }))
-        << learner.asked.join(u'|').toStdString();
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return learner.shown() == 2 && !anyVisible("speech::SpokenSentenceWindow");
+    })) << learner.asked.join(u'|').toStdString();
 
     EXPECT_EQ(learner.asked, (QStringList{QStringLiteral("Hi, Ben! How are you?"),
                                           QStringLiteral("I'm very well. This is my friend, Sara.")}));
@@ -414,9 +418,9 @@ TEST_F(DemoSpoken, MovieRolePlayInRecordModeHearsTheLearnersLine) {
         EXPECT_EQ(rolePlay.mode(), movies::MovieRolePlay::Record);
         // The film plays in real time from Anna's first line to her second, some ten seconds:
         // the wait allows for that on top of its usual patience.
-        EXPECT_TRUE(
-            testsupport::waitFor([&] { return learner.shown() == 2 && !anyVisible("speech::FormSR2"); },
-                                 2 * testsupport::PatientWaitMs))
+        EXPECT_TRUE(testsupport::waitFor(
+            [&] { return learner.shown() == 2 && !anyVisible("speech::SpokenSentenceWindow"); },
+            2 * testsupport::PatientWaitMs))
             << learner.asked.join(u'|').toStdString();
         stillOn = rolePlay.rolePlayOn();
         if (!rolePlay.tags().empty()) {

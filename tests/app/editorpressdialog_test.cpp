@@ -18,7 +18,7 @@ TEST_F(EditorInPageWindowTest, AfterANewTextsDialogTheNextDragMovesTheObjectItPr
         QTimer::singleShot(0, &dialog, [&dialog] {
             auto* text = qobject_cast<editor::FormText*>(&dialog);
             ASSERT_NE(text, nullptr);
-            text->text1->setPlainText(QStringLiteral("A note"));
+            text->textBox->setPlainText(QStringLiteral("A note"));
             text->myButtonsClickAt(3);  // OK
         });
         return dialog.exec();

@@ -132,13 +132,13 @@ TEST(PageFileSaveKillChild, SavesOverAndOver) {
     usePageFolders(folder);
     PageObjectFiles files(paths);
     testsupport::SaveKiller::keepSaving([&files](int round) {
-        files.saveObjects2File(Page, DefaultPageFileKinds, round % 2 == 0 ? After : Before, Design);
+        files.savePage(Page, DefaultPageFileKinds, round % 2 == 0 ? After : Before, Design);
     });
 }
 
 TEST_F(PageFileSaveTest, AKilledSaveLeavesThePageOfBeforeOrOfAfter) {
     PageObjectFiles files(*paths);
-    ASSERT_TRUE(files.saveObjects2File(Page, DefaultPageFileKinds, Before, Design).ok);
+    ASSERT_TRUE(files.savePage(Page, DefaultPageFileKinds, Before, Design).ok);
     QProcessEnvironment environment;
     environment.insert(QString::fromLatin1(FolderVariable), workspace.folderText());
     testsupport::SaveKiller killer(QStringLiteral("PageFileSaveKillChild.SavesOverAndOver"), environment);
@@ -168,24 +168,24 @@ TEST_F(PageFileSaveTest, AKilledSaveLeavesThePageOfBeforeOrOfAfter) {
 // says which files and why; a read-only file left alone on purpose is no failure to report.
 TEST_F(PageFileSaveTest, AFileThatCannotBeWrittenKeepsThePageAsItWasAndIsNamed) {
     PageObjectFiles files(*paths);
-    ASSERT_TRUE(files.saveObjects2File(Page, DefaultPageFileKinds, Before, Design).ok);
-    const Outcome saved = files.saveObjects2File(Page, DefaultPageFileKinds, After, Design);
+    ASSERT_TRUE(files.savePage(Page, DefaultPageFileKinds, Before, Design).ok);
+    const Outcome saved = files.savePage(Page, DefaultPageFileKinds, After, Design);
     EXPECT_TRUE(saved.ok);
     EXPECT_EQ(saved.failure, QString());
 
     QFile::setPermissions(pageFile(*paths, 2), QFile::ReadOwner);
-    const Outcome readOnly = files.saveObjects2File(Page, DefaultPageFileKinds, Before, Design);
+    const Outcome readOnly = files.savePage(Page, DefaultPageFileKinds, Before, Design);
     EXPECT_FALSE(readOnly.ok);
     EXPECT_EQ(readOnly.failure, QString());
     QFile::setPermissions(pageFile(*paths, 2), QFile::ReadOwner | QFile::WriteOwner);
-    ASSERT_TRUE(files.saveObjects2File(Page, DefaultPageFileKinds, Before, Design).ok);
+    ASSERT_TRUE(files.savePage(Page, DefaultPageFileKinds, Before, Design).ok);
 
     // The course's folder of authored files is a file now: nothing can be written there.
     const QString courseFolder = workspace.filePath(QStringLiteral("disc/123.tzh/UNI"));
     ASSERT_TRUE(QDir(courseFolder).removeRecursively());
     workspace.writeFile(QStringLiteral("disc/123.tzh/UNI"), "not a folder");
     const QStringList filesBefore = filesAround();
-    const Outcome failed = files.saveObjects2File(Page, DefaultPageFileKinds, After, Design);
+    const Outcome failed = files.savePage(Page, DefaultPageFileKinds, After, Design);
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.failure.startsWith(QStringLiteral("The page AA1U01L01 could not be saved in:")))
         << failed.failure.toStdString();

@@ -217,7 +217,7 @@ TEST_F(PageObjectFilesTest, APageWithoutFilesIsEmptyAndSavingLeavesEmptyLearnerF
     PageObjectList list;
     files.setObjectProperties(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, Learner, list);
     EXPECT_TRUE(list.empty());
-    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, Learner).ok);
+    EXPECT_TRUE(files.savePage(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, Learner).ok);
     EXPECT_TRUE(exists(learnerFile(QStringLiteral("AA1U01L01.var"))));
     EXPECT_EQ(QFileInfo(learnerFile(QStringLiteral("AA1U01L01.Cav"))).size(), 0);
     EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
@@ -242,7 +242,7 @@ TEST_F(PageObjectFilesTest, PageCodesLeadingOutOfTheirFolderAreRefused) {
             list.push_back(object(2, 3, 7));
             list.push_back(object(4, 18, 8));
             list.push_back(object(1, 2, 9));
-            EXPECT_FALSE(files.saveObjects2File(pageCode, DefaultPageFileKinds, list, modes).ok);
+            EXPECT_FALSE(files.savePage(pageCode, DefaultPageFileKinds, list, modes).ok);
             EXPECT_EQ(files.learnerAnswerFile(pageCode), QString());
             EXPECT_FALSE(files.readCorrectAnswers(pageCode, modes));
         }
@@ -271,7 +271,7 @@ TEST_F(PageObjectFilesTest, APageCodeHoldingNulWritesNothing) {
                          << pageCode.indexOf(QChar(0)) << (design ? " in design mode" : ""));
             PageObjectList list{object(1, 2, 1), object(2, 3, 2), object(4, 18, 3)};
             PageObjectFiles files(*paths);
-            const Outcome saved = files.saveObjects2File(pageCode, DefaultPageFileKinds, list, modes);
+            const Outcome saved = files.savePage(pageCode, DefaultPageFileKinds, list, modes);
             EXPECT_FALSE(saved.ok);
             EXPECT_EQ(saved.messages.size(), design ? 1 : 0);
             EXPECT_EQ(saved.messages.filter(QStringLiteral("NUL")), saved.messages);
@@ -322,7 +322,7 @@ TEST_F(PageObjectFilesTest, CheckAnswersDownShowsTheCorrectAnswersAndSavesOnlyTh
     EXPECT_EQ(seedsOf(list), (QList<int>{1, 2, 3}));
 
     list.push_back(object(4, 18, 7));
-    EXPECT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), checkAnswersDown, list, Learner).ok);
+    EXPECT_TRUE(files.savePage(QStringLiteral("AA1U01L01"), checkAnswersDown, list, Learner).ok);
     EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.Cav")))), (QList<int>{3, 7}));
     EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.var")))), (QList<int>{9}));
     EXPECT_FALSE(exists(authoredFile(QStringLiteral("AA1U01L01.Con"))));
@@ -335,12 +335,12 @@ TEST_F(PageObjectFilesTest, ReadingAPageCompletesItsInterruptedSave) {
     const QString page = QStringLiteral("AA1U01L01");
     PageObjectFiles files(*paths);
     ASSERT_TRUE(
-        files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 1), object(4, 18, 2)}, Learner).ok);
+        files.savePage(page, DefaultPageFileKinds, {object(2, 3, 1), object(4, 18, 2)}, Learner).ok);
     const QString cav = folder + QStringLiteral("/AA1U01L01.Cav");
     ASSERT_TRUE(QFile::remove(cav));
     ASSERT_TRUE(QDir().mkpath(cav));
     EXPECT_FALSE(
-        files.saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 3), object(4, 18, 4)}, Learner).ok);
+        files.savePage(page, DefaultPageFileKinds, {object(2, 3, 3), object(4, 18, 4)}, Learner).ok);
     ASSERT_TRUE(QDir(cav).removeRecursively());
 
     PageObjectList list;
@@ -354,7 +354,7 @@ TEST_F(PageObjectFilesTest, DeletedObjectsAreNotSavedAndTheOthersKeepTheirOrder)
     PageObjectList list{object(1, 2, 1), object(1, 3, 2), object(1, 5, 3), object(2, 4, 4)};
     list[1].lock = true;
     PageObjectFiles files(*paths);
-    ASSERT_TRUE(files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, Design).ok);
+    ASSERT_TRUE(files.savePage(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, Design).ok);
     EXPECT_EQ(seedsOf(*readPageObjectFile(authoredFile(QStringLiteral("AA1U01L01.Con")))),
               (QList<int>{1, 3}));
     EXPECT_EQ(seedsOf(*readPageObjectFile(learnerFile(QStringLiteral("AA1U01L01.var")))), (QList<int>{4}));
@@ -362,7 +362,7 @@ TEST_F(PageObjectFilesTest, DeletedObjectsAreNotSavedAndTheOthersKeepTheirOrder)
     // A tab past the last one: nothing is written.
     list[0].color = 1;
     ASSERT_TRUE(
-        files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, Design, false).ok);
+        files.savePage(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list, Design, false).ok);
     EXPECT_NE(readPageObjectFile(authoredFile(QStringLiteral("AA1U01L01.Con")))->front().color, 1);
 }
 
@@ -378,7 +378,7 @@ TEST_F(PageObjectFilesTest, AReadOnlyAuthoredFileIsNeverOverwritten) {
     list.push_back(object(1, 3, 2));
     for (const bool ticked : {false, true}) {
         SCOPED_TRACE(ticked);
-        const Outcome saved = files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list,
+        const Outcome saved = files.savePage(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, list,
                                                      Design, true, ticked);
         EXPECT_FALSE(saved.ok);
         const QStringList told{QStringLiteral("File Is Readonly and can't be save!")};
@@ -408,7 +408,7 @@ TEST_F(PageObjectFilesTest, ARefusingDiskKeepsThePageFilesWhole) {
         PageObjectFiles files(*paths);
         const PageObjectList changed{object(1, 2, 11), object(2, 3, 12), object(2, 4, 13), object(4, 18, 14)};
         EXPECT_FALSE(
-            files.saveObjects2File(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, changed, Design).ok);
+            files.savePage(QStringLiteral("AA1U01L01"), DefaultPageFileKinds, changed, Design).ok);
         for (const auto& [name, bytes] : before)
             EXPECT_EQ(disk.readFile(name), bytes) << name.toStdString();
         EXPECT_EQ(disk.fileNames(QStringLiteral("disc/123.tzh/UNI")), QStringList{QStringLiteral("AA1U01L01.Con")});
@@ -474,7 +474,7 @@ TEST_F(PageObjectFilesTest, ACourseDiscsMarkerNeverReachesTheLearnersFiles) {
             EXPECT_EQ(second.unfinishedSave, QString());
             EXPECT_EQ(log.lines().filter(QStringLiteral("save marker")), QStringList());
             EXPECT_TRUE(files
-                            .saveObjects2File(page, DefaultPageFileKinds, {object(2, 3, 5), object(4, 18, 6)},
+                            .savePage(page, DefaultPageFileKinds, {object(2, 3, 5), object(4, 18, 6)},
                                               Learner)
                             .ok);
             EXPECT_EQ(seedsOf(*readPageObjectFile(cav)), QList<int>{6});

@@ -72,7 +72,7 @@ TEST_F(BoxDialogTest, OkByType) {
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         EXPECT_EQ(myButton(dialog, 1)->isEnabled(), row.fillOffered);
-        EXPECT_EQ(dialog.check1->isVisible(), row.fillOffered);
+        EXPECT_EQ(dialog.checkSolid->isVisible(), row.fillOffered);
         common.colors = {0x00FF00};
         myButton(dialog, 1)->click();  // a disabled button does not open the dialog
         row.act(dialog);
@@ -158,7 +158,7 @@ TEST_F(BoxDialogTest, TheShapeTip) {
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     EXPECT_EQ(dialog.textTip->text(), QStringLiteral("a tip  "));
-    EXPECT_FALSE(dialog.check1->isVisible());
+    EXPECT_FALSE(dialog.checkSolid->isVisible());
     EXPECT_TRUE(myButton(dialog, 1)->isEnabled());
     dialog.textTip->setText(QStringLiteral("another tip"));
     myButton(dialog, 2)->click();

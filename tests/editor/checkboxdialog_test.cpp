@@ -118,9 +118,9 @@ TEST_F(CheckBoxDialogTest, OkWritesTheBoxAndACancelledColourLeavesTheSample) {
     editor::FormCheckBox dialog(record, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
-    const QColor before = dialog.label1->palette().color(QPalette::WindowText);
+    const QColor before = dialog.labelSample->palette().color(QPalette::WindowText);
     clickMyButton(dialog, 0);  // cancelled: the script is empty
-    EXPECT_EQ(dialog.label1->palette().color(QPalette::WindowText), before);
+    EXPECT_EQ(dialog.labelSample->palette().color(QPalette::WindowText), before);
     dialog.comboTotalQuestion->setCurrentText(QStringLiteral("5"));
     dialog.comboCheckboxSize->setCurrentText(QStringLiteral("12"));
     EXPECT_EQ(dialog.pictureCheckBoxSize->size(), QSize(12, 12));

@@ -80,11 +80,11 @@ TEST_F(EditObjectTest, OkChangesTheMemoOnThePageAndInTheFile) {
     answerWith([this](editor::FormMemo& memo) {
         EXPECT_EQ(myButton(memo, 0)->pos(), QPoint(63, 165));
         EXPECT_EQ(myButton(memo, 3)->pos(), QPoint(282, 0));
-        EXPECT_EQ(memo.text1->geometry(), QRect(24, 44, 253, 112));
-        EXPECT_EQ(memo.text1->toPlainText(), QStringLiteral("old note"));
+        EXPECT_EQ(memo.textMemo->geometry(), QRect(24, 44, 253, 112));
+        EXPECT_EQ(memo.textMemo->toPlainText(), QStringLiteral("old note"));
         EXPECT_EQ(memo.chosenIcon(), 1);  // "Memo2_UP" preselected
         EXPECT_EQ(memo.buttonMyIcon[0]->pos(), QPoint(24, 21));
-        memo.text1->setPlainText(QStringLiteral("new note"));
+        memo.textMemo->setPlainText(QStringLiteral("new note"));
         memo.buttonMyIconClick(3);
         emit myButton(memo, 0)->click();
     });
@@ -117,11 +117,11 @@ void pressMyButton(editor::FormMemo& memo, int index) {
 const MemoAnswer kMemoAnswers[] = {
     {"cancel", [](editor::FormMemo& m) { pressMyButton(m, 1); }, false},
     {"exit", [](editor::FormMemo& m) { pressMyButton(m, 3); }, false},
-    {"F4", [](editor::FormMemo& m) { QTest::keyClick(m.text1, Qt::Key_F4); }, false},
+    {"F4", [](editor::FormMemo& m) { QTest::keyClick(m.textMemo, Qt::Key_F4); }, false},
     {"delete", [](editor::FormMemo& m) { pressMyButton(m, 2); }, true},
     {"blankOk",
      [](editor::FormMemo& m) {
-         m.text1->setPlainText(QStringLiteral("   "));
+         m.textMemo->setPlainText(QStringLiteral("   "));
          pressMyButton(m, 0);
      },
      true},
@@ -161,15 +161,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, MemoAnswerTest, testing::ValuesIn(kMemoAnswers
 TEST_F(EditObjectTest, NewMemo) {
     buildDesignBook();
     open();
-    answerWith([](editor::FormMemo& memo) { QTest::keyClick(memo.text1, Qt::Key_F4); });
+    answerWith([](editor::FormMemo& memo) { QTest::keyClick(memo.textMemo, Qt::Key_F4); });
     editor->buttonToolsClick(1);
     click({300, 300});
     EXPECT_EQ(shownTag, QStringLiteral("New"));
     EXPECT_TRUE(objects().empty());
     answerWith([](editor::FormMemo& memo) {
         EXPECT_EQ(memo.chosenIcon(), 0);
-        QTest::keyClicks(memo.text1, QString(300, u'x'));
-        EXPECT_EQ(memo.text1->toPlainText().size(), 255);
+        QTest::keyClicks(memo.textMemo, QString(300, u'x'));
+        EXPECT_EQ(memo.textMemo->toPlainText().size(), 255);
         emit memo.findChild<skins::Button*>("MyButtons0")->click();
     });
     editor->buttonToolsClick(1);
@@ -247,9 +247,9 @@ TEST(SkinnedDialogVoiceTest, MemoBindsItsSpokenWords) {
     const contracts::VoiceCommandBinding& binding = hub.voiceBindings[12];
     ASSERT_TRUE(binding.dictation);
 
-    memo.text1->setPlainText(QStringLiteral("old note"));
+    memo.textMemo->setPlainText(QStringLiteral("old note"));
     binding.dictation(QStringLiteral("new words"));
-    EXPECT_EQ(memo.text1->toPlainText(), QStringLiteral("old note new words"));
+    EXPECT_EQ(memo.textMemo->toPlainText(), QStringLiteral("old note new words"));
     binding.actions.at(QStringLiteral("pick ButtonMyIcon"))(2);
     EXPECT_EQ(memo.chosenIcon(), 2);
     binding.actions.at(QStringLiteral("click MyButtons"))(3);

@@ -21,8 +21,8 @@
 #include "skins/button/button.h"
 #include "support/editionbehaviours.h"
 #include "support/fakeauthorcontrols.h"
+#include "support/fakeeditorpageaudio.h"
 #include "support/fakemessageboxes.h"
-#include "support/fakepagesounds.h"
 #include "support/fakepageview.h"
 #include "support/programstatefixture.h"
 #include "support/silentwaveaudio.h"
@@ -85,7 +85,7 @@ protected:
     // The page window as the dialogs reach it.
     testsupport::FakeAuthorControls controls;
     testsupport::FakePageView view;
-    testsupport::FakePageSounds sounds;
+    testsupport::FakeEditorPageAudio sounds;
     editor::DialogPage page{controls, view, sounds};
 };
 
@@ -278,8 +278,8 @@ TEST_F(LinkDialogsTest, LinkDialogsStoreTheirTargets) {
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     EXPECT_EQ(dialog.textHScrolValue->text(), QStringLiteral("5"));
-    EXPECT_EQ(dialog.label3->text(), QStringLiteral("40"));
-    EXPECT_EQ(dialog.label4->text(), QStringLiteral("70"));
+    EXPECT_EQ(dialog.labelHScrollValue->text(), QStringLiteral("40"));
+    EXPECT_EQ(dialog.labelVScrollValue->text(), QStringLiteral("70"));
     clickEntry(*dialog.fileSoundFileName, QStringLiteral("D0U01L02.jpg"));
     dialog.textHScrolValue->setText(QStringLiteral("120"));
     dialog.textVscrolvalue->setText(QStringLiteral("down"));

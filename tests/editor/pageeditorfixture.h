@@ -20,9 +20,9 @@
 #include "support/fakeauthorcontrols.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakeeditedpage.h"
+#include "support/fakeeditorpageaudio.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbourdialogs.h"
-#include "support/fakepagesounds.h"
 #include "support/fakepageview.h"
 
 namespace editortest {
@@ -113,6 +113,12 @@ protected:
                (modifiers & Qt::AltModifier ? 4 : 0);
     }
 
+    // The mode the program runs in now, as the page window hands it with each gesture.
+    static contracts::PagePointerModes modes() {
+        const core::AppState& s = core::appState();
+        return {s.modes.designMode, s.edition.filterContent};
+    }
+
     // A press at a point of the page surface as the page window's pointer hands it on: first to
     // the editor (a grip may take it); then every object under the point in list order gets it
     // (an armed tool refuses the press; the left button's click takes the object, as a click on
@@ -125,7 +131,7 @@ protected:
         const QPoint pagePoint = at + scroll();
         contracts::PressState& press = page->press();
         press.lastClickedSoundObject = -1;
-        if (editor->pagePointerEvent({Kind::Press, button, shift, pagePoint}))
+        if (editor->pagePointerEvent({Kind::Press, button, shift, pagePoint, modes()}))
             return;
         const bool designMode = core::appState().modes.designMode;
         for (int i = 0; i < page->document().count(); ++i) {
@@ -148,17 +154,17 @@ protected:
         }
         if (!press.objectClickTaken && page->editBoxOpen())
             page->setTextBoxToObject();
-        editor->pagePointerEvent({Kind::PressEnd, button, shift, pagePoint});
+        editor->pagePointerEvent({Kind::PressEnd, button, shift, pagePoint, modes()});
     }
     // A move with `buttons` held (1 the left).
     void moveWith(int buttons, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
         editor->pagePointerEvent(
-            {contracts::PagePointerEvent::Kind::Move, buttons, shiftOf(modifiers), to + scroll()});
+            {contracts::PagePointerEvent::Kind::Move, buttons, shiftOf(modifiers), to + scroll(), modes()});
     }
     void releaseWith(int button, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
         page->press().objectClickTaken = false;
         editor->pagePointerEvent(
-            {contracts::PagePointerEvent::Kind::Release, button, shiftOf(modifiers), at + scroll()});
+            {contracts::PagePointerEvent::Kind::Release, button, shiftOf(modifiers), at + scroll(), modes()});
     }
 
     void hover(QPoint at, Qt::KeyboardModifiers modifiers = {}) { moveWith(0, at, modifiers); }
@@ -200,7 +206,7 @@ protected:
     testsupport::FakeNeighbourDialogs neighbourDialogs;
     testsupport::FakePageView view;
     testsupport::FakeAuthorControls controls;
-    testsupport::FakePageSounds sounds;
+    testsupport::FakeEditorPageAudio sounds;
     std::unique_ptr<testsupport::FakeEditedPage> page;
     std::optional<contracts::PageEditorHost> host;
     std::unique_ptr<editor::EditorObjectDialogs> ownDialogs;

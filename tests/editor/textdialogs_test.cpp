@@ -53,7 +53,7 @@ TEST_F(TextDialogsTest, TextDialogAnswers) {
     };
     const auto typeThen = [](const QString& typed, int button) {
         return [typed, button](editor::FormText& d) {
-            d.text1->setPlainText(typed);
+            d.textBox->setPlainText(typed);
             clickMyButton(d, button);
         };
     };
@@ -69,7 +69,7 @@ TEST_F(TextDialogsTest, TextDialogAnswers) {
         {"a new one cancelled empty is deleted", "NEW", "", typeThen("", 4), "", true, false, text},
         {"Convert TextBox", "OLD", "old",
          [](editor::FormText& d) {
-             d.text1->setPlainText(QStringLiteral("answer"));
+             d.textBox->setPlainText(QStringLiteral("answer"));
              d.cmdConvertToTextBox->click();
          },
          "answer", false, true, static_cast<quint8>(T::TextBox)},
@@ -80,7 +80,7 @@ TEST_F(TextDialogsTest, TextDialogAnswers) {
         editor::FormText dialog(record, &common);
         dialog.setTag(row.tag);
         dialog.show();
-        EXPECT_EQ(dialog.text1->toPlainText(), row.tag == "OLD" ? row.stored : QString());
+        EXPECT_EQ(dialog.textBox->toPlainText(), row.tag == "OLD" ? row.stored : QString());
         row.act(dialog);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(coursedata::trimmedFieldText(record.text), row.text);
@@ -132,8 +132,8 @@ TEST_F(TextDialogsTest, InDesignModeTheTallerEditBoxStandsInFrontOfTheSample) {
     editor::FormText dialog(record, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
-    ASSERT_TRUE(dialog.text1->geometry().intersects(dialog.label1->geometry()));
-    EXPECT_TRUE(testsupport::takesItsOwnClicks(*dialog.text1));
+    ASSERT_TRUE(dialog.textBox->geometry().intersects(dialog.labelSample->geometry()));
+    EXPECT_TRUE(testsupport::takesItsOwnClicks(*dialog.textBox));
 }
 
 TEST(TextRecordFontTest, SizesRoundHalfToEven) {
@@ -167,13 +167,13 @@ TEST_F(TextDialogsTest, TextBoxDialogAnswers) {
         {"no separator, nothing after", "word", "word", "", ok, "word//", false, box},
         {"a blank answer drops the rest", "word//x", "word", "x",
          [](editor::FormTextBox& d) {
-             d.text1->setPlainText(QStringLiteral("  "));
+             d.textBox->setPlainText(QStringLiteral("  "));
              clickMyButton(d, 3);
          },
          "", true, box},
         {"Cancel", "word//x", "word", "x",
          [](editor::FormTextBox& d) {
-             d.text1->setPlainText(QStringLiteral("other"));
+             d.textBox->setPlainText(QStringLiteral("other"));
              clickMyButton(d, 4);
          },
          "word//x", false, box},
@@ -187,8 +187,8 @@ TEST_F(TextDialogsTest, TextBoxDialogAnswers) {
         editor::FormTextBox dialog(record, messages, &common);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
-        EXPECT_EQ(dialog.text1->toPlainText(), row.shownFirst);
-        EXPECT_EQ(dialog.text2->toPlainText(), row.shownSecond);
+        EXPECT_EQ(dialog.textBox->toPlainText(), row.shownFirst);
+        EXPECT_EQ(dialog.textBoxSecond->toPlainText(), row.shownSecond);
         row.act(dialog);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(coursedata::trimmedFieldText(record.text), row.text);
@@ -207,15 +207,15 @@ TEST_F(TextDialogsTest, TheTextBoxRefusesAnOverLongTextAndKeepsSolid) {
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     EXPECT_TRUE(dialog.checkMultiline->isChecked());
-    dialog.text1->setPlainText(QString(1000, u'a'));
-    dialog.text2->setPlainText(QString(19, u'b'));  // 1000 + 2 + 19 = 1021
+    dialog.textBox->setPlainText(QString(1000, u'a'));
+    dialog.textBoxSecond->setPlainText(QString(19, u'b'));  // 1000 + 2 + 19 = 1021
     dialog.cmdConvertToText->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(messages.count(editor::textBoxTooLongMessage()), 1);
     EXPECT_EQ(record.text, before.text);
     EXPECT_EQ(record.type, before.type);
 
-    dialog.text2->setPlainText(QString(18, u'b'));  // 1020: fits
+    dialog.textBoxSecond->setPlainText(QString(18, u'b'));  // 1020: fits
     dialog.checkMultiline->setChecked(false);
     clickMyButton(dialog, 3);
     EXPECT_FALSE(dialog.isVisible());
@@ -230,8 +230,8 @@ TEST_F(TextDialogsTest, AnEditionMayShowTheAnswerInTahoma) {
     editor::FormTextBox dialog(record, messages, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
-    EXPECT_EQ(dialog.text1->font().family(), QStringLiteral("tahoma"));
-    EXPECT_EQ(dialog.text1->font().pointSize(), 12);
+    EXPECT_EQ(dialog.textBox->font().family(), QStringLiteral("tahoma"));
+    EXPECT_EQ(dialog.textBox->font().pointSize(), 12);
     clickMyButton(dialog, 4);
 }
 

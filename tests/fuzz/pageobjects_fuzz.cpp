@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(static_cast<qsizetype>(objects.size()) <=
                (learnerObjects.size() + learnerAnswers.size()) / PageObjectRecordSize);
 
-    FUZZ_CHECK(files.saveObjects2File(PageCode, DefaultPageFileKinds, objects, modes).ok);
+    FUZZ_CHECK(files.savePage(PageCode, DefaultPageFileKinds, objects, modes).ok);
     PageObjectList again;
     files.setObjectProperties(PageCode, DefaultPageFileKinds, modes, again);
     FUZZ_CHECK(again == savedObjects(objects, DefaultPageFileKinds, designMode));

@@ -24,8 +24,8 @@
 #include "platform/media/waveaudio.h"
 #include "skins/button/button.h"
 #include "speech/fakerecognizer.h"
-#include "speech/sentence/formsr2.h"
 #include "speech/sentence/sentencewindows.h"
+#include "speech/sentence/spokensentencewindow.h"
 #include "support/fakemediaplayer.h"
 #include "support/waiting.h"
 

@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QTextEdit>
 
-#include "movies/roleplay/formroleplay1.h"
 #include "movies/roleplay/formroleplaystart.h"
-#include "movies/roleplay/formroleplaytest1.h"
+#include "movies/roleplay/roleplayobjectdialog.h"
+#include "movies/roleplay/roleplaytestwindow.h"
 #include "roleplayfixture.h"
 #include "skins/button/button.h"
 #include "speech/fakerecognizer.h"
@@ -199,7 +199,7 @@ TEST_F(RolePlayWindowsTest, TestWindowRefusesAShortDialogue) {
     RolePlaySession s = session(RolePlayTestKind);
     s.roleObjects = dialogue(3);
     s.selectedRole = 1;
-    FormRolePlayTest1 window(*services, s);
+    RolePlayTestWindow window(*services, s);
     EXPECT_FALSE(window.canRun());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("too short")));
@@ -211,7 +211,7 @@ TEST_F(RolePlayWindowsTest, TestWindowRunsPairByPair) {
     RolePlaySession s = session(RolePlayTestKind);
     s.roleObjects = dialogue(6);
     s.selectedRole = 2;  // Bob: Ann speaks first, her line stands above the boxes
-    FormRolePlayTest1 window(*services, s);
+    RolePlayTestWindow window(*services, s);
     ASSERT_TRUE(window.canRun());
     EXPECT_LT(window.labelConstant->y(), window.textSR[0]->y());
     EXPECT_EQ(window.labelAnswer->text(), QStringLiteral("Bob"));
@@ -237,7 +237,7 @@ TEST_F(RolePlayWindowsTest, TestWindowRunsPairByPair) {
     EXPECT_TRUE(window.isUnloaded());
 }
 
-class FormRolePlay1Test : public RolePlayWindowsTest {
+class RolePlayObjectDialogTest : public RolePlayWindowsTest {
 protected:
     coursedata::PageObject object() {
         coursedata::PageObject o;
@@ -251,8 +251,8 @@ protected:
     testsupport::FakeCommonDialogs dialogs;
 };
 
-TEST_F(FormRolePlay1Test, OkRoundTripsCancelKeepsDeleteLocks) {
-    FormRolePlay1 dialog(object(), messages, &dialogs);
+TEST_F(RolePlayObjectDialogTest, OkRoundTripsCancelKeepsDeleteLocks) {
+    RolePlayObjectDialog dialog(object(), messages, &dialogs);
     EXPECT_EQ(dialog.currentIcon(), 11);
     EXPECT_EQ(dialog.textSoundFileName->text(), QStringLiteral("A.wav"));
     EXPECT_EQ(dialog.textNames->text(), QStringLiteral("Ann,Bob,"));
@@ -267,19 +267,19 @@ TEST_F(FormRolePlay1Test, OkRoundTripsCancelKeepsDeleteLocks) {
     EXPECT_EQ(dialog.currentObject().endPosition, 1);
     EXPECT_EQ(dialog.currentObject().color, 0x123456);
 
-    FormRolePlay1 again(dialog.currentObject(), messages, &dialogs);
+    RolePlayObjectDialog again(dialog.currentObject(), messages, &dialogs);
     EXPECT_EQ(again.currentIcon(), 11);
 
-    FormRolePlay1 cancelled(object(), messages, &dialogs);
+    RolePlayObjectDialog cancelled(object(), messages, &dialogs);
     cancelled.textNames->setText(QStringLiteral("X,"));
     cancelled.cmdCancelClick();
     EXPECT_EQ(cancelled.currentObject(), object());
 
-    FormRolePlay1 deleted(object(), messages, &dialogs);
+    RolePlayObjectDialog deleted(object(), messages, &dialogs);
     deleted.cmdDeleteClick();
     EXPECT_TRUE(deleted.currentObject().lock);
 
-    FormRolePlay1 refused(object(), messages, &dialogs);
+    RolePlayObjectDialog refused(object(), messages, &dialogs);
     refused.textPersonajNumber->setText(QStringLiteral("first"));
     refused.cmdOkClick();
     EXPECT_NE(refused.result(), QDialog::Accepted);

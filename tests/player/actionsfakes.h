@@ -4,7 +4,11 @@
 
 #include "player/actions/clickwindow.h"
 #include "player/actions/hoverwindow.h"
-#include "player/audio/pageaudio.h"
+#include "player/actions/pagemessages.h"
+#include "player/answers/answerboxes.h"
+#include "player/audio/objectsounds.h"
+#include "player/display/pagerepaint.h"
+#include "player/display/pagescroll.h"
 #include "support/fakeneighbours.h"
 
 // Fakes of the page window and its neighbours for the object actions: each records what it is
@@ -21,11 +25,17 @@ struct Log {
     void add(const QString& call) { calls << call; }
 };
 
-class FakeClickWindow : public player::ClickWindow {
+class FakeClickWindow : public player::ClickWindow,
+                        public player::PageMessages,
+                        public player::AnswerBoxes,
+                        public player::PageRepaint {
 public:
     explicit FakeClickWindow(Log& log) : log_(log) {}
-    void mouseDown(int index) override { log_.add(QStringLiteral("pressed %1").arg(index)); }
+    void showPressedLook(int index) override { log_.add(QStringLiteral("pressed %1").arg(index)); }
     void repaintPage() override { log_.add(QStringLiteral("repaint")); }
+    void printObjects2PictureBox() override {}
+    void showBackBuffer() override {}
+    QImage& pictureTemp() override { return backBuffer; }
     void setCurrentUnitLessonPartAndPage(const QString& code, int h, int v, bool add2Stack) override {
         log_.add(QStringLiteral("navigate %1 %2 %3 %4").arg(code).arg(h).arg(v).arg(add2Stack));
     }
@@ -36,6 +46,7 @@ public:
     void textBoxmakeActive(int index) override { log_.add(QStringLiteral("textBox %1").arg(index)); }
     void setCheckBoxToObject(int index) override { log_.add(QStringLiteral("checkBox %1").arg(index)); }
     void activeCheckBox() override { log_.add(QStringLiteral("activeCheckBox")); }
+    QString correctAnswerOf(int) override { return {}; }
     void showMessagePicture(const QImage&, bool translucent) override {
         log_.add(QStringLiteral("messagePicture %1").arg(translucent));
     }
@@ -51,12 +62,13 @@ public:
 
     bool checkDown = false;
     bool textOpen = false;
+    QImage backBuffer;
 
 private:
     Log& log_;
 };
 
-class FakeAudio : public player::PageAudio {
+class FakeAudio : public player::ObjectSounds {
 public:
     explicit FakeAudio(Log& log) : log_(log) {}
     void stopPageAudio() override { log_.add(QStringLiteral("stopAudio")); }
@@ -141,7 +153,10 @@ private:
     Log& log_;
 };
 
-class FakeHoverWindow : public player::HoverWindow {
+class FakeHoverWindow : public player::HoverWindow,
+                        public player::PageMessages,
+                        public player::AnswerBoxes,
+                        public player::PageScroll {
 public:
     explicit FakeHoverWindow(Log& log) : log_(log) {}
     void drawOutline(const coursedata::PageObject& object, const QColor& colour) override {
@@ -184,11 +199,19 @@ public:
     }
     void setLabelMeaning2(const QString& text) override { log_.add(QStringLiteral("meaning2 ") + text); }
     void showLabelMeaning2() override { log_.add(QStringLiteral("showMeaning2")); }
-    void showMessagePicture(const QImage&) override { log_.add(QStringLiteral("messagePopup")); }
+    void showMessagePicture(const QImage&, bool) override { log_.add(QStringLiteral("messagePopup")); }
+    void showMessageText(const QString&) override {}
+    void closeMessageText() override {}
+    bool messageTextOpen() const override { return false; }
+    void textBoxmakeActive(int) override {}
+    void setCheckBoxToObject(int) override {}
+    void activeCheckBox() override {}
     int surfaceWidth() const override { return 600; }
     int measureWidth() const override { return 340; }
-    int hScrollValue() const override { return hScroll; }
-    int vScrollValue() const override { return vScroll; }
+    QPoint scrollPosition() const override { return {hScroll, vScroll}; }
+    int viewHeight() const override { return 400; }
+    int hScrollBarHeight() const override { return 17; }
+    void setVScrollValue(int value) override { vScroll = value; }
     bool checkAnswersDown() const override { return checkDown; }
     bool translateDown() const override { return translate; }
     int translateValue() const override { return translate ? 1 : 0; }

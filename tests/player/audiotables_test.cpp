@@ -249,7 +249,7 @@ TEST(DialogueLines, LookUpsOfTheRolePlay) {
     EXPECT_EQ(getMaxRolePlay(objects, QStringLiteral("  ")), 0);
     EXPECT_EQ(getMaxRolePlay(objects, QStringLiteral("dialog1.wav")), 0);  // letters as they are
     // The line without "//" adds nothing; the last text is followed by "/" too.
-    EXPECT_EQ(getCnCRolePlay(objects, QStringLiteral("Dialog1.wav")),
+    EXPECT_EQ(rolePlayWordCommands(objects, QStringLiteral("Dialog1.wav")),
               QStringLiteral("Hello there./How are you?/"));
     EXPECT_EQ(findRoleLine(objects, QStringLiteral("Dialog1.wav"), 1), 0);  // stored first: found
     EXPECT_EQ(findRoleLine(objects, QStringLiteral("Dialog1.wav"), 3), std::nullopt);

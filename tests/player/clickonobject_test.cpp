@@ -51,7 +51,8 @@ public:
         player::ClickServices services(*paths, messages, links.neighbours());
         services.wordLines = wordLines.get();
         services.getShortMeaning = [](const QString& word) { return QStringLiteral("M(") + word + u')'; };
-        click = std::make_unique<player::ClickOnObject>(context, press, window, audio, services);
+        click = std::make_unique<player::ClickOnObject>(context, press, window, window, window, window, audio,
+                                                        services);
     }
 
     // A learner's recording "rec1.wav" where the path manager looks for it.
@@ -540,18 +541,26 @@ class PointerFixture : public ClickFixture {
 protected:
     void SetUp() override {
         ClickFixture::SetUp();
-        hover = std::make_unique<player::MouseOver>(context, hoverWindow, player::HoverServices());
-        pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host, links);
+        hover = std::make_unique<player::MouseOver>(context, hoverWindow, hoverWindow, hoverWindow,
+                                                    hoverWindow, player::HoverServices());
+        pointer =
+            std::make_unique<player::PagePointer>(context, press, *click, *hover, host, host, host, links);
     }
 
-    struct Host : player::PagePointer::Host {
+    struct Host : player::PagePointer::Host, player::PageRepaint, player::PageScroll {
         explicit Host(Log& l) : log(l) {}
         player::PointerModes pointerModes() const override {
             return modes ? *modes : player::pointerModesFromAppState();
         }
-        void bitbltPicture() override { log.add(QStringLiteral("bitblt")); }
-        int hScrollValue() const override { return 100; }
-        int vScrollValue() const override { return 0; }
+        void showBackBuffer() override { log.add(QStringLiteral("bitblt")); }
+        void showPressedLook(int) override {}
+        void printObjects2PictureBox() override {}
+        void repaintPage() override {}
+        QImage& pictureTemp() override { return backBuffer; }
+        QPoint scrollPosition() const override { return {100, 0}; }
+        int viewHeight() const override { return 400; }
+        int hScrollBarHeight() const override { return 17; }
+        void setVScrollValue(int) override {}
         bool editBoxOpen() const override { return open; }
         void setTextBoxToObject() override { log.add(QStringLiteral("commit")); }
         void setLinkCursor(bool) override {}
@@ -559,6 +568,7 @@ protected:
             log.add(QStringLiteral("scriptLine %1 %2 %3 %4").arg(index).arg(int(offer)).arg(x).arg(y));
         }
         Log& log;
+        QImage backBuffer;
         bool open = false;
         std::optional<player::PointerModes> modes;  // none: the program's
     };
@@ -669,7 +679,7 @@ struct RecordingEditor : testsupport::FakeNeighbours {
 // the rest; moves and releases are the editor's, on the surface's points.
 TEST_F(PointerFixture, TheEditorsStepsAroundTheSearch) {
     RecordingEditor link(log);
-    pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host, link);
+    pointer = std::make_unique<player::PagePointer>(context, press, *click, *hover, host, host, host, link);
     core::appState().modes.designMode = true;
     PageObject box = clickableObject(T::Box);
     box.backColor = 0x00FF00;

@@ -22,7 +22,7 @@ TEST(MessagePopupsTest, TheTextPopupIsReadOnlyAndClosesOnADoubleClick) {
     testsupport::FakeNeighbours neighbours;
     player::MessagePopups popups(neighbours);
     popups.showMessageText(QStringLiteral("Read this."));
-    ASSERT_TRUE(popups.showMsgTextOpen());
+    ASSERT_TRUE(popups.messageTextOpen());
     player::FormShowMsgText* popup = popups.showMsgText();
     auto* box = popup->findChild<QPlainTextEdit*>(QStringLiteral("TextBox"));
     ASSERT_NE(box, nullptr);
@@ -32,7 +32,7 @@ TEST(MessagePopupsTest, TheTextPopupIsReadOnlyAndClosesOnADoubleClick) {
     EXPECT_EQ(popup->text(), QStringLiteral("Read this."));
 
     QTest::mouseDClick(box->viewport(), Qt::LeftButton);
-    EXPECT_TRUE(testsupport::waitFor([&] { return !popups.showMsgTextOpen(); }));  // closed and deleted
+    EXPECT_TRUE(testsupport::waitFor([&] { return !popups.messageTextOpen(); }));  // closed and deleted
 }
 
 TEST(MessagePopupsTest, OnePicturePopupTakesTheNextPicture) {
@@ -78,7 +78,8 @@ TEST(MessagePopupsTest, ThePopupsStandAboveThePageWindow) {
     player::MessagePopups popups(neighbours, &pageWindow);
     popups.showMessagePicture(picture({40, 30}, Qt::red), false);
     popups.showMessageText(QStringLiteral("Read this."));
-    for (QWidget* popup : {static_cast<QWidget*>(popups.showMsg()), static_cast<QWidget*>(popups.showMsgText())}) {
+    for (QWidget* popup :
+         {static_cast<QWidget*>(popups.showMsg()), static_cast<QWidget*>(popups.showMsgText())}) {
         ASSERT_NE(popup, nullptr);
         SCOPED_TRACE(popup->objectName().toStdString());
         ASSERT_NE(popup->windowHandle(), nullptr);

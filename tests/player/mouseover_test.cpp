@@ -37,7 +37,7 @@ public:
         };
         services.meaningMarkerText = QStringLiteral("M(unknown)");
         services.loadMessagePicture = [](const QString&) { return QImage(); };
-        hover = std::make_unique<player::MouseOver>(context, window, services);
+        hover = std::make_unique<player::MouseOver>(context, window, window, window, window, services);
     }
     void TearDown() override { core::appState() = core::AppState(); }
 
@@ -246,7 +246,7 @@ TEST_F(MouseOverTest, TextMeaningOfADialogueLine) {
     services.wrapPersian = [](const QString& text, double width) {
         return QStringLiteral("[%1@%2]\r\n").arg(text).arg(width);
     };
-    hover = std::make_unique<player::MouseOver>(context, window, services);
+    hover = std::make_unique<player::MouseOver>(context, window, window, window, window, services);
 
     EXPECT_EQ(move(-1, 0), (QStringList{"fontFamily Deh_iran", "alignRight", "meaning2 meaning",
                                         "caption [meaning@680]", "move 10 30", "showLabel"}));

@@ -9,12 +9,12 @@
 
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progresswalkers.h"
-#include "player/actions/pagewindowactions.h"
 #include "player/answers/answereditbox.h"
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
 #include "player/navigation/booknavigator.h"
+#include "player/window/pagewindowactions.h"
 #include "quietparts.h"
 #include "skins/button/button.h"
 #include "support/bookfixture.h"

@@ -16,7 +16,6 @@
 #include "platform/media/clipplayer.h"
 #include "platform/media/waveaudiodevice.h"
 #include "platform/media/waveoutvolume.h"
-#include "player/actions/pagewindowactions.h"
 #include "player/audio/audiobar.h"
 #include "player/audio/pageaudiocontroller.h"
 #include "player/audio/pageroleplay.h"
@@ -25,13 +24,14 @@
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
+#include "player/window/pagewindowactions.h"
 #include "quietparts.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
 #include "speech/fakerecognizer.h"
-#include "speech/sentence/formsr2.h"
 #include "speech/sentence/sentencewindows.h"
+#include "speech/sentence/spokensentencewindow.h"
 #include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
@@ -182,7 +182,8 @@ protected:
     // the audio entry of the dialogue's sound; returns the file's bytes.
     QByteArray writeDialogueProgress() {
         testsupport::setEdition(10, 6);
-        testsupport::setProgressBook(QStringLiteral("Book1.xml"), QStringLiteral("<CorVelleBook1XmlFileVer1.0>"));
+        testsupport::setProgressBook(QStringLiteral("Book1.xml"),
+                                     QStringLiteral("<CorVelleBook1XmlFileVer1.0>"));
         const QByteArray progress =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CorVelleBook1XmlFileVer1.0>\n"
             "  <UnitAA><L1><Audio1>Dialog1.wav,False,0,3000</Audio1></L1></UnitAA>\n"
@@ -357,7 +358,8 @@ protected:
     std::vector<qint64> holdFastButton(int index, int ticks) {
         std::vector<qint64> steps;
         const QMetaObject::Connection afterTick = QObject::connect(  // runs after the bar's own
-            audio->bar().timerFastNavigate(), &QTimer::timeout, [&] { steps.push_back(mmControl1().position()); });
+            audio->bar().timerFastNavigate(), &QTimer::timeout,
+            [&] { steps.push_back(mmControl1().position()); });
         QTest::mousePress(c().buttonAudioF.at(index), Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_TRUE(waitFor([&] { return static_cast<int>(steps.size()) >= ticks; }));
         QTest::mouseRelease(c().buttonAudioF.at(index), Qt::LeftButton, {}, QPoint(2, 2));
@@ -515,8 +517,8 @@ TEST_F(PageAudioTest, TheScriptLineMenu) {
 
     audio->showScriptLineMenu(0, QPoint(400, 130));
     EXPECT_TRUE(menu.mnuSoundScript().isVisible());
-    // Centred on the point of the window, hanging from it.
-    const QPoint at = form->mapToGlobal(QPoint(400, 130));
+    // Centred on the point of the page surface, hanging from it.
+    const QPoint at = form->controls().pictureMain->mapToGlobal(QPoint(400, 130));
     EXPECT_NEAR(menu.mnuSoundScript().geometry().center().x(), at.x(), 1);
     EXPECT_EQ(menu.mnuSoundScript().geometry().top(), at.y());
     EXPECT_FALSE(menu.item(2)->isEnabled());  // no recording of line 1
@@ -639,7 +641,8 @@ TEST_F(PageAudioTest, ListenedTimeIsRecordedForLearnersAndNotInDesignMode) {
     // The device's own status updates come every 100 ms, and a busy machine may let none of
     // them fall inside the line: a step of progress is sent once the sound is inside it, as
     // its timer would.
-    ASSERT_TRUE(waitFor([&] { return mmControl1().mode() != mci::ModePlaying || mmControl1().position() > 1000; }));
+    ASSERT_TRUE(
+        waitFor([&] { return mmControl1().mode() != mci::ModePlaying || mmControl1().position() > 1000; }));
     ASSERT_EQ(mmControl1().mode(), mci::ModePlaying);
     emit audio->core().sound().tick();
     const qint32 seen = state().stopPosition;
@@ -662,7 +665,8 @@ TEST_F(PageAudioTest, AProgressThatCannotBeSavedIsToldOnce) {
     // Each load of the progress refreshes its backup copy first: a folder stands in its place.
     const QString backup = workspace.makeFolder(QStringLiteral("program/Res/default/Book1_Back.xml"));
     buildDialoguePage();
-    workspace.writeFile(QStringLiteral("disc/123.tzh/D0/Dialog1.wav"), testsupport::toneWav(kToneFormat, 3000));
+    workspace.writeFile(QStringLiteral("disc/123.tzh/D0/Dialog1.wav"),
+                        testsupport::toneWav(kToneFormat, 3000));
     open();
     messages.shown.clear();
 
@@ -696,17 +700,18 @@ protected:
     // it matched, 1 the line), then presses a button unless a recognition closed the window.
     struct Answer {
         std::vector<std::pair<const char*, int>> said;
-        int button = -1;  // FormSR2::ButtonIndex
+        int button = -1;  // SpokenSentenceWindow::ButtonIndex
     };
 
-    static speech::FormSR2* openWindow() {
+    static speech::SpokenSentenceWindow* openWindow() {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<speech::FormSR2*>(widget); window && window->isVisible())
+            if (auto* window = qobject_cast<speech::SpokenSentenceWindow*>(widget);
+                window && window->isVisible())
                 return window;
         }
         return nullptr;
     }
-    void answerIn(speech::FormSR2* window, const Answer& answer) {
+    void answerIn(speech::SpokenSentenceWindow* window, const Answer& answer) {
         ASSERT_NE(window, nullptr);
         ++windowsShown;
         for (const auto& [words, phrase] : answer.said)
@@ -738,7 +743,7 @@ TEST_F(SentenceWindowWalkTest, RecordModeShowsTheWindowForEachOfTheLearnersLines
     workspace.writeFile(QStringLiteral("program/Res/default/Dialog1_2000.wav"), "earlier");
     open();
     // Line 1 is recognised at once; line 3 is tried wrongly, then skipped with Ignore.
-    answers = {{{{"hello", 1}}, -1}, {{{"how are you", 2}}, speech::FormSR2::Ignore}};
+    answers = {{{{"hello", 1}}, -1}, {{{"how are you", 2}}, speech::SpokenSentenceWindow::Ignore}};
     audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::RecordMode);
     EXPECT_EQ(windowsShown, 2);
     ASSERT_EQ(sentence.requests.size(), 2u);
@@ -749,7 +754,7 @@ TEST_F(SentenceWindowWalkTest, RecordModeShowsTheWindowForEachOfTheLearnersLines
     // Exit in the first window stops the walk: no window for line 3.
     sentence.requests.clear();
     windowsShown = 0;
-    answers = {{{}, speech::FormSR2::Exit}};
+    answers = {{{}, speech::SpokenSentenceWindow::Exit}};
     audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::RecordMode);
     EXPECT_EQ(windowsShown, 1);
     EXPECT_EQ(sentence.requests.size(), 1u);

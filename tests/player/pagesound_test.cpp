@@ -10,14 +10,17 @@
 #include "fakepagesound.h"
 #include "player/audio/mediaplayerpagesound.h"
 #include "player/audio/pageaudiocontroller.h"
-#include "player/audio/pagesounds.h"
+#include "player/audio/pagesounddevices.h"
 #include "player/audio/wavepagesound.h"
+#include "player/display/outlineshape.h"
+#include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
 #include "player/pagecontext.h"
 #include "player/window/pagewindowcontrols.h"
 #include "quietparts.h"
 #include "skins/scrollbars/newhscrollbar.h"
+#include "skins/scrollbars/newvscrollbar.h"
 #include "support/bookfixture.h"
 #include "support/fakemediaplayer.h"
 #include "support/fakemessageboxes.h"
@@ -52,7 +55,16 @@ protected:
         BookFixture::SetUp();
         core::appState().edition.courseVersion = 2;
         workspace.makeFolder(QStringLiteral("program/Res/default"));
-        QImage white(SmallPicture, QImage::Format_RGB32);
+        buildDialogueBook(SmallPicture);
+    }
+    void TearDown() override {
+        form.reset();
+        BookFixture::TearDown();
+    }
+
+    // The dialogue page on a white picture of `pictureSize`.
+    void buildDialogueBook(QSize pictureSize) {
+        QImage white(pictureSize, QImage::Format_RGB32);
         white.fill(Qt::white);
         const platform::WavFormat format = platform::WavFormat::pcm(22050, 1, 16);
         coursedata::PageObjectList objects = dialoguepage::dialogueObjects();
@@ -65,10 +77,6 @@ protected:
                    {kDialog, testsupport::toneWav(format, 3000)},
                    {QStringLiteral("Long.wav"), testsupport::toneWav(format, 3000)}},
                   {}, {{QStringLiteral("D0UAAq01.Con"), objects}});
-    }
-    void TearDown() override {
-        form.reset();
-        BookFixture::TearDown();
     }
 
     // The page window with its page audio on the port's fakes; `device` serves the page.
@@ -92,10 +100,11 @@ protected:
             devices.windowsMediaPlayer1 = std::make_unique<testsupport::FakeMediaPlayer>();
             devices.simpleSound = std::make_unique<testsupport::SilentWaveAudio>();
             return std::make_unique<player::PageAudioController>(
-                player::PageAudioParts{window.controls(), window.context(), window.display(), *paths,
-                                       *settings, messages, *clips, windows},
-                player::PageSounds(std::move(devices), std::move(waveFake), std::move(playerFake)), nullptr,
-                windows.neighbours());
+                player::PageAudioParts{window.controls().audioBar(), window.context(), window.display(),
+                                       *paths, *settings, messages, *clips, windows, core::appState().modes,
+                                       core::appState().edition, core::appState().paths},
+                player::PageSoundDevices(std::move(devices), std::move(waveFake), std::move(playerFake)),
+                nullptr, windows.neighbours());
         };
         form = std::make_unique<player::FormMain>(services, windows.neighbours());
         audio = dynamic_cast<player::PageAudioController*>(&form->audio());
@@ -112,8 +121,9 @@ protected:
     // A line shows its mark (the page is white, the mark coloured).
     bool lineLit(int index) {
         const PageObject& line = form->context().document.objects()[index];
-        return c().pictureMain->image().pixelColor((line.left + line.right) / 2,
-                                                   (line.top + line.bottom) / 2) != QColor(Qt::white);
+        const QPoint middle = QPoint((line.left + line.right) / 2, (line.top + line.bottom) / 2) -
+                              QPoint(c().hScroll1->value(), c().vScroll1->value());
+        return c().pictureMain->image().pixelColor(middle) != QColor(Qt::white);
     }
 
     testsupport::FakeMessageBoxes messages;
@@ -310,6 +320,43 @@ TEST_F(PageSoundPortTest, TheEndOfAPlayRepaintsByEachDevicesRule) {
         state().sliderDragging = row.sliderHeld;
         emit page.playChanged(row.playOver);
         EXPECT_EQ(lineLit(1), row.marksLeft);
+    }
+}
+
+// The lines a play lit are the page's to keep: a repaint of the page or a scroll while the
+// sound plays marks them again at once, before the next step of the sound. Once the play is
+// paused or stopped they are forgotten, and the next repaint leaves them off.
+TEST_F(PageSoundPortTest, ARepaintOrAScrollDuringAPlayKeepsTheLitLines) {
+    buildDialogueBook(QSize(300, 900));  // taller than the view, which scrolls
+    for (const Device* device : {&kWave, &kMediaPlayer}) {
+        SCOPED_TRACE(device->name);
+        open(*device);
+        FakePageSound& page = sound(*device);
+        audio->clickSound({1, 0, true, true});
+        page.position = 1500;
+        emit page.tick();
+        ASSERT_TRUE(lineLit(1));
+
+        form->display().repaintPage();
+        EXPECT_TRUE(lineLit(1));
+        c().vScroll1->setValue(30);
+        ASSERT_EQ(c().vScroll1->value(), 30);
+        EXPECT_TRUE(lineLit(1));
+        EXPECT_FALSE(lineLit(0));
+        EXPECT_TRUE(c().shape1->isVisible());
+        EXPECT_EQ(c().shape1->geometry(), QRect(20, 60 - 30, 100, 20));
+        EXPECT_EQ(form->display().litLines(), std::vector<int>{1});
+
+        // A pause: the wave device reports the end of the play it was given, which takes the
+        // marks off; the media player's change leaves them until the page is repainted, which
+        // does not paint them again.
+        const bool endsEachPlay = page.traits().endsEachPlay;
+        page.setState(AudioPlayerState::Other);
+        emit page.playChanged(endsEachPlay);
+        EXPECT_EQ(lineLit(1), !endsEachPlay);
+        c().vScroll1->setValue(0);
+        EXPECT_FALSE(lineLit(1));
+        EXPECT_TRUE(form->display().litLines().empty());
     }
 }
 

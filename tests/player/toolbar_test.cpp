@@ -41,7 +41,7 @@ using coursedata::PageObjectType;
 using player::FormMain;
 
 // The page audio, recording what it is asked in the neighbours' list.
-struct RecordingAudio : player::PageAudio {
+struct RecordingAudio : quietparts::QuietAudio {
     explicit RecordingAudio(QStringList& log) : calls(log) {}
     void stopPageAudio() override { calls << "stopPageAudio"; }
     void requestRolePlayStop() override { calls << "requestRolePlayStop"; }

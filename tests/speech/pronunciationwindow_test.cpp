@@ -13,7 +13,7 @@
 #include "fakewaveaudio.h"
 #include "skins/button/button.h"
 #include "skins/button/plainbuttonpicture.h"
-#include "speech/pronunciation/formsentencepronounce3.h"
+#include "speech/pronunciation/pronunciationpracticewindow.h"
 #include "support/editionbehaviours.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
@@ -25,7 +25,7 @@
 namespace speech {
 namespace {
 
-using Window = FormSentencePronounce3;
+using Window = PronunciationPracticeWindow;
 
 int drawnPixels(const QImage& picture) {
     int drawn = 0;

@@ -10,8 +10,8 @@
 #include "fakerecognizer.h"
 #include "scriptedwaveaudio.h"
 #include "skins/button/button.h"
-#include "speech/sentence/formsr2.h"
 #include "speech/sentence/manualrecorder.h"
+#include "speech/sentence/spokensentencewindow.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/tempworkspace.h"
@@ -115,16 +115,16 @@ TEST_F(SentenceWindowFixture, OutcomesOfOneLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeEarlierRecording();
-        FormSR2 window(services(), nullptr);
+        SpokenSentenceWindow window(services(), nullptr);
         window.load(request());
         ASSERT_TRUE(window.controller().listening());
         for (Step step : c.steps) {
             switch (step) {
                 case SayTheLine: say("hello world", 1); break;
                 case SayAnotherLine: say("good bye", 2); break;
-                case PressExit: emit window.myButtons()[FormSR2::Exit]->click(); break;
+                case PressExit: emit window.myButtons()[SpokenSentenceWindow::Exit]->click(); break;
                 case PressEsc: QTest::keyClick(&window, Qt::Key_Escape); break;
-                case PressIgnore: emit window.myButtons()[FormSR2::Ignore]->click(); break;
+                case PressIgnore: emit window.myButtons()[SpokenSentenceWindow::Ignore]->click(); break;
             }
         }
         EXPECT_EQ(window.controller().closed(), c.closed);
@@ -142,7 +142,7 @@ TEST_F(SentenceWindowFixture, OutcomesOfOneLine) {
 TEST_F(SentenceWindowFixture, TwoRecognitionsOfTheSameLineKeepTheSecond) {
     const std::vector<qint16> first(4410, 1000), second(8820, 2000);
     for (const auto* audio : {&first, &second}) {
-        FormSR2 window(services(), nullptr);
+        SpokenSentenceWindow window(services(), nullptr);
         window.load(request());
         harness.fake->events.utteranceEnded(true, QStringLiteral("hello world"), 1, *audio);
         ASSERT_TRUE(window.controller().closed());
@@ -153,7 +153,7 @@ TEST_F(SentenceWindowFixture, TwoRecognitionsOfTheSameLineKeepTheSecond) {
 
 TEST_F(SentenceWindowFixture, SentenceIsNormalisedAndHandedBack) {
     optionRolePlay = QStringLiteral("3");
-    FormSR2 window(services(), nullptr);
+    SpokenSentenceWindow window(services(), nullptr);
     window.load(request(QStringLiteral("Well-known \"words\"...")));
     EXPECT_EQ(window.controller().sentence(), QStringLiteral("Well known  words "));
     EXPECT_EQ(window.textSentence()->toPlainText(), window.controller().sentence());
@@ -164,7 +164,7 @@ TEST_F(SentenceWindowFixture, SentenceIsNormalisedAndHandedBack) {
 // The recogniser reports words in lower case; the words heard so far come to the window spelt
 // as the sentence spells them, and are found in it with letter case counting.
 TEST_F(SentenceWindowFixture, HypothesisIsFoundAsTheSentenceSpellsIt) {
-    FormSR2 window(services(), nullptr);
+    SpokenSentenceWindow window(services(), nullptr);
     window.load(request(QStringLiteral("Hello World")));
     harness.fake->events.hypothesis(QStringLiteral("world"), 1000);
     EXPECT_EQ(window.controller().selectionStart(), 6);
@@ -193,7 +193,7 @@ TEST_F(SentenceWindowFixture, WindowSaysWhyItCannotListen) {
         harness.noMicrophone = c.noMicrophone;
         if (c.noEngine)
             harness.engines.clear();
-        FormSR2 window(services(), nullptr);
+        SpokenSentenceWindow window(services(), nullptr);
         window.load(request(QString::fromLatin1(c.sentence)));
         EXPECT_FALSE(window.controller().listening());
         EXPECT_FALSE(window.controller().closed());
@@ -205,13 +205,13 @@ TEST_F(SentenceWindowFixture, WindowSaysWhyItCannotListen) {
 TEST_F(SentenceWindowFixture, ModelPlaysWithTheMicrophoneOffAndGraphSwitchesVoiceCommands) {
     core::appState().modes.voiceCommandAvailable = true;
     core::appState().modes.voiceCommandOn = true;
-    FormSR2 window(services(), nullptr);
+    SpokenSentenceWindow window(services(), nullptr);
     window.load(request());
-    emit window.myButtons()[FormSR2::PlayOriginal]->click();
+    emit window.myButtons()[SpokenSentenceWindow::PlayOriginal]->click();
     EXPECT_EQ(models, QStringList{QStringLiteral("/model/A1.wav")});
     EXPECT_TRUE(micOffWhileModelPlayed);
     EXPECT_TRUE(harness.fake->listening);
-    emit window.myButtons()[FormSR2::Graph]->click();
+    emit window.myButtons()[SpokenSentenceWindow::Graph]->click();
     EXPECT_EQ(neighbours.calls, (QStringList{QStringLiteral("setVoiceCommand VoiceCommandDeactive 18 0"),
                                              QStringLiteral("showSentencePronounce Hello world. | "),
                                              QStringLiteral("setVoiceCommand VoiceCommandEnabled 18 1"),
@@ -224,9 +224,9 @@ TEST_F(SentenceWindowFixture, ModelPlaysWithTheMicrophoneOffAndGraphSwitchesVoic
 TEST_F(SentenceWindowFixture, GraphIsHiddenInAMovieRolePlay) {
     contracts::SentenceRequest movie = request();
     movie.rolePlayType = 2;
-    FormSR2 window(services(), nullptr);
+    SpokenSentenceWindow window(services(), nullptr);
     window.load(movie);
-    EXPECT_TRUE(window.myButtons()[FormSR2::Graph]->isHidden());
+    EXPECT_TRUE(window.myButtons()[SpokenSentenceWindow::Graph]->isHidden());
 }
 
 // The manual recorder shows only where the edition asks for it. It copies the template over the
@@ -246,7 +246,7 @@ TEST_F(SentenceWindowFixture, ManualRecorderRecordsIntoTheTemplateForTheLinesLen
         return s;
     };
     {
-        FormSR2 hidden(withRecorder(), nullptr);
+        SpokenSentenceWindow hidden(withRecorder(), nullptr);
         EXPECT_TRUE(hidden.cmdRecordVoice()->isHidden());
         EXPECT_EQ(hidden.manualRecorder(), nullptr);
         EXPECT_EQ(device, nullptr);
@@ -254,7 +254,7 @@ TEST_F(SentenceWindowFixture, ManualRecorderRecordsIntoTheTemplateForTheLinesLen
     core::appState().modes.sr2ShowStopOption = true;
     contracts::SentenceRequest line = request();
     line.audioTo = 1750;  // a line of one second
-    FormSR2 window(withRecorder(), nullptr);
+    SpokenSentenceWindow window(withRecorder(), nullptr);
     window.load(line);
     ASSERT_NE(device, nullptr);
     ManualRecorder& recorder = *window.manualRecorder();
@@ -286,7 +286,7 @@ TEST_F(SentenceWindowFixture, ManualRecorderRecordsIntoTheTemplateForTheLinesLen
 
     // A line at the sound's start gets no countdown.
     line.audioFrom = 0;
-    FormSR2 atStart(withRecorder(), nullptr);
+    SpokenSentenceWindow atStart(withRecorder(), nullptr);
     atStart.load(line);
     EXPECT_DOUBLE_EQ(atStart.manualRecorder()->secondsLeft(), 0.0);
 }
@@ -310,9 +310,9 @@ TEST_F(SentenceWindowFixture, MovieStopTimerPausesTheFilmAtItsStopPoint) {
 
     contracts::SentenceRequest movie = request();
     movie.rolePlayType = 2;
-    FormSR2 window(s, nullptr);
+    SpokenSentenceWindow window(s, nullptr);
     window.load(movie);
-    emit window.myButtons()[FormSR2::PlayOriginal]->click();
+    emit window.myButtons()[SpokenSentenceWindow::PlayOriginal]->click();
     EXPECT_TRUE(window.controller().movieStopTimerRunning());
     EXPECT_TRUE(harness.fake->listening);  // the film's line is no reason to go deaf
     position = 2.5;
@@ -325,9 +325,9 @@ TEST_F(SentenceWindowFixture, MovieStopTimerPausesTheFilmAtItsStopPoint) {
     EXPECT_FALSE(window.controller().movieStopTimerRunning());
 
     // A page's model plays with waiting: no timer.
-    FormSR2 page(s, nullptr);
+    SpokenSentenceWindow page(s, nullptr);
     page.load(request());
-    emit page.myButtons()[FormSR2::PlayOriginal]->click();
+    emit page.myButtons()[SpokenSentenceWindow::PlayOriginal]->click();
     EXPECT_FALSE(page.controller().movieStopTimerRunning());
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "contracts/authorcontrols.h"
+#include "core/state/appstate.h"
 
 namespace testsupport {
 
@@ -12,6 +13,8 @@ namespace testsupport {
 // editor); so does a test that ticks it as the author would, with setPageReadOnly(on, false).
 class FakeAuthorControls : public contracts::AuthorControls {
 public:
+    // The program's mode, as the page window reads it.
+    bool designMode() const override { return core::appState().modes.designMode; }
     void showAuthorTools(bool on) override { toolsShown = on; }
     void releaseToolButton(int index) override { releasedToolButtons << index; }
     bool pageReadOnly() const override { return readOnly; }

@@ -35,8 +35,8 @@ public:
     contracts::PressState& press() override { return press_; }
     QString pageCode() const override { return shownPage; }
 
-    void saveObjects2File() override {
-        calls << QStringLiteral("saveObjects2File");
+    void savePage() override {
+        calls << QStringLiteral("savePage");
         const coursedata::Outcome saved =
             document_.save(shownPage, fileModes(), true, controls_.pageReadOnly());
         core::showPlainMessages(messages_, saved.messages);

@@ -131,7 +131,7 @@ public:
     void refuseToolOnObject() override {}
     int selectedRole() const override { return 0; }
     void buttonToolsClick(int) override {}
-    void placeToolByVoice(int) override {}
+    void placeToolByVoice(int, const contracts::PagePointerModes&) override {}
     void paletteToolClicked(int) override {}
     void authorButtonClicked(contracts::AuthorButton) override {}
 

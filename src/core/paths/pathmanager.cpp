@@ -34,10 +34,6 @@ bool PathManager::isLimitedIn(const PathContext& context) const {
     return settings_.getEditionFlag(context.editionId, QStringLiteral("Limited"));
 }
 
-QString PathManager::perUserBase() const {
-    return perUserBaseIn(context_());
-}
-
 QString PathManager::perUserBaseIn(const PathContext& context) const {
     return context.appDataFolder + QString::number(context.editionId) + context.packSuffix +
            QStringLiteral("\\Res\\");

@@ -42,8 +42,6 @@ public:
     // a link (the learner list too when "Res" is one).
     QString filePath(const QString& name, FileLookup lookup = {}) const;
 
-    // The per-user base of the edition: the application-data folder + id + pack suffix + "\Res\".
-    QString perUserBase() const;
     // "Limited": learner data lives under the application-data folder (read on every call).
     bool isLimited() const;
 
@@ -57,6 +55,7 @@ public:
 private:
     QString filePathIn(const PathContext& context, const QString& name, FileLookup lookup) const;
     bool isLimitedIn(const PathContext& context) const;
+    // The per-user base of the edition: the application-data folder + id + pack suffix + "\Res\".
     QString perUserBaseIn(const PathContext& context) const;
     QString learnerResFolderIn(const PathContext& context) const;
     QString learnerPath(const PathContext& context, const QString& name) const;

@@ -69,7 +69,7 @@ Outcome PageDocument::save(const QString& pageCode, const PageFileModes& modes, 
     if (!files_)
         return {false, {}};
     Outcome saved =
-        files_->saveObjects2File(pageCode, fileKinds_, objects_, modes, lessonPartShown, checkReadonly);
+        files_->savePage(pageCode, fileKinds_, objects_, modes, lessonPartShown, checkReadonly);
     if (saved.ok)
         setModified(false);
     return saved;

@@ -64,8 +64,8 @@ public:
     // Changed since the page was loaded or last saved.
     bool isModified() const { return modified_; }
 
-    // `FormMain.SaveObjects2File`: the objects written to the files of page `pageCode` (see
-    // PageObjectFiles::saveObjects2File), with what the author is to be told and, when writing
+    // The objects written to the files of page `pageCode` (see
+    // PageObjectFiles::savePage), with what the author is to be told and, when writing
     // failed, what could not be saved and where. When every file that should be written was, the
     // page counts as unchanged.
     Outcome save(const QString& pageCode, const PageFileModes& modes, bool lessonPartShown = true,

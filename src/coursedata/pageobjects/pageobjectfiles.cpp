@@ -327,9 +327,9 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     return state;
 }
 
-Outcome PageObjectFiles::saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
-                                          const PageObjectList& objects, const PageFileModes& modes,
-                                          bool lessonPartShown, bool checkReadonly) {
+Outcome PageObjectFiles::savePage(const QString& pageCode, const PageFileKinds& kinds,
+                                  const PageObjectList& objects, const PageFileModes& modes,
+                                  bool lessonPartShown, bool checkReadonly) {
     const bool designMode = modes.designMode;
     if (const std::optional<Outcome> refused = refusalOfNulPageCode(pageCode, designMode))
         return *refused;

@@ -86,7 +86,7 @@ public:
     ReadState setObjectProperties(const QString& pageCode, const PageFileKinds& kinds,
                                   const PageFileModes& modes, PageObjectList& objects);
 
-    // `FormMain.SaveObjects2File`: writes the list to the page's files, one per kind of `kinds`
+    // Writes the list to the page's files, one per kind of `kinds`
     // that may be written in this mode (2 and 4 always, 1 and 3 in design mode). Skips every
     // kind when `lessonPartShown` is False (the selected tab is past the last one). A read-only
     // file is not written; in design mode the author gets a message for each unless
@@ -96,9 +96,8 @@ public:
     // none of them was written. A page code that is no bare file name writes nothing, nor does one
     // holding a NUL character (refused before anything is written, with a message for the author
     // in design mode).
-    Outcome saveObjects2File(const QString& pageCode, const PageFileKinds& kinds,
-                             const PageObjectList& objects, const PageFileModes& modes,
-                             bool lessonPartShown = true, bool checkReadonly = false);
+    Outcome savePage(const QString& pageCode, const PageFileKinds& kinds, const PageObjectList& objects,
+                     const PageFileModes& modes, bool lessonPartShown = true, bool checkReadonly = false);
 
     // The page's file of one kind: page code + "." + extension.
     static QString objectFileName(const QString& pageCode, quint8 kind);

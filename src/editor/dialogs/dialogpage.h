@@ -2,7 +2,7 @@
 
 namespace contracts {
 class AuthorControls;
-class PageSounds;
+class EditorPageAudio;
 class PageView;
 }  // namespace contracts
 
@@ -15,7 +15,7 @@ namespace editor {
 struct DialogPage {
     contracts::AuthorControls& controls;
     contracts::PageView& view;
-    contracts::PageSounds& sounds;
+    contracts::EditorPageAudio& sounds;
 };
 
 }  // namespace editor

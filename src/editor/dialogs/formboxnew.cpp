@@ -66,14 +66,14 @@ FormBoxNew::FormBoxNew(SkinnedDialogKind kind, quint8 fillType, coursedata::Page
 // after them); each sample lies 3 pixels inside its strip, i + 2 pixels high, centred in height.
 void FormBoxNew::buildControls() {
     setMouseTracking(true);
-    picture1 = swatch(this, "Picture1", 112);
-    picture2 = swatch(this, "Picture2", 248);
-    check1 = new QCheckBox(QStringLiteral("Check1"), this);
-    check1->setObjectName(QStringLiteral("Check1"));
+    pictureBorderColour = swatch(this, "Picture1", 112);
+    pictureFillColour = swatch(this, "Picture2", 248);
+    checkSolid = new QCheckBox(QStringLiteral("Check1"), this);
+    checkSolid->setObjectName(QStringLiteral("Check1"));
     // Its design place lies under the skin's Delete button; it stands in the free corner left of
     // OK instead, on the same line.
-    check1->setGeometry(SolidBoxPlace);
-    check1->setVisible(designMode());
+    checkSolid->setGeometry(SolidBoxPlace);
+    checkSolid->setVisible(designMode());
     const int stripLeft = (dialogSkin(kind()).designSize.width() - StripWidth) / 2;
     const QImage strip = libraryPicture(QLatin1String(LineStripPicture));
     for (int i = 0; i < 4; ++i) {
@@ -101,8 +101,8 @@ void FormBoxNew::formActivate() {
     const coursedata::PageObject& record = currentObject();
     color_ = record.color;
     backColor_ = record.backColor;
-    showColor(picture1, color_);
-    showColor(picture2, backColor_);
+    showColor(pictureBorderColour, color_);
+    showColor(pictureFillColour, backColor_);
     if (record.type != fillType_) {
         if (skins::Button* fill = skinButton("MyButtons", 1)) {
             if (const QImage disabled =
@@ -111,11 +111,11 @@ void FormBoxNew::formActivate() {
                 fill->setPicture(disabled);
             fill->setEnabled(false);
         }
-        picture2->setEnabled(false);
-        check1->hide();
+        pictureFillColour->setEnabled(false);
+        checkSolid->hide();
     } else {
-        check1->setVisible(designMode());
-        check1->setChecked(record.solid != 0);
+        checkSolid->setVisible(designMode());
+        checkSolid->setChecked(record.solid != 0);
     }
     selectedLine_ = lineSampleOf(record.font.fontSize);
     for (int i = 0; i < 4; ++i)
@@ -162,7 +162,7 @@ void FormBoxNew::chooseColor(bool fill) {
     if (const std::optional<qint32> chosen =
             askColor(dialogs_, fill ? record.backColor : record.color, this)) {
         (fill ? backColor_ : color_) = *chosen;
-        showColor(fill ? picture2 : picture1, *chosen);
+        showColor(fill ? pictureFillColour : pictureBorderColour, *chosen);
     }
     deselectMouseMove();
 }
@@ -174,7 +174,7 @@ void FormBoxNew::okSteps() {
     const skins::Button* fill = skinButton("MyButtons", 1);
     if (fill != nullptr && fill->isEnabled())
         record.backColor = backColor_;
-    record.solid = check1->isChecked() ? -1 : 0;
+    record.solid = checkSolid->isChecked() ? -1 : 0;
     record.font.fontSize =
         selectedLine_ >= 0 ? LineThicknessCodes[static_cast<std::size_t>(selectedLine_)] : -1;
     okExtra();

@@ -44,9 +44,9 @@ public:
     // The colour a sample is painted in now (green marked, red hovered, else black).
     QColor lineColor(int index) const;
 
-    QLabel* picture1 = nullptr;   // the border colour swatch
-    QLabel* picture2 = nullptr;   // the fill colour swatch
-    QCheckBox* check1 = nullptr;  // Solid
+    QLabel* pictureBorderColour = nullptr;  // the border colour swatch
+    QLabel* pictureFillColour = nullptr;    // the fill colour swatch
+    QCheckBox* checkSolid = nullptr;        // Solid
     std::array<QLabel*, 4> signs{};
     std::array<QLabel*, 4> pictureLine{};
 

@@ -93,10 +93,10 @@ FormCheckBox::FormCheckBox(coursedata::PageObject& currentObject, core::CommonDi
     checkShowTip = new QCheckBox(QStringLiteral("Show Tip"), this);
     checkShowTip->setObjectName(QStringLiteral("CheckShowTip"));
     checkShowTip->setGeometry(ShowTipPlace);
-    label1 = new QLabel(QStringLiteral("Label1"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(SamplePlace);
-    label1->setAutoFillBackground(true);
+    labelSample = new QLabel(QStringLiteral("Label1"), this);
+    labelSample->setObjectName(QStringLiteral("Label1"));
+    labelSample->setGeometry(SamplePlace);
+    labelSample->setAutoFillBackground(true);
     // The preview takes the chosen size; the first entry leaves it as it is.
     connect(comboCheckboxSize, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 1) {
@@ -132,7 +132,7 @@ void FormCheckBox::formActivate() {
         }
         chooseStored(comboTotalQuestion, record.picmask);
         chooseStored(comboCheckboxSize, record.picMove);
-        setRecordColor(label1, QPalette::Window, record.backColor);
+        setRecordColor(labelSample, QPalette::Window, record.backColor);
         if (record.associate >= 0 && record.associate < comboCheckboxType->count())
             comboCheckboxType->setCurrentIndex(record.associate);
         checkShowTip->setChecked(record.pointX != 0);
@@ -172,7 +172,7 @@ void FormCheckBox::myButtonsClickAt(int index) {
 void FormCheckBox::chooseColor(bool back) {
     const coursedata::PageObject& record = currentObject();
     if (const std::optional<qint32> chosen = askColor(dialogs_, back ? record.backColor : record.color, this))
-        setRecordColor(label1, back ? QPalette::Window : QPalette::WindowText, *chosen);
+        setRecordColor(labelSample, back ? QPalette::Window : QPalette::WindowText, *chosen);
 }
 
 void FormCheckBox::okSteps() {

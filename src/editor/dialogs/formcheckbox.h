@@ -36,7 +36,7 @@ public:
     QComboBox* comboCheckboxType = nullptr;
     QLineEdit* textTip = nullptr;
     QCheckBox* checkShowTip = nullptr;
-    QLabel* label1 = nullptr;
+    QLabel* labelSample = nullptr;
 
 protected:
     void setUpDialog() override;

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "contracts/authorcontrols.h"
-#include "contracts/pagesounds.h"
+#include "contracts/editorpageaudio.h"
 #include "contracts/pageview.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
@@ -66,8 +66,8 @@ FormHyperLink::FormHyperLink(int dy, coursedata::PageObject& currentObject, Dial
     textHScrolValue = lineBox(QStringLiteral("TextHScrolValue"), QRect(108, 176 + dy, 37, 21));
     label(QStringLiteral("Label2"), QStringLiteral("Vscrol value"), {148, 180 + dy});
     textVscrolvalue = lineBox(QStringLiteral("TextVscrolvalue"), QRect(224, 176 + dy, 37, 21));
-    label3 = label(QStringLiteral("Label3"), QString(), {108, 208 + dy});
-    label4 = label(QStringLiteral("Label4"), QString(), {224, 208 + dy});
+    labelHScrollValue = label(QStringLiteral("Label3"), QString(), {108, 208 + dy});
+    labelVScrollValue = label(QStringLiteral("Label4"), QString(), {224, 208 + dy});
     cmdOK = button(QStringLiteral("CmdOK"), QStringLiteral("Ok"), {36, 244 + dy});
     cmdCancel = button(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), {96, 244 + dy});
     cmdDelete = button(QStringLiteral("CmdDelete"), QStringLiteral("Delete"), {148, 244 + dy});
@@ -89,10 +89,10 @@ void FormHyperLink::loadScrollValues() {
     textHScrolValue->setText(QString::number(record.pointX));
     textVscrolvalue->setText(QString::number(record.pointY));
     if (page() != nullptr) {
-        label3->setText(QString::number(page()->view.hScroll().value));
-        label4->setText(QString::number(page()->view.vScroll().value));
-        label3->adjustSize();
-        label4->adjustSize();
+        labelHScrollValue->setText(QString::number(page()->view.hScroll().value));
+        labelVScrollValue->setText(QString::number(page()->view.vScroll().value));
+        labelHScrollValue->adjustSize();
+        labelVScrollValue->adjustSize();
     }
 }
 

@@ -31,8 +31,8 @@ public:
     QLineEdit* textSoundFileName = nullptr;
     QLineEdit* textHScrolValue = nullptr;
     QLineEdit* textVscrolvalue = nullptr;
-    QLabel* label3 = nullptr;
-    QLabel* label4 = nullptr;
+    QLabel* labelHScrollValue = nullptr;
+    QLabel* labelVScrollValue = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdDelete = nullptr;

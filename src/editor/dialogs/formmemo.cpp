@@ -30,12 +30,12 @@ QString FormMemo::iconStem(int index) {
 
 FormMemo::FormMemo(coursedata::PageObject& currentObject, contracts::VoiceCommandHub* voice, QWidget* parent)
     : SkinnedDialog(SkinnedDialogKind::FormMemo, currentObject, voice, parent) {
-    text1 = new QPlainTextEdit(this);
-    text1->setObjectName(QStringLiteral("Text1"));
-    text1->setGeometry(24, 44, 253, 112);
-    text1->setFrameShape(QFrame::NoFrame);
-    setPaletteColor(text1, QPalette::Base, QColor(192, 192, 255));
-    limitLength(*text1, MaxLength);
+    textMemo = new QPlainTextEdit(this);
+    textMemo->setObjectName(QStringLiteral("Text1"));
+    textMemo->setGeometry(24, 44, 253, 112);
+    textMemo->setFrameShape(QFrame::NoFrame);
+    setPaletteColor(textMemo, QPalette::Base, QColor(192, 192, 255));
+    limitLength(*textMemo, MaxLength);
     cmdOk = plainButton(this, QStringLiteral("CmdOK"), QStringLiteral("Ok"), 24);
     cmdCancel = plainButton(this, QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), 100);
     cmdDelete = plainButton(this, QStringLiteral("CmdDelete"), QStringLiteral("Delete"), 176);
@@ -81,9 +81,9 @@ void FormMemo::formActivate() {
     setUpIcons();
     coursedata::PageObject& record = currentObject();
     storedFontSize_ = record.font.fontSize;
-    QFont font = text1->font();
+    QFont font = textMemo->font();
     if (!isNew()) {
-        text1->setPlainText(coursedata::trimmedFieldText(record.text));
+        textMemo->setPlainText(coursedata::trimmedFieldText(record.text));
         font.setFamily(coursedata::trimmedFieldText(record.font.fontName));
         font.setBold(record.font.fontBold);
         font.setItalic(record.font.fontItalic);
@@ -91,14 +91,14 @@ void FormMemo::formActivate() {
         // The memo keeps the size it was stored with.
         font.setPointSizeF(storedFontSize_ > 0 ? storedFontSize_ : LayoutFontSize);
     } else {
-        text1->clear();
+        textMemo->clear();
         record.text = QString();
         font.setFamily(QStringLiteral("Arial"));
         font.setPointSizeF(NewMemoFontSize);
         record.font.fontName = QStringLiteral("Arial");
         record.font.fontSize = 8;
     }
-    text1->setFont(font);
+    textMemo->setFont(font);
     const QString picID = coursedata::trimmedFieldText(record.picID);
     for (int i = 0; i < IconCount; ++i) {
         if (buttonMyIcon[i]->property("Tag").toString().compare(picID, Qt::CaseInsensitive) == 0) {
@@ -106,7 +106,7 @@ void FormMemo::formActivate() {
             chosenIcon_ = i;
         }
     }
-    text1->setFocus();
+    textMemo->setFocus();
 }
 
 void FormMemo::buttonMyIconClick(int index) {
@@ -121,7 +121,7 @@ void FormMemo::buttonMyIconClick(int index) {
 void FormMemo::myButtonsClickAt(int index) {
     switch (index) {
         case 0:
-            if (text1->toPlainText().trimmed().isEmpty())
+            if (textMemo->toPlainText().trimmed().isEmpty())
                 deleteObject();
             else
                 okSteps();
@@ -135,7 +135,7 @@ void FormMemo::myButtonsClickAt(int index) {
 
 void FormMemo::okSteps() {
     coursedata::PageObject& record = currentObject();
-    const QFont font = text1->font();
+    const QFont font = textMemo->font();
     record.font.fontName = font.family();
     // An existing memo keeps its stored size; a new one takes the box's, halves to even.
     record.font.fontSize = !isNew() && storedFontSize_ > 0
@@ -144,7 +144,7 @@ void FormMemo::okSteps() {
     record.font.fontBold = font.bold();
     record.font.fontItalic = font.italic();
     record.font.fontUnderline = font.underline();
-    record.text = text1->toPlainText();
+    record.text = textMemo->toPlainText();
     const QString stem = iconStem(chosenIcon_).trimmed();
     record.picID = stem + QStringLiteral("UP");
     record.picDown = stem + QStringLiteral("Down");
@@ -160,20 +160,20 @@ void FormMemo::cancel() {
 }
 
 bool FormMemo::isFirstEditBox(const QObject* target) const {
-    return target == text1;
+    return target == textMemo;
 }
 
 void FormMemo::keyAction(DialogKeyAction action) {
     if (action == DialogKeyAction::SelectAll)
-        text1->selectAll();
+        textMemo->selectAll();
     else
         SkinnedDialog::keyAction(action);
 }
 
 // The memo box keeps the focus: whatever takes it, it takes it back.
 bool FormMemo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text1 && event->type() == QEvent::FocusOut && isVisible())
-        text1->setFocus();
+    if (watched == textMemo && event->type() == QEvent::FocusOut && isVisible())
+        textMemo->setFocus();
     return SkinnedDialog::eventFilter(watched, event);
 }
 

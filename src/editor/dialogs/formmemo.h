@@ -27,7 +27,7 @@ public:
     void buttonMyIconClick(int index);
     int chosenIcon() const { return chosenIcon_; }
 
-    QPlainTextEdit* text1 = nullptr;
+    QPlainTextEdit* textMemo = nullptr;
     std::array<skins::Button*, IconCount> buttonMyIcon{};
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;

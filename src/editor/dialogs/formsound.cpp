@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "contracts/authorcontrols.h"
-#include "contracts/pagesounds.h"
+#include "contracts/editorpageaudio.h"
 #include "contracts/pageview.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/state/appstate.h"
@@ -86,8 +86,8 @@ FormSound::FormSound(coursedata::PageObject& currentObject, DialogPage* page, co
     hintFont.setBold(true);
     const char* hints[] = {"F8 = StartPo -100", "F9 = StartPo -200", "F10 = StartPo -300"};
     for (int i = 0; i < 3; ++i) {
-        QLabel* hint =
-            label(QStringLiteral("Label4%1").arg(i), QString::fromLatin1(hints[i]), {32, 232 + HintPitch * i});
+        QLabel* hint = label(QStringLiteral("Label4%1").arg(i), QString::fromLatin1(hints[i]),
+                             {32, 232 + HintPitch * i});
         hint->setFont(hintFont);
         hint->adjustSize();
         hint->resize(hint->width(), HintPitch);  // one under the other, each on its own line

@@ -24,14 +24,14 @@ bool designMode() {
 TextDialog::TextDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject,
                        core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent)
     : SkinnedDialog(kind, currentObject, voice, parent) {
-    text1 = new QPlainTextEdit(this);
-    text1->setObjectName(QStringLiteral("Text1"));
-    limitLength(*text1, MaxLength);
-    label1 = new QLabel(QStringLiteral("Sample"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setAutoFillBackground(true);
-    setPaletteColor(label1, QPalette::Window, Qt::white);
-    sample_ = std::make_unique<TextSample>(*label1, dialogs);
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("Text1"));
+    limitLength(*textBox, MaxLength);
+    labelSample = new QLabel(QStringLiteral("Sample"), this);
+    labelSample->setObjectName(QStringLiteral("Label1"));
+    labelSample->setAutoFillBackground(true);
+    setPaletteColor(labelSample, QPalette::Window, Qt::white);
+    sample_ = std::make_unique<TextSample>(*labelSample, dialogs);
     connect(this, &SkinnedDialog::myButtonsClick, this, &TextDialog::myButtonsClickAt);
 }
 
@@ -49,7 +49,7 @@ QPushButton* TextDialog::plainButton(QWidget* parent, const char* name, const QS
 void TextDialog::fillFontsFromRecord() {
     QFont boxFont(QStringLiteral("Arial"));
     boxFont.setPointSizeF(EditBoxFontSize);
-    text1->setFont(boxFont);
+    textBox->setFont(boxFont);
     sample_->takeFrom(currentObject());
 }
 
@@ -67,7 +67,7 @@ void TextDialog::myButtonsClickAt(int index) {
 }
 
 bool TextDialog::isFirstEditBox(const QObject* target) const {
-    return target == text1;
+    return target == textBox;
 }
 
 void TextDialog::keyAction(DialogKeyAction action) {
@@ -75,29 +75,29 @@ void TextDialog::keyAction(DialogKeyAction action) {
         case DialogKeyAction::Ok: okSteps(); break;
         case DialogKeyAction::Cancel: closeWithoutOk(); break;
         case DialogKeyAction::Delete: deleteObject(); break;
-        case DialogKeyAction::SelectAll: text1->selectAll(); break;
+        case DialogKeyAction::SelectAll: textBox->selectAll(); break;
         default: SkinnedDialog::keyAction(action); break;
     }
 }
 
 bool TextDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text1 && event->type() == QEvent::FocusOut && isVisible() && !designMode())
-        text1->setFocus();
+    if (watched == textBox && event->type() == QEvent::FocusOut && isVisible() && !designMode())
+        textBox->setFocus();
     return SkinnedDialog::eventFilter(watched, event);
 }
 
 FormText::FormText(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
                    contracts::VoiceCommandHub* voice, QWidget* parent)
     : TextDialog(SkinnedDialogKind::FormText, currentObject, dialogs, voice, parent) {
-    text1->setGeometry(27, 79, 248, 18);
-    label1->setGeometry(28, 112, 248, 49);
+    textBox->setGeometry(27, 79, 248, 18);
+    labelSample->setGeometry(28, 112, 248, 49);
     cmdConvertToTextBox =
         plainButton(this, "CmdConvertToTextBox", QStringLiteral("Convert TextBox"), QRect(92, 56, 95, 18));
     cmdConvertToTextBox->hide();
-    combo1 = new QComboBox(this);
-    combo1->setObjectName(QStringLiteral("Combo1"));
-    combo1->setGeometry(192, 56, 97, 21);
-    combo1->hide();
+    comboCharacterSet = new QComboBox(this);
+    comboCharacterSet->setObjectName(QStringLiteral("Combo1"));
+    comboCharacterSet->setGeometry(192, 56, 97, 21);
+    comboCharacterSet->hide();
     const char* propCaptions[] = {"Fore Color", "Back Color", "Font"};
     for (int i = 0; i < 3; ++i) {
         chooseProp[i] = plainButton(this, "ChooseProp", QString::fromLatin1(propCaptions[i]),
@@ -119,33 +119,33 @@ void FormText::setUpDialog() {
     // The author's taller box reaches over the sample below it: it stands in front, so that
     // every line typed shows.
     if (designMode()) {
-        text1->resize(248, 86);
-        text1->raise();
+        textBox->resize(248, 86);
+        textBox->raise();
     }
     if (core::currentEditionBehaviour().textDialogCharacterSets) {
-        combo1->addItems(
+        comboCharacterSet->addItems(
             {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("128"), QStringLiteral("255")});
-        combo1->setCurrentIndex(0);
+        comboCharacterSet->setCurrentIndex(0);
     }
-    combo1->setVisible(designMode());
+    comboCharacterSet->setVisible(designMode());
     cmdConvertToTextBox->setVisible(designMode());
 }
 
 // `Form_Activate`.
 void FormText::formActivate() {
     if (!isNew())
-        text1->setPlainText(coursedata::trimmedFieldText(currentObject().text));
+        textBox->setPlainText(coursedata::trimmedFieldText(currentObject().text));
     else
-        text1->clear();
+        textBox->clear();
     fillFontsFromRecord();
     if (!designMode())
-        text1->setFocus();
+        textBox->setFocus();
 }
 
 void FormText::okSteps() {
     coursedata::PageObject& record = currentObject();
     sample().writeTo(record);
-    record.text = text1->toPlainText().left(MaxLength).trimmed();
+    record.text = textBox->toPlainText().left(MaxLength).trimmed();
     if (record.text.isEmpty())
         record.lock = true;
     closeWithOk();
@@ -158,7 +158,7 @@ void FormText::cmdConvertToTextBoxClick() {
 
 // `Form_Unload`: a new Text closed with its box exactly empty is marked deleted.
 void FormText::done(int result) {
-    if (isNew() && text1->toPlainText().isEmpty())
+    if (isNew() && textBox->toPlainText().isEmpty())
         currentObject().lock = true;
     TextDialog::done(result);
 }

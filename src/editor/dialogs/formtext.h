@@ -12,8 +12,8 @@ class QPushButton;
 
 namespace editor {
 
-// What the text and text-box dialogs share: the first edit box `Text1` (at most 1020
-// characters, "Arial" 8.5 points), the sample `Label1` with its colour and font buttons, the
+// What the text and text-box dialogs share: the first edit box (at most 1020 characters,
+// "Arial" 8.5 points), the sample with its colour and font buttons, the
 // buttons 0 fore colour, 1 back colour, 2 font, 3 OK, 4 Cancel, 5 Delete, 6 Exit, and the keys of
 // the first edit box (outside design mode it takes the focus back whenever it loses it).
 class TextDialog : public SkinnedDialog {
@@ -25,8 +25,8 @@ public:
     void myButtonsClickAt(int index);
     const TextSample& sample() const { return *sample_; }
 
-    QPlainTextEdit* text1 = nullptr;
-    QLabel* label1 = nullptr;
+    QPlainTextEdit* textBox = nullptr;
+    QLabel* labelSample = nullptr;
 
 protected:
     // `dialogs`: the colour and font dialogs; nullptr: those buttons do nothing.
@@ -49,7 +49,7 @@ private:
 
 // `FormText`: a Text object's text, colours and font, and the dialog every new Text and TextBox
 // is made in. In design mode "Convert TextBox" turns the object into a TextBox; the
-// character-set list `Combo1` of an edition that has one changes nothing.
+// character-set list of an edition that has one changes nothing.
 // It copies the record's fields to its controls and back; TextDialog gives it the text box and
 // TextSample the sample.
 class FormText : public TextDialog {
@@ -62,7 +62,7 @@ public:
     void cmdConvertToTextBoxClick();
 
     QPushButton* cmdConvertToTextBox = nullptr;
-    QComboBox* combo1 = nullptr;
+    QComboBox* comboCharacterSet = nullptr;
     // The plain buttons below the window's design height: `ChooseProp` 0 to 2 do what
     // `MyButtons` 0 to 2 do; `CmdOK` has no action.
     std::array<QPushButton*, 3> chooseProp{};

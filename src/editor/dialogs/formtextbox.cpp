@@ -47,10 +47,10 @@ QString textBoxTooLongMessage() {
 FormTextBox::FormTextBox(coursedata::PageObject& currentObject, core::MessageBoxes& messages,
                          core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent)
     : TextDialog(SkinnedDialogKind::FormTextBox, currentObject, dialogs, voice, parent), messages_(messages) {
-    text1->setGeometry(27, 79, 248, 34);
-    text2 = new QPlainTextEdit(this);
-    text2->setObjectName(QStringLiteral("Text2"));
-    text2->setGeometry(27, 116, 248, 36);
+    textBox->setGeometry(27, 79, 248, 34);
+    textBoxSecond = new QPlainTextEdit(this);
+    textBoxSecond->setObjectName(QStringLiteral("Text2"));
+    textBoxSecond->setGeometry(27, 116, 248, 36);
     checkMultiline = new QCheckBox(QStringLiteral("Multiline"), this);
     checkMultiline->setObjectName(QStringLiteral("CheckMultiline"));
     checkMultiline->setGeometry(28, 56, 131, 18);
@@ -59,7 +59,7 @@ FormTextBox::FormTextBox(coursedata::PageObject& currentObject, core::MessageBox
     // Text" under the skin's Delete button. The sample goes to the free corner left of OK, and
     // "Convert To Text", as wide as its caption needs, to the free end of the "Multiline" row
     // with its right edge kept.
-    label1->setGeometry(TextSamplePlace);
+    labelSample->setGeometry(TextSamplePlace);
     cmdConvertToText = plainButton(this, "CmdConvertToText", QStringLiteral("Convert To Text"), QRect());
     const int convertWidth = std::max(ConvertSize.width(), cmdConvertToText->sizeHint().width());
     cmdConvertToText->setGeometry(ConvertRight - convertWidth, ConvertTop, convertWidth, ConvertSize.height());
@@ -71,8 +71,8 @@ FormTextBox::FormTextBox(coursedata::PageObject& currentObject, core::MessageBox
 void FormTextBox::setUpDialog() {
     // The author's taller first box would reach over the second one: the second starts below it.
     if (core::appState().modes.designMode) {
-        text1->resize(248, 45);
-        text2->move(text2->x(), text1->geometry().bottom() + 1);
+        textBox->resize(248, 45);
+        textBoxSecond->move(textBoxSecond->x(), textBox->geometry().bottom() + 1);
     }
 }
 
@@ -81,22 +81,22 @@ void FormTextBox::formActivate() {
     const coursedata::PageObject& record = currentObject();
     cmdConvertToText->setVisible(core::appState().modes.designMode);
     const auto [first, second] = splitTextBoxText(record.text);
-    text1->setPlainText(first);
-    text2->setPlainText(second);
+    textBox->setPlainText(first);
+    textBoxSecond->setPlainText(second);
     fillFontsFromRecord();
     checkMultiline->setChecked(record.solid != 0);
     if (!core::appState().modes.designMode)
-        text1->setFocus();
+        textBox->setFocus();
     if (core::currentEditionBehaviour().textBoxDialogInTahoma) {
         QFont tahoma(QStringLiteral("tahoma"));
         tahoma.setPointSize(12);
-        text1->setFont(tahoma);
+        textBox->setFont(tahoma);
     }
 }
 
 // OK: refused, with nothing written, when the joined text would not fit the field.
 void FormTextBox::okSteps() {
-    const QString text = joinTextBoxText(text1->toPlainText(), text2->toPlainText());
+    const QString text = joinTextBoxText(textBox->toPlainText(), textBoxSecond->toPlainText());
     if (text.size() > MaxLength) {
         messages_.msgBox(textBoxTooLongMessage(), 0, QString());
         return;

@@ -10,8 +10,8 @@ class MessageBoxes;
 namespace editor {
 
 // `FormTextBox`: an existing TextBox (a fill-in answer box), opened in design mode with the Tag
-// "OLD". `Text1` holds the text before the first "//" (the answer that checking compares),
-// `Text2` the text after it; `CheckMultiline` the box's multi-line flag (`Solid`). In design
+// "OLD". The first edit box holds the text before the first "//" (the answer that checking
+// compares), the second the text after it; `CheckMultiline` the box's multi-line flag (`Solid`). In design
 // mode "Convert To Text" turns the object into a Text. A joined text longer than the field is
 // refused with a message and the dialog stays open.
 // It copies the record's fields to its controls and back; TextDialog gives it the text box and
@@ -26,7 +26,7 @@ public:
     // "Convert To Text": the type becomes Text, then OK.
     void cmdConvertToTextClick();
 
-    QPlainTextEdit* text2 = nullptr;
+    QPlainTextEdit* textBoxSecond = nullptr;
     QCheckBox* checkMultiline = nullptr;
     QPushButton* cmdConvertToText = nullptr;
 

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "contracts/authorcontrols.h"
-#include "contracts/pagesounds.h"
+#include "contracts/editorpageaudio.h"
 #include "contracts/pageview.h"
 #include "core/messages/messageboxes.h"
 #include "coursedata/progress/progressrecorder.h"

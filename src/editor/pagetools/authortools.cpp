@@ -2,7 +2,6 @@
 
 #include "contracts/pageeditorhost.h"
 #include "core/messages/messageboxes.h"
-#include "core/state/appstate.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "editor/logging.h"
 #include "editor/pagetools/pagetools.h"
@@ -104,13 +103,13 @@ void AuthorTools::cmdSaveClick() {
     if (host_ == nullptr)
         return;
     host_->controls.setPageReadOnly(false, false);
-    host_->page.saveObjects2File();
+    host_->page.savePage();
     host_->controls.showPageSaved();
     host_->controls.setPageReadOnly(true, false);
 }
 
 void AuthorTools::cmdDelExtraControlsClick() {
-    if (host_ == nullptr || !core::appState().modes.designMode)
+    if (host_ == nullptr || !host_->controls.designMode())
         return;
     coursedata::PageDocument& document = host_->page.document();
     if (document.count() == 0)

@@ -14,7 +14,6 @@
 #include "core/dialogs/commondialogs.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
-#include "core/state/appstate.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "editor/dialogs/dialogpaint.h"
@@ -241,7 +240,7 @@ void FormProperties::showSwatch(QPushButton* swatch, qint32 color) {
 }
 
 void FormProperties::refreshBoxes() {
-    if (!core::appState().modes.designMode)
+    if (!host_.controls.designMode())
         return;
     getControlProperties();
     const PageObject& o = host_.page.currentObject();

@@ -5,7 +5,7 @@
 
 #include "coursedata/pageobjects/pageobject.h"
 
-// What the role-play object's dialog (`FormRolePlay1`) shows and writes of a Role Play object
+// What the role-play object's dialog (`RolePlayObjectDialog`) shows and writes of a Role Play object
 // (type 15).
 namespace movies {
 

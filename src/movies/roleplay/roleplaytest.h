@@ -7,7 +7,7 @@
 
 #include "movies/roleplay/roleplayturns.h"
 
-// The role-play test without its window (`FormRolePlayTest1`): the dialogue walked in pairs of
+// The role-play test without its window (`RolePlayTestWindow`): the dialogue walked in pairs of
 // turns; the learner says the answer, which stands in one of three boxes beside two distractor
 // turns. The window shows what this holds and plays the turns it names.
 namespace movies {

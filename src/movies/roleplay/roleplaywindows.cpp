@@ -1,6 +1,6 @@
 #include "movies/roleplay/roleplaywindows.h"
 
-#include "movies/roleplay/formroleplaytest1.h"
+#include "movies/roleplay/roleplaytestwindow.h"
 
 namespace movies {
 
@@ -50,7 +50,7 @@ FormRolePlayStart::Outcome RolePlayWindows::runStartWindow() {
 }
 
 void RolePlayWindows::runTestWindow() {
-    FormRolePlayTest1 window(services_, session_);
+    RolePlayTestWindow window(services_, session_);
     if (!window.canRun())
         return;
     window.showModal([&window] { window.activate(); }, services_.shown);

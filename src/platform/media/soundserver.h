@@ -26,7 +26,6 @@ public:
     static bool sessionHasOne();
 
     // Everything below is for the thread that holds the lock.
-    pa_threaded_mainloop* mainloop() const { return mainloop_; }
     pa_context* context() const { return context_; }
     // Waits until the server has answered `operation` (its callbacks have run) and lets it go;
     // false when the operation failed or the server did not answer in a few seconds (then it is

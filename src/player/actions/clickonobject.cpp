@@ -13,10 +13,13 @@
 #include "platform/text/texttrim.h"
 #include "player/actions/clickwindow.h"
 #include "player/actions/objectfilenames.h"
+#include "player/actions/pagemessages.h"
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
+#include "player/answers/answerboxes.h"
 #include "player/audio/dialoguelines.h"
-#include "player/audio/pageaudio.h"
+#include "player/audio/objectsounds.h"
+#include "player/display/pagerepaint.h"
 #include "player/pagecontext.h"
 
 namespace player {
@@ -37,9 +40,17 @@ QString wordPhrase(const PageObject& object) {
 
 }  // namespace
 
-ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, PageAudio& audio,
-                             ClickServices services)
-    : context_(context), press_(press), window_(window), audio_(audio), services_(std::move(services)) {
+ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindow& window,
+                             PageMessages& messages, AnswerBoxes& answers, PageRepaint& page,
+                             ObjectSounds& audio, ClickServices services)
+    : context_(context),
+      press_(press),
+      window_(window),
+      messages_(messages),
+      answers_(answers),
+      page_(page),
+      audio_(audio),
+      services_(std::move(services)) {
 }
 
 ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift) {
@@ -75,14 +86,14 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift) {
             if (!ctrl)
                 result = linkClick(index);
             break;
-        case T::Memo: window_.mouseDown(index); break;
+        case T::Memo: page_.showPressedLook(index); break;
         case T::Message:
-            window_.mouseDown(index);
+            page_.showPressedLook(index);
             if (!ctrl)
                 result = messageClick(index);
             break;
         case T::MessageText:
-            window_.mouseDown(index);
+            page_.showPressedLook(index);
             if (!ctrl)
                 result = messageTextClick(index);
             break;
@@ -125,8 +136,8 @@ std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool 
     if (press_.soundKeepsPageStill)
         press_.objectClickTaken = false;
     switch (outcome.end) {
-        case SoundClickEnd::CommonEnding: window_.mouseDown(index); return std::nullopt;
-        case SoundClickEnd::StopScan: window_.mouseDown(index); return ClickStopScan;
+        case SoundClickEnd::CommonEnding: page_.showPressedLook(index); return std::nullopt;
+        case SoundClickEnd::StopScan: page_.showPressedLook(index); return ClickStopScan;
         case SoundClickEnd::GoOn: break;
     }
     return ClickGoOn;
@@ -176,7 +187,7 @@ void ClickOnObject::recordClick(int index) {
         context_.lastMouseButton = 1;
         audio_.playRecording(native);
     }
-    window_.mouseDown(index);
+    page_.showPressedLook(index);
 }
 
 ClickResult ClickOnObject::movieClick(int index, int shift) {
@@ -184,7 +195,8 @@ ClickResult ClickOnObject::movieClick(int index, int shift) {
     context_.lastMouseButton = 1;
     audio_.stopPageAudio();
     const QString subtitle = coursedata::subtitleFileName(object);
-    const std::optional<QString> movie = moviePath(services_.paths, coursedata::trimmedFieldText(object.text));
+    const std::optional<QString> movie =
+        moviePath(services_.paths, coursedata::trimmedFieldText(object.text));
     if (!movie || (!subtitle.isEmpty() && !isPlainFileName(subtitle)))
         return ClickEndPress;
     window_.setHourglass(true);
@@ -207,7 +219,7 @@ std::optional<ClickResult> ClickOnObject::linkClick(int index) {
             services_.windows.movies.showFlashPlayer(*flash);
         return std::nullopt;
     }
-    window_.mouseDown(index);
+    page_.showPressedLook(index);
     const QPoint scroll = coursedata::linkTargetScroll(object);
     window_.setCurrentUnitLessonPartAndPage(target, scroll.x(), scroll.y(), true);
     return ClickEndPress;
@@ -215,20 +227,20 @@ std::optional<ClickResult> ClickOnObject::linkClick(int index) {
 
 ClickResult ClickOnObject::messageClick(int index) {
     const PageObject& object = context_.document.objects()[index];
-    window_.showMessagePicture(loadMessagePicture(services_.paths, coursedata::trimmedFieldText(object.text)),
-                               object.solid != 0);
+    messages_.showMessagePicture(
+        loadMessagePicture(services_.paths, coursedata::trimmedFieldText(object.text)), object.solid != 0);
     return ClickEndPress;
 }
 
 // The text popup is a toggle: a click on any Message Text object closes an open one.
 ClickResult ClickOnObject::messageTextClick(int index) {
-    if (window_.messageTextOpen()) {
-        window_.closeMessageText();
+    if (messages_.messageTextOpen()) {
+        messages_.closeMessageText();
         return ClickEndPress;
     }
     const QString text = coursedata::trimmedFieldText(context_.document.objects()[index].text);
     context_.currentObject.text = text;
-    window_.showMessageText(text);
+    messages_.showMessageText(text);
     return ClickEndPress;
 }
 
@@ -262,7 +274,7 @@ ClickResult ClickOnObject::rolePlayClick(int index) {
 void ClickOnObject::textBoxClick(int index, bool ctrl) {
     if (window_.checkAnswersDown() && (ctrl || !core::appState().modes.designMode))
         return;
-    window_.textBoxmakeActive(index);
+    answers_.textBoxmakeActive(index);
 }
 
 // Outside design mode a click ticks; in design mode only Shift+click does.
@@ -270,10 +282,10 @@ void ClickOnObject::checkBoxClick(int index, int shift) {
     if (core::appState().modes.designMode ? shift != ShiftKey : window_.checkAnswersDown())
         return;
     press_.currentObjectIndex = index;
-    window_.setCheckBoxToObject(index);
+    answers_.setCheckBoxToObject(index);
     if (index < static_cast<int>(context_.document.objects().size()))
         context_.currentObject = context_.document.objects()[index];
-    window_.activeCheckBox();
+    answers_.activeCheckBox();
 }
 
 }  // namespace player

@@ -13,7 +13,10 @@ class PathManager;
 
 namespace player {
 
-class PageAudio;
+class ObjectSounds;
+class PageMessages;
+class AnswerBoxes;
+class PageRepaint;
 class ClickWindow;
 class WordLinePlayer;
 struct PageContext;
@@ -49,8 +52,8 @@ struct ClickServices {
 // boxes, and in design mode the delete (Ctrl+Alt) and duplicate (Ctrl+Shift) gestures.
 class ClickOnObject {
 public:
-    ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, PageAudio& audio,
-                  ClickServices services);
+    ClickOnObject(PageContext& context, PressState& press, ClickWindow& window, PageMessages& messages,
+                  AnswerBoxes& answers, PageRepaint& page, ObjectSounds& audio, ClickServices services);
 
     // `index` names the object in `PageObjects`; (x, y) is the press point on the page surface.
     // A sound taken by a device that opens it in its own time marks the press
@@ -73,7 +76,10 @@ private:
     PageContext& context_;
     PressState& press_;
     ClickWindow& window_;
-    PageAudio& audio_;
+    PageMessages& messages_;
+    AnswerBoxes& answers_;
+    PageRepaint& page_;
+    ObjectSounds& audio_;
     ClickServices services_;
 };
 

@@ -4,15 +4,12 @@
 
 namespace player {
 
-// What an object click asks of the page window: drawing, navigation, the answer boxes and the
-// message popups. (Its sounds go to the page audio, `PageAudio`.)
+// What an object click asks of the page window: navigation and its boxes. (Its drawing goes to
+// the page display, `PageRepaint`; its sounds to the page audio, `ObjectSounds`; its messages
+// to the popups, `PageMessages`; its answer boxes to the answers, `AnswerBoxes`.)
 class ClickWindow {
 public:
     virtual ~ClickWindow() = default;
-    // `FormMain.MouseDown`: the object's pressed look on the page surface.
-    virtual void mouseDown(int index) = 0;
-    // `FormMain.PrintObjects2PictureBox` + `FormMain.BitbltPicture`.
-    virtual void repaintPage() = 0;
     // `FormMain.SetCurrentUnitLessonPartAndPage`.
     virtual void setCurrentUnitLessonPartAndPage(const QString& pageCode, int hScroll, int vScroll,
                                                  bool add2Stack) = 0;
@@ -24,17 +21,6 @@ public:
     virtual void setHourglass(bool on) = 0;
     // Whether the Check Answers button `CheckCorrectAnswer` is down.
     virtual bool checkAnswersDown() const = 0;
-    // `FormMain.TextBoxmakeActive`, `FormMain.SetCheckBoxToObject` (the box at `index`),
-    // `FormMain.ActiveCheckBox`.
-    virtual void textBoxmakeActive(int index) = 0;
-    virtual void setCheckBoxToObject(int index) = 0;
-    virtual void activeCheckBox() = 0;
-    // `FormShowMsg` with the message picture (translucent: opacity 200 of 255).
-    virtual void showMessagePicture(const QImage& picture, bool translucent) = 0;
-    // `FormShowMsgText`: open with the text, or closed; `ShowMsgTextOpen`.
-    virtual void showMessageText(const QString& text) = 0;
-    virtual void closeMessageText() = 0;
-    virtual bool messageTextOpen() const = 0;
 };
 
 }  // namespace player

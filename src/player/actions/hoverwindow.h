@@ -48,19 +48,12 @@ public:
     virtual void setLabelMeaning2(const QString& text) = 0;
     virtual void showLabelMeaning2() = 0;
 
-    // `FormShowMsg` opened by the hover with a message picture.
-    virtual void showMessagePicture(const QImage& picture) = 0;
-
     // State of the page window that the feedback reads.
-    virtual int surfaceWidth() const = 0;  // `PictureMain`'s width
-    virtual int measureWidth() const = 0;  // `PictureProccess`' width: meanings are wrapped to it
-    virtual int hScrollValue() const = 0;
-    virtual int vScrollValue() const = 0;
+    virtual int surfaceWidth() const = 0;       // `PictureMain`'s width
+    virtual int measureWidth() const = 0;       // `PictureProccess`' width: meanings are wrapped to it
     virtual bool checkAnswersDown() const = 0;  // `CheckCorrectAnswer` is down
     virtual bool translateDown() const = 0;     // `ButtonTranslate` is pressed (down)
     virtual int translateValue() const = 0;     // `ButtonTranslate`'s Value
-    // `FormMain.CheckAnswers`(index): the correct answer of an exercise object.
-    virtual QString correctAnswerOf(int index) = 0;
 };
 
 }  // namespace player

@@ -62,7 +62,7 @@ FormShowMsgText::FormShowMsgText(const QString& text, QWidget* parent)
     : QWidget(parent, PopupFlags),
       showMsgText_(text),
       textBox_(new QPlainTextEdit(this)),
-      timer1_(new QTimer(this)) {
+      selectionClearTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("FormShowMsgText"));
     preparePopup(*this);
     textBox_->setObjectName(QStringLiteral("TextBox"));
@@ -97,15 +97,15 @@ FormShowMsgText::FormShowMsgText(const QString& text, QWidget* parent)
             textBox_->setPlainText(showMsgText_);
         }
     });
-    timer1_->setInterval(500);
-    connect(timer1_, &QTimer::timeout, this, [this] {
+    selectionClearTimer_->setInterval(500);
+    connect(selectionClearTimer_, &QTimer::timeout, this, [this] {
         QTextCursor cursor = textBox_->textCursor();
         if (cursor.hasSelection()) {
             cursor.clearSelection();
             textBox_->setTextCursor(cursor);
         }
     });
-    timer1_->start();
+    selectionClearTimer_->start();
     resize(textBox_->size());
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "player/actions/pagemessages.h"
 #include "skins/windows/picturewidget.h"
 
 class QPlainTextEdit;
@@ -55,27 +56,28 @@ protected:
 private:
     QString showMsgText_;  // `ShowMsgText`
     QPlainTextEdit* textBox_;
-    QTimer* timer1_;
+    QTimer* selectionClearTimer_;  // `Timer1`: takes off any selection every half second
 };
 
 // The two popups of the page window: at most one of each is open (`ShowMsgOpen`,
 // `ShowMsgTextOpen`). They are modeless; the page window keeps the focus.
-class MessagePopups : public QObject {
+class MessagePopups : public QObject, public PageMessages {
     Q_OBJECT
 public:
     // `voice`: the voice-command hub, told the words of an opened popup. `owner`: the page
     // window, which the popups stand above (also when it fills the screen).
-    explicit MessagePopups(contracts::VoiceCommandHub& voice, QWidget* owner = nullptr, QObject* parent = nullptr);
+    explicit MessagePopups(contracts::VoiceCommandHub& voice, QWidget* owner = nullptr,
+                           QObject* parent = nullptr);
     ~MessagePopups() override;
 
     // An open picture popup gets the new picture.
-    void showMessagePicture(const QImage& picture, bool translucent);
+    void showMessagePicture(const QImage& picture, bool translucent) override;
     bool showMsgOpen() const { return !showMsg_.isNull(); }
     void closeMessagePicture();
 
-    void showMessageText(const QString& text);
-    bool showMsgTextOpen() const { return !showMsgText_.isNull(); }
-    void closeMessageText();
+    void showMessageText(const QString& text) override;
+    bool messageTextOpen() const override { return !showMsgText_.isNull(); }
+    void closeMessageText() override;
 
     // Both popups closed (the page window unloads, a double-click on the page).
     void unloadAll();

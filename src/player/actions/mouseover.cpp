@@ -7,7 +7,10 @@
 #include "platform/text/texttrim.h"
 #include "player/actions/hoverwindow.h"
 #include "player/actions/meaningtexts.h"
+#include "player/actions/pagemessages.h"
+#include "player/answers/answerboxes.h"
 #include "player/audio/dialoguelines.h"
+#include "player/display/pagescroll.h"
 #include "player/pagecontext.h"
 
 namespace player {
@@ -43,8 +46,14 @@ QString withoutTrailingLineBreak(QString caption) {
 
 }  // namespace
 
-MouseOver::MouseOver(const PageContext& context, HoverWindow& window, HoverServices services)
-    : context_(context), window_(window), services_(std::move(services)) {
+MouseOver::MouseOver(const PageContext& context, HoverWindow& window, PageMessages& messages,
+                     AnswerBoxes& answers, const PageScroll& scroll, HoverServices services)
+    : context_(context),
+      window_(window),
+      messages_(messages),
+      answers_(answers),
+      scroll_(scroll),
+      services_(std::move(services)) {
 }
 
 bool MouseOver::valid(int index) const {
@@ -126,7 +135,7 @@ void MouseOver::enter(int index) {
         case T::TextBox:
             if (window_.checkAnswersDown()) {
                 setLabelFontForTexts();
-                showLabel(index, window_.correctAnswerOf(index));
+                showLabel(index, answers_.correctAnswerOf(index));
             }
             break;
         case T::CheckBox: {
@@ -164,7 +173,8 @@ void MouseOver::enterHoverPicture(int index) {
         window_.startFilmStrip(object);
     if (object.isType(T::Message) && coursedata::messageActiveByMouseMove(object) &&
         services_.loadMessagePicture)
-        window_.showMessagePicture(services_.loadMessagePicture(coursedata::trimmedFieldText(object.text)));
+        messages_.showMessagePicture(services_.loadMessagePicture(coursedata::trimmedFieldText(object.text)),
+                                     false);
 }
 
 // The edition's label font, 12 points, bold.
@@ -180,8 +190,9 @@ void MouseOver::showLabel(int index, const QString& caption) {
 }
 
 void MouseOver::placeLabel(int index) {
-    const QPoint at = labelPlace(context_.document.objects()[index], window_.labelSize(),
-                                 window_.hScrollValue(), window_.vScrollValue(), window_.surfaceWidth());
+    const QPoint scroll = scroll_.scrollPosition();
+    const QPoint at = labelPlace(context_.document.objects()[index], window_.labelSize(), scroll.x(),
+                                 scroll.y(), window_.surfaceWidth());
     window_.moveLabel(at.x(), at.y());
 }
 
@@ -229,8 +240,9 @@ void MouseOver::textMeaning(int index) {
     if (edition.textMeaningOnlyForKnownWords) {
         const QString word = edition14LookupWord(object.picID);
         const QString found = services_.getShortMeaning ? services_.getShortMeaning(word) : QString();
-        caption = found != services_.meaningMarkerText ? meaning
-                                                       : wrapped(platform::trimSpaces(text), window_.measureWidth());
+        caption = found != services_.meaningMarkerText
+                      ? meaning
+                      : wrapped(platform::trimSpaces(text), window_.measureWidth());
     } else if (core::appState().modes.designMode && core::appState().edition.checkAnswerEnabled) {
         window_.setLabelFont({QStringLiteral("arial"), 15, false});
         window_.showLabelMeaning2();

@@ -6,6 +6,9 @@
 namespace player {
 
 class HoverWindow;
+class PageMessages;
+class AnswerBoxes;
+class PageScroll;
 struct PageContext;
 
 // What the hover looks up.
@@ -32,7 +35,8 @@ struct HoverServices {
 // apostrophes in edition 10) it changes on a copy.
 class MouseOver {
 public:
-    MouseOver(const PageContext& context, HoverWindow& window, HoverServices services);
+    MouseOver(const PageContext& context, HoverWindow& window, PageMessages& messages, AnswerBoxes& answers,
+              const PageScroll& scroll, HoverServices services);
 
     // `index`: the object now under the pointer (-1 none); `oldIndex`: the object the pointer
     // was over, set to `index` when the call ends normally. An old index that names no object
@@ -58,6 +62,9 @@ private:
 
     const PageContext& context_;
     HoverWindow& window_;
+    PageMessages& messages_;
+    AnswerBoxes& answers_;
+    const PageScroll& scroll_;
     HoverServices services_;
 };
 

@@ -10,6 +10,8 @@
 #include "player/actions/mouseover.h"
 #include "player/actions/pressstate.h"
 #include "player/audio/dialoguelines.h"
+#include "player/display/pagerepaint.h"
+#include "player/display/pagescroll.h"
 #include "player/pagecontext.h"
 
 namespace player {
@@ -45,13 +47,20 @@ PointerModes pointerModesFromAppState() {
     return modes;
 }
 
+contracts::PagePointerModes editorModesOf(const PointerModes& modes) {
+    return {modes.designMode, modes.filterContent};
+}
+
 PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover,
-                         Host& host, contracts::PageEditor& editor)
+                         Host& host, PageRepaint& page, const PageScroll& scroll,
+                         contracts::PageEditor& editor)
     : context_(context),
       press_(press),
       click_(click),
       hover_(hover),
       host_(host),
+      page_(page),
+      scroll_(scroll),
       editor_(editor) {
 }
 
@@ -59,12 +68,13 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
     const PointerModes modes = host_.pointerModes();
     press_.lastClickedSoundObject = -1;
     press_.soundKeepsPageStill = false;
-    host_.bitbltPicture();
-    const int x = pageX - host_.hScrollValue();
-    const int y = pageY - host_.vScrollValue();
+    page_.showBackBuffer();
+    const int x = pageX - scroll_.scrollPosition().x();
+    const int y = pageY - scroll_.scrollPosition().y();
     using Kind = contracts::PagePointerEvent::Kind;
     // A grip of the current object under the pointer starts a resize: no object is hit then.
-    const bool resizing = editor_.pagePointerEvent({Kind::Press, button, shift, QPoint(pageX, pageY)});
+    const bool resizing =
+        editor_.pagePointerEvent({Kind::Press, button, shift, QPoint(pageX, pageY), editorModesOf(modes)});
     bool ended = false;
     // Every object under the point acts in list order until one says to stop; an action may
     // change the list (a deleted object), so its size is read at every step.
@@ -103,8 +113,8 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         return;
     if (!press_.objectClickTaken && host_.editBoxOpen())
         host_.setTextBoxToObject();
-    editor_.pagePointerEvent(
-        {Kind::PressEnd, button, shift, QPoint(pageX, pageY), press_.soundKeepsPageStill});
+    editor_.pagePointerEvent({Kind::PressEnd, button, shift, QPoint(pageX, pageY), editorModesOf(modes),
+                              press_.soundKeepsPageStill});
 }
 
 // In design mode Ctrl+Shift on an object without a picture turns its back colour into its
@@ -150,8 +160,8 @@ int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
 }
 
 void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
-    if (editor_.pagePointerEvent(
-            {contracts::PagePointerEvent::Kind::Move, button, shift, QPoint(pageX, pageY)}))
+    if (editor_.pagePointerEvent({contracts::PagePointerEvent::Kind::Move, button, shift,
+                                  QPoint(pageX, pageY), editorModesOf(host_.pointerModes())}))
         return;
     if (press_.objectClickTaken)
         return;
@@ -165,8 +175,8 @@ void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
 
 void PagePointer::mouseUp(int button, int shift, int pageX, int pageY) {
     press_.objectClickTaken = false;
-    editor_.pagePointerEvent(
-        {contracts::PagePointerEvent::Kind::Release, button, shift, QPoint(pageX, pageY)});
+    editor_.pagePointerEvent({contracts::PagePointerEvent::Kind::Release, button, shift, QPoint(pageX, pageY),
+                              editorModesOf(host_.pointerModes())});
 }
 
 }  // namespace player

@@ -3,7 +3,8 @@
 
 namespace contracts {
 class PageEditor;
-}
+struct PagePointerModes;
+}  // namespace contracts
 namespace core {
 enum class ScriptLineRightPress;
 }
@@ -12,6 +13,8 @@ namespace player {
 
 class ClickOnObject;
 class MouseOver;
+class PageRepaint;
+class PageScroll;
 struct PageContext;
 
 // The mode and the edition a gesture on the page is handled in, as they are when it comes.
@@ -29,6 +32,8 @@ struct PointerModes {
 
 // The page window's: the mode switches and the edition being run, as they are now.
 PointerModes pointerModesFromAppState();
+// What of them the page editor takes its steps in.
+contracts::PagePointerModes editorModesOf(const PointerModes& modes);
 
 // The page surface's one pointer: a press finds the objects under the point in list order and
 // runs their click actions, with the design gestures and the armed tool's refusal that belong in
@@ -43,10 +48,6 @@ public:
         virtual ~Host() = default;
         // The mode and the edition the window runs in now.
         virtual PointerModes pointerModes() const = 0;
-        // `FormMain.BitbltPicture`: wipes pressed looks and hover pictures.
-        virtual void bitbltPicture() = 0;
-        virtual int hScrollValue() const = 0;
-        virtual int vScrollValue() const = 0;
         // `EditBoxOpen` and `FormMain.SetTextBoxToObject`.
         virtual bool editBoxOpen() const = 0;
         virtual void setTextBoxToObject() = 0;
@@ -60,8 +61,10 @@ public:
     // `editor`: the page editor, which takes its steps of every gesture and which the other
     // buttons' presses hand objects to (outside design mode a sound link or script line stays
     // with the page window: the learner's choice).
+    // `page`: a press repaints the page from the back buffer, which wipes pressed looks and hover
+    // pictures.
     PagePointer(PageContext& context, PressState& press, ClickOnObject& click, MouseOver& hover, Host& host,
-                contracts::PageEditor& editor);
+                PageRepaint& page, const PageScroll& scroll, contracts::PageEditor& editor);
 
     // `PictureMain_MouseDown` with the point in page pixels (surface + scroll values).
     void mouseDown(int button, int shift, int pageX, int pageY);
@@ -83,6 +86,8 @@ private:
     ClickOnObject& click_;
     MouseOver& hover_;
     Host& host_;
+    PageRepaint& page_;
+    const PageScroll& scroll_;
     contracts::PageEditor& editor_;
 };
 

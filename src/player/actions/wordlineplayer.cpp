@@ -1,10 +1,10 @@
 #include "player/actions/wordlineplayer.h"
 
-#include "player/audio/pageaudio.h"
+#include "player/audio/objectsounds.h"
 
 namespace player {
 
-WordLinePlayer::WordLinePlayer(PageAudio& audio, WordSoundSource source)
+WordLinePlayer::WordLinePlayer(ObjectSounds& audio, WordSoundSource source)
     : audio_(audio), source_(std::move(source)) {
 }
 

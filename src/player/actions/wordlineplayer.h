@@ -5,7 +5,7 @@
 
 namespace player {
 
-class PageAudio;
+class ObjectSounds;
 
 // Where the words of a word line find their sounds.
 struct WordSoundSource {
@@ -24,7 +24,7 @@ struct WordSoundSource {
 // and never waits inside a nested event loop. A word without a sound is passed over.
 class WordLinePlayer {
 public:
-    WordLinePlayer(PageAudio& audio, WordSoundSource source);
+    WordLinePlayer(ObjectSounds& audio, WordSoundSource source);
 
     // Starts the words, dropping what was still queued.
     void play(const QStringList& words);
@@ -35,7 +35,7 @@ public:
 private:
     void next();
 
-    PageAudio& audio_;
+    ObjectSounds& audio_;
     WordSoundSource source_;
     QStringList queue_;
     int generation_ = 0;

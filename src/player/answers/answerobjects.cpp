@@ -10,11 +10,11 @@ namespace {
 using coursedata::PageObject;
 using coursedata::PageObjectType;
 
+}  // namespace
+
 bool validIndex(const coursedata::PageObjectList& objects, int index) {
     return index >= 0 && index < static_cast<int>(objects.size());
 }
-
-}  // namespace
 
 bool setCheckBoxToObject(coursedata::PageObjectList& objects, int index) {
     if (!validIndex(objects, index) || !objects[index].isType(PageObjectType::CheckBox))

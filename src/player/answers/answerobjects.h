@@ -5,6 +5,9 @@
 // going from one text box to the next.
 namespace player {
 
+// Whether `index` names one of the page's objects.
+bool validIndex(const coursedata::PageObjectList& objects, int index);
+
 // `FormMain.SetCheckBoxToObject` for the box at `index`: when another check box of the same
 // file has the same trimmed text, the boxes of that text act as option buttons (all unticked,
 // the clicked one ticked, so a ticked box stays ticked); a lone box toggles. False when

@@ -20,11 +20,12 @@
 #include "player/answers/answerobjects.h"
 #include "player/answers/answertext.h"
 #include "player/answers/answerwindow.h"
+#include "player/display/pagerepaint.h"
+#include "player/display/pagescroll.h"
 #include "player/display/pagesurface.h"
 #include "player/logging.h"
 #include "player/pagecontext.h"
 #include "player/pagefilemodes.h"
-#include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/scrollbars/newvscrollbar.h"
@@ -41,10 +42,6 @@ const core::AppState& state() {
     return core::appState();
 }
 
-bool validIndex(const PageObjectList& objects, int index) {
-    return index >= 0 && index < static_cast<int>(objects.size());
-}
-
 bool nonEmptyFile(const QString& pathText) {
     const QFileInfo info(platform::resolvePath(pathText));
     return info.isFile() && info.size() > 0;
@@ -52,10 +49,12 @@ bool nonEmptyFile(const QString& pathText) {
 
 }  // namespace
 
-PageAnswers::PageAnswers(PageWindowControls& controls, PageContext& context, PressState& press,
-                         AnswerWindow& window, AnswerServices services, QObject* parent)
+PageAnswers::PageAnswers(AnswerControls controls, PageScroll& scroll, PageRepaint& page, PageContext& context,
+                         PressState& press, AnswerWindow& window, AnswerServices services, QObject* parent)
     : QObject(parent),
       controls_(controls),
+      scroll_(scroll),
+      page_(page),
       context_(context),
       press_(press),
       window_(window),
@@ -85,12 +84,11 @@ void PageAnswers::textBoxmakeActive(int objId) {
         return;
     srSentence_ = getRulePhrases(getTextBoxpossibleAnswers(objId));
     const PageObject& box = context_.document.objects()[objId];
-    skins::NewVScrollBar* v = controls_.vScroll1;
-    const int visibleHeight = controls_.pictureMain->height();
+    const int visibleHeight = scroll_.viewHeight();
     if (box.bottom > visibleHeight)
-        v->setValue(box.bottom - visibleHeight);
-    if (box.top < v->value())
-        v->setValue(box.top);
+        scroll_.setVScrollValue(box.bottom - visibleHeight);
+    if (box.top < scroll_.scrollPosition().y())
+        scroll_.setVScrollValue(box.top);
     if (textBoxOpen_)
         setTextBoxToObject();
     press_.currentObjectIndex = activeTextBoxIndex_ = objId;
@@ -103,8 +101,9 @@ void PageAnswers::activeTextBox() {
     const PageObject& object = context_.currentObject;
     QString text = coursedata::trimmedFieldText(object.text);
     text.remove(QStringLiteral("//"));
-    const QRect area(object.left - controls_.hScroll1->value(), object.top - controls_.vScroll1->value(),
-                     std::abs(object.right - object.left), object.bottom - object.top);
+    const QPoint scroll = scroll_.scrollPosition();
+    const QRect area(object.left - scroll.x(), object.top - scroll.y(), std::abs(object.right - object.left),
+                     object.bottom - object.top);
     editBox_->open(area, text, object, core::currentEditionBehaviour().persianTypingInAnswerBox);
     textBoxOpen_ = true;
     openPageCode_ = window_.pageCode();
@@ -125,7 +124,7 @@ void PageAnswers::setTextBoxToObject() {
     editBox_->close();
     textBoxOpen_ = false;
     context_.currentObject.type = 0;
-    window_.saveObjects2File();
+    window_.savePage();
 }
 
 void PageAnswers::activeNextControl() {
@@ -155,7 +154,7 @@ void PageAnswers::setCheckBoxToObject(int index) {
     context_.document.changeObjects(
         [index](coursedata::PageObjectList& objects) { player::setCheckBoxToObject(objects, index); });
     context_.currentObject.type = 0;
-    window_.saveObjects2File();
+    window_.savePage();
 }
 
 void PageAnswers::activeCheckBox() {
@@ -164,9 +163,9 @@ void PageAnswers::activeCheckBox() {
 }
 
 void PageAnswers::repaintAndSave() {
-    window_.printObjects2PictureBox();
-    window_.bitbltPicture();
-    window_.saveObjects2File();
+    page_.printObjects2PictureBox();
+    page_.showBackBuffer();
+    window_.savePage();
 }
 
 // --- The Check Answers toggle
@@ -183,15 +182,15 @@ void PageAnswers::checkCorrectAnswerClick() {
         button->setToolTip(QStringLiteral("Check Answer Inactive"));
     } else {
         context_.document.setFileKind(1, PageObjectFileKind::LearnerObjects);
-        for (int i = 0; i < controls_.buttonTools.count(); ++i) {
-            if (skins::Button* tool = controls_.buttonTools.at(i))
+        for (int i = 0; i < controls_.tools->count(); ++i) {
+            if (skins::Button* tool = controls_.tools->at(i))
                 tool->setEnabled(true);
         }
         button->setToolTip(QStringLiteral("Check Answers"));
     }
     window_.reloadPageObjects();
-    window_.printObjects2PictureBox();
-    window_.bitbltPicture();
+    page_.printObjects2PictureBox();
+    page_.showBackBuffer();
     if (down && !state().modes.designMode && state().edition.checkAnswerEnabled)
         command2Click();
 }
@@ -231,7 +230,7 @@ void PageAnswers::checkPage() {
     const PageObjectList correct = readCorrectAnswers();
     const QString cav = services_.objectFiles.learnerAnswerFile(window_.pageCode());
     if (!nonEmptyFile(cav)) {
-        window_.bitbltPicture();
+        page_.showBackBuffer();
         return;
     }
     const PageObjectList answers = readAnswerRecords(cav);
@@ -241,10 +240,9 @@ void PageAnswers::checkPage() {
     for (CheckedTextBox& box : outcome.textBoxes)
         window_.drawPageObject(box.record, box.overlayText);
     for (const AnswerMark& mark : outcome.marks)
-        printTrueOrFalse(window_.pictureTemp(),
-                         QLatin1String(mark.right ? TickPictureName : CrossPictureName), mark.at.x(),
-                         mark.at.y(), services_.loadPicture);
-    window_.bitbltPicture();
+        printTrueOrFalse(page_.pictureTemp(), QLatin1String(mark.right ? TickPictureName : CrossPictureName),
+                         mark.at.x(), mark.at.y(), services_.loadPicture);
+    page_.showBackBuffer();
     if (services_.progress == nullptr || state().edition.xmlRootTag.isEmpty() || outcome.scores.empty())
         return;
     const coursedata::Outcome saved = services_.progress->saveExerciseScores(outcome.scores);

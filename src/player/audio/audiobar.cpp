@@ -8,7 +8,6 @@
 #include "player/audio/volumelevel.h"
 #include "player/pagecontext.h"
 #include "player/window/controlarray.h"
-#include "player/window/pagewindowcontrols.h"
 #include "player/window/windowframe.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
@@ -48,41 +47,41 @@ AudioBar::AudioBar(PageAudioCore& core, platform::WaveOutVolume* waveOutVolume, 
     timerFastNavigate_->setObjectName(QStringLiteral("TimerFastNavigate"));
     timerFastNavigate_->setInterval(FastNavigateMs);
     connect(timerFastNavigate_, &QTimer::timeout, this, &AudioBar::timerFastNavigateTick);
-    PageWindowControls& c = core_.parts().controls;
-    connect(c.hScrollAudio, &skins::NewHScrollBar::mouseDown, this, [this] { hScrollAudioMouseDown(); });
-    connect(c.hScrollAudio, &skins::NewHScrollBar::mouseMove, this, [this] { hScrollAudioMouseMove(); });
-    connect(c.hScrollAudio, &skins::NewHScrollBar::mouseUp, this, [this] { hScrollAudioMouseUp(); });
-    connect(c.volume, &skins::PictureScrollBar::change, this, &AudioBar::volumeChange);
-    if (c.volume2 != nullptr)
-        connect(c.volume2, &skins::PictureScrollBar::change, this, &AudioBar::volume2Change);
+    const AudioBarControls& bar = core_.parts().bar;
+    connect(bar.slider, &skins::NewHScrollBar::mouseDown, this, [this] { hScrollAudioMouseDown(); });
+    connect(bar.slider, &skins::NewHScrollBar::mouseMove, this, [this] { hScrollAudioMouseMove(); });
+    connect(bar.slider, &skins::NewHScrollBar::mouseUp, this, [this] { hScrollAudioMouseUp(); });
+    connect(bar.volume, &skins::PictureScrollBar::change, this, &AudioBar::volumeChange);
+    if (bar.volume2 != nullptr)
+        connect(bar.volume2, &skins::PictureScrollBar::change, this, &AudioBar::volume2Change);
     loadElements();
 }
 
 void AudioBar::loadElements() {
-    PageWindowControls& c = core_.parts().controls;
+    const AudioBarControls& bar = core_.parts().bar;
     for (int i = 0; i <= 2; ++i) {
-        skins::Button* button = i == 0 ? c.buttonAudio.at(0) : loadBeside(c.buttonAudio, i);
+        skins::Button* button = i == 0 ? bar.buttons->at(0) : loadBeside(*bar.buttons, i);
         if (button != nullptr)
             button->setButtonStyle(skins::Button::OptionStyle);
         if (markWired(button))
             wireButtonAudio(i);
     }
     for (int i = 0; i <= 1; ++i) {
-        skins::Button* button = i == 0 ? c.buttonAudioF.at(0) : loadBeside(c.buttonAudioF, i);
+        skins::Button* button = i == 0 ? bar.fastButtons->at(0) : loadBeside(*bar.fastButtons, i);
         if (markWired(button))
             wireButtonAudioF(i);
     }
 }
 
 void AudioBar::wireButtonAudio(int index) {
-    skins::Button* button = core_.parts().controls.buttonAudio.at(index);
+    skins::Button* button = core_.parts().bar.buttons->at(index);
     connect(button, &skins::Button::mouseDown, this,
             [this](int b, int, int, int) { buttonAudioMouseDown(b); });
     connect(button, &skins::Button::click, this, [this, index] { core_.buttonAudioClick(index); });
 }
 
 void AudioBar::wireButtonAudioF(int index) {
-    skins::Button* button = core_.parts().controls.buttonAudioF.at(index);
+    skins::Button* button = core_.parts().bar.fastButtons->at(index);
     connect(button, &skins::Button::mouseDown, this, [this, index] { buttonAudioFMouseDown(index); });
     connect(button, &skins::Button::mouseUp, this, [this] { buttonAudioFMouseUp(); });
 }
@@ -116,7 +115,7 @@ void AudioBar::hScrollAudioMouseDown() {
     if (!playerOpen())
         return;
     core_.state().sliderDragging = true;
-    const int value = core_.parts().controls.hScrollAudio->value();
+    const int value = core_.parts().bar.slider->value();
     PageSound& sound = core_.sound();
     sound.seek(value * 1000.0);
     sound.pause();
@@ -125,7 +124,7 @@ void AudioBar::hScrollAudioMouseDown() {
 void AudioBar::hScrollAudioMouseMove() {
     if (!playerOpen() || !core_.state().sliderDragging)
         return;
-    core_.sound().seek(core_.parts().controls.hScrollAudio->value() * 1000.0);
+    core_.sound().seek(core_.parts().bar.slider->value() * 1000.0);
 }
 
 void AudioBar::hScrollAudioMouseUp() {
@@ -136,15 +135,15 @@ void AudioBar::hScrollAudioMouseUp() {
 }
 
 void AudioBar::volumeChange() {
-    PageWindowControls& c = core_.parts().controls;
-    const qint32 value = c.volume->value();
-    const qint32 maximum = c.volume->max();
-    if (c.pictureVolumeEffect != nullptr) {
+    const AudioBarControls& bar = core_.parts().bar;
+    const qint32 value = bar.volume->value();
+    const qint32 maximum = bar.volume->max();
+    if (bar.volumePicture != nullptr) {
         if (const std::optional<QString> name = volumeEffectPictureName(value, maximum)) {
             const QImage picture = WindowFrame::myloadpicture(*name);
-            c.pictureVolumeEffect->setPicture(picture);
+            bar.volumePicture->setPicture(picture);
             if (!picture.isNull())
-                c.pictureVolumeEffect->show();
+                bar.volumePicture->show();
         }
     }
     if (const std::optional<qint32> volume = waveOutVolumeFromVolume(value, maximum);
@@ -153,8 +152,9 @@ void AudioBar::volumeChange() {
 }
 
 void AudioBar::volume2Change() {
-    PageWindowControls& c = core_.parts().controls;
-    if (const std::optional<qint32> volume = waveOutVolumeFromVolume2(c.volume2->value(), c.volume2->max());
+    const AudioBarControls& bar = core_.parts().bar;
+    if (const std::optional<qint32> volume =
+            waveOutVolumeFromVolume2(bar.volume2->value(), bar.volume2->max());
         volume && waveOutVolume_ != nullptr)
         waveOutVolume_->setWaveOutVolume(*volume);
 }

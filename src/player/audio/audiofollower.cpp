@@ -6,26 +6,21 @@
 #include "contracts/recorder.h"
 #include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
-#include "core/state/appstate.h"
 #include "coursedata/text/timetext.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/audio/pagesound.h"
+#include "player/audio/scriptlineview.h"
 #include "player/pagecontext.h"
-#include "player/window/pagewindowcontrols.h"
 #include "skins/scrollbars/newhscrollbar.h"
 
 namespace player {
 
 namespace {
 
-bool timedLines() {
-    return core::appState().edition.courseVersion == 2;
-}
-
 // How the highlight takes the old lines' marks off as new lines light up: by the device, or
 // as the edition says.
-HighlightErase highlightErase(const PageSoundTraits& traits) {
-    if (traits.highlightRepaintsWhole)
+HighlightErase highlightErase(const SoundChoiceBehaviour& behaviour) {
+    if (behaviour.highlightRepaintsWhole)
         return HighlightErase::Whole;
     return core::currentEditionBehaviour().mciHighlightErasesParts ? HighlightErase::Parts
                                                                    : HighlightErase::None;
@@ -49,7 +44,7 @@ void AudioFollower::soundFailed(const QString& reason) {
 void AudioFollower::tick(PageSound& sound) {
     const PageSoundTraits traits = sound.traits();
     PageAudioState& state = core_.state();
-    PageWindowControls& c = core_.parts().controls;
+    const AudioBarControls& bar = core_.parts().bar;
     const bool playing = sound.state() == AudioPlayerState::Playing;
     const bool recording = sound.recording();
     double position = sound.positionMs();
@@ -65,25 +60,26 @@ void AudioFollower::tick(PageSound& sound) {
         core_.pressAudioButton(2);
     if (!traits.endsEachPlay)
         position = sound.positionMs();
-    c.labelPos->setText(positionLabel(position, traits));
+    bar.positionLabel->setText(positionLabel(position, traits));
     if (!traits.endsEachPlay || position != 0)
         state.stopPosition = static_cast<qint32>(std::nearbyint(position));
     contracts::Recorder* recorder = core_.activeRecorderWindow();
     const int seconds = wholeSeconds(position, traits);
     if (playing) {
-        if (timedLines()) {
+        if (core_.timedLines()) {
+            const SoundChoiceBehaviour behaviour = core_.sounds().behaviourOf(sound);
             const HighlightStep step = core_.highlighter().follow(
                 core_.parts().context.document.objects(), state.currentScriptSound, std::llround(position),
-                traits.servesSecondSounds, highlightErase(traits));
-            core_.applyHighlight(step, traits.scrollsLinesIntoView);
+                behaviour.servesSecondSounds, highlightErase(behaviour));
+            core_.applyHighlight(step, behaviour.scrollsLinesIntoView);
         }
-        c.hScrollAudio->setValue(seconds);
+        bar.slider->setValue(seconds);
         if (recorder != nullptr)
             recorder->setSliderValue(seconds, true);
         core_.showSliderAndButtons();
     }
     if (recording) {
-        c.hScrollAudio->setMax(seconds);
+        bar.slider->setMax(seconds);
         if (recorder != nullptr) {
             recorder->setSliderMax(seconds);
             recorder->setSliderValue(seconds, false);
@@ -101,8 +97,12 @@ void AudioFollower::playChanged(PageSound& sound, bool playOver) {
     // ended, and its stop would rewind it under the thumb.
     if (sound.state() == AudioPlayerState::Playing || (traits.endsEachPlay && state.sliderDragging))
         return;
+    // The lines this play lit come off at its end; a pause or a stop leaves their marks until
+    // the surface is next repainted.
     if (playOver)
-        core_.bitbltPicture();
+        core_.showBackBuffer();
+    else
+        core_.parts().lines.forgetLitLines();
     if (!core::currentEditionBehaviour().recordsListenedTime || state.currentSoundFile.isEmpty() ||
         (traits.endsEachPlay && sound.fileName().isEmpty()))
         return;

@@ -4,7 +4,6 @@
 #include <QPolygon>
 #include <cmath>
 
-#include "core/state/appstate.h"
 #include "coursedata/pageobjects/objectgeometry.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "player/audio/dialoguelines.h"
@@ -38,16 +37,6 @@ QPolygon turnedBox(const coursedata::PageObject& line, QPoint scroll) {
 }
 
 }  // namespace
-
-AudioRectContext audioRectContextFromAppState(QPoint scroll) {
-    const core::AppState& s = core::appState();
-    AudioRectContext context;
-    context.courseVersion = s.edition.courseVersion;
-    context.filterContent = s.edition.filterContent;
-    context.edition = core::currentEditionBehaviour();
-    context.scroll = scroll;
-    return context;
-}
 
 qint32 audioRectColour(const coursedata::PageObject& line, qint32 backColor,
                        const AudioRectContext& context) {

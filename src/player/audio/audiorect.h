@@ -25,7 +25,6 @@ struct AudioRectContext {
     core::EditionBehaviour edition;  // its columns dialogueMarksMerge and objectsTurnByPointX
     QPoint scroll;                   // the page scroll values (`HScroll1`, `VScroll1`)
 };
-AudioRectContext audioRectContextFromAppState(QPoint scroll);
 
 // The colour a line is marked with: `backColor` when not 0, else the line's own highlight
 // colour (`ExtraValue`) unless that is 0 or the system window colour, else the edition's default.

@@ -59,7 +59,7 @@ int getMaxRolePlay(const coursedata::PageObjectList& objects, const QString& wav
     return highest;
 }
 
-QString getCnCRolePlay(const coursedata::PageObjectList& objects, const QString& waveFileName) {
+QString rolePlayWordCommands(const coursedata::PageObjectList& objects, const QString& waveFileName) {
     QString words;
     for (const int i : dialogueLinesOf(objects, waveFileName)) {
         if (const std::optional<QString> english = englishPart(objects[i].text))

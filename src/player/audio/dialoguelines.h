@@ -37,9 +37,9 @@ std::vector<int> dialogueLinesOf(const coursedata::PageObjectList& objects, cons
 // blank or no line number is above 0.
 int getMaxRolePlay(const coursedata::PageObjectList& objects, const QString& waveFileName);
 
-// `FormMain.GetCnCRolePlay`: the English lines of the sound's lines in page order, each
+// The word commands of a role play: the English lines of the sound's lines in page order, each
 // followed by "/" (the last too); lines without "//" add nothing.
-QString getCnCRolePlay(const coursedata::PageObjectList& objects, const QString& waveFileName);
+QString rolePlayWordCommands(const coursedata::PageObjectList& objects, const QString& waveFileName);
 
 // `FormMain.GetNextRoleStartTime`: the start of the first line of the sound numbered
 // `roleNumber`; 0 when there is none.

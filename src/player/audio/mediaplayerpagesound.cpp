@@ -27,7 +27,6 @@ PageSoundTraits MediaPlayerPageSound::deviceTraits() {
     PageSoundTraits traits;
     traits.countsSeconds = true;
     traits.rangeEndsByTick = true;
-    traits.highlightRepaintsWhole = true;
     traits.opensInItsOwnTime = true;
     return traits;
 }

@@ -11,12 +11,11 @@
 #include "player/audio/pageroleplay.h"
 #include "player/audio/pagesound.h"
 #include "player/audio/scriptlineplayer.h"
-#include "player/window/pagewindowcontrols.h"
 #include "skins/scrollbars/newhscrollbar.h"
 
 namespace player {
 
-PageAudioController::PageAudioController(PageAudioParts parts, PageSounds sounds,
+PageAudioController::PageAudioController(PageAudioParts parts, PageSoundDevices sounds,
                                          platform::WaveOutVolume* waveOutVolume,
                                          const contracts::Neighbours& windows, QObject* parent)
     : QObject(parent), core_(std::make_unique<PageAudioCore>(parts, std::move(sounds))) {
@@ -78,9 +77,9 @@ SoundClickOutcome PageAudioController::clickSound(const SoundClick& click) {
 
 std::optional<contracts::RecorderPageAudio> PageAudioController::recorderPageAudio() {
     PageAudioCore& core = *core_;
-    return contracts::RecorderPageAudio{
-        core.sounds().waveDevice(), [&core](int maxSeconds) { core.setSliderRange(maxSeconds); },
-        [&core](int seconds) { core.parts().controls.hScrollAudio->setValue(seconds); }};
+    return contracts::RecorderPageAudio{core.sounds().waveDevice(),
+                                        [&core](int maxSeconds) { core.setSliderRange(maxSeconds); },
+                                        [&core](int seconds) { core.parts().bar.slider->setValue(seconds); }};
 }
 
 void PageAudioController::playRecording(const QString& path) {
@@ -108,7 +107,7 @@ void PageAudioController::requestRolePlayStop() {
 }
 
 bool PageAudioController::soundAnswersKeys() const {
-    return core_->sound().traits().answersWindowKeys;
+    return core_->sounds().behaviourOf(core_->sound()).answersWindowKeys;
 }
 
 void PageAudioController::pauseOrPlayKey() {
@@ -129,8 +128,8 @@ void PageAudioController::stepKey(bool forward) {
     sound.play();
 }
 
-void PageAudioController::showScriptLineMenu(int index, const QPoint& windowPoint) {
-    menu_->showFor(index, windowPoint);
+void PageAudioController::showScriptLineMenu(int index, const QPoint& surfacePoint) {
+    menu_->showFor(index, surfacePoint);
 }
 
 void PageAudioController::showCompareVoice(int index) {
@@ -141,7 +140,7 @@ void PageAudioController::resetAudioBarFor(const QString& recordName) {
     const QString loaded = core_->sound().fileName();
     if (loaded.size() < 4 || !loaded.chopped(4).endsWith(recordName, Qt::CaseInsensitive))
         return;
-    skins::NewHScrollBar* slider = core_->parts().controls.hScrollAudio;
+    skins::NewHScrollBar* slider = core_->parts().bar.slider;
     slider->setValue(slider->min());
     core_->hideBar();
 }

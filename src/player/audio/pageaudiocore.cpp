@@ -10,28 +10,15 @@
 #include "coursedata/progress/progressfile.h"
 #include "coursedata/progress/progressrecorder.h"
 #include "platform/media/clipplayer.h"
-#include "player/audio/audiorect.h"
 #include "player/audio/dialoguelines.h"
-#include "player/display/outlineshape.h"
-#include "player/display/pagedisplay.h"
-#include "player/display/pagesurface.h"
+#include "player/audio/scriptlineview.h"
 #include "player/pagecontext.h"
-#include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/scrollbars/newhscrollbar.h"
-#include "skins/scrollbars/newvscrollbar.h"
 
 namespace player {
 
-namespace {
-
-bool designMode() {
-    return core::appState().modes.designMode;
-}
-
-}  // namespace
-
-PageAudioCore::PageAudioCore(PageAudioParts parts, PageSounds sounds, QObject* parent)
+PageAudioCore::PageAudioCore(PageAudioParts parts, PageSoundDevices sounds, QObject* parent)
     : QObject(parent),
       parts_(parts),
       sounds_(std::move(sounds)),
@@ -86,13 +73,13 @@ void PageAudioCore::pressAudioButton(int index) {
 
 void PageAudioCore::pressOnly(int pressedButton) {
     for (int i = 0; i <= 2; ++i) {
-        if (skins::Button* button = parts_.controls.buttonAudio.at(i))
+        if (skins::Button* button = parts_.bar.buttons->at(i))
             button->setValue(i == pressedButton ? 1 : 0);
     }
 }
 
 void PageAudioCore::rewindSliders() {
-    parts_.controls.hScrollAudio->setValue(0);
+    parts_.bar.slider->setValue(0);
     if (contracts::Recorder* recorder = activeRecorderWindow()) {
         recorder->setSliderValue(0, true);
         recorder->audioButtonsClick(2);
@@ -104,44 +91,32 @@ void PageAudioCore::closeSoundControl() {
 }
 
 void PageAudioCore::setBarShown(bool shown, bool withFastButtons) {
-    PageWindowControls& c = parts_.controls;
-    c.hScrollAudio->setEnabled(shown);
-    c.hScrollAudio->setVisible(shown);
+    const AudioBarControls& bar = parts_.bar;
+    bar.slider->setEnabled(shown);
+    bar.slider->setVisible(shown);
     for (int i = 0; i <= 2; ++i) {
-        if (skins::Button* button = c.buttonAudio.at(i))
+        if (skins::Button* button = bar.buttons->at(i))
             button->setVisible(shown);
     }
     for (int i = 0; withFastButtons && i <= 1; ++i) {
-        if (skins::Button* button = c.buttonAudioF.at(i))
+        if (skins::Button* button = bar.fastButtons->at(i))
             button->setVisible(shown);
     }
 }
 
 void PageAudioCore::setSliderRange(int maxSeconds) {
-    skins::NewHScrollBar* slider = parts_.controls.hScrollAudio;
+    skins::NewHScrollBar* slider = parts_.bar.slider;
     slider->setMin(0);
     slider->setMax(maxSeconds);
     slider->init();
 }
 
 void PageAudioCore::fillAudioRect(int index, qint32 backColor) {
-    const coursedata::PageObjectList& objects = parts_.context.document.objects();
-    if (index < 0 || index >= static_cast<int>(objects.size()))
-        return;
-    PageSurface* surface = parts_.controls.pictureMain;
-    const AudioRectContext context =
-        audioRectContextFromAppState(QPoint(parts_.display.hScrollValue(), parts_.display.vScrollValue()));
-    if (!player::fillAudioRect(surface->image(), objects[index], backColor, context))
-        return;
-    surface->update();
-    // The outline goes round the box marked last, and with the marks (PageDisplay).
-    OutlineShape* outline = parts_.controls.shape1;
-    outline->setGeometry(audioRectOutline(objects[index], context.scroll));
-    outline->show();
+    parts_.lines.lightLine(index, backColor);
 }
 
 void PageAudioCore::fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backColor) {
-    if (core::appState().edition.courseVersion != 2)
+    if (!timedLines())
         return;
     const coursedata::PageObjectList& objects = parts_.context.document.objects();
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
@@ -152,29 +127,37 @@ void PageAudioCore::fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backCol
 }
 
 void PageAudioCore::applyHighlight(const HighlightStep& step, bool scrollIntoView) {
+    ScriptLineView& lines = parts_.lines;
     if (step.repaintSurface)
-        bitbltPicture();
+        lines.clearLitLines();
     if (!step.erase.empty())
-        parts_.display.bitbltPictureSomeParts(step.erase);
+        lines.eraseLines(step.erase);
+    // The lines lit now are the display's before any scroll: a scroll repaints the surface, which
+    // wipes the marks of lines lit before and paints these again where the page now stands.
+    lines.lightLines(step.lit);
     const coursedata::PageObjectList& objects = parts_.context.document.objects();
     for (const int index : step.lit) {
         if (scrollIntoView && index >= 0 && index < static_cast<int>(objects.size())) {
-            // A scroll repaints the surface; the marks follow it.
-            skins::NewVScrollBar* v = parts_.controls.vScroll1;
-            const int view = parts_.controls.pictureMain->height();
+            const int view = lines.viewHeight();
             const coursedata::PageObject& line = objects[index];
-            if (line.bottom - v->value() > view)
-                v->setValue(line.bottom - view + parts_.controls.hScroll1->height());
-            if (line.top < v->value())
-                v->setValue(line.top);
+            if (line.bottom - lines.scrollPosition().y() > view)
+                lines.setVScrollValue(line.bottom - view + lines.hScrollBarHeight());
+            if (line.top < lines.scrollPosition().y())
+                lines.setVScrollValue(line.top);
         }
     }
-    for (const int index : step.lit)
-        fillAudioRect(index, 0);
 }
 
-void PageAudioCore::bitbltPicture() {
-    parts_.display.bitbltPicture();
+void PageAudioCore::showBackBuffer() {
+    parts_.lines.clearLitLines();
+}
+
+bool PageAudioCore::timedLines() const {
+    return parts_.edition.courseVersion == 2;
+}
+
+bool PageAudioCore::designMode() const {
+    return parts_.modes.designMode;
 }
 
 void PageAudioCore::disableRolePlay() {
@@ -186,18 +169,18 @@ void PageAudioCore::disableRolePlay() {
 
 void PageAudioCore::stopRolePlay() {
     disableRolePlay();
-    bitbltPicture();
+    showBackBuffer();
     state_.rolePlayStopRequest = false;
 }
 
 QString PageAudioCore::pageSoundPath(const QString& soundFile, const QString& tempName) const {
-    const core::AppState& s = core::appState();
-    if (s.modes.designMode)
+    if (designMode())
         return parts_.paths.filePath(coursedata::trimmedFieldText(soundFile),
                                      {.courseData = true, .mode = core::PathManager::BookSounds});
+    const core::ProgramPaths& program = parts_.programPaths;
     return coursedata::extractArchiveEntry(parts_.paths, withoutExtension(soundFile),
-                                           s.paths.tempFolder + tempName, s.paths.archiveIndexName,
-                                           s.paths.archiveDataName, true);
+                                           program.tempFolder + tempName, program.archiveIndexName,
+                                           program.archiveDataName, true);
 }
 
 void PageAudioCore::markSoundPlayed(const QString& soundName) {

@@ -3,14 +3,18 @@
 #include <QString>
 #include <memory>
 
+#include "player/audio/audiobarcontrols.h"
 #include "player/audio/audiobuttons.h"
-#include "player/audio/pagesounds.h"
+#include "player/audio/pagesounddevices.h"
 #include "player/audio/spokenlinehighlighter.h"
 
 namespace core {
 class MessageBoxes;
 class PathManager;
 class SettingsStores;
+struct EditionSetup;
+struct ModeSwitches;
+struct ProgramPaths;
 }  // namespace core
 namespace contracts {
 class Recorder;
@@ -26,20 +30,24 @@ class ClipPlayer;
 
 namespace player {
 
-class PageDisplay;
+class ScriptLineView;
 struct PageContext;
-struct PageWindowControls;
 
-// The page window's parts the page audio works on.
+// The page window's parts the page audio works on, and the program's switches it follows.
 struct PageAudioParts {
-    PageWindowControls& controls;
+    AudioBarControls bar;
     PageContext& context;
-    PageDisplay& display;
+    ScriptLineView& lines;  // the page display: scrolling and the lit lines
     const core::PathManager& paths;
     core::SettingsStores& settings;
     core::MessageBoxes& messages;
     platform::ClipPlayer& clips;    // the program's clip player (`FormMain.PlayaFile`)
     contracts::Recorder& recorder;  // the recorder window `FormRec`
+    // Design mode and the voice commands (switched while the window is open), the edition's
+    // course version, and the temp folder and picture archive sounds are taken out of.
+    const core::ModeSwitches& modes;
+    const core::EditionSetup& edition;
+    const core::ProgramPaths& programPaths;
 };
 
 // The page audio's hand-over values and the page window's audio variables.
@@ -71,7 +79,7 @@ struct PageAudioState {
 class PageAudioCore : public QObject {
     Q_OBJECT
 public:
-    PageAudioCore(PageAudioParts parts, PageSounds sounds, QObject* parent = nullptr);
+    PageAudioCore(PageAudioParts parts, PageSoundDevices sounds, QObject* parent = nullptr);
     ~PageAudioCore() override;
 
     PageAudioParts& parts() { return parts_; }
@@ -79,7 +87,7 @@ public:
     SpokenLineHighlighter& highlighter() { return highlighter_; }
     // The page sound, on whichever device serves the page audio now.
     PageSound& sound() { return sounds_.page(); }
-    PageSounds& sounds() { return sounds_; }
+    PageSoundDevices& sounds() { return sounds_; }
     platform::WaveAudio& simpleSound() { return sounds_.simpleSound(); }
 
     // `RecordFormActive` and the recorder window, when it is open.
@@ -106,15 +114,18 @@ public:
     // The slider's range 0 to `maxSeconds`.
     void setSliderRange(int maxSeconds);
 
-    // `FormMain.FillAudioRect`(index, backColor) on the page surface.
+    // `FormMain.FillAudioRect`(index, backColor): one more lit line on the page surface.
     void fillAudioRect(int index, qint32 backColor);
     // `FormMain.FillAudioRectRolePlay`: every dialogue line of exactly this range.
     void fillAudioRectRolePlay(qint32 from, qint32 to, qint32 backColor);
-    // Carries out one highlight step: erase, then scroll the lines into view (where the device
-    // does), then mark.
+    // Carries out one highlight step: erase, then light the lines on the display (which keeps
+    // them), then scroll them into view where the device choice does (a scroll paints them again).
     void applyHighlight(const HighlightStep& step, bool scrollIntoView);
-    // `FormMain.BitbltPicture`: the back buffer onto the surface, which removes every mark.
-    void bitbltPicture();
+    // The back buffer onto the surface, which removes every mark.
+    void showBackBuffer();
+    // Whether the dialogue lines carry times (course data of version 2).
+    bool timedLines() const;
+    bool designMode() const;
 
     // `FormMain.DisableRolePlay`; `FormMain.StopRolePlay` (also repaints and clears the request).
     void disableRolePlay();
@@ -145,7 +156,7 @@ private:
     void tellProgressOutcome(const coursedata::Outcome& outcome);
 
     PageAudioParts parts_;
-    PageSounds sounds_;
+    PageSoundDevices sounds_;
     PageAudioState state_;
     SpokenLineHighlighter highlighter_;
     std::unique_ptr<coursedata::ProgressFile> progressFile_;

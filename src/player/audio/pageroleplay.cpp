@@ -9,10 +9,8 @@
 #include "player/audio/audiorect.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/pageaudiocore.h"
-#include "player/display/pagesurface.h"
+#include "player/audio/scriptlineview.h"
 #include "player/pagecontext.h"
-#include "player/window/pagewindowcontrols.h"
-#include "skins/scrollbars/newvscrollbar.h"
 
 namespace player {
 
@@ -34,8 +32,8 @@ int PageRolePlay::getMaxRolePlay(const QString& waveFileName) const {
     return player::getMaxRolePlay(core_.parts().context.document.objects(), waveFileName);
 }
 
-QString PageRolePlay::getCnCRolePlay(const QString& waveFileName) const {
-    return player::getCnCRolePlay(core_.parts().context.document.objects(), waveFileName);
+QString PageRolePlay::rolePlayWordCommands(const QString& waveFileName) const {
+    return player::rolePlayWordCommands(core_.parts().context.document.objects(), waveFileName);
 }
 
 qint32 PageRolePlay::getNextRoleStartTime(int roleNumber, const QString& waveFileName) const {
@@ -52,7 +50,7 @@ std::optional<int> PageRolePlay::getCurrentAudioProperties(const QString& mainWa
     line.audioFileName = core_.pageSoundPath(object.picID, RolePlaySoundTemp);
     line.audioFrom = coursedata::scriptLineStartMs(object);
     line.audioTo = coursedata::scriptLineEndMs(object);
-    line.prrsonajId = object.color;
+    line.speakerId = object.color;
     line.currentY = object.top;
     line.currentHeight = object.bottom - object.top;
     if (const std::optional<QString> english = englishPart(object.text))
@@ -120,12 +118,12 @@ void PageRolePlay::walk(int roleNumber, const QString& waveFileName, Walk kind) 
             return;
         }
         scrollToLine(line);
-        const bool learnersLine = singleVoice || line.prrsonajId == s.selectedRole;
+        const bool learnersLine = singleVoice || line.speakerId == s.selectedRole;
         if (learnersLine && s.rolePlayMode == RecordMode) {
             sayLine(number, line, waveFileName, !singleVoice);
         } else if (!learnersLine) {
             PageAudioCore::doEvents();
-            core_.bitbltPicture();
+            core_.showBackBuffer();
             core_.fillAudioRectRolePlay(line.audioFrom, line.audioTo, OtherLineColour);
             emit lineStarted(number, OtherLineColour);
             clips_.playaFile(line.audioFileName, line.audioFrom, line.audioTo, true);
@@ -135,7 +133,7 @@ void PageRolePlay::walk(int roleNumber, const QString& waveFileName, Walk kind) 
             rememberedStart = 0;
             if (recording != previousRecording) {
                 previousRecording = recording;
-                core_.bitbltPicture();
+                core_.showBackBuffer();
                 core_.fillAudioRectRolePlay(line.audioFrom, line.audioTo, LearnerLineColour);
                 emit lineStarted(number, LearnerLineColour);
                 clips_.playaFile(recording, 0, 0, true);
@@ -143,17 +141,17 @@ void PageRolePlay::walk(int roleNumber, const QString& waveFileName, Walk kind) 
         }
         PageAudioCore::doEvents();
     }
-    core_.bitbltPicture();
+    core_.showBackBuffer();
     startWindow_.showStartWindowAgain();
 }
 
 // A line whose bottom lies below the view scrolls up until its bottom is the view's bottom.
 void PageRolePlay::scrollToLine(const RoleLineProperties& line) {
-    PageWindowControls& c = core_.parts().controls;
-    const int view = c.pictureMain->height();
+    ScriptLineView& lines = core_.parts().lines;
+    const int view = lines.viewHeight();
     const int bottom = line.currentY + line.currentHeight;
-    if (bottom > c.vScroll1->value() + view)
-        c.vScroll1->setValue(bottom - view);
+    if (bottom > lines.scrollPosition().y() + view)
+        lines.setVScrollValue(bottom - view);
 }
 
 // The learner's line in Record mode: marked red, the model line heard (unless switched off),
@@ -161,7 +159,7 @@ void PageRolePlay::scrollToLine(const RoleLineProperties& line) {
 void PageRolePlay::sayLine(int number, const RoleLineProperties& line, const QString& waveFileName,
                            bool eventsAfterModel) {
     PageAudioState& s = core_.state();
-    core_.bitbltPicture();
+    core_.showBackBuffer();
     core_.fillAudioRectRolePlay(line.audioFrom, line.audioTo, LearnerLineColour);
     emit lineStarted(number, LearnerLineColour);
     if (!core_.parts().settings.getProgramFlag(QStringLiteral("PlayRolePlayAudio")))
@@ -176,7 +174,7 @@ void PageRolePlay::sayLine(int number, const RoleLineProperties& line, const QSt
     request.audioFrom = line.audioFrom;
     request.audioTo = line.audioTo;
     request.soundFile = s.currentSoundFile;
-    request.srWordCommands = getCnCRolePlay(waveFileName);
+    request.srWordCommands = rolePlayWordCommands(waveFileName);
     request.recordingPath =
         coursedata::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, line.audioFrom);
     if (sentence_.showSentenceWindow(request))

@@ -20,7 +20,7 @@ struct RoleLineProperties {
     QString audioFileName;     // the dialogue's sound, as a file to play
     qint32 audioFrom = 0;      // PicDown
     qint32 audioTo = 0;        // PicMove
-    qint32 prrsonajId = 0;     // Color: the speaking character
+    qint32 speakerId = 0;      // Color: the speaking character
     QString englishText;       // after the first "//" of Text, trimmed
     qint32 currentY = 0;       // Top
     qint32 currentHeight = 0;  // Bottom - Top
@@ -39,13 +39,13 @@ public:
     static constexpr int PlayMode = 1;
     static constexpr int RecordMode = 2;
 
-    // `sentence`: the sentence window `FormSR2`; `startWindow`: `FormRolePlayStart`.
+    // `sentence`: the sentence window `SpokenSentenceWindow`; `startWindow`: `FormRolePlayStart`.
     PageRolePlay(PageAudioCore& core, platform::ClipPlayer& clips, contracts::SentenceWindow& sentence,
                  contracts::RolePlayStarter& startWindow, QObject* parent = nullptr);
 
     // Look-ups of the start window, the speech windows and the menu.
     int getMaxRolePlay(const QString& waveFileName) const;
-    QString getCnCRolePlay(const QString& waveFileName) const;
+    QString rolePlayWordCommands(const QString& waveFileName) const;
     qint32 getNextRoleStartTime(int roleNumber, const QString& waveFileName) const;
     // The line numbered `currentRole` of the sound: its index, and its properties; nothing
     // (and `line` as it was) when there is none. The sound is taken out of the archive into a

@@ -2,7 +2,21 @@
 
 #include <cmath>
 
+#include "player/audio/soundchoice.h"
+
 namespace player {
+
+SoundChoiceBehaviour soundChoiceBehaviour(bool waveDevice) {
+    SoundChoiceBehaviour behaviour;
+    behaviour.servesSecondSounds = waveDevice;
+    behaviour.linesPlayWordSounds = waveDevice;
+    behaviour.learnerSoundsStartAtMark = waveDevice;
+    behaviour.scrollsLinesIntoView = waveDevice;
+    behaviour.answersWindowKeys = waveDevice;
+    behaviour.correctsCompressedLines = waveDevice;
+    behaviour.highlightRepaintsWhole = !waveDevice;
+    return behaviour;
+}
 
 QString positionLabel(double positionMs, const PageSoundTraits& traits) {
     if (traits.countsSeconds)

@@ -8,10 +8,11 @@
 // PageSound, whichever device serves it. The wave device (`MMControl1`) and the media player
 // (`WindowsMediaPlayer1`, setting "WMP") each have an adapter; where they behave differently the
 // adapter says so in PageSoundTraits, and the page audio reads the traits instead of asking which
-// device it has.
+// device it has. What the program does with each choice of device beyond that is
+// SoundChoiceBehaviour's.
 namespace player {
 
-// What sets a device apart, as the page audio honours it. Each adapter fills it in one place.
+// The facts of a device that the page audio honours. Each adapter fills them in one place.
 struct PageSoundTraits {
     // The device counts time in seconds as decimals (the media player), not in whole
     // milliseconds (the wave device): the position label shows the device's own number, whole
@@ -21,31 +22,12 @@ struct PageSoundTraits {
     // stops it at the line's end (`StopAtEndOn`, `StopAtEndMs`), and a sound object's stored
     // range is not used on it.
     bool rangeEndsByTick = false;
-    // Where the edition corrects the times of lines in compressed sounds, they are corrected by
-    // the ratio of the device's length to the sound's MPEG duration.
-    bool correctsCompressedLines = false;
-    // A line's second sound: Shift plays it in design mode where the edition says, and the
-    // highlight also follows the lines whose second sound is playing.
-    bool servesSecondSounds = false;
-    // Where the edition says, a learner's click on a line plays the line's word sound beside
-    // the page audio instead of the line.
-    bool linesPlayWordSounds = false;
-    // A learner's sound object starts at its stored start and listening counts from where it
-    // then stands; otherwise it plays from its beginning and listening counts from the start.
-    bool learnerSoundsStartAtMark = false;
-    // How the spoken-line highlight takes old marks off: by repainting the whole surface, or as
-    // the edition says (not at all, or the old lines' boxes).
-    bool highlightRepaintsWhole = false;
-    // The lit lines are scrolled into view.
-    bool scrollsLinesIntoView = false;
     // A seek stops a playing sound (the wave device's "Seek"): fast navigation plays on after it.
     bool seekStops = false;
     // The device opens a sound in its own time and takes the press with it (`FlagMediaPlayer`):
     // a click's bar and pressed look come only once the sound is open, and the press ends
     // without its common ending; the page does not pan.
     bool opensInItsOwnTime = false;
-    // The window's Space and arrow keys act on the sound.
-    bool answersWindowKeys = false;
     // The device reports the end of each play it was given, also of one cut short (the wave
     // device's `Done`), rather than every change of its play state. So the tick keeps the last
     // position played (read before any stop, a position of 0 leaves `StopPosition`), and an end

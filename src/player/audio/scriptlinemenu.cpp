@@ -14,10 +14,9 @@
 #include "player/audio/pageroleplay.h"
 #include "player/audio/saverecordings.h"
 #include "player/audio/scriptlineplayer.h"
-#include "player/display/pagesurface.h"
+#include "player/audio/scriptlineview.h"
 #include "player/pagecontext.h"
 #include "player/toolbar/soundscriptmenu.h"
-#include "player/window/pagewindowcontrols.h"
 
 namespace player {
 
@@ -108,7 +107,7 @@ void ScriptLineMenu::setPopupMenuItems(bool dictMode) {
         core_.state().audioFrom = *items.audioFrom;
 }
 
-void ScriptLineMenu::showFor(int index, const QPoint& windowPoint) {
+void ScriptLineMenu::showFor(int index, const QPoint& surfacePoint) {
     core_.state().currentObjectIndex = index;
     if (!lineAvailable())
         return;
@@ -119,7 +118,7 @@ void ScriptLineMenu::showFor(int index, const QPoint& windowPoint) {
         compareVoice(index);
         return;
     }
-    QPoint at = core_.parts().controls.pictureMain->window()->mapToGlobal(windowPoint);
+    QPoint at = core_.parts().lines.screenPoint(surfacePoint);
     at.rx() -= menu_->sizeHint().width() / 2;
     menu_->popup(at);
 }
@@ -187,10 +186,10 @@ void ScriptLineMenu::playMyVoice() {
     const PageAudioState& s = core_.state();
     const QString recording =
         coursedata::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
-    core_.bitbltPicture();
+    core_.showBackBuffer();
     core_.fillAudioRectRolePlay(s.audioFrom, s.audioTo, 0);
     clips_.playaFile(recording, 0, 0, true);
-    core_.bitbltPicture();
+    core_.showBackBuffer();
 }
 
 void ScriptLineMenu::rolePlayThisItem() {
@@ -205,7 +204,7 @@ void ScriptLineMenu::rolePlayThisItem() {
     request.audioFrom = s.audioFrom;
     request.audioTo = s.audioTo;
     request.soundFile = s.currentSoundFile;
-    request.srWordCommands = rolePlay_.getCnCRolePlay(s.currentSoundFile);
+    request.srWordCommands = rolePlay_.rolePlayWordCommands(s.currentSoundFile);
     request.recordingPath =
         coursedata::roleLineRecordingPath(core_.parts().paths, s.currentSoundFile, s.audioFrom);
     windows_.sentenceWindow.showSentenceWindow(request);
@@ -225,14 +224,14 @@ void ScriptLineMenu::pronounceCheck() {
     request.audioFrom = s.audioFrom;
     request.audioTo = s.audioTo;
     request.soundFile = s.currentSoundFile;
-    request.srWordCommands = rolePlay_.getCnCRolePlay(s.currentSoundFile);
+    request.srWordCommands = rolePlay_.rolePlayWordCommands(s.currentSoundFile);
     showPronunciationWindow(request);
 }
 
 // The voice-command hub is switched off around the pronunciation window while voice commands
 // are both available and on.
 void ScriptLineMenu::showPronunciationWindow(const contracts::PronounceRequest& request) {
-    const core::ModeSwitches& modes = core::appState().modes;
+    const core::ModeSwitches& modes = core_.parts().modes;
     const bool voice = modes.voiceCommandAvailable && modes.voiceCommandOn;
     contracts::VoiceCommandHub& hub = windows_.voiceCommands;
     if (voice)

@@ -44,9 +44,9 @@ public:
     // choice of items (player/toolbar) put on this menu, with `CurrentSoundFile` and `AudioFrom`.
     void setPopupMenuItems(bool dictMode);
     // The learner's right press on the line at `index`: `CurrentObjectIndex`, the items, and the
-    // menu opened (not waited for), centred on the point of the page window; a line whose text
+    // menu opened (not waited for), centred on the point of the page surface; a line whose text
     // holds no meaning part ("//") opens the voice comparison window instead.
-    void showFor(int index, const QPoint& windowPoint);
+    void showFor(int index, const QPoint& surfacePoint);
     // The voice comparison window for the line at `index`, with its sound as stored.
     void compareVoice(int index);
     // `FormMain.PopupMenuEvent`(Index).

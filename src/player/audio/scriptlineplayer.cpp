@@ -24,10 +24,6 @@ namespace {
 const QString PageSoundTemp = QStringLiteral("Temp134~2.wav");
 constexpr int WordCheckMs = 20;
 
-const core::AppState& state() {
-    return core::appState();
-}
-
 }  // namespace
 
 ScriptLinePlayer::ScriptLinePlayer(PageAudioCore& core, QObject* parent)
@@ -39,7 +35,7 @@ ScriptLinePlayer::ScriptLinePlayer(PageAudioCore& core, QObject* parent)
 bool ScriptLinePlayer::playSoundWhenClickOnScriptObject(int index, int shift) {
     if (index < 0 || index >= static_cast<int>(core_.parts().context.document.objects().size()))
         return false;
-    if (state().modes.designMode)
+    if (core_.designMode())
         return playInDesignMode(index, shift);
     return playForLearner(index);
 }
@@ -70,18 +66,19 @@ bool ScriptLinePlayer::playInDesignMode(int index, int shift) {
         core_.pressAudioButton(0);
         return traits.opensInItsOwnTime;
     }
-    if (state().edition.courseVersion != 2)
+    if (!core_.timedLines())
         return false;
     sound.close();
-    const bool secondSound = traits.servesSecondSounds && edition.shiftPlaysSecondSound && shift != 0;
+    const SoundChoiceBehaviour behaviour = core_.sounds().behaviourOf(sound);
+    const bool secondSound = behaviour.servesSecondSounds && edition.shiftPlaysSecondSound && shift != 0;
     const QString file =
         core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp);
     const qint32 from =
         secondSound ? coursedata::scriptLineSecondStartMs(object) : coursedata::scriptLineStartMs(object);
     const qint32 to =
         secondSound ? coursedata::scriptLineSecondEndMs(object) : coursedata::scriptLineEndMs(object);
-    const bool correct = traits.correctsCompressedLines && edition.correctsCompressedLineTimes &&
-                         state().edition.bookCode != edition.bookWithExactLineTimes;
+    const bool correct = behaviour.correctsCompressedLines && edition.correctsCompressedLineTimes &&
+                         core_.parts().edition.bookCode != edition.bookWithExactLineTimes;
     openLine(file, from, to, correct);
     s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
     sound.play();
@@ -121,12 +118,13 @@ bool ScriptLinePlayer::playForLearner(int index) {
     PageAudioState& s = core_.state();
     PageSound& sound = core_.sound();
     const PageSoundTraits traits = sound.traits();
+    const SoundChoiceBehaviour behaviour = core_.sounds().behaviourOf(sound);
     const coursedata::PageObject object = core_.parts().context.document.objects()[index];
     if (!isDialogueLine(object)) {
         const QString file = core_.pageSoundPath(object.text, PageSoundTemp);
         s.currentObjectIndex = index;
         sound.open(file);
-        if (traits.learnerSoundsStartAtMark) {
+        if (behaviour.learnerSoundsStartAtMark) {
             sound.seek(object.backColor);
             s.playStartPosition = static_cast<qint32>(sound.positionMs());
         } else {
@@ -138,12 +136,12 @@ bool ScriptLinePlayer::playForLearner(int index) {
         return traits.opensInItsOwnTime;
     }
     bool tookSound = false;
-    if (state().edition.courseVersion == 2) {
-        if (traits.linesPlayWordSounds && core::currentEditionBehaviour().mciLinesPlayWordSounds) {
+    if (core_.timedLines()) {
+        if (behaviour.linesPlayWordSounds && core::currentEditionBehaviour().mciLinesPlayWordSounds) {
             const QString word = coursedata::wordSoundKey(withoutExtension(object.picID));
-            const QString file =
-                coursedata::extractWordSound(word, state().paths.tempFolder + PageSoundTemp,
-                                             state().paths.archiveIndexName, state().paths.archiveDataName);
+            const QString file = coursedata::extractWordSound(
+                word, core_.parts().programPaths.tempFolder + PageSoundTemp,
+                core_.parts().programPaths.archiveIndexName, core_.parts().programPaths.archiveDataName);
             if (!file.isEmpty())
                 playSoundAsync(file);
         } else {

@@ -29,13 +29,7 @@ WavePageSound::WavePageSound(platform::WaveAudio& device, QObject* parent)
 
 PageSoundTraits WavePageSound::deviceTraits() {
     PageSoundTraits traits;
-    traits.correctsCompressedLines = true;
-    traits.servesSecondSounds = true;
-    traits.linesPlayWordSounds = true;
-    traits.learnerSoundsStartAtMark = true;
-    traits.scrollsLinesIntoView = true;
     traits.seekStops = true;
-    traits.answersWindowKeys = true;
     traits.endsEachPlay = true;
     return traits;
 }

@@ -69,6 +69,7 @@ int PageDisplay::vScrollValue() const {
 }
 
 void PageDisplay::showPage(const PageRequest& request) {
+    litLines_.clear();
     context_.document.clear();
     if (!designMode())
         disableCorrectAnswer();
@@ -222,7 +223,7 @@ void PageDisplay::onScrollChange(bool vertical) {
     if (actions_ != nullptr)
         actions_->storeOpenEditBox();
     if (!settingUpBars_)
-        bitbltPicture();
+        showBackBuffer();
     if (vertical)
         controls_.textVscrollValue->setText(QString::number(vScrollValue()));
 }
@@ -242,19 +243,21 @@ void PageDisplay::printObjects2PictureBox() {
                             core::currentEditionBehaviour().pagesReadRightToLeft);
 }
 
-void PageDisplay::bitbltPicture() {
+void PageDisplay::showBackBuffer() {
     controls_.pictureMain->showBuffer(canvas_.pictureTemp(), QPoint(hScrollValue(), vScrollValue()));
     controls_.pictureMain->update();
-    // The outline round a marked dialogue line goes with the marks that the back buffer wipes.
+    // The outline round a marked dialogue line goes with the marks that the back buffer wipes;
+    // the lines lit now are marked again.
     controls_.shape1->hide();
+    paintLitLines();
 }
 
 void PageDisplay::repaintPage() {
     printObjects2PictureBox();
-    bitbltPicture();
+    showBackBuffer();
 }
 
-void PageDisplay::bitbltPictureSomeParts(const std::vector<int>& objectNumbers) {
+void PageDisplay::showBackBufferParts(const std::vector<int>& objectNumbers) {
     for (const int index : objectNumbers) {
         if (index < 0 || index >= static_cast<int>(context_.document.objects().size()))
             continue;

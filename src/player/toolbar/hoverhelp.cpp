@@ -54,7 +54,7 @@ void HoverHelp::setHelp(bool on) {
         controls_.timerEffectbutons->start();
     } else {
         controls_.timerEffectbutons->stop();
-        display_.bitbltPicture();
+        display_.showBackBuffer();
     }
 }
 

@@ -1,44 +1,36 @@
 #pragma once
-#include <QMetaObject>
 #include <QObject>
 #include <QPoint>
-#include <vector>
+#include <optional>
 
 #include "contracts/pageeditor.h"
-#include "player/actions/pressstate.h"
-#include "player/window/toolpaneldrag.h"
+#include "contracts/pageeditorhost.h"
+#include "player/window/authorpanel.h"
 
 class QPainter;
 
 namespace player {
 
 class FormMain;
-class MouseOver;
 class PageWindowAdapter;
 
-// The page editor's room in the page window, and the editor's host in all its roles: the page
-// (its document, the press state, its save), the view, the author's controls and the page's
-// sounds. The window's
-// pointer hands the editor its steps of every gesture; while design mode is on the window's keys,
-// a double click and the context menu are offered to the editor before the learner's actions see
-// them, and the editor's overlay is painted above the page's objects (never into the page).
-// The room wires the window's author buttons and palette to the editor and lets the author drag
-// the palette. Design mode can be switched while the window is open.
-class EditorRoom : public QObject,
-                   public contracts::EditedPage,
-                   public contracts::PageView,
-                   public contracts::AuthorControls,
-                   public contracts::PageSounds {
+// The page editor's room in the page window. It hands the editor the window's roles, each
+// implemented by its owner: the page (the window's side of the object actions), the view (the
+// page display), the author's controls (AuthorPanel) and the page's sounds (the page audio). The
+// window's pointer hands the editor its steps of every gesture; while design mode is on the
+// window's keys, a double click and the context menu are offered to the editor before the
+// learner's actions see them, and the editor's overlay is painted above the page's objects
+// (never into the page). Design mode can be switched while the window is open.
+class EditorRoom : public QObject {
 public:
     EditorRoom(contracts::PageEditor& editor, FormMain& window);
     ~EditorRoom() override;
     EditorRoom(const EditorRoom&) = delete;
     EditorRoom& operator=(const EditorRoom&) = delete;
 
-    // The window's actions on the page's objects that the editor shares (the press state, the
-    // window's side of the actions, the hover feedback): from now on the editor works in this
-    // window. detachActions ends that.
-    void attachActions(PressState& press, PageWindowAdapter& adapter, MouseOver& hover);
+    // The window's actions on the page's objects, whose side of the window is the editor's page:
+    // from now on the editor works in this window. detachActions ends that.
+    void attachActions(PageWindowAdapter& page);
     void detachActions();
 
     // A double click or the context menu, and the window's keys: true when the editor took it
@@ -50,70 +42,13 @@ public:
     // Design mode was switched: the editor hears of it and the overlay comes or goes.
     void designModeChanged(bool on);
 
-    // contracts::EditedPage
-    coursedata::PageDocument& document() override;
-    coursedata::PageObject& currentObject() override;
-    coursedata::DefaultPropValues& defaultPropValues() override;
-    PressState& press() override { return *press_; }
-    QString pageCode() const override;
-    void saveObjects2File() override;
-    bool checkAnswersDown() const override;
-    void disableCorrectAnswer() override;
-    bool editBoxOpen() const override;
-    void setTextBoxToObject() override;
-    void ensureCourseDisc(int style) override;
-
-    // contracts::PageView
-    contracts::ScrollBarState hScroll() const override;
-    contracts::ScrollBarState vScroll() const override;
-    void setHScrollValue(int value) override;
-    void setVScrollValue(int value) override;
-    QSize surfaceSize() const override;
-    int backBufferWidth() const override;
-    void setPointer(contracts::PagePointerShape shape) override;
-    void repaint() override;
-    void repaintWithMarks(const std::function<void(QImage&)>& draw) override;
-    void markSurface(const std::function<void(QImage&)>& draw) override;
-    void updateOverlay() override;
-    void hoverOver(int index, int shift) override;
-    int runDialog(QDialog& dialog) override;
-    QRect windowFrame() const override;
-
-    // contracts::PageSounds
-    int selectedRole() const override;
-    void setSelectedRole(int role) override;
-    void stopPageAudioForRecorder() override;
-    void closePageAudio() override;
-    void resetAudioBarFor(const QString& recordName) override;
-    std::optional<contracts::RecorderPageAudio> recorderPageAudio() override;
-    void showScriptLineMenu(int index, const QPoint& surfacePoint) override;
-
-    // contracts::AuthorControls
-    void showAuthorTools(bool on) override;
-    void releaseToolButton(int index) override;
-    bool pageReadOnly() const override;
-    void setPageReadOnly(bool on, bool quietly) override;
-    void showPageSaved() override;
-    QString lastChosenFile() const override;
-    void setLastChosenFile(const QString& name) override;
-    QString pageFolder() const override;
-
-protected:
-    // The palette's drag.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    AuthorPanel& authorPanel() { return authorPanel_; }
 
 private:
-    QPoint scroll() const;
-    void wireAuthorControls();
-
     contracts::PageEditor& editor_;
     FormMain& window_;
-    const contracts::PageEditorHost host_{*this, *this, *this, *this};
-    PressState* press_ = nullptr;
-    PageWindowAdapter* adapter_ = nullptr;
-    MouseOver* hover_ = nullptr;
-    ToolPanelDrag panelDrag_;
-    std::vector<QMetaObject::Connection> connections_;
+    AuthorPanel authorPanel_;
+    std::optional<contracts::PageEditorHost> host_;  // while the actions are attached
 };
 
 }  // namespace player

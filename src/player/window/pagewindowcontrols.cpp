@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "desktop/browser/webbrowser.h"
+#include "player/audio/audiobarcontrols.h"
 #include "player/display/outlineshape.h"
 #include "player/display/pagesurface.h"
 #include "skins/button/button.h"
@@ -199,7 +200,8 @@ void PageWindowControls::build(QWidget& window) {
     makeElement(buttonAudioF, w, "ButtonAudioF", 0, QRect(604, 538, 24, 25), true);
     hScrollAudio = make<skins::NewHScrollBar>(w, "HScrollAudio", QRect(585, 565, 120, 15));
     volume = make<skins::NewVScrollBar>(w, "Volume", QRect(770, 440, 15, 100));
-    pictureVolumeEffect = make<skins::PictureWidget>(w, "pictureVolumeEffect", QRect(750, 440, 15, 100), false);
+    pictureVolumeEffect =
+        make<skins::PictureWidget>(w, "pictureVolumeEffect", QRect(750, 440, 15, 100), false);
     buttonLinkKelvaro = makeButton(w, "ButtonLinkKelvaro", QRect(564, 583, 28, 17), false);
     volume2 = make<skins::NewHScrollBar>(w, "Volume2", QRect(687, 744, 100, 15), false);
     textwordSearch = make<QComboBox>(w, "TextwordSearch", QRect(50, 730, 150, 21), false);
@@ -238,6 +240,10 @@ void PageWindowControls::build(QWidget& window) {
 
     for (QWidget* control : window.findChildren<QWidget*>())
         control->setProperty(kDesignVisible, !control->isHidden());
+}
+
+AudioBarControls PageWindowControls::audioBar() {
+    return {hScrollAudio, &buttonAudio, &buttonAudioF, volume, volume2, pictureVolumeEffect, labelPos};
 }
 
 }  // namespace player

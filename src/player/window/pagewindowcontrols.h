@@ -28,6 +28,7 @@ namespace player {
 
 class OutlineShape;
 class PageSurface;
+struct AudioBarControls;
 
 // The page window's design: every control the window has before its load, with its name,
 // place, size and visibility, as the skins (which dress them) and the page window's parts
@@ -47,6 +48,9 @@ struct PageWindowControls {
     // without a picture take their design size again (until a skin dresses them), and every
     // control of the design shows or hides as in the design, as a window loaded anew does.
     void restoreDesign(QWidget& window);
+
+    // The audio bar's controls, which the page audio drives.
+    AudioBarControls audioBar();
 
     // Surfaces.
     skins::PictureWidget* pictureBackground = nullptr;  // `PictureBackground`
@@ -84,8 +88,8 @@ struct PageWindowControls {
     QLabel* label1 = nullptr;                     // the unit caption
     skins::Button* checkCorrectAnswer = nullptr;  // the Check Answers toggle
     skins::Button* buttonTranslate = nullptr;
-    QLabel* imageTag = nullptr;          // the bookmark icon
-    QPushButton* cmdShowTags = nullptr;  // "Show Tags"
+    QLabel* imageTag = nullptr;           // the bookmark icon
+    QPushButton* cmdShowTags = nullptr;   // "Show Tags"
     QPushButton* cmdMovieGame = nullptr;  // "Movie Game": the product-line editions'
 
     // Page texts.
@@ -119,16 +123,16 @@ struct PageWindowControls {
     skins::PictureWidget* shockwaveFlashTranslate = nullptr;
 
     // Authoring controls (design mode).
-    QPushButton* command2 = nullptr;             // "Check answer"
-    QPushButton* cmdSave = nullptr;              // "Save"
-    QPushButton* cmdControlProps = nullptr;      // "Props"
-    QPushButton* cmdDelCavFile = nullptr;        // "Del Cav"
-    QPushButton* cmdDelExtraControls = nullptr;  // "Del Extra Controls"
-    QCheckBox* checkReadonly = nullptr;          // "ReadOnly"
-    QCheckBox* checkInfo = nullptr;              // "Info", on the authoring panel
+    QPushButton* command2 = nullptr;                 // "Check answer"
+    QPushButton* cmdSave = nullptr;                  // "Save"
+    QPushButton* cmdControlProps = nullptr;          // "Props"
+    QPushButton* cmdDelCavFile = nullptr;            // "Del Cav"
+    QPushButton* cmdDelExtraControls = nullptr;      // "Del Extra Controls"
+    QCheckBox* checkReadonly = nullptr;              // "ReadOnly"
+    QCheckBox* checkInfo = nullptr;                  // "Info", on the authoring panel
     QPushButton* cmdConvertTextToTextbox = nullptr;  // "Text2TextBox", on the authoring panel
-    QLineEdit* dir1 = nullptr;                   // the author's page folder
-    QListWidget* file1 = nullptr;                // the loose files of that folder
+    QLineEdit* dir1 = nullptr;                       // the author's page folder
+    QListWidget* file1 = nullptr;                    // the loose files of that folder
 
     // Timers.
     // (The media player's 100 ms tick is its page-sound adapter's.)

@@ -77,7 +77,8 @@ void placeUnitNumberBox(QLineEdit* box) {
     box->setFrame(false);
     box->setTextMargins(0, 0, 0, 0);
     box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #767676; padding: 0px; background: white; }"));
+    box->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid #767676; padding: 0px; background: white; }"));
     box->show();
 }
 
@@ -132,6 +133,7 @@ void PageWindowStartup::formLoad() {
 
 void PageWindowStartup::loadSupportWindows() {
     p_.startPage.loadFormPopUp();
+    p_.audio.setWaveDeviceServes(state().modes.useSoundControl1);
     p_.audio.loadSupportWindows();
 }
 

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 
 #include "contracts/neighbours.h"
+#include "contracts/pageeditor.h"
+#include "player/actions/pagepointer.h"
 #include "player/formmain.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
@@ -29,7 +31,7 @@ contracts::VoiceCommandBinding pageWindowVoiceBinding(FormMain& window) {
     binding.window = &window;
     // A spoken tool word presses the tool as its button would and places its object at once.
     binding.actions[QStringLiteral("click ButtonTools")] = [&window](int index) {
-        window.neighbours().editor.placeToolByVoice(index);
+        window.neighbours().editor.placeToolByVoice(index, editorModesOf(pointerModesFromAppState()));
     };
     bindArray(binding, "ButtonControl", c.buttonControl);
     bindArray(binding, "ButtonUnitnavigator", c.buttonUnitnavigator);

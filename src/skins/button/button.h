@@ -50,7 +50,6 @@ public:
     void setMaskPicture(const QImage& picture);
     const QImage& picture() const { return picture_.image(); }
     void setPicture(const SkinPicture& picture);  // the surface takes it; the control takes its size
-    qint16 scaleMode() const { return scaleMode_; }
     void setScaleMode(qint16 mode);
     const QImage& pictureDown() const { return pictureDown_.image(); }
     void setPictureDown(const SkinPicture& picture);

@@ -38,7 +38,7 @@ struct PronunciationServices {
 
 enum class PracticeMark { None, Green, Red };  // "GraphNonRec", "GraphGreenRec", "GraphRedRec"
 
-// The pronunciation practice window `FormSentencePronounce3` without its widgets: the model
+// The pronunciation practice window `PronunciationPracticeWindow` without its widgets: the model
 // cut and its envelope, the recogniser listening for the sentence, each accepted attempt
 // weighed against the model and kept in the ring of five, the chart, and the playback of the
 // model and the attempts with the play marker.

@@ -4,14 +4,14 @@
 #include "core/state/appstate.h"
 #include "platform/charts/flatchartmodule.h"
 #include "speech/pronunciation/formcomparevoice.h"
-#include "speech/pronunciation/formsentencepronounce3.h"
 #include "speech/pronunciation/loudnesschartview.h"
+#include "speech/pronunciation/pronunciationpracticewindow.h"
 
 namespace speech {
 
 void PronunciationWindows::showSentencePronounce(const contracts::PronounceRequest& request) {
     sayIfChartsCannotBeDrawn();
-    FormSentencePronounce3 window(practice_(), core::appState().edition.resourceDllHandle.get());
+    PronunciationPracticeWindow window(practice_(), core::appState().edition.resourceDllHandle.get());
     window.showModal(request, shown_);
 }
 

@@ -65,7 +65,7 @@ RecorderWindowController::RecorderWindowController(const coursedata::PageObject&
 
 void RecorderWindowController::load() {
     chosenIcon_ = recorderIconForPicId(object_.picID);
-    platform::WaveAudio& device = pageAudio_.mmControl1;
+    platform::WaveAudio& device = pageAudio_.waveDevice;
     device.close();
     const QString name = recordObjectFileName(object_.text);
     if (name.isEmpty()) {
@@ -101,7 +101,7 @@ void RecorderWindowController::activate(contracts::VoiceCommandBinding voiceBind
 // Both bars: `Min` 0, `Max` the sound's whole seconds; the window's slider works only over a
 // sound of at least a second.
 void RecorderWindowController::setBothSliderRanges() {
-    const int max = static_cast<int>(pageAudio_.mmControl1.length() / 1000);
+    const int max = static_cast<int>(pageAudio_.waveDevice.length() / 1000);
     if (pageAudio_.setSliderRange)
         pageAudio_.setSliderRange(max);
     setSliderMax(max);
@@ -127,7 +127,7 @@ void RecorderWindowController::pageStop() {
 }
 
 void RecorderWindowController::runAudioButton(int index) {
-    platform::WaveAudio& device = pageAudio_.mmControl1;
+    platform::WaveAudio& device = pageAudio_.waveDevice;
     // An object whose name was refused has no file on the device: nothing to play or record.
     if (!recordingPath_.isEmpty()) {
         switch (index) {
@@ -169,7 +169,7 @@ void RecorderWindowController::startRecordingFromTemplateWhenMissing() {
 
 // "Prev", both bars at 0.
 void RecorderWindowController::rewind() {
-    pageAudio_.mmControl1.prev();
+    pageAudio_.waveDevice.prev();
     if (pageAudio_.setSliderValue)
         pageAudio_.setSliderValue(0);
     sliderValue_ = 0;
@@ -179,7 +179,7 @@ void RecorderWindowController::myButtonsClick(int index) {
     switch (index) {
         case SaveAndExit: {
             if (!recordingPath_.isEmpty())
-                pageAudio_.mmControl1.save();
+                pageAudio_.waveDevice.save();
             const QString icon =
                 QString::fromLatin1(RecorderIcons[chosenIcon_ < 0 ? 0 : chosenIcon_]).trimmed();
             object_.picID = icon + QStringLiteral("Up");
@@ -194,7 +194,7 @@ void RecorderWindowController::myButtonsClick(int index) {
         case Exit: close(); break;
         case Delete:
             object_.lock = true;
-            pageAudio_.mmControl1.close();
+            pageAudio_.waveDevice.close();
             if (!recordingPath_.isEmpty()) {
                 const QString native = platform::resolvePath(recordingPath_);
                 if (!native.isEmpty() && QFile::exists(native) && !QFile::remove(native))
@@ -233,7 +233,7 @@ void RecorderWindowController::setTimeLabel(const QString& text) {
 }
 
 void RecorderWindowController::seekTo(int seconds) {
-    platform::WaveAudio& device = pageAudio_.mmControl1;
+    platform::WaveAudio& device = pageAudio_.waveDevice;
     sliderValue_ = seconds;
     device.setTo(static_cast<qint64>(seconds) * 1000);
     device.seek();
@@ -245,7 +245,7 @@ void RecorderWindowController::sliderMouseDown(int seconds) {
     if (recordingPath_.isEmpty())
         return;
     dragging_ = true;
-    pageAudio_.mmControl1.pause();
+    pageAudio_.waveDevice.pause();
     seekTo(seconds);
 }
 
@@ -258,7 +258,7 @@ void RecorderWindowController::sliderMouseUp() {
     if (!dragging_)
         return;
     dragging_ = false;
-    pageAudio_.mmControl1.play();
+    pageAudio_.waveDevice.play();
 }
 
 }  // namespace speech

@@ -76,7 +76,7 @@ struct SentenceWindowServices {
 
 enum class RecognitionMark { None, Green, Red };
 
-// The sentence window `FormSR2` without its widgets: it sets the speech class up for the
+// The sentence window `SpokenSentenceWindow` without its widgets: it sets the speech class up for the
 // learner's line, follows its events (the highlighted part of the sentence, the gauge, the
 // green or red mark) and decides what the buttons do. The line's recording (`RoleLineRecording`)
 // is replaced only by a recognition the window accepts, so a rejected try never costs the

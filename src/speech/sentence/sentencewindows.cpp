@@ -1,12 +1,12 @@
 #include "speech/sentence/sentencewindows.h"
 
 #include "core/state/appstate.h"
-#include "speech/sentence/formsr2.h"
+#include "speech/sentence/spokensentencewindow.h"
 
 namespace speech {
 
 bool SentenceWindows::showSentenceWindow(const contracts::SentenceRequest& request) {
-    FormSR2 window(services_(), core::appState().edition.resourceDllHandle.get());
+    SpokenSentenceWindow window(services_(), core::appState().edition.resourceDllHandle.get());
     return window.showModal(request);
 }
 

@@ -6,7 +6,7 @@
 
 namespace speech {
 
-// Opens the sentence window `FormSR2` for the page window and the movie players: one window
+// Opens the sentence window `SpokenSentenceWindow` for the page window and the movie players: one window
 // per line, dressed from the edition's resource library, shown modally.
 class SentenceWindows : public contracts::SentenceWindow {
 public:

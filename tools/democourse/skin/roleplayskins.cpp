@@ -1,6 +1,6 @@
 // The role-play windows and the movie game in the product-line style: the start window
 // (FormRolePlayStart, 320 x 390: the speaker list on a paper panel, Play and Record beside it,
-// Start, Exit and Delete under it), the role-play test (FormRolePlayTest1, 700 x 470, its
+// Start, Exit and Delete under it), the role-play test (RolePlayTestWindow, 700 x 470, its
 // buttons in a row at the bottom) and the movie game (FormMovieGame, 627 x 611).
 #include <QPainter>
 

@@ -19,10 +19,10 @@ SkinPictures objectDialogPictures();
 SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
 SkinPictures dictionaryPictures();   // FormVelmoraDic (the product-line style) and FormDic
 SkinPictures launcherWindowPictures();  // FormAbout (the product-line skin) and FormProducts
-SkinPictures sentenceWindowPictures();  // FormSR2
+SkinPictures sentenceWindowPictures();  // SpokenSentenceWindow
 // FormRec, and the microphone icons of the Record objects
 SkinPictures recorderWindowPictures();
-// FormRolePlayStart, FormRolePlayTest1 and FormMovieGame
+// FormRolePlayStart, RolePlayTestWindow and FormMovieGame
 SkinPictures rolePlayPictures();
 // The voice-command agent's face (AgentWindow)
 SkinPictures voiceCommandPictures();

@@ -10,9 +10,9 @@ namespace contracts {
 // The page audio as the page editor uses it: the speaker the editor keys chose, stopping it,
 // letting go of its file, the audio bar on a recording, what the recorder plays, the script
 // line's menu at a point of the page surface.
-class PageSounds {
+class EditorPageAudio {
 public:
-    virtual ~PageSounds() = default;
+    virtual ~EditorPageAudio() = default;
 
     virtual int selectedRole() const = 0;
     virtual void setSelectedRole(int role) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 
+#include "contracts/editedpage.h"
 #include "player/actions/clickwindow.h"
 #include "player/actions/filmstrip.h"
 #include "player/actions/hoverwindow.h"
@@ -17,39 +18,30 @@ class PageObjectFiles;
 namespace player {
 
 class FormMain;
-class MessagePopups;
 class PageAnswers;
 
-// The page window as the object actions, the hover, the answers and the pointer see it: its
-// controls, its back buffer and surface, its navigation and its object files.
+// The page window as the object actions, the hover, the answers, the pointer and the page editor
+// see it: its controls, its back buffer and surface, its navigation and its object files.
 class PageWindowAdapter : public QObject,
                           public ClickWindow,
                           public HoverWindow,
                           public AnswerWindow,
-                          public PagePointer::Host {
+                          public PagePointer::Host,
+                          public contracts::EditedPage {
     Q_OBJECT
 public:
-    PageWindowAdapter(FormMain& window, MessagePopups& popups, QObject* parent = nullptr);
+    PageWindowAdapter(FormMain& window, PressState& press, QObject* parent = nullptr);
 
     void setAnswers(PageAnswers* answers) { answers_ = answers; }
     const FilmStrip& filmStrip() const { return filmStrip_; }
 
     // ClickWindow
-    void mouseDown(int index) override;
-    void repaintPage() override;
     void setCurrentUnitLessonPartAndPage(const QString& pageCode, int hScroll, int vScroll,
                                          bool add2Stack) override;
     void setText1(const QString& text) override;
     void showMeaning(const QString& caption) override;
     void setHourglass(bool on) override;
     bool checkAnswersDown() const override;
-    void textBoxmakeActive(int index) override;
-    void setCheckBoxToObject(int index) override;
-    void activeCheckBox() override;
-    void showMessagePicture(const QImage& picture, bool translucent) override;
-    void showMessageText(const QString& text) override;
-    void closeMessageText() override;
-    bool messageTextOpen() const override;
 
     // HoverWindow
     void drawOutline(const coursedata::PageObject& object, const QColor& colour) override;
@@ -67,22 +59,15 @@ public:
     void setLabelVisible(bool visible) override;
     void setLabelMeaning2(const QString& text) override;
     void showLabelMeaning2() override;
-    void showMessagePicture(const QImage& picture) override;
     int surfaceWidth() const override;
     int measureWidth() const override;
-    int hScrollValue() const override;
-    int vScrollValue() const override;
     bool translateDown() const override;
     int translateValue() const override;
-    QString correctAnswerOf(int index) override;
 
     // AnswerWindow
     QString pageCode() const override;
-    void printObjects2PictureBox() override;
-    void bitbltPicture() override;
-    QImage& pictureTemp() override;
     void drawPageObject(coursedata::PageObject& object, const QString& overlayText) override;
-    void saveObjects2File() override;
+    void savePage() override;
     void reloadPageObjects() override;
 
     // PagePointer::Host
@@ -92,11 +77,20 @@ public:
     void setLinkCursor(bool overLink) override;
     void scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) override;
 
+    // contracts::EditedPage (pageCode, savePage, checkAnswersDown, editBoxOpen and
+    // setTextBoxToObject above)
+    coursedata::PageDocument& document() override;
+    coursedata::PageObject& currentObject() override;
+    coursedata::DefaultPropValues& defaultPropValues() override;
+    PressState& press() override { return press_; }
+    void disableCorrectAnswer() override;
+    void ensureCourseDisc(int style) override;
+
 private:
     void filmStripTick();
 
     FormMain& window_;
-    MessagePopups& popups_;
+    PressState& press_;
     PageAnswers* answers_ = nullptr;
     FilmStrip filmStrip_;
     QString labelCaption_;

@@ -18,19 +18,19 @@ class Button;
 
 namespace movies {
 
-// The role-play test window `FormRolePlayTest1` over a RolePlayTest: the other character's
+// The role-play test window `RolePlayTestWindow` over a RolePlayTest: the other character's
 // turn, three answer boxes, the play buttons beside them, Mute, Ignore, Microphone
 // Configuration and Exit. The recogniser listens for the box texts in voice-command mode; it
 // is off while a turn plays. Turns play on the program's clip player without blocking the
 // window. What the boxes hold and what a heard phrase does is RolePlayTest's; the window shows
 // and plays it.
-class FormRolePlayTest1 : public skins::DraggedModalWindow {
+class RolePlayTestWindow : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
     enum ButtonIndex { Ignore = 0, MicrophoneSetup = 1, Exit = 2 };
 
-    FormRolePlayTest1(RolePlayWindowServices& services, RolePlaySession& session, QWidget* parent = nullptr);
-    ~FormRolePlayTest1() override;
+    RolePlayTestWindow(RolePlayWindowServices& services, RolePlaySession& session, QWidget* parent = nullptr);
+    ~RolePlayTestWindow() override;
 
     // False (after the message) for a dialogue too short to test: the window is not shown.
     bool canRun() const { return test_.canRun(); }
@@ -46,7 +46,6 @@ public:
     void hypothesis(const QString& phrase);
 
     const RolePlayTest& test() const { return test_; }
-    contracts::SpeechListener* mysr() const { return mysr_.get(); }
     // True while a turn plays and the recogniser is off.
     bool playing() const { return playing_; }
 

@@ -22,17 +22,17 @@ namespace speech {
 
 class ManualRecorder;
 
-// The sentence window `FormSR2`: the learner's line on the window's picture, the outcome mark,
+// The sentence window `SpokenSentenceWindow`: the learner's line on the window's picture, the outcome mark,
 // the buttons Graph, Exit, Ignore, Microphone Configuration, Play Original Voice and Mute, and
 // the hidden gauge of the heard length. What it does lives in SentenceWindowController.
-class FormSR2 : public skins::DraggedModalWindow {
+class SpokenSentenceWindow : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
     enum ButtonIndex { Graph = 0, Exit = 1, Ignore = 2, MicrophoneSetup = 3, PlayOriginal = 4 };
 
-    FormSR2(SentenceWindowServices services, const platform::ResourceLibrary* library,
-            QWidget* parent = nullptr);
-    ~FormSR2() override;
+    SpokenSentenceWindow(SentenceWindowServices services, const platform::ResourceLibrary* library,
+                         QWidget* parent = nullptr);
+    ~SpokenSentenceWindow() override;
 
     // Loads the request and shows the window modally until it closes; true when the learner
     // stopped the role play (`RolePlayStopRequest`).

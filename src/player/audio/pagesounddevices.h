@@ -4,6 +4,7 @@
 #include "platform/media/mediaplayercontrol.h"
 #include "platform/media/waveaudio.h"
 #include "player/audio/pagesound.h"
+#include "player/audio/soundchoice.h"
 
 namespace player {
 
@@ -20,22 +21,29 @@ struct SoundDevices {
     static SoundDevices onQtMultimedia();
 };
 
-// The page sound's two adapters over the devices, and the one place that picks which of them
-// serves the page audio (`UseSoundControl1`, read afresh at every use: the settings window may
-// change it while the page window is open).
-class PageSounds {
+// The page sound's two adapters over the devices, and which of them serves the page audio: the
+// program's choice (`UseSoundControl1`, the setting "WMP" off), which the page window hands in
+// at every load, after the settings window may have changed it.
+class PageSoundDevices {
 public:
-    explicit PageSounds(SoundDevices devices);
+    explicit PageSoundDevices(SoundDevices devices);
     // Tests: ports of their own stand for the adapters; the devices still serve the recorder
     // window and the simple sound player.
-    PageSounds(SoundDevices devices, std::unique_ptr<PageSound> wave, std::unique_ptr<PageSound> mediaPlayer);
-    ~PageSounds();
-    PageSounds(PageSounds&&) noexcept;
-    PageSounds& operator=(PageSounds&&) noexcept;
+    PageSoundDevices(SoundDevices devices, std::unique_ptr<PageSound> wave,
+                     std::unique_ptr<PageSound> mediaPlayer);
+    ~PageSoundDevices();
+    PageSoundDevices(PageSoundDevices&&) noexcept;
+    PageSoundDevices& operator=(PageSoundDevices&&) noexcept;
 
-    // The page sound: the wave device's adapter when `UseSoundControl1` is on, else the media
-    // player's.
-    PageSound& page();
+    // The page sound: the wave device's adapter when it serves, else the media player's.
+    PageSound& page() { return waveServes_ ? *wave_ : *mediaPlayer_; }
+    void setWaveDeviceServes(bool waveDevice) { waveServes_ = waveDevice; }
+    bool waveDeviceServes() const { return waveServes_; }
+    // What the program does with `sound` beyond its device: the behaviours of the choice whose
+    // adapter it is.
+    SoundChoiceBehaviour behaviourOf(const PageSound& sound) const {
+        return soundChoiceBehaviour(&sound == wave_.get());
+    }
     // Both adapters: the follower follows both (the recorder window plays and records on the
     // wave device whichever serves the page), and both close and take the output level.
     PageSound& wave() { return *wave_; }
@@ -49,6 +57,7 @@ private:
     SoundDevices devices_;
     std::unique_ptr<PageSound> wave_;
     std::unique_ptr<PageSound> mediaPlayer_;
+    bool waveServes_ = false;
 };
 
 }  // namespace player

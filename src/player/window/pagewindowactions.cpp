@@ -1,4 +1,4 @@
-#include "player/actions/pagewindowactions.h"
+#include "player/window/pagewindowactions.h"
 
 #include <QFontMetricsF>
 #include <QPushButton>
@@ -18,14 +18,16 @@
 #include "player/actions/mouseover.h"
 #include "player/actions/objectfilenames.h"
 #include "player/actions/pagepointer.h"
-#include "player/actions/pagewindowadapter.h"
 #include "player/actions/pressstate.h"
 #include "player/actions/wordlineplayer.h"
 #include "player/answers/pageanswers.h"
+#include "player/audio/pageaudio.h"
+#include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
 #include "player/painter/paintcontext.h"
 #include "player/window/editorroom.h"
+#include "player/window/pagewindowadapter.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/windows/picturewidget.h"
@@ -52,11 +54,14 @@ PageWindowActions::PageWindowActions(FormMain& window)
         return shortMeanings_ ? shortMeanings_->getShortMeaning(word, record) : QString();
     };
 
-    adapter_ = std::make_unique<PageWindowAdapter>(window_, *popups_);
+    adapter_ = std::make_unique<PageWindowAdapter>(window_, *press_);
     AnswerServices answerServices{
         *window_.document().files(), services.settings, progress_.get(), {}, &services.messages};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
-    answers_ = std::make_unique<PageAnswers>(window_.controls(), window_.context(), *press_, *adapter_,
+    PageWindowControls& c = window_.controls();
+    PageDisplay& display = window_.display();
+    answers_ = std::make_unique<PageAnswers>(AnswerControls{c.textBox, c.checkCorrectAnswer, &c.buttonTools},
+                                             display, display, window_.context(), *press_, *adapter_,
                                              answerServices);
     adapter_->setAnswers(answers_.get());
 
@@ -82,7 +87,8 @@ PageWindowActions::PageWindowActions(FormMain& window)
         qint32 record = -1;
         return shortMeaning(word, record);
     };
-    click_ = std::make_unique<ClickOnObject>(window_.context(), *press_, *adapter_, audio, clickServices);
+    click_ = std::make_unique<ClickOnObject>(window_.context(), *press_, *adapter_, *popups_, *answers_,
+                                             display, audio, clickServices);
 
     HoverServices hoverServices;
     hoverServices.getShortMeaning = clickServices.getShortMeaning;
@@ -101,11 +107,12 @@ PageWindowActions::PageWindowActions(FormMain& window)
     hoverServices.loadMessagePicture = [&paths](const QString& name) {
         return loadMessagePicture(paths, name);
     };
-    hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, hoverServices);
+    hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, *popups_, *answers_, display,
+                                         hoverServices);
 
-    pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_,
-                                             window_.neighbours().editor);
-    window_.editorRoom().attachActions(*press_, *adapter_, *hover_);
+    pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_, display,
+                                             display, window_.neighbours().editor);
+    window_.editorRoom().attachActions(*adapter_);
     wireControls();
     followDocument();
 }

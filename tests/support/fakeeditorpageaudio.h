@@ -1,14 +1,14 @@
 #pragma once
 #include <QStringList>
 
-#include "contracts/pagesounds.h"
+#include "contracts/editorpageaudio.h"
 
 namespace testsupport {
 
 // The page audio as the page editor uses it, without a page window: the speaker chosen, and
 // each other call noted in `calls` ("closePageAudio", "showScriptLineMenu 3 20 30"). It has no
 // sound device for a recorder.
-class FakePageSounds : public contracts::PageSounds {
+class FakeEditorPageAudio : public contracts::EditorPageAudio {
 public:
     int selectedRole() const override { return role; }
     void setSelectedRole(int chosen) override { role = chosen; }

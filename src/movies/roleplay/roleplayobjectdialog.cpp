@@ -1,4 +1,4 @@
-#include "movies/roleplay/formroleplay1.h"
+#include "movies/roleplay/roleplayobjectdialog.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -24,8 +24,8 @@ QStringList bookSoundFiles(const QString& programFolder, const QString& bookCode
                              {QStringLiteral("*.wav")});
 }
 
-FormRolePlay1::FormRolePlay1(const coursedata::PageObject& object, core::MessageBoxes& messages,
-                             core::CommonDialogs* dialogs, QWidget* parent)
+RolePlayObjectDialog::RolePlayObjectDialog(const coursedata::PageObject& object, core::MessageBoxes& messages,
+                                           core::CommonDialogs* dialogs, QWidget* parent)
     : QDialog(parent), object_(object), messages_(messages), dialogs_(dialogs) {
     setObjectName(QStringLiteral("FormRolePlay1"));
     setWindowTitle(QStringLiteral("Role Play"));
@@ -46,7 +46,7 @@ FormRolePlay1::FormRolePlay1(const coursedata::PageObject& object, core::Message
         fileSoundFileName->setCurrentItem(current.front());
 }
 
-void FormRolePlay1::buildControls() {
+void RolePlayObjectDialog::buildControls() {
     auto* grid = new QGridLayout(this);
     const auto line = [this](const char* name) {
         auto* edit = new QLineEdit(this);
@@ -95,33 +95,33 @@ void FormRolePlay1::buildControls() {
 
     connect(fileSoundFileName, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { fileSoundFileNameClick(item->text()); });
-    connect(cmdOk, &QPushButton::clicked, this, &FormRolePlay1::cmdOkClick);
-    connect(cmdCancel, &QPushButton::clicked, this, &FormRolePlay1::cmdCancelClick);
-    connect(cmdDelete, &QPushButton::clicked, this, &FormRolePlay1::cmdDeleteClick);
+    connect(cmdOk, &QPushButton::clicked, this, &RolePlayObjectDialog::cmdOkClick);
+    connect(cmdCancel, &QPushButton::clicked, this, &RolePlayObjectDialog::cmdCancelClick);
+    connect(cmdDelete, &QPushButton::clicked, this, &RolePlayObjectDialog::cmdDeleteClick);
 }
 
-bool FormRolePlay1::eventFilter(QObject* watched, QEvent* event) {
+bool RolePlayObjectDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == labelBackColor && event->type() == QEvent::MouseButtonRelease)
         labelBackColorClick();
     return QDialog::eventFilter(watched, event);
 }
 
-void FormRolePlay1::showColour() {
+void RolePlayObjectDialog::showColour() {
     QPalette palette = labelBackColor->palette();
     palette.setColor(QPalette::Window, skins::colorFromOle(static_cast<quint32>(colour_)));
     labelBackColor->setPalette(palette);
 }
 
-void FormRolePlay1::buttonMyIconClick(int index) {
+void RolePlayObjectDialog::buttonMyIconClick(int index) {
     if (pressIconButton(buttonMyIcon, index))
         currentIcon_ = index;
 }
 
-void FormRolePlay1::fileSoundFileNameClick(const QString& fileName) {
+void RolePlayObjectDialog::fileSoundFileNameClick(const QString& fileName) {
     textSoundFileName->setText(fileName);
 }
 
-void FormRolePlay1::labelBackColorClick() {
+void RolePlayObjectDialog::labelBackColorClick() {
     if (dialogs_ == nullptr)
         return;
     core::ColorDialogRequest request;
@@ -133,7 +133,7 @@ void FormRolePlay1::labelBackColorClick() {
     }
 }
 
-void FormRolePlay1::cmdOkClick() {
+void RolePlayObjectDialog::cmdOkClick() {
     RolePlayObjectFields fields;
     fields.soundFile = textSoundFileName->text();
     fields.names = textNames->text();
@@ -148,11 +148,11 @@ void FormRolePlay1::cmdOkClick() {
     accept();
 }
 
-void FormRolePlay1::cmdCancelClick() {
+void RolePlayObjectDialog::cmdCancelClick() {
     reject();
 }
 
-void FormRolePlay1::cmdDeleteClick() {
+void RolePlayObjectDialog::cmdDeleteClick() {
     object_.lock = true;
     accept();
 }

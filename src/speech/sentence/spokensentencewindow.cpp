@@ -1,4 +1,4 @@
-#include "speech/sentence/formsr2.h"
+#include "speech/sentence/spokensentencewindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,7 +42,8 @@ constexpr QPoint PlaceAddToDic(264, 114);
 
 }  // namespace
 
-FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrary* library, QWidget* parent)
+SpokenSentenceWindow::SpokenSentenceWindow(SentenceWindowServices services,
+                                           const platform::ResourceLibrary* library, QWidget* parent)
     : DraggedModalWindow(parent),
       controller_(std::move(services)),
       library_(library),
@@ -79,16 +80,16 @@ FormSR2::FormSR2(SentenceWindowServices services, const platform::ResourceLibrar
     connect(buttons_[PlayOriginal], &skins::Button::click, &controller_,
             &SentenceWindowController::playOriginalVoice);
     connect(mute_, &skins::Button::click, this, [this] { controller_.mute(mute_->isButtonDown()); });
-    connect(&controller_, &SentenceWindowController::changed, this, &FormSR2::showController);
+    connect(&controller_, &SentenceWindowController::changed, this, &SpokenSentenceWindow::showController);
     connect(&controller_, &SentenceWindowController::closeRequested, this, [this] { unload(); });
     setPicturesToControls();
 }
 
-FormSR2::~FormSR2() = default;
+SpokenSentenceWindow::~SpokenSentenceWindow() = default;
 
 // The manual recorder's controls stay hidden unless the edition shows the recorder; only then
 // is its device made.
-void FormSR2::createManualRecorderControls() {
+void SpokenSentenceWindow::createManualRecorderControls() {
     pictureGage_->setObjectName(QStringLiteral("PictureGage"));
     pictureGage_->setGeometry(GageBox);
     labelTimer_->setObjectName(QStringLiteral("LabelTimer"));
@@ -121,17 +122,17 @@ void FormSR2::createManualRecorderControls() {
     });
     connect(cmdRecordVoice_, &QPushButton::clicked, recorder_.get(), &ManualRecorder::recordVoiceClick);
     connect(cmdPlay_, &QPushButton::clicked, recorder_.get(), &ManualRecorder::play);
-    connect(recorder_.get(), &ManualRecorder::changed, this, &FormSR2::showManualRecorder);
+    connect(recorder_.get(), &ManualRecorder::changed, this, &SpokenSentenceWindow::showManualRecorder);
 }
 
-void FormSR2::showManualRecorder() {
+void SpokenSentenceWindow::showManualRecorder() {
     cmdRecordVoice_->setText(recorder_->caption());
     labelTimer_->setText(QString::number(recorder_->secondsLeft(), 'g', 4));
     printGage(recorder_->timePassed());
 }
 
 // `SetPicturesToControls`: the skin table; a picture the library lacks is drawn plain.
-void FormSR2::setPicturesToControls() {
+void SpokenSentenceWindow::setPicturesToControls() {
     const QImage background = skins::loadResourcePicture(library_, QStringLiteral("SRbackground"));
     setPicture(background);
     if (background.isNull())
@@ -145,7 +146,7 @@ void FormSR2::setPicturesToControls() {
     textSentence_->setGeometry(SentenceBox);
 }
 
-void FormSR2::load(const contracts::SentenceRequest& request) {
+void SpokenSentenceWindow::load(const contracts::SentenceRequest& request) {
     controller_.load(request);
     if (recorder_)
         recorder_->load(request.recordingPath, request.audioFrom, request.audioTo);
@@ -154,7 +155,7 @@ void FormSR2::load(const contracts::SentenceRequest& request) {
     skins::centerForm(*this);
 }
 
-bool FormSR2::showModal(const contracts::SentenceRequest& request) {
+bool SpokenSentenceWindow::showModal(const contracts::SentenceRequest& request) {
     load(request);
     if (controller_.closed())
         return controller_.stopRequest();
@@ -162,7 +163,7 @@ bool FormSR2::showModal(const contracts::SentenceRequest& request) {
     return controller_.stopRequest();
 }
 
-QString FormSR2::markPictureName() const {
+QString SpokenSentenceWindow::markPictureName() const {
     switch (controller_.mark()) {
         case RecognitionMark::Green: return QStringLiteral("Green_rec");
         case RecognitionMark::Red: return QStringLiteral("Red_rec");
@@ -171,7 +172,7 @@ QString FormSR2::markPictureName() const {
     return QStringLiteral("non_rec");
 }
 
-void FormSR2::showController() {
+void SpokenSentenceWindow::showController() {
     pictureRecognized_->setPicture(skins::loadResourcePicture(library_, markPictureName()));
     pictureRecognized_->update();
     if (textSentence_->toPlainText() != controller_.sentence())
@@ -189,7 +190,7 @@ void FormSR2::showController() {
 }
 
 // `printgage`: lines from green through yellow to red, as long as the heard part of the line.
-void FormSR2::printGage(double seconds) {
+void SpokenSentenceWindow::printGage(double seconds) {
     const int scale = pictureGage_->width();
     QImage gage(pictureGage_->size(), QImage::Format_RGB32);
     gage.fill(Qt::white);
@@ -205,13 +206,13 @@ void FormSR2::printGage(double seconds) {
     pictureGage_->update();
 }
 
-void FormSR2::unloading() {
+void SpokenSentenceWindow::unloading() {
     if (recorder_)
         recorder_->unload();
 }
 
 // Esc acts as Exit: the whole role play stops.
-void FormSR2::keyPressEvent(QKeyEvent* event) {
+void SpokenSentenceWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         controller_.escape();
         return;
@@ -219,7 +220,7 @@ void FormSR2::keyPressEvent(QKeyEvent* event) {
     DraggedModalWindow::keyPressEvent(event);
 }
 
-void FormSR2::closeEvent(QCloseEvent* event) {
+void SpokenSentenceWindow::closeEvent(QCloseEvent* event) {
     controller_.ignore();
     event->accept();
 }

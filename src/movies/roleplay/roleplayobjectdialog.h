@@ -20,19 +20,19 @@ class Button;
 
 namespace movies {
 
-// `FormRolePlay1` "Role Play": the author's dialog of a Role Play object, over a copy of it:
+// `RolePlayObjectDialog` "Role Play": the author's dialog of a Role Play object, over a copy of it:
 // the icon (twelve option buttons), the dialogue's sound (typed, or picked from the book's
 // ".wav" files), the character names, the personaj number, the kind and the back colour.
 // "Ok" writes the copy, "Delete" marks it for deleting (`Lock`), "Cancel" leaves it as it came;
 // the page editor takes `currentObject()` back when the dialog was accepted.
 // What it opens with and what "Ok" stores are RolePlayObjectFields' (roleplayobjectfields.h); the
 // window shows them.
-class FormRolePlay1 : public QDialog {
+class RolePlayObjectDialog : public QDialog {
     Q_OBJECT
 public:
     // `dialogs` (may be null): the common dialogs the back colour is chosen in.
-    FormRolePlay1(const coursedata::PageObject& object, core::MessageBoxes& messages,
-                  core::CommonDialogs* dialogs, QWidget* parent = nullptr);
+    RolePlayObjectDialog(const coursedata::PageObject& object, core::MessageBoxes& messages,
+                         core::CommonDialogs* dialogs, QWidget* parent = nullptr);
 
     const coursedata::PageObject& currentObject() const { return object_; }
     int currentIcon() const { return currentIcon_; }

@@ -1,4 +1,4 @@
-#include "speech/pronunciation/formsentencepronounce3.h"
+#include "speech/pronunciation/pronunciationpracticewindow.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -87,8 +87,9 @@ QImage pronunciationBitmap(int number) {
     return QFile::exists(path) ? QImage(path) : QImage();
 }
 
-FormSentencePronounce3::FormSentencePronounce3(PronunciationServices services,
-                                               const platform::ResourceLibrary* library, QWidget* parent)
+PronunciationPracticeWindow::PronunciationPracticeWindow(PronunciationServices services,
+                                                         const platform::ResourceLibrary* library,
+                                                         QWidget* parent)
     : DraggedModalWindow(parent),
       practice_(std::move(services)),
       library_(library),
@@ -137,17 +138,17 @@ FormSentencePronounce3::FormSentencePronounce3(PronunciationServices services,
     connect(buttons_[PlayOriginal], &skins::Button::click, &practice_,
             &PronunciationPractice::playOriginalVoice);
     connect(buttons_[PlayMine], &skins::Button::click, &practice_, &PronunciationPractice::playMyVoice);
-    connect(buttons_[Exit], &skins::Button::click, this, &FormSentencePronounce3::unload);
+    connect(buttons_[Exit], &skins::Button::click, this, &PronunciationPracticeWindow::unload);
     connect(mute_, &skins::Button::click, this, [this] { practice_.mute(mute_->isButtonDown()); });
-    connect(&practice_, &PronunciationPractice::changed, this, &FormSentencePronounce3::showPractice);
-    connect(&practice_, &PronunciationPractice::barsRevealed, this, &FormSentencePronounce3::revealBars);
+    connect(&practice_, &PronunciationPractice::changed, this, &PronunciationPracticeWindow::showPractice);
+    connect(&practice_, &PronunciationPractice::barsRevealed, this, &PronunciationPracticeWindow::revealBars);
     setPicturesToControls();
 }
 
-FormSentencePronounce3::~FormSentencePronounce3() = default;
+PronunciationPracticeWindow::~PronunciationPracticeWindow() = default;
 
 // `SetPicturesToControls`: the skin table; a picture the library lacks is drawn plain.
-void FormSentencePronounce3::setPicturesToControls() {
+void PronunciationPracticeWindow::setPicturesToControls() {
     const QImage background = skins::loadResourcePicture(library_, QStringLiteral("GraphBackground"));
     setPicture(background);
     setBackColor(QColor(144, 28, 64));
@@ -163,7 +164,7 @@ void FormSentencePronounce3::setPicturesToControls() {
     skins::dressButton(*mute_, library_, MuteSkin);
 }
 
-void FormSentencePronounce3::load(const contracts::PronounceRequest& request) {
+void PronunciationPracticeWindow::load(const contracts::PronounceRequest& request) {
     practice_.load(request, GraphBoxes[0].size());
     if (practice_.persianSentence()) {
         textSentence_->setFont(persianSentenceFont());
@@ -178,18 +179,18 @@ void FormSentencePronounce3::load(const contracts::PronounceRequest& request) {
     skins::centerForm(*this);
 }
 
-void FormSentencePronounce3::showModal(const contracts::PronounceRequest& request,
-                                       const std::function<void(QWidget&)>& shown) {
+void PronunciationPracticeWindow::showModal(const contracts::PronounceRequest& request,
+                                            const std::function<void(QWidget&)>& shown) {
     load(request);
     DraggedModalWindow::showModal([this] { practice_.activate(); }, shown);
 }
 
-void FormSentencePronounce3::revealBars() {
+void PronunciationPracticeWindow::revealBars() {
     resize(WindowWidth, HeightWithBars);
     skins::centerForm(*this);
 }
 
-QString FormSentencePronounce3::markPictureName() const {
+QString PronunciationPracticeWindow::markPictureName() const {
     switch (practice_.mark()) {
         case PracticeMark::Green: return QStringLiteral("GraphGreenRec");
         case PracticeMark::Red: return QStringLiteral("GraphRedRec");
@@ -198,11 +199,11 @@ QString FormSentencePronounce3::markPictureName() const {
     return QStringLiteral("GraphNonRec");
 }
 
-const QImage& FormSentencePronounce3::graphPicture(int graph) const {
+const QImage& PronunciationPracticeWindow::graphPicture(int graph) const {
     return graphPictures_[static_cast<size_t>(graph)];
 }
 
-void FormSentencePronounce3::showPractice() {
+void PronunciationPracticeWindow::showPractice() {
     pictureRecognized_->setPicture(skins::loadResourcePicture(library_, markPictureName()));
     pictureRecognized_->update();
     QTextCursor cursor = textSentence_->textCursor();
@@ -222,7 +223,7 @@ void FormSentencePronounce3::showPractice() {
 }
 
 // `SetGajes`: each scale shown up to its reading.
-void FormSentencePronounce3::showGauges() {
+void PronunciationPracticeWindow::showGauges() {
     const Gauges& gauges = practice_.gauges();
     const double readings[] = {gauges.timing, gauges.loudness, gauges.overall};
     const QImage scale = pronunciationBitmap(113);
@@ -234,7 +235,7 @@ void FormSentencePronounce3::showGauges() {
 }
 
 // `SetSampleGajes`: the bars in ring order, the scale shown from the bottom up by the score.
-void FormSentencePronounce3::showBars() {
+void PronunciationPracticeWindow::showBars() {
     const std::vector<AttemptBar> shown =
         practice_.ring() ? practice_.ring()->bars() : std::vector<AttemptBar>();
     const QImage scale = pronunciationBitmap(114);
@@ -257,7 +258,7 @@ void FormSentencePronounce3::showBars() {
 }
 
 // The envelopes on their backgrounds, with the play marker of the graph whose line is shown.
-void FormSentencePronounce3::showGraphs() {
+void PronunciationPracticeWindow::showGraphs() {
     const Envelope* envelopes[] = {&practice_.modelEnvelope(), &practice_.attemptEnvelope()};
     const QRgb colours[] = {ModelColour, AttemptColour};
     const bool markers[] = {practice_.line1Visible(), practice_.line2Visible()};
@@ -280,7 +281,7 @@ void FormSentencePronounce3::showGraphs() {
     }
 }
 
-void FormSentencePronounce3::showChart() {
+void PronunciationPracticeWindow::showChart() {
     chart_->move(ChartPlace);
     chart_->setVisible(practice_.chartShown());
     if (practice_.chartShown())
@@ -291,7 +292,7 @@ void FormSentencePronounce3::showChart() {
                         {QStringLiteral("My voice"), QColor(0, 0, 255), chart.attempt}});
 }
 
-void FormSentencePronounce3::keyPressEvent(QKeyEvent* event) {
+void PronunciationPracticeWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F8) {
         practice_.mute(mute_->isButtonDown());
         return;
@@ -300,7 +301,7 @@ void FormSentencePronounce3::keyPressEvent(QKeyEvent* event) {
 }
 
 // `PictureSalmples_Click`: a click on a bar shows its attempt.
-bool FormSentencePronounce3::eventFilter(QObject* watched, QEvent* event) {
+bool PronunciationPracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         for (size_t bar = 0; bar < bars_.size(); ++bar) {
             if (watched == bars_[bar]) {
@@ -312,7 +313,7 @@ bool FormSentencePronounce3::eventFilter(QObject* watched, QEvent* event) {
     return DraggedModalWindow::eventFilter(watched, event);
 }
 
-void FormSentencePronounce3::unloading() {
+void PronunciationPracticeWindow::unloading() {
     practice_.unload();
 }
 

@@ -1,4 +1,4 @@
-#include "player/actions/pagewindowadapter.h"
+#include "player/window/pagewindowadapter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +13,6 @@
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfields.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
-#include "player/actions/messagepopups.h"
 #include "player/answers/pageanswers.h"
 #include "player/audio/dialoguelines.h"
 #include "player/audio/pageaudio.h"
@@ -38,20 +37,12 @@ QImage resourcePicture(const QString& name) {
 
 }  // namespace
 
-PageWindowAdapter::PageWindowAdapter(FormMain& window, MessagePopups& popups, QObject* parent)
-    : QObject(parent), window_(window), popups_(popups) {
+PageWindowAdapter::PageWindowAdapter(FormMain& window, PressState& press, QObject* parent)
+    : QObject(parent), window_(window), press_(press) {
     connect(window_.controls().timerMoveAnimate, &QTimer::timeout, this, &PageWindowAdapter::filmStripTick);
 }
 
 // --- ClickWindow
-
-void PageWindowAdapter::mouseDown(int index) {
-    window_.display().mouseDown(-1, index);
-}
-
-void PageWindowAdapter::repaintPage() {
-    window_.display().repaintPage();
-}
 
 // A link leaves the page: what is typed in the open edit box is stored first.
 void PageWindowAdapter::setCurrentUnitLessonPartAndPage(const QString& pageCode, int hScroll, int vScroll,
@@ -83,42 +74,11 @@ bool PageWindowAdapter::checkAnswersDown() const {
     return window_.controls().checkCorrectAnswer->isButtonDown();
 }
 
-void PageWindowAdapter::textBoxmakeActive(int index) {
-    if (answers_ != nullptr)
-        answers_->textBoxmakeActive(index);
-}
-
-void PageWindowAdapter::setCheckBoxToObject(int index) {
-    if (answers_ != nullptr)
-        answers_->setCheckBoxToObject(index);
-}
-
-void PageWindowAdapter::activeCheckBox() {
-    if (answers_ != nullptr)
-        answers_->activeCheckBox();
-}
-
-void PageWindowAdapter::showMessagePicture(const QImage& picture, bool translucent) {
-    popups_.showMessagePicture(picture, translucent);
-}
-
-void PageWindowAdapter::showMessageText(const QString& text) {
-    popups_.showMessageText(text);
-}
-
-void PageWindowAdapter::closeMessageText() {
-    popups_.closeMessageText();
-}
-
-bool PageWindowAdapter::messageTextOpen() const {
-    return popups_.showMsgTextOpen();
-}
-
 // --- HoverWindow
 
 void PageWindowAdapter::drawOutline(const coursedata::PageObject& object, const QColor& colour) {
     QImage& surface = window_.controls().pictureMain->image();
-    const QPoint offset(hScrollValue(), vScrollValue());
+    const QPoint offset = window_.display().scrollPosition();
     if (core::currentEditionBehaviour().objectsTurnByPointX && object.pointX != 0) {
         drawRotatedRectangle(surface, object.left, object.top, object.right, object.bottom, object.pointX,
                              painting::makePen(colour, 1), Qt::NoBrush, offset);
@@ -135,7 +95,7 @@ void PageWindowAdapter::drawOutline(const coursedata::PageObject& object, const 
 void PageWindowAdapter::drawOnSurface(const coursedata::PageObject& object) {
     coursedata::PageObject copy = object;
     PaintContext paint = paintContextFromAppState();
-    paint.scrollOffset = QPoint(hScrollValue(), vScrollValue());
+    paint.scrollOffset = window_.display().scrollPosition();
     paint.checkAnswersDown = checkAnswersDown();
     PageObjectPainter(paint).drawPageObject(copy, window_.controls().pictureMain->image());
     window_.controls().pictureMain->update();
@@ -159,7 +119,7 @@ void PageWindowAdapter::stopFilmStrip() {
 
 void PageWindowAdapter::filmStripTick() {
     const bool hidden = filmStrip_.object().isMarkedInvisible(core::appState().edition.filterContent);
-    filmStrip_.tick(window_.controls().pictureMain->image(), QPoint(hScrollValue(), vScrollValue()), hidden);
+    filmStrip_.tick(window_.controls().pictureMain->image(), window_.display().scrollPosition(), hidden);
     window_.controls().pictureMain->update();
 }
 
@@ -214,24 +174,12 @@ void PageWindowAdapter::showLabelMeaning2() {
     window_.controls().labelMeaning2->show();
 }
 
-void PageWindowAdapter::showMessagePicture(const QImage& picture) {
-    popups_.showMessagePicture(picture, false);
-}
-
 int PageWindowAdapter::surfaceWidth() const {
     return window_.controls().pictureMain->width();
 }
 
 int PageWindowAdapter::measureWidth() const {
     return window_.controls().pictureProccess->width();
-}
-
-int PageWindowAdapter::hScrollValue() const {
-    return window_.display().hScrollValue();
-}
-
-int PageWindowAdapter::vScrollValue() const {
-    return window_.display().vScrollValue();
 }
 
 bool PageWindowAdapter::translateDown() const {
@@ -242,35 +190,19 @@ int PageWindowAdapter::translateValue() const {
     return window_.controls().buttonTranslate->value();
 }
 
-QString PageWindowAdapter::correctAnswerOf(int index) {
-    return answers_ != nullptr ? answers_->checkAnswers(index) : QString();
-}
-
 // --- AnswerWindow
 
 QString PageWindowAdapter::pageCode() const {
     return window_.navigator().pageCodeOf(core::appState().book.currentPage);
 }
 
-void PageWindowAdapter::printObjects2PictureBox() {
-    window_.display().printObjects2PictureBox();
-}
-
-void PageWindowAdapter::bitbltPicture() {
-    window_.display().bitbltPicture();
-}
-
-QImage& PageWindowAdapter::pictureTemp() {
-    return window_.display().canvas().pictureTemp();
-}
-
 void PageWindowAdapter::drawPageObject(coursedata::PageObject& object, const QString& overlayText) {
     PaintContext paint = paintContextFromAppState();
     paint.checkAnswersDown = checkAnswersDown();
-    PageObjectPainter(paint).drawPageObject(object, pictureTemp(), overlayText);
+    PageObjectPainter(paint).drawPageObject(object, window_.display().pictureTemp(), overlayText);
 }
 
-void PageWindowAdapter::saveObjects2File() {
+void PageWindowAdapter::savePage() {
     const PageContext& context = window_.context();
     const bool lessonPartShown =
         context.selectedTab >= 0 &&
@@ -307,7 +239,7 @@ void PageWindowAdapter::setTextBoxToObject() {
 void PageWindowAdapter::scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) {
     switch (offer) {
         case core::ScriptLineRightPress::LearnerChoice:
-            window_.audio().showScriptLineMenu(index, window_.controls().pictureMain->pos() + QPoint(x, y));
+            window_.audio().showScriptLineMenu(index, QPoint(x, y));
             break;
         case core::ScriptLineRightPress::CompareVoice: window_.audio().showCompareVoice(index); break;
         case core::ScriptLineRightPress::Nothing: break;
@@ -320,6 +252,29 @@ void PageWindowAdapter::setLinkCursor(bool overLink) {
         surface->setCursor(Qt::PointingHandCursor);
     else
         surface->unsetCursor();
+}
+
+// --- contracts::EditedPage
+
+coursedata::PageDocument& PageWindowAdapter::document() {
+    return window_.context().document;
+}
+
+coursedata::PageObject& PageWindowAdapter::currentObject() {
+    return window_.context().currentObject;
+}
+
+coursedata::DefaultPropValues& PageWindowAdapter::defaultPropValues() {
+    return window_.context().defaultPropValues;
+}
+
+void PageWindowAdapter::disableCorrectAnswer() {
+    window_.display().disableCorrectAnswer();
+}
+
+void PageWindowAdapter::ensureCourseDisc(int style) {
+    if (window_.services().ensureCourseDisc)
+        window_.services().ensureCourseDisc(style);
 }
 
 }  // namespace player

@@ -1,4 +1,4 @@
-#include "movies/roleplay/formroleplaytest1.h"
+#include "movies/roleplay/roleplaytestwindow.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -70,8 +70,8 @@ quint32 seedOf(const RolePlayWindowServices& services) {
 
 }  // namespace
 
-FormRolePlayTest1::FormRolePlayTest1(RolePlayWindowServices& services, RolePlaySession& session,
-                                     QWidget* parent)
+RolePlayTestWindow::RolePlayTestWindow(RolePlayWindowServices& services, RolePlaySession& session,
+                                       QWidget* parent)
     : DraggedModalWindow(parent),
       services_(services),
       session_(session),
@@ -112,7 +112,7 @@ FormRolePlayTest1::FormRolePlayTest1(RolePlayWindowServices& services, RolePlayS
     myButtonMute = new skins::Button(this);
     myButtonMute->setObjectName(QStringLiteral("MyButtonMute"));
     myButtonMute->setFocusPolicy(Qt::NoFocus);
-    connect(myButtonMute, &skins::Button::click, this, &FormRolePlayTest1::myButtonMuteClick);
+    connect(myButtonMute, &skins::Button::click, this, &RolePlayTestWindow::myButtonMuteClick);
     myButtons = skins::makeButtonArray(*this, QStringLiteral("MyButtons"), 3);
     for (int index = 0; index < 3; ++index)
         connect(myButtons[static_cast<std::size_t>(index)], &skins::Button::click, this,
@@ -155,11 +155,11 @@ FormRolePlayTest1::FormRolePlayTest1(RolePlayWindowServices& services, RolePlayS
     }
 }
 
-FormRolePlayTest1::~FormRolePlayTest1() = default;
+RolePlayTestWindow::~RolePlayTestWindow() = default;
 
 // `SetPicturesToControls`: the play buttons take their pictures before the others are made
 // from the first.
-void FormRolePlayTest1::setPicturesToControls() {
+void RolePlayTestWindow::setPicturesToControls() {
     const platform::ResourceLibrary* library = core::appState().edition.resourceDllHandle.get();
     const QImage background = skins::loadResourcePicture(library, QStringLiteral("roleplaytest_BackGround"));
     setPicture(background);
@@ -181,7 +181,7 @@ void FormRolePlayTest1::setPicturesToControls() {
             QStringLiteral("QTextEdit { background: rgb(65, 100, 125); color: rgb(255, 255, 0); }"));
 }
 
-void FormRolePlayTest1::setAnswerBoxes(int offset) {
+void RolePlayTestWindow::setAnswerBoxes(int offset) {
     for (int k = 0; k < RolePlayTest::BoxCount; ++k) {
         QTextEdit* box = textSR[static_cast<std::size_t>(k)];
         box->move(BoxLeft, offset + 20 + k * BoxStep);
@@ -191,13 +191,13 @@ void FormRolePlayTest1::setAnswerBoxes(int offset) {
     labelAnswer->move(20, offset + 20);
 }
 
-void FormRolePlayTest1::setConstantBoxes(int offset) {
+void RolePlayTestWindow::setConstantBoxes(int offset) {
     labelConstant2->move(20, offset + 20);
     labelConstant->move(BoxLeft, offset + 20);
     command1[RolePlayTest::BoxCount]->move(PlayButtonLeft, labelConstant2->y());
 }
 
-void FormRolePlayTest1::activate() {
+void RolePlayTestWindow::activate() {
     if (std::exchange(started_, true) || !test_.canRun())
         return;
     playNextRoleNew(test_.startPair());
@@ -205,7 +205,7 @@ void FormRolePlayTest1::activate() {
 
 // `PlayNextRoleNew`: the pair shown, the other character's turn heard first when it leads,
 // then the recogniser listens for the boxes.
-void FormRolePlayTest1::playNextRoleNew(const PairStart& start) {
+void RolePlayTestWindow::playNextRoleNew(const PairStart& start) {
     if (session_.stopRequest) {
         stopRolePlay();
         return;
@@ -228,7 +228,7 @@ void FormRolePlayTest1::playNextRoleNew(const PairStart& start) {
     listen();
 }
 
-void FormRolePlayTest1::listen() {
+void RolePlayTestWindow::listen() {
     if (isUnloaded() || !mysr_)
         return;
     if (!mysr_->listen({.sentence = test_.srSentence(),
@@ -238,7 +238,7 @@ void FormRolePlayTest1::listen() {
         qCInfo(lcMovies) << "the role-play test cannot listen:" << mysr_->reason();
 }
 
-void FormRolePlayTest1::showTest() {
+void RolePlayTestWindow::showTest() {
     const auto& boxes = test_.boxes();
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         if (textSR[k]->toPlainText() != boxes[k].text)
@@ -255,7 +255,7 @@ void FormRolePlayTest1::showTest() {
     command1[RolePlayTest::BoxCount]->setVisible(test_.constantVisible());
 }
 
-void FormRolePlayTest1::phraseRecognized(const QString& phrase) {
+void RolePlayTestWindow::phraseRecognized(const QString& phrase) {
     if (playing_)
         return;
     const RecognitionOutcome outcome = test_.recognized(phrase);
@@ -277,12 +277,12 @@ void FormRolePlayTest1::phraseRecognized(const QString& phrase) {
         goOn();
 }
 
-void FormRolePlayTest1::phraseFalseRecognized(const QString&) {
+void RolePlayTestWindow::phraseFalseRecognized(const QString&) {
     clearSelections();
 }
 
 // The beginning of each box that the heard words begin (letter case counts).
-void FormRolePlayTest1::hypothesis(const QString& phrase) {
+void RolePlayTestWindow::hypothesis(const QString& phrase) {
     for (QTextEdit* box : textSR) {
         if (phrase.isEmpty() || !box->toPlainText().startsWith(phrase))
             continue;
@@ -294,7 +294,7 @@ void FormRolePlayTest1::hypothesis(const QString& phrase) {
     }
 }
 
-void FormRolePlayTest1::clearSelections() {
+void RolePlayTestWindow::clearSelections() {
     for (QTextEdit* box : textSR) {
         QTextCursor cursor = box->textCursor();
         cursor.clearSelection();
@@ -302,13 +302,13 @@ void FormRolePlayTest1::clearSelections() {
     }
 }
 
-void FormRolePlayTest1::command1Click(int index) {
+void RolePlayTestWindow::command1Click(int index) {
     const int turn = test_.boxMap()[static_cast<std::size_t>(index)];
     if (turn >= 0)
         playTurn(turn, {});
 }
 
-void FormRolePlayTest1::myButtonsClick(int index) {
+void RolePlayTestWindow::myButtonsClick(int index) {
     switch (index) {
         case Ignore:
             if (!playing_)
@@ -323,12 +323,12 @@ void FormRolePlayTest1::myButtonsClick(int index) {
     }
 }
 
-void FormRolePlayTest1::myButtonMuteClick() {
+void RolePlayTestWindow::myButtonMuteClick() {
     if (mysr_)
         mysr_->setMuted(myButtonMute->isButtonDown());
 }
 
-void FormRolePlayTest1::playTurn(int turn, std::function<void()> then) {
+void RolePlayTestWindow::playTurn(int turn, std::function<void()> then) {
     if (turn < 0 || turn > test_.last())
         return;
     const RolePlayTurn& t = test_.turns()[static_cast<std::size_t>(turn)];
@@ -349,7 +349,7 @@ void FormRolePlayTest1::playTurn(int turn, std::function<void()> then) {
 }
 
 // In design mode the book's file; otherwise the archive entry (the name less its extension).
-QString FormRolePlayTest1::turnSoundPath(const RolePlayTurn& turn) const {
+QString RolePlayTestWindow::turnSoundPath(const RolePlayTurn& turn) const {
     const core::AppState& s = core::appState();
     QString path;
     if (s.modes.designMode)
@@ -364,24 +364,24 @@ QString FormRolePlayTest1::turnSoundPath(const RolePlayTurn& turn) const {
     return path;
 }
 
-void FormRolePlayTest1::endMe() {
+void RolePlayTestWindow::endMe() {
     releaseSr();
     unload();
 }
 
 // The listener stops at once; its recogniser goes after the event it may be sending now.
-void FormRolePlayTest1::releaseSr() {
+void RolePlayTestWindow::releaseSr() {
     mysr_.reset();
 }
 
 // `StopRolePlay`.
-void FormRolePlayTest1::stopRolePlay() {
+void RolePlayTestWindow::stopRolePlay() {
     session_.stopRequest = false;
     if (contracts::RolePlayPage* page = services_.page ? services_.page() : nullptr)
         page->clearRolePlayState();
 }
 
-void FormRolePlayTest1::unloading() {
+void RolePlayTestWindow::unloading() {
     playWatch_->stop();
     afterPlay_ = {};
     if (playing_)

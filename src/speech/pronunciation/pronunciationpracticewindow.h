@@ -23,12 +23,12 @@ namespace speech {
 // for another number.
 QImage pronunciationBitmap(int number);
 
-// The pronunciation practice window `FormSentencePronounce3`: the sentence, the recognition
+// The pronunciation practice window `PronunciationPracticeWindow`: the sentence, the recognition
 // mark, the model's envelope (green) over the attempt's (blue) with their play markers, the
 // three gauges, the comparison chart, the five bars of the last attempts and the buttons Graph,
 // Play Original Voice, Play My Voice, Exit and Mute. What it does lives in
 // PronunciationPractice.
-class FormSentencePronounce3 : public skins::DraggedModalWindow {
+class PronunciationPracticeWindow : public skins::DraggedModalWindow {
     Q_OBJECT
 public:
     enum ButtonIndex { Graph = 0, PlayOriginal = 1, PlayMine = 2, Exit = 3 };
@@ -37,9 +37,9 @@ public:
     static constexpr QPoint ChartPlace{57, 142};
     static constexpr int HeightWithBars = 650;
 
-    FormSentencePronounce3(PronunciationServices services, const platform::ResourceLibrary* library,
-                           QWidget* parent = nullptr);
-    ~FormSentencePronounce3() override;
+    PronunciationPracticeWindow(PronunciationServices services, const platform::ResourceLibrary* library,
+                                QWidget* parent = nullptr);
+    ~PronunciationPracticeWindow() override;
 
     // Loads the request without showing the window (the tests drive it then).
     void load(const contracts::PronounceRequest& request);
