@@ -16,7 +16,8 @@
 // are listed on the error output. BENCH_JOBS sets the decoders run side by side (3); the
 // real-time factor is each decoder thread's CPU time over the length of the audio it heard,
 // so a busy machine does not change it. BENCH_WORDS_SHOWN=1 hears as windows that show the words
-// heard so far (the decisions must be the same).
+// heard so far (the decisions must be the same, but for a sentence with a pause in the middle,
+// which only such a window hears whole).
 #include <QCoreApplication>
 #include <QFile>
 
@@ -37,6 +38,7 @@
 #include "speech/recognition/sr.h"
 #include "speech/sentence/sentencewindowcontroller.h"
 #include "speechreject/corpus.h"
+#include "speechreject/pauses.h"
 #include "speechreject/sharedrecognizer.h"
 
 namespace speechreject {
@@ -203,7 +205,8 @@ struct Outcome {
 };
 
 // BENCH_WORDS_SHOWN=1: the windows take the words heard so far, as the sentence window does, so
-// that the recogniser searches the utterance while it comes too. The decisions must not change.
+// that the recogniser searches the utterance while it comes too. The decisions must not change,
+// but for a sentence with a pause in the middle, which is then heard whole.
 bool wordsShown() {
     return qEnvironmentVariableIntValue("BENCH_WORDS_SHOWN") == 1;
 }
@@ -581,6 +584,8 @@ int main(int argc, char** argv) {
     for (size_t s = 0; s < speakers().size(); ++s)
         corpus.voiceGroup[s].second = groupSizes[{int(speakers()[s].part), int(speakers()[s].synthesiser)}];
 
+    if (onlyPauses())
+        return hearPauses(corpus.scripts, corpus.utterances, jobs());
     std::vector<Trial> trials;
     for (int s = 0; s < int(corpus.scripts.size()); ++s)
         for (int line = 0; line < corpus.scripts[size_t(s)].lines.size(); ++line)
@@ -609,6 +614,7 @@ int main(int argc, char** argv) {
     for (std::thread& worker : workers)
         worker.join();
     printTables(total);
+    hearPauses(corpus.scripts, corpus.utterances, jobs());
     if (qEnvironmentVariableIsSet("BENCH_DECISIONS"))
         writeDecisions(total.decisions, qEnvironmentVariable("BENCH_DECISIONS"));
     if (qEnvironmentVariableIntValue("BENCH_TUNE") == 1)

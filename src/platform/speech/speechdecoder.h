@@ -77,6 +77,15 @@ struct DecodedUtterance {
 // end, whose input is normalised by another mean and dithered anew, and whose scores are
 // measured against every sound.
 //
+// Where an utterance ends: the voice activity hears a pause (half a second without speech).
+// When the words the grammar's search follows so far are the beginning of a phrase and not yet a
+// whole one, the utterance goes on through the pause, so that a learner who hesitates while
+// reading a long line is heard whole, not judged piece by piece; a whole phrase, or nothing of
+// one, ends it at once, and two seconds more of silence end it in any case, as it stood when the
+// pause began (engines/phraseprogress.h). Only a listener that takes the words heard so far has
+// the grammar searched while the utterance comes; without one, an utterance ends at its first
+// pause.
+//
 // The thresholds were chosen on the tuning part of the speech-recognition benchmark
 // (bench/speechreject, BENCH_TUNE=1) alone; bench/speechreject/figures/ keeps its tables, what
 // the rule gives on the held-out part, and the rule's weak spots.

@@ -15,6 +15,7 @@
 #include "platform/speech/engines/everysoundscorer.h"
 #include "platform/speech/engines/jsgfsearch.h"
 #include "platform/speech/engines/phrasefit.h"
+#include "platform/speech/engines/phraseprogress.h"
 
 namespace platform {
 
@@ -35,6 +36,11 @@ constexpr std::size_t Piece = PocketSphinxDecoder::InputRate / 50;
 
 // How much input a new decoder's voice activity hears before it can tell speech.
 constexpr size_t VoiceActivitySettlingSamples = PocketSphinxDecoder::InputRate * 3 / 2;
+
+// A learner who stopped in the middle of a phrase and says nothing for this long after the
+// voice activity heard the speech end (itself half a second after the last sound) has finished
+// the turn: the utterance ends, as it stood when the pause began.
+constexpr std::size_t LongestPauseSamples16k = PocketSphinxDecoder::ModelRate * 2;
 
 // The seed of the dither's noise (dither.h): the same input gives the same result on every run.
 constexpr unsigned DitherSeed = 1;
@@ -231,6 +237,7 @@ void PocketSphinxDecoder::dropUtterance() {
     if (uttStarted_)
         ps_end_utt(ps_);
     uttStarted_ = false;
+    pausing_ = false;
 }
 
 // The voice activity is looked at after each piece of 20 ms, as the microphone gives them: a
@@ -325,7 +332,8 @@ void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
     const bool speech = ps_get_in_speech(ps_) != 0;
     if (speech && !inSpeech_) {
         inSpeech_ = true;
-        if (listener_.speechStarted)
+        // Speech after a pause in the middle of a phrase goes on with the same utterance.
+        if (!std::exchange(pausing_, false) && listener_.speechStarted)
             listener_.speechStarted();
     }
     if (inSpeech_ && speech && searchingLive_ && listener_.hypothesis) {
@@ -335,7 +343,15 @@ void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
             reportHypothesis(hypothesis);
     }
     if (inSpeech_ && !speech) {
-        endUtterance();
+        if (!waitsThroughPause()) {
+            endUtterance();
+            return;
+        }
+        startPause();
+    }
+    if (pausing_) {
+        if (input16k_.size() - pauseStart16k_ >= LongestPauseSamples16k)
+            endAfterPause();
         return;
     }
     if (!inSpeech_) {
@@ -345,6 +361,36 @@ void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
         if (input16k_.size() > LeadInSamples16k)
             input16k_.erase(input16k_.begin(), input16k_.end() - LeadInSamples16k);
     }
+}
+
+// Whether the utterance goes on through the pause the voice activity heard: while what was heard
+// so far is the beginning of a phrase of the grammar and not yet a whole one, as a command
+// recogniser waits longer for an incomplete phrase than for a complete one. A whole phrase, or
+// words no phrase begins with, end it at once. The grammar's search while the utterance comes
+// tells how far into a phrase the speech is (the path it follows best so far, final or not):
+// a listener that takes the words heard so far has it run; without one, the utterance comes
+// under the listening search alone, which tells nothing, and ends at the first pause.
+bool PocketSphinxDecoder::waitsThroughPause() {
+    if (!searchingLive_ || dictation_ || !grammarLoaded_)
+        return false;
+    const char* words = ps_get_hyp(ps_, nullptr);
+    return phraseProgress(words ? QString::fromUtf8(words) : QString(), phrases_) == PhraseProgress::Beginning;
+}
+
+void PocketSphinxDecoder::startPause() {
+    inSpeech_ = false;
+    pausing_ = true;
+    pauseStart_ = input_.size();
+    pauseStart16k_ = input16k_.size();
+}
+
+// The learner said nothing more: the utterance ends as the voice activity ended it, without the
+// silence waited through.
+void PocketSphinxDecoder::endAfterPause() {
+    pausing_ = false;
+    input_.resize(std::min(input_.size(), pauseStart_));
+    input16k_.resize(std::min(input16k_.size(), pauseStart16k_));
+    endUtterance();
 }
 
 void PocketSphinxDecoder::reportHypothesis(const QString& words) {
@@ -436,8 +482,11 @@ void PocketSphinxDecoder::finish() {
         process(rest);
         if (!*alive)
             return;  // a listener dropped the decoder
-        if (inSpeech_) {
-            endUtterance();
+        if (inSpeech_ || pausing_) {
+            if (pausing_)
+                endAfterPause();
+            else
+                endUtterance();
             if (!*alive)
                 return;
         } else {

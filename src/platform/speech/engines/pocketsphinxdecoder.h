@@ -45,6 +45,9 @@ private:
     bool addMissingWords(const QStringList& phrases, QString* error);
     bool scoreWhole();
     void reportHypothesis(const QString& words);
+    bool waitsThroughPause();
+    void startPause();
+    void endAfterPause();
     bool useSearch(const char* name);
     const char* searchName() const;
 
@@ -68,6 +71,11 @@ private:
     bool inSpeech_ = false;
     bool voiceActivitySettled_ = false;  // it has heard the first input once
     std::vector<qint16> settling_;       // the first input, held until then
+    // The voice activity heard a pause in the middle of a phrase: the utterance goes on through
+    // it (waitsThroughPause); the input's sizes where the pause began.
+    bool pausing_ = false;
+    std::size_t pauseStart_ = 0;
+    std::size_t pauseStart16k_ = 0;
     QString lastHypothesis_;
     std::vector<qint16> input_;     // 44.1 kHz samples of the utterance (with a short lead-in)
     std::vector<qint16> input16k_;  // the same at 16 kHz
