@@ -2,6 +2,9 @@
 // phrase ends at the usual short pause, and a long silence ends the turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 #include "platform/components/components.h"
 #include "platform/speech/engines/phraseprogress.h"
 #include "platform/speech/speechdecoder.h"

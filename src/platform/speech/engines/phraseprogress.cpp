@@ -1,5 +1,7 @@
 #include "platform/speech/engines/phraseprogress.h"
 
+#include <algorithm>
+
 namespace platform {
 
 PhraseProgress phraseProgress(const QString& words, const QStringList& phrases) {
