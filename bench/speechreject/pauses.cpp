@@ -279,6 +279,11 @@ int hearAll(const std::vector<Script>& scripts, const std::vector<Utterance>& ut
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    // BENCH_PAUSES_PART=tuning or "held out": that part's voices and people alone.
+    std::optional<Part> onePart;
+    for (const Part part : {Part::Tuning, Part::HeldOut})
+        if (qEnvironmentVariable("BENCH_PAUSES_PART") == QString::fromUtf8(partName(part)))
+            onePart = part;
     // Sentences of more than one word, their pauses put where the aligner found the gaps.
     std::vector<PausedSentence> set(utterances.size());
     std::atomic<size_t> next = 0;
@@ -289,7 +294,8 @@ int hearAll(const std::vector<Script>& scripts, const std::vector<Utterance>& ut
             WordAligner aligner;
             for (size_t i = next++; i < utterances.size(); i = next++) {
                 const Utterance& u = utterances[i];
-                if (u.said.isEmpty() || grammarOf(u.said).spokenForms().value(0).count(u' ') == 0)
+                if (u.said.isEmpty() || grammarOf(u.said).spokenForms().value(0).count(u' ') == 0 ||
+                    (onePart && speakers()[size_t(u.speaker)].part != *onePart))
                     continue;
                 const auto gaps = aligner.gapsBetweenWords(u.said, u.samples);
                 if (!gaps) {

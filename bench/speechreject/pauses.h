@@ -10,7 +10,8 @@ namespace speechreject {
 // a long line), heard as the sentence window hears them (the words heard so far shown) against
 // a grammar of the sentence alone. Its own sentence is accepted as often as without the pauses,
 // and the pieces of other sentences do not pass for a line. Prints the table by part, pause and
-// voice or person, and returns 0; BENCH_PAUSES=1 runs this set alone.
+// voice or person, and returns 0; BENCH_PAUSES=1 runs this set alone, BENCH_PAUSES_PART=tuning
+// or "held out" on that part's voices and people alone.
 int hearPauses(const std::vector<Script>& scripts, const std::vector<Utterance>& utterances, int jobs);
 bool onlyPauses();
 
