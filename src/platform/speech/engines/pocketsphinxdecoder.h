@@ -44,6 +44,7 @@ private:
     void process(std::span<const qint16> samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
     bool scoreWhole();
+    QString followedWords() const;
     void reportHypothesis(const QString& words);
     bool waitsThroughPause();
     void startPause();
@@ -56,6 +57,7 @@ private:
     QString modelFolder_;
     QStringList phrases_;
     QSet<QString> grammarWords_;
+    QStringList garbageWords_;  // the words of the garbage path (garbagepath.h)
     int grammarSlot_ = 0;  // which of the two grammar search names holds the grammar
     bool grammarLoaded_ = false;
     bool dictationLoaded_ = false;
