@@ -185,6 +185,10 @@ QStringList otherSentences() {
 std::vector<Utterance> synthesizedSpeech() {
     QStringList texts = scripts()[0].lines + scripts()[1].lines;
     texts.append(otherSentences());
+    return synthesized(texts);
+}
+
+std::vector<Utterance> synthesized(const QStringList& texts) {
     const auto& all = speakers();
     std::vector<std::vector<Utterance>> byVoice(all.size());
     std::vector<std::thread> speaking;

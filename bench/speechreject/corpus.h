@@ -50,6 +50,8 @@ QStringList otherSentences();
 // parallel; a voice whose synthesiser is not installed is left out and named on the error
 // output.
 std::vector<Utterance> synthesizedSpeech();
+// `texts` in every synthesiser's voice, the same way.
+std::vector<Utterance> synthesized(const QStringList& texts);
 // The recordings of people: pocketsphinx-testdata's and alsa-utils' speaker test; empty when
 // the packages are missing.
 std::vector<Utterance> recordedSpeech();

@@ -15,8 +15,11 @@
 // A plain table printer: scripts/bench runs it once after the timed benchmarks. The failures
 // are listed on the error output. BENCH_JOBS sets the decoders run side by side (3); the
 // real-time factor is each decoder thread's CPU time over the length of the audio it heard,
-// so a busy machine does not change it. BENCH_WORDS_SHOWN=1 hears as windows that show the words
-// heard so far (the decisions must be the same).
+// so a busy machine does not change it. The lenient level's windows take the last words heard
+// (as the role-play windows do, which show them), so the decoder follows every utterance as it
+// comes; BENCH_WORDS_SHOWN=1 connects the other levels' windows to the words too (the decisions
+// must be the same, but for a sentence with a pause in the middle, which only such a window
+// hears whole).
 #include <QCoreApplication>
 #include <QFile>
 
@@ -37,7 +40,9 @@
 #include "speech/recognition/sr.h"
 #include "speech/sentence/sentencewindowcontroller.h"
 #include "speechreject/corpus.h"
+#include "speechreject/pauses.h"
 #include "speechreject/sharedrecognizer.h"
+#include "speechreject/words.h"
 
 namespace speechreject {
 namespace {
@@ -45,14 +50,17 @@ namespace {
 // The values of "OptionRolePLay" a learner can choose, and no choice.
 const char* const Levels[] = {"1", "2", "3", ""};
 
-enum class GrammarSize { OneSentence, TwoSentences, WholeScript };
-const GrammarSize Sizes[] = {GrammarSize::OneSentence, GrammarSize::TwoSentences, GrammarSize::WholeScript};
+// SingleWord: a grammar of one word of the word set (words.h), heard against the other words.
+enum class GrammarSize { OneSentence, TwoSentences, WholeScript, SingleWord };
+const GrammarSize Sizes[] = {GrammarSize::OneSentence, GrammarSize::TwoSentences, GrammarSize::WholeScript,
+                             GrammarSize::SingleWord};
 
 const char* sizeName(GrammarSize size) {
     switch (size) {
     case GrammarSize::OneSentence: return "one sentence";
     case GrammarSize::TwoSentences: return "two sentences";
     case GrammarSize::WholeScript: return "whole script";
+    case GrammarSize::SingleWord: return "word set";
     }
     return "";
 }
@@ -96,6 +104,7 @@ struct Failure {
 
 struct Corpus {
     std::vector<Utterance> utterances;
+    std::vector<Utterance> words;  // the word set's, heard only by its own trials
     std::vector<Script> scripts;
     // Of each synthesised speaker: its position among the voices of its synthesiser and part,
     // and their number.
@@ -122,6 +131,7 @@ QString wordCommands(const Script& script, int line, GrammarSize size) {
     case GrammarSize::TwoSentences:
         return script.lines[line] + u'/' + script.lines[(line + 1) % script.lines.size()];
     case GrammarSize::WholeScript: return script.lines.join(u'/');
+    case GrammarSize::SingleWord: return {};
     }
     return {};
 }
@@ -149,11 +159,15 @@ bool oneWordApart(const QString& a, const QString& b) {
 // The other utterances a trial hears: other sentences, recordings and sounds. Of each other
 // synthesised sentence one voice of each synthesiser in each part, chosen so that every voice
 // is heard over the lines of a script.
+const std::vector<Utterance>& heardBy(const Corpus& corpus, const Trial& trial) {
+    return trial.size == GrammarSize::SingleWord ? corpus.words : corpus.utterances;
+}
+
 std::vector<std::pair<const Utterance*, Kind>> othersOf(const Corpus& corpus, const Trial& trial) {
     const Script& script = corpus.scripts[size_t(trial.script)];
     const QString& expected = script.lines[trial.line];
     std::vector<std::pair<const Utterance*, Kind>> others;
-    for (const Utterance& u : corpus.utterances) {
+    for (const Utterance& u : heardBy(corpus, trial)) {
         if (!u.said.isEmpty() && sameWords(u.said, expected))
             continue;
         const Speaker& speaker = speakers()[size_t(u.speaker)];
@@ -179,12 +193,17 @@ std::vector<std::pair<const Utterance*, Kind>> othersOf(const Corpus& corpus, co
 
 // A row: the part, the level and the grammar size.
 using RowKey = std::tuple<int, QString, GrammarSize>;
-// A voice's row: the speaker and the grammar size, over every level.
-using VoiceKey = std::pair<int, GrammarSize>;
+// A voice's row: the speaker, the grammar size and the lenient level (level 1 and no choice)
+// or the others.
+using VoiceKey = std::tuple<int, GrammarSize, bool>;
+
+bool lenient(const QString& level) {
+    return speech::rolePlayLevel(level).justRolePlay;
+}
 
 // What the decoder made of one utterance in one trial: enough to decide it again under other
-// thresholds. Every level decides alike (the lenient one only looks again at a hypothesis equal
-// to the sentence, which a rejection withdraws).
+// thresholds. The strict levels decide alike; the lenient one also takes a rejection whose last
+// words heard were the expected sentence.
 struct Decision {
     int speaker = 0;
     Part part = Part::Tuning;
@@ -193,6 +212,8 @@ struct Decision {
     Kind kind = Kind::Sound;
     bool expectedPhrase = false;  // the search ended on the expected line's phrase
     platform::PhraseFit fit;
+    bool followedExpected = false;  // the last words heard were the expected line's phrase
+    int lineWords = 0;              // the expected line's number of words
 };
 
 struct Outcome {
@@ -203,7 +224,8 @@ struct Outcome {
 };
 
 // BENCH_WORDS_SHOWN=1: the windows take the words heard so far, as the sentence window does, so
-// that the recogniser searches the utterance while it comes too. The decisions must not change.
+// that the recogniser searches the utterance while it comes too. The decisions must not change,
+// but for a sentence with a pause in the middle, which is then heard whole.
 bool wordsShown() {
     return qEnvironmentVariableIntValue("BENCH_WORDS_SHOWN") == 1;
 }
@@ -242,11 +264,11 @@ void run(const Corpus& corpus, const Trial& trial, Outcome& outcome) {
         sr.srWordCommands = wordCommands(script, trial.line, trial.size);
         if (wordsShown())  // before the recogniser starts, as the window connects it
             QObject::connect(&sr, &speech::SR::hypothesis, [](const QString&, qint64) {});
+        sr.justRolePlay = lenient(window.level);  // before `Init`, as the role-play windows set it
         if (!sr.init()) {
             std::fprintf(stderr, "no recogniser for \"%s\": %s\n", qPrintable(sentence), qPrintable(sr.reason()));
             return;
         }
-        sr.justRolePlay = speech::rolePlayLevel(window.level).justRolePlay;
         QObject::connect(&sr, &speech::SR::phraseRecognized, [&window] { ++window.recognised; });
     }
 
@@ -256,7 +278,9 @@ void run(const Corpus& corpus, const Trial& trial, Outcome& outcome) {
     const auto keep = [&](const Utterance& u, bool own, Kind kind) {
         const QString words = decided.recognised ? decided.words : decided.nearestWords;
         outcome.decisions.push_back({u.speaker, speakers()[size_t(u.speaker)].part, trial.size, own, kind,
-                                     !words.isEmpty() && words == expectedWords, decided.fit});
+                                     !words.isEmpty() && words == expectedWords, decided.fit,
+                                     !shared.followed.isEmpty() && shared.followed == expectedWords,
+                                     int(expectedWords.split(u' ', Qt::SkipEmptyParts).size())});
     };
     const auto tallyOf = [&](const Window& window, const Utterance& u) -> Tally& {
         return outcome.tallies[{int(speakers()[size_t(u.speaker)].part), window.level, trial.size}];
@@ -279,13 +303,13 @@ void run(const Corpus& corpus, const Trial& trial, Outcome& outcome) {
         return u.said.isEmpty() ? QStringLiteral("%1 (%2)").arg(u.label, who)
                                 : QStringLiteral("\"%1\" (%2)").arg(u.said, who);
     };
-    for (const Utterance& u : corpus.utterances) {
+    for (const Utterance& u : heardBy(corpus, trial)) {
         if (u.said.isEmpty() || !sameWords(u.said, script.lines[trial.line]))
             continue;
         hear(u);
         keep(u, true, Kind::Sound);
         for (Window& window : windows) {
-            Tally& voice = outcome.byVoice[{u.speaker, trial.size}];
+            Tally& voice = outcome.byVoice[{u.speaker, trial.size, lenient(window.level)}];
             for (Tally* tally : {&tallyOf(window, u), &voice}) {
                 ++tally->said;
                 tally->accepted += window.recognised > 0;
@@ -298,7 +322,7 @@ void run(const Corpus& corpus, const Trial& trial, Outcome& outcome) {
         hear(*u);
         keep(*u, false, kind);
         for (Window& window : windows) {
-            Tally& voice = outcome.byVoice[{u->speaker, trial.size}];
+            Tally& voice = outcome.byVoice[{u->speaker, trial.size, lenient(window.level)}];
             for (Tally* tally : {&tallyOf(window, *u), &voice}) {
                 ++tally->others[int(kind)];
                 tally->rejected[int(kind)] += window.recognised == 0;
@@ -317,16 +341,21 @@ QString share(int part, int whole) {
 
 constexpr double ShareGoal = 0.95;
 constexpr double RealTimeGoal = 0.2;
+// The lenient level's goals: it accepts more of the expected sentence and rejects less.
+constexpr double LenientAcceptedGoal = 0.98;
+constexpr double LenientRejectedGoal = 0.85;
 
-bool meets(int part, int whole) {
-    return whole == 0 || part >= ShareGoal * whole;
+bool meets(int part, int whole, double goal = ShareGoal) {
+    return whole == 0 || part >= goal * whole;
 }
 
 void printTables(const Outcome& outcome) {
     std::printf("\nSpeech recognition: the expected sentence accepted, everything else rejected "
-                "(goals: >= %.0f%% accepted, >= %.0f%% of the other utterances rejected, sentences one "
-                "word apart not counted, real-time factor <= %.1f)\n",
-                ShareGoal * 100, ShareGoal * 100, RealTimeGoal);
+                "(goals: >= %.0f%% accepted, >= %.0f%% of the other utterances rejected; at the lenient level, "
+                "1 and no choice, >= %.0f%% and >= %.0f%%; sentences one word apart not counted, real-time "
+                "factor <= %.1f)\n",
+                ShareGoal * 100, ShareGoal * 100, LenientAcceptedGoal * 100, LenientRejectedGoal * 100,
+                RealTimeGoal);
     for (int part = 0; part < PartCount; ++part) {
         std::printf("\n%s part\n", partName(Part(part)));
         std::printf("%-6s %-14s %-21s %-21s %-21s %-21s %-21s %-23s %-21s %-6s %s\n", "level", "grammar",
@@ -340,7 +369,9 @@ void printTables(const Outcome& outcome) {
                     continue;
                 const Tally& t = found->second;
                 const double rtf = t.audioSeconds > 0 ? t.cpuSeconds / t.audioSeconds : 0;
-                const bool met = meets(t.accepted, t.said) && meets(t.goalRejected(), t.goalOthers()) &&
+                const bool easy = lenient(level);
+                const bool met = meets(t.accepted, t.said, easy ? LenientAcceptedGoal : ShareGoal) &&
+                                 meets(t.goalRejected(), t.goalOthers(), easy ? LenientRejectedGoal : ShareGoal) &&
                                  rtf <= RealTimeGoal;
                 std::printf("%-6s %-14s %-21s %-21s %-21s %-21s %-21s %-23s %-21s %-6.3f %s\n",
                             level.isEmpty() ? "empty" : levelText, sizeName(size),
@@ -352,16 +383,17 @@ void printTables(const Outcome& outcome) {
                             qPrintable(share(t.rejected[4], t.others[4])), rtf, met ? "yes" : "no");
             }
         }
-        std::printf("\n%s part, by voice and person (every level; accepted: its own utterances of the "
+        for (const bool easy : {false, true}) {
+        std::printf("\n%s part, by voice and person (%s; accepted: its own utterances of the "
                     "expected sentence; rejected: its utterances of other sentences, one word apart apart)\n",
-                    partName(Part(part)));
+                    partName(Part(part)), easy ? "level 1 and no choice" : "levels 2 and 3");
         std::printf("%-40s %-14s %-21s %-23s %-21s\n", "voice or person", "grammar", "accepted",
                     "rejected (goal)", "one word apart");
         for (size_t s = 0; s < speakers().size(); ++s) {
             if (int(speakers()[s].part) != part)
                 continue;
             for (GrammarSize size : Sizes) {
-                const auto found = outcome.byVoice.find({int(s), size});
+                const auto found = outcome.byVoice.find({int(s), size, easy});
                 if (found == outcome.byVoice.end())
                     continue;
                 const Tally& t = found->second;
@@ -370,6 +402,7 @@ void printTables(const Outcome& outcome) {
                             qPrintable(share(t.goalRejected(), t.goalOthers())),
                             qPrintable(share(t.rejected[4], t.others[4])));
             }
+        }
         }
     }
     std::fflush(stdout);
@@ -392,11 +425,65 @@ struct Thresholds {
     double words = -std::numeric_limits<double>::infinity();
     double word = -std::numeric_limits<double>::infinity();
     double gap = -std::numeric_limits<double>::infinity();
+    // Phrases of at most `shortPhones` phones: the words' fit >= `shortWords` as well.
+    int shortPhones = 0;
+    double shortWords = -std::numeric_limits<double>::infinity();
 };
 
+// The program's rule (platform::SpeechDecoder::fitsWell).
+Thresholds programThresholds() {
+    using platform::SpeechDecoder;
+    Thresholds t;
+    t.words = SpeechDecoder::MinimumWordsFit;
+    t.word = SpeechDecoder::MinimumWordFit;
+    t.gap = SpeechDecoder::MinimumGapFit;
+    return t;
+}
+
 bool acceptedUnder(const Decision& d, const Thresholds& t) {
-    return d.expectedPhrase && d.fit.utterance >= t.utterance && d.fit.words >= t.words && d.fit.weakestWord >= t.word &&
+    const double words = d.fit.phones <= t.shortPhones ? std::max(t.words, t.shortWords) : t.words;
+    return d.expectedPhrase && d.fit.utterance >= t.utterance && d.fit.words >= words && d.fit.weakestWord >= t.word &&
            d.fit.weakestGap >= t.gap;
+}
+
+// One-sentence grammars and the word set by the expected line's number of words, from the
+// decoder's figures under `thresholds`: short lines are the hardest to tell apart.
+void printByLength(const std::vector<Decision>& decisions, const Thresholds& thresholds) {
+    const int bounds[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 8}, {9, 1000}};
+    std::printf("\nOne-sentence grammars and the word set by the line's number of words (sentences one word apart "
+                "not counted)\n%-9s %-14s %-8s %-6s %-21s %-23s\n", "part", "grammar", "words", "level",
+                "accepted", "rejected (goal)");
+    for (int part = 0; part < PartCount; ++part) {
+        for (const GrammarSize size : {GrammarSize::OneSentence, GrammarSize::SingleWord}) {
+            for (const auto& bound : bounds) {
+                for (const bool easy : {false, true}) {
+                    Tally t;
+                    for (const Decision& d : decisions) {
+                        if (int(d.part) != part || d.size != size || d.lineWords < bound[0] || d.lineWords > bound[1] ||
+                            d.kind == Kind::OneWordApart)
+                            continue;
+                        const bool accepted = acceptedUnder(d, thresholds) || (easy && d.followedExpected);
+                        if (d.own) {
+                            ++t.said;
+                            t.accepted += accepted;
+                        } else {
+                            ++t.others[0];
+                            t.rejected[0] += !accepted;
+                        }
+                    }
+                    if (t.said + t.others[0] == 0)
+                        continue;
+                    const QString words = bound[0] == bound[1]   ? QString::number(bound[0])
+                                          : bound[1] >= 1000     ? QStringLiteral("%1+").arg(bound[0])
+                                                                 : QStringLiteral("%1-%2").arg(bound[0]).arg(bound[1]);
+                    std::printf("%-9s %-14s %-8s %-6s %-21s %-23s\n", partName(Part(part)), sizeName(size),
+                                qPrintable(words), easy ? "1" : "2, 3", qPrintable(share(t.accepted, t.said)),
+                                qPrintable(share(t.rejected[0], t.others[0])));
+                }
+            }
+        }
+    }
+    std::fflush(stdout);
 }
 
 // The tables the windows would give under `thresholds`, from the decoder's figures: every level
@@ -404,9 +491,10 @@ bool acceptedUnder(const Decision& d, const Thresholds& t) {
 Outcome underThresholds(const std::vector<Decision>& decisions, const Thresholds& thresholds, const Outcome& measured) {
     Outcome outcome;
     for (const Decision& d : decisions) {
-        const bool accepted = acceptedUnder(d, thresholds);
         for (const char* level : Levels) {
-            Tally& voice = outcome.byVoice[{d.speaker, d.size}];
+            const bool easy = lenient(QString::fromUtf8(level));
+            const bool accepted = acceptedUnder(d, thresholds) || (easy && d.followedExpected);
+            Tally& voice = outcome.byVoice[{d.speaker, d.size, easy}];
             for (Tally* tally : {&outcome.tallies[{int(d.part), QString::fromUtf8(level), d.size}], &voice}) {
                 if (d.own) {
                     ++tally->said;
@@ -432,12 +520,17 @@ Outcome underThresholds(const std::vector<Decision>& decisions, const Thresholds
 // word's and the weakest gap's; of every combination, the one whose worse share (own sentences
 // accepted, other utterances rejected, one word apart not counted), at the grammar size where
 // it is worst, is best, and of those the one whose shares are best on average.
-void chooseThresholds(const std::vector<Decision>& decisions, const Outcome& measured) {
+std::vector<Decision> tuningPart(const std::vector<Decision>& decisions) {
     std::vector<Decision> tuning;
     std::copy_if(decisions.begin(), decisions.end(), std::back_inserter(tuning),
                  [](const Decision& d) { return d.part == Part::Tuning && d.kind != Kind::OneWordApart; });
-    // The worst share, and the mean of all, which decides between thresholds of the same worst.
-    const auto worstShare = [&tuning](const Thresholds& t) {
+    return tuning;
+}
+
+// Of the decisions under `t`, the worst share (own sentences accepted, others rejected) at the
+// grammar size where it is worst, and the mean of all, which decides between thresholds of the
+// same worst.
+std::pair<double, double> worstShare(const std::vector<Decision>& tuning, const Thresholds& t) {
         std::map<GrammarSize, std::array<int, 4>> bySize;  // said, accepted, others, rejected
         for (const Decision& d : tuning) {
             const bool accepted = acceptedUnder(d, t);
@@ -459,7 +552,20 @@ void chooseThresholds(const std::vector<Decision>& decisions, const Outcome& mea
             sum += accepted + rejected;
         }
         return std::pair{worst, bySize.empty() ? 0.0 : sum / double(2 * bySize.size())};
-    };
+}
+
+// `t` in place of `chosen` when its worst share is better, or as good with a better mean.
+void keepIfBetter(const std::vector<Decision>& tuning, const Thresholds& t, std::pair<double, double>& best,
+                  Thresholds& chosen) {
+    const auto [worst, mean] = worstShare(tuning, t);
+    if (worst > best.first + 1e-9 || (worst > best.first - 1e-9 && mean > best.second + 1e-9)) {
+        best = {worst, mean};
+        chosen = t;
+    }
+}
+
+void chooseThresholds(const std::vector<Decision>& decisions, const Outcome& measured) {
+    const std::vector<Decision> tuning = tuningPart(decisions);
     std::pair<double, double> best{-1, -1};
     Thresholds chosen;
     for (const bool wholeUtterance : {true, false}) {
@@ -470,11 +576,7 @@ void chooseThresholds(const std::vector<Decision>& decisions, const Outcome& mea
                     (wholeUtterance ? t.utterance : t.words) = first;
                     t.word = word;
                     t.gap = gap;
-                    const auto [worst, mean] = worstShare(t);
-                    if (worst > best.first + 1e-9 || (worst > best.first - 1e-9 && mean > best.second + 1e-9)) {
-                        best = {worst, mean};
-                        chosen = t;
-                    }
+                    keepIfBetter(tuning, t, best, chosen);
                 }
             }
         }
@@ -483,6 +585,29 @@ void chooseThresholds(const std::vector<Decision>& decisions, const Outcome& mea
                 "fit >= %.0f, weakest gap fit >= %.0f (-inf: not looked at); the tables they give:\n",
                 chosen.utterance, chosen.words, chosen.word, chosen.gap);
     printTables(underThresholds(decisions, chosen, measured));
+    printByLength(decisions, chosen);
+}
+
+// BENCH_TUNE=2: the program's thresholds kept, the limit of short phrases' words' fit and the
+// phones up to which a phrase counts as short chosen on the tuning part alone, as
+// chooseThresholds chooses.
+void chooseShortLimits(const std::vector<Decision>& decisions, const Outcome& measured) {
+    const std::vector<Decision> tuning = tuningPart(decisions);
+    std::pair<double, double> best{-1, -1};
+    Thresholds chosen = programThresholds();
+    for (int phones = 0; phones <= 16; ++phones) {
+        for (double words = -85; words <= -20; words += 5) {
+            Thresholds t = programThresholds();
+            t.shortPhones = phones;
+            t.shortWords = words;
+            keepIfBetter(tuning, t, best, chosen);
+        }
+    }
+    std::printf("\nShort phrases' limit chosen on the tuning part: phrases of at most %d phones, words' fit >= %.0f "
+                "(the others: words' fit >= %.0f, weakest word >= %.0f, weakest gap >= %.0f); the tables it gives:\n",
+                chosen.shortPhones, chosen.shortWords, chosen.words, chosen.word, chosen.gap);
+    printTables(underThresholds(decisions, chosen, measured));
+    printByLength(decisions, chosen);
 }
 
 // BENCH_DECISIONS=<file>: the decoder's figures of every utterance of every trial, a line each.
@@ -490,11 +615,13 @@ void writeDecisions(const std::vector<Decision>& decisions, const QString& path)
     FILE* file = std::fopen(qPrintable(path), "w");
     if (!file)
         return;
-    std::fprintf(file, "speaker\tpart\tgrammar\town\tkind\texpected phrase\tutterance\twords\tweakest word\tweakest gap\n");
+    std::fprintf(file, "speaker\tpart\tgrammar\town\tkind\texpected phrase\tutterance\twords\tweakest word\tweakest gap"
+                       "\tfollowed expected\tline words\tphones\n");
     for (const Decision& d : decisions)
-        std::fprintf(file, "%s\t%s\t%s\t%d\t%d\t%d\t%.1f\t%.1f\t%.1f\t%.1f\n", qPrintable(speakers()[size_t(d.speaker)].name),
-                     partName(d.part), sizeName(d.size), int(d.own), int(d.kind), int(d.expectedPhrase), d.fit.utterance,
-                     d.fit.words, d.fit.weakestWord, d.fit.weakestGap);
+        std::fprintf(file, "%s\t%s\t%s\t%d\t%d\t%d\t%.1f\t%.1f\t%.1f\t%.1f\t%d\t%d\t%d\n",
+                     qPrintable(speakers()[size_t(d.speaker)].name), partName(d.part), sizeName(d.size), int(d.own),
+                     int(d.kind), int(d.expectedPhrase), d.fit.utterance, d.fit.words, d.fit.weakestWord, d.fit.weakestGap,
+                     int(d.followedExpected), d.lineWords, d.fit.phones);
     std::fclose(file);
 }
 
@@ -525,6 +652,9 @@ std::vector<Decision> readDecisions(const QString& path) {
         d.kind = Kind(f[4].toInt());
         d.expectedPhrase = f[5] == u'1';
         d.fit = {figure(f[6]), figure(f[7]), figure(f[8]), figure(f[9])};
+        d.followedExpected = f.size() > 10 && f[10] == u'1';
+        d.lineWords = f.size() > 11 ? f[11].toInt() : 0;
+        d.fit.phones = f.size() > 12 ? f[12].toInt() : 0;
         decisions.push_back(d);
     }
     return decisions;
@@ -544,7 +674,11 @@ int main(int argc, char** argv) {
     // The speech engines' module is built into the program folder.
     QCoreApplication::addLibraryPath(QStringLiteral(COURSEPLAYER_PROGRAM_DIR));
     if (qEnvironmentVariableIsSet("BENCH_REPLAY")) {
-        chooseThresholds(readDecisions(qEnvironmentVariable("BENCH_REPLAY")), Outcome{});
+        const std::vector<Decision> decisions = readDecisions(qEnvironmentVariable("BENCH_REPLAY"));
+        if (qEnvironmentVariableIntValue("BENCH_TUNE") == 2)
+            chooseShortLimits(decisions, Outcome{});
+        else
+            chooseThresholds(decisions, Outcome{});
         return 0;
     }
     const QString problem = platform::speechRecognizerProblem();
@@ -562,11 +696,14 @@ int main(int argc, char** argv) {
     std::vector<Utterance> recorded = recordedSpeech();
     if (recorded.empty())
         std::fprintf(stderr, "no recordings: install pocketsphinx-testdata and alsa-utils (scripts/setup)\n");
+    corpus.words = synthesizedWords();
+    for (Utterance& word : recordedWords(recorded))
+        corpus.words.push_back(std::move(word));
     std::vector<Utterance> noises = sounds();
     for (std::vector<Utterance>& more : {std::ref(recorded), std::ref(noises)})
         corpus.utterances.insert(corpus.utterances.end(), std::make_move_iterator(more.begin()),
                                  std::make_move_iterator(more.end()));
-    corpus.synthesizedTexts = corpus.scripts[0].lines + corpus.scripts[1].lines + otherSentences();
+    corpus.synthesizedTexts = corpus.scripts[0].lines + corpus.scripts[1].lines + otherSentences() + singleWords();
     corpus.voiceGroup.resize(speakers().size());
     std::map<std::pair<int, int>, int> groupSizes;  // part and synthesiser: voices that spoke
     for (size_t s = 0; s < speakers().size(); ++s) {
@@ -581,11 +718,19 @@ int main(int argc, char** argv) {
     for (size_t s = 0; s < speakers().size(); ++s)
         corpus.voiceGroup[s].second = groupSizes[{int(speakers()[s].part), int(speakers()[s].synthesiser)}];
 
+    if (onlyPauses())
+        return hearPauses(corpus.scripts, corpus.utterances, jobs());
+    // BENCH_SUBSET=n: every n-th line of each script only, for a quicker look.
+    const int subset = std::max(1, qEnvironmentVariableIntValue("BENCH_SUBSET"));
     std::vector<Trial> trials;
     for (int s = 0; s < int(corpus.scripts.size()); ++s)
-        for (int line = 0; line < corpus.scripts[size_t(s)].lines.size(); ++line)
+        for (int line = 0; line < corpus.scripts[size_t(s)].lines.size(); line += subset)
             for (GrammarSize size : Sizes)
-                trials.push_back({s, line, size});
+                if (size != GrammarSize::SingleWord)
+                    trials.push_back({s, line, size});
+    corpus.scripts.push_back({QStringLiteral("word set"), singleWords()});
+    for (int word = 0; word < corpus.scripts.back().lines.size(); word += subset)
+        trials.push_back({int(corpus.scripts.size()) - 1, word, GrammarSize::SingleWord});
 
     Outcome total;
     std::mutex merging;
@@ -609,10 +754,16 @@ int main(int argc, char** argv) {
     for (std::thread& worker : workers)
         worker.join();
     printTables(total);
+    printByLength(total.decisions, programThresholds());
     if (qEnvironmentVariableIsSet("BENCH_DECISIONS"))
         writeDecisions(total.decisions, qEnvironmentVariable("BENCH_DECISIONS"));
     if (qEnvironmentVariableIntValue("BENCH_TUNE") == 1)
         chooseThresholds(total.decisions, total);
+    if (qEnvironmentVariableIntValue("BENCH_TUNE") == 2)
+        chooseShortLimits(total.decisions, total);
     printFailures(total.failures);
+    // The pause set is of the scripts' sentences, not of the word set added last.
+    corpus.scripts.pop_back();
+    hearPauses(corpus.scripts, corpus.utterances, jobs());
     return 0;
 }

@@ -44,7 +44,8 @@ void SharedRecognizer::listen() {
                 call(branch->events());
     };
     platform::SpeechDecoder::Listener listener;
-    listener.speechStarted = [each] {
+    listener.speechStarted = [this, each] {
+        followed.clear();
         each([](const platform::RecognizerEvents& e) {
             if (e.soundStarted)
                 e.soundStarted();
@@ -52,7 +53,8 @@ void SharedRecognizer::listen() {
     };
     if (std::any_of(branches_.begin(), branches_.end(),
                     [](const Branch* b) { return b->listening() && b->events().hypothesis; })) {
-        listener.hypothesis = [each](const QString& words, qint64 heardMs) {
+        listener.hypothesis = [this, each](const QString& words, qint64 heardMs) {
+            followed = words;
             each([&](const platform::RecognizerEvents& e) {
                 if (e.hypothesis)
                     e.hypothesis(words, heardMs);
@@ -66,7 +68,8 @@ void SharedRecognizer::listen() {
             if (e.soundEnded)
                 e.soundEnded();
             if (e.utteranceEnded)
-                e.utteranceEnded(u.recognised, u.words, u.phraseIndex, u.audio);
+                e.utteranceEnded(u.recognised, u.recognised ? u.words : u.nearestWords,
+                                 u.recognised ? u.phraseIndex : u.nearestIndex, u.audio);
         });
     };
     decoder_->setListener(std::move(listener));
@@ -79,6 +82,7 @@ platform::SpeechRecognizerFactory SharedRecognizer::factory() {
 }
 
 void SharedRecognizer::hear(const std::vector<qint16>& samples) {
+    followed.clear();
     listen();
     for (size_t at = 0; at < samples.size(); at += 882)
         decoder_->feed(std::span(samples).subspan(at, std::min<size_t>(882, samples.size() - at)));

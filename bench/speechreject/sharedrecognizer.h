@@ -22,6 +22,9 @@ public:
     void hear(const std::vector<qint16>& samples);
     // Told of each utterance the decoder decided, before the speech objects are.
     std::function<void(const platform::DecodedUtterance&)> decided;
+    // The words the decoder's search followed last in the utterance heard (none: other speech,
+    // or no speech object takes them).
+    QString followed;
 
 private:
     class Branch;

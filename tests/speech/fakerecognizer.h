@@ -26,6 +26,29 @@ struct FakeRecognizer : platform::SpeechRecognizer {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     ~FakeRecognizer() override { *alive = false; }
+
+    // One utterance told as the decoder tells it: the sound starts; the words its search
+    // follows, each time they change (empty: the search follows other speech), only to a holder
+    // that takes them; the sound ends; then the decision, the phrase heard or, for a rejection,
+    // the phrase the search came nearest to (the words stay as last told).
+    void hear(const QStringList& followed, bool recognised, const QString& phrase, int phraseIndex) {
+        if (events.soundStarted)
+            events.soundStarted();
+        if (events.phraseStarted)
+            events.phraseStarted();
+        QString told;
+        qint64 heardMs = 0;
+        for (const QString& words : followed) {
+            heardMs += 300;
+            if (words != told && events.hypothesis)
+                events.hypothesis(words, heardMs);
+            told = words;
+        }
+        if (events.soundEnded)
+            events.soundEnded();
+        if (events.utteranceEnded)
+            events.utteranceEnded(recognised, phrase, phraseIndex, {});
+    }
     void setEvents(platform::RecognizerEvents e) override { events = std::move(e); }
     bool loadGrammar(const QString& grammar, const QStringList& forms, QString* error) override {
         if (refuseGrammar) {

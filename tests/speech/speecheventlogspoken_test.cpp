@@ -80,11 +80,14 @@ TEST(SpeechEventLogSpokenTest, ALineAndNoiseAreLoggedAsTheyAreHeard) {
             ASSERT_TRUE(number.match(entry.parameters).hasMatch()) << i << "\n" << all;
         }
         if (entry.parameters == QStringLiteral("[Value=1]")) {
-            // Noise: the sound that follows it ends without words.
+            // Noise: the sound that follows it ends in a rejection, which carries the phrase the
+            // search came nearest to (the grammar's one), or none when no path reached its end.
             ASSERT_LT(i + 2, log.size());
             EXPECT_EQ(log[i + 1].name, QStringLiteral("SoundEnd")) << i << "\n" << all;
-            EXPECT_EQ(log[i + 2].name + u' ' + log[i + 2].parameters, QStringLiteral("FalseRecognition [Text=]"))
+            EXPECT_TRUE(QStringList({QStringLiteral("[Text=]"), QStringLiteral("[Text=Where is the station?]")})
+                            .contains(log[i + 2].parameters))
                 << i << "\n" << all;
+            EXPECT_EQ(log[i + 2].name, QStringLiteral("FalseRecognition")) << i << "\n" << all;
         }
     }
     // Every phrase ends in one result; the line is recognised, the noise is not.

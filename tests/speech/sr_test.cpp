@@ -60,40 +60,47 @@ TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
     struct Case {
         bool justRolePlay;
         bool everyOneCounts;  // an edition where every false recognition counts
-        const char* lastHypothesis;
-        bool withdrawn;  // the recogniser withdrew its guess before rejecting
-        const char* rejectedWords;
+        bool shown;           // a window that shows the words heard so far
+        QStringList followed;  // the words the recogniser's search followed, as they changed
+        const char* nearest;   // the phrase the rejection carries
         Heard expected;
     };
+    const QString whole = QStringLiteral("i really like it");
+    const QString part = QStringLiteral("i really");
     const Case cases[] = {
-        {true, false, "i really like it", false, "i really like it", Heard::Recognised},
-        {true, false, "i really", false, "i really like it", Heard::False},
-        {false, false, "i really like it", false, "i really like it", Heard::False},
-        {false, true, "something else", false, "i really like it", Heard::Recognised},
-        {false, true, "something else", false, "", Heard::False},  // nothing said is never recognised
-        // A guess the recogniser withdrew is no hypothesis: the lenient level rejects as the others do.
-        {true, false, "i really like it", true, "i really like it", Heard::False},
+        {true, false, true, {part, whole}, "i really like it", Heard::Recognised},
+        // The role-play windows set the level before `Init`: it needs the words of its own.
+        {true, false, false, {part, whole}, "i really like it", Heard::Recognised},
+        {true, false, true, {part}, "i really like it", Heard::False},
+        {false, false, true, {part, whole}, "i really like it", Heard::False},
+        // The search went over to other speech at the end: the sentence was not the last heard.
+        {true, false, true, {part, whole, QString()}, "i really like it", Heard::False},
+        {true, false, true, {}, "i really like it", Heard::False},
+        {false, true, true, {QString()}, "i really like it", Heard::Recognised},
+        {false, true, false, {}, "i really like it", Heard::Recognised},
+        {false, true, true, {}, "", Heard::False},  // nothing said is never recognised
     };
     for (const Case& c : cases) {
         Harness harness;
         constexpr auto column = &core::EditionBehaviour::everyFalseRecognitionCounts;
         harness.edition = testsupport::editionWith(column, c.everyOneCounts).behaviour();
         SR sr(harness.services());
-        QSignalSpy shown(&sr, &SR::hypothesis);  // a window that shows the words heard so far
+        std::optional<QSignalSpy> shown;
+        if (c.shown)
+            shown.emplace(&sr, &SR::hypothesis);
         sr.srSentence = QStringLiteral("I (really) like it");
-        ASSERT_TRUE(sr.init());
         sr.justRolePlay = c.justRolePlay;
+        ASSERT_TRUE(sr.init());
         QSignalSpy recognised(&sr, &SR::phraseRecognized);
         QSignalSpy falseRecognised(&sr, &SR::phraseFalseRecognized);
-        harness.fake->events.hypothesis(QString::fromUtf8(c.lastHypothesis), 300);
-        if (c.withdrawn)
-            harness.fake->events.hypothesis(QString(), 600);
-        const QString words = QString::fromUtf8(c.rejectedWords);
-        harness.fake->events.utteranceEnded(false, words, words.isEmpty() ? 0 : 1, {});
-        EXPECT_EQ(recognised.size(), c.expected == Heard::Recognised ? 1 : 0)
-            << c.lastHypothesis << c.everyOneCounts;
-        EXPECT_EQ(falseRecognised.size(), c.expected == Heard::False ? 1 : 0)
-            << c.lastHypothesis << c.everyOneCounts;
+        const QString nearest = QString::fromUtf8(c.nearest);
+        harness.fake->hear(c.followed, false, nearest, nearest.isEmpty() ? 0 : 1);
+        const std::string what = c.followed.join(u'|').toStdString() + (c.everyOneCounts ? " (every one)" : "");
+        EXPECT_EQ(recognised.size(), c.expected == Heard::Recognised ? 1 : 0) << what;
+        EXPECT_EQ(falseRecognised.size(), c.expected == Heard::False ? 1 : 0) << what;
+        if (c.expected == Heard::Recognised) {
+            EXPECT_EQ(recognised.at(0).at(0).toString(), QStringLiteral("I really like it")) << what;
+        }
     }
 }
 

@@ -67,7 +67,8 @@ SpeechDecoder::Listener listenerRaising(const RecognizerEvents* events) {
         if (events->soundEnded)
             events->soundEnded();
         if (events->utteranceEnded)
-            events->utteranceEnded(utterance.recognised, utterance.words, utterance.phraseIndex,
+            events->utteranceEnded(utterance.recognised, utterance.recognised ? utterance.words : utterance.nearestWords,
+                                   utterance.recognised ? utterance.phraseIndex : utterance.nearestIndex,
                                    utterance.audio);
     };
     listener.audioLevel = [events](int level) {

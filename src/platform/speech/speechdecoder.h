@@ -28,6 +28,9 @@ struct PhraseFit {
     // speech the phrase leaves out (a short line found inside a longer sentence) falls to them,
     // and they fit speech badly. 0 when there is none long enough to judge.
     double weakestGap = 0;
+    // The phones of the phrase's words as the search said them: a short phrase says little
+    // that tells it apart from other speech (the benchmark weighs limits by it).
+    int phones = 0;
 };
 
 // The end of one utterance: a recognition or a rejection.
@@ -38,6 +41,7 @@ struct DecodedUtterance {
     std::vector<qint16> audio;  // the utterance as it came in, 44.1 kHz mono
     PhraseFit fit;              // of the phrase the grammar's search ended on (all 0: none)
     QString nearestWords;       // a rejection: that phrase's words (empty: the search found none)
+    int nearestIndex = 0;       // a rejection: that phrase (1 … n; 0 for none)
 };
 
 // One PocketSphinx decoder over the model of one folder, fed 44.1 kHz mono samples as they
@@ -69,13 +73,28 @@ struct DecodedUtterance {
 // scores do not compare, and it cost twice the grammar's pass besides.
 //
 // While the utterance comes, the grammar is searched only for a listener that takes the words
-// heard so far (and for dictation, which is decided there). Otherwise the utterance comes under
+// heard so far (and for dictation, which is decided there). That search follows the learner
+// with the grammar's phrases and, beside them, a path of any phones (engines/garbagepath.h,
+// OtherSpeechEntry, OtherSpeechPhone; its beams are narrower than the decision's, which keeps
+// its cost to the grammar's alone): another sentence, a cough or noise follows
+// the phones, and the words heard so far are then none, rather than the phrase nearest to them.
+// The words heard last are where it came out as the sound ended, told before the decision; a
+// rejection leaves them standing. Otherwise the utterance comes under
 // a listening search of almost nothing: the library's front end (its voice activity, and the
 // mean learning from the utterance) runs just as under the grammar, so the decisions are the
 // same, and the pass at the end is the one full search. The words heard so far are searched
 // with only the sounds the grammar can reach scored; they cannot stand in for the pass at the
 // end, whose input is normalised by another mean and dithered anew, and whose scores are
 // measured against every sound.
+//
+// Where an utterance ends: the voice activity hears a pause (half a second without speech).
+// When the words the grammar's search follows so far are the beginning of a phrase and not yet a
+// whole one, the utterance goes on through the pause, so that a learner who hesitates while
+// reading a long line is heard whole, not judged piece by piece; a whole phrase, or nothing of
+// one, ends it at once, and two seconds more of silence end it in any case, as it stood when the
+// pause began (engines/phraseprogress.h). Only a listener that takes the words heard so far has
+// the grammar searched while the utterance comes; without one, an utterance ends at its first
+// pause.
 //
 // The thresholds were chosen on the tuning part of the speech-recognition benchmark
 // (bench/speechreject, BENCH_TUNE=1) alone; bench/speechreject/figures/ keeps its tables, what
@@ -92,9 +111,6 @@ struct DecodedUtterance {
 // for speech, whatever it held: the first input is heard once in a pass no listener is told of,
 // then heard for real (the first hypotheses come up to a second and a half later).
 //
-// When an utterance is rejected the listener hears an empty hypothesis first: the decoder
-// withdraws any phrase it guessed during the utterance.
-//
 // The decoder's own log goes to the program's log (category "courseplayer.platform"), never
 // to the terminal.
 //
@@ -108,6 +124,10 @@ public:
     static constexpr double MinimumWordsFit = -85;
     static constexpr double MinimumWordFit = -180;
     static constexpr double MinimumGapFit = -100;
+    // The probabilities of entering the path of any phones in the search that follows the
+    // learner, and of each phone on it.
+    static constexpr double OtherSpeechEntry = 1e-2;
+    static constexpr double OtherSpeechPhone = 0.2;
     // The rule: the phrase fits well enough (PhraseFit) to count as said.
     static bool fitsWell(const PhraseFit& fit) {
         return fit.words >= MinimumWordsFit && fit.weakestWord >= MinimumWordFit && fit.weakestGap >= MinimumGapFit;
@@ -117,9 +137,10 @@ public:
 
     struct Listener {
         std::function<void()> speechStarted;
-        // The words heard so far and the time heard since the utterance started, ms; empty
-        // words: what was heard so far is no phrase of the grammar. Without this function the
-        // decoder does not search the utterance as it comes, only once it has ended.
+        // The words heard so far in the utterance (speechStarted: none yet) and the time heard
+        // since it started, ms, whenever they change, and once more as the sound ends; empty
+        // words: what was heard so far follows no phrase of the grammar. Without this function the decoder does not search
+        // the utterance as it comes, only once it has ended.
         std::function<void(const QString& words, qint64 heardMs)> hypothesis;
         std::function<void(const DecodedUtterance&)> utteranceEnded;
         // The input's level, 0 … 100, whenever a block of 100 ms differs from the one before.

@@ -33,7 +33,8 @@ struct RecognizerEvents {
     std::function<void(const QString& words, qint64 heardMs)> hypothesis;
     std::function<void()> soundEnded;
     // The end of an utterance: recognised (a phrase of the grammar, or dictation) or rejected.
-    // `phraseIndex` is the grammar phrase (1 … n) or 0; `audio` the utterance at 44.1 kHz mono.
+    // `words` and `phraseIndex` (1 … n, or 0) are the phrase heard, or of a rejection the phrase
+    // the search came nearest to (none: empty and 0); `audio` the utterance at 44.1 kHz mono.
     std::function<void(bool recognised, const QString& words, int phraseIndex,
                        const std::vector<qint16>& audio)>
         utteranceEnded;

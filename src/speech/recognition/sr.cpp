@@ -109,13 +109,17 @@ bool SR::init(const QString& recognizerName) {
     };
     platform::RecognizerEvents events;
     events.streamStarted = fromCurrent([this] { log_.startStream(); });
-    events.soundStarted = fromCurrent([this] { log_.soundStart(); });
+    events.soundStarted = fromCurrent([this] {
+        // The last hypothesis is of the utterance now heard, not of one before it.
+        lastHypothesis_.clear();
+        log_.soundStart();
+    });
     events.phraseStarted = fromCurrent([this] { log_.phraseStart(); });
     // The words heard so far only for a window that shows them (the holders connect before
-    // `Init`): finding them costs the recogniser a search of the grammar while the learner
-    // speaks, beside the one that decides at the end. The lenient role-play level needs none of
-    // its own: the recogniser withdraws its guess before every rejection.
-    if (isSignalConnected(QMetaMethod::fromSignal(&SR::hypothesis)))
+    // `Init`) or for the lenient role-play level, which looks at the last of them: finding them
+    // costs the recogniser a search of the grammar while the learner speaks, beside the one that
+    // decides at the end.
+    if (isSignalConnected(QMetaMethod::fromSignal(&SR::hypothesis)) || justRolePlay)
         events.hypothesis =
             fromCurrent([this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); });
     events.soundEnded = fromCurrent([this] { log_.soundEnd(); });
@@ -215,8 +219,8 @@ QString SR::phraseText(const QString& words, int phraseIndex) const {
 
 void SR::onHypothesis(const QString& words, qint64 heardMs) {
     if (words.isEmpty()) {
-        // The recogniser withdrew its guess: what it heard is no phrase. The lenient mode must
-        // not take an earlier guess for what was said.
+        // What the recogniser follows is no phrase of the grammar (other speech, noise): the
+        // lenient mode must not take an earlier guess for what was said.
         lastHypothesis_.clear();
         return;
     }

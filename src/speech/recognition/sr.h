@@ -52,7 +52,9 @@ using contracts::DefaultRecognizerName;
 // recognition as recognised only when it is the expected sentence: when the grammar holds
 // several lines and one of them is the expected sentence, that line's phrase must be the one
 // heard; otherwise the recognised text must be part of the sentence. An empty recognised text
-// is never recognised.
+// is never recognised. A rejection carries the phrase the recogniser came nearest to; the lenient
+// role-play level (`JustRolePlay`) handles it as a recognition when the words the recogniser
+// followed last, from a search that also follows other speech, are the expected sentence.
 class SR : public QObject {
     Q_OBJECT
 public:

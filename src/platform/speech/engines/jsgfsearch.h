@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QStringList>
 
 struct ps_decoder_s;
 
@@ -9,6 +10,9 @@ namespace platform {
 // parse or has no public rule. The library's ps_set_jsgf_string never frees the grammar it
 // parses (some 35 KB a load, and the windows load one each time they open), so the grammar is
 // parsed, built into a state graph, handed over and freed here.
-bool setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text);
+// With `garbageWords`, the search gets the garbage path of garbagepath.h beside the grammar's
+// phrases, entered with probability `garbageEntry`, each phone on it with `garbagePhone`.
+bool setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text,
+                   const QStringList& garbageWords = {}, double garbageEntry = 0, double garbagePhone = 0);
 
 }  // namespace platform

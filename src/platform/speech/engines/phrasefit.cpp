@@ -3,6 +3,7 @@
 #include <pocketsphinx.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace platform {
@@ -11,7 +12,12 @@ std::vector<ScoredSegment> finalPath(ps_decoder_s* decoder) {
     std::vector<ScoredSegment> path;
     for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment)) {
         ScoredSegment scored;
-        scored.word = QString::fromUtf8(ps_seg_word(segment));
+        const char* spelt = ps_seg_word(segment);
+        scored.word = QString::fromUtf8(spelt);
+        if (char* pronunciation = ps_lookup_word(decoder, spelt)) {
+            scored.phones = int(QString::fromLatin1(pronunciation).split(u' ', Qt::SkipEmptyParts).size());
+            std::free(pronunciation);
+        }
         if (const qsizetype bracket = scored.word.indexOf(u'('); bracket > 0)
             scored.word.truncate(bracket);
         ps_seg_frames(segment, &scored.first, &scored.last);
@@ -40,13 +46,14 @@ PhraseFit phraseFit(const std::vector<ScoredSegment>& path, const QSet<QString>&
         if (grammarWords.contains(s.word)) {
             fit.words += s.score;
             wordFrames += length;
+            fit.phones += s.phones;
             fit.weakestWord = std::min(fit.weakestWord, s.score / length);
         }
         else if (length >= MinimumJudgedGap)
             fit.weakestGap = std::min(fit.weakestGap, s.score / length);
     }
     if (fit.weakestWord == Anything)
-        return {Nowhere, Nowhere, Nowhere, Nowhere};
+        return {Nowhere, Nowhere, Nowhere, Nowhere, 0};
     fit.utterance /= frames;
     fit.words /= wordFrames;
     if (fit.weakestGap == Anything)

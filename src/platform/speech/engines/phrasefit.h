@@ -13,6 +13,7 @@ namespace platform {
 // filler, with the acoustic score of those frames in the library's units (a logarithm).
 struct ScoredSegment {
     QString word;  // without an alternative pronunciation's number: "hello", not "hello(2)"
+    int phones = 0;  // in the pronunciation the search took (0: a filler or silence)
     int first = 0;
     int last = 0;
     double score = 0;

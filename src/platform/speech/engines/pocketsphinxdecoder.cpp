@@ -13,8 +13,10 @@
 #include "platform/speech/engines/dither.h"
 #include "platform/speech/engines/espeakengine.h"
 #include "platform/speech/engines/everysoundscorer.h"
+#include "platform/speech/engines/garbagepath.h"
 #include "platform/speech/engines/jsgfsearch.h"
 #include "platform/speech/engines/phrasefit.h"
+#include "platform/speech/engines/phraseprogress.h"
 
 namespace platform {
 
@@ -23,6 +25,9 @@ namespace {
 // The grammar is loaded under the name not in use, so that the search in use is never the one
 // replaced.
 const char* const GrammarSearches[2] = {"grammar", "grammar2"};
+// The grammar with the garbage path beside it (garbagepath.h), the search that follows the
+// learner while they speak, of the same slot.
+const char* const FollowingSearches[2] = {"following", "following2"};
 const char* const DictationSearch = "dictation";
 const char* const ListeningSearch = "listening";
 
@@ -35,6 +40,11 @@ constexpr std::size_t Piece = PocketSphinxDecoder::InputRate / 50;
 
 // How much input a new decoder's voice activity hears before it can tell speech.
 constexpr size_t VoiceActivitySettlingSamples = PocketSphinxDecoder::InputRate * 3 / 2;
+
+// A learner who stopped in the middle of a phrase and says nothing for this long after the
+// voice activity heard the speech end (itself half a second after the last sound) has finished
+// the turn: the utterance ends, as it stood when the pause began.
+constexpr std::size_t LongestPauseSamples16k = PocketSphinxDecoder::ModelRate * 2;
 
 // The seed of the dither's noise (dither.h): the same input gives the same result on every run.
 constexpr unsigned DitherSeed = 1;
@@ -80,6 +90,35 @@ bool setListeningSearch(ps_decoder_t* decoder) {
     return set;
 }
 
+// The beams of the search that follows the learner, narrower than the decision's: it only tells
+// the words heard so far and the last of them, and so its path of any phones costs no more than
+// the grammar alone did with the library's beams.
+constexpr double FollowingBeam = 1e-20;
+constexpr double FollowingWordBeam = 1e-15;
+
+// Loads the grammar with the garbage path beside it (garbagepath.h) as the search `name`, with
+// the narrower beams. The library reads a search's beams from the decoder's settings as it makes
+// the search; the settings are put back at once.
+bool setFollowingSearch(ps_decoder_t* decoder, const char* name, const QByteArray& jsgf,
+                        const QStringList& garbageWords) {
+    cmd_ln_t* config = ps_get_config(decoder);
+    struct Beam {
+        const char* name;
+        double value;
+        double kept;
+    };
+    Beam beams[] = {{"-beam", FollowingBeam, 0}, {"-pbeam", FollowingBeam, 0}, {"-wbeam", FollowingWordBeam, 0}};
+    for (Beam& beam : beams) {
+        beam.kept = cmd_ln_float64_r(config, beam.name);
+        cmd_ln_set_float64_r(config, beam.name, beam.value);
+    }
+    const bool set = setJsgfSearch(decoder, name, jsgf, garbageWords, SpeechDecoder::OtherSpeechEntry,
+                                   SpeechDecoder::OtherSpeechPhone);
+    for (const Beam& beam : beams)
+        cmd_ln_set_float64_r(config, beam.name, beam.kept);
+    return set;
+}
+
 }  // namespace
 
 std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelFolder, QString* error) {
@@ -112,6 +151,7 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
         return nullptr;
     }
     std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, std::move(scorer), modelFolder));
+    result->garbageWords_ = addGarbageWords(decoder);
     if (!setListeningSearch(decoder)) {
         *error = QStringLiteral("Speech recognition cannot start: the decoder refused its listening search");
         return nullptr;
@@ -180,18 +220,22 @@ bool PocketSphinxDecoder::setGrammar(const QString& jsgf, const QStringList& phr
     }
     if (!addMissingWords(phrases, error))
         return false;
-    const char* loaded = GrammarSearches[1 - grammarSlot_];
-    if (!setJsgfSearch(ps_, loaded, jsgf.toUtf8())) {
+    const QByteArray text = jsgf.toUtf8();
+    const int slot = 1 - grammarSlot_;
+    if (!setJsgfSearch(ps_, GrammarSearches[slot], text) ||
+        !setFollowingSearch(ps_, FollowingSearches[slot], text, garbageWords_)) {
         *error = QStringLiteral("The grammar could not be loaded");
         return false;
     }
     // The old grammar goes once the new one is in use.
-    const char* old = GrammarSearches[grammarSlot_];
-    grammarSlot_ = 1 - grammarSlot_;
-    if (activeSearch_ == old)
-        useSearch(loaded);
-    if (activeSearch_ != old)
-        ps_unset_search(ps_, old);
+    const int oldSlot = grammarSlot_;
+    grammarSlot_ = slot;
+    for (const auto* searches : {GrammarSearches, FollowingSearches}) {
+        if (activeSearch_ == searches[oldSlot])
+            useSearch(searches[slot]);
+        if (activeSearch_ != searches[oldSlot])
+            ps_unset_search(ps_, searches[oldSlot]);
+    }
     phrases_ = phrases;
     for (const QString& phrase : phrases)
         for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts))
@@ -220,7 +264,7 @@ const char* PocketSphinxDecoder::searchName() const {
 
 void PocketSphinxDecoder::startUtterance() {
     searchingLive_ = dictation_ || listener_.hypothesis;
-    useSearch(searchingLive_ ? searchName() : ListeningSearch);
+    useSearch(!searchingLive_ ? ListeningSearch : dictation_ ? DictationSearch : FollowingSearches[grammarSlot_]);
     uttStarted_ = ps_start_utt(ps_) == 0;
     inSpeech_ = false;
     lastHypothesis_.clear();
@@ -231,6 +275,7 @@ void PocketSphinxDecoder::dropUtterance() {
     if (uttStarted_)
         ps_end_utt(ps_);
     uttStarted_ = false;
+    pausing_ = false;
 }
 
 // The voice activity is looked at after each piece of 20 ms, as the microphone gives them: a
@@ -325,17 +370,27 @@ void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
     const bool speech = ps_get_in_speech(ps_) != 0;
     if (speech && !inSpeech_) {
         inSpeech_ = true;
-        if (listener_.speechStarted)
+        // Speech after a pause in the middle of a phrase goes on with the same utterance.
+        if (!std::exchange(pausing_, false) && listener_.speechStarted)
             listener_.speechStarted();
     }
     if (inSpeech_ && speech && searchingLive_ && listener_.hypothesis) {
-        const char* words = ps_get_hyp(ps_, nullptr);
-        const QString hypothesis = words ? QString::fromUtf8(words) : QString();
-        if (hypothesis != lastHypothesis_ && (!hypothesis.isEmpty() || !lastHypothesis_.isEmpty()))
-            reportHypothesis(hypothesis);
+        const std::shared_ptr<bool> alive = alive_;
+        const quint64 stream = stream_;
+        reportHypothesis(followedWords());
+        if (!*alive || stream_ != stream)
+            return;  // a listener dropped the decoder or ended the stream
     }
     if (inSpeech_ && !speech) {
-        endUtterance();
+        if (!waitsThroughPause()) {
+            endUtterance();
+            return;
+        }
+        startPause();
+    }
+    if (pausing_) {
+        if (input16k_.size() - pauseStart16k_ >= LongestPauseSamples16k)
+            endAfterPause();
         return;
     }
     if (!inSpeech_) {
@@ -347,7 +402,49 @@ void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
     }
 }
 
+// Whether the utterance goes on through the pause the voice activity heard: while what was heard
+// so far is the beginning of a phrase of the grammar and not yet a whole one, as a command
+// recogniser waits longer for an incomplete phrase than for a complete one. A whole phrase, or
+// words no phrase begins with, end it at once. The grammar's search while the utterance comes
+// tells how far into a phrase the speech is (the path it follows best so far, final or not):
+// a listener that takes the words heard so far has it run; without one, the utterance comes
+// under the listening search alone, which tells nothing, and ends at the first pause.
+bool PocketSphinxDecoder::waitsThroughPause() {
+    if (!searchingLive_ || dictation_ || !grammarLoaded_)
+        return false;
+    const char* words = ps_get_hyp(ps_, nullptr);
+    return phraseProgress(words ? QString::fromUtf8(words) : QString(), phrases_) == PhraseProgress::Beginning;
+}
+
+void PocketSphinxDecoder::startPause() {
+    inSpeech_ = false;
+    pausing_ = true;
+    pauseStart_ = input_.size();
+    pauseStart16k_ = input16k_.size();
+}
+
+// The learner said nothing more: the utterance ends as the voice activity ended it, without the
+// silence waited through.
+void PocketSphinxDecoder::endAfterPause() {
+    pausing_ = false;
+    input_.resize(std::min(input_.size(), pauseStart_));
+    input16k_.resize(std::min(input16k_.size(), pauseStart16k_));
+    endUtterance();
+}
+
+// The phrase the search that follows the learner is on: its words, or none when it follows
+// other speech (the garbage path).
+QString PocketSphinxDecoder::followedWords() const {
+    const char* found = ps_get_hyp(ps_, nullptr);
+    const QString words = found ? QString::fromUtf8(found) : QString();
+    const QStringList said = words.split(u' ', Qt::SkipEmptyParts);
+    return std::any_of(said.begin(), said.end(), isGarbageWord) ? QString() : words;
+}
+
+// Tells the listener the words heard so far when they changed.
 void PocketSphinxDecoder::reportHypothesis(const QString& words) {
+    if (words == lastHypothesis_)
+        return;
     lastHypothesis_ = words;
     if (listener_.hypothesis)
         listener_.hypothesis(words, qint64(input16k_.size()) * 1000 / ModelRate);
@@ -363,6 +460,15 @@ void PocketSphinxDecoder::endUtterance() {
     ps_end_utt(ps_);
     uttStarted_ = false;
     inSpeech_ = false;
+    if (searchingLive_ && !dictation_ && listener_.hypothesis) {
+        // Where the search that followed the learner came out at the end of the sound: the last
+        // words heard, before the decision.
+        const std::shared_ptr<bool> alive = alive_;
+        const quint64 stream = stream_;
+        reportHypothesis(followedWords());
+        if (!*alive || stream_ != stream)
+            return;
+    }
     // The decision comes from passes over the whole utterance now that it has ended: the pass
     // while it came normalised each frame by the mean spectrum of what came before it, which
     // for the first utterance after the decoder starts is only the model's default; the mean
@@ -390,12 +496,12 @@ void PocketSphinxDecoder::endUtterance() {
         }
     }
     if (!utterance.recognised) {
-        // Nothing of the grammar was said: the phrase the search came nearest to stays for the
-        // curious, no more.
+        // Nothing of the grammar was said: the phrase the search came nearest to goes with the
+        // rejection. The words heard so far stand as they were last told.
         utterance.nearestWords = utterance.words;
+        utterance.nearestIndex = utterance.phraseIndex;
         utterance.words.clear();
         utterance.phraseIndex = 0;
-        reportHypothesis(QString());
     }
     utterance.audio = std::move(input_);
     input_.clear();
@@ -436,8 +542,11 @@ void PocketSphinxDecoder::finish() {
         process(rest);
         if (!*alive)
             return;  // a listener dropped the decoder
-        if (inSpeech_) {
-            endUtterance();
+        if (inSpeech_ || pausing_) {
+            if (pausing_)
+                endAfterPause();
+            else
+                endUtterance();
             if (!*alive)
                 return;
         } else {

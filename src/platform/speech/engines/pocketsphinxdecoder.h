@@ -44,7 +44,11 @@ private:
     void process(std::span<const qint16> samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
     bool scoreWhole();
+    QString followedWords() const;
     void reportHypothesis(const QString& words);
+    bool waitsThroughPause();
+    void startPause();
+    void endAfterPause();
     bool useSearch(const char* name);
     const char* searchName() const;
 
@@ -53,6 +57,7 @@ private:
     QString modelFolder_;
     QStringList phrases_;
     QSet<QString> grammarWords_;
+    QStringList garbageWords_;  // the words of the garbage path (garbagepath.h)
     int grammarSlot_ = 0;  // which of the two grammar search names holds the grammar
     bool grammarLoaded_ = false;
     bool dictationLoaded_ = false;
@@ -68,6 +73,11 @@ private:
     bool inSpeech_ = false;
     bool voiceActivitySettled_ = false;  // it has heard the first input once
     std::vector<qint16> settling_;       // the first input, held until then
+    // The voice activity heard a pause in the middle of a phrase: the utterance goes on through
+    // it (waitsThroughPause); the input's sizes where the pause began.
+    bool pausing_ = false;
+    std::size_t pauseStart_ = 0;
+    std::size_t pauseStart16k_ = 0;
     QString lastHypothesis_;
     std::vector<qint16> input_;     // 44.1 kHz samples of the utterance (with a short lead-in)
     std::vector<qint16> input16k_;  // the same at 16 kHz

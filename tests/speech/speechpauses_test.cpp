@@ -1,0 +1,169 @@
+// Where an utterance ends: a line said with pauses is heard whole on the real decoder, a whole
+// phrase ends at the usual short pause, and a long silence ends the turn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+
+#include "platform/components/components.h"
+#include "platform/speech/engines/phraseprogress.h"
+#include "platform/speech/speechdecoder.h"
+#include "speech/recognition/commandgrammar.h"
+#include "spokenfixtures.h"
+
+namespace platform {
+namespace {
+
+TEST(PhraseProgressTest, TheWordsHeardSoFarAgainstThePhrases) {
+    const QStringList phrases = {QStringLiteral("yes"), QStringLiteral("yes i do"),
+                                 QStringLiteral("i bought it in london last winter")};
+    struct Case {
+        const char* words;
+        PhraseProgress progress;
+    };
+    const Case cases[] = {
+        {"", PhraseProgress::Outside},
+        {"i bought it", PhraseProgress::Beginning},
+        {"i bought it in london last winter", PhraseProgress::Complete},
+        // A whole phrase that also begins a longer one is whole: the turn may end.
+        {"yes", PhraseProgress::Complete},
+        {"yes i", PhraseProgress::Beginning},
+        // Word by word: "i bo" is no beginning, nor are words after a whole phrase.
+        {"i bo", PhraseProgress::Outside},
+        {"yes i do yes", PhraseProgress::Outside},
+        {"bought it", PhraseProgress::Outside},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(phraseProgress(QString::fromUtf8(c.words), phrases), c.progress) << c.words;
+}
+
+// The pieces of a sentence as espeak-ng says them, with `pause` seconds of silence between
+// them, as the microphone gives them: half a second of silence before, a second after.
+std::vector<qint16> saidWithPauses(const QStringList& pieces, double pause) {
+    constexpr size_t Before = 44100 / 2;  // the silence spokenSentence puts around a sentence
+    constexpr size_t After = 44100;
+    std::vector<qint16> samples(Before, 0);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const std::vector<qint16> piece = testsupport::spokenSentence(pieces[i]);
+        if (piece.size() <= Before + After)
+            return {};
+        samples.insert(samples.end(), piece.begin() + Before, piece.end() - After);
+        if (i + 1 < pieces.size())
+            samples.insert(samples.end(), size_t(pause * 44100), 0);
+    }
+    samples.insert(samples.end(), After, 0);
+    return samples;
+}
+
+class SpeechPausesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString problem = speechRecognizerProblem();
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        QString error;
+        decoder_ = SpeechDecoder::create(defaultSpeechModelFolder(), &error);
+        ASSERT_TRUE(decoder_) << error.toStdString();
+    }
+
+    // The utterances heard in `samples` against the phrase list, by a listener that takes the
+    // words heard so far (as the sentence window does) or not.
+    std::vector<DecodedUtterance> hear(const QString& phraseList, const std::vector<qint16>& samples,
+                                       bool wordsShown = true) {
+        const speech::CommandGrammar grammar(phraseList);
+        QString error;
+        EXPECT_TRUE(decoder_->setGrammar(grammar.toJsgf(), grammar.spokenForms(), &error)) << error.toStdString();
+        std::vector<DecodedUtterance> heard;
+        SpeechDecoder::Listener listener;
+        if (wordsShown)
+            listener.hypothesis = [](const QString&, qint64) {};
+        listener.utteranceEnded = [&heard](const DecodedUtterance& u) { heard.push_back(u); };
+        decoder_->setListener(std::move(listener));
+        for (size_t at = 0; at < samples.size(); at += 882)
+            decoder_->feed(std::span(samples).subspan(at, std::min<size_t>(882, samples.size() - at)));
+        decoder_->finish();
+        return heard;
+    }
+
+    std::unique_ptr<SpeechDecoder> decoder_;
+};
+
+const QString Line = QStringLiteral("I bought it in London last winter.");
+const QStringList LinePieces = {QStringLiteral("I bought it"), QStringLiteral("in London"),
+                                QStringLiteral("last winter")};
+
+// A learner who hesitates twice while reading a long line: one utterance, the line recognised,
+// its audio holding the whole line with the pauses.
+TEST_F(SpeechPausesTest, ALineSaidWithPausesIsHeardWhole) {
+    for (const double pause : {0.5, 1.0, 1.5}) {
+        SCOPED_TRACE(pause);
+        const std::vector<qint16> said = saidWithPauses(LinePieces, pause);
+        ASSERT_FALSE(said.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
+        for (const QString& grammar : {Line, Line + QStringLiteral("/About three years./See you next week.")}) {
+            const auto heard = hear(grammar, said);
+            ASSERT_EQ(heard.size(), 1u) << grammar.toStdString();
+            EXPECT_TRUE(heard[0].recognised) << heard[0].nearestWords.toStdString() << " fit " << heard[0].fit.words;
+            EXPECT_EQ(heard[0].phraseIndex, 1);
+            EXPECT_GT(heard[0].audio.size(), size_t(2 * pause * 44100));
+        }
+    }
+}
+
+// A person's recording ("go forward ten meters", pocketsphinx-testdata) with the room's own
+// sound put between "go" and "forward" and between "ten" and "meters", where an alignment of
+// the recording on its sentence found the words to meet (0.64 s and 1.53 s into it).
+TEST_F(SpeechPausesTest, APersonsLineSaidWithPausesIsHeardWhole) {
+    const std::vector<qint16> recorded =
+        testsupport::recordedSentence(testsupport::recordingsFolder() + QStringLiteral("goforward.raw"));
+    ASSERT_FALSE(recorded.empty()) << "pocketsphinx-testdata is not installed (scripts/setup installs it)";
+    constexpr size_t Start = 44100 / 2;  // the silence recordedSentence puts before the recording
+    // The recording's first 0.4 s hold no speech: the room.
+    const std::vector<qint16> room(recorded.begin() + Start, recorded.begin() + Start + 44100 * 4 / 10);
+    for (const double pause : {0.5, 1.0, 1.5}) {
+        SCOPED_TRACE(pause);
+        std::vector<qint16> said;
+        size_t from = 0;
+        for (const double at : {0.64, 1.53}) {
+            const size_t place = Start + size_t(at * 44100);
+            said.insert(said.end(), recorded.begin() + from, recorded.begin() + place);
+            for (size_t i = 0; i < size_t(pause * 44100); ++i)
+                said.push_back(room[i % room.size()]);
+            from = place;
+        }
+        said.insert(said.end(), recorded.begin() + from, recorded.end());
+        const auto heard = hear(QStringLiteral("Go forward ten meters/Go somewhere and do something"), said);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_TRUE(heard[0].recognised) << heard[0].nearestWords.toStdString() << " fit " << heard[0].fit.words;
+        EXPECT_EQ(heard[0].phraseIndex, 1);
+    }
+}
+
+// A whole phrase ends the utterance at the usual short pause: the same command said twice with
+// a pause of a second and a half between is heard twice.
+TEST_F(SpeechPausesTest, AWholePhraseEndsAtTheUsualPause) {
+    const std::vector<qint16> said =
+        saidWithPauses({QStringLiteral("Close window"), QStringLiteral("Close window")}, 1.5);
+    ASSERT_FALSE(said.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
+    const auto heard = hear(QStringLiteral("Close window/Play my voice"), said);
+    ASSERT_EQ(heard.size(), 2u);
+    for (const DecodedUtterance& u : heard) {
+        EXPECT_TRUE(u.recognised);
+        EXPECT_EQ(u.phraseIndex, 1);
+    }
+}
+
+// The longest pause ends the turn: a learner who says the beginning of the line and goes on
+// only after four seconds gets two utterances, neither the line; the first holds no more than
+// the beginning and the short pause after it.
+TEST_F(SpeechPausesTest, ALongSilenceEndsTheTurn) {
+    const std::vector<qint16> said =
+        saidWithPauses({LinePieces[0], LinePieces[1] + u' ' + LinePieces[2]}, 4.0);
+    ASSERT_FALSE(said.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
+    const auto heard = hear(Line, said);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(heard[0].recognised);
+    EXPECT_FALSE(heard[1].recognised);
+    EXPECT_LT(heard[0].audio.size(), size_t(3 * 44100));
+}
+
+}  // namespace
+}  // namespace platform
