@@ -60,7 +60,7 @@ TEST(DemoWalkPictures, TheWalksWindowsFindEveryPictureTheyAskFor) {
     learner.answerDialogs([](QDialog& dialog) {
         auto* memo = qobject_cast<editor::FormMemo*>(&dialog);
         ASSERT_NE(memo, nullptr);
-        memo->text1->setPlainText(QStringLiteral("A note"));
+        memo->textMemo->setPlainText(QStringLiteral("A note"));
         memo->myButtonsClickAt(0);
     });
     const QPoint at(300, 460);
