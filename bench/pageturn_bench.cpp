@@ -28,6 +28,7 @@
 #include "player/formmain.h"
 #include "player/navigation/booknavigator.h"
 #include "player/skins/pagewindowskin.h"
+#include "player/quietparts.h"
 #include "support/fakeneighbours.h"
 #include "common/ratiotable.h"
 #include "support/silentwaveaudio.h"
@@ -168,7 +169,7 @@ struct PageWorld {
         // Only the page turn is measured: no skin, sound or object actions.
         player::FormMainServices services(*paths, *settings, boxes, *clips);
         services.makeSkin = [](player::FormMain&) { return std::make_unique<player::PageWindowSkin>(); };
-        services.makeAudio = [](player::FormMain&) { return std::make_unique<player::PageAudio>(); };
+        quietparts::audio(services);
         services.makeObjectActions = [](player::FormMain&) {
             return std::make_unique<player::PageObjectActions>();
         };
