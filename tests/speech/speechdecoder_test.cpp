@@ -6,9 +6,9 @@
 
 #include <QSignalSpy>
 
-#include "platform/components/components.h"
 #include "platform/speech/espeakphonemes.h"
 #include "speech/recognition/commandgrammar.h"
+#include "realdecoder.h"
 #include "spokenfixtures.h"
 
 namespace platform {
@@ -19,11 +19,9 @@ namespace {
 class SpeechDecoderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString problem = speechRecognizerProblem();
-        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-        QString error;
-        decoder_ = SpeechDecoder::create(defaultSpeechModelFolder(), &error);
-        ASSERT_TRUE(decoder_) << error.toStdString();
+        testsupport::createRealDecoder(decoder_);
+        if (HasFatalFailure())
+            return;
         SpeechDecoder::Listener listener;
         // The words heard so far are the utterance's: a new one starts with none.
         listener.speechStarted = [this] { lastHypothesis_.clear(); };

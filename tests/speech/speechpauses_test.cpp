@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/components/components.h"
 #include "platform/speech/engines/phraseprogress.h"
 #include "platform/speech/speechdecoder.h"
 #include "speech/recognition/commandgrammar.h"
+#include "realdecoder.h"
 #include "spokenfixtures.h"
 
 namespace platform {
@@ -58,11 +58,9 @@ std::vector<qint16> saidWithPauses(const QStringList& pieces, double pause) {
 class SpeechPausesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString problem = speechRecognizerProblem();
-        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-        QString error;
-        decoder_ = SpeechDecoder::create(defaultSpeechModelFolder(), &error);
-        ASSERT_TRUE(decoder_) << error.toStdString();
+        testsupport::createRealDecoder(decoder_);
+        if (HasFatalFailure())
+            return;
     }
 
     // The utterances heard in `samples` against the phrase list, by a listener that takes the
