@@ -14,8 +14,8 @@ struct SentenceRequest {
     // Where the learner's recording of this line belongs: the sound's name less its extension,
     // "_", `audioFrom`, ".wav" in the learner's folder.
     QString recordingPath;
-    // 0 a page role play (and a script line), 1 the role-play test, 2 the newer
-    // movie player's role play, which hides the Graph button and replays the model in the film.
+    // 0 a page role play (and a script line), 1 the role-play test, 2 the newer movie player's
+    // role play, which hides the Graph button and replays the model in the film.
     int rolePlayType = 0;
 };
 

@@ -31,8 +31,7 @@ struct EditObjectServices {
     ObjectDialogs& dialogs;
     contracts::SpeechDialogs& speech;
     contracts::MovieDialogs& movies;
-    // The role play's dialogue lines renumbered by start time after its
-    // dialog.
+    // The role play's dialogue lines renumbered by start time after its dialog.
     std::function<void(int rolePlayIndex)> sortDialogs;
     // The properties editor: beside the page for the select area at an index, or modal for
     // the page window's current object alone.

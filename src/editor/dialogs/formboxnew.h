@@ -33,7 +33,8 @@ public:
     FormBoxNew(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
                QWidget* parent = nullptr);
 
-    // A click on picture button `index`: 0 border colour, 1 fill colour, 2 OK, 3 Cancel, 4 Delete, 5 Exit.
+    // A click on picture button `index`: 0 border colour, 1 fill colour, 2 OK, 3 Cancel,
+    // 4 Delete, 5 Exit.
     void myButtonsClickAt(int index);
     // A click on sample or strip `index`: the sample is marked.
     void markLine(int index);

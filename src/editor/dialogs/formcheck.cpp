@@ -163,7 +163,8 @@ void FormCheck::arrayButtonClick(const char* array, int index) {
         transparencyClick();
 }
 
-// A click on size option `index`: the option pressed before is released; the sample takes the size.
+// A click on size option `index`: the option pressed before is released; the sample takes
+// the size.
 void FormCheck::optionClick(int index) {
     if (index != chosenOption_) {
         if (skins::Button* before = skinButton("MyOptionButtons", chosenOption_))

@@ -112,8 +112,8 @@ void FormCheckBox::setUpDialog() {
     comboCheckboxType->addItems({QStringLiteral("Rectangle"), QStringLiteral("Circle")});
 }
 
-// On the first showing, an existing box shows its stored gap (`Personaj ID`); a new one the layout's
-// "10".
+// On the first showing, an existing box shows its stored gap (`Personaj ID`); a new one the
+// layout's "10".
 void FormCheckBox::formActivate() {
     for (int i = 1; i <= 10; ++i)
         comboTotalQuestion->addItem(QString::number(i));

@@ -50,8 +50,9 @@ private:
     int chosen_ = 0;
 };
 
-// The file list of the sound, link and message dialogs: the files of a course folder matching the dialog's
-// patterns, the folder found without regard to letter case; a missing folder gives an empty list.
+// The file list of the sound, link and message dialogs: the files of a course folder matching
+// the dialog's patterns, the folder found without regard to letter case; a missing folder gives
+// an empty list.
 class BookFileList : public QListWidget {
     Q_OBJECT
 public:

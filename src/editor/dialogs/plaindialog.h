@@ -19,8 +19,8 @@ struct DialogPage;
 class IconRow;
 
 // The frame of the editor's plain (title-bar) object dialogs: the sound, link and message
-// dialogs. They read the hand-over record once, when first shown (the Tag is set by then), and reach
-// the page window through `DialogPage` (null in tests that need none of it).
+// dialogs. They read the hand-over record once, when first shown (the Tag is set by then), and
+// reach the page window through `DialogPage` (null in tests that need none of it).
 class PlainObjectDialog : public ObjectDialog {
     Q_OBJECT
 public:

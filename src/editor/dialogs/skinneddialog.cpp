@@ -62,8 +62,8 @@ void SkinnedDialog::formLoad() {
         child->installEventFilter(this);
 }
 
-// The background, then each button of the table in its order, placed,
-// dressed and given its tool tip; a bitmap the library lacks leaves the button without it.
+// The background, then each button of the table in its order, placed, dressed and given its
+// tool tip; a bitmap the library lacks leaves the button without it.
 void SkinnedDialog::setPicturesToControls() {
     const DialogSkin& skin = dialogSkin(kind_);
     background_ = skinPicture(skin.background);

@@ -58,8 +58,8 @@ protected:
     virtual bool isFirstEditBox(const QObject*) const { return false; }
     virtual void keyAction(DialogKeyAction action);
     virtual void arrayButtonClick(const char* /*array*/, int /*index*/) {}
-    // The six picture buttons of the check-mark, box and shape-tip dialogs: 0 fore (border) colour,
-    // 1 back (fill) colour, 2 OK, 3 Cancel, 4 Delete, 5 Exit.
+    // The six picture buttons of the check-mark, box and shape-tip dialogs: 0 fore (border)
+    // colour, 1 back (fill) colour, 2 OK, 3 Cancel, 4 Delete, 5 Exit.
     void colourDialogButtonClick(int index, const std::function<void(bool back)>& chooseColor,
                                  const std::function<void()>& ok);
 

@@ -36,11 +36,11 @@ struct PropertyChange {
     QString val2;
 };
 
-// The change applied to every member of the select area at
-// `areaIndex` (none: nothing changes). The font of option 5 comes from `currentObject`.
-// "Delete Controls" only marks the members deleted: the caller compacts the list. A shifted
-// script time never goes below 0. "SoundBook3Red" marks the members solid where the edition
-// says so. True when `areaIndex` names an object of the list.
+// The change applied to every member of the select area at `areaIndex` (none: nothing changes).
+// The font of option 5 comes from `currentObject`. "Delete Controls" only marks the members
+// deleted: the caller compacts the list. A shifted script time never goes below 0.
+// "SoundBook3Red" marks the members solid where the edition says so. True when `areaIndex`
+// names an object of the list.
 bool changeProperties(coursedata::PageObjectList& objects, std::optional<int> areaIndex,
                       const PropertyChange& change, const coursedata::PageObject& currentObject,
                       const core::EditionBehaviour& edition);
