@@ -7,8 +7,7 @@ namespace contracts {
 class Dictionary {
 public:
     virtual ~Dictionary() = default;
-    // `FormVelmoraDic`, modal; a non-empty word is looked up as it opens (`DicSearchRequest`,
-    // `DicSearchWord`).
+    // `FormVelmoraDic`, modal; a non-empty word is looked up as it opens.
     virtual void showDictionary(const QString& searchWord) = 0;
     // The same window for an author (the sound-script editor's "Show Dic"): afterwards the
     // file name of the last pronunciation played while it was open, "" when none was.
@@ -20,7 +19,7 @@ public:
     virtual void showWordDictionary() = 0;
 };
 
-// `Module1.PlayWordPronunciation`: the dictionary's recorded pronunciation of a word.
+// The dictionary's recorded pronunciation of a word.
 class WordSounds {
 public:
     virtual ~WordSounds() = default;

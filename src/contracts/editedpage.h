@@ -12,12 +12,12 @@ namespace contracts {
 // What a press on the page surface leaves for the page window's parts that follow it: the
 // object clicks, the answers and the page editor's handling of moves and releases.
 struct PressState {
-    int currentObjectIndex = -1;    // `CurrentObjectIndex`: the object activated last
-    bool objectClickTaken = false;  // `ObjectClickTaken`: an object took the press (until release)
-    int pressPointX = 0;            // `PressPointX`, `PressPointY`: the press point on the surface
+    int currentObjectIndex = -1;    // the object activated last
+    bool objectClickTaken = false;  // an object took the press (until release)
+    int pressPointX = 0;            // the press point on the surface
     int pressPointY = 0;
-    int lastClickedSoundObject = -1;  // `LastClickedSoundObject`: -1 at every press
-    // `FlagMediaPlayer`: a clicked sound went to a device that took the press with it (the page
+    int lastClickedSoundObject = -1;  // the sound object clicked last; -1 at every press
+    // A clicked sound went to a device that took the press with it (the page
     // then stays still instead of panning); false at every press.
     bool soundKeepsPageStill = false;
 };
@@ -31,24 +31,24 @@ public:
 
     // The page's objects, their files and their changes.
     virtual coursedata::PageDocument& document() = 0;
-    // `CurrentObject`: the object being created, edited or acted on.
+    // The object being created, edited or acted on.
     virtual coursedata::PageObject& currentObject() = 0;
     // `DefaultPropValues`: what new objects start from ("param1.def").
     virtual coursedata::DefaultPropValues& defaultPropValues() = 0;
     virtual PressState& press() = 0;
-    // The page code of the page on show (`PageCode`).
+    // The page code of the page on show.
     virtual QString pageCode() const = 0;
 
     // The page's objects saved to the kinds of its files the mode may write; failures are reported.
     virtual void savePage() = 0;
     // The Check Answers button is down.
     virtual bool checkAnswersDown() const = 0;
-    // `FormMain.DisableCorrectanswer`: the button goes up and the learner's objects come back.
+    // The Check Answers button goes up and the learner's objects come back.
     virtual void disableCorrectAnswer() = 0;
-    // `EditBoxOpen` and `FormMain.SetTextBoxToObject`.
+    // The edit box over a fill-in box is open; its trimmed text written into its object.
     virtual bool editBoxOpen() const = 0;
     virtual void setTextBoxToObject() = 0;
-    // `Module1.EnsureCourseDisc`(style).
+    // The current book's data made reachable, its disc asked for in message style `style`.
     virtual void ensureCourseDisc(int style) = 0;
 };
 

@@ -16,8 +16,8 @@ public:
 
     virtual int selectedRole() const = 0;
     virtual void setSelectedRole(int role) = 0;
-    // A Record's recorder takes the audio: `LastMouseButton` becomes the left and the page's
-    // sound stops.
+    // A Record's recorder takes the audio: the page's last mouse button becomes the left and the
+    // page's sound stops.
     virtual void stopPageAudioForRecorder() = 0;
     virtual void closePageAudio() = 0;
     virtual void resetAudioBarFor(const QString& recordName) = 0;

@@ -9,7 +9,7 @@ class FolderChooser {
 public:
     virtual ~FolderChooser() = default;
     // Shows the chooser with the caption, starting at `startFolder`, or without one at the folder
-    // chosen at its last opening (`ChosenFolder`; none when that was cancelled). Returns the
+    // chosen at its last opening (none when that was cancelled). Returns the
     // chosen folder, without a trailing separator except for the root; nothing on Cancel.
     virtual std::optional<QString> chooseDir(const QString& caption,
                                              const std::optional<QString>& startFolder) = 0;

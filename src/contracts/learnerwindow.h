@@ -9,10 +9,9 @@ namespace contracts {
 struct ProgressReportRequest {
     // `FormProgressCheck` (the product-line packs), else `FormProgressCheck2`.
     bool productLine = false;
-    // The letter (`Tag`) of the page window's pressed lesson-part tab.
+    // The letter of the page window's pressed lesson-part tab (the tab's tag).
     QString pressedLessonPart;
-    // The book's page names, by which the page window counts a lesson part's pages
-    // (`FormMain.GetTotalofPageNumbersByLessonLetter`).
+    // The book's page names, by which the progress report counts a lesson part's pages.
     QStringList pageNames;
 };
 

@@ -23,7 +23,7 @@ enum class AuthorButton {
 // The mode the page window ran in when a gesture came.
 struct PagePointerModes {
     bool designMode = false;
-    // `FilterContent`: objects marked for filtered content count as hidden.
+    // Objects marked for filtered content count as hidden.
     bool filterContent = false;
 };
 
@@ -73,24 +73,24 @@ public:
     // Draws the overlay; the painter's coordinates are page pixels.
     virtual void paintOverlay(QPainter& painter) = 0;
 
-    // `ToolActive`: a creation tool is armed.
+    // A creation tool is armed.
     virtual bool toolActive() const = 0;
     // A press on an object with a tool armed: the tool is disarmed and the author is told.
     virtual void refuseToolOnObject() = 0;
-    // `SelectedRole`: the speaker number a Shift+Alt press gives a dialogue line.
+    // The speaker number a Shift+Alt press gives a dialogue line.
     virtual int selectedRole() const = 0;
-    // `FormMain.ButtonTools_Click`(index): a tool bar tool was clicked.
+    // The tool bar's tool `index` was clicked.
     virtual void buttonToolsClick(int index) = 0;
     // The same tool pressed by a spoken word: its object is placed at once, drawn out in `modes`.
     virtual void placeToolByVoice(int index, const PagePointerModes& modes) = 0;
-    // `FormMain.CmdObject_Click`(index): a tool of the authoring palette.
+    // The authoring palette's tool `index` was clicked.
     virtual void paletteToolClicked(int index) = 0;
     // An author's button of the window.
     virtual void authorButtonClicked(AuthorButton button) = 0;
 
-    // `FormMain.CopyandPasteControl`: appends a duplicate of `CurrentObject` to the page.
+    // Appends a duplicate of the current object to the page.
     virtual void copyandPasteControl() = 0;
-    // `FormMain.EditObject`(index, x, y, shift): the object's dialog; a result other than 0
+    // The dialog of the object at `index`, pressed at (x, y) with `shift`; a result other than 0
     // stops the press's search for further objects.
     virtual int editObject(int index, int x, int y, int shift) = 0;
 };

@@ -17,8 +17,8 @@ using DialogRunner = std::function<int(QDialog&)>;
 
 // Which waveform the sound-script editor draws when it opens for a dialogue line.
 enum class SoundScriptWave {
-    FirstSound,   // `FileSoundFileName`.Path + "\" + `TextSoundFileName`
-    SecondSound,  // ... + `TextSoundFileName2`
+    FirstSound,   // the sound named in its first sound box, from the folder of its sound list
+    SecondSound,  // the sound named in its second sound box, from the same folder
     None,
 };
 

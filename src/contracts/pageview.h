@@ -27,9 +27,9 @@ enum class PagePointerShape : int {
 };
 
 // The page window's view as the page editor uses it: the scroll bars (each raises its change,
-// the view follows), the page surface's size and the back buffer's width (`PictureMain`,
-// `PictureTemp`), the pointer's shape, the repaints, the hover feedback, and the window as the
-// owner of the editor's dialogs and windows. Points are pixels of the page surface.
+// the view follows), the page surface's size and the back buffer's width, the pointer's shape,
+// the repaints, the hover feedback, and the window as the owner of the editor's dialogs and
+// windows. Points are pixels of the page surface.
 class PageView {
 public:
     virtual ~PageView() = default;
@@ -41,7 +41,8 @@ public:
     virtual QSize surfaceSize() const = 0;
     virtual int backBufferWidth() const = 0;
     virtual void setPointer(PagePointerShape shape) = 0;
-    // `FormMain.PrintObjects2PictureBox` and `FormMain.BitbltPicture`.
+    // The page's objects drawn into the back buffer again, and the back buffer shown on the
+    // page surface.
     virtual void repaint() = 0;
     // A repaint with marks drawn into the back buffer between its two halves (the next repaint
     // removes them).
@@ -51,8 +52,8 @@ public:
     virtual void markSurface(const std::function<void(QImage& surface)>& draw) = 0;
     // Paints the editor's overlay again.
     virtual void updateOverlay() = 0;
-    // `FormMain.MouseOver`: the hover feedback for the object now under the pointer, -1 none
-    // (`HoveredObject` then forgets the object).
+    // The hover feedback for the object now under the pointer, -1 none (the page then forgets
+    // the object it hovered over).
     virtual void hoverOver(int index, int shift) = 0;
 
     // Shows a dialog modally through the page window's dialog runner; its result.

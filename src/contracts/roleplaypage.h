@@ -4,10 +4,9 @@
 namespace contracts {
 
 // What the role-play windows use of the page window: its dialogue lines of a sound and its
-// walk through them (`FormMain.GetMaxRolePlay`, `GetNextRoleStartTime`, `PlayNextRoleNew`,
-// `PlayNextMonoRoleNew`). The program implements it over the page window's role play; the
-// page's part of the running role play (`CurrentSoundFile`, `RoleCount`, `RoleNumber`,
-// `RolePlayRunning`) stays there.
+// walk through them. The program implements it over the page window's role play; the page's
+// part of the running role play (its sound file, its number of lines, the line playing, whether
+// it runs) stays there.
 class RolePlayPage {
 public:
     virtual ~RolePlayPage() = default;
@@ -20,8 +19,8 @@ public:
     // The walk from line 1: the characters' walk for `selectedRole` (1 = first name), the
     // single-voice walk for -1; `mode` Play or Record. Returns when the walk is over.
     virtual void beginRolePlay(const QString& sound, int selectedRole, int mode) = 0;
-    // Exit of the start window and the test's stop: `SelectedRole` -1, `RoleNumber` 0,
-    // `RolePlayRunning` False, `CurrentSoundFile` empty, `RoleCount` 0.
+    // Exit of the start window and the test's stop: the selected role -1, the line playing 0,
+    // the role play not running, its sound file empty, its number of lines 0.
     virtual void clearRolePlayState() = 0;
 };
 

@@ -11,10 +11,12 @@ inline const QString DefaultRecognizerName = QStringLiteral("Microsoft English (
 
 // What a listener listens for.
 struct ListeningRequest {
-    QString sentence;           // `SRSentence`: the sentence the learner is to say
-    QString wordCommands;       // `SRWordCommands`: the phrases, each followed by "/"
-    bool voiceCommand = false;  // `VoiceCommand`: every recognition counts as recognised
-    bool justRolePlay = false;  // `JustRolePlay`
+    QString sentence;           // the sentence the learner is to say
+    QString wordCommands;       // the phrases, each followed by "/"
+    bool voiceCommand = false;  // every recognition counts as recognised
+    // The lenient role-play level: a false recognition whose last words heard were the sentence
+    // counts as recognised.
+    bool justRolePlay = false;
 };
 
 // What a listener tells the window that holds it. Empty functions are not called.
@@ -31,17 +33,17 @@ struct HeardSpeech {
 class SpeechListener {
 public:
     virtual ~SpeechListener() = default;
-    // `Init`: chooses the engine, loads the phrases (else the sentence) as the grammar and starts
+    // Chooses the engine, loads the phrases (else the sentence) as the grammar and starts
     // listening. False, with reason(), when that cannot be done.
     virtual bool listen(const ListeningRequest& request) = 0;
     virtual QString reason() const = 0;
-    virtual void resume() = 0;  // `StartSR`
-    virtual void pause() = 0;   // `StopSR`
-    // `DisableMic`: the microphone is off while muted; unmuting listens again.
+    virtual void resume() = 0;  // listens again
+    virtual void pause() = 0;   // stops listening until resume()
+    // The microphone is off while muted; unmuting listens again.
     virtual void setMuted(bool muted) = 0;
-    // `FillSREngineListBox`: the installed engines' descriptions.
+    // The installed engines' descriptions.
     virtual QStringList engineDescriptions() const = 0;
-    // `DisplayMicWizard`: the engine's dialog of that kind ("MicTraining", "UserTraining").
+    // The engine's dialog of that kind ("MicTraining", "UserTraining").
     virtual void showEngineDialog(const QString& uiType) = 0;
 };
 

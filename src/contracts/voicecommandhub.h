@@ -31,18 +31,18 @@ struct VoiceCommandBinding {
 };
 
 // The voice-command hub `FormVoiceCommand`: windows hand it the words they answer to, and the
-// picture buttons show and speak the phrase last heard through its label `LabelPhrase` and its
-// agent character.
+// picture buttons show and speak the phrase last heard through its phrase label (labelPhrase())
+// and its agent character.
 class VoiceCommandHub {
 public:
     virtual ~VoiceCommandHub() = default;
 
-    // `FormVoiceCommand.setVoiceCommand`: the words (each followed by "/") of window `formId`.
+    // The words (each followed by "/") of window `formId`.
     virtual void setVoiceCommand(const QString& words, int formId, bool enabled) = 0;
     // The actions of window `formId`, bound before it registers its words.
     virtual void bindVoiceCommands(int formId, VoiceCommandBinding binding) = 0;
 
-    // `VoiceCommandLoaded`: the window is loaded.
+    // The hub's window is loaded.
     virtual bool voiceCommandLoaded() const = 0;
     // The program setting "PlayVoiceCommands".
     virtual bool playVoiceCommands() const = 0;

@@ -4,15 +4,15 @@
 
 #include "coursedata/pageobjects/pageobjectfiles.h"
 
-// The copies the page editor appends to a page: the copy of `CurrentObject` below itself and the
-// duplicates of the last object (or of a whole check-box group) beside it or at a point.
+// The copies the page editor appends to a page: the copy of the current object below itself and
+// the duplicates of the last object (or of a whole check-box group) beside it or at a point.
 namespace editor {
 
-// `FormMain.CopyandPasteControl`: `current` 2 pixels below itself.
+// A copy of `current` 2 pixels below itself.
 coursedata::PageObject copyBelow(const coursedata::PageObject& current);
 
 enum class DuplicateWay {
-    Vertical,        // `addNewObjectVertical` (F8)
+    Vertical,        // below the last object (F8)
     Horizontal,      // F9, or a point
     HorizontalLeft,  // F10
 };
@@ -29,8 +29,8 @@ struct DuplicatePlace {
 coursedata::PageObjectList duplicateLast(const coursedata::PageObjectList& objects, DuplicateWay way,
                                          const DuplicatePlace& place);
 
-// The next group name after `name`: `Val`(name) + 1 written as a number ("7" gives "8", a name
-// that is no number "1").
+// The next group name after `name`: the number it begins with + 1, written as a number ("7"
+// gives "8", a name that is no number "1").
 QString nextGroupName(const QString& name);
 
 }  // namespace editor

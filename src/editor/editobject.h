@@ -12,13 +12,14 @@ class SpeechDialogs;
 
 namespace editor {
 
-// Where an object type is edited (`FormMain.EditObject`'s table).
+// Where an object type is edited: a row of the edit table. A blank Text never becomes the file
+// chosen last.
 struct EditDialogRow {
     enum class Opener { Editor, Speech, Movie, SoundLink, Select, None };
     Opener opener = Opener::None;
     ObjectDialogKind kind = ObjectDialogKind::Text;  // for Opener::Editor
     bool designOnly = false;                         // outside design mode nothing happens and the press ends
-    bool text1Before = false;                        // `Text1` gets the trimmed Text first (when not blank)
+    bool text1Before = false;                        // the trimmed Text first becomes the file chosen last
     bool writesDefault = false;                      // the record becomes its type's default afterwards
 };
 
@@ -30,16 +31,15 @@ struct EditObjectServices {
     ObjectDialogs& dialogs;
     contracts::SpeechDialogs& speech;
     contracts::MovieDialogs& movies;
-    // `FormMain.SortDialogs`: the role play's dialogue lines renumbered by start time after its
-    // dialog.
+    // The role play's dialogue lines renumbered by start time after its dialog.
     std::function<void(int rolePlayIndex)> sortDialogs;
     // The properties editor: beside the page for the select area at an index, or modal for
-    // the page window's `CurrentObject` alone.
+    // the page window's current object alone.
     std::function<void(int areaIndex)> showSelectAreaProperties;
     std::function<void()> showObjectProperties;
 };
 
-// `FormMain.EditObject`: an existing object's dialog, the record taken back into the page.
+// An existing object's dialog, the record taken back into the page.
 class EditObject {
 public:
     explicit EditObject(EditObjectServices services) : services_(std::move(services)) {}

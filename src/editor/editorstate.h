@@ -29,20 +29,20 @@ enum ResizeDirection : int {
 };
 
 struct ToolState {
-    bool toolActive = false;       // `ToolActive`: a creation tool is armed
-    int activeToolType = 0;        // `ActiveToolType`: the type code it creates
-    int activeToolAssociate = -1;  // `ActiveToolAssociate`: a new Sound HL's Associate
-    int lastToolButton = 0;        // `LastToolButton`: the tool bar button clicked last
+    bool toolActive = false;       // a creation tool is armed
+    int activeToolType = 0;        // the type code it creates
+    int activeToolAssociate = -1;  // a new Sound HL's Associate
+    int lastToolButton = 0;        // the tool bar button clicked last
 };
 
 struct PointerState {
-    bool resizing = false;               // `Resizing`: a grip of the current object is dragged
-    bool sizingNewObject = false;        // `SizingNewObject`: a new object's corner follows the pointer
-    bool drawingLine = false;            // `DrawingLine`: a new line's end follows the pointer
-    bool panningPage = false;            // `PanningPage`
-    int newObjectIndex = -1;             // `NewObjectIndex`: the object just created; -1 after a release
-    int resizeDirection = NothingUnder;  // `ResizeDirection`
-    bool designCtrlHeld = false;         // `DesignCtrlHeld`: Ctrl alone during one move in design mode
+    bool resizing = false;               // a grip of the current object is dragged
+    bool sizingNewObject = false;        // a new object's corner follows the pointer
+    bool drawingLine = false;            // a new line's end follows the pointer
+    bool panningPage = false;            // the page follows the pointer (the pan)
+    int newObjectIndex = -1;             // the object just created; -1 after a release
+    int resizeDirection = NothingUnder;  // what the pointer rests on
+    bool designCtrlHeld = false;         // Ctrl alone during one move in design mode
 };
 
 struct EditorState {

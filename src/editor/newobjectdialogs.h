@@ -9,7 +9,7 @@ using contracts::DialogRunner;
 
 // The dialogs that a new Text, TextBox, Memo or CheckBox is made in before it exists (`FormText`,
 // `FormMemo`, `FormCheckBox` with the Tag "New"): shown modally, each edits the hand-over
-// record `CurrentObject`.
+// record, the page window's current object.
 class NewObjectDialogs {
 public:
     virtual ~NewObjectDialogs() = default;

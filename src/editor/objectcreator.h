@@ -21,11 +21,11 @@ struct CreatorServices {
     NewObjectDialogs& dialogs;
 };
 
-// `FormMain.AddObjectWithActiveTool`: one new object of the armed tool's type at a point of the
-// page surface, appended to the page's objects. Icons, check marks and recordings are made at
-// once and saved; boxes, shapes, lines, links, sound links and select areas are made as a seed
-// that the pointer then draws out (the release saves); Text, TextBox, Memo and CheckBox are
-// made from their dialog when it closes with OK.
+// One new object of the armed tool's type at a point of the page surface, appended to the
+// page's objects. Icons, check marks and recordings are made at once and saved; boxes, shapes,
+// lines, links, sound links and select areas are made as a seed that the pointer then draws out
+// (the release saves); Text, TextBox, Memo and CheckBox are made from their dialog when it
+// closes with OK.
 class ObjectCreator {
 public:
     ObjectCreator(EditorState& state, CreatorServices services);

@@ -26,12 +26,12 @@ void moveObject(coursedata::PageObject& object, int dx, int dy, int shift);
 // A member of a select area: its top-left corner strictly inside the area's rectangle.
 bool isSelectAreaMember(const coursedata::PageObject& area, const coursedata::PageObject& object);
 
-// `FormMain.ChangeProperties` option 11: every member of the select area at `areaIndex` moves
-// left by dx and up by dy, right and bottom edges too. The area itself is no member.
+// The properties change MoveMembers (option 11): every member of the select area at `areaIndex`
+// moves left by dx and up by dy, right and bottom edges too. The area itself is no member.
 void moveSelectAreaMembers(coursedata::PageObjectList& objects, int areaIndex, int dx, int dy);
 
-// `FormMain.CheckPointInObjects`: the point (taken as it is, without scroll values) lies on an
-// object, by each object's own hit test, in list order; deleted records are tested too.
+// The point (taken as it is, without scroll values) lies on an object, by each object's own hit
+// test, in list order; deleted records are tested too.
 bool checkPointInObjects(const coursedata::PageObjectList& objects, int x, int y);
 
 }  // namespace editor

@@ -19,11 +19,11 @@ struct PointerHooks {
     // The last object duplicated at a point (a design-mode Ctrl+Shift press on free page area
     // stacks a check-box group in a column, Ctrl+Alt lays it in a row).
     std::function<void(int x, int y, bool inColumn)> duplicateAtPoint;
-    // `FormProperties.RefreshBoxes`: after a release on a select area in design mode.
+    // The properties editor's boxes refreshed after a release on a select area in design mode.
     std::function<void(int areaIndex)> refreshProperties;
-    // `Module1.GetMessageText`(number).
+    // The numbered interface text a course disc can override (core::MessageTexts).
     std::function<QString(int number)> getMessageText;
-    // `Module1.ShowMessageForm`: the program's message box.
+    // The program's message box.
     std::function<void(const core::MessageFormRequest& request)> showMessage;
 };
 

@@ -41,7 +41,8 @@ struct PageEditorServices {
     // the role play's.
     contracts::SpeechDialogs& speechDialogs;
     contracts::MovieDialogs& movieDialogs;
-    // `Module1.GetMessageText`(number); empty: the program's own texts.
+    // The numbered interface text a course disc can override (core::MessageTexts); empty: the
+    // program's own texts.
     std::function<QString(int number)> getMessageText;
     // The dialogs existing objects are edited in; nullptr: the editor's own.
     ObjectDialogs* objectDialogs = nullptr;
@@ -83,11 +84,11 @@ public:
     void paletteToolClicked(int index) override { cmdObjectClick(index); }
     void authorButtonClicked(contracts::AuthorButton button) override;
 
-    // `FormMain.CmdObject_Click`(index): a tool of the authoring panel.
+    // The authoring panel's tool `index` was clicked.
     void cmdObjectClick(int index);
-    // `FormMain.DeleteSelectBox`(currentId), for the properties editor's Delete: when
-    // `CurrentObject` is marked deleted, so is the select area `currentId`; the marked objects
-    // leave the page, which is repainted and saved whatever the mark was.
+    // The properties editor's Delete: when the current object is marked deleted, so is the
+    // select area `currentId`; the marked objects leave the page, which is repainted and saved
+    // whatever the mark was.
     void deleteSelectBox(int currentId);
     // F8, F9 and F10 of design mode and a Ctrl+Shift or Ctrl+Alt press: the last object (or its
     // check-box group) duplicated; (x, y) a surface point, a value below 1 in either meaning no

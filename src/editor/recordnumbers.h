@@ -9,8 +9,8 @@ struct BookLayout;
 
 namespace editor {
 
-// `FormMain.GetLastRecordedVoiceNumber`(FilenameStart): the next free recording number of a
-// page, as text of `RecordNumberDigits` digits, from the names of the files in the learner's
+// The next free recording number of a page, as text of the layout's `recordNumberDigits`
+// digits, from the names of the files in the learner's
 // folder. A name counts when it begins with `filenameStart` (page code + "R", letter case
 // ignored) and holds a number before a four-character extension; the highest number, read as
 // text, plus 1. None when that number needs more digits than the layout gives (every number of

@@ -20,18 +20,18 @@ struct ToolArm {
     bool operator==(const ToolArm&) const = default;
 };
 
-// The tool bar tools `ButtonTools` 0 to 6 (Text, Memo, Check Mark, Shape as "Marker", Box as
+// The tool bar's tools 0 to 6 (Text, Memo, Check Mark, Shape as "Marker", Box as
 // "Rectangle", Line, Record); none for 7 ("Default") and any other index.
 std::optional<ToolArm> toolBarTool(int index);
-// The authoring panel's `CmdObject` tools by index ("Sound" 0 ... "Shape" 21); none for an
+// The authoring panel's tools by index ("Sound" 0 ... "Shape" 21); none for an
 // index outside the panel's table.
 std::optional<ToolArm> panelTool(int index);
 
 // The question a design-mode tool asks on a page marked read-only.
 QString readonlyQuestion();
 
-// The two palettes of the page window: the tool bar's tools (`FormMain.ButtonTools_Click`) and
-// the authoring panel `Picture1` with its `CmdObject` buttons (`FormMain.CmdObject_Click`).
+// The two palettes of the page window: the tool bar's tools and the authoring panel's tool
+// buttons.
 class ToolPalettes {
 public:
     ToolPalettes(EditorState& state, core::MessageBoxes& messages);

@@ -13,9 +13,8 @@ struct PageEditorHost;
 
 namespace editor {
 
-// The checks of the authoring panel `Picture1`: "Spell Check" (`CmdSpell`) and the two
-// linked-script checks, "Licked Scripts" (`CmdCheckLinkedScripts`) and "Command5"
-// (`CmdLinkedScriptGoftari`).
+// The checks of the authoring panel: "Spell Check" and the two linked-script checks,
+// "Licked Scripts" and "Command5".
 class AuthorChecks {
 public:
     // `spellingFiles`: where the spell check's dictionaries are, asked at each check.

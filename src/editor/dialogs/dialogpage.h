@@ -9,8 +9,8 @@ class PageView;
 namespace editor {
 
 // What the sound, link and message dialogs reach in the page window: of the author's controls
-// the file chosen last (`Text1`, which one dialog hands to the next) and the page folder of
-// the folder list `Dir1`, the view's scroll values, and the page audio, which lets go of its
+// the file chosen last (which one dialog hands to the next) and the page folder of the
+// author's folder list, the view's scroll values, and the page audio, which lets go of its
 // file. Their share of the editor's host.
 struct DialogPage {
     contracts::AuthorControls& controls;

@@ -95,8 +95,8 @@ void FormBoxNew::buildControls() {
     }
 }
 
-// `Form_Activate`: the swatches, the fill colour and Solid offered for the fill type only (the
-// Solid box shows in design mode and mirrors Solid outside it too), the marked sample.
+// On the first showing: the swatches, the fill colour and Solid offered for the fill type only
+// (the Solid box shows in design mode and mirrors Solid outside it too), the marked sample.
 void FormBoxNew::formActivate() {
     const coursedata::PageObject& record = currentObject();
     color_ = record.color;

@@ -33,13 +33,14 @@ public:
     FormBoxNew(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
                QWidget* parent = nullptr);
 
-    // `MyButtons_Click`(index): 0 border colour, 1 fill colour, 2 OK, 3 Cancel, 4 Delete, 5 Exit.
+    // A click on picture button `index`: 0 border colour, 1 fill colour, 2 OK, 3 Cancel,
+    // 4 Delete, 5 Exit.
     void myButtonsClickAt(int index);
     // A click on sample or strip `index`: the sample is marked.
     void markLine(int index);
     // The mouse over sample or strip `index`: it turns red unless it is the marked one.
     void hoverLine(int index);
-    // `DeselectMousemove`: the red mark goes.
+    // The red mark goes.
     void deselectMouseMove();
     // The colour a sample is painted in now (green marked, red hovered, else black).
     QColor lineColor(int index) const;
@@ -77,7 +78,7 @@ private:
 };
 
 // `FormShapeTip`: a ShapeTip object, as `FormBoxNew` with the fill for type 21 and the tip
-// text `TextTip` (the text the page shows under the pointer).
+// text box (the text the page shows under the pointer).
 // It adds nothing to FormBoxNew's logic but the tip text.
 class FormShapeTip : public FormBoxNew {
     Q_OBJECT

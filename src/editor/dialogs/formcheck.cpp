@@ -82,7 +82,7 @@ FormCheck::FormCheck(coursedata::PageObject& currentObject, core::CommonDialogs*
     formLoad();
 }
 
-// `Form_Load` after the skin: the sample from the record, the transparent back, the size option
+// Loading, after the skin: the sample from the record, the transparent back, the size option
 // and the chosen sign.
 void FormCheck::setUpDialog() {
     const coursedata::PageObject& record = currentObject();
@@ -163,7 +163,8 @@ void FormCheck::arrayButtonClick(const char* array, int index) {
         transparencyClick();
 }
 
-// `MyOptionButtons_Click`: the option pressed before is released; the sample takes the size.
+// A click on size option `index`: the option pressed before is released; the sample takes
+// the size.
 void FormCheck::optionClick(int index) {
     if (index != chosenOption_) {
         if (skins::Button* before = skinButton("MyOptionButtons", chosenOption_))
@@ -180,7 +181,7 @@ void FormCheck::transparencyClick() {
     showSample();
 }
 
-// `DisableBackcolorButton`: the back-colour button's disabled or at-rest bitmap, and its state.
+// The back-colour button's disabled or at-rest bitmap, and its state.
 void FormCheck::disableBackcolorButton(bool disable) {
     skins::Button* back = skinButton("MyButtons", 1);
     if (back == nullptr)

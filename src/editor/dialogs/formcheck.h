@@ -35,13 +35,14 @@ public:
     FormCheck(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
               contracts::VoiceCommandHub* voice, QWidget* parent = nullptr);
 
-    // `MyButtons_Click`(index): 0 fore colour, 1 back colour, 2 OK, 3 Cancel, 4 Delete, 5 Exit.
+    // A click on picture button `index`: 0 fore colour, 1 back colour, 2 OK, 3 Cancel, 4 Delete,
+    // 5 Exit.
     void myButtonsClickAt(int index);
-    // `Signs_Click`: the sign becomes the chosen one and the sample shows it.
+    // A click on sign `index`: it becomes the chosen one and the sample shows it.
     void signsClick(int index);
-    // `Signs_MouseMove`: another sign than the chosen one turns red.
+    // The mouse over sign `index`: a sign other than the chosen one turns red.
     void signsMouseMove(int index);
-    // `RemovemouseMoveSelection`: the red sign turns black again.
+    // The red sign turns black again.
     void removeMouseMoveSelection();
 
     int chosenSign() const { return chosenSign_; }

@@ -112,8 +112,8 @@ void FormCheckBox::setUpDialog() {
     comboCheckboxType->addItems({QStringLiteral("Rectangle"), QStringLiteral("Circle")});
 }
 
-// `Form_Activate`. An existing box shows its stored gap (`Personaj ID`); a new one the layout's
-// "10".
+// On the first showing, an existing box shows its stored gap (`Personaj ID`); a new one the
+// layout's "10".
 void FormCheckBox::formActivate() {
     for (int i = 1; i <= 10; ++i)
         comboTotalQuestion->addItem(QString::number(i));
@@ -202,7 +202,7 @@ void FormCheckBox::okSteps() {
     closeWithOk();
 }
 
-// `Form_Unload`: a new box closed with its group name exactly empty is marked deleted.
+// Closing: a new box closed with its group name exactly empty is marked deleted.
 void FormCheckBox::done(int result) {
     if (isNew() && textGroupName->text().isEmpty())
         currentObject().lock = true;

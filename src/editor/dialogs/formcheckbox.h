@@ -24,8 +24,8 @@ public:
     FormCheckBox(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
                  QWidget* parent = nullptr);
 
-    // `MyButtons_Click`(index): 0 fore colour, 1 back colour, 2 font, 3 OK, 4 Cancel, 5 Delete,
-    // 6 Exit.
+    // A click on picture button `index`: 0 fore colour, 1 back colour, 2 font, 3 OK, 4 Cancel,
+    // 5 Delete, 6 Exit.
     void myButtonsClickAt(int index);
 
     QLineEdit* textGroupName = nullptr;

@@ -143,7 +143,7 @@ FormHyperlinkIcon::FormHyperlinkIcon(coursedata::PageObject& currentObject, Dial
     });
 }
 
-// The file named in `Text1` is selected and taken, as the sound and message dialogs do.
+// The file chosen last is selected and taken, as the sound and message dialogs do.
 void FormHyperlinkIcon::formLoad() {
     if (!isNew()) {
         loadScrollValues();

@@ -23,7 +23,7 @@ public:
     FormHyperLink(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
                   QWidget* parent = nullptr);
 
-    // `CmdOk_Click`: refused for a file name that could leave the book folder.
+    // OK: refused for a file name that could leave the book folder.
     void cmdOkClick();
 
     IconRow* icons = nullptr;  // the icon link's; none in the page link
@@ -43,7 +43,7 @@ protected:
                   core::MessageBoxes& messages, QWidget* parent);
     void loadScrollValues();
     void formLoad() override;
-    // `FileSoundFileName_Click`: the page code, the name less its last four characters.
+    // A click on a file of the list: the page code, the name less its last four characters.
     virtual void fileClick(const QString& name);
     // OK's writes after the name and the icon, before the closing.
     virtual void okWrites(const QString& name);

@@ -76,7 +76,6 @@ void FormMemo::setUpIcons() {
     }
 }
 
-// `Form_Activate`.
 void FormMemo::formActivate() {
     setUpIcons();
     coursedata::PageObject& record = currentObject();

@@ -21,9 +21,9 @@ public:
     explicit FormMemo(coursedata::PageObject& currentObject, contracts::VoiceCommandHub* voice = nullptr,
                       QWidget* parent = nullptr);
 
-    // `MyButtons_Click`(index): 0 OK, 1 Cancel, 2 Delete, 3 Exit.
+    // A click on picture button `index`: 0 OK, 1 Cancel, 2 Delete, 3 Exit.
     void myButtonsClickAt(int index);
-    // `ButtonMyIcon_Click`(index).
+    // A click on icon `index`: it becomes the chosen icon.
     void buttonMyIconClick(int index);
     int chosenIcon() const { return chosenIcon_; }
 

@@ -122,8 +122,8 @@ FormSound::FormSound(coursedata::PageObject& currentObject, DialogPage* page, co
 
 FormSound::~FormSound() = default;
 
-// `Form_Load`: the icons' preselection, the boxes (0 shown empty; the end only where the edition keeps it),
-// the flags whatever the Tag, and the file named in `Text1` selected and taken.
+// On loading: the icons' preselection, the boxes (0 shown empty; the end only where the edition
+// keeps it), the flags whatever the Tag, and the file chosen last selected and taken.
 void FormSound::formLoad() {
     const coursedata::PageObject& record = currentObject();
     textEndPos->setVisible(withEndPosition());

@@ -12,8 +12,8 @@ namespace editor {
 class BookFileList;
 class IconRow;
 
-// The path the preview plays a sound of the book from: `DataRoot` + "123.tzh\" + `BookCode` +
-// "\" + the trimmed name.
+// The path the preview plays a sound of the book from: the course data's root + "123.tzh\" +
+// the book code + "\" + the trimmed name.
 QString soundPreviewPath(const QString& fileName);
 // The start box after F8, F9 or F10: 100, 200 or 300 less, never below 0.
 QString startAfterStepBack(const QString& startBox, int key);
@@ -33,7 +33,7 @@ public:
     ~FormSound() override;
 
     void cmdOkClick();
-    // `CmdPlay_Click`: the chosen range of the chosen file.
+    // Play: the chosen range of the chosen file.
     void cmdPlayClick();
     platform::WaveAudio& preview() { return *preview_; }
 

@@ -131,7 +131,6 @@ void FormText::setUpDialog() {
     cmdConvertToTextBox->setVisible(designMode());
 }
 
-// `Form_Activate`.
 void FormText::formActivate() {
     if (!isNew())
         textBox->setPlainText(coursedata::trimmedFieldText(currentObject().text));
@@ -156,7 +155,7 @@ void FormText::cmdConvertToTextBoxClick() {
     okSteps();
 }
 
-// `Form_Unload`: a new Text closed with its box exactly empty is marked deleted.
+// Closing: a new Text closed with its box exactly empty is marked deleted.
 void FormText::done(int result) {
     if (isNew() && textBox->toPlainText().isEmpty())
         currentObject().lock = true;

@@ -21,7 +21,8 @@ class TextDialog : public SkinnedDialog {
 public:
     static constexpr int MaxLength = 1020;  // the Text field's characters
 
-    // `MyButtons_Click`(index).
+    // A click on picture button `index`: 0 fore colour, 1 back colour, 2 font, 3 OK, 4 Cancel,
+    // 5 Delete, 6 Exit.
     void myButtonsClickAt(int index);
     const TextSample& sample() const { return *sample_; }
 
@@ -63,8 +64,8 @@ public:
 
     QPushButton* cmdConvertToTextBox = nullptr;
     QComboBox* comboCharacterSet = nullptr;
-    // The plain buttons below the window's design height: `ChooseProp` 0 to 2 do what
-    // `MyButtons` 0 to 2 do; `CmdOK` has no action.
+    // The plain buttons below the window's design height: `chooseProp` 0 to 2 do what picture
+    // buttons 0 to 2 do; the plain OK button has no action.
     std::array<QPushButton*, 3> chooseProp{};
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdDelete = nullptr;

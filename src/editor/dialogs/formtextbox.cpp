@@ -76,7 +76,7 @@ void FormTextBox::setUpDialog() {
     }
 }
 
-// `Form_Activate` (the Tag is always "OLD").
+// On the first showing (the Tag is always "OLD").
 void FormTextBox::formActivate() {
     const coursedata::PageObject& record = currentObject();
     cmdConvertToText->setVisible(core::appState().modes.designMode);

@@ -11,9 +11,9 @@ namespace editor {
 
 // `FormTextBox`: an existing TextBox (a fill-in answer box), opened in design mode with the Tag
 // "OLD". The first edit box holds the text before the first "//" (the answer that checking
-// compares), the second the text after it; `CheckMultiline` the box's multi-line flag (`Solid`). In design
-// mode "Convert To Text" turns the object into a Text. A joined text longer than the field is
-// refused with a message and the dialog stays open.
+// compares), the second the text after it; the multi-line box the box's multi-line flag (the
+// record's Solid). In design mode "Convert To Text" turns the object into a Text. A joined text
+// longer than the field is refused with a message and the dialog stays open.
 // It copies the record's fields to its controls and back; TextDialog gives it the text box and
 // TextSample the sample.
 class FormTextBox : public TextDialog {

@@ -17,7 +17,7 @@ namespace editor {
 // The icon row of the sound, link and message dialogs: one option-style picture button per
 // name of the dialog's table (the pictures X, X + "Down", X + "Move" and, where the dialog uses
 // one, X + "Mask" of the edition's resource library; a drawn button with the name where the
-// library has none). The chosen icon (`SelectedIcon`) starts at 0.
+// library has none). The chosen icon starts at 0.
 class IconRow : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +31,7 @@ public:
     // The stored PicID: every icon whose name matches it trimmed, without regard to case, is
     // pressed and the last one becomes the chosen icon; none matched leaves all released.
     void preselect(const QString& picID);
-    // `ButtonMyIcon_Click`: the icon chosen before is released, `index` becomes the chosen one.
+    // A click on an icon: the icon chosen before is released, `index` becomes the chosen one.
     void choose(int index);
     int chosen() const { return chosen_; }
     // PicID, PicDown and PicMove of the chosen icon.
@@ -50,8 +50,9 @@ private:
     int chosen_ = 0;
 };
 
-// The file list `FileSoundFileName`: the files of a course folder matching the dialog's
-// patterns, the folder found without regard to letter case; a missing folder gives an empty list.
+// The file list of the sound, link and message dialogs: the files of a course folder matching
+// the dialog's patterns, the folder found without regard to letter case; a missing folder gives
+// an empty list.
 class BookFileList : public QListWidget {
     Q_OBJECT
 public:
@@ -62,7 +63,7 @@ public:
     // Selects the first entry named `name` (trimmed, matched by the name rule of
     // platform/text/namematching.h); false when none is.
     bool selectName(const QString& name);
-    // The file chosen last in a dialog (`Text1`): selected, and as a click does, put into `box`.
+    // The file chosen last in a dialog: selected, and as a click does, put into `box`.
     void selectAndTake(const QString& name, QLineEdit& box);
     QString folderText() const { return folderText_; }
 
@@ -70,7 +71,7 @@ private:
     QString folderText_;
 };
 
-// The book's course folder: `ProgramFolder` + "123.tzh\" + `BookCode`.
+// The book's course folder: the program folder + "123.tzh\" + the book code.
 QString bookFolderText();
 
 }  // namespace editor

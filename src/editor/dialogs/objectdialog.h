@@ -7,10 +7,11 @@
 namespace editor {
 
 // The contract every page-object dialog meets: it reads and writes the object only through the
-// hand-over record `CurrentObject`; the page window loads it, sets its Tag ("New" for a new
-// object, "OLD" for an existing one) and shows it modally. OK writes the edited values and
-// closes; Cancel, Exit and the closing keys write nothing; Delete sets Lock (the deleted mark).
-// Closing is always the dialog unloading itself, so every opening starts from a fresh dialog.
+// hand-over record (the page window's current object); the page window loads it, sets its Tag
+// ("New" for a new object, "OLD" for an existing one) and shows it modally. OK writes the edited
+// values and closes; Cancel, Exit and the closing keys write nothing; Delete sets Lock (the
+// deleted mark). Closing is always the dialog unloading itself, so every opening starts from a
+// fresh dialog.
 class ObjectDialog : public QDialog {
     Q_OBJECT
 public:

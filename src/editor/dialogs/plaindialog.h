@@ -19,8 +19,8 @@ struct DialogPage;
 class IconRow;
 
 // The frame of the editor's plain (title-bar) object dialogs: the sound, link and message
-// dialogs. They read `CurrentObject` once, when first shown (the Tag is set by then), and reach
-// the page window through `DialogPage` (null in tests that need none of it).
+// dialogs. They read the hand-over record once, when first shown (the Tag is set by then), and
+// reach the page window through `DialogPage` (null in tests that need none of it).
 class PlainObjectDialog : public ObjectDialog {
     Q_OBJECT
 public:
@@ -28,13 +28,13 @@ public:
                       QWidget* parent);
 
 protected:
-    // `Form_Load`: the controls from the record by the Tag.
+    // On loading: the controls from the record by the Tag.
     virtual void formLoad() = 0;
     void showEvent(QShowEvent* event) override;
 
     DialogPage* page() const { return page_; }
     core::MessageBoxes& messages() const { return messages_; }
-    // `Text1` and the folder of `Dir1`: empty without a page.
+    // The file chosen last and the page folder: empty without a page.
     QString lastChosenFile() const;
     void setLastChosenFile(const QString& name);
     QString pageFolder() const;

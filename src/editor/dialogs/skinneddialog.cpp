@@ -54,7 +54,7 @@ skins::Button* SkinnedDialog::skinButton(const char* array, int index) const {
 void SkinnedDialog::formLoad() {
     setPicturesToControls();
     setUpDialog();
-    // `Module1.SizeFormToPicture`: the background's size; without one the design size.
+    // The window takes the background's size; without one the design size.
     if (!background_.isNull())
         setFixedSize(background_.size());
     skins::centerForm(*this);
@@ -62,8 +62,8 @@ void SkinnedDialog::formLoad() {
         child->installEventFilter(this);
 }
 
-// `SetPicturesToControls`: the background, then each button of the table in its order, placed,
-// dressed and given its tool tip; a bitmap the library lacks leaves the button without it.
+// The background, then each button of the table in its order, placed, dressed and given its
+// tool tip; a bitmap the library lacks leaves the button without it.
 void SkinnedDialog::setPicturesToControls() {
     const DialogSkin& skin = dialogSkin(kind_);
     background_ = skinPicture(skin.background);
@@ -124,8 +124,8 @@ void SkinnedDialog::registerVoiceWords() {
     voice_->setVoiceCommand(QString::fromLatin1(skin.voiceWords), skin.formNumber, true);
 }
 
-// `Form_Unload`, through `Module1.ReleaseFormPictures`: the window's pictures and those of its
-// buttons go, the run-time elements of its arrays are unloaded.
+// Closing: the window's pictures and those of its buttons go, the run-time elements of its
+// arrays are unloaded.
 void SkinnedDialog::done(int result) {
     drag_->release();
     ObjectDialog::done(result);

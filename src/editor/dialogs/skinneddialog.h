@@ -20,9 +20,10 @@ class WindowDragger;
 namespace editor {
 
 // The frame of the small skinned object dialogs: a borderless modal window dressed from the
-// edition resource library, its picture buttons `MyButtons` placed from its skin table, a drag
-// from a press on its own surface, the keys of its table (the window sees them before its
-// controls), its voice words on activation and its pictures released when it closes.
+// edition resource library, its picture buttons placed from its skin table (the array
+// `MyButtons`, the name by which its voice words and the tests find them), a drag from a press
+// on its own surface, the keys of its table (the window sees them before its controls), its
+// voice words on activation and its pictures released when it closes.
 //
 // Order: the dialog's constructor builds its controls and calls formLoad() (skin, own set-up,
 // sized to its background and centred); the page window sets the Tag; the first show activates
@@ -44,21 +45,21 @@ public:
     void done(int result) override;
 
 signals:
-    // `MyButtons_Click`(index), and the other arrays' clicks.
+    // A click on picture button `index`, and the other arrays' clicks.
     void myButtonsClick(int index);
 
 protected:
     void formLoad();
     // The dialog's own set-up after the skin, before the window takes its background's size.
     virtual void setUpDialog() {}
-    // `Form_Activate`: the controls from `CurrentObject` by the Tag.
+    // On the first showing: the controls from the hand-over record by the Tag.
     virtual void formActivate() {}
     // The control a key goes to counts as the first edit box.
     virtual bool isFirstEditBox(const QObject*) const { return false; }
     virtual void keyAction(DialogKeyAction action);
     virtual void arrayButtonClick(const char* /*array*/, int /*index*/) {}
-    // The six `MyButtons` of the check-mark, box and shape-tip dialogs: 0 fore (border) colour,
-    // 1 back (fill) colour, 2 OK, 3 Cancel, 4 Delete, 5 Exit.
+    // The six picture buttons of the check-mark, box and shape-tip dialogs: 0 fore (border)
+    // colour, 1 back (fill) colour, 2 OK, 3 Cancel, 4 Delete, 5 Exit.
     void colourDialogButtonClick(int index, const std::function<void(bool back)>& chooseColor,
                                  const std::function<void()>& ok);
 

@@ -23,7 +23,7 @@ struct AuthorToolsServices {
     const core::PathManager& paths;
     core::MessageBoxes& messages;
     core::CommonDialogs* commonDialogs = nullptr;
-    // `FormMain.DeleteSelectBox`(area index).
+    // The properties editor's Delete of the select area at `areaIndex`.
     std::function<void(int areaIndex)> deleteSelectBox;
     // The object's dialog, as a right click on it in design mode opens it (the editor's edit
     // entry: index, x, y, shift).
@@ -45,9 +45,9 @@ public:
     // The properties editor for the select area at `areaIndex`: modeless beside the page, on
     // top, shown without taking the focus; an editor already open follows that area.
     void showSelectAreaProperties(int areaIndex);
-    // The properties editor for the page window's `CurrentObject` alone, modal.
+    // The properties editor for the page window's current object alone, modal.
     void showObjectProperties();
-    // `FormProperties.RefreshBoxes` after a release on the select area at `areaIndex`.
+    // The properties editor's boxes refreshed after a release on the select area at `areaIndex`.
     void refreshProperties(int areaIndex);
     FormProperties* propertiesWindow() const { return properties_; }
 
@@ -61,7 +61,7 @@ public:
     void cmdSaveClick();
     void cmdDelExtraControlsClick();
     void cmdConvertTextToTextboxClick();
-    // `FormMain.SortDialogs` after the role play at `rolePlayIndex` was edited.
+    // The dialogue lines renumbered after the role play at `rolePlayIndex` was edited.
     void sortDialogs(int rolePlayIndex);
 
 private:

@@ -13,10 +13,10 @@ class PathManager;
 // its files.
 namespace editor {
 
-// `FormMain.SortDialogs`: the dialogue lines of the role play's sound numbered 1, 2, ... in
-// Picmask by their start time. The sound is `currentObject`'s (the edited role play's) Text up
-// to its first ":"; the character number is the BackColor of the role play at `rolePlayIndex`
-// as the list still holds it, and when it is negative the numbered lines take it as Color.
+// The dialogue lines of the role play's sound numbered 1, 2, ... in Picmask by their start
+// time. The sound is `currentObject`'s (the edited role play's) Text up to its first ":"; the
+// character number is the BackColor of the role play at `rolePlayIndex` as the list still holds
+// it, and when it is negative the numbered lines take it as Color.
 void sortDialogs(coursedata::PageObjectList& objects, int rolePlayIndex,
                  const coursedata::PageObject& currentObject);
 

@@ -9,7 +9,7 @@
 // over the page's object list.
 namespace editor {
 
-// `ChangeOption` of `FormMain.ChangeProperties`.
+// What a properties change writes into the members of a select area, by its option number.
 enum class PropertyOption : int {
     Left = 1,
     Top = 2,
@@ -36,16 +36,16 @@ struct PropertyChange {
     QString val2;
 };
 
-// `FormMain.ChangeProperties`: the change applied to every member of the select area at
-// `areaIndex` (none: nothing changes). The font of option 5 comes from `currentObject`.
-// "Delete Controls" only marks the members deleted: the caller compacts the list. A shifted
-// script time never goes below 0. "SoundBook3Red" marks the members solid where the edition
-// says so. True when `areaIndex` names an object of the list.
+// The change applied to every member of the select area at `areaIndex` (none: nothing changes).
+// The font of option 5 comes from `currentObject`. "Delete Controls" only marks the members
+// deleted: the caller compacts the list. A shifted script time never goes below 0.
+// "SoundBook3Red" marks the members solid where the edition says so. True when `areaIndex`
+// names an object of the list.
 bool changeProperties(coursedata::PageObjectList& objects, std::optional<int> areaIndex,
                       const PropertyChange& change, const coursedata::PageObject& currentObject,
                       const core::EditionBehaviour& edition);
 
-// `FormMain.GetControlProperties`' sample: the first member of the select area at `areaIndex`
+// The properties editor's sample: the first member of the select area at `areaIndex`
 // in list order; none when the area has no member or the index names no object.
 std::optional<coursedata::PageObject> firstSelectAreaMember(const coursedata::PageObjectList& objects,
                                                             int areaIndex);

@@ -28,7 +28,7 @@ namespace editor {
 struct FormPropertiesServices {
     core::MessageBoxes& messages;
     core::CommonDialogs* commonDialogs = nullptr;  // null: the colour and font buttons do nothing
-    // `FormMain.DeleteSelectBox`(area index): "Delete" in select-area mode.
+    // "Delete" in select-area mode, for the select area at `areaIndex`.
     std::function<void(int areaIndex)> deleteSelectBox;
 };
 
@@ -36,7 +36,7 @@ struct FormPropertiesServices {
 // area at once, or into one object. In select-area mode it holds the area itself (a copy of its
 // record) and finds the area's index again before each action, so that objects compacted away
 // or inserted before it never turn it onto another object; when the area is gone, the window
-// closes. In single-object mode (no area) it edits the page window's `CurrentObject`, which the
+// closes. In single-object mode (no area) it edits the page window's current object, which the
 // page window writes back when the window closes.
 // Finding the area and writing a property into the objects are changeproperties.h's; the window
 // shows the options and keeps the area.
@@ -47,7 +47,7 @@ public:
     FormProperties(const contracts::PageEditorHost& host, FormPropertiesServices services,
                    std::optional<int> areaIndex, QWidget* parent = nullptr);
 
-    // `FormProperties.RefreshBoxes`: the boxes from the sample (does nothing outside design mode).
+    // The boxes from the sample (does nothing outside design mode).
     void refreshBoxes();
     // The page window's word that its select area now is the object at `areaIndex` (after a
     // release or a Ctrl-drag of the area): the window follows it and refreshes.
@@ -56,7 +56,7 @@ public:
     std::optional<int> areaIndex() const;
     bool selectAreaMode() const { return area_.has_value(); }
 
-    // `CmdChangeProp_Click`(index), 0 to 14.
+    // A click on the change button `index`, 0 to 14.
     void cmdChangePropClick(int index);
 
     QTabWidget* tabButton1 = nullptr;
@@ -95,9 +95,9 @@ public:
 private:
     void build();
     QGroupBox* addFrame(const QString& tabCaption, const QString& frameCaption);
-    // `FormMain.GetControlProperties`: `CurrentObject` takes the area's first member.
+    // The current object takes the area's first member (the sample).
     void getControlProperties();
-    // `FormMain.ChangeProperties`(option, val1, val2) with its repaint.
+    // The properties change (option, val1, val2) written into the area, with its repaint.
     void changeProperties(PropertyOption option, qint32 val1, const QString& val2 = {});
     // Finds the area again; closes the window when it is gone. False then.
     bool locateArea();

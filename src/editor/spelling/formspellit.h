@@ -16,7 +16,7 @@ class MessageBoxes;
 
 namespace editor {
 
-// The spell check window `frmSpellIt`: the current text with the unknown word selected, the
+// The spell check window: the current text with the unknown word selected, the
 // word, "Change To", the suggestions, and the buttons that drive the scan (SpellScan). It
 // closes after "Finished", on "&Cancel" and on its close box; the scan's entries tell what
 // changed.

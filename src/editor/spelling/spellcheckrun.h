@@ -20,7 +20,7 @@ struct SpellingFiles {
 // What the author is told when the dictionary cannot be loaded.
 QString missingDictionaryMessage();
 
-// `CmdSpell_Click`, "Spell Check": the page's Text and TextBox texts checked in the spell check
+// "Spell Check": the page's Text and TextBox texts checked in the spell check
 // window, and the changed texts written back into their objects when it closes. The page is
 // not saved here: the next save writes them. Without a dictionary the author is told so and
 // nothing changes.

@@ -12,7 +12,7 @@ class SpellChecker;
 
 namespace editor {
 
-// The scan of the spell check window (`frmSpellIt`) over the work list: one text after the
+// The scan of the spell check window over the work list: one text after the
 // other, word by word, stopping at each word the spelling engine does not accept.
 //
 // Words are the pieces of a text between single spaces; line breaks and punctuation stay part
@@ -72,10 +72,10 @@ public:
     static QString wordToAsk(const QString& word);
 
 private:
-    // `frmSpellIt.ScanNextWords`: from the scan position to the next unknown word (true), or to
+    // From the scan position to the next unknown word (true), or to
     // the end of the text (false).
     bool scanNextWords();
-    // `frmSpellIt.SpellCheckWord`: none when the word is correct, else the suggestions (empty:
+    // None when the word is correct, else the suggestions (empty:
     // the engine knows none).
     std::optional<QStringList> spellCheckWord(const QString& word) const;
     void scanOn();

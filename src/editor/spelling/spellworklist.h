@@ -14,7 +14,7 @@ namespace editor {
 struct SpellEntry {
     int typeCode = 0;      // 2 (Text) or 18 (TextBox)
     QString text;          // the object's Text without surrounding blanks; the changed text after a Change
-    int objectIndex = -1;  // the object's index in `PageObjects`
+    int objectIndex = -1;  // the object's index in the page's objects
     bool changed = false;  // the check mark: the author changed the text
     bool operator==(const SpellEntry&) const = default;
 };
