@@ -1,11 +1,16 @@
 #include "learners/window/formuser.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 #include "core/messages/stringresources.h"
 #include "learners/window/formuseradd.h"
@@ -14,9 +19,11 @@
 #include "skins/button/button.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
+#include "support/folderlockholder.h"
 
 using learners::FormUser;
 using learners::FormUserAdd;
+using testsupport::FolderLockHolder;
 
 namespace {
 
@@ -280,3 +287,98 @@ TEST_F(FormUserTest, ListStyleExitDropsTheListChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes whether the events it is sent come while a save is under way, and the pointer then.
+class EventProbe : public QObject {
+public:
+    explicit EventProbe(const bool& saving) : saving_(saving) {}
+
+    bool sentWhileSaving = false;
+    bool paintedWhileSaving = false;
+    std::optional<Qt::CursorShape> pointerWhileSaving;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        sentWhileSaving = saving_;
+        if (saving_ && QGuiApplication::overrideCursor() != nullptr)
+            pointerWhileSaving = QGuiApplication::overrideCursor()->shape();
+        return true;
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && saving_)
+            paintedWhileSaving = true;
+        return false;
+    }
+
+private:
+    const bool& saving_;
+};
+
+}  // namespace
+
+// The learners' folder held by another process (also one that can only read it) freezes no
+// window: while the list's save waits for it, the window paints and the program's events are
+// handled under the busy pointer; then the save fails naming the folder, the list as it was, and
+// goes through once the other process lets go.
+TEST_F(FormUserTest, AListFolderHeldByAnotherProgramFreezesNoWindow) {
+    const QString folder = workspace.filePath(QStringLiteral("prog/Res"));
+    ASSERT_TRUE(FolderLockHolder::openToEveryone({workspace.path(), workspace.filePath(QStringLiteral("prog")), folder}));
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "held by a process that can only read the folder" : "held by another process");
+        writeList("Sara\r\nBob\r\n");
+        boxes.shown.clear();
+        FolderLockHolder holder(folder, readOnly);
+        ASSERT_TRUE(holder.holds());
+        auto window = openWindow(0);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->textUser()->setText(QStringLiteral("Nora"));
+        QTest::keyClick(window->textUser(), Qt::Key_Return);
+        QListWidgetItem* nora = window->listUsers()->item(3);
+        ASSERT_EQ(nora->text(), QStringLiteral("Nora"));
+        window->listUsers()->setCurrentItem(nora);
+
+        bool saving = false;
+        EventProbe probe(saving);
+        window->installEventFilter(&probe);
+        // The longest the program's thread went without handling an event during the save.
+        QElapsedTimer sinceTick;
+        QElapsedTimer took;
+        qint64 longestGapMs = 0;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longestGapMs = std::max(longestGapMs, sinceTick.restart());
+        });
+        ticks.start(10);
+        took.start();
+        sinceTick.start();
+        saving = true;
+        QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+        window->update();
+        emit window->listUsers()->itemDoubleClicked(nora);  // Ok
+        saving = false;
+        longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
+        ticks.stop();
+        std::printf("a save into a held folder: %lld ms in all, the longest %lld ms without an event\n",
+                    static_cast<long long>(took.elapsed()), static_cast<long long>(longestGapMs));
+
+        EXPECT_TRUE(probe.sentWhileSaving) << "no event was handled while the save waited";
+        EXPECT_TRUE(probe.paintedWhileSaving) << "the window did not paint while the save waited";
+        EXPECT_EQ(probe.pointerWhileSaving, Qt::BusyCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown.back().text.contains(folder)) << boxes.shown.back().text.toStdString();
+        EXPECT_EQ(listBytes(), QByteArray("Sara\r\nBob\r\n"));
+        EXPECT_FALSE(window->isUnloaded());
+
+        holder.letGo();
+        emit window->listUsers()->itemDoubleClicked(window->listUsers()->currentItem());
+        EXPECT_TRUE(window->isUnloaded());
+        EXPECT_EQ(listBytes(), QByteArray("Sara\r\nBob\r\nNora\r\n"));
+        EXPECT_EQ(window->chosenLearner(), QStringLiteral("Nora"));
+    }
+}

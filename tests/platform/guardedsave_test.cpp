@@ -6,19 +6,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <chrono>
 #include <functional>
 #include <future>
 
 #include "platform/files/guardedsave.h"
 #include "support/childgate.h"
+#include "support/folderlockholder.h"
 #include "support/forkedchild.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
 
 using platform::FileSnapshot;
 using platform::GuardedSave;
+using testsupport::FolderLockHolder;
 using testsupport::ForkedChild;
 
 namespace {
@@ -181,27 +185,6 @@ TEST(GuardedSave, AWriterKilledWhileHoldingTheFolderStopsNoOne) {
     EXPECT_EQ(ws.readFile(QStringLiteral("Res/default/list.txt")), QByteArray("1\n2\n"));
 }
 
-namespace {
-
-// Another process that holds a folder's lock as every guarded save takes it, until it is killed.
-// `readOnly`: a process of a user who can only read the folder (as root, the child becomes the
-// user "nobody" first; the folder's owner keeps the right to write).
-bool holdFolder(const QString& folder, bool readOnly) {
-    if (readOnly && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-        return false;
-    const QByteArray name = QFile::encodeName(folder);
-    if (readOnly && ::access(name.constData(), W_OK) == 0)
-        return false;
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0 || ::flock(descriptor, LOCK_EX) != 0)
-        return false;
-    ForkedChild::reportStep();
-    for (;;)
-        ::pause();
-}
-
-}  // namespace
-
 // A folder another process holds for good (any process that can read it can) freezes no save:
 // the save waits a short while, then fails like any failed save, the old file kept and the folder
 // named; while the folder stays held, the next save fails without waiting. Once it is let go,
@@ -211,12 +194,10 @@ TEST(GuardedSave, AFolderHeldByAnotherProcessFailsTheSaveAfterAShortWait) {
         SCOPED_TRACE(readOnly ? "held by a process that can only read the folder" : "held by another process");
         testsupport::TempWorkspace ws;
         const QString folder = ws.makeFolder(QStringLiteral("Res/default"));
-        // Every user may read the folders on the way (a temporary folder is its owner's alone).
-        for (const QString& onTheWay : {ws.path(), ws.filePath(QStringLiteral("Res")), folder})
-            ASSERT_EQ(::chmod(QFile::encodeName(onTheWay).constData(), 0755), 0);
+        ASSERT_TRUE(FolderLockHolder::openToEveryone({ws.path(), ws.filePath(QStringLiteral("Res")), folder}));
         const QString path = ws.writeFile(QStringLiteral("Res/default/list.txt"), "old\n");
-        ForkedChild holder([&] { return holdFolder(folder, readOnly); });
-        ASSERT_TRUE(holder.waitForSteps(1));
+        FolderLockHolder holder(folder, readOnly);
+        ASSERT_TRUE(holder.holds());
 
         for (const char* attempt : {"first save", "next save"}) {
             SCOPED_TRACE(attempt);
@@ -229,14 +210,14 @@ TEST(GuardedSave, AFolderHeldByAnotherProcessFailsTheSaveAfterAShortWait) {
             const bool ended = save.wait_for(std::chrono::milliseconds(testsupport::PatientWaitMs)) ==
                                std::future_status::ready;
             if (!ended)
-                holder.kill();  // lets the save go on, so that the test ends
+                holder.letGo();  // lets the save go on, so that the test ends
             ASSERT_TRUE(ended) << "the save waited for the folder without end";
             const auto [result, error] = save.get();
             EXPECT_EQ(result, GuardedSave::Failed);
             EXPECT_TRUE(error.contains(folder)) << error.toStdString();
             EXPECT_EQ(ws.readFile(QStringLiteral("Res/default/list.txt")), QByteArray("old\n"));
         }
-        holder.kill();
+        holder.letGo();
         EXPECT_EQ(platform::saveIfUnchanged(path, "new\n", {true, "old\n"}), GuardedSave::Saved);
     }
 }
@@ -267,4 +248,72 @@ TEST(GuardedSave, ASaveHoldingOneFolderKeepsNoOtherFolderWaiting) {
     EXPECT_EQ(holding.get(), platform::FileChange::Saved);
     EXPECT_EQ(ws.readFile(QStringLiteral("first/list.txt")), QByteArray("1\n2\n"));
     EXPECT_EQ(ws.readFile(QStringLiteral("second/list.txt")), QByteArray("1\n2\n"));
+}
+
+// A save on the windows' thread that waits for a folder another process holds lets the thread
+// handle its events meanwhile, and the saves those events start wait for nothing: into the
+// folder waited for, or into one that the waiting save holds, they fail at once and leave the
+// file as it was (the waiting save's change is not cut into); into a free folder they go through.
+TEST(GuardedSave, SavesStartedWhileASaveWaitsWaitForNothing) {
+    testsupport::TempWorkspace ws;
+    const QString heldFolder = ws.makeFolder(QStringLiteral("held"));
+    const QString held = ws.writeFile(QStringLiteral("held/list.txt"), "1\n");
+    const QString mine = ws.writeFile(QStringLiteral("mine/list.txt"), "1\n");
+    const QString free = ws.writeFile(QStringLiteral("free/list.txt"), "1\n");
+    FolderLockHolder holder(heldFolder, false);
+    ASSERT_TRUE(holder.holds());
+
+    struct Meanwhile {
+        const char* what;
+        QString path;
+        GuardedSave expected;
+        QByteArray after;
+        bool ranWhileWaiting;
+        std::optional<GuardedSave> result;
+        QString error;
+        qint64 tookMs;
+    } rows[] = {
+        {"into the folder waited for", held, GuardedSave::Failed, "1\n", false, {}, {}, -1},
+        {"into the folder the waiting save holds", mine, GuardedSave::Failed, "1\nouter\n", false, {}, {}, -1},
+        {"into a free folder", free, GuardedSave::Saved, "1\nqueued\n", false, {}, {}, -1},
+    };
+    bool waiting = false;
+    QObject context;  // its end takes back the calls that never ran
+    for (Meanwhile& row : rows) {
+        QMetaObject::invokeMethod(
+            &context,
+            [&row, &waiting] {
+                row.ranWhileWaiting = waiting;
+                QElapsedTimer took;
+                took.start();
+                row.result = platform::saveIfUnchanged(row.path, "1\nqueued\n", {true, "1\n"},
+                                                       platform::FileAccess::Shared, &row.error);
+                row.tookMs = took.elapsed();
+            },
+            Qt::QueuedConnection);
+    }
+    waiting = true;
+    QString innerError;
+    std::optional<GuardedSave> inner;
+    const platform::FileChange outer =
+        platform::changeFile(mine, [&](const FileSnapshot& now) -> std::optional<QByteArray> {
+            inner = platform::saveIfUnchanged(held, "1\nouter\n", {true, "1\n"}, platform::FileAccess::Shared,
+                                              &innerError);
+            return now.bytes + "outer\n";
+        });
+    waiting = false;
+
+    EXPECT_EQ(outer, platform::FileChange::Saved);
+    EXPECT_EQ(inner, GuardedSave::Failed);
+    EXPECT_TRUE(innerError.contains(heldFolder)) << innerError.toStdString();
+    for (const Meanwhile& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_TRUE(row.ranWhileWaiting);
+        EXPECT_EQ(row.result, row.expected);
+        if (row.expected == GuardedSave::Failed) {
+            EXPECT_TRUE(row.error.contains(QFileInfo(row.path).absolutePath())) << row.error.toStdString();
+        }
+        EXPECT_EQ(platform::snapshotOf(row.path)->bytes, row.after);
+        std::printf("a save %s while a save waits: %lld ms\n", row.what, static_cast<long long>(row.tookMs));
+    }
 }

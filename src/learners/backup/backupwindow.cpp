@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 
 #include "core/dialogs/commondialogs.h"
 #include "core/messages/messageboxes.h"
@@ -28,8 +29,10 @@ BackupWindow::BackupWindow(LearnerWindowServices& services, const QString& title
     connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
     askPassword = [this](const QString& learner) -> std::optional<QString> {
         bool ok = false;
-        const QString typed =
-            QInputDialog::getText(this, windowTitle(), learner, QLineEdit::Password, {}, &ok);
+        // The box's label reads text that looks like markup as markup: the name is handed as the
+        // markup that shows it as it is written.
+        const QString typed = QInputDialog::getText(this, windowTitle(), Qt::convertFromPlainText(learner),
+                                                    QLineEdit::Password, {}, &ok);
         return ok ? std::optional<QString>(typed) : std::nullopt;
     };
 }

@@ -78,6 +78,7 @@ FormSendInfo::FormSendInfo(LearnerWindowServices& services, QWidget* parent)
         label->setGeometry(20, 48 + row * 30, kFieldLeft - 26, 24);
     }
     textUserName_->setObjectName(QStringLiteral("textusername"));
+    textUserName_->setTextFormat(Qt::PlainText);  // a learner's name, never markup
     textUserName_->setFont(fieldFont());
     textUserName_->setGeometry(kFieldLeft, 48, 220, 24);
 

@@ -44,6 +44,7 @@ QFont arialBold(double pointSize) {
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& colour,
                   double size) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);  // the learner's name and details among them, never markup
     label->setGeometry(place);
     label->setFont(arialBold(size));
     QPalette palette = label->palette();

@@ -1,19 +1,25 @@
 #include "platform/files/guardedsave.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -88,10 +94,60 @@ int lockWithin(int descriptor, int waitMs) {
     return result;
 }
 
+// How many waits for a held folder this thread's event loop runs within (lockWhileEventsRun).
+// A save started from an event handled during such a wait does not wait itself: the wait it
+// would end within cannot end before it.
+thread_local int waitsUnderway = 0;
+
+// Waits for the flock on a thread of its own while this thread handles its events, all but the
+// user's input (the busy pointer shows why clicks and keys do nothing meanwhile): the window
+// keeps painting, and its timers and queued calls run.
+int lockWhileEventsRun(int descriptor) {
+    std::atomic<bool> ended{false};
+    int result = 0;
+    QObject wakeTarget;  // of this thread: the waiter's call on it ends the wait for events
+    std::thread waiter([&] {
+        result = lockWithin(descriptor, kFolderWaitMs);
+        ended.store(true);
+        QMetaObject::invokeMethod(&wakeTarget, [] {}, Qt::QueuedConnection);
+    });
+    const bool showsPointer = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (showsPointer)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    ++waitsUnderway;
+    // Not a QEventLoop::exec: a program that has been told to quit ends such loops at once.
+    while (!ended.load())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    --waitsUnderway;
+    if (showsPointer)
+        QGuiApplication::restoreOverrideCursor();
+    waiter.join();
+    return result;
+}
+
+// A child forked from the program has a copy of its application object but no event loop of
+// its own (the copy shares its wake-ups with the parent's): its waits block.
+std::atomic<bool> inForkedChild{false};
+[[maybe_unused]] const int forkNoted = ::pthread_atfork(nullptr, nullptr, [] { inForkedChild = true; });
+
+// Takes the exclusive flock when no one holds it, else waits for it at most kFolderWaitMs: on
+// the thread of the program's windows without freezing them, elsewhere blocking.
+int lockOrWait(int descriptor) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return 0;
+    if (errno != EWOULDBLOCK)
+        return errno;
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application != nullptr && !inForkedChild && QThread::currentThread() == application->thread())
+        return lockWhileEventsRun(descriptor);
+    return lockWithin(descriptor, kFolderWaitMs);
+}
+
 struct HeldFolder {
     int descriptor = -1;  // -1: held within this process only
     int depth = 0;
     std::thread::id owner;
+    int takenWithinWaits = 0;  // the owner's waitsUnderway when it took the folder
 };
 
 // The folders this process holds. The mutex guards the tables only; nobody waits while holding it.
@@ -150,6 +206,8 @@ FolderWriteLock::FolderWriteLock(const QString& nativeFolder) {
         }
     }
     const std::thread::id me = std::this_thread::get_id();
+    // A save started while another save of this thread waits tries once: see waitsUnderway.
+    const bool mayWait = waitsUnderway == 0;
     QElapsedTimer waited;
     waited.start();
     for (;;) {
@@ -159,6 +217,15 @@ FolderWriteLock::FolderWriteLock(const QString& nativeFolder) {
             waitedBefore = foldersFoundHeld().contains(key);
             auto held = heldFolders().find(key);
             if (held != heldFolders().end() && held->owner == me) {
+                if (held->takenWithinWaits != waitsUnderway) {
+                    // Held by a save of this thread that waits for another folder meanwhile:
+                    // sharing it would change the file under that save's feet.
+                    if (descriptor >= 0)
+                        ::close(descriptor);
+                    problem_ = QStringLiteral("the folder %1 is held by another save").arg(nativeFolder);
+                    qCWarning(lcPlatform).noquote() << "not saved:" << problem_;
+                    return;
+                }
                 // A save within a save of the same thread shares the folder it holds.
                 ++held->depth;
                 if (descriptor >= 0)
@@ -167,7 +234,7 @@ FolderWriteLock::FolderWriteLock(const QString& nativeFolder) {
                 return;
             }
             if (held == heldFolders().end() && descriptor < 0) {
-                heldFolders().insert(key, HeldFolder{descriptor, 1, me});
+                heldFolders().insert(key, HeldFolder{descriptor, 1, me, waitsUnderway});
                 key_ = key;
                 return;
             }
@@ -175,10 +242,11 @@ FolderWriteLock::FolderWriteLock(const QString& nativeFolder) {
         if (descriptor >= 0) {
             // Another thread of this process holds the folder through a descriptor of its own:
             // the flock waits for it as for another process.
-            const int error = lockWithin(descriptor, waitedBefore ? 0 : kFolderWaitMs);
+            const bool waits = mayWait && !waitedBefore;
+            const int error = waits ? lockOrWait(descriptor) : lockWithin(descriptor, 0);
             QMutexLocker locker(&tableMutex());
             if (error == 0) {
-                heldFolders().insert(key, HeldFolder{descriptor, 1, me});
+                heldFolders().insert(key, HeldFolder{descriptor, 1, me, waitsUnderway});
                 foldersFoundHeld().remove(key);
                 key_ = key;
                 return;
@@ -189,11 +257,12 @@ FolderWriteLock::FolderWriteLock(const QString& nativeFolder) {
                 descriptor = -1;
                 continue;
             }
-            foldersFoundHeld().insert(key);
+            if (waits)
+                foldersFoundHeld().insert(key);
             break;
         }
         // Kept within this process only, and another thread holds it.
-        if (waitedBefore || waited.elapsed() >= kFolderWaitMs)
+        if (!mayWait || waitedBefore || waited.elapsed() >= kFolderWaitMs)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
     }

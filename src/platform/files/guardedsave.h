@@ -34,6 +34,10 @@ std::optional<FileSnapshot> snapshotOf(const QString& nativePath);
 // one (and the log says so once). A folder another process holds is waited for a short while
 // (its saves hold it for a moment each), then the lock is not taken and problem() says which
 // folder is held; while that folder stays held, later saves into it try once, without waiting.
+// On the thread of the program's windows the wait freezes none of them: they keep painting and
+// their timers and queued calls run, the user's input held back under the busy pointer. A save
+// started from such a call does not wait itself: it fails at once on a folder that is held,
+// also on one held by the save that waits (it shares no folder with a save it interrupted).
 class FolderWriteLock {
 public:
     explicit FolderWriteLock(const QString& nativeFolder);
