@@ -1,6 +1,7 @@
 #pragma once
 #include <QRect>
 #include <QSize>
+#include <Qt>
 #include <functional>
 
 class QDialog;
@@ -52,8 +53,8 @@ public:
     // Paints the editor's overlay again.
     virtual void updateOverlay() = 0;
     // `FormMain.MouseOver`: the hover feedback for the object now under the pointer, -1 none
-    // (`HoveredObject` then forgets the object).
-    virtual void hoverOver(int index, int shift) = 0;
+    // (`HoveredObject` then forgets the object), with the pointer's modifiers.
+    virtual void hoverOver(int index, Qt::KeyboardModifiers modifiers) = 0;
 
     // Shows a dialog modally through the page window's dialog runner; its result.
     virtual int runDialog(QDialog& dialog) = 0;
