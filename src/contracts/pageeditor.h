@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <Qt>
 
 #include "contracts/pageeditorhost.h"
 
@@ -27,15 +28,17 @@ struct PagePointerModes {
     bool filterContent = false;
 };
 
-// A pointer gesture on the page surface, in the old toolkit's codes. A press reaches the editor
-// twice: before the page window searches the objects under the point (Press) and after a search
-// that did not end the press (PressEnd).
+// A pointer gesture on the page surface. Its modifiers are Shift, Ctrl and Alt only (the page
+// surface drops the others, and AltGr's Ctrl+Alt), so a gesture compares them whole. A press
+// reaches the editor twice: before the page window searches the objects under the point (Press)
+// and after a search that did not end the press (PressEnd).
 struct PagePointerEvent {
     enum class Kind { Press, PressEnd, Move, Release, DoubleClick, ContextMenu };
     Kind kind = Kind::Press;
-    int button = 0;  // 1 left, 2 right, 4 middle: the button pressed or released; on a move, those held
-    int shift = 0;   // 1 Shift, 2 Ctrl, 4 Alt, summed
-    QPoint page;     // the point in pixels of the page (the surface's point + the scroll values)
+    Qt::MouseButton button = Qt::NoButton;    // the button pressed or released (left, right or middle)
+    Qt::MouseButtons buttons = Qt::NoButton;  // on a move, the buttons held
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QPoint page;  // the point in pixels of the page (the surface's point + the scroll values)
     PagePointerModes modes;
     // PressEnd: a click of the search gave a dialogue line to the media player (the page then
     // stays still instead of panning).
@@ -45,7 +48,7 @@ struct PagePointerEvent {
 // A key pressed or released while the page window has the focus.
 struct PageKeyEvent {
     int keyCode = 0;  // the old toolkit's key code (46 Delete, 37 to 40 the arrows ...)
-    int shift = 0;    // 1 Shift, 2 Ctrl, 4 Alt, summed
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;  // Shift, Ctrl and Alt only
     bool release = false;
 };
 
@@ -90,9 +93,9 @@ public:
 
     // Appends a duplicate of the current object to the page.
     virtual void copyandPasteControl() = 0;
-    // The dialog of the object at `index`, pressed at (x, y) with `shift`; a result other than 0
-    // stops the press's search for further objects.
-    virtual int editObject(int index, int x, int y, int shift) = 0;
+    // The dialog of the object at `index`, pressed at (x, y) with `modifiers`; a result other
+    // than 0 stops the press's search for further objects.
+    virtual int editObject(int index, int x, int y, Qt::KeyboardModifiers modifiers) = 0;
 };
 
 }  // namespace contracts

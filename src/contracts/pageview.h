@@ -1,6 +1,7 @@
 #pragma once
 #include <QRect>
 #include <QSize>
+#include <Qt>
 #include <functional>
 
 class QDialog;
@@ -53,8 +54,8 @@ public:
     // Paints the editor's overlay again.
     virtual void updateOverlay() = 0;
     // The hover feedback for the object now under the pointer, -1 none (the page then forgets
-    // the object it hovered over).
-    virtual void hoverOver(int index, int shift) = 0;
+    // the object it hovered over), with the pointer's modifiers.
+    virtual void hoverOver(int index, Qt::KeyboardModifiers modifiers) = 0;
 
     // Shows a dialog modally through the page window's dialog runner; its result.
     virtual int runDialog(QDialog& dialog) = 0;

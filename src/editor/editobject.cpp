@@ -17,8 +17,6 @@ using T = coursedata::PageObjectType;
 using K = ObjectDialogKind;
 using Opener = EditDialogRow::Opener;
 
-constexpr int ShiftAlone = 1;
-
 const QString kOld = QStringLiteral("OLD");
 
 // What the sound, link and message dialogs reach of the page window.
@@ -54,10 +52,11 @@ EditDialogRow editDialogRow(quint8 typeCode) {
     }
 }
 
-int EditObject::editObject(const contracts::PageEditorHost& host, int index, int x, int y, int shift) {
+int EditObject::editObject(const contracts::PageEditorHost& host, int index, int x, int y,
+                           Qt::KeyboardModifiers modifiers) {
     if (!host.page.document().contains(index))
         return 0;
-    if (host.controls.designMode() && shift == ShiftAlone)
+    if (host.controls.designMode() && modifiers == Qt::ShiftModifier)
         return editInProperties(host, index);
     const quint8 typeCode = host.page.document().at(index).type;
     const EditDialogRow row = editDialogRow(typeCode);
@@ -66,7 +65,7 @@ int EditObject::editObject(const contracts::PageEditorHost& host, int index, int
     if (row.designOnly && !host.controls.designMode())
         return 1;
     if (row.opener == Opener::SoundLink)
-        return editSoundLink(host, index, x, y, shift);
+        return editSoundLink(host, index, x, y, modifiers);
     host.page.press().currentObjectIndex = index;
     if (row.opener == Opener::Select) {
         // The properties editor stays open beside the page and applies its changes itself.
@@ -104,11 +103,13 @@ int EditObject::editInProperties(const contracts::PageEditorHost& host, int inde
     return 0;
 }
 
-int EditObject::editSoundLink(const contracts::PageEditorHost& host, int index, int x, int y, int shift) {
+int EditObject::editSoundLink(const contracts::PageEditorHost& host, int index, int x, int y,
+                              Qt::KeyboardModifiers modifiers) {
     const bool waveKeys = core::currentEditionBehaviour().scriptLinkWaveKeys;
     const bool authoring =
-        host.controls.designMode() &&
-        (shift == 0 || (waveKeys && (shift == shift::CtrlShift || shift == shift::AltAlone)));
+        host.controls.designMode() && (modifiers == Qt::NoModifier ||
+                                       (waveKeys && (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) ||
+                                                     modifiers == Qt::AltModifier)));
     if (authoring) {
         host.page.press().currentObjectIndex = index;
         const QString& stored = host.page.document().at(index).text;
@@ -118,10 +119,11 @@ int EditObject::editSoundLink(const contracts::PageEditorHost& host, int index, 
         const auto run = [&host](QDialog& d) { return host.view.runDialog(d); };
         if (host.page.currentObject().associate == 14) {
             host.sounds.closePageAudio();
-            const contracts::SoundScriptWave wave =
-                shift == shift::CtrlShift  ? contracts::SoundScriptWave::SecondSound
-                : shift == shift::AltAlone ? contracts::SoundScriptWave::None
-                                           : contracts::SoundScriptWave::FirstSound;
+            const contracts::SoundScriptWave wave = modifiers == (Qt::ControlModifier | Qt::ShiftModifier)
+                                                        ? contracts::SoundScriptWave::SecondSound
+                                                    : modifiers == Qt::AltModifier
+                                                        ? contracts::SoundScriptWave::None
+                                                        : contracts::SoundScriptWave::FirstSound;
             services_.speech.formSoundScript(host.page.currentObject(), wave, run);
         } else {
             DialogPage page = dialogPageOf(host);
@@ -133,7 +135,7 @@ int EditObject::editSoundLink(const contracts::PageEditorHost& host, int index, 
     }
     // Ctrl in design mode: what a learner gets. Outside design mode the page pointer hands a
     // learner's script line to the page audio before it reaches the editor.
-    if (host.controls.designMode() && shift == shift::CtrlAlone)
+    if (host.controls.designMode() && modifiers == Qt::ControlModifier)
         host.sounds.showScriptLineMenu(index, QPoint(x, y));
     return 1;
 }

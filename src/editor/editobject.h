@@ -1,4 +1,5 @@
 #pragma once
+#include <Qt>
 #include <functional>
 #include <optional>
 
@@ -46,11 +47,13 @@ public:
 
     // The result: 1 the press is handled (the search ends), 0 the next object under the point
     // gets its turn.
-    int editObject(const contracts::PageEditorHost& host, int index, int x, int y, int shift);
+    int editObject(const contracts::PageEditorHost& host, int index, int x, int y,
+                   Qt::KeyboardModifiers modifiers);
 
 private:
     int editInProperties(const contracts::PageEditorHost& host, int index);
-    int editSoundLink(const contracts::PageEditorHost& host, int index, int x, int y, int shift);
+    int editSoundLink(const contracts::PageEditorHost& host, int index, int x, int y,
+                      Qt::KeyboardModifiers modifiers);
     void openDialog(const contracts::PageEditorHost& host, const EditDialogRow& row,
                     coursedata::PageObject& current);
     // Steps 4 to 6 of an edit: the record back, the default, the deleted ones out, repaint, save.

@@ -5,16 +5,6 @@
 // page window's PressState.
 namespace editor {
 
-// The Shift mask of the pointer events: 1 Shift, 2 Ctrl, 4 Alt, summed.
-namespace shift {
-inline constexpr int CtrlAlone = 2;
-inline constexpr int CtrlShift = 3;
-inline constexpr int AltAlone = 4;
-inline constexpr int CtrlAlt = 6;
-}  // namespace shift
-
-inline constexpr int LeftButton = 1;
-
 // `ResizeDirection`: what the pointer rests on, as the hover scan found it.
 enum ResizeDirection : int {
     NothingUnder = 0,

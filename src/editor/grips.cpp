@@ -16,7 +16,7 @@ bool within2(qint64 a, qint64 b) {
 
 }  // namespace
 
-bool hasGrips(const PageObject& o, int shift) {
+bool hasGrips(const PageObject& o, Qt::KeyboardModifiers modifiers) {
     switch (static_cast<T>(o.type)) {
         case T::HyperLink:
         case T::Box:
@@ -26,7 +26,7 @@ bool hasGrips(const PageObject& o, int shift) {
         case T::CheckBox:
         case T::Select: return true;
         case T::MessageText: return o.solid != 0;
-        case T::SoundHL: return shift != shift::AltAlone;
+        case T::SoundHL: return modifiers != Qt::AltModifier;
         default: return false;
     }
 }

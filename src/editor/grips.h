@@ -1,4 +1,6 @@
 #pragma once
+#include <Qt>
+
 #include "coursedata/pageobjects/pageobject.h"
 #include "editor/editorstate.h"
 
@@ -7,7 +9,7 @@ namespace editor {
 
 // What the hover scan knows of the moment.
 struct GripContext {
-    int shift = 0;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     bool designMode = false;
     bool designCtrlHeld = false;
     bool checkAnswersDown = false;
@@ -16,7 +18,7 @@ struct GripContext {
 // The object offers grips at all: HyperLink, Box, Shape, ShapeTip, TextBox, CheckBox, Select,
 // Message Text with Solid set, and Sound HL unless Alt alone is held. (A line's grips are its
 // end points: lineEndAt.)
-bool hasGrips(const coursedata::PageObject& object, int shift);
+bool hasGrips(const coursedata::PageObject& object, Qt::KeyboardModifiers modifiers);
 
 // The grip at page point (px, py), tested in this order: bottom-right corner, left, top,
 // right, bottom edge; NothingUnder when none holds. The tolerance is strict: within 2 pixels

@@ -21,23 +21,23 @@ bool moveAllowed(const PageObject& o, const MoveContext& c) {
                 return false;
             break;
         case T::SoundHL:
-            if (!c.designCtrlHeld && c.shift != shift::AltAlone)
+            if (!c.designCtrlHeld && c.modifiers != Qt::AltModifier)
                 return false;
             break;
         default: break;
     }
-    if (o.fileType == 3 && !c.designMode && c.shift != shift::AltAlone)
+    if (o.fileType == 3 && !c.designMode && c.modifiers != Qt::AltModifier)
         return false;
     if (o.isType(T::TextBox) && c.designMode && !c.checkAnswersDown)
         return false;
     if ((o.isType(T::TextBox) || o.isType(T::CheckBox)) && !c.designMode)
         return false;
-    return !(o.isType(T::CheckBox) && c.shift != shift::CtrlAlone);
+    return !(o.isType(T::CheckBox) && c.modifiers != Qt::ControlModifier);
 }
 
 namespace {
 
-bool carriesRightAndBottom(const PageObject& o, int shift) {
+bool carriesRightAndBottom(const PageObject& o, Qt::KeyboardModifiers modifiers) {
     switch (static_cast<T>(o.type)) {
         case T::HyperLink:
         case T::Box:
@@ -49,17 +49,17 @@ bool carriesRightAndBottom(const PageObject& o, int shift) {
         case T::MessageText: return o.solid != 0;
         case T::SoundHL:
         case T::TextBox:
-        case T::CheckBox: return shift != shift::AltAlone;
+        case T::CheckBox: return modifiers != Qt::AltModifier;
         default: return false;
     }
 }
 
 }  // namespace
 
-void moveObject(PageObject& o, int dx, int dy, int shift) {
+void moveObject(PageObject& o, int dx, int dy, Qt::KeyboardModifiers modifiers) {
     o.left -= dx;
     o.top -= dy;
-    if (carriesRightAndBottom(o, shift)) {
+    if (carriesRightAndBottom(o, modifiers)) {
         o.right -= dx;
         o.bottom -= dy;
     }

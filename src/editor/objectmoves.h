@@ -1,4 +1,6 @@
 #pragma once
+#include <Qt>
+
 #include "coursedata/pageobjects/pageobject.h"
 #include "coursedata/pageobjects/pageobjectfiles.h"
 
@@ -6,7 +8,7 @@
 namespace editor {
 
 struct MoveContext {
-    int shift = 0;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     bool designMode = false;
     bool designCtrlHeld = false;
     bool checkAnswersDown = false;
@@ -21,7 +23,7 @@ bool moveAllowed(const coursedata::PageObject& object, const MoveContext& contex
 // The object's top-left corner moves by (-dx, -dy); its right and bottom edges move along for
 // the types whose size is their rectangle (a Sound HL, TextBox or CheckBox dragged with Alt
 // alone moves only its top-left corner, which resizes it).
-void moveObject(coursedata::PageObject& object, int dx, int dy, int shift);
+void moveObject(coursedata::PageObject& object, int dx, int dy, Qt::KeyboardModifiers modifiers);
 
 // A member of a select area: its top-left corner strictly inside the area's rectangle.
 bool isSelectAreaMember(const coursedata::PageObject& area, const coursedata::PageObject& object);

@@ -43,7 +43,7 @@ ObjectPointer::ObjectPointer(EditorState& state, ObjectCreator& creator, Pointer
 
 // The tool bar's pressed button is released; a press on a grip that the last move offered
 // anchors the edge or end that stays put.
-bool ObjectPointer::pressOnGrip(const contracts::PageEditorHost& host, int, int, int x, int y) {
+bool ObjectPointer::pressOnGrip(const contracts::PageEditorHost& host, int x, int y) {
     host.controls.releaseToolButton(state_.tool.lastToolButton);
     PointerState& p = state_.pointer;
     contracts::PressState& press = host.page.press();
@@ -78,17 +78,17 @@ void ObjectPointer::refuseToolOnObject(const contracts::PageEditorHost&) {
 }
 
 void ObjectPointer::pressAfterSearch(const contracts::PageEditorHost& host,
-                                     const contracts::PagePointerModes& modes, int button, int shift, int x,
-                                     int y, bool flagMediaPlayer) {
+                                     const contracts::PagePointerModes& modes, Qt::MouseButton button,
+                                     Qt::KeyboardModifiers modifiers, int x, int y, bool flagMediaPlayer) {
     contracts::PressState& press = host.page.press();
     PointerState& p = state_.pointer;
-    if (modes.designMode && button == LeftButton && !press.objectClickTaken && hooks_.duplicateAtPoint) {
-        if (shift == shift::CtrlShift)
+    if (modes.designMode && button == Qt::LeftButton && !press.objectClickTaken && hooks_.duplicateAtPoint) {
+        if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
             hooks_.duplicateAtPoint(x, y, true);
-        else if (shift == shift::CtrlAlt)
+        else if (modifiers == (Qt::ControlModifier | Qt::AltModifier))
             hooks_.duplicateAtPoint(x, y, false);
     }
-    if (button == LeftButton && state_.tool.toolActive) {
+    if (button == Qt::LeftButton && state_.tool.toolActive) {
         PageObject& current = host.page.currentObject();
         current.left = x;
         current.top = y;
@@ -97,7 +97,7 @@ void ObjectPointer::pressAfterSearch(const contracts::PageEditorHost& host,
         p.newObjectIndex = press.currentObjectIndex;
         return;
     }
-    if (button != LeftButton || press.objectClickTaken || p.resizing)
+    if (button != Qt::LeftButton || press.objectClickTaken || p.resizing)
         return;
     // A sound that a device took with the press (the media player) keeps the page still.
     p.panningPage = !flagMediaPlayer;
@@ -106,27 +106,27 @@ void ObjectPointer::pressAfterSearch(const contracts::PageEditorHost& host,
 }
 
 void ObjectPointer::move(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes,
-                         int button, int shift, int x, int y) {
+                         Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) {
     x = std::clamp(x, 0, std::max(0, host.view.backBufferWidth()));
     y = std::clamp(y, 0, std::max(0, host.view.surfaceSize().height()));
     PointerState& p = state_.pointer;
     const contracts::PressState& press = host.page.press();
-    p.designCtrlHeld = modes.designMode && shift == shift::CtrlAlone;
+    p.designCtrlHeld = modes.designMode && modifiers == Qt::ControlModifier;
     const bool toolActive = state_.tool.toolActive;
     if (p.resizing && !toolActive)
         resizeCurrent(host, modes.designMode, static_cast<ResizeDirection>(p.resizeDirection), x, y);
     else if (p.newObjectIndex > 0)
         host.page.press().currentObjectIndex = p.newObjectIndex;
     else if (!p.resizing && !toolActive && !press.objectClickTaken)
-        hoverScan(host, modes, shift, x, y);
+        hoverScan(host, modes, modifiers, x, y);
     if (p.sizingNewObject)
         resizeCurrent(host, modes.designMode, BottomRightCorner, x, y);
     else if (p.drawingLine)
         resizeCurrent(host, modes.designMode, LineEnd, x, y);
     else if (p.panningPage)
         pan(host, x, y);
-    if ((button & LeftButton) != 0 && press.objectClickTaken)
-        moveCurrent(host, modes.designMode, shift, x, y);
+    if (buttons.testFlag(Qt::LeftButton) && press.objectClickTaken)
+        moveCurrent(host, modes.designMode, modifiers, x, y);
     p.designCtrlHeld = false;
 }
 
@@ -153,11 +153,11 @@ void ObjectPointer::resizeCurrent(const contracts::PageEditorHost& host, bool de
 // current and shows the grip's pointer; a withheld grip shows none (and a press then takes
 // no grip of another object); a visible link gets the link hand.
 void ObjectPointer::hoverScan(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes,
-                              int shift, int x, int y) {
+                              Qt::KeyboardModifiers modifiers, int x, int y) {
     const QPoint scroll = scrollOf(host);
     const int px = x + scroll.x();
     const int py = y + scroll.y();
-    const GripContext grips{shift, modes.designMode, state_.pointer.designCtrlHeld,
+    const GripContext grips{modifiers, modes.designMode, state_.pointer.designCtrlHeld,
                             host.page.checkAnswersDown()};
     const auto show = [this, &host](ResizeDirection direction) {
         state_.pointer.resizeDirection = direction;
@@ -176,7 +176,7 @@ void ObjectPointer::hoverScan(const contracts::PageEditorHost& host, const contr
                 show(OnObject);
                 touched = i;
             }
-        } else if (hasGrips(o, shift)) {
+        } else if (hasGrips(o, modifiers)) {
             if (const ResizeDirection grip = gripAt(o, px, py); grip != NothingUnder) {
                 host.page.press().currentObjectIndex = i;
                 show(gripWithheld(o, grip, grips) ? OnObject : grip);
@@ -192,10 +192,10 @@ void ObjectPointer::hoverScan(const contracts::PageEditorHost& host, const contr
         }
     }
     if (touched >= 0 && !hidden(objects[static_cast<size_t>(touched)], modes)) {
-        host.view.hoverOver(touched, shift);
+        host.view.hoverOver(touched, modifiers);
         return;
     }
-    host.view.hoverOver(-1, shift);
+    host.view.hoverOver(-1, modifiers);
     if (touched < 0)
         show(NothingUnder);
 }
@@ -210,23 +210,24 @@ void ObjectPointer::pan(const contracts::PageEditorHost& host, int x, int y) {
     press.pressPointY = y;
 }
 
-void ObjectPointer::moveCurrent(const contracts::PageEditorHost& host, bool designMode, int shift, int x,
-                                int y) {
+void ObjectPointer::moveCurrent(const contracts::PageEditorHost& host, bool designMode,
+                                Qt::KeyboardModifiers modifiers, int x, int y) {
     contracts::PressState& press = host.page.press();
     coursedata::PageDocument& document = host.page.document();
     const int index = press.currentObjectIndex;
     if (!document.contains(index))
         return;
-    const MoveContext gates{shift, designMode, state_.pointer.designCtrlHeld, host.page.checkAnswersDown()};
+    const MoveContext gates{modifiers, designMode, state_.pointer.designCtrlHeld,
+                            host.page.checkAnswersDown()};
     if (!moveAllowed(document.at(index), gates))
         return;
     const int dx = press.pressPointX - x;
     const int dy = press.pressPointY - y;
-    if (document.at(index).isType(T::Select) && shift == shift::CtrlAlone)
+    if (document.at(index).isType(T::Select) && modifiers == Qt::ControlModifier)
         document.changeObjects([index, dx, dy](coursedata::PageObjectList& objects) {
             moveSelectAreaMembers(objects, index, dx, dy);
         });
-    document.changeObject(index, [dx, dy, shift](PageObject& o) { moveObject(o, dx, dy, shift); });
+    document.changeObject(index, [dx, dy, modifiers](PageObject& o) { moveObject(o, dx, dy, modifiers); });
     press.pressPointX = x;
     press.pressPointY = y;
 }

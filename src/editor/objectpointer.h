@@ -35,21 +35,23 @@ class ObjectPointer {
 public:
     ObjectPointer(EditorState& state, ObjectCreator& creator, PointerHooks hooks);
 
-    bool pressOnGrip(const contracts::PageEditorHost& host, int button, int shift, int x, int y);
+    bool pressOnGrip(const contracts::PageEditorHost& host, int x, int y);
     void refuseToolOnObject(const contracts::PageEditorHost& host);
     void pressAfterSearch(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes,
-                          int button, int shift, int x, int y, bool flagMediaPlayer);
-    void move(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes, int button,
-              int shift, int x, int y);
+                          Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y,
+                          bool flagMediaPlayer);
+    void move(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes,
+              Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     void release(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes);
 
 private:
     void resizeCurrent(const contracts::PageEditorHost& host, bool designMode, ResizeDirection direction,
                        int x, int y);
-    void hoverScan(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes, int shift,
-                   int x, int y);
+    void hoverScan(const contracts::PageEditorHost& host, const contracts::PagePointerModes& modes,
+                   Qt::KeyboardModifiers modifiers, int x, int y);
     void pan(const contracts::PageEditorHost& host, int x, int y);
-    void moveCurrent(const contracts::PageEditorHost& host, bool designMode, int shift, int x, int y);
+    void moveCurrent(const contracts::PageEditorHost& host, bool designMode, Qt::KeyboardModifiers modifiers,
+                     int x, int y);
 
     EditorState& state_;
     ObjectCreator& creator_;

@@ -37,10 +37,12 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
         ownDialogs_ = std::make_unique<EditorObjectDialogs>(services_.messages, services_.voice);
         services_.objectDialogs = ownDialogs_.get();
     }
-    authorTools_ = std::make_unique<AuthorTools>(AuthorToolsServices{
-        services_.paths, services_.messages, services_.commonDialogs,
-        [this](int areaIndex) { deleteSelectBox(areaIndex); },
-        [this](int index, int x, int y, int shift) { return editObject(index, x, y, shift); }});
+    authorTools_ = std::make_unique<AuthorTools>(
+        AuthorToolsServices{services_.paths, services_.messages, services_.commonDialogs,
+                            [this](int areaIndex) { deleteSelectBox(areaIndex); },
+                            [this](int index, int x, int y, Qt::KeyboardModifiers modifiers) {
+                                return editObject(index, x, y, modifiers);
+                            }});
     editObject_ = std::make_unique<EditObject>(EditObjectServices{
         services_.messages, *services_.objectDialogs, services_.speechDialogs, services_.movieDialogs,
         [this](int rolePlayIndex) { authorTools_->sortDialogs(rolePlayIndex); },
@@ -77,12 +79,12 @@ bool PageEditorService::pagePointerEvent(const contracts::PagePointerEvent& even
     const int y = event.page.y() - host_->view.vScroll().value;
     bool taken = true;
     switch (event.kind) {
-        case Kind::Press: taken = pointer_->pressOnGrip(*host_, event.button, event.shift, x, y); break;
+        case Kind::Press: taken = pointer_->pressOnGrip(*host_, x, y); break;
         case Kind::PressEnd:
-            pointer_->pressAfterSearch(*host_, event.modes, event.button, event.shift, x, y,
+            pointer_->pressAfterSearch(*host_, event.modes, event.button, event.modifiers, x, y,
                                        event.mediaPlayerTookSound);
             break;
-        case Kind::Move: pointer_->move(*host_, event.modes, event.button, event.shift, x, y); break;
+        case Kind::Move: pointer_->move(*host_, event.modes, event.buttons, event.modifiers, x, y); break;
         case Kind::Release: pointer_->release(*host_, event.modes); break;
         case Kind::DoubleClick:
         case Kind::ContextMenu: return false;
@@ -110,7 +112,7 @@ bool PageEditorService::pageKeyEvent(const contracts::PageKeyEvent& event) {
     if (host_ == nullptr || event.release)
         return false;
     const int key = event.keyCode;
-    if (event.shift == shift::CtrlAlone && key == KeyS) {
+    if (event.modifiers == Qt::ControlModifier && key == KeyS) {
         authorTools_->cmdSaveClick();
         return true;
     }
@@ -165,8 +167,8 @@ void PageEditorService::copyandPasteControl() {
     host_->view.repaint();
 }
 
-int PageEditorService::editObject(int index, int x, int y, int shift) {
-    return host_ != nullptr ? editObject_->editObject(*host_, index, x, y, shift) : 0;
+int PageEditorService::editObject(int index, int x, int y, Qt::KeyboardModifiers modifiers) {
+    return host_ != nullptr ? editObject_->editObject(*host_, index, x, y, modifiers) : 0;
 }
 
 void PageEditorService::authorButtonClicked(contracts::AuthorButton button) {
@@ -221,7 +223,7 @@ void PageEditorService::placeToolByVoice(int index, const contracts::PagePointer
     creator_->addObjectWithActiveTool(*host_, at.x(), at.y());
     if (index >= 3 && index <= 5) {
         // Shape, Box and Line: drawn out 100 by 100 pixels by a made-up drag.
-        pointer_->move(*host_, modes, LeftButton, 1, at.x() + 100, at.y() + 100);
+        pointer_->move(*host_, modes, Qt::LeftButton, Qt::ShiftModifier, at.x() + 100, at.y() + 100);
         pointer_->release(*host_, modes);
         followSelection();
         return;
@@ -230,7 +232,7 @@ void PageEditorService::placeToolByVoice(int index, const contracts::PagePointer
         // Record: the recorder opens for the new object.
         contracts::PressState& press = host_->page.press();
         press.currentObjectIndex = host_->page.document().count() - 1;
-        editObject(press.currentObjectIndex, at.x() + 5, at.y() + 5, 0);
+        editObject(press.currentObjectIndex, at.x() + 5, at.y() + 5, Qt::NoModifier);
     }
     pointer_->release(*host_, modes);
     followSelection();

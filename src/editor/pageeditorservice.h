@@ -76,7 +76,7 @@ public:
     bool pageKeyEvent(const contracts::PageKeyEvent& event) override;
     void paintOverlay(QPainter& painter) override;
     void copyandPasteControl() override;
-    int editObject(int index, int x, int y, int shift) override;
+    int editObject(int index, int x, int y, Qt::KeyboardModifiers modifiers) override;
     bool toolActive() const override { return state_.tool.toolActive; }
     void refuseToolOnObject() override;
     int selectedRole() const override;

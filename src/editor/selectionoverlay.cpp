@@ -27,9 +27,9 @@ QRect objectFrame(const coursedata::PageDocument& document, int index) {
 std::vector<QRect> gripSquares(const coursedata::PageObject& o, bool checkAnswersDown) {
     if (o.isType(T::Line))
         return {gripSquareAt(o.left, o.top), gripSquareAt(o.right, o.bottom)};
-    if (!hasGrips(o, 0))
+    if (!hasGrips(o, Qt::NoModifier))
         return {};
-    const GripContext ctrlHeld{shift::CtrlAlone, true, true, checkAnswersDown};
+    const GripContext ctrlHeld{Qt::ControlModifier, true, true, checkAnswersDown};
     const int midX = o.left + (o.right - o.left) / 2;
     const int midY = o.top + (o.bottom - o.top) / 2;
     const struct {

@@ -174,20 +174,23 @@ void FormMain::wirePageSurface() {
     };
     connect(surface, &PageSurface::mouseMove, this, &FormMain::pictureMainMouseMove);
     connect(surface, &PageSurface::mouseLeft, this, &FormMain::pictureMainMouseLeft);
-    connect(surface, &PageSurface::mouseDown, this, [this, page](int button, int shift, int x, int y) {
-        const QPoint at = page(x, y);
-        actions_->mouseDown(button, shift, at.x(), at.y());
-    });
-    connect(surface, &PageSurface::mouseUp, this, [this, page](int button, int shift, int x, int y) {
-        const QPoint at = page(x, y);
-        actions_->mouseUp(button, shift, at.x(), at.y());
-    });
-    connect(surface, &PageSurface::dblClick, this, [this](int button, int shift, int x, int y) {
-        if (!editorRoom_->offerPointer(Kind::DoubleClick, button, shift, QPoint(x, y)))
-            actions_->dblClick();
-    });
-    connect(surface, &PageSurface::contextMenu, this, [this](int shift, int x, int y) {
-        editorRoom_->offerPointer(Kind::ContextMenu, 2, shift, QPoint(x, y));
+    connect(surface, &PageSurface::mouseDown, this,
+            [this, page](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+                const QPoint at = page(x, y);
+                actions_->mouseDown(button, modifiers, at.x(), at.y());
+            });
+    connect(surface, &PageSurface::mouseUp, this,
+            [this, page](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+                const QPoint at = page(x, y);
+                actions_->mouseUp(button, modifiers, at.x(), at.y());
+            });
+    connect(surface, &PageSurface::dblClick, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+                if (!editorRoom_->offerPointer(Kind::DoubleClick, button, modifiers, QPoint(x, y)))
+                    actions_->dblClick();
+            });
+    connect(surface, &PageSurface::contextMenu, this, [this](Qt::KeyboardModifiers modifiers, int x, int y) {
+        editorRoom_->offerPointer(Kind::ContextMenu, Qt::RightButton, modifiers, QPoint(x, y));
     });
     surface->setOverlayPainter([this](QPainter& painter) { editorRoom_->paintOverlay(painter); });
 }
@@ -201,11 +204,11 @@ void FormMain::wireKeys() {
         const int keyCode = skins::vbKeyCode(event.key());
         if (event.isAutoRepeat() && !keyActsOnRepeat(keyCode))
             return false;
-        return formKeyDown(keyCode, skins::vbShiftState(event.modifiers()));
+        return formKeyDown(keyCode, skins::controlModifiers(event.modifiers()));
     };
     hooks.keyUp = [this](QKeyEvent& event) {
         return editorRoom_->offerKey(
-            {skins::vbKeyCode(event.key()), skins::vbShiftState(event.modifiers()), true});
+            {skins::vbKeyCode(event.key()), skins::controlModifiers(event.modifiers()), true});
     };
     hooks.keepsKey = [this](QWidget& control, QKeyEvent& event) {
         return !boxLeavesKeyToWindow(skins::vbKeyCode(event.key())) && keepsOwnKeys(control);
@@ -234,13 +237,13 @@ bool FormMain::keepsOwnKeys(const QWidget& control) const {
     return browser != nullptr && (&control == browser || browser->isAncestorOf(&control));
 }
 
-bool FormMain::formKeyDown(int keyCode, int shift) {
+bool FormMain::formKeyDown(int keyCode, Qt::KeyboardModifiers modifiers) {
     const core::AppState& state = core::appState();
     const PageKeySteps steps =
         pageKeySteps(keyCode, {!controls_.textBox->isHidden(), audio_->soundAnswersKeys(),
                                state.edition.speechRecoEnabled, state.modes.designMode});
     const bool acted = runWindowKey(steps.window);
-    const bool editorActed = steps.toEditor && editorRoom_->offerKey({keyCode, shift, false});
+    const bool editorActed = steps.toEditor && editorRoom_->offerKey({keyCode, modifiers, false});
     return acted || editorActed;
 }
 
@@ -403,16 +406,16 @@ void FormMain::setOnlinePage() {
 
 // --- Events
 
-void FormMain::pictureMainMouseMove(int button, int shift, int x, int y) {
+void FormMain::pictureMainMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) {
     preview_->setPictureFarsi();
-    actions_->mouseMove(button, shift, x + display_->hScrollValue(), y + display_->vScrollValue());
+    actions_->mouseMove(buttons, modifiers, x + display_->hScrollValue(), y + display_->vScrollValue());
 }
 
 // The pointer left the page surface: the hover feedback is taken back at once.
 void FormMain::pictureMainMouseLeft() {
     controls_.timerMoveAnimate->stop();
     if (context_.hoveredObject >= 0)
-        actions_->mouseOver(-1, context_.hoveredObject, 0);
+        actions_->mouseOver(-1, context_.hoveredObject, Qt::NoModifier);
     context_.hoveredObject = -1;
 }
 

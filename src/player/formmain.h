@@ -123,7 +123,7 @@ private:
     void wireKeys();
     // `FormMain.Form_KeyDown`: the page audio's and the window's keys, then the editor's in
     // design mode; true when one of them acted on the key.
-    bool formKeyDown(int keyCode, int shift);
+    bool formKeyDown(int keyCode, Qt::KeyboardModifiers modifiers);
     bool runWindowKey(PageWindowKey key);
     // Whether a control of the window handles its keys itself (see PageKeyPreview).
     bool keepsOwnKeys(const QWidget& control) const;
@@ -133,7 +133,7 @@ private:
     void imageTagClick();
     void cmdShowTagsClick();
     void cmdMovieGameClick();
-    void pictureMainMouseMove(int button, int shift, int x, int y);
+    void pictureMainMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     void pictureMainMouseLeft();
 
     FormMainServices services_;

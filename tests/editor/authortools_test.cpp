@@ -235,7 +235,7 @@ TEST_F(AuthorToolsTest, WriteProtectionAndSave) {
     EXPECT_TRUE(controls.savedLook);
 
     page->document().appendObject(pageObject(T::Box, 400, 300, 440, 340));
-    EXPECT_TRUE(editor->pageKeyEvent({83, 2, false}));  // Ctrl+S
+    EXPECT_TRUE(editor->pageKeyEvent({83, Qt::ControlModifier, false}));  // Ctrl+S
     EXPECT_EQ(objectsOnDisk(kCon).size(), 3u);
     EXPECT_FALSE(writable(kCon));
     controls.setPageReadOnly(false, false);

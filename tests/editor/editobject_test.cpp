@@ -187,14 +187,14 @@ TEST_F(EditObjectTest, LaterDialogsAndLearnerMode) {
                       {pageObject(T::Select, 20, 20, 60, 60), pageObject(T::HyperLink, 100, 20, 140, 60),
                        pageObject(T::Picture, 200, 20, 240, 60)}}});
     open();
-    EXPECT_EQ(editor->editObject(0, 30, 30, 0), 1);
+    EXPECT_EQ(editor->editObject(0, 30, 30, {}), 1);
     ASSERT_NE(editor->authorTools().propertiesWindow(), nullptr);  // the properties editor beside the page
     EXPECT_TRUE(editor->authorTools().propertiesWindow()->isVisible());
-    EXPECT_EQ(editor->editObject(2, 0, 0, 0), 0);
+    EXPECT_EQ(editor->editObject(2, 0, 0, {}), 0);
     core::appState().modes.designMode = false;
-    EXPECT_EQ(editor->editObject(1, 0, 0, 0), 1);
+    EXPECT_EQ(editor->editObject(1, 0, 0, {}), 1);
     EXPECT_EQ(messages.count(QStringLiteral("The hyperlink dialog is not available yet.")), 0);
-    EXPECT_EQ(editor->editObject(7, 0, 0, 0), 0);  // gone: nothing
+    EXPECT_EQ(editor->editObject(7, 0, 0, {}), 0);  // gone: nothing
 }
 
 // The frame dresses itself from the resource library; a bitmap the library lacks leaves its button
@@ -305,14 +305,14 @@ TEST_F(PageEditorTest, DuplicatesAndSpeakerKeys) {
     box2.right = 55;
     buildDesignBook({{QStringLiteral("D0U01L01.Con"), {box, box2}}});
     open();
-    EXPECT_TRUE(editor->pageKeyEvent({119, 0, false}));  // F8
+    EXPECT_TRUE(editor->pageKeyEvent({119, {}, false}));  // F8
     ASSERT_EQ(objects().size(), 4u);
     EXPECT_EQ(objects()[2].text, QStringLiteral("8"));
     EXPECT_EQ(objects()[2].left, 40);
     EXPECT_EQ(objects()[2].top, 41);
 
     messages.answers = {1};
-    EXPECT_TRUE(editor->pageKeyEvent({115, 0, false}));  // F4: speaker 4, the page stays
+    EXPECT_TRUE(editor->pageKeyEvent({115, {}, false}));  // F4: speaker 4, the page stays
     EXPECT_EQ(messages.count(QStringLiteral("Character ID Set To :4")), 1);
     EXPECT_EQ(sounds.selectedRole(), 4);
 

@@ -67,23 +67,23 @@ TEST(GripsTest, ALinesGripsAreItsTwoEnds) {
 
 TEST(GripsTest, WhichObjectsOfferGrips) {
     PageObject text = object(T::MessageText, 0, 0, 10, 10);
-    EXPECT_FALSE(hasGrips(text, 0));
+    EXPECT_FALSE(hasGrips(text, {}));
     text.solid = -1;
-    EXPECT_TRUE(hasGrips(text, 0));
-    EXPECT_TRUE(hasGrips(object(T::SoundHL, 0, 0, 10, 10), 0));
-    EXPECT_FALSE(hasGrips(object(T::SoundHL, 0, 0, 10, 10), shift::AltAlone));
-    EXPECT_TRUE(hasGrips(object(T::Select, 0, 0, 10, 10), 0));
+    EXPECT_TRUE(hasGrips(text, {}));
+    EXPECT_TRUE(hasGrips(object(T::SoundHL, 0, 0, 10, 10), {}));
+    EXPECT_FALSE(hasGrips(object(T::SoundHL, 0, 0, 10, 10), Qt::AltModifier));
+    EXPECT_TRUE(hasGrips(object(T::Select, 0, 0, 10, 10), {}));
     for (const T type : {T::Sound, T::Text, T::Memo, T::CheckMark, T::Picture, T::Line})
-        EXPECT_FALSE(hasGrips(object(type, 0, 0, 10, 10), 0)) << int(type);
+        EXPECT_FALSE(hasGrips(object(type, 0, 0, 10, 10), {})) << int(type);
 }
 
 // Links need Ctrl alone in design mode; a sound link's corner does not; fill-in boxes only in
 // design mode with the Check Answers button down.
 TEST(GripsTest, WithheldGrips) {
-    const GripContext plain{0, true, false, false};
-    const GripContext ctrl{shift::CtrlAlone, true, true, false};
-    const GripContext answersDown{0, true, false, true};
-    const GripContext learner{0, false, false, true};
+    const GripContext plain{{}, true, false, false};
+    const GripContext ctrl{Qt::ControlModifier, true, true, false};
+    const GripContext answersDown{{}, true, false, true};
+    const GripContext learner{{}, false, false, true};
     const PageObject link = object(T::HyperLink, 0, 0, 10, 10);
     const PageObject soundLink = object(T::SoundHL, 0, 0, 10, 10);
     const PageObject textBox = object(T::TextBox, 0, 0, 10, 10);

@@ -22,63 +22,65 @@ PageObject objectToMove(T type, int left, int top, int right, int bottom, quint8
     return o;
 }
 
-// The gates of a drag by type, Shift mask and mode. `designCtrlHeld` is Ctrl alone in design
+// The gates of a drag by type, modifiers and mode. `designCtrlHeld` is Ctrl alone in design
 // mode, as the move sets it.
 TEST(ObjectMovesTest, TheMoveGates) {
     struct Case {
         T type;
         quint8 fileType;
-        int shift;
+        Qt::KeyboardModifiers modifiers;
         bool design;
         bool answersDown;
         bool moves;
     };
     const Case cases[] = {
-        {T::HyperLink, 1, 0, true, false, false},
-        {T::HyperLink, 1, shift::CtrlAlone, true, false, true},
-        {T::HyperLink, 1, shift::CtrlShift, true, false, false},
-        {T::HyperLink, 1, shift::CtrlAlone, false, false, false},
-        {T::Sound, 1, shift::CtrlAlone, true, false, true},
-        {T::Message, 1, 0, true, false, false},
-        {T::SoundHL, 1, 0, true, false, false},
-        {T::SoundHL, 1, shift::AltAlone, true, false, true},
-        {T::SoundHL, 1, shift::CtrlAlone, true, false, true},
-        {T::Box, 1, 0, true, false, true},
-        {T::Box, 2, 0, false, false, true},
-        {T::Box, 3, 0, false, false, false},
-        {T::Box, 3, shift::AltAlone, false, false, true},
-        {T::TextBox, 3, 0, true, false, false},
-        {T::TextBox, 3, 0, true, true, true},
-        {T::TextBox, 2, shift::AltAlone, false, true, false},
-        {T::CheckBox, 3, 0, true, true, false},
-        {T::CheckBox, 3, shift::CtrlAlone, true, false, true},
-        {T::CheckBox, 2, shift::CtrlAlone, false, false, false},
-        {T::Line, 2, 0, false, false, true},
+        {T::HyperLink, 1, {}, true, false, false},
+        {T::HyperLink, 1, Qt::ControlModifier, true, false, true},
+        {T::HyperLink, 1, Qt::ControlModifier | Qt::ShiftModifier, true, false, false},
+        {T::HyperLink, 1, Qt::ControlModifier, false, false, false},
+        {T::Sound, 1, Qt::ControlModifier, true, false, true},
+        {T::Message, 1, {}, true, false, false},
+        {T::SoundHL, 1, {}, true, false, false},
+        {T::SoundHL, 1, Qt::AltModifier, true, false, true},
+        {T::SoundHL, 1, Qt::ControlModifier, true, false, true},
+        {T::Box, 1, {}, true, false, true},
+        {T::Box, 2, {}, false, false, true},
+        {T::Box, 3, {}, false, false, false},
+        {T::Box, 3, Qt::AltModifier, false, false, true},
+        {T::TextBox, 3, {}, true, false, false},
+        {T::TextBox, 3, {}, true, true, true},
+        {T::TextBox, 2, Qt::AltModifier, false, true, false},
+        {T::CheckBox, 3, {}, true, true, false},
+        {T::CheckBox, 3, Qt::ControlModifier, true, false, true},
+        {T::CheckBox, 2, Qt::ControlModifier, false, false, false},
+        {T::Line, 2, {}, false, false, true},
     };
     for (const Case& c : cases) {
-        const MoveContext context{c.shift, c.design, c.design && c.shift == shift::CtrlAlone, c.answersDown};
+        const MoveContext context{c.modifiers, c.design, c.design && c.modifiers == Qt::ControlModifier,
+                                  c.answersDown};
         EXPECT_EQ(moveAllowed(objectToMove(c.type, 0, 0, 10, 10, c.fileType), context), c.moves)
-            << int(c.type) << " kind " << int(c.fileType) << " shift " << c.shift << " design " << c.design;
+            << int(c.type) << " kind " << int(c.fileType) << " modifiers " << c.modifiers.toInt()
+            << " design " << c.design;
     }
 }
 
 TEST(ObjectMovesTest, WhatMovesWhole) {
     struct Case {
         T type;
-        int shift;
+        Qt::KeyboardModifiers modifiers;
         PageObject expected;
     };
     const Case cases[] = {
-        {T::Box, 0, objectToMove(T::Box, 15, 17, 25, 27)},
-        {T::Sound, 0, objectToMove(T::Sound, 15, 17, 10, 10)},
-        {T::SoundHL, 0, objectToMove(T::SoundHL, 15, 17, 25, 27)},
-        {T::SoundHL, shift::AltAlone, objectToMove(T::SoundHL, 15, 17, 10, 10)},
-        {T::CheckBox, shift::AltAlone, objectToMove(T::CheckBox, 15, 17, 10, 10)},
+        {T::Box, {}, objectToMove(T::Box, 15, 17, 25, 27)},
+        {T::Sound, {}, objectToMove(T::Sound, 15, 17, 10, 10)},
+        {T::SoundHL, {}, objectToMove(T::SoundHL, 15, 17, 25, 27)},
+        {T::SoundHL, Qt::AltModifier, objectToMove(T::SoundHL, 15, 17, 10, 10)},
+        {T::CheckBox, Qt::AltModifier, objectToMove(T::CheckBox, 15, 17, 10, 10)},
     };
     for (const Case& c : cases) {
         PageObject o = objectToMove(c.type, 0, 0, 10, 10);
-        moveObject(o, -15, -17, c.shift);
-        EXPECT_EQ(o, c.expected) << int(c.type) << " " << c.shift;
+        moveObject(o, -15, -17, c.modifiers);
+        EXPECT_EQ(o, c.expected) << int(c.type) << " " << c.modifiers.toInt();
     }
 }
 

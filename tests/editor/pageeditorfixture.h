@@ -106,13 +106,6 @@ protected:
     QPoint scroll() const { return {view.h.value, view.v.value}; }
     Shape pointer() const { return view.pointer; }
 
-    static constexpr int LeftButton = 1;
-    static constexpr int RightButton = 2;
-    static int shiftOf(Qt::KeyboardModifiers modifiers) {
-        return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
-               (modifiers & Qt::AltModifier ? 4 : 0);
-    }
-
     // The mode the program runs in now, as the page window hands it with each gesture.
     static contracts::PagePointerModes modes() {
         const core::AppState& s = core::appState();
@@ -125,13 +118,16 @@ protected:
     // an object without an action of its own does; another button opens the object's dialog,
     // in design mode the right one, outside it a learner's own object's); the rest of the press
     // goes to the editor.
-    void pressWith(int button, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    void pressWith(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
         using Kind = contracts::PagePointerEvent::Kind;
-        const int shift = shiftOf(modifiers);
         const QPoint pagePoint = at + scroll();
         contracts::PressState& press = page->press();
         press.lastClickedSoundObject = -1;
-        if (editor->pagePointerEvent({Kind::Press, button, shift, pagePoint, modes()}))
+        if (editor->pagePointerEvent({.kind = Kind::Press,
+                                      .button = button,
+                                      .modifiers = modifiers,
+                                      .page = pagePoint,
+                                      .modes = modes()}))
             return;
         const bool designMode = core::appState().modes.designMode;
         for (int i = 0; i < page->document().count(); ++i) {
@@ -143,35 +139,47 @@ protected:
                 return;
             }
             press.currentObjectIndex = i;
-            if (button == LeftButton) {
+            if (button == Qt::LeftButton) {
                 press.objectClickTaken = true;
                 press.pressPointX = at.x();
                 press.pressPointY = at.y();
-            } else if ((designMode ? button == RightButton : o.fileType == 2) &&
-                       editor->editObject(i, at.x(), at.y(), shift) != 0) {
+            } else if ((designMode ? button == Qt::RightButton : o.fileType == 2) &&
+                       editor->editObject(i, at.x(), at.y(), modifiers) != 0) {
                 break;
             }
         }
         if (!press.objectClickTaken && page->editBoxOpen())
             page->setTextBoxToObject();
-        editor->pagePointerEvent({Kind::PressEnd, button, shift, pagePoint, modes()});
+        editor->pagePointerEvent({.kind = Kind::PressEnd,
+                                  .button = button,
+                                  .modifiers = modifiers,
+                                  .page = pagePoint,
+                                  .modes = modes()});
     }
-    // A move with `buttons` held (1 the left).
-    void moveWith(int buttons, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
-        editor->pagePointerEvent(
-            {contracts::PagePointerEvent::Kind::Move, buttons, shiftOf(modifiers), to + scroll(), modes()});
+    // A move with `buttons` held.
+    void moveWith(Qt::MouseButtons buttons, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
+        editor->pagePointerEvent({.kind = contracts::PagePointerEvent::Kind::Move,
+                                  .buttons = buttons,
+                                  .modifiers = modifiers,
+                                  .page = to + scroll(),
+                                  .modes = modes()});
     }
-    void releaseWith(int button, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    void releaseWith(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
         page->press().objectClickTaken = false;
-        editor->pagePointerEvent(
-            {contracts::PagePointerEvent::Kind::Release, button, shiftOf(modifiers), at + scroll(), modes()});
+        editor->pagePointerEvent({.kind = contracts::PagePointerEvent::Kind::Release,
+                                  .button = button,
+                                  .modifiers = modifiers,
+                                  .page = at + scroll(),
+                                  .modes = modes()});
     }
 
-    void hover(QPoint at, Qt::KeyboardModifiers modifiers = {}) { moveWith(0, at, modifiers); }
-    void press(QPoint at, Qt::KeyboardModifiers modifiers = {}) { pressWith(LeftButton, at, modifiers); }
+    void hover(QPoint at, Qt::KeyboardModifiers modifiers = {}) { moveWith(Qt::NoButton, at, modifiers); }
+    void press(QPoint at, Qt::KeyboardModifiers modifiers = {}) { pressWith(Qt::LeftButton, at, modifiers); }
     // A move with the left button held.
-    void dragTo(QPoint to, Qt::KeyboardModifiers modifiers = {}) { moveWith(LeftButton, to, modifiers); }
-    void release(QPoint at, Qt::KeyboardModifiers modifiers = {}) { releaseWith(LeftButton, at, modifiers); }
+    void dragTo(QPoint to, Qt::KeyboardModifiers modifiers = {}) { moveWith(Qt::LeftButton, to, modifiers); }
+    void release(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        releaseWith(Qt::LeftButton, at, modifiers);
+    }
     // Press, one move with the left button held, release.
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
         hover(from, modifiers);
@@ -184,8 +192,8 @@ protected:
         release(at);
     }
     void rightClick(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-        pressWith(RightButton, at, modifiers);
-        releaseWith(RightButton, at, modifiers);
+        pressWith(Qt::RightButton, at, modifiers);
+        releaseWith(Qt::RightButton, at, modifiers);
     }
 
     // What the page surface shows: the page with the editor's overlay above it in design mode,

@@ -34,7 +34,7 @@ TEST(SelectionOverlayTest, EveryGripSquareSitsWhereAPressTakesAGrip) {
         o.bottom = 90;
         const std::vector<QRect> squares = editor::gripSquares(o, c.checkAnswersDown);
         EXPECT_EQ(squares.size(), c.squares);
-        const editor::GripContext ctrl{editor::shift::CtrlAlone, true, true, c.checkAnswersDown};
+        const editor::GripContext ctrl{Qt::ControlModifier, true, true, c.checkAnswersDown};
         for (const QRect& square : squares) {
             const QPoint at = square.center();
             EXPECT_EQ(square.width(), 2 * editor::GripHalfSide + 1);

@@ -10,6 +10,7 @@
 #include "player/display/pagerepaint.h"
 #include "player/display/pagescroll.h"
 #include "support/fakeneighbours.h"
+#include "support/modifiernames.h"
 
 // Fakes of the page window and its neighbours for the object actions: each records what it is
 // asked, in one shared list, so a test sees the order of everything a click or a hover did.
@@ -73,14 +74,14 @@ public:
     explicit FakeAudio(Log& log) : log_(log) {}
     void stopPageAudio() override { log_.add(QStringLiteral("stopAudio")); }
     void closePageAudio() override { log_.add(QStringLiteral("closeAudio")); }
-    // "sound index shift", " anew" when the object was not the sound clicked last, " unplayed"
-    // when the audio is only to stop and mark. A device that takes the sound (`takesMedia`)
-    // keeps the page still and ends the press once the sound is open (`barShown`); otherwise
-    // the press is the page's.
+    // "sound index", the modifiers (modifierNames), " anew" when the object was not the sound clicked last, "
+    // unplayed" when the audio is only to stop and mark. A device that takes the sound (`takesMedia`) keeps
+    // the page still and ends the press once the sound is open (`barShown`); otherwise the press is the
+    // page's.
     player::SoundClickOutcome clickSound(const player::SoundClick& click) override {
-        log_.add(QStringLiteral("sound %1 %2%3%4")
+        log_.add(QStringLiteral("sound %1%2%3%4")
                      .arg(click.index)
-                     .arg(click.shift)
+                     .arg(modifierNames(click.modifiers))
                      .arg(click.pressedAnew ? " anew" : "")
                      .arg(click.play ? "" : " unplayed"));
         if (!click.play)

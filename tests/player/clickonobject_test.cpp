@@ -15,6 +15,7 @@
 #include "support/bookfixture.h"
 #include "support/editionbehaviours.h"
 #include "support/fakemessageboxes.h"
+#include "support/modifiernames.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
     struct Row {
         const char* name;
         T type;
-        int shift;
+        Qt::KeyboardModifiers modifiers;
         Mode mode;
         std::function<void(PageObject&, ClickFixture&)> setup;
         player::ClickResult result;
@@ -154,83 +155,83 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
     const auto ershad = [](PageObject& o, ClickFixture&) { o.invisibleErshad = true; };
 
     const std::vector<Row> rows = {
-        {"sound", T::Sound, 0, Learner, sound, player::ClickGoOn, {"sound 0 0 anew", "pressed 0"}, true},
+        {"sound", T::Sound, {}, Learner, sound, player::ClickGoOn, {"sound 0 anew", "pressed 0"}, true},
         {"sound with Ctrl",
          T::Sound,
-         2,
+         Qt::ControlModifier,
          Learner,
          sound,
          player::ClickGoOn,
-         {"sound 0 2 anew", "pressed 0"},
+         {"sound 0 Ctrl anew", "pressed 0"},
          true},
         {"dialogue line",
          T::SoundHL,
-         0,
+         {},
          Learner,
          line,
          player::ClickGoOn,
-         {"sound 0 0 anew", "pressed 0"},
+         {"sound 0 anew", "pressed 0"},
          true},
         {"word line",
          T::SoundHL,
-         0,
+         {},
          Learner,
          wordLine,
          player::ClickEndPress,
-         {"sound 0 0 anew unplayed", "meaning M(good morning)", "word GOOD0001.wav"},
+         {"sound 0 anew unplayed", "meaning M(good morning)", "word GOOD0001.wav"},
          false},
         {"word line with Ctrl plays as a line",
          T::SoundHL,
-         2,
+         Qt::ControlModifier,
          Learner,
          wordLine,
          player::ClickGoOn,
-         {"sound 0 2 anew", "pressed 0"},
+         {"sound 0 Ctrl anew", "pressed 0"},
          true},
         {"word line, edition 19",
          T::SoundHL,
-         0,
+         {},
          Learner,
          edition(19, wordLine),
          player::ClickEndPress,
-         {"sound 0 0 anew unplayed", "dictionary good morning"},
+         {"sound 0 anew unplayed", "dictionary good morning"},
          false},
         {"word line, edition 29",
          T::SoundHL,
-         0,
+         {},
          Learner,
          edition(29, wordLine),
          player::ClickEndPress,
-         {"sound 0 0 anew unplayed", "pronounce good morning 1"},
+         {"sound 0 anew unplayed", "pronounce good morning 1"},
          false},
         {"word line, edition 14, design",
          T::SoundHL,
-         0,
+         {},
          Design,
          edition(14, wordSound),
          player::ClickEndPress,
-         {"sound 0 0 anew unplayed", "async hello1.wav"},
+         {"sound 0 anew unplayed", "async hello1.wav"},
          false},
         {"word line, edition 14",
          T::SoundHL,
-         0,
+         {},
          Learner,
          edition(14, wordLine),
          player::ClickEndPress,
-         {"sound 0 0 anew unplayed"},
+         {"sound 0 anew unplayed"},
          false},
         {"recording",
          T::Record,
-         0,
+         {},
          Learner,
          recording,
          player::ClickGoOn,
          {"recording rec1.wav", "pressed 0"},
          true},
-        {"missing recording", T::Record, 0, Learner, none, player::ClickGoOn, {"pressed 0"}, true},
+        {"missing recording", T::Record, {}, Learner, none, player::ClickGoOn, {"pressed 0"}, true},
         {"film",
          T::Movie,
-         0,
+         {},
          Learner,
          film,
          player::ClickEndPress,
@@ -238,16 +239,16 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          false},
         {"film with Shift: the newer player",
          T::Movie,
-         1,
+         Qt::ShiftModifier,
          Learner,
          film,
          player::ClickEndPress,
          {"stopAudio", "hourglass 1", "movie film.wmv film.tit 1", "hourglass 0"},
          false},
-        {"film with Ctrl", T::Movie, 2, Learner, film, player::ClickGoOn, {}, true},
+        {"film with Ctrl", T::Movie, Qt::ControlModifier, Learner, film, player::ClickGoOn, {}, true},
         {"link",
          T::HyperLink,
-         0,
+         {},
          Learner,
          link,
          player::ClickEndPress,
@@ -255,17 +256,17 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          false},
         {"H L I",
          T::HLI,
-         0,
+         {},
          Learner,
          link,
          player::ClickEndPress,
          {"text1 D0U01L02", "pressed 0", "navigate D0U01L02 5 7 1"},
          false},
-        {"link with Ctrl", T::HyperLink, 2, Learner, link, player::ClickGoOn, {}, true},
-        {"blank link", T::HyperLink, 0, Learner, none, player::ClickGoOn, {}, true},
+        {"link with Ctrl", T::HyperLink, Qt::ControlModifier, Learner, link, player::ClickGoOn, {}, true},
+        {"blank link", T::HyperLink, {}, Learner, none, player::ClickGoOn, {}, true},
         {"Flash film, design",
          T::HyperLink,
-         0,
+         {},
          Design,
          flash,
          player::ClickGoOn,
@@ -273,25 +274,32 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          true},
         {"Flash name outside design mode is a page code",
          T::HyperLink,
-         0,
+         {},
          Learner,
          flash,
          player::ClickEndPress,
          {"text1 intro.swf", "pressed 0", "navigate intro.swf 0 0 1"},
          false},
-        {"memo", T::Memo, 0, Learner, none, player::ClickGoOn, {"pressed 0"}, true},
+        {"memo", T::Memo, {}, Learner, none, player::ClickGoOn, {"pressed 0"}, true},
         {"message",
          T::Message,
-         0,
+         {},
          Learner,
          message,
          player::ClickEndPress,
          {"pressed 0", "messagePicture 1"},
          false},
-        {"message with Ctrl", T::Message, 2, Learner, message, player::ClickGoOn, {"pressed 0"}, true},
+        {"message with Ctrl",
+         T::Message,
+         Qt::ControlModifier,
+         Learner,
+         message,
+         player::ClickGoOn,
+         {"pressed 0"},
+         true},
         {"message text",
          T::MessageText,
-         0,
+         {},
          Learner,
          messageText,
          player::ClickEndPress,
@@ -299,7 +307,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          false},
         {"message text again closes it",
          T::MessageText,
-         0,
+         {},
          Learner,
          openText,
          player::ClickEndPress,
@@ -307,7 +315,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          false},
         {"message text with Ctrl",
          T::MessageText,
-         2,
+         Qt::ControlModifier,
          Learner,
          messageText,
          player::ClickGoOn,
@@ -315,7 +323,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          true},
         {"role play",
          T::RolePlay,
-         0,
+         {},
          Learner,
          rolePlay(0),
          player::ClickEndPress,
@@ -323,7 +331,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          false},
         {"role-play test",
          T::RolePlay,
-         0,
+         {},
          Learner,
          rolePlay(1),
          player::ClickEndPress,
@@ -331,18 +339,25 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          false},
         {"role play of another kind",
          T::RolePlay,
-         0,
+         {},
          Learner,
          rolePlay(2),
          player::ClickEndPress,
          {"stopForRolePlay"},
          false},
-        {"role play with Ctrl", T::RolePlay, 2, Learner, rolePlay(0), player::ClickGoOn, {}, true},
-        {"text box", T::TextBox, 0, Learner, none, player::ClickGoOn, {"textBox 0"}, true},
-        {"text box, answers shown", T::TextBox, 0, Learner, checkDown, player::ClickGoOn, {}, true},
+        {"role play with Ctrl",
+         T::RolePlay,
+         Qt::ControlModifier,
+         Learner,
+         rolePlay(0),
+         player::ClickGoOn,
+         {},
+         true},
+        {"text box", T::TextBox, {}, Learner, none, player::ClickGoOn, {"textBox 0"}, true},
+        {"text box, answers shown", T::TextBox, {}, Learner, checkDown, player::ClickGoOn, {}, true},
         {"text box, answers shown, design",
          T::TextBox,
-         0,
+         {},
          Design,
          checkDown,
          player::ClickGoOn,
@@ -350,7 +365,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          true},
         {"text box, answers shown, design, Ctrl",
          T::TextBox,
-         2,
+         Qt::ControlModifier,
          Design,
          checkDown,
          player::ClickGoOn,
@@ -358,36 +373,50 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
          true},
         {"check box",
          T::CheckBox,
-         0,
+         {},
          Learner,
          none,
          player::ClickGoOn,
          {"checkBox 0", "activeCheckBox"},
          true},
-        {"check box, answers shown", T::CheckBox, 0, Learner, checkDown, player::ClickGoOn, {}, true},
-        {"check box, design", T::CheckBox, 0, Design, none, player::ClickGoOn, {}, true},
+        {"check box, answers shown", T::CheckBox, {}, Learner, checkDown, player::ClickGoOn, {}, true},
+        {"check box, design", T::CheckBox, {}, Design, none, player::ClickGoOn, {}, true},
         {"check box, design, Shift",
          T::CheckBox,
-         1,
+         Qt::ShiftModifier,
          Design,
          none,
          player::ClickGoOn,
          {"checkBox 0", "activeCheckBox"},
          true},
-        {"shape", T::Shape, 0, Learner, none, player::ClickGoOn, {}, true},
+        {"shape", T::Shape, {}, Learner, none, player::ClickGoOn, {}, true},
         // The page's document announces the deletion; the surface follows it.
-        {"design, Ctrl+Alt deletes", T::Sound, 6, Design, sound, player::ClickEndPress, {}, false},
-        {"Ctrl+Alt outside design mode", T::Shape, 6, Learner, none, player::ClickGoOn, {}, true},
+        {"design, Ctrl+Alt deletes",
+         T::Sound,
+         Qt::ControlModifier | Qt::AltModifier,
+         Design,
+         sound,
+         player::ClickEndPress,
+         {},
+         false},
+        {"Ctrl+Alt outside design mode",
+         T::Shape,
+         Qt::ControlModifier | Qt::AltModifier,
+         Learner,
+         none,
+         player::ClickGoOn,
+         {},
+         true},
         {"design, Ctrl+Shift duplicates",
          T::Movie,
-         3,
+         Qt::ControlModifier | Qt::ShiftModifier,
          Design,
          film,
          player::ClickEndPress,
          {"duplicate"},
          false},
-        {"hidden", T::Sound, 0, Learner, hidden, player::ClickGoOn, {}, false},
-        {"InvisibleErshad, filter off", T::Memo, 0, Learner, ershad, player::ClickGoOn, {"pressed 0"}, true},
+        {"hidden", T::Sound, {}, Learner, hidden, player::ClickGoOn, {}, false},
+        {"InvisibleErshad, filter off", T::Memo, {}, Learner, ershad, player::ClickGoOn, {"pressed 0"}, true},
     };
 
     for (const Row& row : rows) {
@@ -403,7 +432,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
         context.document.changeObject(0, [&](coursedata::PageObject& o) { row.setup(o, *this); });
         const PageObject clicked = context.document.objects()[0];
 
-        EXPECT_EQ(click->clickOnObject(0, 4, 6, row.shift), row.result);
+        EXPECT_EQ(click->clickOnObject(0, 4, 6, row.modifiers), row.result);
         EXPECT_EQ(log.calls, row.calls);
         EXPECT_EQ(press.objectClickTaken, row.taken);
         if (row.taken) {
@@ -412,11 +441,11 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
         if (QString::fromLatin1(row.name) == u"missing recording") {
             EXPECT_EQ(messages.count(QStringLiteral("File Not Found:")), 1);
         }
-        if (row.shift == 6 && row.mode == Design) {
+        if (row.modifiers == (Qt::ControlModifier | Qt::AltModifier) && row.mode == Design) {
             EXPECT_EQ(context.document.objects().size(), 0u);  // deleted and compacted
             EXPECT_TRUE(context.document.isModified());
         }
-        if (row.shift == 3 && row.mode == Design) {
+        if (row.modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && row.mode == Design) {
             EXPECT_EQ(context.currentObject, clicked);
         }
         wordLines->cancel();
@@ -426,7 +455,7 @@ TEST_F(ClickFixture, DispatchByTypeShiftAndMode) {
 TEST_F(ClickFixture, MediaPlayerSoundsEndThePressWithoutTakingIt) {
     context.document.setObjects({clickableObject(T::Sound)});
     audio.takesMedia = true;
-    EXPECT_EQ(click->clickOnObject(0, 0, 0, 0), player::ClickStopScan);
+    EXPECT_EQ(click->clickOnObject(0, 0, 0, {}), player::ClickStopScan);
     EXPECT_TRUE(press.soundKeepsPageStill);
     EXPECT_FALSE(press.objectClickTaken);
     EXPECT_EQ(log.calls.last(), QStringLiteral("pressed 0"));
@@ -434,7 +463,7 @@ TEST_F(ClickFixture, MediaPlayerSoundsEndThePressWithoutTakingIt) {
     // The media player has not opened the file yet: no bar, no pressed look, result 0.
     audio.barShown = false;
     log.calls.clear();
-    EXPECT_EQ(click->clickOnObject(0, 0, 0, 0), player::ClickGoOn);
+    EXPECT_EQ(click->clickOnObject(0, 0, 0, {}), player::ClickGoOn);
     EXPECT_FALSE(press.objectClickTaken);
     EXPECT_FALSE(log.calls.contains(QStringLiteral("pressed 0")));
 }
@@ -446,7 +475,7 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
         context.document.setObjects({clickableObject(T::Movie)});
         context.document.changeObject(0,
                                       [&](coursedata::PageObject& o) { o.text = QString::fromLatin1(name); });
-        EXPECT_EQ(click->clickOnObject(0, 0, 0, 0), player::ClickEndPress);
+        EXPECT_EQ(click->clickOnObject(0, 0, 0, {}), player::ClickEndPress);
         EXPECT_EQ(log.calls, QStringList{"stopAudio"});
     }
     // A subtitle name with a folder refuses the film too.
@@ -454,7 +483,7 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
     context.document.changeObject(0, [&](coursedata::PageObject& o) { o.text = QStringLiteral("film.wmv"); });
     context.document.changeObject(
         0, [&](coursedata::PageObject& o) { o.picmask = QStringLiteral("..\\x.tit"); });
-    click->clickOnObject(0, 0, 0, 0);
+    click->clickOnObject(0, 0, 0, {});
     EXPECT_EQ(log.calls, QStringList{"stopAudio"});
 
     core::appState().modes.designMode = true;
@@ -462,7 +491,7 @@ TEST_F(ClickFixture, FilmAndPictureNamesWithFoldersAreRefused) {
     context.document.setObjects({clickableObject(T::HyperLink)});
     context.document.changeObject(
         0, [&](coursedata::PageObject& o) { o.text = QStringLiteral("..\\other.swf"); });
-    click->clickOnObject(0, 0, 0, 0);
+    click->clickOnObject(0, 0, 0, {});
     EXPECT_EQ(log.calls, QStringList{"text1 ..\\other.swf"});
 
     EXPECT_TRUE(player::isPlainFileName(QStringLiteral("card.jpg")));
@@ -529,11 +558,14 @@ TEST_F(ClickFixture, WordsOfAWordLineFollowOneAnother) {
 }
 
 TEST(ClickModifiersTest, AltGrIsNoCtrlAlt) {
-    EXPECT_EQ(player::pageShiftState(Qt::ControlModifier | Qt::AltModifier), 6);
-    EXPECT_EQ(player::pageShiftState(Qt::ShiftModifier | Qt::ControlModifier), 3);
-    EXPECT_EQ(player::pageShiftState(Qt::NoModifier), 0);
-    EXPECT_EQ(player::pageShiftState(Qt::ControlModifier | Qt::AltModifier | Qt::GroupSwitchModifier), 0);
-    EXPECT_EQ(player::pageShiftState(Qt::ShiftModifier | Qt::GroupSwitchModifier), 1);
+    using M = Qt::KeyboardModifiers;
+    EXPECT_EQ(player::pageModifiers(Qt::ControlModifier | Qt::AltModifier),
+              Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(player::pageModifiers(Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier),
+              Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(player::pageModifiers(Qt::KeypadModifier), M());
+    EXPECT_EQ(player::pageModifiers(Qt::ControlModifier | Qt::AltModifier | Qt::GroupSwitchModifier), M());
+    EXPECT_EQ(player::pageModifiers(Qt::ShiftModifier | Qt::GroupSwitchModifier), M(Qt::ShiftModifier));
 }
 
 // The press handling over several objects under one point.
@@ -595,8 +627,8 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     // A sound returns 0 where the press is the page's (the wave device), so the link under it
     // acts too and ends the press; the hidden memo is passed over, the memo after the link never
     // acts.
-    pointer->mouseDown(1, 0, 20, 20);
-    EXPECT_EQ(log.calls, (QStringList{"bitblt", "sound 0 0 anew", "pressed 0", "text1 D0U01L02", "pressed 3",
+    pointer->mouseDown(Qt::LeftButton, {}, 20, 20);
+    EXPECT_EQ(log.calls, (QStringList{"bitblt", "sound 0 anew", "pressed 0", "text1 D0U01L02", "pressed 3",
                                       "navigate D0U01L02 0 0 1"}));
     EXPECT_EQ(press.currentObjectIndex, 3);
     // The click point handed to the actions is on the surface, less the scroll values.
@@ -608,17 +640,17 @@ TEST_F(PointerFixture, OverlappingObjectsActInListOrder) {
     context.document.setObjects({snd, memo});
     log.calls.clear();
     press = player::PressState();
-    pointer->mouseDown(1, 0, 20, 20);
+    pointer->mouseDown(Qt::LeftButton, {}, 20, 20);
     EXPECT_EQ(log.calls.last(), QStringLiteral("pressed 1"));
     EXPECT_EQ(press.currentObjectIndex, 1);
     EXPECT_TRUE(press.objectClickTaken);
     EXPECT_EQ(links.pageKeptStill, false);
 
     // A press that no object takes stores an open edit box.
-    pointer->mouseUp(1, 0, 20, 20);
+    pointer->mouseUp(Qt::LeftButton, {}, 20, 20);
     host.open = true;
     log.calls.clear();
-    pointer->mouseDown(1, 0, 300, 300);
+    pointer->mouseDown(Qt::LeftButton, {}, 300, 300);
     EXPECT_EQ(log.calls, (QStringList{"bitblt", "commit"}));
 }
 
@@ -629,14 +661,14 @@ TEST_F(PointerFixture, ASoundItsDeviceTookKeepsThePageStillForThatPressOnly) {
     context.document.setObjects({clickableObject(T::Sound)});
     audio.takesMedia = true;
     audio.barShown = false;  // not open yet: the search goes on and reaches the editor
-    pointer->mouseDown(1, 0, 20, 20);
+    pointer->mouseDown(Qt::LeftButton, {}, 20, 20);
     EXPECT_EQ(links.pageKeptStill, true);
     EXPECT_TRUE(press.soundKeepsPageStill);
     EXPECT_FALSE(press.objectClickTaken);
 
     audio.takesMedia = false;
-    pointer->mouseUp(1, 0, 20, 20);
-    pointer->mouseDown(1, 0, 20, 20);
+    pointer->mouseUp(Qt::LeftButton, {}, 20, 20);
+    pointer->mouseDown(Qt::LeftButton, {}, 20, 20);
     EXPECT_EQ(links.pageKeptStill, false);
     EXPECT_FALSE(press.soundKeepsPageStill);
     EXPECT_TRUE(press.objectClickTaken);
@@ -652,9 +684,9 @@ struct RecordingEditor : testsupport::FakeNeighbours {
         switch (event.kind) {
             case Kind::Press: log.add(QStringLiteral("grip? %1 %2").arg(at.x()).arg(at.y())); return onGrip;
             case Kind::PressEnd:
-                log.add(QStringLiteral("after %1 %2 %3 %4")
-                            .arg(event.button)
-                            .arg(event.shift)
+                log.add(QStringLiteral("after %1%2 %3 %4")
+                            .arg(event.button == Qt::LeftButton ? "left" : "other")
+                            .arg(modifierNames(event.modifiers))
                             .arg(at.x())
                             .arg(at.y()));
                 return true;
@@ -689,30 +721,30 @@ TEST_F(PointerFixture, TheEditorsStepsAroundTheSearch) {
     context.document.setObjects({box, line});
 
     link.onGrip = true;
-    pointer->mouseDown(1, 0, 20, 20);
-    EXPECT_EQ(log.calls, (QStringList{"bitblt", "grip? -80 20", "after 1 0 -80 20"}));
+    pointer->mouseDown(Qt::LeftButton, {}, 20, 20);
+    EXPECT_EQ(log.calls, (QStringList{"bitblt", "grip? -80 20", "after left -80 20"}));
     EXPECT_EQ(context.document.objects(), (coursedata::PageObjectList{box, line}));
 
     // Ctrl+Shift turns the back colour of a picture-less object and goes on; Shift+Alt gives
     // a dialogue line the speaker number and ends the press.
     link.onGrip = false;
     log.calls.clear();
-    pointer->mouseDown(1, 3, 20, 20);
+    pointer->mouseDown(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, 20, 20);
     EXPECT_EQ(context.document.at(0).backColor, ~0x00FF00);
     log.calls.clear();
-    pointer->mouseDown(1, 5, 20, 20);
+    pointer->mouseDown(Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier, 20, 20);
     EXPECT_EQ(context.document.at(1).color, 3);
     EXPECT_EQ(log.calls, (QStringList{"bitblt", "grip? -80 20"}));
 
     // An armed tool refuses the press on the first object and ends it.
     link.armed = true;
     log.calls.clear();
-    pointer->mouseDown(1, 0, 20, 20);
+    pointer->mouseDown(Qt::LeftButton, {}, 20, 20);
     EXPECT_EQ(log.calls, (QStringList{"bitblt", "grip? -80 20", "refused"}));
 
     log.calls.clear();
-    pointer->mouseMove(1, 0, 150, 30);
-    pointer->mouseUp(1, 0, 150, 30);
+    pointer->mouseMove(Qt::LeftButton, {}, 150, 30);
+    pointer->mouseUp(Qt::LeftButton, {}, 150, 30);
     EXPECT_EQ(log.calls, (QStringList{"move 50 30", "release"}));
 }
 
@@ -725,7 +757,7 @@ TEST_F(PointerFixture, TheRightButtonOnAScriptLineIsTheLearnersChoice) {
     const auto scriptLine = [](int index, Offer offer) {
         return QStringLiteral("scriptLine %1 %2 -80 20").arg(index).arg(static_cast<int>(offer));
     };
-    const auto edit = [](int index) { return QStringLiteral("editObject %1 -80 20 0").arg(index); };
+    const auto edit = [](int index) { return QStringLiteral("editObject %1 -80 20").arg(index); };
     PageObject line = clickableObject(T::SoundHL);
     line.associate = 14;
     line.picID = QStringLiteral("Dialog1.wav");
@@ -773,7 +805,7 @@ TEST_F(PointerFixture, TheRightButtonOnAScriptLineIsTheLearnersChoice) {
                                                 : coursedata::PageObjectList{line, memo});
         log.calls.clear();
         links.calls.clear();
-        pointer->mouseDown(2, 0, 20, 20);
+        pointer->mouseDown(Qt::RightButton, {}, 20, 20);
         EXPECT_EQ(log.calls, QStringList{"bitblt"} + c.pointer);
         EXPECT_EQ(links.calls, c.editor);
     }
@@ -789,9 +821,9 @@ TEST_F(PointerFixture, AGestureFollowsTheModesItsWindowGives) {
     line.fileType = 2;  // the learner's own: outside design mode the right button offers the line
     context.document.setObjects({line});
     host.modes = player::PointerModes{.designMode = true};
-    pointer->mouseDown(2, 0, 20, 20);
+    pointer->mouseDown(Qt::RightButton, {}, 20, 20);
     EXPECT_EQ(log.calls, QStringList{"bitblt"});
-    EXPECT_EQ(links.calls, QStringList{"editObject 0 -80 20 0"});
+    EXPECT_EQ(links.calls, QStringList{"editObject 0 -80 20"});
 
     PageObject filtered = clickableObject(T::ShapeTip);
     filtered.invisibleErshad = true;
@@ -819,9 +851,9 @@ TEST_F(PointerFixture, TheHoverScanTakesTheFirstObjectTouched) {
     EXPECT_EQ(pointer->hoverTarget(500, 20, overLink), -1);
 
     context.document.setObjects({tip});
-    pointer->mouseMove(0, 0, 20, 20);
+    pointer->mouseMove(Qt::NoButton, {}, 20, 20);
     EXPECT_EQ(context.hoveredObject, 0);
-    pointer->mouseMove(0, 0, 500, 20);
+    pointer->mouseMove(Qt::NoButton, {}, 500, 20);
     EXPECT_EQ(context.hoveredObject, -1);
     EXPECT_EQ(log.calls.last(), QStringLiteral("hideLabel"));
 }

@@ -1,7 +1,5 @@
 // The page window over a book: opening it, turning its pages and what it shows of them.
 
-#include "formmainfixture.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +17,7 @@
 #include "coursedata/pageobjects/objectgeometry.h"
 #include "coursedata/pageobjects/pagedocument.h"
 #include "desktop/browser/webbrowser.h"
+#include "formmainfixture.h"
 #include "platform/files/winpath.h"
 #include "player/display/pagedisplay.h"
 #include "player/navigation/booknavigator.h"
@@ -456,7 +455,7 @@ TEST_F(FormMainTest, PagePreviewOnAPageButton) {
     EXPECT_FALSE(c().pictureFarsi->isHidden());
     EXPECT_EQ(c().pictureFarsi->size(), QSize(170, 200 * 170 / 680));
     EXPECT_EQ(form->context().previewedPage, 1);
-    c().pictureMain->mouseMove(0, 0, 10, 10);
+    c().pictureMain->mouseMove(Qt::NoButton, {}, 10, 10);
     EXPECT_TRUE(c().pictureFarsi->isHidden());
     EXPECT_EQ(form->context().previewedPage, -1);
 
@@ -474,7 +473,7 @@ TEST_F(FormMainTest, PagePreviewOnAPageButton) {
     EXPECT_FALSE(c().pictureFarsi->isHidden());
 
     settings->setProgramFlag(QStringLiteral("OptionPagePreview"), true);
-    c().pictureMain->mouseMove(0, 0, 10, 10);
+    c().pictureMain->mouseMove(Qt::NoButton, {}, 10, 10);
     c().cmdPageNumber.at(1)->mouseMove(0, 0, 3, 3);
     EXPECT_TRUE(c().pictureFarsi->isHidden());
 }

@@ -40,10 +40,13 @@ struct RecordingAudio : quietparts::QuietAudio {
 
 struct RecordingActions : player::PageObjectActions {
     explicit RecordingActions(QStringList& log) : calls(log) {}
-    void mouseDown(int button, int, int x, int y) override {
-        calls << QStringLiteral("mouseDown %1 %2 %3").arg(button).arg(x).arg(y);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) override {
+        calls << QStringLiteral("mouseDown %1 %2 %3")
+                     .arg(button == Qt::LeftButton ? "left" : "other")
+                     .arg(x)
+                     .arg(y);
     }
-    void mouseOver(int index, int& oldIndex, int) override {
+    void mouseOver(int index, int& oldIndex, Qt::KeyboardModifiers) override {
         calls << QStringLiteral("mouseOver %1 %2").arg(index).arg(oldIndex);
         oldIndex = index;
     }

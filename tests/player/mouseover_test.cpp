@@ -42,10 +42,10 @@ public:
     void TearDown() override { core::appState() = core::AppState(); }
 
     // One move of the pointer from `from` to `to`.
-    QStringList move(int from, int to, int shift = 0) {
+    QStringList move(int from, int to, Qt::KeyboardModifiers modifiers = {}) {
         log.calls.clear();
         int old = from;
-        hover->mouseOver(to, old, shift);
+        hover->mouseOver(to, old, modifiers);
         lastOld = old;
         return log.calls;
     }
@@ -196,12 +196,12 @@ TEST_F(MouseOverTest, ShiftGivesDesignInformationOrNothing) {
     context.document.setObjects({hoverObject(T::Picture), hoverObject(T::ShapeTip, 10, 100)});
     context.document.changeObject(1, [&](coursedata::PageObject& o) { o.text = QStringLiteral("tip"); });
     // Ctrl, or Shift outside design mode: only the leave feedback; the old index still moves on.
-    EXPECT_EQ(move(1, 0, 2), QStringList{"hideLabel"});
+    EXPECT_EQ(move(1, 0, Qt::ControlModifier), QStringList{"hideLabel"});
     EXPECT_EQ(lastOld, 0);
-    EXPECT_EQ(move(-1, 1, 1), QStringList());
+    EXPECT_EQ(move(-1, 1, Qt::ShiftModifier), QStringList());
 
     core::appState().modes.designMode = true;
-    EXPECT_EQ(move(-1, 1, 1),
+    EXPECT_EQ(move(-1, 1, Qt::ShiftModifier),
               (QStringList{"caption ID = 1\r\nLeft: \t10\r\nTop: \t100\r\nWidth: \t50\r\nheight: \t30\r\n",
                            "move 10 80", "alignLeft", "showLabel"}));
 }

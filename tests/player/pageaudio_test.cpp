@@ -157,7 +157,7 @@ protected:
 
     // What a click on a sound object or a dialogue line asks of the page audio: one call.
     void click(int index) {
-        audio->clickSound({index, 0, true, true});
+        audio->clickSound({index, {}, true, true});
         form->context().lastMouseButton = 1;
     }
 

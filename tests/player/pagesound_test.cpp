@@ -160,7 +160,7 @@ TEST_F(PageSoundPortTest, AClickOnALineIsOneCallOnEitherDevice) {
         page.refuses = !row.opens;
         form->context().lastMouseButton = -1;
 
-        const player::SoundClickOutcome outcome = audio->clickSound({1, 0, true, true});
+        const player::SoundClickOutcome outcome = audio->clickSound({1, {}, true, true});
         EXPECT_EQ(page.calls, (QStringList{"close", "open Temp134~2.wav", "range 1000 1900", "play"}));
         EXPECT_TRUE(other(row.device).calls.isEmpty());
         EXPECT_EQ(outcome.keepsPageStill, row.keepsPageStill);
@@ -199,14 +199,14 @@ TEST_F(PageSoundPortTest, TheClickedObjectDecidesWhatIsOpenedAndWhichLinesLight)
     } cases[] = {
         {"sound object",
          kWave,
-         {3, 0, true, true},
+         {3, {}, true, true},
          {"close", "open Temp134~2.wav", "seek 700", "play"},
          "Long.wav",
          false,
          700},
         {"sound object, media player",
          kMediaPlayer,
-         {3, 0, true, true},
+         {3, {}, true, true},
          {"close", "open Temp134~2.wav", "play"},
          "Long.wav",
          false,
@@ -214,15 +214,15 @@ TEST_F(PageSoundPortTest, TheClickedObjectDecidesWhatIsOpenedAndWhichLinesLight)
         // The word line names no sound of the archive: nothing is taken out for it.
         {"word line with Ctrl",
          kWave,
-         {4, 2, true, true},
+         {4, Qt::ControlModifier, true, true},
          {"close", "open ", "range 0 0", "play"},
          "before",
          true,
          0},
-        {"word line's own action", kWave, {4, 0, true, false}, {"close"}, "before", true, 0},
+        {"word line's own action", kWave, {4, {}, true, false}, {"close"}, "before", true, 0},
         {"a line pressed again",
          kWave,
-         {1, 0, false, true},
+         {1, {}, false, true},
          {"close", "open Temp134~2.wav", "range 1000 1900", "play"},
          kDialog,
          false,
@@ -264,7 +264,7 @@ TEST_F(PageSoundPortTest, OneTickFollowsEachDeviceByItsTraits) {
         open(row.device);
         testsupport::setEdition(row.edition);
         FakePageSound& page = sound(row.device);
-        audio->clickSound({1, 0, true, true});
+        audio->clickSound({1, {}, true, true});
         page.calls.clear();
 
         page.position = 1500;
@@ -314,7 +314,7 @@ TEST_F(PageSoundPortTest, TheEndOfAPlayRepaintsByEachDevicesRule) {
                          .toStdString());
         open(row.device);
         FakePageSound& page = sound(row.device);
-        audio->clickSound({1, 0, true, true});
+        audio->clickSound({1, {}, true, true});
         ASSERT_TRUE(lineLit(1));
         emit page.playChanged(row.playOver);  // still playing: nothing
         EXPECT_TRUE(lineLit(1));
@@ -334,7 +334,7 @@ TEST_F(PageSoundPortTest, ARepaintOrAScrollDuringAPlayKeepsTheLitLines) {
         SCOPED_TRACE(device->name);
         open(*device);
         FakePageSound& page = sound(*device);
-        audio->clickSound({1, 0, true, true});
+        audio->clickSound({1, {}, true, true});
         page.position = 1500;
         emit page.tick();
         ASSERT_TRUE(lineLit(1));
@@ -370,7 +370,7 @@ TEST_F(PageSoundPortTest, TheWindowsKeysReachASoundThatTakesThem) {
     EXPECT_FALSE(audio->soundAnswersKeys());
     open(kWave);
     EXPECT_TRUE(audio->soundAnswersKeys());
-    audio->clickSound({1, 0, true, true});
+    audio->clickSound({1, {}, true, true});
     wave->calls.clear();
     wave->position = 1200;
     audio->stepKey(true);

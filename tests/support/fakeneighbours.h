@@ -4,6 +4,7 @@
 
 #include "contracts/neighbours.h"
 #include "coursedata/bookmarks/bookmarklist.h"
+#include "support/modifiernames.h"
 
 namespace testsupport {
 
@@ -123,8 +124,8 @@ public:
     }
     void paintOverlay(QPainter&) override {}
     void copyandPasteControl() override { add("copyandPasteControl"); }
-    int editObject(int index, int x, int y, int shift) override {
-        add(QStringLiteral("editObject %1 %2 %3 %4").arg(index).arg(x).arg(y).arg(shift));
+    int editObject(int index, int x, int y, Qt::KeyboardModifiers modifiers) override {
+        add(QStringLiteral("editObject %1 %2 %3%4").arg(index).arg(x).arg(y).arg(modifierNames(modifiers)));
         return 0;
     }
     bool toolActive() const override { return false; }
@@ -137,11 +138,11 @@ public:
 
     QStringList calls;
     std::map<int, contracts::VoiceCommandBinding> voiceBindings;  // the last of each form id
-    contracts::ProgressReportRequest progressRequest;  // the last one
-    contracts::RolePlayChoice rolePlayChoice;          // what startRolePlay answers
-    QString wordWave;      // what playWordPronunciation answers
-    QString chosenFolder;  // what chooseDir answers; empty: Cancel
-    std::optional<QString> chosenLearner;             // what showFormUser answers
+    contracts::ProgressReportRequest progressRequest;             // the last one
+    contracts::RolePlayChoice rolePlayChoice;                     // what startRolePlay answers
+    QString wordWave;                                             // what playWordPronunciation answers
+    QString chosenFolder;                                         // what chooseDir answers; empty: Cancel
+    std::optional<QString> chosenLearner;                         // what showFormUser answers
     const contracts::PageEditorHost* editorHost = nullptr;  // the page window the editor was attached to
 
 protected:

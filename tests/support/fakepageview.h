@@ -55,7 +55,7 @@ public:
     }
     void markSurface(const std::function<void(QImage&)>& draw) override { draw(surfaceImage); }
     void updateOverlay() override { ++overlayUpdates; }
-    void hoverOver(int index, int) override { hovered = index; }
+    void hoverOver(int index, Qt::KeyboardModifiers) override { hovered = index; }
     int runDialog(QDialog& dialog) override {
         dialogsRun << dialog.objectName();
         return dialogRunner ? dialogRunner(dialog) : 0;

@@ -78,7 +78,7 @@ void AuthorTools::cmdControlPropsClick() {
                 return;
             const coursedata::PageObject& o = host_->page.document().at(index);
             services_.editObject(index, o.left - host_->view.hScroll().value,
-                                 o.top - host_->view.vScroll().value, 0);
+                                 o.top - host_->view.vScroll().value, Qt::NoModifier);
         });
     }
     controlProps_->fillGrid();

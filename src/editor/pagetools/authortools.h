@@ -26,8 +26,8 @@ struct AuthorToolsServices {
     // The properties editor's Delete of the select area at `areaIndex`.
     std::function<void(int areaIndex)> deleteSelectBox;
     // The object's dialog, as a right click on it in design mode opens it (the editor's edit
-    // entry: index, x, y, shift).
-    std::function<int(int index, int x, int y, int shift)> editObject;
+    // entry: index, x, y, modifiers).
+    std::function<int(int index, int x, int y, Qt::KeyboardModifiers modifiers)> editObject;
 };
 
 // The author's tools of the page window in design mode: the properties editor, the object grid

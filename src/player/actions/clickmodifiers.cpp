@@ -2,13 +2,10 @@
 
 namespace player {
 
-int pageShiftState(Qt::KeyboardModifiers modifiers) {
-    int shift = (modifiers & Qt::ShiftModifier) ? 1 : 0;
+Qt::KeyboardModifiers pageModifiers(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::GroupSwitchModifier)
-        return shift;
-    shift |= (modifiers & Qt::ControlModifier) ? 2 : 0;
-    shift |= (modifiers & Qt::AltModifier) ? 4 : 0;
-    return shift;
+        return modifiers & Qt::ShiftModifier;
+    return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
 }  // namespace player

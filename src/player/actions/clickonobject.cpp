@@ -28,11 +28,6 @@ namespace {
 using coursedata::PageObject;
 using T = coursedata::PageObjectType;
 
-constexpr int ShiftKey = 1;
-constexpr int CtrlKey = 2;
-constexpr int CtrlShift = 3;
-constexpr int CtrlAlt = 6;
-
 // A word line's words as one phrase: "*" joins them.
 QString wordPhrase(const PageObject& object) {
     return coursedata::trimmedFieldText(QString(object.picID).replace(u'*', u' '));
@@ -53,17 +48,17 @@ ClickOnObject::ClickOnObject(PageContext& context, PressState& press, ClickWindo
       services_(std::move(services)) {
 }
 
-ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift) {
+ClickResult ClickOnObject::clickOnObject(int index, int x, int y, Qt::KeyboardModifiers modifiers) {
     if (index < 0 || index >= static_cast<int>(context_.document.objects().size()))
         return ClickGoOn;
     const PageObject& object = context_.document.at(index);
 
-    if (core::appState().modes.designMode && shift == CtrlAlt) {
+    if (core::appState().modes.designMode && modifiers == (Qt::ControlModifier | Qt::AltModifier)) {
         context_.document.changeObject(index, [](PageObject& deleted) { deleted.lock = true; });
         context_.document.deleteLockedObjects();
         return ClickEndPress;
     }
-    if (core::appState().modes.designMode && shift == CtrlShift) {
+    if (core::appState().modes.designMode && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
         context_.currentObject = object;
         services_.windows.editor.copyandPasteControl();
         return ClickEndPress;
@@ -71,15 +66,15 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift) {
     if (object.isMarkedInvisible(core::appState().edition.filterContent))
         return ClickGoOn;
 
-    const bool ctrl = shift == CtrlKey;
+    const bool ctrl = modifiers == Qt::ControlModifier;
     std::optional<ClickResult> result;
     switch (static_cast<T>(object.type)) {
         case T::Sound:
-        case T::SoundHL: result = soundClick(index, shift, ctrl); break;
+        case T::SoundHL: result = soundClick(index, modifiers, ctrl); break;
         case T::Record: recordClick(index); break;
         case T::Movie:
             if (!ctrl)
-                result = movieClick(index, shift);
+                result = movieClick(index, modifiers);
             break;
         case T::HyperLink:
         case T::HLI:
@@ -102,7 +97,7 @@ ClickResult ClickOnObject::clickOnObject(int index, int x, int y, int shift) {
                 result = rolePlayClick(index);
             break;
         case T::TextBox: textBoxClick(index, ctrl); break;
-        case T::CheckBox: checkBoxClick(index, shift); break;
+        case T::CheckBox: checkBoxClick(index, modifiers); break;
         default: break;
     }
     return result ? *result : commonEnding(x, y);
@@ -119,14 +114,14 @@ ClickResult ClickOnObject::commonEnding(int x, int y) {
 // Sound (0) and Sound HL (12): the page audio takes the press in one call and says how the
 // click ends; a word line without Ctrl has its own action after the audio stopped. Nothing
 // means the common ending.
-std::optional<ClickResult> ClickOnObject::soundClick(int index, int shift, bool ctrl) {
+std::optional<ClickResult> ClickOnObject::soundClick(int index, Qt::KeyboardModifiers modifiers, bool ctrl) {
     if (services_.ensureCourseDisc)
         services_.ensureCourseDisc(1);
     if (services_.wordLines != nullptr)
         services_.wordLines->cancel();
     const bool wordLineAction = isWordLine(context_.document.objects()[index]) && !ctrl;
     const SoundClickOutcome outcome =
-        audio_.clickSound({index, shift, index != press_.lastClickedSoundObject, !wordLineAction});
+        audio_.clickSound({index, modifiers, index != press_.lastClickedSoundObject, !wordLineAction});
     if (wordLineAction)
         return wordLineClick(index);
 
@@ -190,7 +185,7 @@ void ClickOnObject::recordClick(int index) {
     page_.showPressedLook(index);
 }
 
-ClickResult ClickOnObject::movieClick(int index, int shift) {
+ClickResult ClickOnObject::movieClick(int index, Qt::KeyboardModifiers modifiers) {
     const PageObject& object = context_.document.objects()[index];
     context_.lastMouseButton = 1;
     audio_.stopPageAudio();
@@ -200,7 +195,7 @@ ClickResult ClickOnObject::movieClick(int index, int shift) {
     if (!movie || (!subtitle.isEmpty() && !isPlainFileName(subtitle)))
         return ClickEndPress;
     window_.setHourglass(true);
-    services_.windows.movies.playMovie(*movie, subtitle, shift != 0);
+    services_.windows.movies.playMovie(*movie, subtitle, modifiers != Qt::NoModifier);
     window_.setHourglass(false);
     return ClickEndPress;
 }
@@ -278,8 +273,8 @@ void ClickOnObject::textBoxClick(int index, bool ctrl) {
 }
 
 // Outside design mode a click ticks; in design mode only Shift+click does.
-void ClickOnObject::checkBoxClick(int index, int shift) {
-    if (core::appState().modes.designMode ? shift != ShiftKey : window_.checkAnswersDown())
+void ClickOnObject::checkBoxClick(int index, Qt::KeyboardModifiers modifiers) {
+    if (core::appState().modes.designMode ? modifiers != Qt::ShiftModifier : window_.checkAnswersDown())
         return;
     press_.currentObjectIndex = index;
     answers_.setCheckBoxToObject(index);

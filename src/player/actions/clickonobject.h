@@ -58,19 +58,19 @@ public:
     // `index` names the object in `PageObjects`; (x, y) is the press point on the page surface.
     // A sound taken by a device that opens it in its own time marks the press
     // (`PressState::soundKeepsPageStill`, `FlagMediaPlayer`): no page drag then.
-    ClickResult clickOnObject(int index, int x, int y, int shift);
+    ClickResult clickOnObject(int index, int x, int y, Qt::KeyboardModifiers modifiers);
 
 private:
-    std::optional<ClickResult> soundClick(int index, int shift, bool ctrl);
+    std::optional<ClickResult> soundClick(int index, Qt::KeyboardModifiers modifiers, bool ctrl);
     ClickResult wordLineClick(int index);
     void recordClick(int index);
-    ClickResult movieClick(int index, int shift);
+    ClickResult movieClick(int index, Qt::KeyboardModifiers modifiers);
     std::optional<ClickResult> linkClick(int index);
     ClickResult messageClick(int index);
     ClickResult messageTextClick(int index);
     ClickResult rolePlayClick(int index);
     void textBoxClick(int index, bool ctrl);
-    void checkBoxClick(int index, int shift);
+    void checkBoxClick(int index, Qt::KeyboardModifiers modifiers);
     ClickResult commonEnding(int x, int y);
 
     PageContext& context_;

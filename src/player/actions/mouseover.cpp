@@ -60,16 +60,16 @@ bool MouseOver::valid(int index) const {
     return index >= 0 && index < static_cast<int>(context_.document.objects().size());
 }
 
-void MouseOver::mouseOver(int index, int& oldIndex, int shift) {
+void MouseOver::mouseOver(int index, int& oldIndex, Qt::KeyboardModifiers modifiers) {
     if (oldIndex >= 0 && oldIndex != index && valid(oldIndex))
         leave(oldIndex);
     if (oldIndex == index)
         return;
-    if (shift == 0) {
+    if (modifiers == Qt::NoModifier) {
         if (!valid(index))
             return;
         enter(index);
-    } else if (shift == 1 && core::appState().modes.designMode) {
+    } else if (modifiers == Qt::ShiftModifier && core::appState().modes.designMode) {
         if (!valid(index))
             return;
         window_.setLabelCaption(designInformation(index, context_.document.objects()[index]));

@@ -41,7 +41,7 @@ public:
     // `index`: the object now under the pointer (-1 none); `oldIndex`: the object the pointer
     // was over, set to `index` when the call ends normally. An old index that names no object
     // (the page changed) has no feedback to take back and is passed over.
-    void mouseOver(int index, int& oldIndex, int shift);
+    void mouseOver(int index, int& oldIndex, Qt::KeyboardModifiers modifiers);
 
     // The page's objects were read anew or several changed at once: the object under the
     // pointer may be gone or be another one. Its feedback that lives beside the page (the

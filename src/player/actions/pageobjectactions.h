@@ -7,14 +7,17 @@ namespace player {
 class PageObjectActions {
 public:
     virtual ~PageObjectActions() = default;
-    virtual void mouseDown(int /*button*/, int /*shift*/, int /*pageX*/, int /*pageY*/) {}
-    virtual void mouseMove(int /*button*/, int /*shift*/, int /*pageX*/, int /*pageY*/) {}
-    virtual void mouseUp(int /*button*/, int /*shift*/, int /*pageX*/, int /*pageY*/) {}
+    virtual void mouseDown(Qt::MouseButton /*button*/, Qt::KeyboardModifiers /*modifiers*/, int /*pageX*/,
+                           int /*pageY*/) {}
+    virtual void mouseMove(Qt::MouseButtons /*buttons*/, Qt::KeyboardModifiers /*modifiers*/, int /*pageX*/,
+                           int /*pageY*/) {}
+    virtual void mouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifiers /*modifiers*/, int /*pageX*/,
+                         int /*pageY*/) {}
     // A double click on the page.
     virtual void dblClick() {}
-    // `FormMain.MouseOver`(index, old, shift): feedback for the object now under the pointer
+    // `FormMain.MouseOver`(index, old, modifiers): feedback for the object now under the pointer
     // (-1 none); sets `old` to `index` when it ends normally.
-    virtual void mouseOver(int /*index*/, int& /*oldIndex*/, int /*shift*/) {}
+    virtual void mouseOver(int /*index*/, int& /*oldIndex*/, Qt::KeyboardModifiers /*modifiers*/) {}
     // `FormMain.ButtonTools_Click`(index): a tool of the tool bar was clicked.
     virtual void buttonToolsClick(int /*index*/) {}
     // Stores the page's open edit box into its fill-in object, when one is open.

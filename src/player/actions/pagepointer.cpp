@@ -20,11 +20,6 @@ namespace {
 using coursedata::PageObject;
 using T = coursedata::PageObjectType;
 
-constexpr int LeftButton = 1;
-constexpr int RightButton = 2;
-constexpr int CtrlShift = 3;
-constexpr int ShiftAlt = 5;
-
 bool hits(const PageObject& object, int x, int y) {
     return coursedata::isPointInObject(x, y, coursedata::boundsOf(object), object.type);
 }
@@ -64,7 +59,7 @@ PagePointer::PagePointer(PageContext& context, PressState& press, ClickOnObject&
       editor_(editor) {
 }
 
-void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
+void PagePointer::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int pageX, int pageY) {
     const PointerModes modes = host_.pointerModes();
     press_.lastClickedSoundObject = -1;
     press_.soundKeepsPageStill = false;
@@ -73,8 +68,11 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
     const int y = pageY - scroll_.scrollPosition().y();
     using Kind = contracts::PagePointerEvent::Kind;
     // A grip of the current object under the pointer starts a resize: no object is hit then.
-    const bool resizing =
-        editor_.pagePointerEvent({Kind::Press, button, shift, QPoint(pageX, pageY), editorModesOf(modes)});
+    const bool resizing = editor_.pagePointerEvent({.kind = Kind::Press,
+                                                    .button = button,
+                                                    .modifiers = modifiers,
+                                                    .page = QPoint(pageX, pageY),
+                                                    .modes = editorModesOf(modes)});
     bool ended = false;
     // Every object under the point acts in list order until one says to stop; an action may
     // change the list (a deleted object), so its size is read at every step.
@@ -87,13 +85,13 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
             ended = true;
             break;
         }
-        if (designGestureEndsPress(modes, i, button, shift)) {
+        if (designGestureEndsPress(modes, i, button, modifiers)) {
             ended = true;
             break;
         }
         press_.currentObjectIndex = i;
-        if (button == LeftButton) {
-            const ClickResult result = click_.clickOnObject(i, x, y, shift);
+        if (button == Qt::LeftButton) {
+            const ClickResult result = click_.clickOnObject(i, x, y, modifiers);
             if (result == ClickEndPress)
                 ended = true;
             if (result != ClickGoOn)
@@ -105,7 +103,7 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
                 host_.scriptLineRightPress(i, modes.scriptLineOffer, x, y);
                 break;
             }
-            if (editor_.editObject(i, x, y, shift) != 0)
+            if (editor_.editObject(i, x, y, modifiers) != 0)
                 break;
         }
     }
@@ -113,18 +111,25 @@ void PagePointer::mouseDown(int button, int shift, int pageX, int pageY) {
         return;
     if (!press_.objectClickTaken && host_.editBoxOpen())
         host_.setTextBoxToObject();
-    editor_.pagePointerEvent({Kind::PressEnd, button, shift, QPoint(pageX, pageY), editorModesOf(modes),
-                              press_.soundKeepsPageStill});
+    editor_.pagePointerEvent({.kind = Kind::PressEnd,
+                              .button = button,
+                              .modifiers = modifiers,
+                              .page = QPoint(pageX, pageY),
+                              .modes = editorModesOf(modes),
+                              .mediaPlayerTookSound = press_.soundKeepsPageStill});
 }
 
 // In design mode Ctrl+Shift on an object without a picture turns its back colour into its
 // complement (and the press goes on), Shift+Alt on one with a picture gives it the speaker
 // number chosen with the editor keys; an armed tool refuses a press on an object.
-bool PagePointer::designGestureEndsPress(const PointerModes& modes, int index, int button, int shift) {
+bool PagePointer::designGestureEndsPress(const PointerModes& modes, int index, Qt::MouseButton button,
+                                         Qt::KeyboardModifiers modifiers) {
     const bool noPicture = coursedata::trimmedFieldText(context_.document.at(index).picID).isEmpty();
-    if (modes.designMode && button == LeftButton && shift == CtrlShift && noPicture)
+    if (modes.designMode && button == Qt::LeftButton &&
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && noPicture)
         context_.document.changeObject(index, [](PageObject& o) { o.backColor = ~o.backColor; });
-    if (modes.designMode && button == LeftButton && shift == ShiftAlt && !noPicture) {
+    if (modes.designMode && button == Qt::LeftButton && modifiers == (Qt::ShiftModifier | Qt::AltModifier) &&
+        !noPicture) {
         const int role = editor_.selectedRole();
         context_.document.changeObject(index, [role](PageObject& o) { o.color = role; });
         return true;
@@ -138,9 +143,9 @@ bool PagePointer::designGestureEndsPress(const PointerModes& modes, int index, i
 
 // Another button than the left opens the object's dialog: the right one in design mode;
 // outside it the learner's own objects, and every object in some editions.
-bool PagePointer::editsOnOtherButton(const PointerModes& modes, int index, int button) const {
+bool PagePointer::editsOnOtherButton(const PointerModes& modes, int index, Qt::MouseButton button) const {
     if (modes.designMode)
-        return button == RightButton;
+        return button == Qt::RightButton;
     return context_.document.at(index).fileType == 2 || modes.otherButtonEditsEveryObject;
 }
 
@@ -159,24 +164,30 @@ int PagePointer::hoverTarget(int pageX, int pageY, bool& overLink) const {
     return -1;
 }
 
-void PagePointer::mouseMove(int button, int shift, int pageX, int pageY) {
-    if (editor_.pagePointerEvent({contracts::PagePointerEvent::Kind::Move, button, shift,
-                                  QPoint(pageX, pageY), editorModesOf(host_.pointerModes())}))
+void PagePointer::mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int pageX, int pageY) {
+    if (editor_.pagePointerEvent({.kind = contracts::PagePointerEvent::Kind::Move,
+                                  .buttons = buttons,
+                                  .modifiers = modifiers,
+                                  .page = QPoint(pageX, pageY),
+                                  .modes = editorModesOf(host_.pointerModes())}))
         return;
     if (press_.objectClickTaken)
         return;
     bool overLink = false;
     const int target = hoverTarget(pageX, pageY, overLink);
     host_.setLinkCursor(overLink);
-    hover_.mouseOver(target, context_.hoveredObject, shift);
+    hover_.mouseOver(target, context_.hoveredObject, modifiers);
     if (target < 0)
         context_.hoveredObject = -1;
 }
 
-void PagePointer::mouseUp(int button, int shift, int pageX, int pageY) {
+void PagePointer::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int pageX, int pageY) {
     press_.objectClickTaken = false;
-    editor_.pagePointerEvent({contracts::PagePointerEvent::Kind::Release, button, shift, QPoint(pageX, pageY),
-                              editorModesOf(host_.pointerModes())});
+    editor_.pagePointerEvent({.kind = contracts::PagePointerEvent::Kind::Release,
+                              .button = button,
+                              .modifiers = modifiers,
+                              .page = QPoint(pageX, pageY),
+                              .modes = editorModesOf(host_.pointerModes())});
 }
 
 }  // namespace player

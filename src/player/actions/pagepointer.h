@@ -67,19 +67,20 @@ public:
                 PageRepaint& page, const PageScroll& scroll, contracts::PageEditor& editor);
 
     // `PictureMain_MouseDown` with the point in page pixels (surface + scroll values).
-    void mouseDown(int button, int shift, int pageX, int pageY);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int pageX, int pageY);
     // `PictureMain_MouseMove`: the hover scan, and with an editor its drags.
-    void mouseMove(int button, int shift, int pageX, int pageY);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int pageX, int pageY);
     // `PictureMain_MouseUp`: the press is over.
-    void mouseUp(int button, int shift, int pageX, int pageY);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int pageX, int pageY);
     // The object under the point for the hover: the first touched, -1 when it is hidden or
     // there is none. `overLink` tells whether it is a visible link or sound link.
     int hoverTarget(int pageX, int pageY, bool& overLink) const;
 
 private:
-    bool editsOnOtherButton(const PointerModes& modes, int index, int button) const;
+    bool editsOnOtherButton(const PointerModes& modes, int index, Qt::MouseButton button) const;
     // The steps of the search that act before an object's click: true when the press ends.
-    bool designGestureEndsPress(const PointerModes& modes, int index, int button, int shift);
+    bool designGestureEndsPress(const PointerModes& modes, int index, Qt::MouseButton button,
+                                Qt::KeyboardModifiers modifiers);
 
     PageContext& context_;
     PressState& press_;

@@ -179,7 +179,7 @@ void ScriptLineMenu::wordLineEvent(int index) {
 void ScriptLineMenu::playMainVoice() {
     core_.closeSoundControl();
     core_.fillAudioRectRolePlay(core_.state().audioFrom, core_.state().audioTo, 0);
-    player_.playSoundWhenClickOnScriptObject(core_.state().currentObjectIndex, 0);
+    player_.playSoundWhenClickOnScriptObject(core_.state().currentObjectIndex, Qt::NoModifier);
 }
 
 void ScriptLineMenu::playMyVoice() {

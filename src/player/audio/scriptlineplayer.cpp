@@ -32,16 +32,16 @@ ScriptLinePlayer::ScriptLinePlayer(PageAudioCore& core, QObject* parent)
     connect(wordTimer_, &QTimer::timeout, this, &ScriptLinePlayer::checkWordSound);
 }
 
-bool ScriptLinePlayer::playSoundWhenClickOnScriptObject(int index, int shift) {
+bool ScriptLinePlayer::playSoundWhenClickOnScriptObject(int index, Qt::KeyboardModifiers modifiers) {
     if (index < 0 || index >= static_cast<int>(core_.parts().context.document.objects().size()))
         return false;
     if (core_.designMode())
-        return playInDesignMode(index, shift);
+        return playInDesignMode(index, modifiers);
     return playForLearner(index);
 }
 
-bool ScriptLinePlayer::playInDesignMode(int index, int shift) {
-    if (shift == 2)
+bool ScriptLinePlayer::playInDesignMode(int index, Qt::KeyboardModifiers modifiers) {
+    if (modifiers == Qt::ControlModifier)
         return false;
     PageAudioState& s = core_.state();
     PageSound& sound = core_.sound();
@@ -70,7 +70,8 @@ bool ScriptLinePlayer::playInDesignMode(int index, int shift) {
         return false;
     sound.close();
     const SoundChoiceBehaviour behaviour = core_.sounds().behaviourOf(sound);
-    const bool secondSound = behaviour.servesSecondSounds && edition.shiftPlaysSecondSound && shift != 0;
+    const bool secondSound =
+        behaviour.servesSecondSounds && edition.shiftPlaysSecondSound && modifiers != Qt::NoModifier;
     const QString file =
         core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp);
     const qint32 from =

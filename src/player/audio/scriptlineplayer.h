@@ -20,7 +20,7 @@ public:
     // `FormMain.PlaySoundWhenClickOnScriptObject`(i, FlagMediaPlayer, Shift). The caller has
     // stopped the page audio before. True (`FlagMediaPlayer`) when a device that opens sounds in
     // its own time took the sound, and with it the press.
-    bool playSoundWhenClickOnScriptObject(int index, int shift);
+    bool playSoundWhenClickOnScriptObject(int index, Qt::KeyboardModifiers modifiers);
     // The audio bar for the sound just opened; false while nothing is open.
     bool showAudioBarForSound();
     // A learner's recording on the page audio, played from its start.
@@ -34,7 +34,7 @@ public:
     void playSoundAsync(const QString& path);
 
 private:
-    bool playInDesignMode(int index, int shift);
+    bool playInDesignMode(int index, Qt::KeyboardModifiers modifiers);
     bool playForLearner(int index);
     void openLine(const QString& path, qint32 from, qint32 to, bool correctForCompressed);
     void checkWordSound();

@@ -28,7 +28,7 @@ SoundClickOutcome playClickedSound(PageAudioCore& core, AudioBar& bar, ScriptLin
         return {};
 
     SoundClickOutcome outcome;
-    outcome.keepsPageStill = player.playSoundWhenClickOnScriptObject(click.index, click.shift);
+    outcome.keepsPageStill = player.playSoundWhenClickOnScriptObject(click.index, click.modifiers);
     bar.loadElements();
     const bool open = player.showAudioBarForSound();
     if (core.sound().traits().opensInItsOwnTime) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <Qt>
 
 // A press on a sound object or a dialogue line, as the object click hands it to the page audio
 // in one call (PageAudio::clickSound), and what comes back for the rest of the click.
@@ -10,7 +11,8 @@ class ScriptLinePlayer;
 
 struct SoundClick {
     int index = -1;  // the object in the page's list
-    int shift = 0;   // the press's shift state (Shift plays a line's second sound in design mode)
+    // The press's modifiers (Shift plays a line's second sound in design mode).
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     // The line was not the sound object clicked last: a dialogue line is marked at once.
     bool pressedAnew = false;
     // False for a word line's own action (the dictionary, its meaning, its words): the page

@@ -118,7 +118,7 @@ public:
     void repaintWithMarks(const std::function<void(QImage&)>& draw) override;
     void markSurface(const std::function<void(QImage&)>& draw) override;
     void updateOverlay() override;
-    void hoverOver(int index, int shift) override;
+    void hoverOver(int index, Qt::KeyboardModifiers modifiers) override;
     int runDialog(QDialog& dialog) override { return runDialog_(dialog); }
     QRect windowFrame() const override;
 

@@ -66,9 +66,9 @@ void PageDisplay::updateOverlay() {
     controls_.pictureMain->update();
 }
 
-void PageDisplay::hoverOver(int index, int shift) {
+void PageDisplay::hoverOver(int index, Qt::KeyboardModifiers modifiers) {
     if (actions_ != nullptr)
-        actions_->mouseOver(index, context_.hoveredObject, shift);
+        actions_->mouseOver(index, context_.hoveredObject, modifiers);
     if (index < 0)
         context_.hoveredObject = -1;
 }

@@ -93,16 +93,16 @@ void PageSurface::fitImage() {
 
 void PageSurface::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    // One Shift mask for every gesture on the page: a press can delete an object (Ctrl+Alt in
-    // design mode), and AltGr must not read as that.
-    const int button = skins::vbMouseButtons(event->button());
-    const int shift = pageShiftState(event->modifiers());
+    // One modifier filter for every gesture on the page: a press can delete an object (Ctrl+Alt
+    // in design mode), and AltGr must not read as that.
+    const Qt::MouseButton button = skins::controlButton(event->button());
+    const Qt::KeyboardModifiers modifiers = pageModifiers(event->modifiers());
     pressing_ = true;
     pressInterrupted_ = false;
-    emit mouseDown(button, shift, p.x(), p.y());
+    emit mouseDown(button, modifiers, p.x(), p.y());
     pressing_ = false;
     if (pressInterrupted_)
-        emit mouseUp(button, shift, p.x(), p.y());
+        emit mouseUp(button, modifiers, p.x(), p.y());
 }
 
 bool PageSurface::event(QEvent* event) {
@@ -114,21 +114,21 @@ bool PageSurface::event(QEvent* event) {
 
 void PageSurface::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseMove(skins::vbMouseButtons(event->buttons()), pageShiftState(event->modifiers()), p.x(), p.y());
+    emit mouseMove(skins::controlButtons(event->buttons()), pageModifiers(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseUp(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(), p.y());
+    emit mouseUp(skins::controlButton(event->button()), pageModifiers(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit dblClick(skins::vbMouseButtons(event->button()), pageShiftState(event->modifiers()), p.x(), p.y());
+    emit dblClick(skins::controlButton(event->button()), pageModifiers(event->modifiers()), p.x(), p.y());
 }
 
 void PageSurface::contextMenuEvent(QContextMenuEvent* event) {
-    emit contextMenu(pageShiftState(event->modifiers()), event->pos().x(), event->pos().y());
+    emit contextMenu(pageModifiers(event->modifiers()), event->pos().x(), event->pos().y());
 }
 
 void PageSurface::leaveEvent(QEvent*) {

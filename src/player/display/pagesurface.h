@@ -10,8 +10,8 @@ namespace player {
 // position straight from the back buffer's pixels, sharing them rather than copying them; what
 // is drawn on the surface alone (transitions, pressed looks, hover pictures) goes into a picture
 // of its own size, which starts as a copy of that part and is kept until the back buffer is
-// shown again. Mouse events carry the old toolkit's codes
-// (buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt) and surface pixels. A
+// shown again. Mouse events carry the buttons and modifiers the controls tell apart
+// (skins::controlButton, pageModifiers) and surface pixels. A
 // press whose handling opens a modal window (an object's dialog, a message) never gets its
 // release, which goes up over that window: the surface gives the release at the press point
 // once the press has been handled, so that the page ends the gesture as it ends every other.
@@ -42,12 +42,13 @@ public:
     void setOverlayPainter(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
 
 signals:
-    void mouseDown(int button, int shift, int x, int y);
-    void mouseMove(int button, int shift, int x, int y);
-    void mouseUp(int button, int shift, int x, int y);
-    void dblClick(int button, int shift, int x, int y);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // `buttons`: those held.
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void dblClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     // The context-menu gesture (the right button, or the menu key) at a surface point.
-    void contextMenu(int shift, int x, int y);
+    void contextMenu(Qt::KeyboardModifiers modifiers, int x, int y);
     // The pointer left the surface.
     void mouseLeft();
 

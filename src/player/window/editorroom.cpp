@@ -40,12 +40,15 @@ void EditorRoom::detachActions() {
     host_.reset();
 }
 
-bool EditorRoom::offerPointer(contracts::PagePointerEvent::Kind kind, int button, int shift,
-                              QPoint surfacePoint) {
+bool EditorRoom::offerPointer(contracts::PagePointerEvent::Kind kind, Qt::MouseButton button,
+                              Qt::KeyboardModifiers modifiers, QPoint surfacePoint) {
     if (!roomInDesignMode())
         return false;
-    return editor_.pagePointerEvent({kind, button, shift, surfacePoint + window_.display().scrollPosition(),
-                                     editorModesOf(pointerModesFromAppState())});
+    return editor_.pagePointerEvent({.kind = kind,
+                                     .button = button,
+                                     .modifiers = modifiers,
+                                     .page = surfacePoint + window_.display().scrollPosition(),
+                                     .modes = editorModesOf(pointerModesFromAppState())});
 }
 
 bool EditorRoom::offerKey(const contracts::PageKeyEvent& event) {

@@ -35,7 +35,8 @@ public:
 
     // A double click or the context menu, and the window's keys: true when the editor took it
     // (design mode is on and the editor wanted it).
-    bool offerPointer(contracts::PagePointerEvent::Kind kind, int button, int shift, QPoint surfacePoint);
+    bool offerPointer(contracts::PagePointerEvent::Kind kind, Qt::MouseButton button,
+                      Qt::KeyboardModifiers modifiers, QPoint surfacePoint);
     bool offerKey(const contracts::PageKeyEvent& event);
     // The editor's overlay in design mode, on a painter of the page surface.
     void paintOverlay(QPainter& painter) const;

@@ -141,16 +141,19 @@ void PageWindowActions::followDocument() {
             [this] { answers_->pageLoaded(window_.document().pageCode()); });
 }
 
-void PageWindowActions::mouseDown(int button, int shift, int pageX, int pageY) {
-    pointer_->mouseDown(button, shift, pageX, pageY);
+void PageWindowActions::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int pageX,
+                                  int pageY) {
+    pointer_->mouseDown(button, modifiers, pageX, pageY);
 }
 
-void PageWindowActions::mouseMove(int button, int shift, int pageX, int pageY) {
-    pointer_->mouseMove(button, shift, pageX, pageY);
+void PageWindowActions::mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int pageX,
+                                  int pageY) {
+    pointer_->mouseMove(buttons, modifiers, pageX, pageY);
 }
 
-void PageWindowActions::mouseUp(int button, int shift, int pageX, int pageY) {
-    pointer_->mouseUp(button, shift, pageX, pageY);
+void PageWindowActions::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int pageX,
+                                int pageY) {
+    pointer_->mouseUp(button, modifiers, pageX, pageY);
 }
 
 // A double click on the page that no object took closes the message popups.
@@ -159,8 +162,8 @@ void PageWindowActions::dblClick() {
         popups_->unloadAll();
 }
 
-void PageWindowActions::mouseOver(int index, int& oldIndex, int shift) {
-    hover_->mouseOver(index, oldIndex, shift);
+void PageWindowActions::mouseOver(int index, int& oldIndex, Qt::KeyboardModifiers modifiers) {
+    hover_->mouseOver(index, oldIndex, modifiers);
 }
 
 void PageWindowActions::buttonToolsClick(int index) {

@@ -34,11 +34,11 @@ public:
     ~PageWindowActions() override;
 
     // PageObjectActions
-    void mouseDown(int button, int shift, int pageX, int pageY) override;
-    void mouseMove(int button, int shift, int pageX, int pageY) override;
-    void mouseUp(int button, int shift, int pageX, int pageY) override;
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int pageX, int pageY) override;
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int pageX, int pageY) override;
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int pageX, int pageY) override;
     void dblClick() override;
-    void mouseOver(int index, int& oldIndex, int shift) override;
+    void mouseOver(int index, int& oldIndex, Qt::KeyboardModifiers modifiers) override;
     void buttonToolsClick(int index) override;
     bool toolActive() const override;
     void storeOpenEditBox() override;

@@ -34,6 +34,18 @@ int vbKeyCode(int qtKey) {
     }
 }
 
+Qt::MouseButton controlButton(Qt::MouseButton button) {
+    return controlButtons(button) != Qt::NoButton ? button : Qt::NoButton;
+}
+
+Qt::MouseButtons controlButtons(Qt::MouseButtons buttons) {
+    return buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+}
+
+Qt::KeyboardModifiers controlModifiers(Qt::KeyboardModifiers modifiers) {
+    return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
 int vbMouseButtons(Qt::MouseButtons buttons) {
     return ((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0) |
            ((buttons & Qt::MiddleButton) ? 4 : 0);

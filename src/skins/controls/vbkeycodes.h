@@ -7,8 +7,14 @@ namespace skins {
 // it (letters and digits are their upper-case character codes); 0 for keys without one.
 int vbKeyCode(int qtKey);
 
-// The codes of the mouse event arguments: buttons 1 left, 2 right, 4 middle; shift state
-// 1 Shift, 2 Ctrl, 4 Alt.
+// The mouse buttons the controls tell apart: left, right and middle; any other reads as none.
+Qt::MouseButton controlButton(Qt::MouseButton button);
+Qt::MouseButtons controlButtons(Qt::MouseButtons buttons);
+// The modifiers the controls tell apart: Shift, Ctrl and Alt. The others (Meta, the keypad's,
+// the group switch) are dropped, so a gesture compares the modifiers whole: Ctrl+Shift is
+// `modifiers == (Qt::ControlModifier | Qt::ShiftModifier)`.
+Qt::KeyboardModifiers controlModifiers(Qt::KeyboardModifiers modifiers);
+
 int vbMouseButtons(Qt::MouseButtons buttons);
 int vbShiftState(Qt::KeyboardModifiers modifiers);
 
