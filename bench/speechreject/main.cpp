@@ -13,13 +13,13 @@
 // expected one ("Front Left" for "Front Right") are counted apart and are no part of the goal.
 //
 // A plain table printer: scripts/bench runs it once after the timed benchmarks. The failures
-// are listed on the error output. BENCH_JOBS sets the decoders run side by side (3); the
-// real-time factor is each decoder thread's CPU time over the length of the audio it heard,
-// so a busy machine does not change it. The lenient level's windows take the last words heard
-// (as the role-play windows do, which show them), so the decoder follows every utterance as it
-// comes; BENCH_WORDS_SHOWN=1 connects the other levels' windows to the words too (the decisions
-// must be the same, but for a sentence with a pause in the middle, which only such a window
-// hears whole).
+// are listed on the error output. BENCH_JOBS sets the decoders run side by side and the voices
+// synthesised at once (3); the real-time factor is each decoder thread's CPU time over the
+// length of the audio it heard, so a busy machine does not change it. The lenient level's
+// windows take the last words heard (as the role-play windows do, which show them), so the
+// decoder follows every utterance as it comes; BENCH_WORDS_SHOWN=1 connects the other levels'
+// windows to the words too (the decisions must be the same, but for a sentence with a pause in
+// the middle, which only such a window hears whole).
 #include <QCoreApplication>
 #include <QFile>
 
@@ -688,7 +688,7 @@ int main(int argc, char** argv) {
     }
     Corpus corpus;
     corpus.scripts = scripts();
-    corpus.utterances = synthesizedSpeech();
+    corpus.utterances = synthesizedSpeech(jobs());
     if (corpus.utterances.empty()) {
         std::fprintf(stderr, "no synthesiser is installed (scripts/setup)\n");
         return 1;
@@ -696,7 +696,7 @@ int main(int argc, char** argv) {
     std::vector<Utterance> recorded = recordedSpeech();
     if (recorded.empty())
         std::fprintf(stderr, "no recordings: install pocketsphinx-testdata and alsa-utils (scripts/setup)\n");
-    corpus.words = synthesizedWords();
+    corpus.words = synthesizedWords(jobs());
     for (Utterance& word : recordedWords(recorded))
         corpus.words.push_back(std::move(word));
     std::vector<Utterance> noises = sounds();
