@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
@@ -182,29 +183,34 @@ QStringList otherSentences() {
     return all;
 }
 
-std::vector<Utterance> synthesizedSpeech() {
+std::vector<Utterance> synthesizedSpeech(int jobs) {
     QStringList texts = scripts()[0].lines + scripts()[1].lines;
     texts.append(otherSentences());
-    return synthesized(texts);
+    return synthesized(texts, jobs);
 }
 
-std::vector<Utterance> synthesized(const QStringList& texts) {
+std::vector<Utterance> synthesized(const QStringList& texts, int jobs) {
     const auto& all = speakers();
     std::vector<std::vector<Utterance>> byVoice(all.size());
-    std::vector<std::thread> speaking;
-    for (size_t v = 0; v < all.size(); ++v) {
-        if (all[v].person || all[v].sounds)
-            continue;
-        speaking.emplace_back([&, v] {
-            for (const QString& text : texts) {
-                std::vector<qint16> samples =
-                    testsupport::synthesizedSentence(all[v].synthesiser, text, all[v].voice, all[v].wordsPerMinute);
-                if (samples.empty()) {
-                    byVoice[v].clear();
-                    return;
-                }
-                byVoice[v].push_back({int(v), text, all[v].name, std::move(samples)});
+    const auto speak = [&](size_t v) {
+        for (const QString& text : texts) {
+            std::vector<qint16> samples =
+                testsupport::synthesizedSentence(all[v].synthesiser, text, all[v].voice, all[v].wordsPerMinute);
+            if (samples.empty()) {
+                byVoice[v].clear();
+                return;
             }
+            byVoice[v].push_back({int(v), text, all[v].name, std::move(samples)});
+        }
+    };
+    // A voice at a time on each of `jobs` threads: the machine may be shared.
+    std::atomic<size_t> next = 0;
+    std::vector<std::thread> speaking;
+    for (int j = 0; j < jobs; ++j) {
+        speaking.emplace_back([&] {
+            for (size_t v = next++; v < all.size(); v = next++)
+                if (!all[v].person && !all[v].sounds)
+                    speak(v);
         });
     }
     for (std::thread& thread : speaking)

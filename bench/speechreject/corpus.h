@@ -46,12 +46,12 @@ std::vector<Script> scripts();
 // Sentences no script holds, spoken by the synthesisers: the other speech a learner may say.
 QStringList otherSentences();
 
-// Every line of the dialogues and the other sentences in every synthesiser's voice, spoken in
-// parallel; a voice whose synthesiser is not installed is left out and named on the error
-// output.
-std::vector<Utterance> synthesizedSpeech();
+// Every line of the dialogues and the other sentences in every synthesiser's voice, `jobs`
+// voices at a time; a voice whose synthesiser is not installed is left out and named on the
+// error output.
+std::vector<Utterance> synthesizedSpeech(int jobs);
 // `texts` in every synthesiser's voice, the same way.
-std::vector<Utterance> synthesized(const QStringList& texts);
+std::vector<Utterance> synthesized(const QStringList& texts, int jobs);
 // The recordings of people: pocketsphinx-testdata's and alsa-utils' speaker test; empty when
 // the packages are missing.
 std::vector<Utterance> recordedSpeech();

@@ -13,13 +13,13 @@
 // expected one ("Front Left" for "Front Right") are counted apart and are no part of the goal.
 //
 // A plain table printer: scripts/bench runs it once after the timed benchmarks. The failures
-// are listed on the error output. BENCH_JOBS sets the decoders run side by side (3); the
-// real-time factor is each decoder thread's CPU time over the length of the audio it heard,
-// so a busy machine does not change it. The lenient level's windows take the last words heard
-// (as the role-play windows do, which show them), so the decoder follows every utterance as it
-// comes; BENCH_WORDS_SHOWN=1 connects the other levels' windows to the words too (the decisions
-// must be the same, but for a sentence with a pause in the middle, which only such a window
-// hears whole).
+// are listed on the error output. BENCH_JOBS sets the decoders run side by side and the voices
+// synthesised at once (3); the real-time factor is each decoder thread's CPU time over the
+// length of the audio it heard, so a busy machine does not change it. The lenient level's
+// windows take the last words heard (as the role-play windows do, which show them), so the
+// decoder follows every utterance as it comes; BENCH_WORDS_SHOWN=1 connects the other levels'
+// windows to the words too (the decisions must be the same, but for a sentence with a pause in
+// the middle, which only such a window hears whole).
 #include <QCoreApplication>
 #include <QFile>
 
@@ -425,9 +425,11 @@ struct Thresholds {
     double words = -std::numeric_limits<double>::infinity();
     double word = -std::numeric_limits<double>::infinity();
     double gap = -std::numeric_limits<double>::infinity();
-    // Phrases of at most `shortPhones` phones: the words' fit >= `shortWords` as well.
+    // Phrases of at most `shortPhones` phones: the words' fit >= `shortWords` and the weakest
+    // gap's >= `shortGap` as well.
     int shortPhones = 0;
     double shortWords = -std::numeric_limits<double>::infinity();
+    double shortGap = -std::numeric_limits<double>::infinity();
 };
 
 // The program's rule (platform::SpeechDecoder::fitsWell).
@@ -441,9 +443,11 @@ Thresholds programThresholds() {
 }
 
 bool acceptedUnder(const Decision& d, const Thresholds& t) {
-    const double words = d.fit.phones <= t.shortPhones ? std::max(t.words, t.shortWords) : t.words;
-    return d.expectedPhrase && d.fit.utterance >= t.utterance && d.fit.words >= words && d.fit.weakestWord >= t.word &&
-           d.fit.weakestGap >= t.gap;
+    const bool isShort = d.fit.phones <= t.shortPhones;
+    const double words = isShort ? std::max(t.words, t.shortWords) : t.words;
+    const double gap = isShort ? std::max(t.gap, t.shortGap) : t.gap;
+    return d.expectedPhrase && d.fit.utterance >= t.utterance && d.fit.words >= words &&
+           d.fit.weakestWord >= t.word && d.fit.weakestGap >= gap;
 }
 
 // One-sentence grammars and the word set by the expected line's number of words, from the
@@ -610,6 +614,69 @@ void chooseShortLimits(const std::vector<Decision>& decisions, const Outcome& me
     printByLength(decisions, chosen);
 }
 
+// The shares of own sentences accepted at each grammar size under `t`.
+std::map<GrammarSize, double> acceptedBySize(const std::vector<Decision>& tuning, const Thresholds& t) {
+    std::map<GrammarSize, std::pair<int, int>> counts;  // said, accepted
+    for (const Decision& d : tuning) {
+        if (d.own) {
+            ++counts[d.size].first;
+            counts[d.size].second += acceptedUnder(d, t);
+        }
+    }
+    std::map<GrammarSize, double> shares;
+    for (const auto& [size, n] : counts)
+        shares[size] = double(n.second) / n.first;
+    return shares;
+}
+
+// BENCH_TUNE=3: the program's thresholds kept, a limit of short phrases' weakest gap (the speech
+// around and between the words, where a short line found inside other speech leaves the rest)
+// and the phones up to which a phrase counts as short, chosen on the tuning part alone: of the
+// limits that accept no fewer own sentences there than the program at any grammar size, the one
+// whose worst share of other utterances rejected is best, and of those the best on average.
+void chooseShortGap(const std::vector<Decision>& decisions, const Outcome& measured) {
+    const std::vector<Decision> tuning = tuningPart(decisions);
+    const std::map<GrammarSize, double> accepted = acceptedBySize(tuning, programThresholds());
+    std::pair<double, double> best{-1, -1};
+    Thresholds chosen = programThresholds();
+    for (int phones = 0; phones <= 24; ++phones) {
+        for (double gap = -100; gap <= -10; gap += 5) {
+            Thresholds t = programThresholds();
+            t.shortPhones = phones;
+            t.shortGap = gap;
+            const std::map<GrammarSize, double> kept = acceptedBySize(tuning, t);
+            if (std::any_of(kept.begin(), kept.end(), [&accepted](const auto& share) {
+                    return share.second < accepted.at(share.first) - 1e-9;
+                }))
+                continue;
+            std::map<GrammarSize, std::pair<int, int>> others;  // others, rejected
+            for (const Decision& d : tuning) {
+                if (!d.own) {
+                    ++others[d.size].first;
+                    others[d.size].second += !acceptedUnder(d, t);
+                }
+            }
+            double worst = 1;
+            double sum = 0;
+            for (const auto& [size, n] : others) {
+                worst = std::min(worst, double(n.second) / n.first);
+                sum += double(n.second) / n.first;
+            }
+            if (worst > best.first + 1e-9 || (worst > best.first - 1e-9 && sum > best.second + 1e-9)) {
+                best = {worst, sum};
+                chosen = t;
+            }
+        }
+    }
+    std::printf(
+        "\nShort phrases' gap limit chosen on the tuning part: phrases of at most %d phones, weakest gap "
+        ">= %.0f (the others: words' fit >= %.0f, weakest word >= %.0f, weakest gap >= %.0f); the tables it "
+        "gives:\n",
+        chosen.shortPhones, chosen.shortGap, chosen.words, chosen.word, chosen.gap);
+    printTables(underThresholds(decisions, chosen, measured));
+    printByLength(decisions, chosen);
+}
+
 // BENCH_DECISIONS=<file>: the decoder's figures of every utterance of every trial, a line each.
 void writeDecisions(const std::vector<Decision>& decisions, const QString& path) {
     FILE* file = std::fopen(qPrintable(path), "w");
@@ -677,6 +744,8 @@ int main(int argc, char** argv) {
         const std::vector<Decision> decisions = readDecisions(qEnvironmentVariable("BENCH_REPLAY"));
         if (qEnvironmentVariableIntValue("BENCH_TUNE") == 2)
             chooseShortLimits(decisions, Outcome{});
+        else if (qEnvironmentVariableIntValue("BENCH_TUNE") == 3)
+            chooseShortGap(decisions, Outcome{});
         else
             chooseThresholds(decisions, Outcome{});
         return 0;
@@ -688,7 +757,7 @@ int main(int argc, char** argv) {
     }
     Corpus corpus;
     corpus.scripts = scripts();
-    corpus.utterances = synthesizedSpeech();
+    corpus.utterances = synthesizedSpeech(jobs());
     if (corpus.utterances.empty()) {
         std::fprintf(stderr, "no synthesiser is installed (scripts/setup)\n");
         return 1;
@@ -696,7 +765,7 @@ int main(int argc, char** argv) {
     std::vector<Utterance> recorded = recordedSpeech();
     if (recorded.empty())
         std::fprintf(stderr, "no recordings: install pocketsphinx-testdata and alsa-utils (scripts/setup)\n");
-    corpus.words = synthesizedWords();
+    corpus.words = synthesizedWords(jobs());
     for (Utterance& word : recordedWords(recorded))
         corpus.words.push_back(std::move(word));
     std::vector<Utterance> noises = sounds();
@@ -761,6 +830,8 @@ int main(int argc, char** argv) {
         chooseThresholds(total.decisions, total);
     if (qEnvironmentVariableIntValue("BENCH_TUNE") == 2)
         chooseShortLimits(total.decisions, total);
+    if (qEnvironmentVariableIntValue("BENCH_TUNE") == 3)
+        chooseShortGap(total.decisions, total);
     printFailures(total.failures);
     // The pause set is of the scripts' sentences, not of the word set added last.
     corpus.scripts.pop_back();

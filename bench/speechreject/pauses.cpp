@@ -175,11 +175,23 @@ bool sameWords(const QString& a, const QString& b) {
     return grammarOf(a).spokenForms() == grammarOf(b).spokenForms();
 }
 
-// What one utterance gave: whether a piece was recognised, and how many pieces.
+// What one utterance gave: whether a piece was recognised, and how many pieces; of each piece
+// its decision, the phrase the search ended on and its fit, for the list of failures.
 struct Heard {
     bool recognised = false;
     int pieces = 0;
+    QString decisions;
 };
+
+QString described(const platform::DecodedUtterance& u) {
+    const QString words = u.recognised ? u.words : u.nearestWords;
+    return QStringLiteral("[%1 \"%2\" words %3 word %4 gap %5 phones %6]")
+        .arg(u.recognised ? QStringLiteral("accepted") : QStringLiteral("rejected"), words)
+        .arg(u.fit.words, 0, 'f', 1)
+        .arg(u.fit.weakestWord, 0, 'f', 1)
+        .arg(u.fit.weakestGap, 0, 'f', 1)
+        .arg(u.fit.phones);
+}
 
 // One line of a script as the expected sentence, a grammar of it alone: its own sentences with
 // every pause, and the other sentences with one pause each (synthesised voices take turns over
@@ -199,6 +211,7 @@ void hearLine(const QString& line, int lineIndex, const std::vector<PausedSenten
     listener.utteranceEnded = [&heard](const platform::DecodedUtterance& u) {
         ++heard.pieces;
         heard.recognised = heard.recognised || u.recognised;
+        heard.decisions += u' ' + described(u);
     };
     decoder->setListener(std::move(listener));
     const auto hear = [&](const std::vector<qint16>& samples) {
@@ -216,6 +229,10 @@ void hearLine(const QString& line, int lineIndex, const std::vector<PausedSenten
             if (!own && (p == 0 || (!speaker.person && (u.speaker + lineIndex + int(s)) % (PauseCount - 1) != p - 1)))
                 continue;
             const Heard h = hear(set[s].heard[p]);
+            if (own != h.recognised)
+                std::fprintf(stderr, "pause set: %s \"%s\": \"%s\" (%s) with %.1f s pauses:%s\n",
+                             own ? "rejected" : "accepted", qPrintable(line), qPrintable(u.said),
+                             qPrintable(speaker.name), Pauses[p], qPrintable(h.decisions));
             for (Tally* t : {&byPart[{int(speaker.part), p}], &bySpeaker[{u.speaker, p}]}) {
                 if (own) {
                     ++t->said;

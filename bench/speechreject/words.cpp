@@ -59,8 +59,8 @@ QStringList singleWords() {
     return words;
 }
 
-std::vector<Utterance> synthesizedWords() {
-    return synthesized(singleWords());
+std::vector<Utterance> synthesizedWords(int jobs) {
+    return synthesized(singleWords(), jobs);
 }
 
 std::vector<Utterance> recordedWords(const std::vector<Utterance>& recorded) {

@@ -11,7 +11,7 @@ namespace speechreject {
 QStringList singleWords();
 
 // Every word in every synthesiser's voice, as the sentences are spoken (corpus.h).
-std::vector<Utterance> synthesizedWords();
+std::vector<Utterance> synthesizedWords(int jobs);
 
 // The single words of the recordings of people: a recording whose pauses part it into as many
 // pieces as it has words gives each piece as its word (the speaker test's "Front" and "Left",

@@ -1,7 +1,8 @@
 // The easy role-play level on the real decoder, as the role-play windows set up the speech
-// object: its own line is taken as at the other levels; a clearly different sentence, noise and
-// silence are not, because the search that followed them as they came went with other speech
-// rather than with the line.
+// object: its own line is taken as at the other levels, and so is its own line said a little too
+// unlike the model for the other levels' rule, when the search that followed it as it came ended
+// on the line; a clearly different sentence, noise and silence are not, because that search went
+// with other speech rather than with the line.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -15,8 +16,10 @@
 namespace speech {
 namespace {
 
-// Whether the speech object of a role-play window at `level` recognises `samples` as `sentence`.
-bool recognises(const QString& level, const QString& sentence, const std::vector<qint16>& samples) {
+// Whether the speech object of a role-play window at `level` recognises `samples` as `sentence`,
+// after it heard `before` (a try of the learner's before this one) if that is given.
+bool recognises(const QString& level, const QString& sentence, const std::vector<qint16>& samples,
+                const std::vector<qint16>& before = {}) {
     FedRecognizer* recognizer = nullptr;
     SR sr(fedRecognizerServices(recognizer));
     sr.srSentence = sentence;
@@ -25,6 +28,7 @@ bool recognises(const QString& level, const QString& sentence, const std::vector
         ADD_FAILURE() << sr.reason().toStdString();
         return false;
     }
+    recognizer->hear(before);
     QSignalSpy recognised(&sr, &SR::phraseRecognized);
     recognizer->hear(samples);
     return !recognised.isEmpty();
@@ -43,24 +47,54 @@ TEST(LenientLevelSpokenTest, TakesItsOwnLineAndNothingElse) {
         bool strict;   // recognised at levels 2 and 3
         bool lenient;  // recognised at level 1 and with no level chosen
     };
+    // The learner's try before: another sentence, in the voice of the case. The decoder has
+    // then learnt the voice, as in a role play where the learner has spoken before.
+    const char* const SaidBefore = "The weather is nice today.";
     const Case cases[] = {
         {"Where is the station?", Spoken, "Where is the station?", "en-us", 130, true, true},
         {"Where is the station?", Spoken, "The weather is nice today.", "en-us", 130, false, false},
-        {"Where is the station?", Noise, nullptr, nullptr, 0, false, false},
-        {"Where is the station?", Silence, nullptr, nullptr, 0, false, false},
+        {"Where is the station?", Noise, nullptr, "en-us", 0, false, false},
+        {"Where is the station?", Silence, nullptr, "en-us", 0, false, false},
+        // A fast British voice whose line the other levels narrowly reject: in the benchmark,
+        // where the decoder had heard the voice before too, the words' fit was -87.5 against the
+        // limit of -85, and the search that followed the voice ended on the line.
+        {"What time is it?", Spoken, "What time is it?", "en-gb-x-rp+f4", 190, false, true},
+        {"What time is it?", Spoken, "Where is the station?", "en-gb-x-rp+f4", 190, false, false},
+        {"What time is it?", Noise, nullptr, "en-gb-x-rp+f4", 0, false, false},
+        {"What time is it?", Silence, nullptr, "en-gb-x-rp+f4", 0, false, false},
     };
     for (const Case& c : cases) {
-        std::vector<qint16> samples = c.sound == Noise     ? testsupport::whiteNoise()
-                                      : c.sound == Silence ? testsupport::silence()
-                                                           : testsupport::spokenSentence(QString::fromUtf8(c.said),
-                                                                                         QString::fromUtf8(c.voice), c.speed);
-        ASSERT_FALSE(samples.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
-        const std::string what = std::string(c.sentence) + " / " + (c.said ? c.said : c.sound == Noise ? "noise" : "silence");
+        const QString voice = QString::fromUtf8(c.voice);
+        const int speed = c.speed > 0 ? c.speed : 130;
+        const std::vector<qint16> before =
+            testsupport::spokenSentence(QString::fromUtf8(SaidBefore), voice, speed);
+        std::vector<qint16> samples =
+            c.sound == Noise     ? testsupport::whiteNoise()
+            : c.sound == Silence ? testsupport::silence()
+                                 : testsupport::spokenSentence(QString::fromUtf8(c.said), voice, speed);
+        ASSERT_FALSE(samples.empty() || before.empty())
+            << "espeak-ng is not installed (scripts/setup installs it)";
+        const std::string what = std::string(c.sentence) + " / " +
+                                 (c.said             ? c.said
+                                  : c.sound == Noise ? "noise"
+                                                     : "silence");
         const QString sentence = QString::fromUtf8(c.sentence);
-        EXPECT_EQ(recognises(QStringLiteral("2"), sentence, samples), c.strict) << what << " at level 2";
-        EXPECT_EQ(recognises(QStringLiteral("3"), sentence, samples), c.strict) << what << " at level 3";
-        EXPECT_EQ(recognises(QStringLiteral("1"), sentence, samples), c.lenient) << what << " at level 1";
-        EXPECT_EQ(recognises(QString(), sentence, samples), c.lenient) << what << " with no level chosen";
+        for (const bool first : {true, false}) {
+            // Heard first in the window, and after the learner's try before (the voice of the
+            // narrow case fits the model well enough only once the decoder has heard it).
+            if (first && c.strict != c.lenient)
+                continue;
+            const std::vector<qint16>& heardBefore = first ? std::vector<qint16>{} : before;
+            const std::string when = first ? " (heard first)" : " (after another try)";
+            EXPECT_EQ(recognises(QStringLiteral("2"), sentence, samples, heardBefore), c.strict)
+                << what << " at level 2" << when;
+            EXPECT_EQ(recognises(QStringLiteral("3"), sentence, samples, heardBefore), c.strict)
+                << what << " at level 3" << when;
+            EXPECT_EQ(recognises(QStringLiteral("1"), sentence, samples, heardBefore), c.lenient)
+                << what << " at level 1" << when;
+            EXPECT_EQ(recognises(QString(), sentence, samples, heardBefore), c.lenient)
+                << what << " with no level chosen" << when;
+        }
     }
 }
 
