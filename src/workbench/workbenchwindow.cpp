@@ -123,12 +123,14 @@ QWidget* WorkbenchWindow::buildLists() {
             [this](int index) { controller_.setDrive(drive1_->itemText(index)); });
     folderLabel_ = new QLabel(box);
     folderLabel_->setObjectName(QStringLiteral("Dir1Path"));
+    folderLabel_->setTextFormat(Qt::PlainText);  // folder names are never markup
     folderLabel_->setWordWrap(true);
     dir1_ = new QListWidget(box);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     connect(dir1_, &QListWidget::itemActivated, this, &WorkbenchWindow::openFolderItem);
     patternLabel_ = new QLabel(box);
     patternLabel_->setObjectName(QStringLiteral("File1Pattern"));
+    patternLabel_->setTextFormat(Qt::PlainText);
     patternLabel_->setWordWrap(true);
     file1_ = new QListWidget(box);
     file1_->setObjectName(QStringLiteral("File1"));

@@ -25,6 +25,7 @@
 #include "support/fakemessageboxes.h"
 #include "support/fakepageview.h"
 #include "support/programstatefixture.h"
+#include "support/shownnames.h"
 #include "support/silentwaveaudio.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
@@ -446,6 +447,11 @@ TEST_F(LinkDialogsTest, ThePreviewPlaysTheRange) {
     dialog.cmdPlay->click();
     EXPECT_TRUE(dialog.labelTime->text().contains(QStringLiteral("missing.wav")));
     EXPECT_TRUE(dialog.cmdOK->isEnabled());
+    // A file named with markup is named as it is written.
+    const QString crafted = testsupport::MarkupName + QStringLiteral(".wav");
+    dialog.textSoundFileName->setText(crafted);
+    dialog.cmdPlay->click();
+    EXPECT_EQ(testsupport::labelsShowing(dialog, crafted), QStringList{QStringLiteral("Cannot play ") + crafted});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "moviewindowfixture.h"
 #include "support/fakemediaplayer.h"
 #include "support/logcapture.h"
+#include "support/shownnames.h"
 
 namespace wmp = platform::wmp;
 using coursedata::SubtitleLine;
@@ -231,6 +232,16 @@ TEST_F(MovieGameWindowTest, WhatTheGameRefuses) {
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, QString::fromLatin1(c.message));
     }
+}
+
+// A film titled with markup by its subtitle file shows the title as it is written.
+TEST_F(MovieGameWindowTest, ATitleWithMarkupShowsAsItIsWritten) {
+    QString file = QStringLiteral("MovieTitle:") + testsupport::MarkupName + QStringLiteral("/\r\n");
+    for (int n = 1; n <= 6; ++n)
+        file += QStringLiteral("%1/%2/Ann: Line %3./fa\r\n").arg(n * 1000).arg(n * 1000 + 600).arg(n);
+    packLearnerFile(cp1256(file), QStringLiteral("D0U01.tit"));
+    ASSERT_TRUE(openGame());
+    EXPECT_EQ(testsupport::labelsShowing(*game, testsupport::MarkupName), QStringList{testsupport::MarkupName});
 }
 
 }  // namespace

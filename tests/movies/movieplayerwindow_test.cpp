@@ -17,6 +17,7 @@
 #include "skins/scrollbars/newhscrollbar.h"
 #include "support/fakemediaplayer.h"
 #include "support/modulefolder.h"
+#include "support/shownnames.h"
 
 namespace wmp = platform::wmp;
 
@@ -345,6 +346,14 @@ TEST_F(MoviePlayerWindowTest, VoiceWordsOnlyWhenBothSwitchesAreOn) {
             EXPECT_TRUE(neighbours.calls[0].endsWith(QStringLiteral("Close Page/ 21 1")));
         }
     }
+}
+
+// A film titled with markup by its subtitle file shows the title as it is written.
+TEST_F(MoviePlayerWindowTest, ATitleWithMarkupShowsAsItIsWritten) {
+    packLearnerFile(cp1256(QStringLiteral("MovieTitle:") + testsupport::MarkupName +
+                           QStringLiteral("/\r\n1000/2000/Anna: Hi./fa1\r\n")));
+    ASSERT_TRUE(open());
+    EXPECT_EQ(testsupport::labelsShowing(*window, testsupport::MarkupName), QStringList{testsupport::MarkupName});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
+#include "support/shownnames.h"
 #include "support/silentwaveaudio.h"
 
 namespace {
@@ -203,6 +204,19 @@ TEST_F(RolePlayWindowsTest, TestWindowRefusesAShortDialogue) {
     EXPECT_FALSE(window.canRun());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("too short")));
+}
+
+// Role names with markup, as a crafted definition gives them, show as they are written.
+TEST_F(RolePlayWindowsTest, TestWindowShowsRoleNamesWithMarkupAsTheyAreWritten) {
+    const QString ann = testsupport::MarkupName;
+    const QString bob = QStringLiteral("<i>Bob");
+    RolePlaySession s = session(RolePlayTestKind, QStringLiteral("A.wav:%1,%2,").arg(ann, bob));
+    s.roleObjects = dialogue(6);
+    s.selectedRole = 2;
+    RolePlayTestWindow window(*services, s);
+    ASSERT_TRUE(window.canRun());
+    EXPECT_EQ(testsupport::labelsShowing(window, ann), QStringList{ann});
+    EXPECT_EQ(testsupport::labelsShowing(window, bob), QStringList{bob});
 }
 
 // Pair by pair with the fake recogniser: the boxes' texts are what it listens for, a wrong one

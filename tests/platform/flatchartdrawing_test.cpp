@@ -5,18 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
 
 #include "platform/charts/flatchartmodule.h"
+#include "support/shownnames.h"
 
 namespace {
 
@@ -178,3 +182,23 @@ TEST(FlatChartModule, MakesViewsAndDrawsOnThem) {
 }
 
 }  // namespace
+
+// The chart draws its axis labels as rich text: names with markup or an ampersand (a page's
+// title from a crafted file) show as they are written.
+TEST(FlatChartDrawing, CategoryNamesShowAsTheyAreWritten) {
+    FlatChart data = barsChart();
+    const QStringList names{testsupport::MarkupName, QStringLiteral("Tom & Jerry")};
+    data.categories = names;
+    QChartView view;
+    view.resize(600, 400);
+    platform::drawFlatChart(*view.chart(), data);
+    view.show();
+    QApplication::processEvents();
+    QStringList shown;
+    for (const QGraphicsItem* item : view.scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            shown.append(text->toPlainText());
+    }
+    for (const QString& name : names)
+        EXPECT_TRUE(shown.contains(name)) << name.toStdString() << " among " << shown.join(u'|').toStdString();
+}

@@ -20,6 +20,7 @@
 #include "support/fakemessageboxes.h"
 #include "support/ffmpegsounds.h"
 #include "support/programstatefixture.h"
+#include "support/shownnames.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
 
@@ -143,6 +144,18 @@ TEST_F(FormSoundScriptTest, ADraggedSelectionIsSetAndStored) {
 }
 
 // Cancel stores nothing, the two check boxes included, and a start at 0 s cannot be set.
+// The work copy in a temporary folder named with markup (the folder of the learner's own
+// files may be named so) is named as it is written, in the caption and the file line.
+TEST_F(FormSoundScriptTest, AFolderNamedWithMarkupShowsAsItIsWritten) {
+    const QString folder = workspace.makeFolder(QStringLiteral("temp/") + testsupport::MarkupName);
+    core::appState().paths.tempFolder = folder + u'/';
+    auto form = open(scriptLine(QStringLiteral("U01L03A.wav")));
+    const QStringList shown = testsupport::labelsShowing(form->waveView(), folder);
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Waveform View - (") + folder)) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("File: ") + folder)) << shown[1].toStdString();
+}
+
 TEST_F(FormSoundScriptTest, CancelStoresNothingAndAStartAtZeroIsNotSet) {
     PageObject line = scriptLine(QStringLiteral("U01L03A.wav"));
     line.picDown = QStringLiteral("100");

@@ -16,6 +16,7 @@
 #include "coursedata/pageobjects/pageobjectfiles.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakevolumes.h"
+#include "support/shownnames.h"
 #include "workbench/workbenchfixtures.h"
 #include "workbench/workbenchwindow.h"
 
@@ -141,6 +142,15 @@ TEST_F(WorkbenchWindowTest, OpensOnTheContentFolderAndFollowsDriveAndFolderLists
     emit drives->activated(1);
     EXPECT_EQ(window->controller().folder(), drive);
     EXPECT_EQ(items("Dir1"), (QStringList{"..", "Sub"}));
+}
+
+// A folder named with markup shows its name as it is written.
+TEST_F(WorkbenchWindowTest, AFolderNamedWithMarkupShowsAsItIsWritten) {
+    const QString folder = workspace.makeFolder(QStringLiteral("program/Res/uni/") + testsupport::MarkupName);
+    open();
+    activate("Dir1", testsupport::MarkupName);
+    EXPECT_EQ(window->controller().folder(), folder);
+    EXPECT_EQ(testsupport::labelsShowing(*window, testsupport::MarkupName), QStringList{folder});
 }
 
 TEST_F(WorkbenchWindowTest, PacksLocalAndGlobalExportsBackAndCountsQuestions) {

@@ -64,6 +64,7 @@ FormSound::FormSound(coursedata::PageObject& currentObject, DialogPage* page, co
     cmdAddSilentBetwwen->setEnabled(false);
     cmdPlay = button(QStringLiteral("CmdPlay"), QStringLiteral("Play"), {270, 98});
     labelTime = label(QStringLiteral("LabelTime"), QString(), {354, 100});
+    labelTime->setTextFormat(Qt::PlainText);  // names a sound file that cannot be played
     label(QStringLiteral("Label1"), QStringLiteral("Start Pos "), {264, 130});
     textStartPos = lineBox(QStringLiteral("TextStartPos"), QRect(264, 160, 81, 21));
     cmdStartPos = button(QStringLiteral("CmdStartPos"), QStringLiteral("Start"), {264, 184});

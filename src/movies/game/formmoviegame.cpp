@@ -60,6 +60,7 @@ FormMovieGame::FormMovieGame(MoviePlayerServices& services, QString moviePath, q
     player_->setAutoStart(false);
     player_->setVideoOutput(mediaPlayer1_->picture());
     labeMovieTitle_->setObjectName(QStringLiteral("LabeMovieTitle"));
+    labeMovieTitle_->setTextFormat(Qt::PlainText);  // the title the film's subtitle file gives, never markup
     buttonExit_->setObjectName(QStringLiteral("ButtonExit"));
     for (std::size_t i = 0; i < labelSubtitle_.size(); ++i) {
         auto* label = new QLabel(this);

@@ -66,6 +66,7 @@ MoviePlayerControls makeMoviePlayerControls(QWidget& window, VideoView* videoVie
     c.cmdMin->hide();
     c.labeMovieTitle = new QLabel(&window);
     c.labeMovieTitle->setObjectName(QStringLiteral("LabeMovieTitle"));
+    c.labeMovieTitle->setTextFormat(Qt::PlainText);  // the title the film's subtitle file gives, never markup
     QFont title(QStringLiteral("Arial"));
     title.setPointSizeF(11.25);
     title.setBold(true);

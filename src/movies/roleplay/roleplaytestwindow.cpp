@@ -83,6 +83,7 @@ RolePlayTestWindow::RolePlayTestWindow(RolePlayWindowServices& services, RolePla
     const auto label = [this, &font](const char* name, QSize size) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);  // the course's role names and lines, never markup
         l->setFont(font);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

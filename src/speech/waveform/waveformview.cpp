@@ -136,6 +136,7 @@ void WaveformView::buildControls() {
 
     const auto label = [this](int x, int y, int w) {
         auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);  // the sound file's name among them, never markup
         l->setGeometry(x, y, w, 16);
         return l;
     };

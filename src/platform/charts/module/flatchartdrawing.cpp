@@ -62,7 +62,12 @@ QValueAxis* valueAxis(QChart& chart, const FlatChart::ValueAxis& wanted, const F
 QAbstractAxis* horizontalAxis(QChart& chart, const FlatChart& data) {
     if (data.categories) {
         auto* axis = new QBarCategoryAxis(&chart);
-        axis->append(*data.categories);
+        // The chart draws its axis labels as rich text; the names (a page's title from a
+        // learner's file among them) show as they are written.
+        QStringList names;
+        for (const QString& name : *data.categories)
+            names.append(name.toHtmlEscaped());
+        axis->append(names);
         lookOfAxis(*axis, data);
         return axis;
     }
