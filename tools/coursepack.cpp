@@ -5,7 +5,6 @@
 #include <QDir>
 #include <cstdio>
 
-#include "core/state/appstate.h"
 #include "coursedata/archives/filelist.h"
 #include "coursedata/archives/packers.h"
 
@@ -59,11 +58,11 @@ int main(int argc, char** argv) {
         return fail("the source folder does not exist");
 
     bool number = false;
-    core::appState().modes.selectedProgram = static_cast<qint16>(parser.value(edition).toInt(&number));
+    coursedata::PackerOptions options;
+    options.selectedProgram = static_cast<qint16>(parser.value(edition).toInt(&number));
     if (!number)
         return fail("--edition takes a number");
-    core::appState().edition.invertedArchive = parser.isSet(inverted);
-    coursedata::PackerOptions options;
+    options.invertedArchive = parser.isSet(inverted);
     options.checkPictures = parser.isSet(checkPictures);
 
     const QStringList files = coursedata::listFiles(source, parser.value(pattern));

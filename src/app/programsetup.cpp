@@ -8,6 +8,7 @@
 
 #include "app/userfolders.h"
 #include "core/startup/startup.h"
+#include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/archives/extractors.h"
 #include "launcher/developer/formselectprogram.h"
@@ -24,7 +25,11 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       core_(QString::fromUtf16(ProgramTitle),
             onTerminate ? std::move(onTerminate) : Terminate([this] { terminate(); })),
       persian_(core_.paths),
-      bookmarks_(core_.paths),
+      bookmarks_(core_.paths,
+                 [] {
+                     const core::EditionSetup& edition = core::appState().edition;
+                     return coursedata::BookmarkFileNames{edition.tagFileName, edition.tagDatesFileName};
+                 }),
       speech_(editionId, core_, sound_, learners_),
       movies_(core_, persian_.shaper, sound_, speech_, pageWindow_),
       learners_(core_, speech_, movies_.mediaViewers),
@@ -195,7 +200,8 @@ core::StartupServices ProgramSetup::startupServices() {
                                        return coursedata::extractContentFile(
                                            core_.paths, entry, output,
                                            QLatin1String(coursedata::ContentIndexName),
-                                           QLatin1String(coursedata::ContentDataName));
+                                           QLatin1String(coursedata::ContentDataName),
+                                           core::appState().edition.invertedArchive);
                                    },
                                    {},
                                    [this] { loadVoiceCommandHub(true); }};

@@ -1,5 +1,6 @@
 #include "dictionary/wordsounds.h"
 
+#include "core/state/appstate.h"
 #include "coursedata/dictionaryfiles/joinedfile.h"
 #include "platform/media/clipplayer.h"
 
@@ -17,7 +18,10 @@ DictionaryWordSounds::DictionaryWordSounds(const core::PathManager& paths, platf
 }
 
 QString DictionaryWordSounds::playWordPronunciation(const QString& word, bool play) {
-    return pronunciations_.playWordPronunciation(word, play, QStringLiteral("D")).wavePath;
+    const core::ProgramPaths& folders = core::appState().paths;
+    return pronunciations_
+        .playWordPronunciation(word, play, QStringLiteral("D"), {folders.dataRoot, folders.tempFolder})
+        .wavePath;
 }
 
 }  // namespace dictionary

@@ -35,6 +35,7 @@
 #include "player/display/pagepreview.h"
 #include "player/display/pagesurface.h"
 #include "player/navigation/booknavigator.h"
+#include "player/pagefilemodes.h"
 #include "player/painter/pageobjectpainter.h"
 #include "player/skins/editionskin.h"
 #include "player/toolbar/toolbar.h"
@@ -116,7 +117,7 @@ void FormMain::buildParts() {
         audio_ = std::make_unique<PageAudioController>(
             PageAudioParts{controls_.audioBar(), context_, *display_, services_.paths, services_.settings,
                            services_.messages, services_.clips, neighbours_.recorder, core::appState().modes,
-                           core::appState().edition, core::appState().paths},
+                           core::appState().edition, core::appState().paths, progressPlaceFromAppState},
             PageSoundDevices(SoundDevices::onQtMultimedia()), services_.waveOutVolume, neighbours_);
     }
     display_->setAudio(audio_.get());
@@ -329,7 +330,7 @@ QString FormMain::getCaption(const QString& letter) const {
 
 qint16 FormMain::getTotalofPageNumbersByLessonLetter(const QString& letter, const QString& unitCode) const {
     return coursedata::getTotalofPageNumbersByLessonLetter(navigator_->pageNames(), letter, unitCode,
-                                                           coursedata::PageCodeLayout::current());
+                                                           coursedata::PageCodeLayout::of(core::appState().book));
 }
 
 void FormMain::setObjectDrawer(PageCanvas::ObjectDrawer drawer) {
@@ -378,7 +379,7 @@ void FormMain::checkTextBoxAnswerCavFile() {
 
 bool FormMain::contentEntryExists(const QString& name) {
     return coursedata::findContentEntry(services_.paths, name, QStringLiteral("index.COX"),
-                                        QStringLiteral("Joined.COD"))
+                                        QStringLiteral("Joined.COD"), core::appState().edition.invertedArchive)
         .has_value();
 }
 

@@ -11,7 +11,13 @@ coursedata::PageFileModes pageFileModesFromAppState() {
     modes.designMode = state.modes.designMode;
     modes.checkAnswers = state.edition.checkAnswerEnabled;
     modes.productLine = core::isRelvanoEdition();
+    modes.invertedArchive = state.edition.invertedArchive;
     return modes;
+}
+
+coursedata::ProgressPlace progressPlaceFromAppState() {
+    const core::AppState& state = core::appState();
+    return {state.edition.xmlFileName, state.edition.xmlRootTag, state.book.unitCode};
 }
 
 }  // namespace player

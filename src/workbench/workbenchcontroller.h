@@ -109,11 +109,18 @@ private:
     // The folder the pair or the tool's output goes to ("Local" / "Global"); empty, after telling
     // the author, when it is no folder here.
     QString outputFolder(bool grammarPack);
-    // One of the packers of the listed files; the three picture packers also test pictures.
+    // One of the packers of the listed files; the three picture packers also test pictures, the
+    // text packer leaves InvertedArchive off.
     using Packer = coursedata::PackReport (*)(const QString&, const QStringList&, const QString&,
                                               const coursedata::PackerOptions&);
-    void runPacker(Packer packer, bool testsPictures);
+    enum class PackerKind { Pictures, Texts };
+    void runPacker(Packer packer, PackerKind kind);
+    // The packers' options: the caption shows their progress; the edition chosen and
+    // InvertedArchive as they are now.
+    coursedata::PackerOptions packerOptions();
     void finishPack(const coursedata::PackReport& report);
+    // A text packer's end: InvertedArchive is left off, however the pack ended.
+    void endTextPack(const coursedata::PackReport& report);
     void tellRefusals(const QStringList& refused, const QStringList& failed);
     void message(const QString& text);
 

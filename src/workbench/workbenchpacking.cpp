@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/messages/messageboxes.h"
+#include "core/state/appstate.h"
 #include "coursedata/archives/archiveexport.h"
 #include "coursedata/archives/packers.h"
 #include "coursedata/archives/questioncount.h"
@@ -22,32 +23,49 @@ void WorkbenchController::finishPack(const coursedata::PackReport& report) {
     message(QStringLiteral("end"));
 }
 
-void WorkbenchController::runPacker(Packer packer, bool testsPictures) {
-    run([this, packer, testsPictures] {
+coursedata::PackerOptions WorkbenchController::packerOptions() {
+    const core::AppState& state = core::appState();
+    coursedata::PackerOptions options;
+    options.showProgress = captionProgress();
+    options.selectedProgram = state.modes.selectedProgram;
+    options.invertedArchive = state.edition.invertedArchive;
+    return options;
+}
+
+void WorkbenchController::endTextPack(const coursedata::PackReport& report) {
+    core::appState().edition.invertedArchive = false;
+    finishPack(report);
+}
+
+void WorkbenchController::runPacker(Packer packer, PackerKind kind) {
+    run([this, packer, kind] {
         const QString output = outputFolder(false);
         if (output.isEmpty())
             return;
-        coursedata::PackerOptions options;
-        options.checkPictures = testsPictures && checkPictures_;
-        options.showProgress = captionProgress();
-        finishPack(packer(folder_, listedFiles(), output, options));
+        coursedata::PackerOptions options = packerOptions();
+        options.checkPictures = kind == PackerKind::Pictures && checkPictures_;
+        const coursedata::PackReport report = packer(folder_, listedFiles(), output, options);
+        if (kind == PackerKind::Texts)
+            endTextPack(report);
+        else
+            finishPack(report);
     });
 }
 
 void WorkbenchController::cmdJoin() {
-    runPacker(&coursedata::cmdJoin, true);
+    runPacker(&coursedata::cmdJoin, PackerKind::Pictures);
 }
 
 void WorkbenchController::joineLargeSize() {
-    runPacker(&coursedata::joineLargeSize, true);
+    runPacker(&coursedata::joineLargeSize, PackerKind::Pictures);
 }
 
 void WorkbenchController::cmdJoinRelvano() {
-    runPacker(&coursedata::cmdJoinRelvano, true);
+    runPacker(&coursedata::cmdJoinRelvano, PackerKind::Pictures);
 }
 
 void WorkbenchController::cmdJoin2() {
-    runPacker(&coursedata::cmdJoin2, false);
+    runPacker(&coursedata::cmdJoin2, PackerKind::Texts);
 }
 
 void WorkbenchController::cpackGrammar() {
@@ -57,9 +75,7 @@ void WorkbenchController::cpackGrammar() {
             return;
         // The grammar pack lists the "*.htm" files of the sub-folders itself.
         pattern_ = QStringLiteral("*.htm");
-        coursedata::PackerOptions options;
-        options.showProgress = captionProgress();
-        finishPack(coursedata::cpackGrammar(folder_, output, options));
+        endTextPack(coursedata::cpackGrammar(folder_, output, packerOptions()));
     });
 }
 
@@ -92,8 +108,12 @@ void WorkbenchController::cmdIndex() {
 
 void WorkbenchController::countExerciseQuestions() {
     run([this] {
-        const coursedata::ProgressFile progress(services_.paths);
-        const coursedata::QuestionCount count = coursedata::countExerciseQuestions(progress, folder_);
+        const core::AppState& state = core::appState();
+        const coursedata::ProgressFile progress(services_.paths, state.modes);
+        const coursedata::QuestionCountBook book{state.edition.bookCode,
+                                                 state.book.unitPrefixLength + state.book.unitDigits,
+                                                 state.edition.xmlFileName, state.edition.xmlRootTag};
+        const coursedata::QuestionCount count = coursedata::countExerciseQuestions(progress, book, folder_);
         for (const coursedata::QuestionCountMessage& message : count.messages) {
             const int buttons = message.question ? core::msgbox::YesNo : core::msgbox::OkOnly;
             const int answer = services_.boxes.msgBox(message.text, buttons);

@@ -98,7 +98,7 @@ void WorkbenchController::checkConFilesAndCalculateTotaWavetime() {
         const QString output = outputFolder(false);
         if (output.isEmpty())
             return;
-        const coursedata::ProgressFile progress(services_.paths);
+        const coursedata::ProgressFile progress(services_.paths, core::appState().modes);
         const WaveTimeReport report = workbench::checkConFilesAndCalculateTotaWavetime(
             progress, services_.paths, folder_, listedFiles(),
             QDir(output).filePath(QStringLiteral("Errors.txt")), services_.mp3Length);

@@ -78,7 +78,7 @@ TEST_F(PackerTest, AFolderComesBackByteForByte) {
         for (const auto& [name, bytes] : objects) {
             SCOPED_TRACE(name.toStdString());
             ASSERT_EQ(extractContentFile(*paths, name, out, QStringLiteral("index.COX"),
-                                         QStringLiteral("Joined.COD")),
+                                         QStringLiteral("Joined.COD"), false),
                       out);
             EXPECT_EQ(readAll(platform::resolvePath(out)), bytes);
         }
@@ -335,8 +335,9 @@ TEST_F(PackerTest, EachFileFallsIntoOneUnitGroup) {
         put(names.back(), pattern(30, names.size()));
     }
     const QString out = workspace.makeFolder(QStringLiteral("out"));
-    core::appState().modes.selectedProgram = 7;  // never complemented all the same
-    ASSERT_TRUE(cmdJoinRelvano(source(), names, out).ok);
+    PackerOptions edition7;
+    edition7.selectedProgram = 7;  // never complemented all the same
+    ASSERT_TRUE(cmdJoinRelvano(source(), names, out, edition7).ok);
     const int expected[] = {0, 3, 3, 3, 3};
     for (int group = 1; group <= 4; ++group) {
         const QString n = QString::number(group);
@@ -363,10 +364,10 @@ TEST_F(PackerTest, PictureArchivesAreComplementedForTheirEdition) {
     const Row rows[] = {{7, false, true}, {1, false, false}, {14, true, true}, {7, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.selectedProgram);
-        core::appState().modes.selectedProgram = row.selectedProgram;
         const QString out = workspace.makeFolder(QStringLiteral("out"));
         PackerOptions options;
         options.splitPicker = lowest();
+        options.selectedProgram = row.selectedProgram;
         const PackReport report =
             row.large ? joineLargeSize(source(), {QStringLiteral("D0U01L01.jpg")}, out, options)
                       : cmdJoin(source(), {QStringLiteral("D0U01L01.jpg")}, out, options);
@@ -378,22 +379,21 @@ TEST_F(PackerTest, PictureArchivesAreComplementedForTheirEdition) {
 }
 
 // The text packer: names with extension, ".TIT" files encoded, empty files skipped, books
-// beginning with "F" plain in an inverted archive; InvertedArchive is cleared afterwards.
+// beginning with "F" plain in an inverted archive.
 TEST_F(PackerTest, TheTextArchive) {
     const QByteArray subtitles = "MovieTitle:Test\r\n1000,2000,Hello,\xd3\xe1\xc7\xe3,1\r\nlast line\xfe";
     put(QStringLiteral("D0U01.TIT"), subtitles);
     put(QStringLiteral("D0U01L01.Con"), pattern(1244, 1));
     put(QStringLiteral("F1U01L01.Con"), pattern(1244, 2));
     put(QStringLiteral("D0U01L02.Con"), QByteArray());
-    core::appState().edition.invertedArchive = true;
     const QString out = workspace.makeFolder(QStringLiteral("out"));
     PackerOptions options;
     options.splitPicker = lowest();
+    options.invertedArchive = true;
     QStringList captions;
     options.showProgress = [&](const QString& caption) { captions.append(caption); };
     const QStringList files = listFiles(source(), QStringLiteral("*"));
     ASSERT_TRUE(cmdJoin2(source(), files, out, options).ok);
-    EXPECT_FALSE(core::appState().edition.invertedArchive);
     EXPECT_EQ(captions.back(), QStringLiteral("2form 2"));
     EXPECT_EQ(QDir(source()).entryList(QDir::Files).size(), 4);  // no encoded copy left behind
 

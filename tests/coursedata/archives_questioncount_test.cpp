@@ -60,6 +60,9 @@ protected:
     }
 
     QString folder;
+    core::ModeSwitches modes;
+    // Book D0, its units "U" and two digits, its template "Book1.xml".
+    QuestionCountBook book{QStringLiteral("D0"), 3, QStringLiteral("Book1.xml"), QStringLiteral("<Book1>")};
 };
 
 TEST(QuestionCount, CheckBoxesSharingATextAreOneQuestion) {
@@ -74,8 +77,8 @@ TEST(QuestionCount, CheckBoxesSharingATextAreOneQuestion) {
 }
 
 TEST_F(QuestionCountTest, TotalsGoIntoTheTemplateOnlyWhenSaved) {
-    ProgressFile progress(*paths);
-    const QuestionCount count = countExerciseQuestions(progress, folder);
+    ProgressFile progress(*paths, modes);
+    const QuestionCount count = countExerciseQuestions(progress, book, folder);
     EXPECT_EQ(count.grandTotal, 4);
     // The count alone writes nothing: the author may still stop it at a question.
     EXPECT_EQ(progressText().toUtf8(), Template);
@@ -100,17 +103,16 @@ TEST_F(QuestionCountTest, TotalsGoIntoTheTemplateOnlyWhenSaved) {
 
 TEST_F(QuestionCountTest, AMissingTemplateIsTheAuthorsMessageInDesignModeFirst) {
     QFile::remove(workspace.filePath(QStringLiteral("program/Res/default/Book1.xml")));
-    core::appState().modes.designMode = true;
-    ProgressFile progress(*paths);
-    const QuestionCount count = countExerciseQuestions(progress, folder);
+    modes.designMode = true;
+    ProgressFile progress(*paths, modes);
+    const QuestionCount count = countExerciseQuestions(progress, book, folder);
     ASSERT_FALSE(count.messages.empty());
     EXPECT_EQ(count.messages.front().text, QStringLiteral("error loading XML File,Please check Log file!"));
     EXPECT_EQ(count.grandTotal, 0);  // no entry to write into
 }
 
 TEST_F(QuestionCountTest, ThreeDigitUnitsUseTheProgressUnitRule) {
-    core::appState().book.unitPrefixLength = 1;
-    core::appState().book.unitDigits = 3;
+    book.unitCodeWidth = 4;  // "U" and three digits
     workspace.writeFile(QStringLiteral("program/Res/default/Book1.xml"),
                         "<?xml version=\"1.0\"?>\n<Book1><Unit123><L2>"
                         "<Exercise1>0,0,0</Exercise1><ExerciseTotal1>0</ExerciseTotal1>"
@@ -118,8 +120,8 @@ TEST_F(QuestionCountTest, ThreeDigitUnitsUseTheProgressUnitRule) {
     const QString threeDigits = workspace.makeFolder(QStringLiteral("can3"));
     ASSERT_TRUE(writePageObjectFile(threeDigits + QStringLiteral("/D0U123L01.can"),
                                     {answer(PageObjectType::TextBox, "<L2><Exercise1>", "yes/")}, 3));
-    ProgressFile progress(*paths);
-    const QuestionCount count = countExerciseQuestions(progress, threeDigits);
+    ProgressFile progress(*paths, modes);
+    const QuestionCount count = countExerciseQuestions(progress, book, threeDigits);
     EXPECT_EQ(count.grandTotal, 1);
     EXPECT_TRUE(count.messages.empty());
     ASSERT_TRUE(saveExerciseQuestionCount(progress, count));

@@ -44,7 +44,7 @@ protected:
         QFile::remove(data);
         if (!QFile::copy(indexPath(), index) || !QFile::copy(dataPath(), data))
             return std::nullopt;
-        return findContentEntry(*paths, name, QStringLiteral("index.COX"), QStringLiteral("Joined.COD"));
+        return findContentEntry(*paths, name, QStringLiteral("index.COX"), QStringLiteral("Joined.COD"), false);
     }
 };
 
@@ -317,7 +317,6 @@ TEST_F(ArchiveReaderTest, ComplementFollowsTheArchiveKindAndEdition) {
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "kind " << row.kind << " edition " << row.edition);
         s.edition.editionId = row.edition;
-        s.edition.invertedArchive = row.inverted;
         const QString out = s.paths.tempFolder + QStringLiteral("Temp134~2.wav");
         QString got;
         switch (row.kind) {
@@ -331,20 +330,20 @@ TEST_F(ArchiveReaderTest, ComplementFollowsTheArchiveKindAndEdition) {
                 writeRawArchive(uni + QStringLiteral("/index.COX"), uni + QStringLiteral("/Joined.COD"),
                                 {{"D0U01L01.Con", file, 5}}, ShortIndexLayout, row.complemented);
                 got = extractContentFile(*paths, QStringLiteral("D0U01L01.Con"), out,
-                                         QStringLiteral("index.COX"), QStringLiteral("Joined.COD"));
+                                         QStringLiteral("index.COX"), QStringLiteral("Joined.COD"), row.inverted);
                 break;
             case WordSound:
                 writeRawArchive(disc + QStringLiteral("/A/Words.idx"), disc + QStringLiteral("/A/Words.dlx"),
                                 {{wordSoundKey(QStringLiteral("look-up table")), file, 5}}, LongIndexLayout,
                                 row.complemented);
-                got = extractWordSound(wordSoundKey(QStringLiteral("look-up table")), out,
+                got = extractWordSound(s.paths.dataRoot, wordSoundKey(QStringLiteral("look-up table")), out,
                                        QStringLiteral("Words.idx"), QStringLiteral("Words.dlx"));
                 break;
             case DictionaryWave:
                 writeRawArchive(disc + QStringLiteral("/d/Wave.idx"), disc + QStringLiteral("/d/Wave.dlx"),
                                 {{"WAV00001", file, 5}}, ShortIndexLayout, row.complemented);
-                got = extractDictionaryWave(QStringLiteral("WAV00001"), out, QStringLiteral("Wave.idx"),
-                                            QStringLiteral("Wave.dlx"));
+                got = extractDictionaryWave(s.paths.dataRoot, QStringLiteral("WAV00001"), out,
+                                            QStringLiteral("Wave.idx"), QStringLiteral("Wave.dlx"));
                 break;
         }
         ASSERT_EQ(got, out);
@@ -361,11 +360,12 @@ TEST_F(ArchiveReaderTest, OnlyPictureContentAndByPathKindsRetryTheFirst12Charact
                     {{"ABCDEFGHIJKL", file, 5}});
     writeRawArchive(disc + QStringLiteral("/A/W.idx"), disc + QStringLiteral("/A/W.dlx"),
                     {{"ABCDEFGHIJKL", file, 5}}, LongIndexLayout);
-    const QString out = core::appState().paths.tempFolder + QStringLiteral("Temp1297.wav");
-    EXPECT_EQ(extractDictionaryWave(QStringLiteral("ABCDEFGHIJKLM"), out, QStringLiteral("Wave.idx"),
-                                    QStringLiteral("Wave.dlx")),
+    const core::ProgramPaths& folders = core::appState().paths;
+    const QString out = folders.tempFolder + QStringLiteral("Temp1297.wav");
+    EXPECT_EQ(extractDictionaryWave(folders.dataRoot, QStringLiteral("ABCDEFGHIJKLM"), out,
+                                    QStringLiteral("Wave.idx"), QStringLiteral("Wave.dlx")),
               QString());
-    EXPECT_EQ(extractWordSound(QStringLiteral("ABCDEFGHIJKLM"), out, QStringLiteral("W.idx"),
+    EXPECT_EQ(extractWordSound(folders.dataRoot, QStringLiteral("ABCDEFGHIJKLM"), out, QStringLiteral("W.idx"),
                                QStringLiteral("W.dlx")),
               QString());
     write({{"ABCDEFGHIJKL", file, 5}});

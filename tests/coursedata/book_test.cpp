@@ -54,12 +54,12 @@ TEST(PageCode, UnitPageAndCaptions) {
     EXPECT_EQ(currentUnitField("U07"), QStringLiteral("07"));
 }
 
-TEST(PageCode, TheLayoutComesFromTheProgramWideState) {
-    testsupport::setPageCodeLayout(core::appState().book, 3);
-    const PageCodeLayout layout = PageCodeLayout::current();
+TEST(PageCode, TheLayoutComesFromTheBooksWidths) {
+    core::BookLayout book;
+    testsupport::setPageCodeLayout(book, 3);
+    const PageCodeLayout layout = PageCodeLayout::of(book);
     EXPECT_EQ(layout.letterStart(), 6);
     EXPECT_EQ(layout.pageStart(), 7);
-    core::appState() = core::AppState();
 }
 
 TEST(LessonParts, LookupsIgnoreTheLettersCase) {

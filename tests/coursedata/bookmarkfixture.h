@@ -14,13 +14,12 @@ protected:
         auto& s = core::appState();
         s.paths.programFolder = workspace.folderText();
         s.paths.dataRoot = workspace.folderText();
-        s.edition.tagFileName = QStringLiteral("RelvanoAll.tag");
-        s.edition.tagDatesFileName = QStringLiteral("RelvanoAllDates.tag");
-        bookmarks = std::make_unique<coursedata::Bookmarks>(*paths, [this] { return now; });
+        bookmarks = std::make_unique<coursedata::Bookmarks>(*paths, [this] { return fileNames; }, [this] { return now; });
     }
 
     QByteArray tagFile() const { return workspace.readFile(QString::fromLatin1(kTagFile)); }
 
+    coursedata::BookmarkFileNames fileNames{QStringLiteral("RelvanoAll.tag"), QStringLiteral("RelvanoAllDates.tag")};
     QDateTime now{QDate(2024, 6, 1), QTime(22, 5, 31)};
     std::unique_ptr<coursedata::Bookmarks> bookmarks;
 };

@@ -57,8 +57,7 @@ TEST(BookmarkRecords, ByteLayout) {
 using BookmarksTest = BookmarkFixture;
 
 TEST_F(BookmarksTest, NoFileNameNothingStored) {
-    core::appState().edition.tagFileName.clear();
-    core::appState().edition.tagDatesFileName.clear();
+    fileNames = {};
     EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("a"), false));
     bookmarks->addBookmarkVisit(1);
     EXPECT_TRUE(bookmarks->readBookmarks().empty());

@@ -160,6 +160,10 @@ protected:
     }
 
     QString tempWave() const { return workspace.filePath(QStringLiteral("temp/Temp1297.wav")); }
+    // The workspace's course data and temp folders.
+    coursedata::PronunciationFolders folders() const {
+        return {workspace.folderText() + QStringLiteral("disc/"), workspace.folderText() + QStringLiteral("temp/")};
+    }
 
     const QByteArray appleWave = pattern(1000, 1);
     std::vector<QString> played;
@@ -179,38 +183,38 @@ TEST_F(PronunciationLookups, HasWordPronunciation) {
 
 TEST_F(PronunciationLookups, ExtractsTheWaveIntoTheTempFolder) {
     const auto result =
-        pronunciations->playWordPronunciation(QStringLiteral("apple"), false, QStringLiteral("D"));
+        pronunciations->playWordPronunciation(QStringLiteral("apple"), false, QStringLiteral("D"), folders());
     EXPECT_EQ(platform::resolvePath(result.wavePath), tempWave());
     EXPECT_EQ(readAll(tempWave()), appleWave);
     EXPECT_FALSE(result.played);
 
     // The wave name's "_" is looked up as "-".
     EXPECT_EQ(readAll(platform::resolvePath(
-                  pronunciations->playWordPronunciation(QStringLiteral("book"), false, QStringLiteral("D"))
+                  pronunciations->playWordPronunciation(QStringLiteral("book"), false, QStringLiteral("D"), folders())
                       .wavePath)),
               pattern(300, 2));
     // Each call replaces the file; a word without a wave leaves none.
     EXPECT_EQ(
-        pronunciations->playWordPronunciation(QStringLiteral("zebra"), false, QStringLiteral("D")).wavePath,
+        pronunciations->playWordPronunciation(QStringLiteral("zebra"), false, QStringLiteral("D"), folders()).wavePath,
         QString());
     EXPECT_FALSE(exists(tempWave()));
     EXPECT_EQ(
-        pronunciations->playWordPronunciation(QStringLiteral("dog"), false, QStringLiteral("D")).wavePath,
+        pronunciations->playWordPronunciation(QStringLiteral("dog"), false, QStringLiteral("D"), folders()).wavePath,
         QString());
 }
 
 TEST_F(PronunciationLookups, PlaysOnlyWhereThereIsAPlayer) {
     // No playback yet: the wave is extracted and the caller is told it did not play.
     const auto silent =
-        pronunciations->playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D"));
+        pronunciations->playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D"), folders());
     EXPECT_FALSE(silent.wavePath.isEmpty());
     EXPECT_FALSE(silent.played);
 
-    const auto heard = withPlayer->playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D"));
+    const auto heard = withPlayer->playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D"), folders());
     EXPECT_TRUE(heard.played);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], heard.wavePath);
-    withPlayer->playWordPronunciation(QStringLiteral("CAT"), false, QStringLiteral("D"));
+    withPlayer->playWordPronunciation(QStringLiteral("CAT"), false, QStringLiteral("D"), folders());
     EXPECT_EQ(played.size(), 1u);
 }
 
@@ -222,11 +226,11 @@ TEST_F(PronunciationLookups, TheBookFolderNamesTheArchive) {
         calls.push_back({entry, output, index, data, complement ? QStringLiteral("complement") : QString()});
         return output;
     });
-    recorder.playWordPronunciation(QStringLiteral("cat"), false, QStringLiteral("D"));
-    const QString root = core::appState().paths.dataRoot;
+    recorder.playWordPronunciation(QStringLiteral("cat"), false, QStringLiteral("D"), folders());
+    const QString root = folders().dataRoot;
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0],
-              (QStringList{QStringLiteral("CAT00003"), core::appState().paths.tempFolder + "Temp1297.wav",
+              (QStringList{QStringLiteral("CAT00003"), folders().tempFolder + "Temp1297.wav",
                            root + "123.tzh\\D\\index.idx", root + "123.tzh\\D\\joined.dlx",
                            QStringLiteral("complement")}));
     EXPECT_EQ(core::appState().edition.bookCode, QStringLiteral("D0"));  // the book stays
@@ -235,7 +239,7 @@ TEST_F(PronunciationLookups, TheBookFolderNamesTheArchive) {
 TEST_F(PronunciationLookups, MissingWaveNamesGiveNothing) {
     QFile::remove(workspace.filePath(QStringLiteral("disc/123.tzh/DATA/Index/v/ahd4cwav.ind")));
     EXPECT_TRUE(pronunciations->hasWordPronunciation(QStringLiteral("CAT")));
-    EXPECT_EQ(pronunciations->playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D")).wavePath,
+    EXPECT_EQ(pronunciations->playWordPronunciation(QStringLiteral("CAT"), true, QStringLiteral("D"), folders()).wavePath,
               QString());
 }
 

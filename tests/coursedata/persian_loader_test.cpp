@@ -25,10 +25,12 @@ protected:
     }
     // The loader's messages for the author.
     QStringList load() {
-        return coursedata::PersianCharTableLoader(table, *paths).loadPersianCharTable().messages;
+        return coursedata::PersianCharTableLoader(table, *paths).loadPersianCharTable(search).messages;
     }
 
     coursedata::PersianCharTable table;
+    // Outside design mode, both folders set (the fixture's path manager has them).
+    coursedata::PersianTableSearch search{false, true, true};
 };
 
 TEST_F(PersianTableLoading, ProgramCopyFirst) {
@@ -47,7 +49,7 @@ TEST_F(PersianTableLoading, CourseCopyWhenTheProgramHasNone) {
 }
 
 TEST_F(PersianTableLoading, DesignModeReadsTheCourseCopy) {
-    core::appState().modes.designMode = true;
+    search.designMode = true;
     writeProgramCopy();
     writeCourseCopy();
     EXPECT_TRUE(load().isEmpty());
@@ -64,7 +66,7 @@ TEST_F(PersianTableLoading, LoadsOnce) {
 
 TEST_F(PersianTableLoading, MissingOrShortTableLeavesTextUnconverted) {
     for (const bool design : {false, true}) {
-        core::appState().modes.designMode = design;
+        search.designMode = design;
         const QStringList messages = load();
         EXPECT_EQ(messages.size(), design ? 1 : 0) << "design mode " << design;
         EXPECT_FALSE(table.isLoaded());
@@ -75,7 +77,7 @@ TEST_F(PersianTableLoading, MissingOrShortTableLeavesTextUnconverted) {
                 << messages.front().toStdString();
         }
     }
-    core::appState().modes.designMode = false;
+    search.designMode = false;
     workspace.writeFile(QStringLiteral("program/Res/bin/CharMicrosoft.bin"),
                         coursedata::writePersianCharTable(makeTable()).left(600));
     load();
@@ -103,17 +105,18 @@ TEST_F(PersianTableLoading, NoCopyIsLookedForInTheWorkingFolder) {
     const QString programFolder = state.paths.programFolder;
     const QString dataRoot = state.paths.dataRoot;
     for (const bool design : {false, true}) {
-        state.modes.designMode = design;
+        search = {design, false, false};
         state.paths.programFolder.clear();
         state.paths.dataRoot.clear();
         load();
         EXPECT_FALSE(table.isLoaded()) << "design mode " << design;
         // The program's folder alone: its copy is missing, the course's is not looked for.
         state.paths.programFolder = programFolder;
+        search.programFolderSet = true;
         load();
         EXPECT_FALSE(table.isLoaded()) << "design mode " << design;
     }
-    state.modes.designMode = false;
+    search = {false, true, true};
     state.paths.dataRoot = dataRoot;
     load();
     QDir::setCurrent(before);

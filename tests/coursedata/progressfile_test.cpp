@@ -80,7 +80,7 @@ TEST_F(ProgressFileTest, NestingDeeperThanAnyTemplateIsDamage) {
         int depth;
         bool loads;
     } rows[] = {{4, true}, {8, true}, {9, false}, {3000, false}};
-    core::appState().modes.designMode = true;
+    modes.designMode = true;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.depth);
         const QByteArray nested = nestedXml(row.depth);
@@ -100,7 +100,7 @@ TEST_F(ProgressFileTest, NestingDeeperThanAnyTemplateIsDamage) {
         QByteArray exported = nested;
         for (char& b : exported)
             b = static_cast<char>(255 - static_cast<unsigned char>(b));
-        EXPECT_EQ(importProgressFile(document, workspace.writeFile(QStringLiteral("sara.apc"), exported)),
+        EXPECT_EQ(importProgressFile(document, workspace.writeFile(QStringLiteral("sara.apc"), exported), tempFolder()),
                   row.loads);
     }
 }
@@ -217,7 +217,7 @@ TEST_F(ProgressFileTest, ASaveOverAFileChangedSinceItsLoadIsRefused) {
 }
 
 TEST_F(ProgressFileTest, FailedLoadIsShownInDesignMode) {
-    core::appState().modes.designMode = true;
+    modes.designMode = true;
     QDomDocument document;
     const Outcome load = file->loadXMLFile(document, QStringLiteral("Book1.xml"));
     EXPECT_FALSE(load.ok);
@@ -285,30 +285,30 @@ TEST_F(ProgressFileTest, ImportTwiceGivesTheOriginal) {
     const QString exportPath = workspace.writeFile(QStringLiteral("sara.apc"), exported);
 
     QDomDocument document;
-    ASSERT_TRUE(importProgressFile(document, exportPath));
+    ASSERT_TRUE(importProgressFile(document, exportPath, tempFolder()));
     EXPECT_EQ(document.documentElement().tagName(), QStringLiteral("CorVelleBook1XmlFileVer1.0"));
-    QFile imported(importedProgressFilePath());
+    QFile imported(importedProgressFilePath(tempFolder()));
     ASSERT_TRUE(imported.open(QIODevice::ReadOnly));
     EXPECT_EQ(imported.readAll(), sampleBookXml());  // the temporary file stays
     imported.close();
 
     // Importing the imported file again gives back the exported bytes, which do not parse.
     const QString copy = workspace.writeFile(QStringLiteral("again.xml"), sampleBookXml());
-    EXPECT_FALSE(importProgressFile(document, copy));
+    EXPECT_FALSE(importProgressFile(document, copy, tempFolder()));
     EXPECT_TRUE(document.documentElement().isNull());
     ASSERT_TRUE(imported.open(QIODevice::ReadOnly));
     EXPECT_EQ(imported.readAll(), exported);
     imported.close();
 
     // And once more: the original.
-    ASSERT_TRUE(importProgressFile(document, importedProgressFilePath()));
+    ASSERT_TRUE(importProgressFile(document, importedProgressFilePath(tempFolder()), tempFolder()));
     ASSERT_TRUE(imported.open(QIODevice::ReadOnly));
     EXPECT_EQ(imported.readAll(), sampleBookXml());
 }
 
 TEST_F(ProgressFileTest, ImportOfAMissingFileFails) {
     QDomDocument document;
-    EXPECT_FALSE(importProgressFile(document, workspace.filePath(QStringLiteral("none.apc"))));
+    EXPECT_FALSE(importProgressFile(document, workspace.filePath(QStringLiteral("none.apc")), tempFolder()));
 }
 
 }  // namespace

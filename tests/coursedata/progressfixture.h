@@ -42,14 +42,16 @@ protected:
         auto& s = core::appState();
         s.paths.programFolder = workspace.folderText();
         s.paths.dataRoot = workspace.folderText();
-        s.paths.tempFolder = workspace.folderText() + QStringLiteral("temp/");
+        s.paths.tempFolder = tempFolder();
         testsupport::setProgressBook(QStringLiteral("Book1.xml"), QString::fromLatin1(kRoot));
         s.book.unitCode = QStringLiteral("U01");
-        file = std::make_unique<coursedata::ProgressFile>(*paths);
-        recorder = std::make_unique<coursedata::ProgressRecorder>(*file);
+        file = std::make_unique<coursedata::ProgressFile>(*paths, modes);
+        recorder = std::make_unique<coursedata::ProgressRecorder>(*file, [this] { return place; });
     }
 
     void makeRelvano() { testsupport::setEdition(10, 7); }
+
+    QString tempFolder() const { return workspace.folderText() + QStringLiteral("temp/"); }
 
     // The entry's text in the saved file, read afresh; "<missing>" when the path names none.
     QString savedEntry(const QString& pathBelowRoot) {
@@ -62,6 +64,9 @@ protected:
         return value;
     }
 
+    core::ModeSwitches modes;  // the file's and the recorder's
+    // Where the recorder writes: unit U01 of the book "Book1.xml".
+    coursedata::ProgressPlace place{QStringLiteral("Book1.xml"), QString::fromLatin1(kRoot), QStringLiteral("U01")};
     std::unique_ptr<coursedata::ProgressFile> file;
     std::unique_ptr<coursedata::ProgressRecorder> recorder;
 };

@@ -29,7 +29,7 @@ TEST_F(ProgressRecorderTest, ScoresSavedAndReset) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.unitCode);
-        core::appState().book.unitCode = QString::fromLatin1(row.unitCode);
+        place.unitCode = QString::fromLatin1(row.unitCode);
         const QString path = QString::fromLatin1(row.unitTag) + row.entry;
         ASSERT_TRUE(recorder->saveExerciseScores({{QStringLiteral(" ") + row.entry + " ", 3, 1, 2}}).ok);
         EXPECT_EQ(savedEntry(path), QStringLiteral("3,1,2"));
@@ -51,7 +51,7 @@ TEST_F(ProgressRecorderTest, MissingEntryLeavesTheOthersWritten) {
     EXPECT_EQ(savedEntry("<Unit01><L1><Exercise1>"), QStringLiteral("1,0,0"));
     EXPECT_EQ(savedEntry("<Unit01><L2><Exercise2>"), QStringLiteral("0,1,0"));
 
-    core::appState().modes.debugMode = true;
+    modes.debugMode = true;
     const Outcome debug = recorder->saveExerciseScores(scores);
     ASSERT_TRUE(debug.ok);
     EXPECT_EQ(debug.messages, QStringList{QStringLiteral("Error writing XML File")});
@@ -67,7 +67,7 @@ TEST_F(ProgressRecorderTest, NoProgressFileNothingCreated) {
 
 TEST_F(ProgressRecorderTest, SoundsMarkedOnlyInTheirOwnUnit) {
     makeRelvano();
-    core::appState().book.unitCode = QStringLiteral("U02");
+    place.unitCode = QStringLiteral("U02");
     recorder->markSoundPlayed(QStringLiteral(" clip.wav "), 3);
     EXPECT_EQ(savedEntry("<Unit02><L1><Audio2>"), QStringLiteral("clip.wav,True,,7000"));
     EXPECT_EQ(savedEntry("<Unit02><L1><Audio1>"), QStringLiteral("myclip.wav,False,0,5000"));
@@ -90,7 +90,7 @@ TEST_F(ProgressRecorderTest, ListenedTimeAdded) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.media);
-        core::appState().book.unitCode = QString::fromLatin1(row.unitCode);
+        place.unitCode = QString::fromLatin1(row.unitCode);
         const Outcome added = recorder->addListenedTime(QString::fromLatin1(row.media), row.ms);
         EXPECT_TRUE(added.ok);
         EXPECT_TRUE(added.messages.isEmpty());
@@ -101,7 +101,7 @@ TEST_F(ProgressRecorderTest, ListenedTimeAdded) {
 
 TEST_F(ProgressRecorderTest, ListenedTimeOfUnknownMedia) {
     makeRelvano();
-    core::appState().modes.debugMode = true;
+    modes.debugMode = true;
     const Outcome added = recorder->addListenedTime(QStringLiteral("none.wav"), 500);
     EXPECT_FALSE(added.ok);
     EXPECT_EQ(added.messages, QStringList{QStringLiteral("Error Reading XML File")});
@@ -109,7 +109,7 @@ TEST_F(ProgressRecorderTest, ListenedTimeOfUnknownMedia) {
 }
 
 TEST_F(ProgressRecorderTest, SoundsOnlyRecordedInProductLinePacks) {
-    core::appState().book.unitCode = QStringLiteral("U02");
+    place.unitCode = QStringLiteral("U02");
     recorder->markSoundPlayed(QStringLiteral("clip.wav"));
     recorder->addListenedTime(QStringLiteral("clip.wav"), 500);
     EXPECT_EQ(workspace.readFile(kFile), sampleBookXml());

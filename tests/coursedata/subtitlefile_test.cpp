@@ -272,10 +272,16 @@ TEST(SubtitleList, EntryZeroAndTheSixteenBitLimit) {
 // text archive.
 class SubtitleFileTest : public CoursedataFixture {
 protected:
-    coursedata::SubtitleRequest request(SubtitleFlavour flavour, bool author, qint32 edition) const {
-        return {flavour, author, testsupport::behaviourOf(edition),
+    // A movie of book `bookCode`, its learner's copy taken out into the workspace's "temp".
+    coursedata::SubtitleRequest request(SubtitleFlavour flavour, bool author, qint32 edition,
+                                        const QString& bookCode = QStringLiteral("D0")) const {
+        return {flavour,
+                author,
+                testsupport::behaviourOf(edition),
                 QStringLiteral("C:\\disc\\123.tzh\\MPG\\D0\\D0U01Mv.wmv"),
-                QStringLiteral("Other.tit")};
+                QStringLiteral("Other.tit"),
+                bookCode,
+                workspace.folderText() + QStringLiteral("temp/")};
     }
     // Packs the files into the course text archive as the workbench does.
     void packArchive(const std::vector<std::pair<QString, QByteArray>>& files) {
@@ -312,16 +318,15 @@ TEST_F(SubtitleFileTest, LearnerEntryNamesAndHiddenButtonsPerEdition) {
         {SubtitleFlavour::MovieGame, 21, "X0U01Mv.tit", false, false},
         {SubtitleFlavour::MovieGame, 24, "", false, false},
     };
-    core::appState().edition.bookCode = QStringLiteral("X0");
     for (const auto& c : cases) {
         const coursedata::SubtitleEntry entry =
-            coursedata::learnerSubtitleEntry(request(c.flavour, false, c.edition));
+            coursedata::learnerSubtitleEntry(request(c.flavour, false, c.edition, QStringLiteral("X0")));
         EXPECT_EQ(entry.name, QString::fromLatin1(c.name)) << c.edition;
         EXPECT_EQ(entry.hideEnglishButton, c.hideEnglish) << c.edition;
         EXPECT_EQ(entry.hideProductLineButton, c.hideProductLine) << c.edition;
     }
     // A subtitle name of four characters or fewer is none; the product-line button still hides.
-    coursedata::SubtitleRequest shortName = request(SubtitleFlavour::OlderPlayer, false, 24);
+    coursedata::SubtitleRequest shortName = request(SubtitleFlavour::OlderPlayer, false, 24, QStringLiteral("X0"));
     shortName.subtitleFileName = QStringLiteral(".tit");
     EXPECT_EQ(coursedata::learnerSubtitleEntry(shortName).name, QString());
     EXPECT_TRUE(coursedata::learnerSubtitleEntry(shortName).hideProductLineButton);

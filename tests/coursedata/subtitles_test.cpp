@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/subtitles/subtitlefilename.h"
 #include "coursedata/subtitles/textlinecoding.h"
@@ -24,11 +23,8 @@ TEST(SubtitleFileName, BookCodeThenTheMoviesUnitAndPagePart) {
         {QStringLiteral("B2"), QStringLiteral("folder\\a.wmv"),
          QStringLiteral("B2.tit")},  // too short to cut
     };
-    for (const auto& c : cases) {
-        core::appState().edition.bookCode = c.book;
-        EXPECT_EQ(coursedata::getSubtitleFileName(c.moviePath), c.subtitle) << c.moviePath.toStdString();
-    }
-    core::appState() = core::AppState();
+    for (const auto& c : cases)
+        EXPECT_EQ(coursedata::getSubtitleFileName(c.book, c.moviePath), c.subtitle) << c.moviePath.toStdString();
 }
 
 TEST(TextLineCoding, EveryByteValueSurvives) {

@@ -35,8 +35,6 @@ struct Files {
 };
 
 Files setUp(const QByteArray& tags, const QByteArray& visits) {
-    core::appState().edition.tagFileName = QStringLiteral("Fuzz.tag");
-    core::appState().edition.tagDatesFileName = QStringLiteral("FuzzDates.tag");
     const QString folder = fuzzing::ProgramState::instance().learnerFolder();
     Files files{folder + QStringLiteral("/Fuzz.tag"), folder + QStringLiteral("/FuzzDates.tag")};
     for (const auto& [path, bytes] : {std::pair{files.tags, tags}, std::pair{files.visits, visits}}) {
@@ -189,7 +187,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray visits = input.next();
     const Files files = setUp(tags, visits);
 
-    const Bookmarks bookmarks(state.paths(), [] { return QDateTime(QDate(2024, 6, 1), QTime(22, 5, 31)); });
+    const Bookmarks bookmarks(
+        state.paths(), [] { return BookmarkFileNames{QStringLiteral("Fuzz.tag"), QStringLiteral("FuzzDates.tag")}; },
+        [] { return QDateTime(QDate(2024, 6, 1), QTime(22, 5, 31)); });
     FUZZ_CHECK(QFileInfo(bookmarks.bookmarkFilePath()) == QFileInfo(files.tags));
     Operations operations(bookmarks, files, input);
     for (int i = 0; i < MaxOperations && !input.atEnd(); ++i)

@@ -100,8 +100,9 @@ void record(const ProgressFile& file, const QDomDocument& document) {
     QDomElement unit = document.documentElement().firstChildElement();
     while (!unit.isNull() && !unit.tagName().startsWith(QStringLiteral("Unit")))
         unit = unit.nextSiblingElement();
-    core::appState().book.unitCode = u'U' + unit.tagName().mid(4);
-    const ProgressRecorder recorder(file);
+    const ProgressPlace place{FileName, u'<' + document.documentElement().tagName() + u'>',
+                              u'U' + unit.tagName().mid(4)};
+    const ProgressRecorder recorder(file, [&place] { return place; });
     QString entry;
     for (QDomElement e = unit.firstChildElement(); !e.isNull() && entry.count(u'<') < 2;
          e = e.firstChildElement())
@@ -117,12 +118,12 @@ void storeRoundTrip(const QByteArray& bytes, quint8 flags, const QString& writte
     QFile::remove(learnerFolder + QStringLiteral("/Book1_Back.xml"));
     fuzzing::writeFile(QStringLiteral("program/Res/default/") + FileName, bytes);
 
-    const ProgressFile file(fuzzing::ProgramState::instance().paths());
+    const core::ModeSwitches modes;
+    const ProgressFile file(fuzzing::ProgramState::instance().paths(), modes);
     QDomDocument document;
     platform::FileSnapshot loaded;
     if (!file.loadXMLFile(document, FileName, &loaded).ok)
         return;
-    core::appState().edition.xmlRootTag = u'<' + document.documentElement().tagName() + u'>';
     walk(document, flags, written);
     if (file.saveXMLFile(document, FileName, loaded) != ProgressFile::Save::Saved)
         return;
@@ -156,7 +157,7 @@ void importExported(const QByteArray& bytes) {
     const QString path = fuzzing::writeFile(QStringLiteral("exported.xml"), exported);
     QDomDocument imported;
     QDomDocument parsed;
-    FUZZ_CHECK(importProgressFile(imported, path) == parseProgressXml(bytes, parsed));
+    FUZZ_CHECK(importProgressFile(imported, path, core::appState().paths.tempFolder) == parseProgressXml(bytes, parsed));
 }
 
 }  // namespace

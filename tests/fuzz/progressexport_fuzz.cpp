@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QFile::remove(state.learnerFolder() + QStringLiteral("/Book1_Back.xml"));
     fuzzing::writeFile(QStringLiteral("program/Res/default/") + FileName, bytes);
 
-    const coursedata::ProgressFile file(state.paths());
+    const coursedata::ProgressFile file(state.paths(), app.modes);
     const learners::ContactDetails details(file);
     // The export of the file as it came.
     const std::optional<QByteArray> exported = details.exportBytes();
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString exportPath = fuzzing::privateFolder() + QStringLiteral("/export.apc");
     FUZZ_CHECK(learners::ContactDetails::writeExport(exportPath, *exported));
     QDomDocument imported;
-    FUZZ_CHECK(coursedata::importProgressFile(imported, exportPath) == parses);
+    FUZZ_CHECK(coursedata::importProgressFile(imported, exportPath, app.paths.tempFolder) == parses);
     if (parses)
         importedReport(imported, productLine);
 
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<QByteArray> saved = details.exportBytes();
     FUZZ_CHECK(saved && learners::ContactDetails::writeExport(exportPath, *saved));
     QDomDocument again;
-    FUZZ_CHECK(coursedata::importProgressFile(again, exportPath));
+    FUZZ_CHECK(coursedata::importProgressFile(again, exportPath, app.paths.tempFolder));
     const learners::ReportInfo info = importedReport(again, productLine).fillInfo();
     const auto shown = [&info](int i) { return info.texts[size_t(i)].value_or(QString()); };
     FUZZ_CHECK(shown(1) == trimmed.name && shown(2) == trimmed.family && shown(3) == trimmed.telephone &&

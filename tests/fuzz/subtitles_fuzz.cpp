@@ -74,6 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = platform::decodeText(file, platform::CodePage::Windows1256);
 
     core::appState().edition.bookCode = QStringLiteral("D0");
-    coursedata::getSubtitleFileName(text);
+    coursedata::getSubtitleFileName(QStringLiteral("D0"), text);
     return 0;
 }

@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return QString();
         });
     for (const QString& word : searched.mid(0, MaxEntries)) {
-        pronunciations.playWordPronunciation(word, false, QStringLiteral("D"));
+        pronunciations.playWordPronunciation(word, false, QStringLiteral("D"), {});
         readWaveNameRecord(waveNames, pronunciations.findPronouncedWord(word));
     }
 

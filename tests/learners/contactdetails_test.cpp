@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         LearnersFixture::SetUp();
         core::appState().edition.xmlRootTag = QStringLiteral("<Book1>");
-        file = std::make_unique<coursedata::ProgressFile>(*paths);
+        file = std::make_unique<coursedata::ProgressFile>(*paths, core::appState().modes);
         details = std::make_unique<ContactDetails>(*file);
     }
     void writeProgress(const QByteArray& xml) const {

@@ -213,7 +213,7 @@ TEST_F(BookmarkWindows, GotoOpensThePageAndRecordsAVisit) {
 }
 
 TEST_F(BookmarkWindows, EmptyListWithoutBookmarkFile) {
-    core::appState().edition.tagFileName.clear();
+    fileNames.bookmarks.clear();
     player::FormTagList list(*bookmarks, messages, host);
     EXPECT_EQ(child<QTreeWidget>(list, "ListView1")->topLevelItemCount(), 0);
     QTest::mouseClick(child<QPushButton>(list, "Cmdgoto"), Qt::LeftButton);

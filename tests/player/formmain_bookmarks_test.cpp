@@ -39,9 +39,9 @@ using namespace formmaintest;
 using player::FormMain;
 
 TEST_F(FormMainTest, BookmarkIconAndNameBox) {
-    core::appState().edition.tagFileName = QStringLiteral("Book.tag");
-    core::appState().edition.tagDatesFileName = QStringLiteral("BookDates.tag");
-    bookmarks = std::make_unique<coursedata::Bookmarks>(*paths);
+    bookmarks = std::make_unique<coursedata::Bookmarks>(*paths, [] {
+        return coursedata::BookmarkFileNames{QStringLiteral("Book.tag"), QStringLiteral("BookDates.tag")};
+    });
     workspace.makeFolder(QStringLiteral("disc/123.tzh/default"));
     ASSERT_FALSE(bookmarks->bookmarkFilePath().isEmpty());
     bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("Boxes"), false);
@@ -73,8 +73,9 @@ TEST_F(FormMainTest, TheBookmarkControlsShowWhereBookmarksAreKept) {
     for (const Case& k :
          {Case{false, "Book.tag", false}, Case{true, "", false}, Case{true, "Book.tag", true}}) {
         SCOPED_TRACE(testing::Message() << "store " << k.store << ", file \"" << k.bookmarkFile << '"');
-        core::appState().edition.tagFileName = QString::fromLatin1(k.bookmarkFile);
-        bookmarks = k.store ? std::make_unique<coursedata::Bookmarks>(*paths) : nullptr;
+        const coursedata::BookmarkFileNames fileNames{QString::fromLatin1(k.bookmarkFile), QString()};
+        bookmarks =
+            k.store ? std::make_unique<coursedata::Bookmarks>(*paths, [fileNames] { return fileNames; }) : nullptr;
         open();
         EXPECT_EQ(c().imageTag->isVisible(), k.shown);
         EXPECT_EQ(c().cmdShowTags->isVisible(), k.shown);

@@ -72,7 +72,7 @@ protected:
                 jpeg(plainPicture(QString::fromLatin1(name)));
         buildBook(pages, {}, {{QStringLiteral("D0U01L02.Can"), correct}});
 
-        coursedata::ProgressFile file(*paths);
+        coursedata::ProgressFile file(*paths, core::appState().modes);
         progressPath = file.nativePath(s.edition.xmlFileName);
         ASSERT_TRUE(QDir().mkpath(QFileInfo(progressPath).absolutePath()));
         QFile xml(progressPath);

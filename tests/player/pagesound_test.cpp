@@ -17,6 +17,7 @@
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
 #include "player/pagecontext.h"
+#include "player/pagefilemodes.h"
 #include "player/window/pagewindowcontrols.h"
 #include "quietparts.h"
 #include "skins/scrollbars/newhscrollbar.h"
@@ -102,7 +103,8 @@ protected:
             return std::make_unique<player::PageAudioController>(
                 player::PageAudioParts{window.controls().audioBar(), window.context(), window.display(),
                                        *paths, *settings, messages, *clips, windows, core::appState().modes,
-                                       core::appState().edition, core::appState().paths},
+                                       core::appState().edition, core::appState().paths,
+                                       player::progressPlaceFromAppState},
                 player::PageSoundDevices(std::move(devices), std::move(waveFake), std::move(playerFake)),
                 nullptr, windows.neighbours());
         };

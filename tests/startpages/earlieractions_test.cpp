@@ -586,7 +586,7 @@ TEST_F(EarlierActionsTest, PageWindowFindsTheTabsOfTheTables) {
         press(c.edition, c.button, c.pack);
         std::vector<core::LessonPart> parts = appState().book.lessonParts;
         coursedata::openLessonPartsOfUnit(parts, c.pageNames, QString::fromUtf8(c.pageCode),
-                                          coursedata::PageCodeLayout::current());
+                                          coursedata::PageCodeLayout::of(appState().book));
         QStringList tabs;
         for (const coursedata::LessonPartTab& tab : coursedata::lessonPartTabs(parts))
             tabs << tab.tag + u'=' + tab.caption;

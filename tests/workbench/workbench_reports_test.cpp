@@ -124,7 +124,8 @@ TEST_F(ReportTest, WaveTimesGoIntoTheAudioEntriesAndMissingOnesIntoTheErrorFile)
     write(QStringLiteral("ToU01Q01.con"), {soundObject(QStringLiteral("1ToU01L01.wav"))});  // not listed
     workspace.writeFile(QStringLiteral("uni/ToU01Z01.con"), QByteArray());                  // empty: skipped
 
-    const ProgressFile progress(*paths);
+    const core::ModeSwitches modes;
+    const ProgressFile progress(*paths, modes);
     const QStringList files = listFiles(folder(), waveTimePattern(s.edition.bookCode));
     EXPECT_EQ(files, (QStringList{"ToU01L01.con", "ToU01Z01.con"}));
     const QString errors = workspace.filePath(QStringLiteral("Errors.txt"));
@@ -149,10 +150,11 @@ TEST_F(ReportTest, WaveTimesGoIntoTheAudioEntriesAndMissingOnesIntoTheErrorFile)
 // In design mode a progress template that does not load is reported for the author to see.
 TEST_F(ReportTest, WaveTimesReportATemplateThatDoesNotLoadInDesignMode) {
     testsupport::setProgressBook(QStringLiteral("Missing.xml"), QStringLiteral("<Book1>"));
-    const ProgressFile progress(*paths);
+    core::ModeSwitches modes;
+    const ProgressFile progress(*paths, modes);
     const auto noMp3 = [](const QString&) -> std::optional<qint64> { return std::nullopt; };
     for (const bool design : {false, true}) {
-        core::appState().modes.designMode = design;
+        modes.designMode = design;
         const WaveTimeReport report = checkConFilesAndCalculateTotaWavetime(
             progress, *paths, folder(), {}, workspace.filePath(QStringLiteral("Errors.txt")), noMp3);
         EXPECT_EQ(

@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "core/state/appstate.h"
 #include "coursedata/archives/filelist.h"
 #include "coursedata/archives/packers.h"
 #include "coursedata/pageobjects/pageobjectcodec.h"
@@ -272,10 +271,10 @@ QString packTexts(const QString& textFolder, const CourseFolders& folders, const
     const QString output = folders.programFolder + QStringLiteral("/Res/UNI/") + libraryName;
     if (!QDir().mkpath(output))
         return QStringLiteral("cannot make %1").arg(output);
-    // The text packer reads the switch as the workbench's selection set it, and clears it.
-    core::appState().edition.invertedArchive = inverted;
-    const coursedata::PackReport report = coursedata::cmdJoin2(
-        textFolder, coursedata::listFiles(textFolder, QStringLiteral("*")), output, steadyPacking());
+    coursedata::PackerOptions options = steadyPacking();
+    options.invertedArchive = inverted;
+    const coursedata::PackReport report =
+        coursedata::cmdJoin2(textFolder, coursedata::listFiles(textFolder, QStringLiteral("*")), output, options);
     if (!report.ok || !report.errorList.isEmpty())
         return QStringLiteral("the text archive was not packed: %1 %2")
             .arg(report.error, report.errorList.join(u' '));

@@ -31,19 +31,14 @@ QString lastTag(const QString& path) {
     return path.mid(open + 1, path.size() - open - 2);
 }
 
-// The program-wide values the count reads, for the length of the count.
+// The program-wide values the path manager reads, for the length of the count.
 class CountState {
 public:
     CountState(const TemplateBook& book, const QString& authorFolder) : saved_(core::appState()) {
         core::AppState& s = core::appState();
         s.edition.bookCode = book.bookCode;
-        s.edition.xmlFileName = book.fileName;
-        s.edition.xmlRootTag = book.rootTag;
-        s.book.unitPrefixLength = 1;
-        s.book.unitDigits = 2;
         s.paths.programFolder = platform::folderText(authorFolder);
         s.currentUser = QStringLiteral("default");
-        s.modes.designMode = false;
     }
     ~CountState() { core::appState() = saved_; }
     CountState(const CountState&) = delete;
@@ -109,8 +104,10 @@ QString writeProgressTemplate(const TemplateBook& book, const QString& answerFol
         core::RegistryAccess access(registry);
         core::SettingsStores settings(access);
         core::PathManager paths(settings);
-        const coursedata::ProgressFile progress(paths);
-        const coursedata::QuestionCount count = coursedata::countExerciseQuestions(progress, answerFolder);
+        const core::ModeSwitches learnerModes;  // outside design mode
+        const coursedata::ProgressFile progress(paths, learnerModes);
+        const coursedata::QuestionCountBook counted{book.bookCode, 3, book.fileName, book.rootTag};
+        const coursedata::QuestionCount count = coursedata::countExerciseQuestions(progress, counted, answerFolder);
         // Any message of the count means the correct answers or the template are at fault; the
         // first question (an entry the template lacks) is answered No, which stops the count.
         QStringList problems;

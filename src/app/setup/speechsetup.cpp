@@ -68,8 +68,8 @@ speech::VoiceComparisonServices SpeechSetup::voiceComparisonServices() {
     speech::VoiceComparisonServices services{core_.paths, pronunciationServices().makeDevice, {}};
     services.extractWordSound = [](const QString& word, const QString& outputPath) {
         const core::AppState& state = core::appState();
-        return coursedata::extractWordSound(word, outputPath, state.paths.archiveIndexName,
-                                            state.paths.archiveDataName);
+        return coursedata::extractWordSound(state.paths.dataRoot, word, outputPath,
+                                            state.paths.archiveIndexName, state.paths.archiveDataName);
     };
     return services;
 }

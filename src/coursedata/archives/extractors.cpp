@@ -2,7 +2,6 @@
 
 #include "core/editions/editionbehaviour.h"
 #include "core/paths/pathmanager.h"
-#include "core/state/appstate.h"
 #include "coursedata/archives/archiveextraction.h"
 #include "coursedata/archives/pictureindex.h"
 #include "platform/files/winpath.h"
@@ -21,18 +20,18 @@ ArchiveSource pictureSource(const core::PathManager& paths, const QString& index
             edition().pictureArchivesInverted, true};
 }
 
-QString courseFolder(const char* folder) {
-    return core::appState().paths.dataRoot + QStringLiteral("123.tzh\\") + QLatin1String(folder) + u'\\';
+QString courseFolder(const QString& dataRoot, const char* folder) {
+    return dataRoot + QStringLiteral("123.tzh\\") + QLatin1String(folder) + u'\\';
 }
 
-ArchiveSource wordSoundSource(const QString& indexName, const QString& dataName) {
-    const QString folder = courseFolder("A");
+ArchiveSource wordSoundSource(const QString& dataRoot, const QString& indexName, const QString& dataName) {
+    const QString folder = courseFolder(dataRoot, "A");
     return {platform::resolvePath(folder + indexName), platform::resolvePath(folder + dataName),
             LongIndexLayout, edition().wordSoundArchiveInverted, false};
 }
 
-ArchiveSource dictionaryWaveSource(const QString& indexName, const QString& dataName) {
-    const QString folder = courseFolder("d");
+ArchiveSource dictionaryWaveSource(const QString& dataRoot, const QString& indexName, const QString& dataName) {
+    const QString folder = courseFolder(dataRoot, "d");
     return {platform::resolvePath(folder + indexName), platform::resolvePath(folder + dataName),
             ShortIndexLayout, false, false};
 }
@@ -85,24 +84,25 @@ std::optional<QByteArray> extractIndexedPictureBytes(const core::PathManager& pa
 }
 
 QString extractContentFile(const core::PathManager& paths, const QString& entryName,
-                           const QString& outputPath, const QString& indexName, const QString& dataName) {
-    return extractEntry(contentArchiveSource(paths, indexName, dataName), entryName, outputPath);
+                           const QString& outputPath, const QString& indexName, const QString& dataName,
+                           bool inverted) {
+    return extractEntry(contentArchiveSource(paths, indexName, dataName, inverted), entryName, outputPath);
 }
 
 ArchiveSource contentArchiveSource(const core::PathManager& paths, const QString& indexName,
-                                   const QString& dataName) {
+                                   const QString& dataName, bool inverted) {
     return {platform::resolvePath(paths.filePath(indexName)), platform::resolvePath(paths.filePath(dataName)),
-            ShortIndexLayout, core::appState().edition.invertedArchive, true};
+            ShortIndexLayout, inverted, true};
 }
 
-QString extractWordSound(const QString& word, const QString& outputPath, const QString& indexName,
-                         const QString& dataName) {
-    return extractEntry(wordSoundSource(indexName, dataName), word, outputPath);
+QString extractWordSound(const QString& dataRoot, const QString& word, const QString& outputPath,
+                         const QString& indexName, const QString& dataName) {
+    return extractEntry(wordSoundSource(dataRoot, indexName, dataName), word, outputPath);
 }
 
-QString extractDictionaryWave(const QString& name, const QString& outputPath, const QString& indexName,
-                              const QString& dataName) {
-    return extractEntry(dictionaryWaveSource(indexName, dataName), name, outputPath);
+QString extractDictionaryWave(const QString& dataRoot, const QString& name, const QString& outputPath,
+                              const QString& indexName, const QString& dataName) {
+    return extractEntry(dictionaryWaveSource(dataRoot, indexName, dataName), name, outputPath);
 }
 
 QString extractArchiveEntryByPath(const QString& entryName, const QString& outputPath,
@@ -111,8 +111,9 @@ QString extractArchiveEntryByPath(const QString& entryName, const QString& outpu
 }
 
 std::optional<ArchiveEntryLocation> findContentEntry(const core::PathManager& paths, const QString& name,
-                                                     const QString& indexName, const QString& dataName) {
-    ArchiveSource source = contentArchiveSource(paths, indexName, dataName);
+                                                     const QString& indexName, const QString& dataName,
+                                                     bool inverted) {
+    ArchiveSource source = contentArchiveSource(paths, indexName, dataName, inverted);
     source.retryFirst12 = false;
     return findEntry(source, name);
 }

@@ -45,22 +45,24 @@ std::optional<QByteArray> extractIndexedPictureBytes(const core::PathManager& pa
                                                      const QString& dataName);
 
 // The course text archive ("index.COX" + "Joined.COD"). Entry name with extension.
-// Complemented while InvertedArchive is on.
+// Complemented when `inverted` (the edition's `InvertedArchive`, as the caller has it now).
 QString extractContentFile(const core::PathManager& paths, const QString& entryName,
-                           const QString& outputPath, const QString& indexName, const QString& dataName);
+                           const QString& outputPath, const QString& indexName, const QString& dataName,
+                           bool inverted);
 // That archive as extractContentFile finds it, its two files placed now: for taking several
 // entries out with extractEntryBytes without placing the files again for each.
 ArchiveSource contentArchiveSource(const core::PathManager& paths, const QString& indexName,
-                                   const QString& dataName);
+                                   const QString& dataName, bool inverted);
 
-// The word-sound archive under DataRoot + "123.tzh\A\" (72-byte records, no 12-character
-// retry). Complemented in editions 7 and 14.
-QString extractWordSound(const QString& word, const QString& outputPath, const QString& indexName,
-                         const QString& dataName);
+// The word-sound archive under the course data folder `dataRoot` + "123.tzh\A\" (72-byte
+// records, no 12-character retry). Complemented in editions 7 and 14.
+QString extractWordSound(const QString& dataRoot, const QString& word, const QString& outputPath,
+                         const QString& indexName, const QString& dataName);
 
-// The dictionary-wave archive under DataRoot + "123.tzh\d\" (no retry, never complemented).
-QString extractDictionaryWave(const QString& name, const QString& outputPath, const QString& indexName,
-                              const QString& dataName);
+// The dictionary-wave archive under the course data folder `dataRoot` + "123.tzh\d\" (no
+// retry, never complemented).
+QString extractDictionaryWave(const QString& dataRoot, const QString& name, const QString& outputPath,
+                              const QString& indexName, const QString& dataName);
 
 // Both archive files by their path texts (the workbench's export). Complemented in edition 7.
 QString extractArchiveEntryByPath(const QString& entryName, const QString& outputPath,
@@ -70,7 +72,8 @@ QString extractArchiveEntryByPath(const QString& entryName, const QString& outpu
 // but for exactly the given name (the 12-character retry belongs to the extractors). The
 // data file gives the last record's length.
 std::optional<ArchiveEntryLocation> findContentEntry(const core::PathManager& paths, const QString& name,
-                                                     const QString& indexName, const QString& dataName);
+                                                     const QString& indexName, const QString& dataName,
+                                                     bool inverted);
 
 // The key under which a phrase is packed in the word-sound archive: every "-" turned into a
 // space, then every space removed.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/state/appstate.h"
 #include "coursedata/archives/archiveindex.h"
 #include "coursedata/archives/filelist.h"
 #include "coursedata/archives/subtitlepacking.h"
@@ -53,8 +52,7 @@ PackReport packPictures(const QString& folder, const QStringList& fileNames, con
 
 // Adds the listed text files of one folder: empty files are skipped, ".TIT" files encoded.
 bool addTextFiles(JoinedArchiveWriter& writer, const QString& folder, const QStringList& fileNames,
-                  bool exceptF, PackReport& report) {
-    const bool inverted = core::appState().edition.invertedArchive;
+                  bool inverted, bool exceptF, PackReport& report) {
     for (const QString& name : fileNames) {
         const QString path = QDir(folder).filePath(name);
         QFile file(path);
@@ -77,19 +75,13 @@ bool addTextFiles(JoinedArchiveWriter& writer, const QString& folder, const QStr
     return true;
 }
 
-// The text packers leave InvertedArchive off, however they end.
-PackReport endTextPack(PackReport report) {
-    core::appState().edition.invertedArchive = false;
-    return report;
-}
-
 }  // namespace
 
 PackReport cmdJoin(const QString& nativeFolder, const QStringList& fileNames,
                    const QString& nativeOutputFolder, const PackerOptions& options) {
     return packPictures(nativeFolder, fileNames, outputPath(nativeOutputFolder, QStringLiteral("Index.IDX")),
                         outputPath(nativeOutputFolder, QStringLiteral("Joined.DLX")), ShortIndexLayout,
-                        core::appState().modes.selectedProgram == 7, options);
+                        options.selectedProgram == 7, options);
 }
 
 PackReport cmdJoinDictionary(const QString& nativeFolder, const QStringList& fileNames,
@@ -103,7 +95,7 @@ PackReport joineLargeSize(const QString& nativeFolder, const QStringList& fileNa
                           const QString& nativeOutputFolder, const PackerOptions& options) {
     return packPictures(nativeFolder, fileNames, outputPath(nativeOutputFolder, QStringLiteral("Index.IDX")),
                         outputPath(nativeOutputFolder, QStringLiteral("Joined.DLX")), LongIndexLayout,
-                        core::appState().modes.selectedProgram == 14, options);
+                        options.selectedProgram == 14, options);
 }
 
 PackReport cmdJoinRelvano(const QString& nativeFolder, const QStringList& fileNames,
@@ -137,11 +129,10 @@ PackReport cmdJoin2(const QString& nativeFolder, const QStringList& fileNames,
                     const QString& nativeOutputFolder, const PackerOptions& options) {
     JoinedArchiveWriter writer(ShortIndexLayout, SplitRule::Text, options.splitPicker);
     PackReport report;
-    if (!addTextFiles(writer, nativeFolder, fileNames, true, report))
-        return endTextPack(report);
-    return endTextPack(writer.write(outputPath(nativeOutputFolder, QStringLiteral("index.COX")),
-                                    outputPath(nativeOutputFolder, QStringLiteral("Joined.COD")),
-                                    captionProgress(options, true)));
+    if (!addTextFiles(writer, nativeFolder, fileNames, options.invertedArchive, true, report))
+        return report;
+    return writer.write(outputPath(nativeOutputFolder, QStringLiteral("index.COX")),
+                        outputPath(nativeOutputFolder, QStringLiteral("Joined.COD")), captionProgress(options, true));
 }
 
 PackReport cpackGrammar(const QString& nativeFolder, const QString& nativeOutputFolder,
@@ -151,12 +142,12 @@ PackReport cpackGrammar(const QString& nativeFolder, const QString& nativeOutput
     for (int d = 0; d <= 3; ++d) {
         const QString folder =
             platform::resolvePath(QDir(nativeFolder).filePath(QStringLiteral("D") + QString::number(d)));
-        if (!addTextFiles(writer, folder, listFiles(folder, QStringLiteral("*.htm")), false, report))
-            return endTextPack(report);
+        if (!addTextFiles(writer, folder, listFiles(folder, QStringLiteral("*.htm")), options.invertedArchive,
+                          false, report))
+            return report;
     }
-    return endTextPack(writer.write(outputPath(nativeOutputFolder, QStringLiteral("Grammar.cox")),
-                                    outputPath(nativeOutputFolder, QStringLiteral("Grammar.cod")),
-                                    captionProgress(options, true)));
+    return writer.write(outputPath(nativeOutputFolder, QStringLiteral("Grammar.cox")),
+                        outputPath(nativeOutputFolder, QStringLiteral("Grammar.cod")), captionProgress(options, true));
 }
 
 int unitGroup(const QString& fileName) {

@@ -7,14 +7,16 @@
 
 // The workbench's packers: each packs the listed files of a folder into its archive pair in
 // the output folder. The complement follows the edition chosen in the workbench
-// (SelectedProgram) for the picture packers and InvertedArchive for the text packers, which
-// clear InvertedArchive when they end.
+// (SelectedProgram) for the picture packers and InvertedArchive for the text packers, both as
+// the options give them; the workbench clears InvertedArchive when a text packer ends.
 namespace coursedata {
 
 struct PackerOptions {
     bool checkPictures = false;  // "Check Pictures": test every JPG while packing
     SplitPicker splitPicker;     // empty: random draws
     std::function<void(const QString& caption)> showProgress;  // the window caption after each file
+    qint16 selectedProgram = 0;    // `SelectedProgram`: the edition chosen in the workbench
+    bool invertedArchive = false;  // `InvertedArchive`: the text packers complement
 };
 
 // "Join Jpg Files and waves": "Joined.DLX" + "Index.IDX", 20-byte records keyed by the name

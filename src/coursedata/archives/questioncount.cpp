@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QSet>
 
-#include "core/state/appstate.h"
 #include "coursedata/archives/archiveindex.h"
 #include "coursedata/archives/filelist.h"
 #include "coursedata/logging.h"
@@ -38,10 +37,10 @@ struct Group {
     std::vector<PageObject> records;
 };
 
-// Writes one group's totals; an entry the file lacks gives its message and question.
-void writeGroup(const Group& group, QuestionCount& count) {
-    const QString prefix =
-        core::appState().edition.xmlRootTag + progressUnitTag(group.unitCode);
+// Writes one group's totals below the root element; an entry the file lacks gives its message
+// and question.
+void writeGroup(const QString& rootTag, const Group& group, QuestionCount& count) {
+    const QString prefix = rootTag + progressUnitTag(group.unitCode);
     for (const auto& [key, questions] : countGroupQuestions(group.records)) {
         QString totalKey = key;
         totalKey.replace(QStringLiteral("Exercise"), QStringLiteral("ExerciseTotal"));
@@ -93,20 +92,18 @@ std::vector<std::pair<QString, int>> countGroupQuestions(const std::vector<PageO
     return totals;
 }
 
-QuestionCount countExerciseQuestions(const ProgressFile& progress, const QString& nativeFolder) {
-    const core::EditionSetup& edition = core::appState().edition;
+QuestionCount countExerciseQuestions(const ProgressFile& progress, const QuestionCountBook& counted,
+                                     const QString& nativeFolder) {
     QuestionCount count;
-    const Outcome load = progress.loadXMLFile(count.document, edition.xmlFileName, &count.loaded);
+    count.fileName = counted.xmlFileName;
+    const Outcome load = progress.loadXMLFile(count.document, count.fileName, &count.loaded);
     for (const QString& text : load.messages)
         count.messages.push_back({text});
     if (!load)
-        qCWarning(lcCoursedata) << "question count: the progress template did not load:"
-                                << edition.xmlFileName;
+        qCWarning(lcCoursedata) << "question count: the progress template did not load:" << count.fileName;
 
-    const QString& book = edition.bookCode;
-    const core::BookLayout& layout = core::appState().book;
-    const int layoutWidth = layout.unitPrefixLength + layout.unitDigits;
-    const int unitWidth = layoutWidth > 1 ? layoutWidth : 3;
+    const QString& book = counted.bookCode;
+    const int unitWidth = counted.unitCodeWidth > 1 ? counted.unitCodeWidth : 3;
     QStringList patterns;
     for (const char* part : {"L", "Z", "F", "S", "P", "W"})
         patterns.append(book + u'U' + QString(unitWidth - 1, u'?') + QLatin1String(part) + QStringLiteral("*.can"));
@@ -125,7 +122,7 @@ QuestionCount countExerciseQuestions(const ProgressFile& progress, const QString
         const QString unitCode = name.mid(book.size(), unitWidth).toUpper();
         const QString letter = name.mid(book.size() + unitWidth, 1);
         if (haveGroup && (unitCode != group.unitCode || letter != group.letter)) {
-            writeGroup(group, count);
+            writeGroup(counted.xmlRootTag, group, count);
             group.records.clear();
         }
         group.unitCode = unitCode;
@@ -142,12 +139,12 @@ QuestionCount countExerciseQuestions(const ProgressFile& progress, const QString
         }
     }
     if (haveGroup)
-        writeGroup(group, count);
+        writeGroup(counted.xmlRootTag, group, count);
     return count;
 }
 
 bool saveExerciseQuestionCount(const ProgressFile& progress, const QuestionCount& count, QString* notSaved) {
-    const QString& fileName = core::appState().edition.xmlFileName;
+    const QString& fileName = count.fileName;
     platform::FileSnapshot basis = count.loaded;
     if (progress.saveXMLFile(count.document, fileName, basis, notSaved) == ProgressFile::Save::Saved)
         return true;

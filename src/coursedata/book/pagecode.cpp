@@ -5,8 +5,7 @@
 
 namespace coursedata {
 
-PageCodeLayout PageCodeLayout::current() {
-    const core::BookLayout& book = core::appState().book;
+PageCodeLayout PageCodeLayout::of(const core::BookLayout& book) {
     return {book.bookCodeLength, book.unitPrefixLength, book.unitDigits, book.lessonLetterLength,
             book.pageDigits};
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 
+namespace core {
+struct BookLayout;
+}
+
 // Page codes: book code, unit prefix "U", unit field, lesson-part letter and page number, with
 // no separators, at the field widths of the current book (e.g. D0U01L01, D0UAAq01).
 namespace coursedata {
@@ -12,8 +16,8 @@ struct PageCodeLayout {
     int lessonLetterLength = 0;
     int pageDigits = 0;
 
-    // The widths the launcher set for the current book.
-    static PageCodeLayout current();
+    // The widths of a book's layout (the launcher sets the current book's).
+    static PageCodeLayout of(const core::BookLayout& book);
 
     int unitCodeLength() const { return unitPrefixLength + unitDigits; }   // "U01"
     int letterStart() const { return bookCodeLength + unitCodeLength(); }  // 0-based

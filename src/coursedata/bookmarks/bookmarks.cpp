@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/paths/pathmanager.h"
-#include "core/state/appstate.h"
 #include "coursedata/logging.h"
 #include "coursedata/text/timetext.h"
 #include "platform/files/guardedsave.h"
@@ -65,7 +64,8 @@ QString bookmarkTimeText(const QTime& time) {
     return QLocale::c().toString(time, QStringLiteral("h:mm:ss AP"));
 }
 
-Bookmarks::Bookmarks(const core::PathManager& paths, Clock clock) : paths_(paths), clock_(std::move(clock)) {
+Bookmarks::Bookmarks(const core::PathManager& paths, BookmarkFileNamesSource fileNames, Clock clock)
+    : paths_(paths), fileNames_(std::move(fileNames)), clock_(std::move(clock)) {
 }
 
 QDateTime Bookmarks::now() const {
@@ -79,11 +79,11 @@ QString Bookmarks::resolve(const QString& fileName) const {
 }
 
 QString Bookmarks::bookmarkFilePath() const {
-    return resolve(core::appState().edition.tagFileName);
+    return resolve(fileNames_().bookmarks);
 }
 
 QString Bookmarks::visitFilePath() const {
-    return resolve(core::appState().edition.tagDatesFileName);
+    return resolve(fileNames_().visits);
 }
 
 QString Bookmarks::nameRefusal(const QString& name) {

@@ -18,8 +18,16 @@ struct NumberedBookmark {
     BookmarkRecord record;
 };
 
-// The learner's bookmarks: the bookmark file `TagFileName` and the visit file
-// `TagDatesFileName` in the learner's folder. Record numbers never change; a deleted record
+// The names of the edition's bookmark file (`TagFileName`) and visit file (`TagDatesFileName`);
+// empty while the edition names none. The start routine sets them, so they are asked for at
+// each operation.
+struct BookmarkFileNames {
+    QString bookmarks;
+    QString visits;
+};
+using BookmarkFileNamesSource = std::function<BookmarkFileNames()>;
+
+// The learner's bookmarks: the bookmark file and the visit file in the learner's folder. Record numbers never change; a deleted record
 // stays as a free slot that the next new bookmark takes. Each operation reads the file and
 // writes it back whole in one atomic step, read and write together under the folder's write
 // lock (platform::changeFile), so a bookmark another program saved meanwhile is kept. While the edition names no bookmark file nothing is
@@ -29,8 +37,9 @@ class Bookmarks {
 public:
     using Clock = std::function<QDateTime()>;
 
-    // `clock` gives the time stamped on new bookmarks and visits; empty: the system clock.
-    explicit Bookmarks(const core::PathManager& paths, Clock clock = {});
+    // `fileNames` names the files at each operation; `clock` gives the time stamped on new
+    // bookmarks and visits (empty: the system clock).
+    Bookmarks(const core::PathManager& paths, BookmarkFileNamesSource fileNames, Clock clock = {});
 
     // Why a name cannot be stored, for the learner: the file holds one Windows-1256 byte a
     // character, and a name with characters outside it would come back as something else.
@@ -80,6 +89,7 @@ private:
     QString resolve(const QString& fileName) const;
 
     const core::PathManager& paths_;
+    BookmarkFileNamesSource fileNames_;
     Clock clock_;
 };
 

@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "core/paths/pathmanager.h"
-#include "core/state/appstate.h"
 #include "coursedata/archives/archiveformat.h"
 #include "coursedata/dictionaryfiles/dictionarytext.h"
 #include "coursedata/dictionaryfiles/indexedwordsearch.h"
@@ -19,8 +18,8 @@ constexpr int WaveNameSize = 8;
 
 }  // namespace
 
-DictionaryArchivePaths dictionaryBookArchive(const QString& bookFolder) {
-    const QString folder = core::appState().paths.dataRoot + QStringLiteral("123.tzh\\") + bookFolder + u'\\';
+DictionaryArchivePaths dictionaryBookArchive(const QString& dataRoot, const QString& bookFolder) {
+    const QString folder = dataRoot + QStringLiteral("123.tzh\\") + bookFolder + u'\\';
     return {folder + QString::fromLatin1(WordPronunciations::ArchiveIndexName),
             folder + QString::fromLatin1(WordPronunciations::ArchiveDataName)};
 }
@@ -52,7 +51,8 @@ qint32 WordPronunciations::findPronouncedWord(const QString& word) const {
 }
 
 PronunciationResult WordPronunciations::playWordPronunciation(const QString& word, bool play,
-                                                              const QString& bookFolder) const {
+                                                              const QString& bookFolder,
+                                                              const PronunciationFolders& folders) const {
     PronunciationResult result;
     const qint32 entry = findPronouncedWord(word);
     if (entry < 1)
@@ -63,8 +63,8 @@ PronunciationResult WordPronunciations::playWordPronunciation(const QString& wor
         qCWarning(lcCoursedata) << "no wave name for" << word << "entry" << entry;
         return result;
     }
-    const DictionaryArchivePaths archive = dictionaryBookArchive(bookFolder);
-    const QString output = core::appState().paths.tempFolder + QString::fromLatin1(PronunciationTempName);
+    const DictionaryArchivePaths archive = dictionaryBookArchive(folders.dataRoot, bookFolder);
+    const QString output = folders.tempFolder + QString::fromLatin1(PronunciationTempName);
     if (extract_)
         result.wavePath = extract_(waveName, output, archive.indexPathText, archive.dataPathText, true);
     if (result.wavePath.isEmpty() || !play)

@@ -17,6 +17,13 @@ using JoinedFileExtractor =
 // Starts playing a wave file without waiting; false when it cannot be played.
 using SoundStarter = std::function<bool(const QString& wavePath)>;
 
+// The folders a pronunciation is taken from and into, as path texts: the course data folder
+// (`DataRoot`), whose "123.tzh\" holds the book folders, and the temp folder.
+struct PronunciationFolders {
+    QString dataRoot;
+    QString tempFolder;
+};
+
 struct PronunciationResult {
     QString wavePath;     // the extracted wave; "" when the word has no pronunciation
     bool played = false;  // playback was asked for and started
@@ -46,8 +53,8 @@ public:
     // Takes the word's wave out of the archive pair in `bookFolder` ("D": the dictionary's
     // folder of the course data) into the temp folder as "Temp1297.wav" and, when `play` is set,
     // starts playing it (Module1.PlayWordPronunciation).
-    PronunciationResult playWordPronunciation(const QString& word, bool play,
-                                              const QString& bookFolder) const;
+    PronunciationResult playWordPronunciation(const QString& word, bool play, const QString& bookFolder,
+                                              const PronunciationFolders& folders) const;
 
 private:
     const core::PathManager& paths_;
@@ -55,13 +62,13 @@ private:
     SoundStarter play_;
 };
 
-// The dictionary's archive pair in a book folder of the course data ("D"), as path texts:
-// where the path manager would send the archive names with that folder as the book.
+// The dictionary's archive pair in a book folder ("D") of the course data folder `dataRoot`, as
+// path texts: where the path manager would send the archive names with that folder as the book.
 struct DictionaryArchivePaths {
     QString indexPathText;
     QString dataPathText;
 };
-DictionaryArchivePaths dictionaryBookArchive(const QString& bookFolder);
+DictionaryArchivePaths dictionaryBookArchive(const QString& dataRoot, const QString& bookFolder);
 
 // The 8-character wave name of record n (1-based) of a wave-name file ("ahd4cwav.ind",
 // "WaveIdx.far"); "" when the record cannot be read.

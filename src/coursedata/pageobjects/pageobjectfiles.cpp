@@ -128,7 +128,8 @@ QString folderTextOf(const QString& pathText) {
 // set aside).
 class PageObjectFiles::PageRead {
 public:
-    PageRead(const core::PathManager& paths, const QString& pageCode) : paths_(paths), pageCode_(pageCode) {}
+    PageRead(const core::PathManager& paths, const QString& pageCode, bool invertedArchive)
+        : paths_(paths), pageCode_(pageCode), invertedArchive_(invertedArchive) {}
 
     // The path text of the page's file of a kind (1 to 4).
     const QString& pathOf(quint8 kind) {
@@ -142,7 +143,8 @@ public:
     // cannot be taken out.
     std::optional<PageObjectList> contentRecords(const QString& name) {
         if (!content_)
-            content_ = contentArchiveSource(paths_, QLatin1String(ContentIndexName), QLatin1String(ContentDataName));
+            content_ = contentArchiveSource(paths_, QLatin1String(ContentIndexName), QLatin1String(ContentDataName),
+                                            invertedArchive_);
         const std::optional<QByteArray> bytes = extractEntryBytes(*content_, name);
         if (!bytes)
             return std::nullopt;
@@ -160,6 +162,7 @@ public:
 private:
     const core::PathManager& paths_;
     const QString& pageCode_;
+    const bool invertedArchive_;
     std::array<std::optional<QString>, 4> pathTexts_;
     std::optional<ArchiveSource> content_;
     std::optional<FileRecords> answerFile_;
@@ -226,7 +229,7 @@ std::optional<PageObjectList> PageObjectFiles::readCorrectAnswers(const QString&
                                                                   const PageFileModes& modes) const {
     if (!isUsablePageCode(pageCode))
         return std::nullopt;
-    PageRead read(paths_, pageCode);
+    PageRead read(paths_, pageCode, modes.invertedArchive);
     return correctAnswers(pageCode, modes.designMode, read);
 }
 
@@ -302,7 +305,7 @@ PageObjectFiles::ReadState PageObjectFiles::setObjectProperties(const QString& p
     ReadState state;
     if (!isUsablePageCode(pageCode))
         return state;
-    PageRead read(paths_, pageCode);
+    PageRead read(paths_, pageCode, modes.invertedArchive);
     state.unfinishedSave = finishInterruptedSaves(pageCode, read);
     const bool designMode = modes.designMode;
     const bool checkAnswers = modes.checkAnswers;

@@ -59,6 +59,8 @@ struct PageFileModes {
     bool checkAnswers = false;
     // A product-line pack: its film icons "MovieI2" are loaded in design mode only.
     bool productLine = false;
+    // The course text archive, read outside design mode, is complemented (`InvertedArchive`).
+    bool invertedArchive = false;
     bool operator==(const PageFileModes&) const = default;
 };
 

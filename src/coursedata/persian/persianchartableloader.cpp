@@ -4,7 +4,6 @@
 
 #include "core/files/files.h"
 #include "core/paths/pathmanager.h"
-#include "core/state/appstate.h"
 #include "coursedata/logging.h"
 #include "coursedata/persian/persianchartable.h"
 #include "platform/files/missingfiles.h"
@@ -16,22 +15,22 @@ PersianCharTableLoader::PersianCharTableLoader(PersianCharTable& table, const co
     : table_(table), paths_(paths) {
 }
 
-Outcome PersianCharTableLoader::loadPersianCharTable() {
+Outcome PersianCharTableLoader::loadPersianCharTable(const PersianTableSearch& search) {
     if (table_.isLoaded())
         return {};
     const QString name = QString::fromLatin1(FileName);
-    const core::AppState& state = core::appState();
+    const bool designMode = search.designMode;
     // A copy is looked for only in a folder the run knows: the developer program list loads
     // the table before an edition has set the course folder, and a bare name would be looked
     // up in the working folder. The start page loads the table again once the folder is set.
     QString path;
-    if (!state.modes.designMode && !state.paths.programFolder.isEmpty())
+    if (!designMode && search.programFolderSet)
         path = paths_.filePath(name);
     const bool programCopy = !path.isEmpty() && core::fileExists(path);
-    if (!programCopy && !state.paths.dataRoot.isEmpty())
+    if (!programCopy && search.courseFolderSet)
         path = paths_.filePath(name, {.courseData = true});
     if (path.isEmpty())
-        return failure(QStringLiteral("%1: the course folder is not known yet").arg(name));
+        return failure(QStringLiteral("%1: the course folder is not known yet").arg(name), designMode);
     // The messages name the file on this machine, where whoever installs the course can look.
     const QString nativePath = platform::resolvePath(path);
     QFile file(nativePath);
@@ -41,19 +40,20 @@ Outcome PersianCharTableLoader::loadPersianCharTable() {
         // is there but cannot be read is a fault.
         const QString text = QStringLiteral("%1: %2").arg(nativePath, file.errorString());
         if (!platform::firstNoteOfMissingFile(nativePath))
-            return quietFailure(text);
+            return quietFailure(text, designMode);
         if (file.exists())
-            return failure(text);
+            return failure(text, designMode);
         qCInfo(lcCoursedata).noquote() << "The course has no Persian character table (" + nativePath +
                                               "): Persian text is shown as stored";
-        return quietFailure(text);
+        return quietFailure(text, designMode);
     }
     const QByteArray record = file.read(PersianCharTable::RecordSize);
     const std::optional<PersianCharTable> table = parsePersianCharTable(record);
     if (!table) {
         return failure(QStringLiteral("%1: the Persian character table is incomplete (%2 bytes)")
                            .arg(nativePath)
-                           .arg(record.size()));
+                           .arg(record.size()),
+                       designMode);
     }
     table_ = *table;
     if (!table_.isLoaded())
@@ -61,13 +61,13 @@ Outcome PersianCharTableLoader::loadPersianCharTable() {
     return {};
 }
 
-Outcome PersianCharTableLoader::failure(const QString& text) {
+Outcome PersianCharTableLoader::failure(const QString& text, bool designMode) {
     qCWarning(lcCoursedata).noquote() << "Persian character table not loaded:" << text;
-    return quietFailure(text);
+    return quietFailure(text, designMode);
 }
 
-Outcome PersianCharTableLoader::quietFailure(const QString& text) {
-    if (core::appState().modes.designMode)
+Outcome PersianCharTableLoader::quietFailure(const QString& text, bool designMode) {
+    if (designMode)
         return {false, {text}};
     return {false, {}};
 }

@@ -48,7 +48,8 @@ bool copyBytesTo(const QByteArray& bytes, const QString& path, const QString& wh
 
 }  // namespace
 
-ProgressFile::ProgressFile(const core::PathManager& paths) : paths_(paths) {
+ProgressFile::ProgressFile(const core::PathManager& paths, const core::ModeSwitches& modes)
+    : paths_(paths), modes_(modes) {
 }
 
 QString ProgressFile::backupFileName(const QString& fileName) {
@@ -92,7 +93,7 @@ Outcome ProgressFile::loadXMLFile(QDomDocument& document, const QString& fileNam
         return {false, {}};
 
     Outcome outcome{false, {}};
-    if (core::appState().modes.designMode)
+    if (modes_.designMode)
         outcome.messages.append(QStringLiteral("error loading XML File,Please check Log file!"));
     QFile backup(backupPath);
     if (!backup.exists())

@@ -7,6 +7,7 @@
 
 namespace core {
 class PathManager;
+struct ModeSwitches;
 }  // namespace core
 
 namespace coursedata {
@@ -24,7 +25,11 @@ public:
         NotSaved,       // a document that must not be written, or a write that failed
     };
 
-    explicit ProgressFile(const core::PathManager& paths);
+    // `modes`: the mode switches of the program (or a test), read at each load: the author is
+    // told of a damaged file in design mode, and the recorder's debug messages follow debugMode.
+    ProgressFile(const core::PathManager& paths, const core::ModeSwitches& modes);
+
+    const core::ModeSwitches& modes() const { return modes_; }
 
     // `ModuleXML.LoadXMLFile`. A good load refreshes the backup copy. A file that is missing or
     // does not parse is replaced by its backup copy, when there is one, and loaded again. False
@@ -59,6 +64,7 @@ public:
 
 private:
     const core::PathManager& paths_;
+    const core::ModeSwitches& modes_;
 };
 
 }  // namespace coursedata

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "core/state/appstate.h"
 #include "coursedata/archives/archiveextraction.h"
 #include "coursedata/logging.h"
 #include "coursedata/progress/progressdocument.h"
@@ -11,11 +10,11 @@
 
 namespace coursedata {
 
-QString importedProgressFilePath() {
-    return platform::resolvePath(core::appState().paths.tempFolder + QStringLiteral("importedxmlFile.xml"));
+QString importedProgressFilePath(const QString& tempFolder) {
+    return platform::resolvePath(tempFolder + QStringLiteral("importedxmlFile.xml"));
 }
 
-bool importProgressFile(QDomDocument& document, const QString& filePath) {
+bool importProgressFile(QDomDocument& document, const QString& filePath, const QString& tempFolder) {
     document = QDomDocument();
     QFile file(platform::resolvePath(filePath));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -25,7 +24,7 @@ bool importProgressFile(QDomDocument& document, const QString& filePath) {
     QByteArray bytes = file.readAll();
     complementBytes(bytes);
 
-    const QString target = importedProgressFilePath();
+    const QString target = importedProgressFilePath(tempFolder);
     QString error;
     if (target.isEmpty() ||
         !platform::saveFileAtomically(target, bytes, platform::FileAccess::OwnerOnly, &error)) {

@@ -14,10 +14,6 @@ namespace coursedata {
 
 namespace {
 
-QString xmlFileName() {
-    return core::appState().edition.xmlFileName;
-}
-
 QString numberText(double value) {
     if (std::floor(value) == value && std::fabs(value) < 9.0e15)
         return QString::number(static_cast<qint64>(value));
@@ -31,9 +27,8 @@ QString progressNotSaved(const QString& why) {
 
 }  // namespace
 
-QString currentUnitPath() {
-    const core::AppState& s = core::appState();
-    return s.edition.xmlRootTag + progressUnitTag(s.book.unitCode);
+QString unitPath(const ProgressPlace& place) {
+    return place.rootTag + progressUnitTag(place.unitCode);
 }
 
 double leadingNumber(const QString& text) {
@@ -56,18 +51,23 @@ double leadingNumber(const QString& text) {
     return digits ? t.left(end).toDouble() : 0.0;
 }
 
-ProgressRecorder::ProgressRecorder(const ProgressFile& file) : file_(file) {
+ProgressRecorder::ProgressRecorder(const ProgressFile& file, ProgressPlaceSource place)
+    : file_(file), place_(std::move(place)) {
+}
+
+bool ProgressRecorder::debugMessages() const {
+    return file_.modes().debugMode;
 }
 
 // One load, its changes and their saves. A save that finds the file changed (a writer that
 // takes no folder lock got in between) makes the operation start again on the file as it is
 // now, so that what that writer saved is kept.
-Outcome ProgressRecorder::change(const std::function<void(Change&)>& operation) const {
-    const platform::FolderWriteLock lock = file_.lockForChange(xmlFileName());
+Outcome ProgressRecorder::change(const QString& fileName, const std::function<void(Change&)>& operation) const {
+    const platform::FolderWriteLock lock = file_.lockForChange(fileName);
     constexpr int kAttempts = 3;
-    Change last(file_);
+    Change last(file_, fileName);
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        Change current(file_);
+        Change current(file_, fileName);
         operation(current);
         if (!current.changedOnDisk)
             return current.outcome;
@@ -77,14 +77,14 @@ Outcome ProgressRecorder::change(const std::function<void(Change&)>& operation) 
 }
 
 bool ProgressRecorder::Change::load() {
-    outcome = file->loadXMLFile(document, xmlFileName(), &loaded);
+    outcome = file->loadXMLFile(document, fileName, &loaded);
     outcome.failure = progressNotSaved(outcome.failure);
     return outcome.ok;
 }
 
 bool ProgressRecorder::Change::save() {
     QString notSaved;
-    const ProgressFile::Save result = file->saveXMLFile(document, xmlFileName(), loaded, &notSaved);
+    const ProgressFile::Save result = file->saveXMLFile(document, fileName, loaded, &notSaved);
     changedOnDisk = result == ProgressFile::Save::ChangedOnDisk;
     outcome.ok = result == ProgressFile::Save::Saved;
     outcome.failure = progressNotSaved(notSaved);
@@ -92,10 +92,12 @@ bool ProgressRecorder::Change::save() {
 }
 
 Outcome ProgressRecorder::saveExerciseScores(const std::vector<ExerciseScore>& scores) const {
-    return change([&scores](Change& c) {
+    const ProgressPlace place = place_();
+    const bool debug = debugMessages();
+    return change(place.fileName, [&scores, &place, debug](Change& c) {
         if (!c.load())
             return;
-        const QString unitPath = currentUnitPath();
+        const QString unitPath = coursedata::unitPath(place);
         for (const ExerciseScore& score : scores) {
             QString value = QString::number(score.correct) + u',' + QString::number(score.wrong) + u',' +
                             QString::number(score.unanswered);
@@ -105,7 +107,7 @@ Outcome ProgressRecorder::saveExerciseScores(const std::vector<ExerciseScore>& s
                     return;
             } else {
                 qCWarning(lcCoursedata) << "no progress entry" << unitPath + score.entryPath.trimmed();
-                if (core::appState().modes.debugMode)
+                if (debug)
                     c.outcome.messages.append(QStringLiteral("Error writing XML File"));
             }
         }
@@ -113,12 +115,13 @@ Outcome ProgressRecorder::saveExerciseScores(const std::vector<ExerciseScore>& s
 }
 
 Outcome ProgressRecorder::resetExerciseScores(const QStringList& entryPaths) const {
-    if (!file_.exists(xmlFileName()))
+    const ProgressPlace place = place_();
+    if (!file_.exists(place.fileName))
         return {};
-    return change([&entryPaths](Change& c) {
+    return change(place.fileName, [&entryPaths, &place](Change& c) {
         if (!c.load())
             return;
-        const QString unitPath = currentUnitPath();
+        const QString unitPath = coursedata::unitPath(place);
         for (const QString& entryPath : entryPaths) {
             QString value = QStringLiteral("0,0,0");
             // A save that failed stops the reset: the next one would fail alike.
@@ -133,11 +136,12 @@ Outcome ProgressRecorder::resetExerciseScores(const QStringList& entryPaths) con
 Outcome ProgressRecorder::markSoundPlayed(const QString& soundName, qint16 /*number*/) const {
     if (!core::isRelvanoEdition())
         return {};
-    return change([&soundName](Change& c) {
+    const ProgressPlace place = place_();
+    return change(place.fileName, [&soundName, &place](Change& c) {
         if (!c.load())
             return;
         QString value = QStringLiteral("True");
-        if (msXmlActionByName(c.document.childNodes(), currentUnitPath(), soundName, value,
+        if (msXmlActionByName(c.document.childNodes(), unitPath(place), soundName, value,
                               progressaction::SetField2))
             c.save();
     });
@@ -146,13 +150,15 @@ Outcome ProgressRecorder::markSoundPlayed(const QString& soundName, qint16 /*num
 Outcome ProgressRecorder::addListenedTime(const QString& mediaName, qint32 milliseconds) const {
     if (!core::isRelvanoEdition())
         return {};
-    return change([&mediaName, milliseconds](Change& c) {
+    const ProgressPlace place = place_();
+    const bool debug = debugMessages();
+    return change(place.fileName, [&mediaName, milliseconds, &place, debug](Change& c) {
         if (!c.load())
             return;
-        const QString unitPath = currentUnitPath();
+        const QString unitPath = coursedata::unitPath(place);
         QString listened;
         if (!msXmlActionByName(c.document.childNodes(), unitPath, mediaName, listened, progressaction::GetField3)) {
-            if (core::appState().modes.debugMode)
+            if (debug)
                 c.outcome.messages.append(QStringLiteral("Error Reading XML File"));
             c.outcome.ok = false;
             return;

@@ -10,6 +10,16 @@
 
 namespace coursedata {
 
+// Where the recorder writes, as its owner has it at each call: the current book's progress file
+// (`XMLFileName`), the file's root element (`XMLRootTag`) and the current unit (`UnitCode`),
+// which moves as the learner pages through the book.
+struct ProgressPlace {
+    QString fileName;
+    QString rootTag;
+    QString unitCode;
+};
+using ProgressPlaceSource = std::function<ProgressPlace()>;
+
 // One exercise result handed over by the page window's answer check.
 struct ExerciseScore {
     QString entryPath;  // the path below the unit element, e.g. "<L2><Exercise2>"
@@ -18,9 +28,8 @@ struct ExerciseScore {
     qint16 unanswered = 0;
 };
 
-// What the page window records in the current book's progress file (the program-wide
-// `XMLFileName`, `XMLRootTag` and `UnitCode`): exercise counts, played sounds and listened
-// time. Each call loads the file and saves it as soon as an entry was changed, under the file's
+// What the page window records in the current book's progress file (at the place its source
+// gives): exercise counts, played sounds and listened time. Each call loads the file and saves it as soon as an entry was changed, under the file's
 // folder lock; a save that finds the file changed by a writer that takes no lock loads it again
 // and makes the change on what that writer saved. Each hands
 // back the messages of its load (ProgressFile::loadXMLFile) and its own, for its caller to show;
@@ -28,7 +37,7 @@ struct ExerciseScore {
 // `failure` tells the learner that the progress was not saved, where and why.
 class ProgressRecorder {
 public:
-    explicit ProgressRecorder(const ProgressFile& file);
+    ProgressRecorder(const ProgressFile& file, ProgressPlaceSource place);
 
     // `ModuleXML.SaveExerciseScores`: writes "correct,wrong,unanswered" into each score's entry
     // of the current unit, saving after each. A missing entry leaves the others written (in
@@ -51,25 +60,29 @@ public:
 private:
     // One attempt of an operation: its document, the file it was loaded from, its outcome.
     struct Change {
-        explicit Change(const ProgressFile& progressFile) : file(&progressFile) {}
+        Change(const ProgressFile& progressFile, const QString& fileName)
+            : file(&progressFile), fileName(fileName) {}
         // Not ok, with what was not saved, when the file could not be loaded or saved.
         bool load();
         bool save();
 
         const ProgressFile* file;
+        QString fileName;
         QDomDocument document;
         platform::FileSnapshot loaded;
         Outcome outcome;
         bool changedOnDisk = false;  // a save found the file changed since the load
     };
     // Runs the operation under the file's folder lock, again when a save found the file changed.
-    Outcome change(const std::function<void(Change&)>& operation) const;
+    Outcome change(const QString& fileName, const std::function<void(Change&)>& operation) const;
+    bool debugMessages() const;
 
     const ProgressFile& file_;
+    ProgressPlaceSource place_;
 };
 
-// The path of the current unit's element: `XMLRootTag` + "<Unit" + unit digits + ">".
-QString currentUnitPath();
+// The path of the place's unit element: `XMLRootTag` + "<Unit" + unit digits + ">".
+QString unitPath(const ProgressPlace& place);
 
 // The leading number of a text as the listened-time field holds it ("1500", " 1500", "";
 // empty or no number counts 0).

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "core/paths/pathmanager.h"
-#include "core/state/appstate.h"
 #include "coursedata/archives/extractors.h"
 #include "coursedata/logging.h"
 #include "coursedata/subtitles/subtitlefilename.h"
@@ -38,10 +37,11 @@ std::optional<QByteArray> readFileBytes(const QString& native) {
     return file.readAll();
 }
 
-std::optional<QByteArray> extractLearnerCopy(const core::PathManager& paths, const QString& entryName) {
-    const QString out = extractContentFile(
-        paths, entryName, core::appState().paths.tempFolder + QStringLiteral("Temp134~2.Txt"),
-        QStringLiteral("index.COX"), QStringLiteral("Joined.COD"));
+std::optional<QByteArray> extractLearnerCopy(const core::PathManager& paths, const SubtitleRequest& request,
+                                             const QString& entryName) {
+    const QString out = extractContentFile(paths, entryName, request.tempFolder + QStringLiteral("Temp134~2.Txt"),
+                                           QStringLiteral("index.COX"), QStringLiteral("Joined.COD"),
+                                           request.invertedArchive);
     if (out.isEmpty())
         return std::nullopt;
     const QString native = platform::resolvePath(out);
@@ -61,9 +61,9 @@ SubtitleEntry learnerSubtitleEntry(const SubtitleRequest& request) {
                                       ? edition.olderMoviePlayerProductLine
                                       : edition.newerMoviePlayerProductLine;
     if (edition.learnerSubtitles == LearnerSubtitles::MovieNameWithD) {
-        entry.name = withFirstLetterD(getSubtitleFileName(request.moviePath));
+        entry.name = withFirstLetterD(getSubtitleFileName(request.bookCode, request.moviePath));
     } else if (edition.learnerSubtitles == LearnerSubtitles::MovieNameNoEnglish) {
-        entry.name = getSubtitleFileName(request.moviePath);
+        entry.name = getSubtitleFileName(request.bookCode, request.moviePath);
         entry.hideEnglishButton = !movieGame;
     } else if (edition.learnerSubtitles == LearnerSubtitles::FilmObjectName ||
                (!movieGame && productLineMovie)) {
@@ -76,7 +76,7 @@ SubtitleEntry learnerSubtitleEntry(const SubtitleRequest& request) {
 
 QStringList authorSubtitlePaths(const core::PathManager& paths, const SubtitleRequest& request) {
     QStringList candidates;
-    QString own = getSubtitleFileName(request.moviePath);
+    QString own = getSubtitleFileName(request.bookCode, request.moviePath);
     if (request.edition.authorSubtitlesWithD)
         own = withFirstLetterD(own);
     // A name that would lead out of the folder is none.
@@ -105,7 +105,7 @@ SubtitleFile readSubtitleFile(const core::PathManager& paths, const SubtitleRequ
         result.hideEnglishButton = entry.hideEnglishButton;
         result.hideProductLineButton = entry.hideProductLineButton;
         if (!entry.name.isEmpty())
-            bytes = extractLearnerCopy(paths, entry.name);
+            bytes = extractLearnerCopy(paths, request, entry.name);
     }
     if (!bytes) {
         if (request.authorMode)

@@ -21,6 +21,11 @@ struct SubtitleRequest {
     core::EditionBehaviour edition{};  // of the edition being run
     QString moviePath;         // `MovieFileName`
     QString subtitleFileName;  // `SubtitleFileName`: the film object's subtitle name
+    // Of the program as the window has it: the code of the book open, the temp folder the
+    // learner's copy is taken out into, and whether the course text archive is complemented.
+    QString bookCode;  // `BookCode`
+    QString tempFolder;
+    bool invertedArchive = false;  // `InvertedArchive`
 };
 
 // The learner's entry in the course text archive for the edition, and the language buttons

@@ -23,7 +23,7 @@ bool PronunciationLinks::playLink(const QString& address) {
     // The temp file may still be playing: release it before it is written again.
     if (stop_)
         stop_();
-    const coursedata::DictionaryArchivePaths archive = coursedata::dictionaryBookArchive(QStringLiteral("D"));
+    const coursedata::DictionaryArchivePaths archive = coursedata::dictionaryBookArchive(core::appState().paths.dataRoot, QStringLiteral("D"));
     const QString output =
         core::appState().paths.tempFolder + QString::fromLatin1(coursedata::PronunciationTempName);
     const QString wave = extract_ ? extract_(waveName.chopped(std::min<qsizetype>(4, waveName.size())),

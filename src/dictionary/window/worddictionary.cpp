@@ -50,7 +50,7 @@ bool WordDictionary::pronounce(const QString& text) const {
     }
     const core::AppState& s = core::appState();
     const QString wave = coursedata::extractDictionaryWave(
-        waveName, s.paths.tempFolder + QString::fromLatin1(coursedata::PopupDictionarySoundTempName),
+        s.paths.dataRoot, waveName, s.paths.tempFolder + QString::fromLatin1(coursedata::PopupDictionarySoundTempName),
         s.paths.archiveIndexName, s.paths.archiveDataName);
     if (wave.isEmpty()) {
         qCWarning(lcDictionary) << "wave" << waveName << "of" << text

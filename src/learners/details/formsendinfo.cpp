@@ -39,7 +39,7 @@ QFont fieldFont() {
 FormSendInfo::FormSendInfo(LearnerWindowServices& services, QWidget* parent)
     : LearnerDialog(core::appState().edition.resourceDllHandle.get(), parent),
       services_(services),
-      file_(std::make_unique<coursedata::ProgressFile>(services.paths)),
+      file_(std::make_unique<coursedata::ProgressFile>(services.paths, core::appState().modes)),
       details_(*file_),
       textUserName_(new QLabel(this)),
       textName_(makeBox(QStringLiteral("TextName"), 78, NameLength)),

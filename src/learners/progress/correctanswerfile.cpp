@@ -14,7 +14,8 @@ std::optional<QByteArray> readCorrectAnswerFile(const core::PathManager& paths, 
     if (!core::appState().modes.designMode) {
         return coursedata::extractEntryBytes(
             coursedata::contentArchiveSource(paths, QLatin1String(coursedata::ContentIndexName),
-                                             QLatin1String(coursedata::ContentDataName)),
+                                             QLatin1String(coursedata::ContentDataName),
+                                             core::appState().edition.invertedArchive),
             fileName);
     }
     QFile file(platform::resolvePath(paths.filePath(fileName)));

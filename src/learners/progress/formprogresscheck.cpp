@@ -382,7 +382,7 @@ void FormProgressCheck::cmdLoadXMLDateFileClick() {
         return;
     // The import goes into a document of its own: one that fails leaves the shown one.
     QDomDocument imported;
-    if (!coursedata::importProgressFile(imported, request.file)) {
+    if (!coursedata::importProgressFile(imported, request.file, core::appState().paths.tempFolder)) {
         qCWarning(lcLearners) << "the progress file could not be imported" << request.file;
         services_.messages.showMessageForm(
             {QStringLiteral("This file is no progress file that can be shown: ") + request.file, 1, false, 0,

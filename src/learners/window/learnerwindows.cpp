@@ -85,7 +85,7 @@ std::unique_ptr<ProgressReport> makeProgressReport(const core::PathManager& path
     const coursedata::LessonParts parts = state.book.lessonParts;
     setup.caption = [parts](const QString& letter) { return coursedata::getCaption(parts, letter); };
     setup.learnerName = state.currentUser;
-    const coursedata::PageCodeLayout layout = coursedata::PageCodeLayout::current();
+    const coursedata::PageCodeLayout layout = coursedata::PageCodeLayout::of(state.book);
     const QStringList pageNames = request.pageNames;
     ExerciseScan scan(
         state.edition.bookCode, setup.book.letters,
@@ -99,7 +99,7 @@ std::unique_ptr<ProgressReport> makeProgressReport(const core::PathManager& path
 
 void LearnerWindows::showProgressReport(const contracts::ProgressReportRequest& request) {
     QDomDocument document;
-    const coursedata::ProgressFile file(services_.paths);
+    const coursedata::ProgressFile file(services_.paths, core::appState().modes);
     core::showPlainMessages(services_.messages,
                             file.loadXMLFile(document, core::appState().edition.xmlFileName).messages);
     FormProgressCheck window(services_, makeProgressReport(services_.paths, request, std::move(document)));

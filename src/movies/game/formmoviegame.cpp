@@ -117,6 +117,9 @@ bool FormMovieGame::load() {
     request.authorMode = s.modes.designMode;
     request.edition = core::currentEditionBehaviour();
     request.moviePath = moviePath_;
+    request.bookCode = s.edition.bookCode;
+    request.tempFolder = s.paths.tempFolder;
+    request.invertedArchive = s.edition.invertedArchive;
     file_ = coursedata::readSubtitleFile(services_.paths, request);
     core::showPlainMessages(services_.messages, file_.messages);
     labeMovieTitle_->setText(file_.content.title.value_or(QString()));

@@ -177,6 +177,10 @@ void MoviePlayerWindow::readSubtitles() {
     request.edition = core::currentEditionBehaviour();
     request.moviePath = request_.moviePath;
     request.subtitleFileName = request_.subtitleFileName;
+    const core::AppState& s = core::appState();
+    request.bookCode = s.edition.bookCode;
+    request.tempFolder = s.paths.tempFolder;
+    request.invertedArchive = s.edition.invertedArchive;
     file_ = coursedata::readSubtitleFile(services_.paths, request);
     core::showPlainMessages(services_.messages, file_.messages);
     if (authorMode_)

@@ -22,8 +22,8 @@ PageAudioCore::PageAudioCore(PageAudioParts parts, PageSoundDevices sounds, QObj
     : QObject(parent),
       parts_(parts),
       sounds_(std::move(sounds)),
-      progressFile_(std::make_unique<coursedata::ProgressFile>(parts.paths)),
-      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_)) {
+      progressFile_(std::make_unique<coursedata::ProgressFile>(parts.paths, parts.modes)),
+      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, parts.progressPlace)) {
 }
 
 PageAudioCore::~PageAudioCore() = default;

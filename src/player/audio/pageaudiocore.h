@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "coursedata/progress/progressrecorder.h"
 #include "player/audio/audiobarcontrols.h"
 #include "player/audio/audiobuttons.h"
 #include "player/audio/pagesounddevices.h"
@@ -21,7 +22,6 @@ class Recorder;
 }
 namespace coursedata {
 class ProgressFile;
-class ProgressRecorder;
 struct Outcome;
 }  // namespace coursedata
 namespace platform {
@@ -48,6 +48,9 @@ struct PageAudioParts {
     const core::ModeSwitches& modes;
     const core::EditionSetup& edition;
     const core::ProgramPaths& programPaths;
+    // Where played sounds and listened time are recorded (the current book's progress file
+    // and unit), asked at each record.
+    coursedata::ProgressPlaceSource progressPlace;
 };
 
 // The page audio's hand-over values and the page window's audio variables.

@@ -140,7 +140,7 @@ bool ScriptLinePlayer::playForLearner(int index) {
         if (behaviour.linesPlayWordSounds && core::currentEditionBehaviour().mciLinesPlayWordSounds) {
             const QString word = coursedata::wordSoundKey(withoutExtension(object.picID));
             const QString file = coursedata::extractWordSound(
-                word, core_.parts().programPaths.tempFolder + PageSoundTemp,
+                core_.parts().programPaths.dataRoot, word, core_.parts().programPaths.tempFolder + PageSoundTemp,
                 core_.parts().programPaths.archiveIndexName, core_.parts().programPaths.archiveDataName);
             if (!file.isEmpty())
                 playSoundAsync(file);

@@ -104,7 +104,7 @@ void FormTagList::fillTagListview() {
     listView1_->clear();
     const core::AppState& state = core::appState();
     const std::vector<coursedata::BookmarkListRow> rows = coursedata::bookmarkListRows(
-        bookmarks_.readBookmarks(), coursedata::PageCodeLayout::current(), state.book.lessonParts);
+        bookmarks_.readBookmarks(), coursedata::PageCodeLayout::of(state.book), state.book.lessonParts);
     const QIcon icon = bookmarkIcon();
     for (const coursedata::BookmarkListRow& row : rows) {
         auto* item = new QTreeWidgetItem(listView1_, row.texts);

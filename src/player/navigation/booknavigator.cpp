@@ -374,4 +374,8 @@ void BookNavigator::checkNavigationButton() {
         book.unitCode != coursedata::unitPageCode(core::getCurrentBookLetter(), book.unitDigits);
 }
 
+coursedata::PageCodeLayout BookNavigator::layout() const {
+    return coursedata::PageCodeLayout::of(core::appState().book);
+}
+
 }  // namespace player

@@ -108,7 +108,7 @@ private:
     void updateUnitCaption();
     void updateVoiceWords();
     void unitNavigatorMove(bool forward);
-    coursedata::PageCodeLayout layout() const { return coursedata::PageCodeLayout::current(); }
+    coursedata::PageCodeLayout layout() const;  // the current book's
 
     PageContext& context_;
     NavigatorHost& host_;

@@ -42,8 +42,8 @@ constexpr int ClearQuestionStyle = -3355;  // OK, Cancel and close
 ToolBar::ToolBar(FormMain& form, ToolBarServices services)
     : form_(form),
       services_(std::move(services)),
-      progressFile_(services_.paths),
-      progress_(progressFile_),
+      progressFile_(services_.paths, core::appState().modes),
+      progress_(progressFile_, progressPlaceFromAppState),
       hoverHelp_(form, form.controls(), form.context(), services_.settings, services_.paths, form.display()),
       wordSearch_(*form.controls().textwordSearch, form.neighbours().dictionary) {
 }

@@ -25,6 +25,7 @@
 #include "player/display/pagedisplay.h"
 #include "player/display/pagesurface.h"
 #include "player/formmain.h"
+#include "player/pagefilemodes.h"
 #include "player/painter/paintcontext.h"
 #include "player/window/editorroom.h"
 #include "player/window/pagewindowadapter.h"
@@ -41,8 +42,8 @@ const QString FlashFont = QStringLiteral("Flash");
 
 PageWindowActions::PageWindowActions(FormMain& window)
     : window_(window),
-      progressFile_(std::make_unique<coursedata::ProgressFile>(window.services().paths)),
-      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_)),
+      progressFile_(std::make_unique<coursedata::ProgressFile>(window.services().paths, core::appState().modes)),
+      progress_(std::make_unique<coursedata::ProgressRecorder>(*progressFile_, progressPlaceFromAppState)),
       press_(std::make_unique<PressState>()),
       popups_(std::make_unique<MessagePopups>(window.neighbours().voiceCommands, &window)) {
     const FormMainServices& services = window_.services();
@@ -74,7 +75,8 @@ PageWindowActions::PageWindowActions(FormMain& window)
     words.extractWave = [](const QString& waveName) {
         const core::AppState& s = core::appState();
         const QString out =
-            coursedata::extractDictionaryWave(waveName, s.paths.tempFolder + QStringLiteral("Temp134~2.wav"),
+            coursedata::extractDictionaryWave(s.paths.dataRoot, waveName,
+                                              s.paths.tempFolder + QStringLiteral("Temp134~2.wav"),
                                               s.paths.archiveIndexName, s.paths.archiveDataName);
         return out.isEmpty() ? QString() : platform::resolvePath(out);
     };
