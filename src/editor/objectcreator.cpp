@@ -89,9 +89,8 @@ void ObjectCreator::addImmediate(const contracts::PageEditorHost& host, int type
 void ObjectCreator::addDragged(const contracts::PageEditorHost& host, int type, int x, int y) {
     PageObject o = newRecord(type, pagePoint(host, x, y));
     if (o.isType(T::SoundHL)) {
-        const core::AppState& s = core::appState();
-        o.right = o.left + std::max<int>(s.soundLinkWidth, SmallestSoundLink);
-        o.bottom = o.top + std::max<int>(s.soundLinkHeight, SmallestSoundLink);
+        o.right = o.left + std::max<int>(services_.soundLink.width, SmallestSoundLink);
+        o.bottom = o.top + std::max<int>(services_.soundLink.height, SmallestSoundLink);
     } else {
         o.right = o.left + 1;
         o.bottom = o.top + 1;
@@ -204,7 +203,7 @@ void ObjectCreator::addRecord(const contracts::PageEditorHost& host, int x, int 
     const QString anyRecording = platform::resolvePath(
         services_.paths.filePath(start + QStringLiteral(".wav"), {.mode = core::PathManager::LearnerSounds}));
     const QStringList names = QDir(QFileInfo(anyRecording).absolutePath()).entryList(QDir::Files);
-    const std::optional<QString> number = getLastRecordedVoiceNumber(start, names, core::appState().book);
+    const std::optional<QString> number = getLastRecordedVoiceNumber(start, names, services_.book);
     if (!number) {
         qCWarning(lcEditor) << "no recording number left for" << start;
         services_.messages.showMessageForm(

@@ -6,6 +6,8 @@
 namespace core {
 class MessageBoxes;
 class PathManager;
+struct BookLayout;
+struct SoundLinkSize;
 }  // namespace core
 namespace contracts {
 struct PageEditorHost;
@@ -19,6 +21,8 @@ struct CreatorServices {
     const core::PathManager& paths;
     core::MessageBoxes& messages;
     NewObjectDialogs& dialogs;
+    const core::BookLayout& book;          // the recording numbers of new Record objects
+    const core::SoundLinkSize& soundLink;  // the size of a new sound link
 };
 
 // One new object of the armed tool's type at a point of the page surface, appended to the

@@ -20,7 +20,8 @@ namespace editor {
 
 PageEditorService::PageEditorService(PageEditorServices services) : services_(std::move(services)) {
     creator_ = std::make_unique<ObjectCreator>(
-        state_, CreatorServices{services_.paths, services_.messages, services_.newObjectDialogs});
+        state_, CreatorServices{services_.paths, services_.messages, services_.newObjectDialogs,
+                                services_.book, services_.soundLink});
     PointerHooks hooks;
     hooks.getMessageText = services_.getMessageText;
     hooks.showMessage = [this](const core::MessageFormRequest& request) {
@@ -34,7 +35,8 @@ PageEditorService::PageEditorService(PageEditorServices services) : services_(st
     palettes_ = std::make_unique<ToolPalettes>(state_, services_.messages);
     checks_ = std::make_unique<AuthorChecks>(services_.messages, services_.spellingFiles);
     if (services_.objectDialogs == nullptr) {
-        ownDialogs_ = std::make_unique<EditorObjectDialogs>(services_.messages, services_.voice);
+        ownDialogs_ = std::make_unique<EditorObjectDialogs>(EditorDialogServices{
+            services_.messages, services_.dialogSettings, services_.soundLink, services_.voice});
         services_.objectDialogs = ownDialogs_.get();
     }
     authorTools_ = std::make_unique<AuthorTools>(

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "contracts/pageeditor.h"
+#include "editor/dialogs/dialogsettings.h"
 #include "editor/duplicates.h"
 #include "editor/editorstate.h"
 #include "editor/spelling/spellcheckrun.h"
@@ -18,6 +19,8 @@ namespace core {
 class CommonDialogs;
 class MessageBoxes;
 class PathManager;
+struct BookLayout;
+struct SoundLinkSize;
 }  // namespace core
 
 namespace editor {
@@ -35,6 +38,13 @@ class ToolPalettes;
 struct PageEditorServices {
     const core::PathManager& paths;
     core::MessageBoxes& messages;
+    // The layout of the book open: the recording numbers of new Record objects.
+    const core::BookLayout& book;
+    // `SoundLinkWidth` and `SoundLinkHeight`: the size of new sound links, which the sound-link
+    // dialog sets; kept for the run.
+    core::SoundLinkSize& soundLink;
+    // What the editor's own object dialogs take from the program, asked when one opens.
+    DialogSettingsSource dialogSettings;
     // The dialogs a new Text, TextBox, Memo or CheckBox is made in.
     NewObjectDialogs& newObjectDialogs;
     // The neighbours' object dialogs: the recorder and the sound-script editor, the film's and

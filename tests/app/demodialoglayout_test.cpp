@@ -10,6 +10,7 @@
 #include "coursedata/pageobjects/pageobject.h"
 #include "editor/dialogs/objectdialogs.h"
 #include "platform/winlib/resourcelibrary.h"
+#include "support/dialogsettings.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 
@@ -101,7 +102,9 @@ TEST_F(DemoDialogLayoutTest, EveryControlOfEachDialogShowsWhole) {
         // than its window and whose tip box lies over the third strip, with no free place of
         // the box's size in the window.
     };
-    editor::EditorObjectDialogs dialogs(messages, nullptr, &common);
+    editor::EditorObjectDialogs dialogs({messages,
+                                         [] { return testsupport::dialogSettingsOf(core::appState()); },
+                                         core::appState().soundLink, nullptr, &common});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         core::appState().modes.designMode = row.designMode;

@@ -24,6 +24,7 @@
 #include "skins/scrollbars/newvscrollbar.h"
 #include "skins/windows/picturewidget.h"
 #include "support/designbookfixture.h"
+#include "support/dialogsettings.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbourdialogs.h"
@@ -46,9 +47,14 @@ protected:
     }
 
     player::FormMain& open() {
-        ownDialogs = std::make_unique<editor::EditorObjectDialogs>(messages, nullptr, &commonDialogs);
+        const auto dialogSettings = [] { return testsupport::dialogSettingsOf(core::appState()); };
+        ownDialogs = std::make_unique<editor::EditorObjectDialogs>(editor::EditorDialogServices{
+            messages, dialogSettings, core::appState().soundLink, nullptr, &commonDialogs});
         editor::PageEditorServices editorServices{.paths = *paths,
                                                   .messages = messages,
+                                                  .book = core::appState().book,
+                                                  .soundLink = core::appState().soundLink,
+                                                  .dialogSettings = dialogSettings,
                                                   .newObjectDialogs = *ownDialogs,
                                                   .speechDialogs = neighbourDialogs,
                                                   .movieDialogs = neighbourDialogs,

@@ -68,7 +68,7 @@ TEST_F(BoxDialogTest, OkByType) {
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.type));
         PageObject record = shapeRecord(row.type, row.fontSize);
-        editor::FormBoxNew dialog(record, &common);
+        editor::FormBoxNew dialog(record, settings, &common);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         EXPECT_EQ(myButton(dialog, 1)->isEnabled(), row.fillOffered);
@@ -95,7 +95,7 @@ TEST_F(BoxDialogTest, ClosingWithoutOk) {
         SCOPED_TRACE(name);
         const PageObject original = shapeRecord(T::Shape, 16);
         PageObject record = original;
-        editor::FormBoxNew dialog(record, &common);
+        editor::FormBoxNew dialog(record, settings, &common);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         common.colors = {0x123456, 0x654321};
@@ -107,7 +107,7 @@ TEST_F(BoxDialogTest, ClosingWithoutOk) {
         EXPECT_EQ(record, original);
     }
     PageObject record = shapeRecord(T::Line, 8);
-    editor::FormBoxNew dialog(record, &common);
+    editor::FormBoxNew dialog(record, settings, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     myButton(dialog, 4)->click();
@@ -118,7 +118,7 @@ TEST_F(BoxDialogTest, ClosingWithoutOk) {
 // the pointer, another turns red until the pointer leaves; a double click marks and acts as OK.
 TEST_F(BoxDialogTest, SamplesAndColours) {
     PageObject record = shapeRecord(T::Shape, 16);
-    editor::FormBoxNew dialog(record, &common);
+    editor::FormBoxNew dialog(record, settings, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     common.colors = {0x111111, 0x222222};
@@ -151,10 +151,10 @@ TEST_F(BoxDialogTest, SamplesAndColours) {
 // Outside design mode the Solid box is hidden but mirrors Solid; the shape tip keeps its text
 // as stored and OK stores the box's.
 TEST_F(BoxDialogTest, TheShapeTip) {
-    core::appState().modes.designMode = false;
+    settings.designMode = false;
     PageObject record = shapeRecord(T::ShapeTip, 8);
     record.text = QStringLiteral("a tip  ");
-    editor::FormShapeTip dialog(record, &common);
+    editor::FormShapeTip dialog(record, settings, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     EXPECT_EQ(dialog.textTip->text(), QStringLiteral("a tip  "));

@@ -93,7 +93,7 @@ TEST_F(CheckBoxDialogTest, AnswersByEdition) {
         SCOPED_TRACE(row.answer);
         testsupport::editionWith(&core::EditionBehaviour::checkBoxTips, row.tips).run();
         PageObject record = checkBoxRecord(row.stored);
-        editor::FormCheckBox dialog(record, &common);
+        editor::FormCheckBox dialog(record, settings, &common);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         EXPECT_EQ(dialog.textGroupName->text(), row.shownGroup);
@@ -115,7 +115,7 @@ TEST_F(CheckBoxDialogTest, AnswersByEdition) {
 // cancelled colour dialog leaves the sample as it was.
 TEST_F(CheckBoxDialogTest, OkWritesTheBoxAndACancelledColourLeavesTheSample) {
     PageObject record = checkBoxRecord(QStringLiteral("7"));
-    editor::FormCheckBox dialog(record, &common);
+    editor::FormCheckBox dialog(record, settings, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     const QColor before = dialog.labelSample->palette().color(QPalette::WindowText);
@@ -138,7 +138,7 @@ TEST_F(CheckBoxDialogTest, OkWritesTheBoxAndACancelledColourLeavesTheSample) {
 // closed with its group name emptied is marked deleted.
 TEST_F(CheckBoxDialogTest, ANewBox) {
     PageObject record = checkBoxRecord(QString());
-    editor::FormCheckBox dialog(record, &common);
+    editor::FormCheckBox dialog(record, settings, &common);
     dialog.setTag(QStringLiteral("New"));
     dialog.show();
     EXPECT_TRUE(

@@ -100,7 +100,7 @@ TEST_F(CheckMarkDialogTest, LoadShowsTheRecord) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text.toStdString() + " " + std::to_string(row.fontSize));
         PageObject record = checkMark(row.text, row.fontSize, row.backColor);
-        FormCheck dialog(record, &common, nullptr);
+        FormCheck dialog(record, settings, &common, nullptr);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         EXPECT_EQ(dialog.sampleSign(), row.sign);
@@ -163,7 +163,7 @@ TEST_F(CheckMarkDialogTest, OkStoresTheSample) {
         SCOPED_TRACE(row.name);
         PageObject record = row.record;
         common.colors = {0x111111, 0x222222};
-        FormCheck dialog(record, &common, nullptr);
+        FormCheck dialog(record, settings, &common, nullptr);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         row.act(dialog);
@@ -193,7 +193,7 @@ TEST_F(CheckMarkDialogTest, ClosingWithoutOk) {
         SCOPED_TRACE(name);
         const PageObject original = checkMark(editor::checkMarkText(1), 24, 0x00FF00);
         PageObject record = original;
-        FormCheck dialog(record, &common, nullptr);
+        FormCheck dialog(record, settings, &common, nullptr);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         common.colors = {0x123456};
@@ -206,7 +206,7 @@ TEST_F(CheckMarkDialogTest, ClosingWithoutOk) {
         EXPECT_EQ(record, original);
     }
     PageObject record = checkMark(editor::checkMarkText(1), 24, 0x00FF00);
-    FormCheck dialog(record, &common, nullptr);
+    FormCheck dialog(record, settings, &common, nullptr);
     dialog.show();
     myButton(dialog, 4);
     EXPECT_TRUE(record.lock);
@@ -216,7 +216,7 @@ TEST_F(CheckMarkDialogTest, ClosingWithoutOk) {
 // The chosen sign does not turn red under the pointer; another does until the pointer moves on.
 TEST_F(CheckMarkDialogTest, ColoursAndHover) {
     PageObject record = checkMark(editor::checkMarkText(3), 18, 0x00FF00);
-    FormCheck dialog(record, &common, nullptr);
+    FormCheck dialog(record, settings, &common, nullptr);
     dialog.show();
     common.colors = {0x111111};
     myButton(dialog, 0);

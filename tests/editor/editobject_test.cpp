@@ -206,11 +206,12 @@ TEST_F(EditObjectTest, TheSkinnedFrame) {
         .addPicture(QStringLiteral("MainForm_Tools_Text_Background1"),
                     testsupport::solidImage(310, 210, 0xff8080))
         .addPicture(QStringLiteral("MainForm_Tools_Text_Ok_Up"), testsupport::solidImage(40, 20, 0x00ff00));
-    core::appState().edition.resourceDllHandle = library.open(workspace.filePath(QStringLiteral("skin.dll")));
-    ASSERT_NE(core::appState().edition.resourceDllHandle, nullptr);
+    editor::DialogSettings settings;
+    settings.resources = library.open(workspace.filePath(QStringLiteral("skin.dll")));
+    ASSERT_NE(settings.resources, nullptr);
     PageObject record;
     {
-        editor::FormMemo memo(record);
+        editor::FormMemo memo(record, settings);
         EXPECT_EQ(memo.size(), QSize(310, 210));
         EXPECT_EQ(memo.findChild<skins::Button*>("MyButtons0")->size(), QSize(40, 20));
         EXPECT_EQ(memo.findChild<skins::Button*>("MyButtons1")->pos(), QPoint(129, 165));
@@ -226,8 +227,7 @@ TEST_F(EditObjectTest, TheSkinnedFrame) {
         QTest::mousePress(&memo, Qt::LeftButton, {}, QPoint(5, 100));
         EXPECT_EQ(memo.grabOffset(), QPoint(5, 100));
     }
-    core::appState().edition.resourceDllHandle.reset();
-    editor::FormMemo bare(record);
+    editor::FormMemo bare(record, {});
     EXPECT_EQ(bare.size(), QSize(300, 200));
 }
 
@@ -235,11 +235,11 @@ TEST_F(EditObjectTest, TheSkinnedFrame) {
 // its buttons, its icons and its edit box to them: a dictated phrase follows the text after
 // one blank, an icon word picks that icon, a closing word presses Exit.
 TEST(SkinnedDialogVoiceTest, MemoBindsItsSpokenWords) {
-    core::appState().modes.voiceCommandAvailable = true;
-    core::appState().modes.voiceCommandOn = true;
+    editor::DialogSettings voiceOn;
+    voiceOn.voiceCommandsOn = true;
     testsupport::FakeNeighbours hub;
     PageObject record;
-    editor::FormMemo memo(record, &hub);
+    editor::FormMemo memo(record, voiceOn, &hub);
     memo.show();
     EXPECT_EQ(hub.calls.join(u'|'),
               QStringLiteral("setVoiceCommand Ok/Cancel/Delete/Blue/Red/Yellow/Green/Exit "
@@ -254,7 +254,6 @@ TEST(SkinnedDialogVoiceTest, MemoBindsItsSpokenWords) {
     EXPECT_EQ(memo.chosenIcon(), 2);
     binding.actions.at(QStringLiteral("click MyButtons"))(3);
     EXPECT_FALSE(memo.isVisible());
-    core::appState() = core::AppState();
 }
 
 // The key table of the skinned dialogs by dialog and mode.

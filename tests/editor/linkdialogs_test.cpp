@@ -67,13 +67,10 @@ class LinkDialogsTest : public testsupport::ProgramStateFixture {
 protected:
     void SetUp() override {
         ProgramStateFixture::SetUp();
-        core::AppState& s = core::appState();
-        s.modes.designMode = true;
-        s.edition.bookCode = QStringLiteral("D0");
-        s.paths.programFolder = workspace.folderText() + QStringLiteral("program/");
-        s.paths.dataRoot = workspace.folderText() + QStringLiteral("program/");
-        s.soundLinkWidth = 0;
-        s.soundLinkHeight = 0;
+        settings.designMode = true;
+        settings.bookCode = QStringLiteral("D0");
+        settings.programFolder = workspace.folderText() + QStringLiteral("program/");
+        settings.dataRoot = settings.programFolder;
         for (const char* name : {"a.wav", "B.WAV", "Intro.wav", "D0U01L02.jpg", "notes.htm", "film.swf"})
             workspace.writeFile(QStringLiteral("program/123.TZH/d0/") + QLatin1String(name), QByteArray("x"));
         controls.folder = workspace.folderText() + QStringLiteral("program/123.tzh/D0/");
@@ -88,6 +85,8 @@ protected:
     testsupport::FakePageView view;
     testsupport::FakeEditorPageAudio sounds;
     editor::DialogPage page{controls, view, sounds};
+    editor::DialogSettings settings;
+    core::SoundLinkSize soundLink;  // of the run
 };
 
 TEST(DialogNumbersTest, BoxesAndStepsBack) {
@@ -134,7 +133,7 @@ TEST_F(LinkDialogsTest, IconPreselection) {
         SCOPED_TRACE(row.picID.toStdString());
         PageObject o = record(T::Message, QStringLiteral("pic.jpg"));
         o.picID = row.picID;
-        editor::FormMsg dialog(o, &page, messages);
+        editor::FormMsg dialog(o, settings, &page, messages);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         QList<int> pressed;
@@ -156,14 +155,14 @@ TEST_F(LinkDialogsTest, IconPreselection) {
 TEST_F(LinkDialogsTest, FileListsAndClicks) {
     controls.lastChosen = QStringLiteral("b.wav");
     PageObject sound = record(T::Sound, QStringLiteral("a.wav"));
-    editor::FormSound soundDialog(sound, &page, messages, silent());
+    editor::FormSound soundDialog(sound, settings, &page, messages, silent());
     soundDialog.setTag(QStringLiteral("OLD"));
     soundDialog.show();
     EXPECT_EQ(entries(*soundDialog.fileSoundFileName), (QStringList{"a.wav", "B.WAV", "Intro.wav"}));
     EXPECT_EQ(soundDialog.textSoundFileName->text(), QStringLiteral("B.WAV"));
 
     PageObject link = record(T::HyperLink, QStringLiteral("D0U01L01"));
-    editor::FormHyperLink pageLink(link, &page, messages);
+    editor::FormHyperLink pageLink(link, settings, &page, messages);
     pageLink.setTag(QStringLiteral("OLD"));
     pageLink.show();
     EXPECT_EQ(entries(*pageLink.fileSoundFileName), (QStringList{"D0U01L02.jpg", "notes.htm"}));
@@ -172,7 +171,7 @@ TEST_F(LinkDialogsTest, FileListsAndClicks) {
 
     controls.lastChosen = QStringLiteral("notes.htm");
     PageObject iconLink = record(T::HLI, QStringLiteral("old.jpg"));
-    editor::FormHyperlinkIcon iconDialog(iconLink, &page, messages);
+    editor::FormHyperlinkIcon iconDialog(iconLink, settings, &page, messages);
     iconDialog.setTag(QStringLiteral("OLD"));
     iconDialog.show();
     EXPECT_EQ(iconDialog.textSoundFileName->text(),
@@ -186,9 +185,9 @@ TEST_F(LinkDialogsTest, FileListsAndClicks) {
     iconDialog.checkHTML->setChecked(true);
     EXPECT_EQ(entries(*iconDialog.fileSoundFileName), (QStringList{"notes.htm"}));
 
-    core::appState().edition.bookCode = QStringLiteral("D9");
+    settings.bookCode = QStringLiteral("D9");
     PageObject message = record(T::Message, QStringLiteral("x.jpg"));
-    editor::FormMsg missing(message, &page, messages);
+    editor::FormMsg missing(message, settings, &page, messages);
     missing.show();
     EXPECT_EQ(missing.fileSoundFileName->count(), 0);
     EXPECT_EQ(missing.textSoundFileName->text(), QStringLiteral("x.jpg"));
@@ -233,7 +232,7 @@ TEST_F(LinkDialogsTest, SoundDialogRoundTrip) {
         o.invisibleErshad = true;
         o.picID = QStringLiteral("soundintro");
         controls.lastChosen.clear();
-        editor::FormSound dialog(o, &page, messages, silent());
+        editor::FormSound dialog(o, settings, &page, messages, silent());
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         EXPECT_EQ(dialog.textStartPos->text(), editor::numberBoxText(row.start));
@@ -260,7 +259,7 @@ TEST_F(LinkDialogsTest, SoundDialogRoundTrip) {
     for (const bool remove : {false, true}) {
         const PageObject original = record(T::Sound, QStringLiteral("a.wav"));
         PageObject o = original;
-        editor::FormSound dialog(o, &page, messages, silent());
+        editor::FormSound dialog(o, settings, &page, messages, silent());
         dialog.show();
         dialog.textStartPos->setText(QStringLiteral("900"));
         (remove ? dialog.cmdDelete : dialog.cmdCancel)->click();
@@ -275,7 +274,7 @@ TEST_F(LinkDialogsTest, LinkDialogsStoreTheirTargets) {
     PageObject link = record(T::HyperLink, QStringLiteral("D0U01L01"));
     link.pointX = 5;
     link.pointY = 6;
-    editor::FormHyperLink dialog(link, &page, messages);
+    editor::FormHyperLink dialog(link, settings, &page, messages);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     EXPECT_EQ(dialog.textHScrolValue->text(), QStringLiteral("5"));
@@ -296,7 +295,7 @@ TEST_F(LinkDialogsTest, LinkDialogsStoreTheirTargets) {
     EXPECT_TRUE(editor::hyperlinkIconNames(false).at(21).isEmpty());
     PageObject iconLink = record(T::HLI, QStringLiteral("old.jpg"));
     iconLink.picID = QStringLiteral("FEHREST3");
-    editor::FormHyperlinkIcon icons(iconLink, &page, messages);
+    editor::FormHyperlinkIcon icons(iconLink, settings, &page, messages);
     icons.setTag(QStringLiteral("OLD"));
     icons.show();
     EXPECT_EQ(icons.icons->chosen(), 21);
@@ -313,10 +312,9 @@ TEST_F(LinkDialogsTest, LinkDialogsStoreTheirTargets) {
 // The sound link's size boxes: 10 to 39 can be typed, the floor of 4 comes when the box is
 // left; "Find" stops on an entry and takes its name; a double click takes an entry.
 TEST_F(LinkDialogsTest, SoundLinkSizesAndFind) {
-    core::appState().soundLinkWidth = 2;
-    core::appState().soundLinkHeight = 20;
+    soundLink = {2, 20};
     PageObject o = record(T::SoundHL, QStringLiteral("a.wav"));
-    editor::FormSoundHyperLink dialog(o, &page, messages);
+    editor::FormSoundHyperLink dialog(o, settings, &page, messages, soundLink);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     EXPECT_EQ(dialog.textWidth1->text(), QStringLiteral("4"));
@@ -324,10 +322,10 @@ TEST_F(LinkDialogsTest, SoundLinkSizesAndFind) {
     dialog.textWidth1->selectAll();
     QTest::keyClicks(dialog.textWidth1, QStringLiteral("30"));
     EXPECT_EQ(dialog.textWidth1->text(), QStringLiteral("30"));
-    EXPECT_EQ(core::appState().soundLinkWidth, 30);
+    EXPECT_EQ(soundLink.width, 30);
     dialog.textHeight1->selectAll();
     QTest::keyClicks(dialog.textHeight1, QStringLiteral("2"));
-    EXPECT_EQ(core::appState().soundLinkHeight, 4);
+    EXPECT_EQ(soundLink.height, 4);
     emit dialog.textHeight1->editingFinished();
     EXPECT_EQ(dialog.textHeight1->text(), QStringLiteral("4"));
     dialog.textHeight1->selectAll();
@@ -348,8 +346,8 @@ TEST_F(LinkDialogsTest, SoundLinkSizesAndFind) {
     emit dialog.fileSoundFileName->itemDoubleClicked(intro);
     dialog.cmdOK->click();
     EXPECT_EQ(o.text, QStringLiteral("Intro.wav"));
-    EXPECT_EQ(core::appState().soundLinkWidth, 30);
-    EXPECT_EQ(core::appState().soundLinkHeight, 12);
+    EXPECT_EQ(soundLink.width, 30);
+    EXPECT_EQ(soundLink.height, 12);
     EXPECT_EQ(controls.lastChosen, QStringLiteral("Intro.wav"));
 }
 
@@ -362,7 +360,7 @@ TEST_F(LinkDialogsTest, MessageTextLimit) {
         o.personajID = -1;
         o.picmask = QStringLiteral("box1 ");
         const PageObject original = o;
-        editor::FormMsgText dialog(o, &page, messages);
+        editor::FormMsgText dialog(o, settings, &page, messages);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         EXPECT_TRUE(dialog.textCheckboxName->isVisible());
@@ -392,14 +390,23 @@ TEST_F(LinkDialogsTest, UnsafeFileNamesAreRefused) {
     using Make = std::function<std::unique_ptr<editor::ObjectDialog>(PageObject&)>;
     const std::pair<T, Make> dialogs[] = {
         {T::Sound,
-         [this](PageObject& o) { return std::make_unique<editor::FormSound>(o, &page, messages, silent()); }},
-        {T::Message, [this](PageObject& o) { return std::make_unique<editor::FormMsg>(o, &page, messages); }},
+         [this](PageObject& o) {
+             return std::make_unique<editor::FormSound>(o, settings, &page, messages, silent());
+         }},
+        {T::Message,
+         [this](PageObject& o) { return std::make_unique<editor::FormMsg>(o, settings, &page, messages); }},
         {T::HyperLink,
-         [this](PageObject& o) { return std::make_unique<editor::FormHyperLink>(o, &page, messages); }},
+         [this](PageObject& o) {
+             return std::make_unique<editor::FormHyperLink>(o, settings, &page, messages);
+         }},
         {T::HLI,
-         [this](PageObject& o) { return std::make_unique<editor::FormHyperlinkIcon>(o, &page, messages); }},
+         [this](PageObject& o) {
+             return std::make_unique<editor::FormHyperlinkIcon>(o, settings, &page, messages);
+         }},
         {T::SoundHL,
-         [this](PageObject& o) { return std::make_unique<editor::FormSoundHyperLink>(o, &page, messages); }},
+         [this](PageObject& o) {
+             return std::make_unique<editor::FormSoundHyperLink>(o, settings, &page, messages, soundLink);
+         }},
     };
     for (const auto& [type, make] : dialogs) {
         for (const char* name : {"../secret.wav", "sub\\a.wav", "c:a.wav", "x/y.jpg"}) {
@@ -430,7 +437,7 @@ TEST_F(LinkDialogsTest, ThePreviewPlaysTheRange) {
     PageObject o = record(T::Sound, QStringLiteral("tone.wav"));
     o.backColor = 200;
     o.endPosition = 400;
-    editor::FormSound dialog(o, &page, messages);
+    editor::FormSound dialog(o, settings, &page, messages);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     core::appState().edition.editionId = 1;

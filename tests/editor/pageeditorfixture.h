@@ -17,6 +17,7 @@
 #include "platform/files/winpath.h"
 #include "skins/button/button.h"
 #include "support/designbookfixture.h"
+#include "support/dialogsettings.h"
 #include "support/fakeauthorcontrols.h"
 #include "support/fakecommondialogs.h"
 #include "support/fakeeditedpage.h"
@@ -62,9 +63,14 @@ protected:
     // objects read from "param1.def", the folder list on the book's folder, the "ReadOnly" box
     // raising its button to the editor.
     void open(editor::NewObjectDialogs* dialogs = nullptr) {
-        ownDialogs = std::make_unique<editor::EditorObjectDialogs>(messages, nullptr, &commonDialogs);
+        const auto dialogSettings = [] { return testsupport::dialogSettingsOf(core::appState()); };
+        ownDialogs = std::make_unique<editor::EditorObjectDialogs>(editor::EditorDialogServices{
+            messages, dialogSettings, core::appState().soundLink, nullptr, &commonDialogs});
         editor::PageEditorServices services{.paths = *paths,
                                             .messages = messages,
+                                            .book = core::appState().book,
+                                            .soundLink = core::appState().soundLink,
+                                            .dialogSettings = dialogSettings,
                                             .newObjectDialogs = dialogs != nullptr ? *dialogs : *ownDialogs,
                                             .speechDialogs = neighbourDialogs,
                                             .movieDialogs = neighbourDialogs,

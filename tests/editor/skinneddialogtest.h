@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "core/state/appstate.h"
+#include "editor/dialogs/dialogsettings.h"
 #include "skins/button/button.h"
 #include "support/programstatefixture.h"
 
@@ -16,13 +16,15 @@ inline void clickMyButton(QWidget& dialog, int index) {
     myButton(dialog, index)->click();
 }
 
-// The object dialogs as an author meets them: a fresh program state in design mode.
+// The object dialogs as an author meets them: a fresh program state, the dialogs in design mode.
 class DesignModeFixture : public testsupport::ProgramStateFixture {
 protected:
     void SetUp() override {
         ProgramStateFixture::SetUp();
-        core::appState().modes.designMode = true;
+        settings.designMode = true;
     }
+
+    editor::DialogSettings settings;
 };
 
 }  // namespace editortest

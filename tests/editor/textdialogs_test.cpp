@@ -77,7 +77,7 @@ TEST_F(TextDialogsTest, TextDialogAnswers) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.answer);
         PageObject record = textRecord(T::Text, row.stored);
-        editor::FormText dialog(record, &common);
+        editor::FormText dialog(record, settings, &common);
         dialog.setTag(row.tag);
         dialog.show();
         EXPECT_EQ(dialog.textBox->toPlainText(), row.tag == "OLD" ? row.stored : QString());
@@ -94,7 +94,7 @@ TEST_F(TextDialogsTest, TextDialogAnswers) {
 // the font dialog starts at the record's font and its size is stored half to even.
 TEST_F(TextDialogsTest, TheSamplesColoursAndFont) {
     PageObject record = textRecord(T::Text, QStringLiteral("word"));
-    editor::FormText dialog(record, &common);
+    editor::FormText dialog(record, settings, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     common.colors = {0x00FF00, 0x123456};
@@ -129,7 +129,7 @@ TEST_F(TextDialogsTest, TheSamplesColoursAndFont) {
 // the author sees and reaches every line typed.
 TEST_F(TextDialogsTest, InDesignModeTheTallerEditBoxStandsInFrontOfTheSample) {
     PageObject record = textRecord(T::Text, QStringLiteral("word"));
-    editor::FormText dialog(record, &common);
+    editor::FormText dialog(record, settings, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     ASSERT_TRUE(dialog.textBox->geometry().intersects(dialog.labelSample->geometry()));
@@ -184,7 +184,7 @@ TEST_F(TextDialogsTest, TextBoxDialogAnswers) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.answer);
         PageObject record = textRecord(T::TextBox, row.stored);
-        editor::FormTextBox dialog(record, messages, &common);
+        editor::FormTextBox dialog(record, settings, messages, &common);
         dialog.setTag(QStringLiteral("OLD"));
         dialog.show();
         EXPECT_EQ(dialog.textBox->toPlainText(), row.shownFirst);
@@ -203,7 +203,7 @@ TEST_F(TextDialogsTest, TheTextBoxRefusesAnOverLongTextAndKeepsSolid) {
     PageObject record = textRecord(T::TextBox, QStringLiteral("word//x"));
     record.solid = -1;
     const PageObject before = record;
-    editor::FormTextBox dialog(record, messages, &common);
+    editor::FormTextBox dialog(record, settings, messages, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     EXPECT_TRUE(dialog.checkMultiline->isChecked());
@@ -227,7 +227,7 @@ TEST_F(TextDialogsTest, TheTextBoxRefusesAnOverLongTextAndKeepsSolid) {
 TEST_F(TextDialogsTest, AnEditionMayShowTheAnswerInTahoma) {
     testsupport::editionWith(&core::EditionBehaviour::textBoxDialogInTahoma).run();
     PageObject record = textRecord(T::TextBox, QStringLiteral("word"));
-    editor::FormTextBox dialog(record, messages, &common);
+    editor::FormTextBox dialog(record, settings, messages, &common);
     dialog.setTag(QStringLiteral("OLD"));
     dialog.show();
     EXPECT_EQ(dialog.textBox->font().family(), QStringLiteral("tahoma"));

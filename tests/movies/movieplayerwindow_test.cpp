@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "core/editions/editionbehaviour.h"
+#include "core/state/appstate.h"
 #include "movies/moviewindows.h"
 #include "movies/player/movieauthortools.h"
 #include "movies/player/movieplayerlayout.h"
@@ -304,8 +305,15 @@ TEST_F(MoviePlayerWindowTest, TheAuthorStepsEditsAndSavesTheLines) {
     EXPECT_EQ(authorFile(), saved);
 
     // The file reads back as it was saved.
-    coursedata::SubtitleRequest request{coursedata::SubtitleFlavour::OlderPlayer, true,
-                                        core::currentEditionBehaviour(), kMovie, QString()};
+    const core::AppState& state = core::appState();
+    const coursedata::SubtitleRequest request{coursedata::SubtitleFlavour::OlderPlayer,
+                                              true,
+                                              core::currentEditionBehaviour(),
+                                              kMovie,
+                                              QString(),
+                                              state.edition.bookCode,
+                                              state.paths.tempFolder,
+                                              state.edition.invertedArchive};
     EXPECT_EQ(coursedata::readSubtitleFile(*paths, request).content.lines, window->subtitles());
 
     // A read-only file is never written; the red label says so.

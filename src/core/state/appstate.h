@@ -115,6 +115,12 @@ struct BookLayout {
     qint16 currentPage = 0;  // zero-based page of the selected lesson part
 };
 
+// The size of a new sound link (`SoundLinkWidth`, `SoundLinkHeight`), in pixels.
+struct SoundLinkSize {
+    qint16 width = 0;
+    qint16 height = 0;
+};
+
 struct ScreenSize {
     qint16 screenWidthPixels = 0;  // Main (StoreScreenSize)
     qint16 screenHeightPixels = 0;  // Main (StoreScreenSize)
@@ -130,10 +136,9 @@ struct AppState {
     // The learner window has been shown this run: launcher book buttons that show it once
     // per run; the launcher when a learner was chosen in it.
     bool userFormShown = false;
-    // The size of a new sound link (`SoundLinkWidth`, `SoundLinkHeight`), in pixels: written by
-    // the sound-link dialog (never below 4), read by the page editor's creation; 0 until then.
-    qint16 soundLinkWidth = 0;
-    qint16 soundLinkHeight = 0;
+    // Written by the sound-link dialog (never below 4), read by the page editor's creation; 0
+    // until then.
+    SoundLinkSize soundLink;
     // The start page's load: 0 or -1, the row at which picture buttons copy their pictures.
     qint16 buttonPaintOffset = 0;
     // `LastSoundFileName` and `LastSoundEndPosition`: the sound-script editor's sound box's

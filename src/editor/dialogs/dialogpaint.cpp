@@ -2,14 +2,13 @@
 
 #include <QWidget>
 
-#include "core/state/appstate.h"
 #include "skins/controls/olecolor.h"
 #include "skins/pictures/resourcepicture.h"
 
 namespace editor {
 
-QImage libraryPicture(const QString& name) {
-    return skins::loadResourcePicture(core::appState().edition.resourceDllHandle.get(), name);
+QImage libraryPicture(const platform::ResourceLibrary* library, const QString& name) {
+    return skins::loadResourcePicture(library, name);
 }
 
 void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {

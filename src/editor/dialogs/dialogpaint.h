@@ -5,10 +5,14 @@
 
 class QWidget;
 
+namespace platform {
+class ResourceLibrary;
+}
+
 namespace editor {
 
-// The picture `name` of the edition's resource library (a null image when it has none).
-QImage libraryPicture(const QString& name);
+// The picture `name` of a resource library (a null image when it has none, or without one).
+QImage libraryPicture(const platform::ResourceLibrary* library, const QString& name);
 
 // One colour of a widget's palette replaced.
 void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "core/state/appstate.h"
 #include "editor/dialogs/dialogpaint.h"
 #include "editor/dialogs/textsample.h"
 #include "skins/button/button.h"
@@ -22,10 +21,6 @@ constexpr QRect SolidBoxPlace(27, 176, 32, 13);
 const QColor Marked(0, 255, 0);
 const QColor Hovered(255, 0, 0);
 const QColor Plain(0, 0, 0);
-
-bool designMode() {
-    return core::appState().modes.designMode;
-}
 
 void showColor(QLabel* swatch, qint32 color) {
     setRecordColor(swatch, QPalette::Window, color);
@@ -49,15 +44,16 @@ int lineSampleOf(qint16 fontSize) {
     return -1;
 }
 
-FormBoxNew::FormBoxNew(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs, QWidget* parent)
-    : FormBoxNew(SkinnedDialogKind::FormBoxNew, static_cast<quint8>(T::Shape), currentObject, dialogs,
-                 parent) {
+FormBoxNew::FormBoxNew(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                       core::CommonDialogs* dialogs, QWidget* parent)
+    : FormBoxNew(SkinnedDialogKind::FormBoxNew, static_cast<quint8>(T::Shape), currentObject, settings,
+                 dialogs, parent) {
     formLoad();
 }
 
 FormBoxNew::FormBoxNew(SkinnedDialogKind kind, quint8 fillType, coursedata::PageObject& currentObject,
-                       core::CommonDialogs* dialogs, QWidget* parent)
-    : SkinnedDialog(kind, currentObject, nullptr, parent), fillType_(fillType), dialogs_(dialogs) {
+                       const DialogSettings& settings, core::CommonDialogs* dialogs, QWidget* parent)
+    : SkinnedDialog(kind, currentObject, settings, nullptr, parent), fillType_(fillType), dialogs_(dialogs) {
     buildControls();
     connect(this, &SkinnedDialog::myButtonsClick, this, &FormBoxNew::myButtonsClickAt);
 }
@@ -215,10 +211,10 @@ void FormBoxNew::mouseMoveEvent(QMouseEvent* event) {
     SkinnedDialog::mouseMoveEvent(event);
 }
 
-FormShapeTip::FormShapeTip(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-                           QWidget* parent)
-    : FormBoxNew(SkinnedDialogKind::FormShapeTip, static_cast<quint8>(T::ShapeTip), currentObject, dialogs,
-                 parent) {
+FormShapeTip::FormShapeTip(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                           core::CommonDialogs* dialogs, QWidget* parent)
+    : FormBoxNew(SkinnedDialogKind::FormShapeTip, static_cast<quint8>(T::ShapeTip), currentObject, settings,
+                 dialogs, parent) {
     // Above the third strip, which it overlaps at the design places.
     textTip = new QLineEdit(this);
     textTip->setObjectName(QStringLiteral("TextTip"));

@@ -30,8 +30,8 @@ public:
     static constexpr const char* LineStripPicture = "MainForm_Tools_Text_Line_BackGround";
     static constexpr const char* FillDisabledPicture = "MainForm_Tools_Text_BackColor_Disable";
 
-    FormBoxNew(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-               QWidget* parent = nullptr);
+    FormBoxNew(coursedata::PageObject& currentObject, const DialogSettings& settings,
+               core::CommonDialogs* dialogs, QWidget* parent = nullptr);
 
     // A click on picture button `index`: 0 border colour, 1 fill colour, 2 OK, 3 Cancel,
     // 4 Delete, 5 Exit.
@@ -54,7 +54,7 @@ public:
 protected:
     // `kind` and the type whose fill colour and Solid box the dialog offers.
     FormBoxNew(SkinnedDialogKind kind, quint8 fillType, coursedata::PageObject& currentObject,
-               core::CommonDialogs* dialogs, QWidget* parent);
+               const DialogSettings& settings, core::CommonDialogs* dialogs, QWidget* parent);
 
     void formActivate() override;
     // OK's own steps after the common ones, before the dialog closes.
@@ -83,8 +83,8 @@ private:
 class FormShapeTip : public FormBoxNew {
     Q_OBJECT
 public:
-    FormShapeTip(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-                 QWidget* parent = nullptr);
+    FormShapeTip(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                 core::CommonDialogs* dialogs, QWidget* parent = nullptr);
 
     QLineEdit* textTip = nullptr;
 

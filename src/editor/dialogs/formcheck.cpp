@@ -61,9 +61,9 @@ int checkMarkSignOf(const QString& text) {
     return -1;
 }
 
-FormCheck::FormCheck(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-                     contracts::VoiceCommandHub* voice, QWidget* parent)
-    : SkinnedDialog(SkinnedDialogKind::FormCheck, currentObject, voice, parent), dialogs_(dialogs) {
+FormCheck::FormCheck(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                     core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent)
+    : SkinnedDialog(SkinnedDialogKind::FormCheck, currentObject, settings, voice, parent), dialogs_(dialogs) {
     setMouseTracking(true);
     for (int i = 0; i < static_cast<int>(signs.size()); ++i) {
         auto* sign = new QLabel(signSymbol(i), this);

@@ -32,8 +32,8 @@ class FormCheck : public SkinnedDialog {
     Q_OBJECT
 public:
     // `dialogs`: the colour dialogs; nullptr: the colour buttons do nothing.
-    FormCheck(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-              contracts::VoiceCommandHub* voice, QWidget* parent = nullptr);
+    FormCheck(coursedata::PageObject& currentObject, const DialogSettings& settings,
+              core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent = nullptr);
 
     // A click on picture button `index`: 0 fore colour, 1 back colour, 2 OK, 3 Cancel, 4 Delete,
     // 5 Exit.

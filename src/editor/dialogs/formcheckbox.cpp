@@ -54,9 +54,10 @@ QString newCheckBoxGroupName() {
     return name;
 }
 
-FormCheckBox::FormCheckBox(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-                           QWidget* parent)
-    : SkinnedDialog(SkinnedDialogKind::FormCheckBox, currentObject, nullptr, parent), dialogs_(dialogs) {
+FormCheckBox::FormCheckBox(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                           core::CommonDialogs* dialogs, QWidget* parent)
+    : SkinnedDialog(SkinnedDialogKind::FormCheckBox, currentObject, settings, nullptr, parent),
+      dialogs_(dialogs) {
     label(this, QStringLiteral("Group Name:"), 14, 77);
     label(this, QStringLiteral("Total Question:"), 14, 107);
     label(this, QStringLiteral("Checkbox Size:"), 14, 135);

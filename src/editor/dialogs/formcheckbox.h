@@ -21,8 +21,8 @@ class FormCheckBox : public SkinnedDialog {
     Q_OBJECT
 public:
     // `dialogs`: the colour and font dialogs; nullptr: those buttons do nothing.
-    FormCheckBox(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-                 QWidget* parent = nullptr);
+    FormCheckBox(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                 core::CommonDialogs* dialogs, QWidget* parent = nullptr);
 
     // A click on picture button `index`: 0 fore colour, 1 back colour, 2 font, 3 OK, 4 Cancel,
     // 5 Delete, 6 Exit.

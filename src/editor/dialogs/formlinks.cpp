@@ -48,18 +48,18 @@ QStringList hyperlinkIconNames(bool indexIcons) {
     return names;
 }
 
-FormHyperLink::FormHyperLink(coursedata::PageObject& currentObject, DialogPage* page,
-                             core::MessageBoxes& messages, QWidget* parent)
-    : FormHyperLink(0, currentObject, page, messages, parent) {
+FormHyperLink::FormHyperLink(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                             DialogPage* page, core::MessageBoxes& messages, QWidget* parent)
+    : FormHyperLink(0, currentObject, settings, page, messages, parent) {
     setObjectName(QStringLiteral("FormHyperLink"));
     setWindowTitle(QStringLiteral("MyObj(I).Coord.x"));
     setFixedSize(300, 280);
     fileSoundFileName->setGeometry(32, 12, 197, 123);
 }
 
-FormHyperLink::FormHyperLink(int dy, coursedata::PageObject& currentObject, DialogPage* page,
-                             core::MessageBoxes& messages, QWidget* parent)
-    : PlainObjectDialog(currentObject, page, messages, parent) {
+FormHyperLink::FormHyperLink(int dy, coursedata::PageObject& currentObject, const DialogSettings& settings,
+                             DialogPage* page, core::MessageBoxes& messages, QWidget* parent)
+    : PlainObjectDialog(currentObject, settings, page, messages, parent) {
     fileSoundFileName = new BookFileList(this);
     textSoundFileName = lineBox(QStringLiteral("TextSoundFileName"), QRect(32, 148 + dy, 197, 21));
     label(QStringLiteral("Label1"), QStringLiteral("Hscrol Value:"), {32, 180 + dy});
@@ -119,9 +119,9 @@ void FormHyperLink::okWrites(const QString& /*name*/) {
         record.pointY = *y;
 }
 
-FormHyperlinkIcon::FormHyperlinkIcon(coursedata::PageObject& currentObject, DialogPage* page,
-                                     core::MessageBoxes& messages, QWidget* parent)
-    : FormHyperLink(IconLinkShift, currentObject, page, messages, parent) {
+FormHyperlinkIcon::FormHyperlinkIcon(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                                     DialogPage* page, core::MessageBoxes& messages, QWidget* parent)
+    : FormHyperLink(IconLinkShift, currentObject, settings, page, messages, parent) {
     setObjectName(QStringLiteral("FormHyperlinkIcon"));
     setWindowTitle(QStringLiteral("Sound Link"));
     setFixedSize(640, 400);
@@ -130,7 +130,8 @@ FormHyperlinkIcon::FormHyperlinkIcon(coursedata::PageObject& currentObject, Dial
     cmdOK->move(32, 364);
     cmdCancel->move(92, 364);
     cmdDelete->move(144, 364);
-    icons = new IconRow(this, hyperlinkIconNames(core::currentEditionBehaviour().indexLinkIcons),
+    icons = new IconRow(this, settings.resources.get(),
+                        hyperlinkIconNames(core::currentEditionBehaviour().indexLinkIcons),
                         {{44, 4}, IconsPerRow, false});
     widenFor(*icons);
     checkHTML = checkBox(QStringLiteral("CheckHTML"), QStringLiteral("HTML"), {300, 208});
@@ -149,7 +150,7 @@ void FormHyperlinkIcon::formLoad() {
         loadScrollValues();
         icons->preselect(coursedata::fieldText(currentObject().picID));
     }
-    fileSoundFileName->showFolder(bookFolderText(), PageLinkPatterns);
+    fileSoundFileName->showFolder(bookFolderText(settings()), PageLinkPatterns);
     fileSoundFileName->selectAndTake(lastChosenFile(), *textSoundFileName);
 }
 
@@ -163,9 +164,10 @@ void FormHyperlinkIcon::okWrites(const QString& name) {
     setLastChosenFile(name);
 }
 
-FormSoundHyperLink::FormSoundHyperLink(coursedata::PageObject& currentObject, DialogPage* page,
-                                       core::MessageBoxes& messages, QWidget* parent)
-    : PlainObjectDialog(currentObject, page, messages, parent) {
+FormSoundHyperLink::FormSoundHyperLink(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                                       DialogPage* page, core::MessageBoxes& messages,
+                                       core::SoundLinkSize& soundLink, QWidget* parent)
+    : PlainObjectDialog(currentObject, settings, page, messages, parent), soundLink_(soundLink) {
     setObjectName(QStringLiteral("FormSoundHyperLink"));
     setWindowTitle(QStringLiteral("MyObj(I).Coord.x"));
     setFixedSize(320, 225);
@@ -179,15 +181,13 @@ FormSoundHyperLink::FormSoundHyperLink(coursedata::PageObject& currentObject, Di
     cmdOK = button(QStringLiteral("CmdOK"), QStringLiteral("Ok"), {33, 187});
     cmdCancel = button(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), {93, 187});
     cmdDelete = button(QStringLiteral("CmdDelete"), QStringLiteral("Delete"), {145, 187});
-    core::AppState& state = core::appState();
-    connect(textWidth1, &QLineEdit::textEdited, this,
-            [this, &state] { sizeChanged(textWidth1, state.soundLinkWidth); });
+    connect(textWidth1, &QLineEdit::textEdited, this, [this] { sizeChanged(textWidth1, soundLink_.width); });
     connect(textHeight1, &QLineEdit::textEdited, this,
-            [this, &state] { sizeChanged(textHeight1, state.soundLinkHeight); });
+            [this] { sizeChanged(textHeight1, soundLink_.height); });
     connect(textWidth1, &QLineEdit::editingFinished, this,
-            [this, &state] { applyFloor(textWidth1, state.soundLinkWidth); });
+            [this] { applyFloor(textWidth1, soundLink_.width); });
     connect(textHeight1, &QLineEdit::editingFinished, this,
-            [this, &state] { applyFloor(textHeight1, state.soundLinkHeight); });
+            [this] { applyFloor(textHeight1, soundLink_.height); });
     connect(fileSoundFileName, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { textSoundFileName->setText(item->text()); });
     connect(cmdSearch, &QPushButton::clicked, this, &FormSoundHyperLink::cmdSearchClick);
@@ -207,11 +207,10 @@ void FormSoundHyperLink::formLoad() {
     if (!isNew())
         textSoundFileName->setText(coursedata::trimmedFieldText(currentObject().text));
     fileSoundFileName->showFolder(pageFolder(), {QStringLiteral("*.wav")});
-    core::AppState& state = core::appState();
-    textHeight1->setText(QString::number(state.soundLinkHeight));
-    applyFloor(textHeight1, state.soundLinkHeight);
-    textWidth1->setText(QString::number(state.soundLinkWidth));
-    applyFloor(textWidth1, state.soundLinkWidth);
+    textHeight1->setText(QString::number(soundLink_.height));
+    applyFloor(textHeight1, soundLink_.height);
+    textWidth1->setText(QString::number(soundLink_.width));
+    applyFloor(textWidth1, soundLink_.width);
     fileSoundFileName->selectName(lastChosenFile());
 }
 
@@ -251,9 +250,8 @@ void FormSoundHyperLink::cmdOkClick() {
     const QString name = textSoundFileName->text();
     if (!writeFileAndIcon(name, nullptr))
         return;
-    core::AppState& state = core::appState();
-    applyFloor(textWidth1, state.soundLinkWidth);
-    applyFloor(textHeight1, state.soundLinkHeight);
+    applyFloor(textWidth1, soundLink_.width);
+    applyFloor(textHeight1, soundLink_.height);
     setLastChosenFile(name);
     closeWithOk();
 }

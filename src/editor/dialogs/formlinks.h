@@ -5,6 +5,10 @@ class QCheckBox;
 class QLineEdit;
 class QListWidgetItem;
 
+namespace core {
+struct SoundLinkSize;
+}
+
 namespace editor {
 
 class BookFileList;
@@ -20,8 +24,8 @@ QStringList hyperlinkIconNames(bool indexIcons);
 class FormHyperLink : public PlainObjectDialog {
     Q_OBJECT
 public:
-    FormHyperLink(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
-                  QWidget* parent = nullptr);
+    FormHyperLink(coursedata::PageObject& currentObject, const DialogSettings& settings, DialogPage* page,
+                  core::MessageBoxes& messages, QWidget* parent = nullptr);
 
     // OK: refused for a file name that could leave the book folder.
     void cmdOkClick();
@@ -39,8 +43,8 @@ public:
 
 protected:
     // The boxes, labels and buttons `dy` pixels lower than the page link has them.
-    FormHyperLink(int dy, coursedata::PageObject& currentObject, DialogPage* page,
-                  core::MessageBoxes& messages, QWidget* parent);
+    FormHyperLink(int dy, coursedata::PageObject& currentObject, const DialogSettings& settings,
+                  DialogPage* page, core::MessageBoxes& messages, QWidget* parent);
     void loadScrollValues();
     void formLoad() override;
     // A click on a file of the list: the page code, the name less its last four characters.
@@ -55,8 +59,8 @@ protected:
 class FormHyperlinkIcon : public FormHyperLink {
     Q_OBJECT
 public:
-    FormHyperlinkIcon(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
-                      QWidget* parent = nullptr);
+    FormHyperlinkIcon(coursedata::PageObject& currentObject, const DialogSettings& settings, DialogPage* page,
+                      core::MessageBoxes& messages, QWidget* parent = nullptr);
 
     QCheckBox* checkHTML = nullptr;
     QCheckBox* checkswf = nullptr;
@@ -73,7 +77,9 @@ protected:
 class FormSoundHyperLink : public PlainObjectDialog {
     Q_OBJECT
 public:
-    FormSoundHyperLink(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
+    // `soundLink`: the size of new sound links, kept for the run, which the size boxes show and set.
+    FormSoundHyperLink(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                       DialogPage* page, core::MessageBoxes& messages, core::SoundLinkSize& soundLink,
                        QWidget* parent = nullptr);
     ~FormSoundHyperLink() override;
 
@@ -95,6 +101,8 @@ protected:
 private:
     void sizeChanged(QLineEdit* box, qint16& size);
     void applyFloor(QLineEdit* box, qint16& size);
+
+    core::SoundLinkSize& soundLink_;
 };
 
 }  // namespace editor

@@ -28,8 +28,9 @@ QString FormMemo::iconStem(int index) {
     return QStringLiteral("Memo%1_").arg(index + 1);
 }
 
-FormMemo::FormMemo(coursedata::PageObject& currentObject, contracts::VoiceCommandHub* voice, QWidget* parent)
-    : SkinnedDialog(SkinnedDialogKind::FormMemo, currentObject, voice, parent) {
+FormMemo::FormMemo(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                   contracts::VoiceCommandHub* voice, QWidget* parent)
+    : SkinnedDialog(SkinnedDialogKind::FormMemo, currentObject, settings, voice, parent) {
     textMemo = new QPlainTextEdit(this);
     textMemo->setObjectName(QStringLiteral("Text1"));
     textMemo->setGeometry(24, 44, 253, 112);

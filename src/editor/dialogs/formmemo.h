@@ -18,8 +18,8 @@ public:
     static constexpr int MaxLength = 255;
     static constexpr int IconCount = 4;
 
-    explicit FormMemo(coursedata::PageObject& currentObject, contracts::VoiceCommandHub* voice = nullptr,
-                      QWidget* parent = nullptr);
+    explicit FormMemo(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                      contracts::VoiceCommandHub* voice = nullptr, QWidget* parent = nullptr);
 
     // A click on picture button `index`: 0 OK, 1 Cancel, 2 Delete, 3 Exit.
     void myButtonsClickAt(int index);

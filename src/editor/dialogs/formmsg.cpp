@@ -24,13 +24,13 @@ QString messageTooLongText() {
     return QStringLiteral("Text Length is more than 1000 chars, please do it and save again");
 }
 
-FormMsg::FormMsg(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
-                 QWidget* parent)
-    : PlainObjectDialog(currentObject, page, messages, parent) {
+FormMsg::FormMsg(coursedata::PageObject& currentObject, const DialogSettings& settings, DialogPage* page,
+                 core::MessageBoxes& messages, QWidget* parent)
+    : PlainObjectDialog(currentObject, settings, page, messages, parent) {
     setObjectName(QStringLiteral("FormMsg"));
     setWindowTitle(QStringLiteral("Show Message  Picture"));
     setFixedSize(420, 225);
-    icons = new IconRow(this, PictureIcons, {});
+    icons = new IconRow(this, settings.resources.get(), PictureIcons, {});
     widenFor(*icons);
     fileSoundFileName = new BookFileList(this);
     fileSoundFileName->setGeometry(33, 32, 197, 123);
@@ -61,7 +61,7 @@ void FormMsg::formLoad() {
         checkActiveMouseMove->setChecked(record.associate != 0);
         checkTransparent->setChecked(record.solid != 0);
     }
-    fileSoundFileName->showFolder(bookFolderText(), {QStringLiteral("*.jpg")});
+    fileSoundFileName->showFolder(bookFolderText(settings()), {QStringLiteral("*.jpg")});
     fileSoundFileName->selectAndTake(lastChosenFile(), *textSoundFileName);
 }
 
@@ -76,13 +76,13 @@ void FormMsg::cmdOkClick() {
     closeWithOk();
 }
 
-FormMsgText::FormMsgText(coursedata::PageObject& currentObject, DialogPage* page,
-                         core::MessageBoxes& messages, QWidget* parent)
-    : PlainObjectDialog(currentObject, page, messages, parent) {
+FormMsgText::FormMsgText(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                         DialogPage* page, core::MessageBoxes& messages, QWidget* parent)
+    : PlainObjectDialog(currentObject, settings, page, messages, parent) {
     setObjectName(QStringLiteral("FormMsgText"));
     setWindowTitle(QStringLiteral("Message Link"));
     setFixedSize(432, 390);
-    icons = new IconRow(this, TextIcons, {{44, 4}, 0, false});
+    icons = new IconRow(this, settings.resources.get(), TextIcons, {{44, 4}, 0, false});
     widenFor(*icons);
     textBox = new QPlainTextEdit(this);
     textBox->setObjectName(QStringLiteral("TextBox"));

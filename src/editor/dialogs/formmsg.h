@@ -23,8 +23,8 @@ QString messageTooLongText();
 class FormMsg : public PlainObjectDialog {
     Q_OBJECT
 public:
-    FormMsg(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
-            QWidget* parent = nullptr);
+    FormMsg(coursedata::PageObject& currentObject, const DialogSettings& settings, DialogPage* page,
+            core::MessageBoxes& messages, QWidget* parent = nullptr);
 
     void cmdOkClick();
 
@@ -47,8 +47,8 @@ protected:
 class FormMsgText : public PlainObjectDialog {
     Q_OBJECT
 public:
-    FormMsgText(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
-                QWidget* parent = nullptr);
+    FormMsgText(coursedata::PageObject& currentObject, const DialogSettings& settings, DialogPage* page,
+                core::MessageBoxes& messages, QWidget* parent = nullptr);
 
     void cmdOkClick();
 

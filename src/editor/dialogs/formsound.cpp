@@ -11,7 +11,6 @@
 #include "contracts/editorpageaudio.h"
 #include "contracts/pageview.h"
 #include "core/editions/editionbehaviour.h"
-#include "core/state/appstate.h"
 #include "editor/dialogs/dialogpage.h"
 #include "editor/dialogs/iconfilelist.h"
 #include "editor/logging.h"
@@ -36,9 +35,8 @@ bool withEndPosition() {
 
 }  // namespace
 
-QString soundPreviewPath(const QString& fileName) {
-    const core::AppState& s = core::appState();
-    return s.paths.dataRoot + QStringLiteral("123.tzh\\") + s.edition.bookCode + u'\\' + fileName.trimmed();
+QString soundPreviewPath(const DialogSettings& settings, const QString& fileName) {
+    return settings.dataRoot + QStringLiteral("123.tzh\\") + settings.bookCode + u'\\' + fileName.trimmed();
 }
 
 QString startAfterStepBack(const QString& startBox, int key) {
@@ -46,15 +44,16 @@ QString startAfterStepBack(const QString& startBox, int key) {
     return QString::number(qMax<qint64>(0, static_cast<qint64>(wholeNumber(startBox)) - step));
 }
 
-FormSound::FormSound(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
-                     std::unique_ptr<platform::WaveAudio> preview, QWidget* parent)
-    : PlainObjectDialog(currentObject, page, messages, parent), preview_(std::move(preview)) {
+FormSound::FormSound(coursedata::PageObject& currentObject, const DialogSettings& settings, DialogPage* page,
+                     core::MessageBoxes& messages, std::unique_ptr<platform::WaveAudio> preview,
+                     QWidget* parent)
+    : PlainObjectDialog(currentObject, settings, page, messages, parent), preview_(std::move(preview)) {
     if (!preview_)
         preview_ = std::make_unique<platform::WaveAudioDevice>();
     setObjectName(QStringLiteral("FormSound"));
     setWindowTitle(QStringLiteral("Sound Link"));
     setFixedSize(600, 300);
-    icons = new IconRow(this, SoundIcons, {{44, 4}, 0, true});
+    icons = new IconRow(this, settings.resources.get(), SoundIcons, {{44, 4}, 0, true});
     widenFor(*icons);
     fileSoundFileName = new BookFileList(this);
     fileSoundFileName->setGeometry(33, 32, 197, 123);
@@ -139,7 +138,7 @@ void FormSound::formLoad() {
     checkinVisible->setChecked(record.invisible);
     checkInvisibleErhsad->setChecked(record.invisibleErshad);
     checkShowGraph->setChecked(record.solid != 0);
-    fileSoundFileName->showFolder(bookFolderText(), {QStringLiteral("*.wav")});
+    fileSoundFileName->showFolder(bookFolderText(settings()), {QStringLiteral("*.wav")});
     fileSoundFileName->selectAndTake(lastChosenFile(), *textSoundFileName);
 }
 
@@ -166,7 +165,7 @@ void FormSound::cmdPlayClick() {
         labelTime->adjustSize();
         return;
     }
-    preview_->setFileName(platform::resolvePath(soundPreviewPath(name)));
+    preview_->setFileName(platform::resolvePath(soundPreviewPath(settings(), name)));
     preview_->setDeviceType(QStringLiteral("WaveAudio"));
     if (!preview_->open()) {
         qCInfo(lcEditor) << "the preview cannot open" << name << preview_->lastError();

@@ -14,7 +14,7 @@ class IconRow;
 
 // The path the preview plays a sound of the book from: the course data's root + "123.tzh\" +
 // the book code + "\" + the trimmed name.
-QString soundPreviewPath(const QString& fileName);
+QString soundPreviewPath(const DialogSettings& settings, const QString& fileName);
 // The start box after F8, F9 or F10: 100, 200 or 300 less, never below 0.
 QString startAfterStepBack(const QString& startBox, int key);
 
@@ -28,8 +28,9 @@ class FormSound : public PlainObjectDialog {
     Q_OBJECT
 public:
     // `preview`: the dialog's wave-audio device; null: one on the media layer.
-    FormSound(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
-              std::unique_ptr<platform::WaveAudio> preview = nullptr, QWidget* parent = nullptr);
+    FormSound(coursedata::PageObject& currentObject, const DialogSettings& settings, DialogPage* page,
+              core::MessageBoxes& messages, std::unique_ptr<platform::WaveAudio> preview = nullptr,
+              QWidget* parent = nullptr);
     ~FormSound() override;
 
     void cmdOkClick();

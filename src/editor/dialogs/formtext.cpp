@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "core/editions/editionbehaviour.h"
-#include "core/state/appstate.h"
 #include "editor/dialogs/dialogpaint.h"
 
 namespace editor {
@@ -15,15 +14,12 @@ namespace {
 
 constexpr double EditBoxFontSize = 8.5;
 
-bool designMode() {
-    return core::appState().modes.designMode;
-}
-
 }  // namespace
 
 TextDialog::TextDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject,
-                       core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent)
-    : SkinnedDialog(kind, currentObject, voice, parent) {
+                       const DialogSettings& settings, core::CommonDialogs* dialogs,
+                       contracts::VoiceCommandHub* voice, QWidget* parent)
+    : SkinnedDialog(kind, currentObject, settings, voice, parent) {
     textBox = new QPlainTextEdit(this);
     textBox->setObjectName(QStringLiteral("Text1"));
     limitLength(*textBox, MaxLength);
@@ -86,9 +82,9 @@ bool TextDialog::eventFilter(QObject* watched, QEvent* event) {
     return SkinnedDialog::eventFilter(watched, event);
 }
 
-FormText::FormText(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-                   contracts::VoiceCommandHub* voice, QWidget* parent)
-    : TextDialog(SkinnedDialogKind::FormText, currentObject, dialogs, voice, parent) {
+FormText::FormText(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                   core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent)
+    : TextDialog(SkinnedDialogKind::FormText, currentObject, settings, dialogs, voice, parent) {
     textBox->setGeometry(27, 79, 248, 18);
     labelSample->setGeometry(28, 112, 248, 49);
     cmdConvertToTextBox =

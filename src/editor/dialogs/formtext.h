@@ -31,8 +31,8 @@ public:
 
 protected:
     // `dialogs`: the colour and font dialogs; nullptr: those buttons do nothing.
-    TextDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-               contracts::VoiceCommandHub* voice, QWidget* parent);
+    TextDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject, const DialogSettings& settings,
+               core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent);
 
     // OK's steps: the record written, then the dialog closes (or stays open with a message).
     virtual void okSteps() = 0;
@@ -56,8 +56,9 @@ private:
 class FormText : public TextDialog {
     Q_OBJECT
 public:
-    FormText(coursedata::PageObject& currentObject, core::CommonDialogs* dialogs,
-             contracts::VoiceCommandHub* voice = nullptr, QWidget* parent = nullptr);
+    FormText(coursedata::PageObject& currentObject, const DialogSettings& settings,
+             core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice = nullptr,
+             QWidget* parent = nullptr);
 
     // "Convert TextBox": the type becomes TextBox, then OK.
     void cmdConvertToTextBoxClick();

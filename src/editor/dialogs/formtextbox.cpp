@@ -8,7 +8,6 @@
 
 #include "core/editions/editionbehaviour.h"
 #include "core/messages/messageboxes.h"
-#include "core/state/appstate.h"
 
 namespace editor {
 namespace {
@@ -44,9 +43,11 @@ QString textBoxTooLongMessage() {
         .arg(TextDialog::MaxLength);
 }
 
-FormTextBox::FormTextBox(coursedata::PageObject& currentObject, core::MessageBoxes& messages,
-                         core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice, QWidget* parent)
-    : TextDialog(SkinnedDialogKind::FormTextBox, currentObject, dialogs, voice, parent), messages_(messages) {
+FormTextBox::FormTextBox(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                         core::MessageBoxes& messages, core::CommonDialogs* dialogs,
+                         contracts::VoiceCommandHub* voice, QWidget* parent)
+    : TextDialog(SkinnedDialogKind::FormTextBox, currentObject, settings, dialogs, voice, parent),
+      messages_(messages) {
     textBox->setGeometry(27, 79, 248, 34);
     textBoxSecond = new QPlainTextEdit(this);
     textBoxSecond->setObjectName(QStringLiteral("Text2"));
@@ -70,7 +71,7 @@ FormTextBox::FormTextBox(coursedata::PageObject& currentObject, core::MessageBox
 
 void FormTextBox::setUpDialog() {
     // The author's taller first box would reach over the second one: the second starts below it.
-    if (core::appState().modes.designMode) {
+    if (designMode()) {
         textBox->resize(248, 45);
         textBoxSecond->move(textBoxSecond->x(), textBox->geometry().bottom() + 1);
     }
@@ -79,13 +80,13 @@ void FormTextBox::setUpDialog() {
 // On the first showing (the Tag is always "OLD").
 void FormTextBox::formActivate() {
     const coursedata::PageObject& record = currentObject();
-    cmdConvertToText->setVisible(core::appState().modes.designMode);
+    cmdConvertToText->setVisible(designMode());
     const auto [first, second] = splitTextBoxText(record.text);
     textBox->setPlainText(first);
     textBoxSecond->setPlainText(second);
     fillFontsFromRecord();
     checkMultiline->setChecked(record.solid != 0);
-    if (!core::appState().modes.designMode)
+    if (!designMode())
         textBox->setFocus();
     if (core::currentEditionBehaviour().textBoxDialogInTahoma) {
         QFont tahoma(QStringLiteral("tahoma"));

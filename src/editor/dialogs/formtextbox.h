@@ -19,9 +19,9 @@ namespace editor {
 class FormTextBox : public TextDialog {
     Q_OBJECT
 public:
-    FormTextBox(coursedata::PageObject& currentObject, core::MessageBoxes& messages,
-                core::CommonDialogs* dialogs, contracts::VoiceCommandHub* voice = nullptr,
-                QWidget* parent = nullptr);
+    FormTextBox(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                core::MessageBoxes& messages, core::CommonDialogs* dialogs,
+                contracts::VoiceCommandHub* voice = nullptr, QWidget* parent = nullptr);
 
     // "Convert To Text": the type becomes Text, then OK.
     void cmdConvertToTextClick();

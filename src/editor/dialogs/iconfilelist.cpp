@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "core/state/appstate.h"
 #include "editor/dialogs/dialogpaint.h"
 #include "platform/files/winpath.h"
 #include "platform/text/namematching.h"
@@ -21,7 +20,8 @@ const QSize DrawnIconSize(48, 24);
 
 }  // namespace
 
-IconRow::IconRow(QWidget* parent, const QStringList& names, const Layout& layout)
+IconRow::IconRow(QWidget* parent, const platform::ResourceLibrary* library, const QStringList& names,
+                 const Layout& layout)
     : QObject(parent), names_(names) {
     QPoint place = layout.origin;
     for (int i = 0; i < names.size(); ++i) {
@@ -32,8 +32,8 @@ IconRow::IconRow(QWidget* parent, const QStringList& names, const Layout& layout
         icon->setButtonStyle(skins::Button::OptionStyle);
         icon->setMaskColor(WhiteMask);
         icon->setToolTip(name);
-        QImage up = libraryPicture(name);
-        QImage down = libraryPicture(name + QStringLiteral("Down"));
+        QImage up = libraryPicture(library, name);
+        QImage down = libraryPicture(library, name + QStringLiteral("Down"));
         if (up.isNull()) {
             up = skins::plainButtonPicture(name, false, DrawnIconSize);
             down = skins::plainButtonPicture(name, true, DrawnIconSize);
@@ -41,10 +41,10 @@ IconRow::IconRow(QWidget* parent, const QStringList& names, const Layout& layout
         icon->setPicture(up);
         if (!down.isNull())
             icon->setPictureDown(down);
-        if (const QImage move = libraryPicture(name + QStringLiteral("Move")); !move.isNull())
+        if (const QImage move = libraryPicture(library, name + QStringLiteral("Move")); !move.isNull())
             icon->setPictureMove(move);
         if (layout.masks) {
-            if (const QImage mask = libraryPicture(name + QStringLiteral("Mask")); !mask.isNull())
+            if (const QImage mask = libraryPicture(library, name + QStringLiteral("Mask")); !mask.isNull())
                 icon->setMaskPicture(mask);
         }
         if (i > 0 && layout.perRow > 0 && i % layout.perRow == 0)
@@ -131,9 +131,8 @@ void BookFileList::selectAndTake(const QString& name, QLineEdit& box) {
         box.setText(currentItem()->text());
 }
 
-QString bookFolderText() {
-    const core::AppState& s = core::appState();
-    return s.paths.programFolder + QStringLiteral("123.tzh\\") + s.edition.bookCode;
+QString bookFolderText(const DialogSettings& settings) {
+    return settings.programFolder + QStringLiteral("123.tzh\\") + settings.bookCode;
 }
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 class QLineEdit;
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "editor/dialogs/dialogsettings.h"
 
 namespace skins {
 class Button;
@@ -26,7 +27,9 @@ public:
         int perRow = 0;  // 0: one row; else each `perRow`th button begins a row 50 lower at Left 10
         bool masks = false;
     };
-    IconRow(QWidget* parent, const QStringList& names, const Layout& layout);
+    // `library`: the edition's resource library the icons' pictures come from; may be null.
+    IconRow(QWidget* parent, const platform::ResourceLibrary* library, const QStringList& names,
+            const Layout& layout);
 
     // The stored PicID: every icon whose name matches it trimmed, without regard to case, is
     // pressed and the last one becomes the chosen icon; none matched leaves all released.
@@ -72,6 +75,6 @@ private:
 };
 
 // The book's course folder: the program folder + "123.tzh\" + the book code.
-QString bookFolderText();
+QString bookFolderText(const DialogSettings& settings);
 
 }  // namespace editor

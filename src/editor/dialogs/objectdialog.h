@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "coursedata/pageobjects/pageobject.h"
+#include "editor/dialogs/dialogsettings.h"
 
 namespace editor {
 
@@ -15,7 +16,8 @@ namespace editor {
 class ObjectDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ObjectDialog(coursedata::PageObject& currentObject, QWidget* parent = nullptr);
+    ObjectDialog(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                 QWidget* parent = nullptr);
 
     QString tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
@@ -26,6 +28,10 @@ public:
 
 protected:
     coursedata::PageObject& currentObject() { return currentObject_; }
+    const DialogSettings& settings() const { return settings_; }
+    bool designMode() const { return settings_.designMode; }
+    // The picture `name` of the edition's resource library (a null image when it has none).
+    QImage libraryPicture(const QString& name) const;
     // OK: the caller has written the record.
     void closeWithOk();
     // Cancel, Exit, the closing keys.
@@ -35,6 +41,7 @@ protected:
 
 private:
     coursedata::PageObject& currentObject_;
+    const DialogSettings settings_;
     QString tag_;
     bool closedWithOk_ = false;
 };

@@ -58,22 +58,30 @@ bool EditorObjectDialogs::showPageObjectDialog(ObjectDialogKind kind, coursedata
 bool EditorObjectDialogs::show(ObjectDialogKind kind, coursedata::PageObject& currentObject,
                                const QString& tag, const DialogRunner& run, DialogPage* page) {
     using K = ObjectDialogKind;
+    const DialogSettings settings = services_.settings();
+    core::MessageBoxes& messages = services_.messages;
+    core::CommonDialogs* common = services_.commonDialogs;
+    contracts::VoiceCommandHub* voice = services_.voice;
     switch (kind) {
-        case K::Sound: return openDialog<FormSound>(tag, run, currentObject, page, messages_);
-        case K::Text: return openDialog<FormText>(tag, run, currentObject, commonDialogs_, voice_);
-        case K::Memo: return openDialog<FormMemo>(tag, run, currentObject, voice_);
-        case K::CheckMark: return openDialog<FormCheck>(tag, run, currentObject, commonDialogs_, voice_);
-        case K::BoxNew: return openDialog<FormBoxNew>(tag, run, currentObject, commonDialogs_);
-        case K::HyperLink: return openDialog<FormHyperLink>(tag, run, currentObject, page, messages_);
-        case K::Message: return openDialog<FormMsg>(tag, run, currentObject, page, messages_);
+        case K::Sound: return openDialog<FormSound>(tag, run, currentObject, settings, page, messages);
+        case K::Text: return openDialog<FormText>(tag, run, currentObject, settings, common, voice);
+        case K::Memo: return openDialog<FormMemo>(tag, run, currentObject, settings, voice);
+        case K::CheckMark: return openDialog<FormCheck>(tag, run, currentObject, settings, common, voice);
+        case K::BoxNew: return openDialog<FormBoxNew>(tag, run, currentObject, settings, common);
+        case K::HyperLink:
+            return openDialog<FormHyperLink>(tag, run, currentObject, settings, page, messages);
+        case K::Message: return openDialog<FormMsg>(tag, run, currentObject, settings, page, messages);
         case K::SoundHyperLink:
-            return openDialog<FormSoundHyperLink>(tag, run, currentObject, page, messages_);
-        case K::HyperlinkIcon: return openDialog<FormHyperlinkIcon>(tag, run, currentObject, page, messages_);
+            return openDialog<FormSoundHyperLink>(tag, run, currentObject, settings, page, messages,
+                                                  services_.soundLink);
+        case K::HyperlinkIcon:
+            return openDialog<FormHyperlinkIcon>(tag, run, currentObject, settings, page, messages);
         case K::TextBox:
-            return openDialog<FormTextBox>(tag, run, currentObject, messages_, commonDialogs_, voice_);
-        case K::CheckBox: return openDialog<FormCheckBox>(tag, run, currentObject, commonDialogs_);
-        case K::MessageText: return openDialog<FormMsgText>(tag, run, currentObject, page, messages_);
-        case K::ShapeTip: return openDialog<FormShapeTip>(tag, run, currentObject, commonDialogs_);
+            return openDialog<FormTextBox>(tag, run, currentObject, settings, messages, common, voice);
+        case K::CheckBox: return openDialog<FormCheckBox>(tag, run, currentObject, settings, common);
+        case K::MessageText:
+            return openDialog<FormMsgText>(tag, run, currentObject, settings, page, messages);
+        case K::ShapeTip: return openDialog<FormShapeTip>(tag, run, currentObject, settings, common);
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "editor/dialogs/dialogsettings.h"
 #include "editor/newobjectdialogs.h"
 
 namespace contracts {
@@ -9,6 +10,7 @@ class VoiceCommandHub;
 namespace core {
 class CommonDialogs;
 class MessageBoxes;
+struct SoundLinkSize;
 }  // namespace core
 
 namespace editor {
@@ -51,14 +53,23 @@ public:
     bool showNewObjectDialog(coursedata::PageObject& currentObject, const DialogRunner& run) override;
 };
 
+// What the editor's own dialogs are built on.
+struct EditorDialogServices {
+    core::MessageBoxes& messages;
+    // What the dialogs take from the program, asked when one opens.
+    DialogSettingsSource settings;
+    // `SoundLinkWidth` and `SoundLinkHeight`: the size of new sound links, kept for the run.
+    core::SoundLinkSize& soundLink;
+    // The hub the dialogs give their words to; may be null.
+    contracts::VoiceCommandHub* voice = nullptr;
+    // The colour and font dialogs; null: the dialogs' colour and font buttons do nothing.
+    core::CommonDialogs* commonDialogs = nullptr;
+};
+
 // The editor's own dialogs.
 class EditorObjectDialogs : public ObjectDialogs {
 public:
-    // `voice`: the hub the dialogs give their words to; may be null. `commonDialogs`: the colour
-    // and font dialogs; null: the dialogs' colour and font buttons do nothing.
-    EditorObjectDialogs(core::MessageBoxes& messages, contracts::VoiceCommandHub* voice,
-                        core::CommonDialogs* commonDialogs = nullptr)
-        : messages_(messages), voice_(voice), commonDialogs_(commonDialogs) {}
+    explicit EditorObjectDialogs(EditorDialogServices services) : services_(std::move(services)) {}
     bool showObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject, const QString& tag,
                           const DialogRunner& run) override;
     bool showPageObjectDialog(ObjectDialogKind kind, coursedata::PageObject& currentObject,
@@ -68,9 +79,7 @@ private:
     bool show(ObjectDialogKind kind, coursedata::PageObject& currentObject, const QString& tag,
               const DialogRunner& run, DialogPage* page);
 
-    core::MessageBoxes& messages_;
-    contracts::VoiceCommandHub* voice_;
-    core::CommonDialogs* commonDialogs_;
+    EditorDialogServices services_;
 };
 
 }  // namespace editor

@@ -36,9 +36,9 @@ std::optional<qint32> roundedWithin32Bits(double value) {
 
 }  // namespace
 
-PlainObjectDialog::PlainObjectDialog(coursedata::PageObject& currentObject, DialogPage* page,
-                                     core::MessageBoxes& messages, QWidget* parent)
-    : ObjectDialog(currentObject, parent), page_(page), messages_(messages) {
+PlainObjectDialog::PlainObjectDialog(coursedata::PageObject& currentObject, const DialogSettings& settings,
+                                     DialogPage* page, core::MessageBoxes& messages, QWidget* parent)
+    : ObjectDialog(currentObject, settings, parent), page_(page), messages_(messages) {
 }
 
 void PlainObjectDialog::showEvent(QShowEvent* event) {

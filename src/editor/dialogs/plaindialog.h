@@ -24,8 +24,8 @@ class IconRow;
 class PlainObjectDialog : public ObjectDialog {
     Q_OBJECT
 public:
-    PlainObjectDialog(coursedata::PageObject& currentObject, DialogPage* page, core::MessageBoxes& messages,
-                      QWidget* parent);
+    PlainObjectDialog(coursedata::PageObject& currentObject, const DialogSettings& settings, DialogPage* page,
+                      core::MessageBoxes& messages, QWidget* parent);
 
 protected:
     // On loading: the controls from the record by the Tag.

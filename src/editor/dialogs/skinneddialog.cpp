@@ -9,7 +9,6 @@
 
 #include "contracts/voicecommandhub.h"
 #include "core/messages/stringresources.h"
-#include "core/state/appstate.h"
 #include "editor/dialogs/dialogpaint.h"
 #include "skins/button/button.h"
 #include "skins/button/voicebuttons.h"
@@ -21,17 +20,18 @@ namespace {
 
 constexpr quint32 White = 0xFFFFFF;
 
-QImage skinPicture(const char* name) {
+QImage skinPicture(const platform::ResourceLibrary* library, const char* name) {
     if (name == nullptr)
         return QImage();
-    return libraryPicture(QString::fromLatin1(name));
+    return libraryPicture(library, QString::fromLatin1(name));
 }
 
 }  // namespace
 
 SkinnedDialog::SkinnedDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject,
-                             contracts::VoiceCommandHub* voice, QWidget* parent)
-    : ObjectDialog(currentObject, parent),
+                             const DialogSettings& settings, contracts::VoiceCommandHub* voice,
+                             QWidget* parent)
+    : ObjectDialog(currentObject, settings, parent),
       kind_(kind),
       voice_(voice),
       drag_(new skins::WindowDragger(*this, Qt::AllButtons)) {
@@ -66,7 +66,8 @@ void SkinnedDialog::formLoad() {
 // tool tip; a bitmap the library lacks leaves the button without it.
 void SkinnedDialog::setPicturesToControls() {
     const DialogSkin& skin = dialogSkin(kind_);
-    background_ = skinPicture(skin.background);
+    const platform::ResourceLibrary* library = settings().resources.get();
+    background_ = skinPicture(library, skin.background);
     if (background_.isNull() && skin.background == nullptr)
         setAutoFillBackground(true);  // the system's button face
     for (const SkinButtonRow& row : skin.buttons) {
@@ -79,13 +80,13 @@ void SkinnedDialog::setPicturesToControls() {
         else if (std::strcmp(row.array, "MyCheckButton") == 0)
             button->setButtonStyle(skins::Button::ToggleStyle);
         button->move(row.left, row.top);
-        if (const QImage up = skinPicture(row.up); !up.isNull())
+        if (const QImage up = skinPicture(library, row.up); !up.isNull())
             button->setPicture(up);
-        if (const QImage down = skinPicture(row.down); !down.isNull())
+        if (const QImage down = skinPicture(library, row.down); !down.isNull())
             button->setPictureDown(down);
-        if (const QImage move = skinPicture(row.move); !move.isNull())
+        if (const QImage move = skinPicture(library, row.move); !move.isNull())
             button->setPictureMove(move);
-        if (const QImage disable = skinPicture(row.disable); !disable.isNull())
+        if (const QImage disable = skinPicture(library, row.disable); !disable.isNull())
             button->setPictureDisable(disable);
         button->setToolTip(skinToolTip(row));
         button->setVisible(true);
@@ -102,9 +103,7 @@ void SkinnedDialog::setPicturesToControls() {
 
 void SkinnedDialog::registerVoiceWords() {
     const DialogSkin& skin = dialogSkin(kind_);
-    const core::ModeSwitches& modes = core::appState().modes;
-    if (voice_ == nullptr || skin.voiceWords == nullptr || !modes.voiceCommandAvailable ||
-        !modes.voiceCommandOn)
+    if (voice_ == nullptr || skin.voiceWords == nullptr || !settings().voiceCommandsOn)
         return;
     contracts::VoiceCommandBinding binding;
     binding.window = this;
@@ -179,8 +178,8 @@ bool SkinnedDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool SkinnedDialog::handleKey(QObject* target, QKeyEvent* event) {
-    const DialogKeyAction action = dialogKeyAction(
-        kind_, {event->key(), event->modifiers(), core::appState().modes.designMode, isFirstEditBox(target)});
+    const DialogKeyAction action =
+        dialogKeyAction(kind_, {event->key(), event->modifiers(), designMode(), isFirstEditBox(target)});
     if (action == DialogKeyAction::None)
         return false;
     keyAction(action);

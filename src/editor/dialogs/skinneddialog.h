@@ -32,7 +32,8 @@ class SkinnedDialog : public ObjectDialog {
     Q_OBJECT
 public:
     SkinnedDialog(SkinnedDialogKind kind, coursedata::PageObject& currentObject,
-                  contracts::VoiceCommandHub* voice, QWidget* parent = nullptr);
+                  const DialogSettings& settings, contracts::VoiceCommandHub* voice,
+                  QWidget* parent = nullptr);
     ~SkinnedDialog() override;
 
     SkinnedDialogKind kind() const { return kind_; }
