@@ -158,7 +158,7 @@ protected:
     // What a click on a sound object or a dialogue line asks of the page audio: one call.
     void click(int index) {
         audio->clickSound({index, {}, true, true});
-        form->context().lastMouseButton = 1;
+        form->context().lastMouseButton = Qt::LeftButton;
     }
 
     // The colour at the middle of a line's box on the page surface.
@@ -314,13 +314,13 @@ TEST_F(PageAudioTest, TheAudioBarsButtonsFollowTheStateTable) {
     press(c().buttonAudio.at(1));  // pause on a stopped sound only shows stop
     EXPECT_EQ(mmControl1().mode(), mci::ModeStopped);
     EXPECT_EQ(buttonValues(), (std::vector<qint16>{0, 0, 1}));
-    EXPECT_EQ(form->context().lastMouseButton, -1);
+    EXPECT_EQ(form->context().lastMouseButton, Qt::NoButton);
 
     // Only a press of the left button (or code that says so) acts.
-    form->context().lastMouseButton = 2;
+    form->context().lastMouseButton = Qt::RightButton;
     audio->buttonAudioClick(0);
     EXPECT_EQ(mmControl1().mode(), mci::ModeStopped);
-    EXPECT_EQ(form->context().lastMouseButton, 2);
+    EXPECT_EQ(form->context().lastMouseButton, Qt::RightButton);
 
     // The volume slider (loud at the top) sets the program's output level.
     c().volume->setMax(32767);
@@ -349,7 +349,7 @@ protected:
         open(true);
         QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(210, 30));  // "Long.wav"
         ASSERT_EQ(mmControl1().mode(), mci::ModePlaying);
-        ASSERT_EQ(form->context().lastMouseButton, 1);
+        ASSERT_EQ(form->context().lastMouseButton, Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return mmControl1().position() >= 300; }));
     }
     // Holds a fast button until the timer has ticked `ticks` times, then lets go; the position

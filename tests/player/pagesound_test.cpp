@@ -156,7 +156,7 @@ TEST_F(PageSoundPortTest, AClickOnALineIsOneCallOnEitherDevice) {
         open(row.device);
         FakePageSound& page = sound(row.device);
         page.refuses = !row.opens;
-        form->context().lastMouseButton = -1;
+        form->context().lastMouseButton = Qt::NoButton;
 
         const player::SoundClickOutcome outcome = audio->clickSound({1, {}, true, true});
         EXPECT_EQ(page.calls, (QStringList{"close", "open Temp134~2.wav", "range 1000 1900", "play"}));
@@ -164,7 +164,7 @@ TEST_F(PageSoundPortTest, AClickOnALineIsOneCallOnEitherDevice) {
         EXPECT_EQ(outcome.keepsPageStill, row.keepsPageStill);
         EXPECT_EQ(outcome.end, row.end);
         // The audio buttons answer code after a click the page takes.
-        EXPECT_EQ(form->context().lastMouseButton, row.device.waveServes ? 1 : -1);
+        EXPECT_EQ(form->context().lastMouseButton, row.device.waveServes ? Qt::LeftButton : Qt::NoButton);
         EXPECT_EQ(state().currentScriptSound, kDialog);
         EXPECT_EQ(state().currentSoundFile, kDialog);
         EXPECT_EQ(state().playStartPosition, 1000);
@@ -283,7 +283,7 @@ TEST_F(PageSoundPortTest, OneTickFollowsEachDeviceByItsTraits) {
         // A tick of a sound that reached its end stops and rewinds the bar.
         page.setState(AudioPlayerState::Playing);
         page.position = 3000;
-        form->context().lastMouseButton = -1;
+        form->context().lastMouseButton = Qt::NoButton;
         emit page.tick();
         EXPECT_EQ(page.calls.mid(page.calls.size() - 2), (QStringList{"stop", "seek 0"}));
     }
