@@ -43,11 +43,9 @@ public:
     virtual void savePage() = 0;
     // The Check Answers button is down.
     virtual bool checkAnswersDown() const = 0;
-    // `FormMain.DisableCorrectanswer`: the button goes up and the learner's objects come back.
-    virtual void disableCorrectAnswer() = 0;
-    // `EditBoxOpen` and `FormMain.SetTextBoxToObject`.
-    virtual bool editBoxOpen() const = 0;
-    virtual void setTextBoxToObject() = 0;
+    // `EditBoxOpen`, then `FormMain.SetTextBoxToObject`: what is typed in the edit box over a
+    // fill-in box goes into its object, when the box is open.
+    virtual void storeOpenEditBox() = 0;
     // `Module1.EnsureCourseDisc`(style).
     virtual void ensureCourseDisc(int style) = 0;
 };

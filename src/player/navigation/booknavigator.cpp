@@ -374,4 +374,9 @@ void BookNavigator::checkNavigationButton() {
         book.unitCode != coursedata::unitPageCode(core::getCurrentBookLetter(), book.unitDigits);
 }
 
+bool BookNavigator::lessonPartShown() const {
+    return context_.selectedTab >= 0 &&
+           context_.selectedTab < static_cast<int>(core::appState().book.lessonParts.size());
+}
+
 }  // namespace player
