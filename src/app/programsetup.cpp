@@ -27,7 +27,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
       bookmarks_(core_.paths),
       speech_(editionId, core_, sound_, learners_),
       movies_(core_, persian_.shaper, sound_, speech_, pageWindow_),
-      learners_(core_, speech_, movies_.mediaViewers),
+      learners_(core_, speech_, movies_.mediaViewers, pageWindow_),
       dictionary_(core_, persian_.shaper, sound_, speech_, movies_.mediaViewers),
       startPageWindows_({core_.settings,
                          core_.messages,
@@ -79,10 +79,10 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
 }
 
 launcher::LaunchServices ProgramSetup::launchServices() {
-    return {core_.messages,       core_.disc,
-            core_.displayModes,   core_.exit,
-            neighbours_,          [this] { loadPersianCharTable(); },
-            &persian_.shaper,     [this](int number) { return core_.messageTexts.getMessageText(number); }};
+    return {core_.messages,     core_.disc,
+            core_.displayModes, core_.exit,
+            neighbours_,        [this] { loadPersianCharTable(); },
+            &persian_.shaper,   [this](int number) { return core_.messageTexts.getMessageText(number); }};
 }
 
 void ProgramSetup::loadVoiceCommandHub(bool load) {
@@ -172,33 +172,33 @@ core::StartupEnvironment ProgramSetup::startupEnvironment() const {
 
 core::StartupServices ProgramSetup::startupServices() {
     return core::StartupServices{core_.messages,
-                                   core_.settings,
-                                   core_.paths,
-                                   core_.exit,
-                                   core_.learnerFolders,
-                                   core_.fonts,
-                                   startPage_,
-                                   core_.disc,
-                                   core_.componentChecks,
-                                   [this](qint32 edition) {
-                                       // The run's own lock: the developer's list starts the
-                                       // edition once more.
-                                       if (instance_ && instance_->isFirst() && instanceEdition_ == edition)
-                                           return false;
-                                       instance_ = std::make_unique<platform::SingleInstance>(
-                                           QStringLiteral("courseplayer-edition-%1").arg(edition));
-                                       instanceEdition_ = edition;
-                                       return !instance_->isFirst();
-                                   },
-                                   [this] { loadPersianCharTable(); },
-                                   [this](const QString& entry, const QString& output) {
-                                       return coursedata::extractContentFile(
-                                           core_.paths, entry, output,
-                                           QLatin1String(coursedata::ContentIndexName),
-                                           QLatin1String(coursedata::ContentDataName));
-                                   },
-                                   {},
-                                   [this] { loadVoiceCommandHub(true); }};
+                                 core_.settings,
+                                 core_.paths,
+                                 core_.exit,
+                                 core_.learnerFolders,
+                                 core_.fonts,
+                                 startPage_,
+                                 core_.disc,
+                                 core_.componentChecks,
+                                 [this](qint32 edition) {
+                                     // The run's own lock: the developer's list starts the
+                                     // edition once more.
+                                     if (instance_ && instance_->isFirst() && instanceEdition_ == edition)
+                                         return false;
+                                     instance_ = std::make_unique<platform::SingleInstance>(
+                                         QStringLiteral("courseplayer-edition-%1").arg(edition));
+                                     instanceEdition_ = edition;
+                                     return !instance_->isFirst();
+                                 },
+                                 [this] { loadPersianCharTable(); },
+                                 [this](const QString& entry, const QString& output) {
+                                     return coursedata::extractContentFile(
+                                         core_.paths, entry, output,
+                                         QLatin1String(coursedata::ContentIndexName),
+                                         QLatin1String(coursedata::ContentDataName));
+                                 },
+                                 {},
+                                 [this] { loadVoiceCommandHub(true); }};
 }
 
 }  // namespace app

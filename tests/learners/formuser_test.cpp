@@ -37,6 +37,7 @@ protected:
                                             nullptr,
                                             {},
                                             nullptr,
+                                            {},
                                             {}});
     }
 

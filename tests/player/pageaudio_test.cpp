@@ -114,7 +114,6 @@ protected:
         ASSERT_TRUE(PulseEnvironment::error.isEmpty()) << PulseEnvironment::error.toStdString();
         core::AppState& s = core::appState();
         s.edition.courseVersion = 2;
-        s.modes.useSoundControl1 = true;
         workspace.makeFolder(QStringLiteral("program/Res/default"));
     }
     void TearDown() override {
@@ -133,6 +132,9 @@ protected:
     }
 
     // `withObjectClicks`: the page's objects act on clicks, as in the program.
+    // The settings' device choice, as the page window's maker hands it in: the wave device.
+    bool waveDevice = true;
+
     void open(bool withObjectClicks = false) {
         player::FormMainServices services{*paths, *settings, messages, clipPlayer};
         services.waveOutVolume = &volume;
@@ -142,6 +144,7 @@ protected:
         form = std::make_unique<player::FormMain>(services, windows.neighbours());
         audio = dynamic_cast<PageAudioController*>(&form->audio());
         ASSERT_NE(audio, nullptr);
+        audio->setWaveDeviceServes(waveDevice);
         form->showForCurrentBook();
         windows.calls.clear();  // the start page was unloaded
         QObject::connect(&audio->clipPlayer(), &platform::ClipPlayer::clipPlayed,
@@ -588,7 +591,7 @@ TEST_F(PageAudioTest, TheScriptLineMenu) {
 }
 
 TEST_F(PageAudioTest, WithTheMediaPlayerALineStopsAtItsEndLitAndStopEndsARolePlay) {
-    core::appState().modes.useSoundControl1 = false;
+    waveDevice = false;
     buildDialoguePage();
     open();
     player::PageSound& sound = audio->core().sound();  // the media player's adapter

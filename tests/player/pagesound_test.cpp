@@ -85,7 +85,6 @@ protected:
         // Each window opens at the book's first page (a window going away keeps where it was).
         core::appState().book.currentLessonPart = 1;
         core::appState().book.currentPage = 1;
-        core::appState().modes.useSoundControl1 = device.waveServes;
         player::FormMainServices services{*paths, *settings, messages, *clips};
         quietparts::skin(services);
         quietparts::objectActions(services);
@@ -109,6 +108,8 @@ protected:
         form = std::make_unique<player::FormMain>(services, windows.neighbours());
         audio = dynamic_cast<player::PageAudioController*>(&form->audio());
         ASSERT_NE(audio, nullptr);
+        // The settings' choice, as the page window's maker hands it in.
+        audio->setWaveDeviceServes(device.waveServes);
         form->showForCurrentBook();
         ASSERT_EQ(form->context().document.objects().size(), 5u)
             << form->context().currentPageCode.toStdString();
@@ -138,6 +139,18 @@ protected:
 // A click on a line is one call on either device: the page sound closed, the line marked, its
 // range opened and played, the bar shown; what differs is data: the media player's range ends
 // by tick, it takes the press with the sound and ends it only once the sound is open.
+// The device is the value handed to the page sounds: loading the window for another book does
+// not choose it again from the program's modes.
+TEST_F(PageSoundPortTest, TheWindowsLoadKeepsTheDeviceItWasGiven) {
+    open(kWave);
+    core::appState().modes.useSoundControl1 = false;
+    form->showForCurrentBook();
+    EXPECT_TRUE(audio->core().sounds().waveDeviceServes());
+    audio->setWaveDeviceServes(false);
+    form->showForCurrentBook();
+    EXPECT_FALSE(audio->core().sounds().waveDeviceServes());
+}
+
 TEST_F(PageSoundPortTest, AClickOnALineIsOneCallOnEitherDevice) {
     const struct Case {
         const Device& device;
