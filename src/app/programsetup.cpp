@@ -32,7 +32,7 @@ ProgramSetup::ProgramSetup(int editionId, QString programFolder, Terminate onTer
                  }),
       speech_(editionId, core_, sound_, learners_),
       movies_(core_, persian_.shaper, sound_, speech_, pageWindow_),
-      learners_(core_, speech_, movies_.mediaViewers),
+      learners_(core_, speech_, movies_.mediaViewers, pageWindow_),
       dictionary_(core_, persian_.shaper, sound_, speech_, movies_.mediaViewers),
       startPageWindows_({core_.settings,
                          core_.messages,
@@ -84,10 +84,10 @@ player::FormMainServices ProgramSetup::pageWindowServices() {
 }
 
 launcher::LaunchServices ProgramSetup::launchServices() {
-    return {core_.messages,       core_.disc,
-            core_.displayModes,   core_.exit,
-            neighbours_,          [this] { loadPersianCharTable(); },
-            &persian_.shaper,     [this](int number) { return core_.messageTexts.getMessageText(number); }};
+    return {core_.messages,     core_.disc,
+            core_.displayModes, core_.exit,
+            neighbours_,        [this] { loadPersianCharTable(); },
+            &persian_.shaper,   [this](int number) { return core_.messageTexts.getMessageText(number); }};
 }
 
 void ProgramSetup::loadVoiceCommandHub(bool load) {

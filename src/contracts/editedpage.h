@@ -43,11 +43,9 @@ public:
     virtual void savePage() = 0;
     // The Check Answers button is down.
     virtual bool checkAnswersDown() const = 0;
-    // The Check Answers button goes up and the learner's objects come back.
-    virtual void disableCorrectAnswer() = 0;
-    // The edit box over a fill-in box is open; its trimmed text written into its object.
-    virtual bool editBoxOpen() const = 0;
-    virtual void setTextBoxToObject() = 0;
+    // What is typed in the edit box over a fill-in box goes into its object, when the box is
+    // open.
+    virtual void storeOpenEditBox() = 0;
     // The current book's data made reachable, its disc asked for in message style `style`.
     virtual void ensureCourseDisc(int style) = 0;
 };

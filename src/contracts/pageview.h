@@ -57,6 +57,10 @@ public:
     // the object it hovered over), with the pointer's modifiers.
     virtual void hoverOver(int index, Qt::KeyboardModifiers modifiers) = 0;
 
+    // `FormMain.DisableCorrectanswer`: the Check Answers button goes up and the learner's
+    // objects come back.
+    virtual void disableCorrectAnswer() = 0;
+
     // Shows a dialog modally through the page window's dialog runner; its result.
     virtual int runDialog(QDialog& dialog) = 0;
     // Where a window of the editor goes beside the page window: the page window's frame on the

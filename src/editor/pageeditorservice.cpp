@@ -59,7 +59,7 @@ PageEditorService::~PageEditorService() = default;
 void PageEditorService::attachPageWindow(const contracts::PageEditorHost* host) {
     host_ = host;
     shown_ = ShownSelection();
-    // A page window starts with no tool armed and no drag; the Shift mask of its last move goes.
+    // A page window starts with no tool armed and no drag; the modifiers of its last move go.
     state_.tool = ToolState();
     state_.pointer = PointerState();
     palettes_->attach(host);

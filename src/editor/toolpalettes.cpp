@@ -69,8 +69,8 @@ bool ToolPalettes::askedAboutReadonly() {
 void ToolPalettes::buttonToolsClick(int index) {
     if (host_ == nullptr)
         return;
-    if (host_->page.editBoxOpen() && !host_->page.press().objectClickTaken)
-        host_->page.setTextBoxToObject();
+    if (!host_->page.press().objectClickTaken)
+        host_->page.storeOpenEditBox();
     ToolState& tool = state_.tool;
     if (index != tool.lastToolButton) {
         host_->controls.releaseToolButton(tool.lastToolButton);
@@ -85,7 +85,7 @@ void ToolPalettes::buttonToolsClick(int index) {
     }
     // The learner's own objects come back and new ones go to the learner's file.
     if (!host_->controls.designMode())
-        host_->page.disableCorrectAnswer();
+        host_->view.disableCorrectAnswer();
 }
 
 void ToolPalettes::cmdObjectClick(int index) {

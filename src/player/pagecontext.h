@@ -44,9 +44,11 @@ struct PageContext {
     bool pageWindowPrepared = false;  // `PageWindowPrepared` (`WindowLoaded`)
     int hoveredObject = -1;           // `HoveredObject`: the object under the pointer, -1 none
     int helpSwitchOption = 0;         // `HelpSwitchOption`
-    int lastMouseButton = 0;          // `LastMouseButton`: 1 left; -1 after the audio bar took it
-    qint16 defaultFontSize = 0;       // `DefaultFontSize`
-    qint32 defaultBackColor = 0;      // `DefaultBackColor`
+    // `LastMouseButton`: the button of the last press on an audio button (none after the audio
+    // bar took it, left where code stands in for the learner's press).
+    Qt::MouseButton lastMouseButton = Qt::NoButton;
+    qint16 defaultFontSize = 0;   // `DefaultFontSize`
+    qint32 defaultBackColor = 0;  // `DefaultBackColor`
     // `HelpLibraryHandle`: the hover-help picture library "Help.dll"; empty when missing.
     std::shared_ptr<platform::ResourceLibrary> helpLibraryHandle;
 };

@@ -1,5 +1,7 @@
 #include "player/pagewindowopener.h"
 
+#include "core/state/appstate.h"
+#include "player/audio/pageaudio.h"
 #include "player/formmain.h"
 
 namespace player {
@@ -15,9 +17,16 @@ bool PageWindowOpener::isPageWindow(const QWidget& window) const {
 }
 
 void PageWindowOpener::showPageWindow() {
-    if (!window_)
+    if (!window_) {
         window_ = std::make_unique<FormMain>(services_, neighbours_);
+        setWaveDeviceServes(core::appState().modes.useSoundControl1);
+    }
     window_->showForCurrentBook();
+}
+
+void PageWindowOpener::setWaveDeviceServes(bool waveDevice) {
+    if (window_)
+        window_->audio().setWaveDeviceServes(waveDevice);
 }
 
 void PageWindowOpener::showPageWindowAtPage(const QString& pageCode) {

@@ -33,6 +33,11 @@ public:
     // Whether `window` is the page window.
     bool isPageWindow(const QWidget& window) const;
 
+    // Which device serves the page sounds: the wave device (`UseSoundControl1`, the setting
+    // "WMP" off) or the media player. The start-up's choice is handed in once, when the window
+    // is made; the settings window hands in the learner's change.
+    void setWaveDeviceServes(bool waveDevice);
+
 private:
     FormMainServices services_;
     contracts::Neighbours neighbours_;

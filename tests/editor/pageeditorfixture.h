@@ -154,8 +154,8 @@ protected:
                 break;
             }
         }
-        if (!press.objectClickTaken && page->editBoxOpen())
-            page->setTextBoxToObject();
+        if (!press.objectClickTaken)
+            page->storeOpenEditBox();
         editor->pagePointerEvent({.kind = Kind::PressEnd,
                                   .button = button,
                                   .modifiers = modifiers,

@@ -159,7 +159,7 @@ TEST_F(FormAboutTest, HoverShowsTheMembersInformationPicture) {
         moveOver(row.second);
         EXPECT_EQ(colourAt(window.pictureInfo().picture()),
                   launchertest::colourOf(QString::fromLatin1(row.secondInfo)));
-        emit window.myButtons().at(static_cast<std::size_t>(row.second))->mouseMoveOut(0, 0, 0, 0);
+        emit window.myButtons().at(static_cast<std::size_t>(row.second))->mouseMoveOut();
         EXPECT_FALSE(window.pictureInfo().isVisible());
         window.unload();
     }

@@ -41,6 +41,7 @@ protected:
         speechServices.plainBox = [this](const QString& text) { services->messages.msgBox(text); };
         services->speech = speech::srListenerFactory([this] { return speechServices; });
         services->webLinks = &neighbours;
+        services->setPageSoundDevice = [this](bool waveDevice) { pageSoundDevices.push_back(waveDevice); };
     }
 
     std::unique_ptr<FormSettings> open() {
@@ -51,6 +52,8 @@ protected:
     }
     // The speech class's services behind the dialog's listeners.
     speech::SrServices speechServices;
+    // The device choices the dialog set on the page sounds (true: the wave device).
+    std::vector<bool> pageSoundDevices;
 
     QString stored(const char* key) const { return settings->getProgramSetting(QString::fromLatin1(key)); }
     void store(const char* key, const char* text) const {
@@ -78,6 +81,7 @@ TEST_F(FormSettingsTest, AFreshStoreShowsTheDefaults) {
 TEST_F(FormSettingsTest, OkAtOnceWritesEveryOptionAndCancelNothing) {
     open()->cmdCancelClick();
     EXPECT_EQ(stored("WMP"), QString());
+    EXPECT_TRUE(pageSoundDevices.empty());
     EXPECT_EQ(stored("PagePrevPrecent"), QString());
 
     core::appState().modes.useSoundControl1 = false;
@@ -100,6 +104,7 @@ TEST_F(FormSettingsTest, OkAtOnceWritesEveryOptionAndCancelNothing) {
     for (const auto& w : writes)
         EXPECT_EQ(stored(w.key), QString::fromLatin1(w.text)) << w.key;
     EXPECT_TRUE(core::appState().modes.useSoundControl1);
+    EXPECT_EQ(pageSoundDevices, std::vector<bool>{true});  // "WMP" off: the wave device serves the page
 }
 
 TEST_F(FormSettingsTest, ChangedOptionsAreStoredOnOkAndShownAgain) {
@@ -119,6 +124,7 @@ TEST_F(FormSettingsTest, ChangedOptionsAreStoredOnOkAndShownAgain) {
     EXPECT_EQ(stored("OptionRolePLay"), QStringLiteral("3"));
     EXPECT_EQ(stored("PlayRolePlayAudio"), QStringLiteral("True"));
     EXPECT_FALSE(core::appState().modes.useSoundControl1);
+    EXPECT_EQ(pageSoundDevices, std::vector<bool>{false});  // "WMP" on: the media player
     const auto again = open();
     EXPECT_EQ(again->shownOptions().pagePreviewSize, 2);
     EXPECT_TRUE(again->optionRolePlay(2)->isChecked());
@@ -133,11 +139,11 @@ TEST_F(FormSettingsTest, OkKeepsWhatAnotherProgramStoredMeanwhile) {
     store("Transition", "False");
     store("PagePrevPrecent", "100");
     const auto form = open();
-    store("Transition", "True");        // the other program turned transitions off
-    store("PagePrevPrecent", "25");     // and chose another page preview
+    store("Transition", "True");     // the other program turned transitions off
+    store("PagePrevPrecent", "25");  // and chose another page preview
     store("CheckCaseSensitive", "True");
-    form->optionSoundControl(1)->setChecked(true);   // this learner changes the sound control
-    form->comboPrevPrecent()->setCurrentIndex(2);    // and the page preview too
+    form->optionSoundControl(1)->setChecked(true);  // this learner changes the sound control
+    form->comboPrevPrecent()->setCurrentIndex(2);   // and the page preview too
     form->cmdOkClick();
     EXPECT_EQ(stored("WMP"), QStringLiteral("True"));
     EXPECT_EQ(stored("PagePrevPrecent"), QStringLiteral("50"));

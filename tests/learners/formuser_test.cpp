@@ -44,6 +44,7 @@ protected:
                                             nullptr,
                                             {},
                                             nullptr,
+                                            {},
                                             {}});
     }
 

@@ -26,6 +26,7 @@ protected:
                                             &dialogs,
                                             {},
                                             nullptr,
+                                            {},
                                             {}});
     }
 

@@ -13,11 +13,11 @@
 #include "player/audio/saverecordings.h"
 #include "player/audio/spokenlinehighlighter.h"
 #include "player/audio/volumelevel.h"
-#include "support/testobjects.h"
 #include "player/audio/wavepagesound.h"
 #include "support/editionbehaviours.h"
 #include "support/fakemessageboxes.h"
 #include "support/tempworkspace.h"
+#include "support/testobjects.h"
 
 namespace {
 
@@ -41,21 +41,24 @@ TEST(AudioButtonTable, EachPressInEachPlayerState) {
         const char* name;
         int index;
         S state;
-        int lastMouseButton;
+        Qt::MouseButton lastMouseButton;
         bool acts, hideBar;
         C command;
         int pressed;
         bool endRolePlay;
     } cases[] = {
-        {"a press not made with the left button", 0, S::Stopped, 2, false, false, C::None, -1, false},
-        {"after the bar handled a press", 2, S::Playing, -1, false, false, C::None, -1, false},
-        {"nothing open hides the bar", 0, S::NotOpen, 1, true, true, C::None, -1, false},
-        {"stop with nothing open", 2, S::NotOpen, 1, true, true, C::None, -1, false},
-        {"play", 0, S::Stopped, 1, true, false, C::Play, 0, false},
-        {"pause on a stopped sound only shows stop", 1, S::Stopped, 1, true, false, C::None, 2, false},
-        {"pause while playing", 1, S::Playing, 1, true, false, C::Pause, 1, false},
-        {"a second pause resumes", 1, S::Other, 1, true, false, C::Play, 0, false},
-        {"stop rewinds and ends a role play", 2, S::Playing, 1, true, false, C::StopAndRewind, 2, true},
+        {"a press not made with the left button", 0, S::Stopped, Qt::RightButton, false, false, C::None, -1,
+         false},
+        {"after the bar handled a press", 2, S::Playing, Qt::NoButton, false, false, C::None, -1, false},
+        {"nothing open hides the bar", 0, S::NotOpen, Qt::LeftButton, true, true, C::None, -1, false},
+        {"stop with nothing open", 2, S::NotOpen, Qt::LeftButton, true, true, C::None, -1, false},
+        {"play", 0, S::Stopped, Qt::LeftButton, true, false, C::Play, 0, false},
+        {"pause on a stopped sound only shows stop", 1, S::Stopped, Qt::LeftButton, true, false, C::None, 2,
+         false},
+        {"pause while playing", 1, S::Playing, Qt::LeftButton, true, false, C::Pause, 1, false},
+        {"a second pause resumes", 1, S::Other, Qt::LeftButton, true, false, C::Play, 0, false},
+        {"stop rewinds and ends a role play", 2, S::Playing, Qt::LeftButton, true, false, C::StopAndRewind, 2,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -593,8 +593,10 @@ protected:
         int viewHeight() const override { return 400; }
         int hScrollBarHeight() const override { return 17; }
         void setVScrollValue(int) override {}
-        bool editBoxOpen() const override { return open; }
-        void setTextBoxToObject() override { log.add(QStringLiteral("commit")); }
+        void storeOpenEditBox() override {
+            if (open)
+                log.add(QStringLiteral("commit"));
+        }
         void setLinkCursor(bool) override {}
         void scriptLineRightPress(int index, core::ScriptLineRightPress offer, int x, int y) override {
             log.add(QStringLiteral("scriptLine %1 %2 %3 %4").arg(index).arg(int(offer)).arg(x).arg(y));

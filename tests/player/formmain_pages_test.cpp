@@ -451,30 +451,30 @@ TEST_F(FormMainTest, PagePreviewOnAPageButton) {
     settings->setProgramSetting(QStringLiteral("PagePrevPrecent"), QStringLiteral("50"));
     open();
     form->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
-    c().cmdPageNumber.at(1)->mouseMove(0, 0, 3, 3);
+    c().cmdPageNumber.at(1)->mouseMove(Qt::NoButton, Qt::NoModifier, 3, 3);
     EXPECT_FALSE(c().pictureFarsi->isHidden());
     EXPECT_EQ(c().pictureFarsi->size(), QSize(170, 200 * 170 / 680));
     EXPECT_EQ(form->context().previewedPage, 1);
-    c().pictureMain->mouseMove(Qt::NoButton, {}, 10, 10);
+    c().pictureMain->mouseMove(Qt::NoButton, Qt::NoModifier, 10, 10);
     EXPECT_TRUE(c().pictureFarsi->isHidden());
     EXPECT_EQ(form->context().previewedPage, -1);
 
     // Pressing the button shows its page: the preview goes, and the pointer still resting on the
     // button does not bring it back over the page it showed.
-    c().cmdPageNumber.at(1)->mouseMove(0, 0, 3, 3);
+    c().cmdPageNumber.at(1)->mouseMove(Qt::NoButton, Qt::NoModifier, 3, 3);
     ASSERT_FALSE(c().pictureFarsi->isHidden());
     click(c().cmdPageNumber.at(1));
     EXPECT_EQ(pageCode(), QStringLiteral("D0U01L02"));
     EXPECT_TRUE(c().pictureFarsi->isHidden());
-    c().cmdPageNumber.at(1)->mouseMove(0, 0, 4, 4);
+    c().cmdPageNumber.at(1)->mouseMove(Qt::NoButton, Qt::NoModifier, 4, 4);
     EXPECT_TRUE(c().pictureFarsi->isHidden());
     // Another button's preview shows as before.
-    c().cmdPageNumber.at(0)->mouseMove(0, 0, 3, 3);
+    c().cmdPageNumber.at(0)->mouseMove(Qt::NoButton, Qt::NoModifier, 3, 3);
     EXPECT_FALSE(c().pictureFarsi->isHidden());
 
     settings->setProgramFlag(QStringLiteral("OptionPagePreview"), true);
-    c().pictureMain->mouseMove(Qt::NoButton, {}, 10, 10);
-    c().cmdPageNumber.at(1)->mouseMove(0, 0, 3, 3);
+    c().pictureMain->mouseMove(Qt::NoButton, Qt::NoModifier, 10, 10);
+    c().cmdPageNumber.at(1)->mouseMove(Qt::NoButton, Qt::NoModifier, 3, 3);
     EXPECT_TRUE(c().pictureFarsi->isHidden());
 }
 

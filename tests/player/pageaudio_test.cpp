@@ -114,7 +114,6 @@ protected:
         ASSERT_TRUE(PulseEnvironment::error.isEmpty()) << PulseEnvironment::error.toStdString();
         core::AppState& s = core::appState();
         s.edition.courseVersion = 2;
-        s.modes.useSoundControl1 = true;
         workspace.makeFolder(QStringLiteral("program/Res/default"));
     }
     void TearDown() override {
@@ -133,6 +132,9 @@ protected:
     }
 
     // `withObjectClicks`: the page's objects act on clicks, as in the program.
+    // The settings' device choice, as the page window's maker hands it in: the wave device.
+    bool waveDevice = true;
+
     void open(bool withObjectClicks = false) {
         player::FormMainServices services{*paths, *settings, messages, clipPlayer};
         services.waveOutVolume = &volume;
@@ -142,6 +144,7 @@ protected:
         form = std::make_unique<player::FormMain>(services, windows.neighbours());
         audio = dynamic_cast<PageAudioController*>(&form->audio());
         ASSERT_NE(audio, nullptr);
+        audio->setWaveDeviceServes(waveDevice);
         form->showForCurrentBook();
         windows.calls.clear();  // the start page was unloaded
         QObject::connect(&audio->clipPlayer(), &platform::ClipPlayer::clipPlayed,
@@ -158,7 +161,7 @@ protected:
     // What a click on a sound object or a dialogue line asks of the page audio: one call.
     void click(int index) {
         audio->clickSound({index, {}, true, true});
-        form->context().lastMouseButton = 1;
+        form->context().lastMouseButton = Qt::LeftButton;
     }
 
     // The colour at the middle of a line's box on the page surface.
@@ -314,13 +317,13 @@ TEST_F(PageAudioTest, TheAudioBarsButtonsFollowTheStateTable) {
     press(c().buttonAudio.at(1));  // pause on a stopped sound only shows stop
     EXPECT_EQ(mmControl1().mode(), mci::ModeStopped);
     EXPECT_EQ(buttonValues(), (std::vector<qint16>{0, 0, 1}));
-    EXPECT_EQ(form->context().lastMouseButton, -1);
+    EXPECT_EQ(form->context().lastMouseButton, Qt::NoButton);
 
     // Only a press of the left button (or code that says so) acts.
-    form->context().lastMouseButton = 2;
+    form->context().lastMouseButton = Qt::RightButton;
     audio->buttonAudioClick(0);
     EXPECT_EQ(mmControl1().mode(), mci::ModeStopped);
-    EXPECT_EQ(form->context().lastMouseButton, 2);
+    EXPECT_EQ(form->context().lastMouseButton, Qt::RightButton);
 
     // The volume slider (loud at the top) sets the program's output level.
     c().volume->setMax(32767);
@@ -349,7 +352,7 @@ protected:
         open(true);
         QTest::mouseClick(c().pictureMain, Qt::LeftButton, {}, QPoint(210, 30));  // "Long.wav"
         ASSERT_EQ(mmControl1().mode(), mci::ModePlaying);
-        ASSERT_EQ(form->context().lastMouseButton, 1);
+        ASSERT_EQ(form->context().lastMouseButton, Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return mmControl1().position() >= 300; }));
     }
     // Holds a fast button until the timer has ticked `ticks` times, then lets go; the position
@@ -588,7 +591,7 @@ TEST_F(PageAudioTest, TheScriptLineMenu) {
 }
 
 TEST_F(PageAudioTest, WithTheMediaPlayerALineStopsAtItsEndLitAndStopEndsARolePlay) {
-    core::appState().modes.useSoundControl1 = false;
+    waveDevice = false;
     buildDialoguePage();
     open();
     player::PageSound& sound = audio->core().sound();  // the media player's adapter

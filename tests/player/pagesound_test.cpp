@@ -86,7 +86,6 @@ protected:
         // Each window opens at the book's first page (a window going away keeps where it was).
         core::appState().book.currentLessonPart = 1;
         core::appState().book.currentPage = 1;
-        core::appState().modes.useSoundControl1 = device.waveServes;
         player::FormMainServices services{*paths, *settings, messages, *clips};
         quietparts::skin(services);
         quietparts::objectActions(services);
@@ -111,6 +110,8 @@ protected:
         form = std::make_unique<player::FormMain>(services, windows.neighbours());
         audio = dynamic_cast<player::PageAudioController*>(&form->audio());
         ASSERT_NE(audio, nullptr);
+        // The settings' choice, as the page window's maker hands it in.
+        audio->setWaveDeviceServes(device.waveServes);
         form->showForCurrentBook();
         ASSERT_EQ(form->context().document.objects().size(), 5u)
             << form->context().currentPageCode.toStdString();
@@ -140,6 +141,18 @@ protected:
 // A click on a line is one call on either device: the page sound closed, the line marked, its
 // range opened and played, the bar shown; what differs is data: the media player's range ends
 // by tick, it takes the press with the sound and ends it only once the sound is open.
+// The device is the value handed to the page sounds: loading the window for another book does
+// not choose it again from the program's modes.
+TEST_F(PageSoundPortTest, TheWindowsLoadKeepsTheDeviceItWasGiven) {
+    open(kWave);
+    core::appState().modes.useSoundControl1 = false;
+    form->showForCurrentBook();
+    EXPECT_TRUE(audio->core().sounds().waveDeviceServes());
+    audio->setWaveDeviceServes(false);
+    form->showForCurrentBook();
+    EXPECT_FALSE(audio->core().sounds().waveDeviceServes());
+}
+
 TEST_F(PageSoundPortTest, AClickOnALineIsOneCallOnEitherDevice) {
     const struct Case {
         const Device& device;
@@ -158,7 +171,7 @@ TEST_F(PageSoundPortTest, AClickOnALineIsOneCallOnEitherDevice) {
         open(row.device);
         FakePageSound& page = sound(row.device);
         page.refuses = !row.opens;
-        form->context().lastMouseButton = -1;
+        form->context().lastMouseButton = Qt::NoButton;
 
         const player::SoundClickOutcome outcome = audio->clickSound({1, {}, true, true});
         EXPECT_EQ(page.calls, (QStringList{"close", "open Temp134~2.wav", "range 1000 1900", "play"}));
@@ -166,7 +179,7 @@ TEST_F(PageSoundPortTest, AClickOnALineIsOneCallOnEitherDevice) {
         EXPECT_EQ(outcome.keepsPageStill, row.keepsPageStill);
         EXPECT_EQ(outcome.end, row.end);
         // The audio buttons answer code after a click the page takes.
-        EXPECT_EQ(form->context().lastMouseButton, row.device.waveServes ? 1 : -1);
+        EXPECT_EQ(form->context().lastMouseButton, row.device.waveServes ? Qt::LeftButton : Qt::NoButton);
         EXPECT_EQ(state().currentScriptSound, kDialog);
         EXPECT_EQ(state().currentSoundFile, kDialog);
         EXPECT_EQ(state().playStartPosition, 1000);
@@ -285,7 +298,7 @@ TEST_F(PageSoundPortTest, OneTickFollowsEachDeviceByItsTraits) {
         // A tick of a sound that reached its end stops and rewinds the bar.
         page.setState(AudioPlayerState::Playing);
         page.position = 3000;
-        form->context().lastMouseButton = -1;
+        form->context().lastMouseButton = Qt::NoButton;
         emit page.tick();
         EXPECT_EQ(page.calls.mid(page.calls.size() - 2), (QStringList{"stop", "seek 0"}));
     }

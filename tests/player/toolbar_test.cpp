@@ -410,7 +410,7 @@ TEST_F(ToolBarTest, WindowButtonsOpenTheirWindows) {
         e.editionId = test.pack != 0 ? 10 : 1;
         e.packNumber = static_cast<qint16>(test.pack);
         c().textwordSearch->setEditText(QStringLiteral(" Bridge "));
-        form->context().lastMouseButton = 0;  // the page audio's stop acts after a left press only
+        form->context().lastMouseButton = Qt::NoButton;  // the page audio's stop acts after a left press only
         neighbours.calls.clear();
         toolBar().buttonControlClick(test.index);
         EXPECT_EQ(neighbours.calls, test.calls);
@@ -427,11 +427,11 @@ TEST_F(ToolBarTest, WindowButtonsOpenTheirWindows) {
 TEST_F(ToolBarTest, WindowButtonsStopTheAudioOnlyAfterALeftPress) {
     buildStandardBook();
     open();
-    form->context().lastMouseButton = -1;
+    form->context().lastMouseButton = Qt::NoButton;
     toolBar().buttonControlClick(4);
     EXPECT_EQ(neighbours.calls, QStringList({"showSendInfo"}));
     neighbours.calls.clear();
-    form->context().lastMouseButton = 1;
+    form->context().lastMouseButton = Qt::LeftButton;
     toolBar().buttonControlClick(4);
     EXPECT_EQ(neighbours.calls, QStringList({"stopPageAudio", "showSendInfo"}));
 }
@@ -531,8 +531,8 @@ protected:
     }
     QRgb shownColour() const { return form->controls().picture2->picture().pixel(0, 0); }
     bool shown() { return !c().picture2->isHidden(); }
-    static void hover(skins::Button* button) { emit button->mouseMove(0, 0, 2, 2); }
-    static void leave(skins::Button* button) { emit button->mouseMoveOut(0, 0, 0, 0); }
+    static void hover(skins::Button* button) { emit button->mouseMove(Qt::NoButton, Qt::NoModifier, 2, 2); }
+    static void leave(skins::Button* button) { emit button->mouseMoveOut(); }
 };
 
 TEST_F(HoverHelpTest, ToolPicturesShowCentredWhileTheHelpIsOn) {

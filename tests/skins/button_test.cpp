@@ -14,6 +14,7 @@
 #include "core/state/appstate.h"
 #include "skins/button/optionbuttongroup.h"
 #include "support/fixturelibrary.h"
+#include "support/modifiernames.h"
 #include "support/waiting.h"
 
 using skins::Button;
@@ -98,7 +99,6 @@ TEST_F(ButtonTest, ShowsEachStatesPicture) {
     leave();
     EXPECT_TRUE(testsupport::waitFor([&] { return out.count() > 0; }));
     EXPECT_EQ(shown(), AtRest);
-    EXPECT_EQ(out.first(), QList<QVariant>({0, 0, 0, 0}));
     EXPECT_FALSE(button->leaveTimerRunning());
 
     button->setEnabled(false);
@@ -135,11 +135,18 @@ TEST_F(ButtonTest, StatePicturesAreMadeWhenFirstShown) {
     } steps[] = {
         {"dressed and shown", [] {}, {}, AtRest},
         {"hovered", [&] { QTest::mouseMove(button, QPoint(21, 10)); }, {State::Move}, std::nullopt},
-        {"pressed", [&] { QTest::mousePress(button, Qt::LeftButton, {}, Inside); }, {State::Move, State::Down},
+        {"pressed",
+         [&] { QTest::mousePress(button, Qt::LeftButton, {}, Inside); },
+         {State::Move, State::Down},
          Pressed},
-        {"released", [&] { QTest::mouseRelease(button, Qt::LeftButton, {}, Inside); },
-         {State::Move, State::Down}, AtRest},
-        {"disabled", [&] { button->setEnabled(false); }, {State::Move, State::Down, State::Disable}, Disabled},
+        {"released",
+         [&] { QTest::mouseRelease(button, Qt::LeftButton, {}, Inside); },
+         {State::Move, State::Down},
+         AtRest},
+        {"disabled",
+         [&] { button->setEnabled(false); },
+         {State::Move, State::Down, State::Disable},
+         Disabled},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
@@ -188,28 +195,28 @@ TEST_F(ButtonTest, HeldButtonKeepsPressedPictureWhenCursorLeaves) {
     EXPECT_EQ(shown(), AtRest);
 }
 
-// Every left press raises MouseMoveOut (0, 0, 0, 0) before MouseDown; a right press raises
-// neither MouseDown nor Click, but its release raises MouseUp.
+// Every left press raises MouseMoveOut before MouseDown; a right press raises neither MouseDown
+// nor Click, but its release raises MouseUp. The events keep Shift, Ctrl and Alt only.
 TEST_F(ButtonTest, PressEventsAndOtherButtons) {
     QStringList events;
-    QObject::connect(button, &Button::mouseMoveOut, [&](int b, int s, int x, int y) {
-        events << QStringLiteral("out %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
-    });
-    QObject::connect(button, &Button::mouseDown, [&](int b, int s, int x, int y) {
-        events << QStringLiteral("down %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
-    });
+    const auto name = [](Qt::MouseButton b) { return b == Qt::LeftButton ? "left" : "right"; };
+    QObject::connect(button, &Button::mouseMoveOut, [&] { events << QStringLiteral("out"); });
+    QObject::connect(
+        button, &Button::mouseDown, [&](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+            events << QStringLiteral("down %1%2 %3 %4").arg(name(b)).arg(modifierNames(m)).arg(x).arg(y);
+        });
     QObject::connect(button, &Button::mouseUp,
-                     [&](int b, int, int, int) { events << QStringLiteral("up %1").arg(b); });
+                     [&](Qt::MouseButton b) { events << QStringLiteral("up %1").arg(name(b)); });
     QObject::connect(button, &Button::click, [&] { events << QStringLiteral("click"); });
 
-    QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier, QPoint(7, 3));
-    EXPECT_EQ(events, QStringList({"out 0 0 0 0", "down 1 1 7 3", "up 1", "click"}));
+    QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier | Qt::MetaModifier, QPoint(7, 3));
+    EXPECT_EQ(events, QStringList({"out", "down left Shift 7 3", "up left", "click"}));
 
     events.clear();
     QTest::mousePress(button, Qt::RightButton, {}, Inside);
     EXPECT_EQ(shown(), AtRest);
     QTest::mouseRelease(button, Qt::RightButton, {}, Inside);
-    EXPECT_EQ(events, QStringList({"up 2"}));
+    EXPECT_EQ(events, QStringList({"up right"}));
 
     // A release outside is no click.
     events.clear();

@@ -103,7 +103,7 @@ TEST_F(ScrollBarLogicTest, LastThumbPixelAlwaysGivesTheLastPosition) {
 
 TEST_F(ScrollBarLogicTest, ArrowPressStepsAndRaisesChangeTwice) {
     initRange(0, 10);
-    logic.press(1, 90);
+    logic.press(Qt::LeftButton, 90);
     EXPECT_EQ(logic.mouseState(), ScrollBarLogic::NextArrowPressed);
     EXPECT_EQ(logic.value(), 1);
     EXPECT_EQ(surface.changes, 2);
@@ -111,7 +111,7 @@ TEST_F(ScrollBarLogicTest, ArrowPressStepsAndRaisesChangeTwice) {
     logic.release();
     surface.forget();
 
-    logic.press(1, 5);
+    logic.press(Qt::LeftButton, 5);
     EXPECT_EQ(logic.mouseState(), ScrollBarLogic::PrevArrowPressed);
     EXPECT_EQ(logic.value(), 0);
     EXPECT_EQ(surface.changes, 2);
@@ -119,14 +119,14 @@ TEST_F(ScrollBarLogicTest, ArrowPressStepsAndRaisesChangeTwice) {
     surface.forget();
 
     // At the start the previous arrow steps no further and raises nothing.
-    logic.press(1, 5);
+    logic.press(Qt::LeftButton, 5);
     EXPECT_EQ(logic.value(), 0);
     EXPECT_EQ(surface.changes, 0);
 }
 
 TEST_F(ScrollBarLogicTest, OnlyTheLeftButtonHitsAnything) {
     initRange(0, 10);
-    logic.press(2, 90);
+    logic.press(Qt::RightButton, 90);
     EXPECT_TRUE(logic.buttonHeld());
     EXPECT_EQ(logic.value(), 0);
     EXPECT_FALSE(logic.repeatEnabled());
@@ -137,7 +137,7 @@ TEST_F(ScrollBarLogicTest, RepeatWaitsThenStepsOnEveryTickUntilRelease) {
     logic.setMin(0);
     logic.setMax(3);
     // Without Init the first delay is the timer's initial second.
-    logic.press(1, 90);
+    logic.press(Qt::LeftButton, 90);
     EXPECT_EQ(logic.repeatInterval(), ScrollBarLogic::InitialRepeatDelayMs);
     EXPECT_EQ(logic.value(), 1);
     surface.forget();
@@ -162,7 +162,7 @@ TEST_F(ScrollBarLogicTest, RepeatWaitsThenStepsOnEveryTickUntilRelease) {
 
 TEST_F(ScrollBarLogicTest, TrackClickCentresTheThumbOnTheClickAndDragsOn) {
     initRange(0, 10);
-    const double reported = logic.press(1, 60);
+    const double reported = logic.press(Qt::LeftButton, 60);
     EXPECT_EQ(reported, 56);
     EXPECT_EQ(logic.thumbPosition(), 56);
     EXPECT_EQ(logic.value(), 6);
@@ -202,7 +202,7 @@ TEST_F(ScrollBarLogicTest, MovingTheThumbRestoresOnlyTheUncoveredStrip) {
 
 TEST_F(ScrollBarLogicTest, DraggingBeyondEitherEndPinsTheThumbBetweenTheArrows) {
     initRange(0, 10);
-    logic.press(1, 18);  // on the thumb (15 … 23), grabbed 3 pixels in
+    logic.press(Qt::LeftButton, 18);  // on the thumb (15 … 23), grabbed 3 pixels in
     EXPECT_EQ(logic.grabOffset(), 3);
     logic.move(400);
     EXPECT_EQ(logic.thumbPosition(), 75);
@@ -216,7 +216,7 @@ TEST_F(ScrollBarLogicTest, DraggingBeyondEitherEndPinsTheThumbBetweenTheArrows) 
 
 TEST_F(ScrollBarLogicTest, MovesReportTheGrabOffsetUntilTheNextSetPosition) {
     initRange(0, 10);
-    logic.press(1, 18);
+    logic.press(Qt::LeftButton, 18);
     logic.release();
     surface.forget();
     EXPECT_EQ(logic.move(40), 37);
@@ -228,11 +228,11 @@ TEST_F(ScrollBarLogicTest, MovesReportTheGrabOffsetUntilTheNextSetPosition) {
 TEST_F(ScrollBarLogicTest, PressOnTheThumbsLeadingEdgeIsNoGrab) {
     initRange(0, 10);
     // The thumb sits at the start, so its edge is the arrow's end: a press elsewhere.
-    logic.press(1, 15);
+    logic.press(Qt::LeftButton, 15);
     EXPECT_EQ(logic.mouseState(), ScrollBarLogic::PressElsewhere);
     logic.release();
     logic.setValue(5);
-    logic.press(1, 45);
+    logic.press(Qt::LeftButton, 45);
     EXPECT_EQ(logic.mouseState(), ScrollBarLogic::ThumbGrabbed);
     EXPECT_EQ(logic.grabOffset(), 4);  // a track click centres the thumb
 }
@@ -242,7 +242,7 @@ TEST_F(ScrollBarLogicTest, WithoutArrowsNoPressIsAnArrowPress) {
     initRange(0, 10);
     logic.setValue(5);
     for (double c : {5.0, 95.0}) {
-        logic.press(1, c);
+        logic.press(Qt::LeftButton, c);
         EXPECT_NE(logic.mouseState(), ScrollBarLogic::PrevArrowPressed) << c;
         EXPECT_NE(logic.mouseState(), ScrollBarLogic::NextArrowPressed) << c;
         EXPECT_FALSE(logic.repeatEnabled()) << c;
@@ -252,12 +252,12 @@ TEST_F(ScrollBarLogicTest, WithoutArrowsNoPressIsAnArrowPress) {
 
 TEST_F(ScrollBarLogicTest, DoubleClickOnAnArrowAsksForOneMorePress) {
     initRange(0, 10);
-    logic.press(1, 90);
+    logic.press(Qt::LeftButton, 90);
     logic.release();
     EXPECT_TRUE(logic.doubleClick());
     EXPECT_EQ(logic.pressPoint(), 90);
     EXPECT_FALSE(logic.buttonHeld());
-    logic.press(1, 50);
+    logic.press(Qt::LeftButton, 50);
     logic.release();
     EXPECT_FALSE(logic.doubleClick());
 }
@@ -267,13 +267,13 @@ TEST_F(ScrollBarLogicTest, SinglePositionNeverDividesByZero) {
     EXPECT_EQ(logic.setPosition(1), 0);
     EXPECT_EQ(surface.changes, 0);
     // A track click and a drag keep the only position.
-    logic.press(1, 60);
+    logic.press(Qt::LeftButton, 60);
     logic.move(70);
     logic.move(400);
     EXPECT_EQ(logic.positionIndex(), 1);
     EXPECT_EQ(logic.value(), 4);
     logic.release();
-    logic.press(1, 90);
+    logic.press(Qt::LeftButton, 90);
     EXPECT_EQ(logic.value(), 4);
 }
 
@@ -290,15 +290,15 @@ TEST_F(ScrollBarLogicTest, AssigningMaxLowersThePositionAndMovesTheHorizontalThu
 TEST_F(VerticalScrollBarLogicTest, ArrowStepsAddSmallChangeAndClamp) {
     logic.setSmallChange(2);
     initRange(0, 10);
-    logic.press(1, 90);
+    logic.press(Qt::LeftButton, 90);
     EXPECT_EQ(logic.value(), 3);
     logic.release();
     logic.setValue(9);
-    logic.press(1, 90);
+    logic.press(Qt::LeftButton, 90);
     EXPECT_EQ(logic.value(), 10);
     logic.release();
     logic.setValue(1);
-    logic.press(1, 5);
+    logic.press(Qt::LeftButton, 5);
     EXPECT_EQ(logic.value(), 0);
 }
 

@@ -126,7 +126,7 @@ TEST_F(HScrollBarTest, TrackClickJumpsAndReportsTheCentredX) {
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(60, 8));
     EXPECT_EQ(bar.value(), 6);
     ASSERT_EQ(downs.count(), 1);
-    EXPECT_EQ(downs.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(downs.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
     EXPECT_FLOAT_EQ(downs.at(0).at(2).toFloat(), 56.0f);
     EXPECT_EQ(pixelAt(bar, 60, 8), Thumb);
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(60, 8));

@@ -269,7 +269,7 @@ TEST_F(RecorderWindowFixture, PagesStopRewindsBothSlidersAndFollowsThePageAudio)
     coursedata::PageObject object = recordObject(QStringLiteral("STU0L1R003"));
     windows.formRec(object, pageAudio(), [&](QDialog& dialog) {
         auto& window = static_cast<FormRec&>(dialog);
-        window.controller().audioButtonsMouseDown(1);
+        window.controller().audioButtonsMouseDown(Qt::LeftButton);
         window.controller().audioButtonsClick(AudioPlay);
         windows.setSliderValue(3, true);
         windows.setTimeLabel(QStringLiteral("00:00:03:00"));
@@ -320,7 +320,7 @@ TEST_F(RecorderWindowFixture, HostileTextsAreRefused) {
         device.commands.clear();
         for (const int button : {AudioPlay, AudioRecord, AudioStop}) {
             const coursedata::PageObject after = openAndRun(recordObject(text), [&](FormRec& window) {
-                window.controller().audioButtonsMouseDown(1);
+                window.controller().audioButtonsMouseDown(Qt::LeftButton);
                 window.controller().audioButtonsClick(button);
                 window.controller().sliderMouseDown(1);
                 window.controller().sliderMouseUp();

@@ -43,12 +43,9 @@ public:
         core::showSaveFailure(messages_, saved.failure);
     }
     bool checkAnswersDown() const override { return answersDown; }
-    void disableCorrectAnswer() override {
-        calls << QStringLiteral("disableCorrectAnswer");
-        answersDown = false;
-    }
-    bool editBoxOpen() const override { return editBoxShown; }
-    void setTextBoxToObject() override {
+    void storeOpenEditBox() override {
+        if (!editBoxShown)
+            return;
         calls << QStringLiteral("setTextBoxToObject");
         editBoxShown = false;
     }

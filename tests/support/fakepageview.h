@@ -56,6 +56,7 @@ public:
     void markSurface(const std::function<void(QImage&)>& draw) override { draw(surfaceImage); }
     void updateOverlay() override { ++overlayUpdates; }
     void hoverOver(int index, Qt::KeyboardModifiers) override { hovered = index; }
+    void disableCorrectAnswer() override { ++correctAnswersDisabled; }
     int runDialog(QDialog& dialog) override {
         dialogsRun << dialog.objectName();
         return dialogRunner ? dialogRunner(dialog) : 0;
@@ -70,6 +71,7 @@ public:
     contracts::PagePointerShape pointer = contracts::PagePointerShape::Default;
     int hovered = -1;  // the object the hover feedback is for
     int overlayUpdates = 0;
+    int correctAnswersDisabled = 0;  // the Check Answers button was released
     QRect frame{100, 50, 800, 600};  // the page window's frame on the screen
     std::function<int(QDialog&)> dialogRunner;
     QStringList dialogsRun;  // the object names of the dialogs run

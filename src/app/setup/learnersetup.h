@@ -4,6 +4,9 @@
 namespace movies {
 class MediaViewerWindows;
 }
+namespace player {
+class PageWindowOpener;
+}
 
 namespace app {
 
@@ -13,8 +16,10 @@ class SpeechSetup;
 // The learner windows: the learner list, the settings with backup and restore, the progress
 // report, the contact details and the microphone's set-up.
 struct LearnerSetup {
-    // `mediaViewers` opens the settings' help pages.
-    LearnerSetup(ProgramCore& core, SpeechSetup& speech, movies::MediaViewerWindows& mediaViewers);
+    // `mediaViewers` opens the settings' help pages; the settings' device choice goes to the
+    // page sounds of `pageWindow`.
+    LearnerSetup(ProgramCore& core, SpeechSetup& speech, movies::MediaViewerWindows& mediaViewers,
+                 player::PageWindowOpener& pageWindow);
 
     learners::LearnerWindows windows;
 };

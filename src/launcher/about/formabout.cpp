@@ -17,10 +17,6 @@
 namespace launcher {
 namespace {
 
-constexpr int kLeftMouseButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kCtrl = 2;
-
 const platform::ResourceLibrary* editionLibrary() {
     return core::appState().edition.resourceDllHandle.get();
 }
@@ -115,13 +111,12 @@ void FormAbout::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormAbout::mousePressEvent(QMouseEvent* event) {
-    const int button = skins::vbMouseButtons(event->button());
-    const int shift = skins::vbShiftState(event->modifiers());
-    if (button == kLeftMouseButton) {
+    if (event->button() == Qt::LeftButton) {
         unload();
         return;
     }
-    if (button == kRightButton && shift == kCtrl && core::currentEditionBehaviour().aboutRightsNotice)
+    const bool ctrlAlone = skins::controlModifiers(event->modifiers()) == Qt::ControlModifier;
+    if (event->button() == Qt::RightButton && ctrlAlone && core::currentEditionBehaviour().aboutRightsNotice)
         messages_.showMessageForm({rightsNotice(), 1, false, 0, QString()});
 }
 

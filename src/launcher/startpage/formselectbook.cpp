@@ -297,8 +297,9 @@ skins::Button* FormSelectBook::makeElement(int index) {
         button->hide();
     connect(button, &skins::Button::click, this,
             [this, index] { buttonPushClick(static_cast<qint16>(index)); });
-    connect(button, &skins::Button::mouseMove, this,
-            [this](int, int, int x, int y) { buttonPushMouse_ = QPoint(x, y); });
+    connect(
+        button, &skins::Button::mouseMove, this,
+        [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { buttonPushMouse_ = QPoint(x, y); });
     buttonPush_[index] = button;
     return button;
 }

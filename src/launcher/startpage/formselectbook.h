@@ -147,7 +147,8 @@ private:
     // Events and timers (formselectbookevents.cpp).
     void formActivate();
     void registerVoiceWords();
-    void showCreditLine(int button, int shift);
+    // Ctrl+Alt with the left button on the window shows the credit line.
+    void showCreditLine(const QMouseEvent& press);
     void timer1Tick();
     void timerVelmoraTick();
     void timerInternetTick();

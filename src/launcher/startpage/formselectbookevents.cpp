@@ -21,8 +21,6 @@
 namespace launcher {
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kCtrlAlt = 6;
 constexpr int kStyleOkCancelClose = -3355;
 
 // The logo strip "RelvLogo_Move_Trans": 12 frames of 71 by 72 pixels, one below the other,
@@ -110,14 +108,15 @@ void FormSelectBook::registerVoiceWords() {
     hub.setVoiceCommand(QString::fromLatin1(VoiceWords), VoiceFormId, true);
 }
 
-void FormSelectBook::showCreditLine(int button, int shift) {
-    if (button == kLeftButton && shift == kCtrlAlt)
+void FormSelectBook::showCreditLine(const QMouseEvent& press) {
+    const Qt::KeyboardModifiers modifiers = skins::controlModifiers(press.modifiers());
+    if (press.button() == Qt::LeftButton && modifiers == (Qt::ControlModifier | Qt::AltModifier))
         services_.messages.msgBox(creditLine());
 }
 
 void FormSelectBook::mousePressEvent(QMouseEvent* event) {
     drag_->press(*event);
-    showCreditLine(skins::vbMouseButtons(event->button()), skins::vbShiftState(event->modifiers()));
+    showCreditLine(*event);
 }
 
 void FormSelectBook::mouseReleaseEvent(QMouseEvent*) {
@@ -128,7 +127,7 @@ bool FormSelectBook::eventFilter(QObject* watched, QEvent* event) {
     // The background image shows the credit line but takes no part in the drag.
     if (watched == pictureBackground_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        showCreditLine(skins::vbMouseButtons(mouse->button()), skins::vbShiftState(mouse->modifiers()));
+        showCreditLine(*mouse);
         return true;
     }
     return skins::PictureWidget::eventFilter(watched, event);

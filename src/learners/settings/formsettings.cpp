@@ -328,6 +328,8 @@ void FormSettings::cmdOkClick() {
         return;
     }
     modes.useSoundControl1 = !options.soundControl2;
+    if (services_.setPageSoundDevice)
+        services_.setPageSoundDevice(modes.useSoundControl1);
     if (modes.voiceCommandAvailable) {
         modes.voiceCommandOn = voiceCommandOnAfterOk(services_.settings);
         const bool loaded = services_.voiceCommands.voiceCommandLoaded();

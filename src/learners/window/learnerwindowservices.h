@@ -43,6 +43,9 @@ struct LearnerWindowServices {
     contracts::MediaViewers* webLinks = nullptr;
     // Loads (true) or unloads (false) the voice-command hub; empty while the hub is not built.
     std::function<void(bool load)> voiceCommandHubSeam;
+    // The settings' device choice set on the page sounds: the wave device (true, "WMP" off) or
+    // the media player.
+    std::function<void(bool waveDevice)> setPageSoundDevice;
 };
 
 // Shows the message in the program's box in the given style; returns the box's answer.

@@ -40,7 +40,7 @@ QString MoviePlayback::errorText() const {
 }
 
 void MoviePlayback::audioButtonsClick(int index) {
-    if (lastMouseButton_ != 1)
+    if (lastMouseButton_ != Qt::LeftButton)
         return;
     for (skins::Button* button : c_.myAudioButtons)
         button->setValue(0);
@@ -85,7 +85,7 @@ void MoviePlayback::playStateChanged(int state) {
         c_.timerMovie->start();
     } else if ((state == wmp::PlayStateStopped || state == wmp::PlayStateMediaEnded) && !inStop_) {
         c_.timerMovie->stop();
-        lastMouseButton_ = 1;
+        lastMouseButton_ = Qt::LeftButton;
         audioButtonsClick(2);
         if (player_.fullScreen())
             player_.setFullScreen(false);
@@ -100,7 +100,7 @@ void MoviePlayback::sliderPressed() {
 
 void MoviePlayback::sliderReleased() {
     sliderHeld_ = false;
-    lastMouseButton_ = 1;
+    lastMouseButton_ = Qt::LeftButton;
     audioButtonsClick(0);
 }
 

@@ -36,8 +36,8 @@ public:
     void audioButtonsClick(int index);
     // Shows the audio button `pressed` down, the others up.
     void showAudioState(int pressed);
-    int lastMouseButton() const { return lastMouseButton_; }
-    void setLastMouseButton(int button) { lastMouseButton_ = button; }
+    Qt::MouseButton lastMouseButton() const { return lastMouseButton_; }
+    void setLastMouseButton(Qt::MouseButton button) { lastMouseButton_ = button; }
     // The position slider is held: the loop leaves it where the learner holds it.
     bool sliderHeld() const { return sliderHeld_; }
 
@@ -68,7 +68,7 @@ private:
     bool open_ = false;
     bool sliderHeld_ = false;
     bool inStop_ = false;
-    int lastMouseButton_ = 0;
+    Qt::MouseButton lastMouseButton_ = Qt::NoButton;
 };
 
 }  // namespace movies

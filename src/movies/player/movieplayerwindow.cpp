@@ -100,7 +100,8 @@ void MoviePlayerWindow::wireControls() {
         });
     for (int i = 0; i < 3; ++i) {
         skins::Button* button = c_.myAudioButtons[static_cast<std::size_t>(i)];
-        connect(button, &skins::Button::mouseDown, this, [this](int b) { playback_->setLastMouseButton(b); });
+        connect(button, &skins::Button::mouseDown, this,
+                [this](Qt::MouseButton b) { playback_->setLastMouseButton(b); });
         connect(button, &skins::Button::click, this, [this, i] { myAudioButtonsClick(i); });
     }
     for (int i = 0; i < static_cast<int>(c_.myButtons.size()); ++i)
@@ -364,11 +365,11 @@ void MoviePlayerWindow::myAudioButtonsClick(int index) {
     playback_->audioButtonsClick(index);
 }
 
-int MoviePlayerWindow::lastMouseButton() const {
+Qt::MouseButton MoviePlayerWindow::lastMouseButton() const {
     return playback_->lastMouseButton();
 }
 
-void MoviePlayerWindow::setLastMouseButton(int button) {
+void MoviePlayerWindow::setLastMouseButton(Qt::MouseButton button) {
     playback_->setLastMouseButton(button);
 }
 
@@ -402,8 +403,8 @@ void MoviePlayerWindow::myButtonsClick(int index) {
                 const bool wasZoomed = playerMark_ == QStringLiteral("zoom");
                 c_.myButtons[1]->setToolTip(wasZoomed ? QStringLiteral("Zoom In")
                                                       : QStringLiteral("Zoom Out"));
-                layout_->placeProductLinePlayer(
-                    !wasZoomed || zoomInEndsLarge(flavour_, core::currentEditionBehaviour()));
+                layout_->placeProductLinePlayer(!wasZoomed ||
+                                                zoomInEndsLarge(flavour_, core::currentEditionBehaviour()));
                 playerMark_ = wasZoomed ? QString() : QStringLiteral("zoom");
             } else if (subtitlesOn()) {
                 layout_->enterZoomedLayout();

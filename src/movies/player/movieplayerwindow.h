@@ -94,8 +94,8 @@ public:
     bool bandPaintingOff() const;
     int checkEnglish() const;
     QString conversionFont() const;
-    int lastMouseButton() const;
-    void setLastMouseButton(int button);
+    Qt::MouseButton lastMouseButton() const;
+    void setLastMouseButton(Qt::MouseButton button);
     bool subtitlesOn() const;  // course generation 2
 
     // The caption of a line in the language chosen now (`GetCaption`), and putting it into the
@@ -143,10 +143,10 @@ private:
 
     bool notSaving_ = false;
     bool noSubtitleFile_ = false;
-    bool filmPending_ = false;  // loaded without the film: showModal opens it
+    bool filmPending_ = false;   // loaded without the film: showModal opens it
     bool playWhenOpen_ = false;  // activated while the film opened: it plays once open
-    bool zoomChecked_ = false;  // the picture's size was looked at for the opening zoom
-    QString playerMark_;  // the product line's player mark ("zoom")
+    bool zoomChecked_ = false;   // the picture's size was looked at for the opening zoom
+    QString playerMark_;         // the product line's player mark ("zoom")
 };
 
 }  // namespace movies

@@ -153,7 +153,7 @@ void MovieRolePlay::buttonRolePlayClick() {
     role_ = choice->role;
     mode_ = choice->mode;
     for (const int audioButton : {2, 0}) {
-        window_.setLastMouseButton(1);
+        window_.setLastMouseButton(Qt::LeftButton);
         window_.myAudioButtonsClick(audioButton);
     }
     setButtonCaption(kStopRolePlay, kRed);

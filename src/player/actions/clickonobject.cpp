@@ -179,7 +179,7 @@ void ClickOnObject::recordClick(int index) {
     if (native.isEmpty() || !QFileInfo(native).isFile()) {
         core::reportStartupError(services_.messages, core::startuperror::FileMissing, QString());
     } else {
-        context_.lastMouseButton = 1;
+        context_.lastMouseButton = Qt::LeftButton;
         audio_.playRecording(native);
     }
     page_.showPressedLook(index);
@@ -187,7 +187,7 @@ void ClickOnObject::recordClick(int index) {
 
 ClickResult ClickOnObject::movieClick(int index, Qt::KeyboardModifiers modifiers) {
     const PageObject& object = context_.document.objects()[index];
-    context_.lastMouseButton = 1;
+    context_.lastMouseButton = Qt::LeftButton;
     audio_.stopPageAudio();
     const QString subtitle = coursedata::subtitleFileName(object);
     const std::optional<QString> movie =

@@ -46,8 +46,8 @@ struct ClickServices {
     std::function<QString(const QString& word)> getShortMeaning;
 };
 
-// `FormMain.ClickOnObject`: what a left click does to one page object, by its type, the Shift
-// state (1 Shift, 2 Ctrl, 4 Alt, summed) and the mode: sounds and dialogue lines, word lines,
+// `FormMain.ClickOnObject`: what a left click does to one page object, by its type, the
+// modifiers held (Shift, Ctrl and Alt, compared whole) and the mode: sounds and dialogue lines, word lines,
 // recordings, films and Flash films, links, message popups, role plays, text boxes and check
 // boxes, and in design mode the delete (Ctrl+Alt) and duplicate (Ctrl+Shift) gestures.
 class ClickOnObject {

@@ -109,8 +109,8 @@ void PagePointer::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifi
     }
     if (ended)
         return;
-    if (!press_.objectClickTaken && host_.editBoxOpen())
-        host_.setTextBoxToObject();
+    if (!press_.objectClickTaken)
+        host_.storeOpenEditBox();
     editor_.pagePointerEvent({.kind = Kind::PressEnd,
                               .button = button,
                               .modifiers = modifiers,

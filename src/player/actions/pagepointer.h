@@ -48,9 +48,9 @@ public:
         virtual ~Host() = default;
         // The mode and the edition the window runs in now.
         virtual PointerModes pointerModes() const = 0;
-        // `EditBoxOpen` and `FormMain.SetTextBoxToObject`.
-        virtual bool editBoxOpen() const = 0;
-        virtual void setTextBoxToObject() = 0;
+        // `EditBoxOpen`, then `FormMain.SetTextBoxToObject`: the open edit box's text goes into
+        // its object.
+        virtual void storeOpenEditBox() = 0;
         // The pointer over a link (the pointing hand) or anywhere else.
         virtual void setLinkCursor(bool overLink) = 0;
         // The learner's press with another button than the left on the sound link or script

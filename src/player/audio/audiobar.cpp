@@ -75,8 +75,7 @@ void AudioBar::loadElements() {
 
 void AudioBar::wireButtonAudio(int index) {
     skins::Button* button = core_.parts().bar.buttons->at(index);
-    connect(button, &skins::Button::mouseDown, this,
-            [this](int b, int, int, int) { buttonAudioMouseDown(b); });
+    connect(button, &skins::Button::mouseDown, this, [this](Qt::MouseButton b) { buttonAudioMouseDown(b); });
     connect(button, &skins::Button::click, this, [this, index] { core_.buttonAudioClick(index); });
 }
 
@@ -86,7 +85,7 @@ void AudioBar::wireButtonAudioF(int index) {
     connect(button, &skins::Button::mouseUp, this, [this] { buttonAudioFMouseUp(); });
 }
 
-void AudioBar::buttonAudioMouseDown(int button) {
+void AudioBar::buttonAudioMouseDown(Qt::MouseButton button) {
     core_.parts().context.lastMouseButton = button;
 }
 

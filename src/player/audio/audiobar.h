@@ -25,7 +25,7 @@ public:
     void loadElements();
 
     // `FormMain.ButtonAudio_MouseDown`: `LastMouseButton` = the button pressed.
-    void buttonAudioMouseDown(int button);
+    void buttonAudioMouseDown(Qt::MouseButton button);
     // `FormMain.ButtonAudioF_MouseDown` and its MouseUp: fast navigation while held.
     void buttonAudioFMouseDown(int index);
     void buttonAudioFMouseUp();

@@ -2,9 +2,9 @@
 
 namespace player {
 
-AudioButtonAction audioButtonAction(int index, AudioPlayerState state, int lastMouseButton) {
+AudioButtonAction audioButtonAction(int index, AudioPlayerState state, Qt::MouseButton lastMouseButton) {
     AudioButtonAction action;
-    if (lastMouseButton != 1)
+    if (lastMouseButton != Qt::LeftButton)
         return action;
     action.acts = true;
     if (state == AudioPlayerState::NotOpen) {

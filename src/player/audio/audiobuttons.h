@@ -26,8 +26,8 @@ struct AudioButtonAction {
     bool endRolePlay = false;    // a running role play ends (on either player)
 };
 
-// `LastMouseButton` gates every press: only 1 (the left button, or code that set it) acts.
+// `LastMouseButton` gates every press: only the left button (or code that set it) acts.
 // (Each page-sound adapter reads its device's state into AudioPlayerState.)
-AudioButtonAction audioButtonAction(int index, AudioPlayerState state, int lastMouseButton);
+AudioButtonAction audioButtonAction(int index, AudioPlayerState state, Qt::MouseButton lastMouseButton);
 
 }  // namespace player

@@ -21,7 +21,8 @@ public:
     // Load the hidden `FormMMControls` and `FormWindowsMediaPlayerControl` (hidden).
     virtual void loadSupportWindows() = 0;
     // Which device serves the page audio from now on: the wave device (`UseSoundControl1`) or
-    // the media player.
+    // the media player. The page window's maker hands in the start-up's choice once and the
+    // settings window the learner's change; the window's load does not decide it.
     virtual void setWaveDeviceServes(bool waveDevice) = 0;
     // Unload `FormMMControls` and `FormWindowsMediaPlayerControl`.
     virtual void unloadSupportWindows() = 0;

@@ -63,11 +63,11 @@ void PageAudioCore::buttonAudioClick(int index) {
         parts_.clips.stop();
         emit rolePlayEnded();
     }
-    parts_.context.lastMouseButton = -1;
+    parts_.context.lastMouseButton = Qt::NoButton;
 }
 
 void PageAudioCore::pressAudioButton(int index) {
-    parts_.context.lastMouseButton = 1;
+    parts_.context.lastMouseButton = Qt::LeftButton;
     buttonAudioClick(index);
 }
 

@@ -22,8 +22,8 @@ struct SoundDevices {
 };
 
 // The page sound's two adapters over the devices, and which of them serves the page audio: the
-// program's choice (`UseSoundControl1`, the setting "WMP" off), which the page window hands in
-// at every load, after the settings window may have changed it.
+// program's choice (`UseSoundControl1`, the setting "WMP" off), handed in when the page window
+// is made and again by the settings window when the learner changes it.
 class PageSoundDevices {
 public:
     explicit PageSoundDevices(SoundDevices devices);

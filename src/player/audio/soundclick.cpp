@@ -34,7 +34,7 @@ SoundClickOutcome playClickedSound(PageAudioCore& core, AudioBar& bar, ScriptLin
     if (core.sound().traits().opensInItsOwnTime) {
         outcome.end = open ? SoundClickEnd::StopScan : SoundClickEnd::GoOn;
     } else {
-        core.parts().context.lastMouseButton = 1;
+        core.parts().context.lastMouseButton = Qt::LeftButton;
         outcome.end = SoundClickEnd::CommonEnding;
     }
     return outcome;

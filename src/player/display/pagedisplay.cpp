@@ -73,7 +73,7 @@ void PageDisplay::showPage(const PageRequest& request) {
     context_.document.clear();
     if (!designMode())
         disableCorrectAnswer();
-    context_.lastMouseButton = 1;
+    context_.lastMouseButton = Qt::LeftButton;
     if (!core::currentEditionBehaviour().pageAudioPlaysAcrossPages && audio_ != nullptr)
         audio_->stopPageAudio();
     loadObjects(request.pageCode);

@@ -79,7 +79,7 @@ public:
     void mouseUp(int oldIndex, int index);
 
     // `FormMain.DisableCorrectanswer`.
-    void disableCorrectAnswer();
+    void disableCorrectAnswer() override;
     // `FormMain.IsThereisAnyTranslation`.
     bool isThereisAnyTranslation() const;
     // The mouse wheel over the window: one step up (1) or down (-1).

@@ -378,4 +378,9 @@ coursedata::PageCodeLayout BookNavigator::layout() const {
     return coursedata::PageCodeLayout::of(core::appState().book);
 }
 
+bool BookNavigator::lessonPartShown() const {
+    return context_.selectedTab >= 0 &&
+           context_.selectedTab < static_cast<int>(core::appState().book.lessonParts.size());
+}
+
 }  // namespace player

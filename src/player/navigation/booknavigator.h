@@ -88,6 +88,8 @@ public:
     // The text the unit number box was last given; nothing when it was never set.
     const std::optional<QString>& unitNumberText() const { return unitNumberText_; }
     bool checkAnswersVisible() const { return checkAnswersVisible_; }
+    // A tab of the book's lesson parts is selected (`SelectedTab` names one of them).
+    bool lessonPartShown() const;
     bool bookmarked() const { return bookmarked_; }
     const HistoryButtons& historyButtons() const { return historyButtons_; }
     // Change counters: the tabs or page buttons were rebuilt.

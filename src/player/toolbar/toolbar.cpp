@@ -135,7 +135,7 @@ bool ToolBar::eventFilter(QObject* watched, QEvent* event) {
 
 void ToolBar::stopPageAudio() {
     // `FormMain.ButtonAudio_Click`(2) acts only after a left press.
-    if (form_.context().lastMouseButton == 1)
+    if (form_.context().lastMouseButton == Qt::LeftButton)
         form_.audio().stopPageAudio();
 }
 

@@ -28,6 +28,7 @@
 #include "player/pagefilemodes.h"
 #include "player/painter/paintcontext.h"
 #include "player/window/editorroom.h"
+#include "player/window/pagehoversurface.h"
 #include "player/window/pagewindowadapter.h"
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
@@ -55,7 +56,9 @@ PageWindowActions::PageWindowActions(FormMain& window)
         return shortMeanings_ ? shortMeanings_->getShortMeaning(word, record) : QString();
     };
 
-    adapter_ = std::make_unique<PageWindowAdapter>(window_, *press_);
+    hoverSurface_ =
+        std::make_unique<PageHoverSurface>(window_.controls(), window_.display(), window_.context());
+    adapter_ = std::make_unique<PageWindowAdapter>(window_, window_.context(), *press_, *hoverSurface_);
     AnswerServices answerServices{
         *window_.document().files(), services.settings, progress_.get(), {}, &services.messages};
     answerServices.loadPicture = paintContextFromAppState().loadPicture;
@@ -109,7 +112,7 @@ PageWindowActions::PageWindowActions(FormMain& window)
     hoverServices.loadMessagePicture = [&paths](const QString& name) {
         return loadMessagePicture(paths, name);
     };
-    hover_ = std::make_unique<MouseOver>(window_.context(), *adapter_, *popups_, *answers_, display,
+    hover_ = std::make_unique<MouseOver>(window_.context(), *hoverSurface_, *popups_, *answers_, display,
                                          hoverServices);
 
     pointer_ = std::make_unique<PagePointer>(window_.context(), *press_, *click_, *hover_, *adapter_, display,

@@ -20,6 +20,7 @@ class MessagePopups;
 class MouseOver;
 class PageAnswers;
 class PagePointer;
+class PageHoverSurface;
 class PageWindowAdapter;
 class WordLinePlayer;
 
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<coursedata::ShortMeanings> shortMeanings_;
     std::unique_ptr<PressState> press_;
     std::unique_ptr<MessagePopups> popups_;
+    std::unique_ptr<PageHoverSurface> hoverSurface_;
     std::unique_ptr<PageWindowAdapter> adapter_;
     std::unique_ptr<PageAnswers> answers_;
     std::unique_ptr<WordLinePlayer> wordLines_;

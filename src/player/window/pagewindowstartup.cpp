@@ -133,7 +133,6 @@ void PageWindowStartup::formLoad() {
 
 void PageWindowStartup::loadSupportWindows() {
     p_.startPage.loadFormPopUp();
-    p_.audio.setWaveDeviceServes(state().modes.useSoundControl1);
     p_.audio.loadSupportWindows();
 }
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int LeaveIntervalMs = 25;
 constexpr int AnimateStartIntervalMs = 50;
-constexpr int LeftButton = 1;
 
 int paintOffset() {
     return core::appState().buttonPaintOffset;
@@ -332,9 +331,9 @@ void Button::changeEvent(QEvent* event) {
 }
 
 void Button::mousePressEvent(QMouseEvent* event) {
-    const int button = vbMouseButtons(event->button());
-    lastPressButton_ = static_cast<qint16>(button);
-    if (button != LeftButton) {
+    const Qt::MouseButton button = controlButton(event->button());
+    lastPressButton_ = button;
+    if (button != Qt::LeftButton) {
         otherButtonPress_ = true;
         return;
     }
@@ -351,22 +350,23 @@ void Button::mousePressEvent(QMouseEvent* event) {
     }
     const QPoint pos = event->position().toPoint();
     QPointer<Button> self(this);
-    emit mouseMoveOut(0, 0, 0, 0);
+    emit mouseMoveOut();
     if (!self)
         return;
-    emit mouseDown(button, vbShiftState(event->modifiers()), pos.x(), pos.y());
+    emit mouseDown(button, controlModifiers(event->modifiers()), pos.x(), pos.y());
     if (self)
         otherButtonPress_ = false;
 }
 
 void Button::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (lastPressButton_ == LeftButton) {
+    if (lastPressButton_ == Qt::LeftButton) {
         if (buttonStyle_ == PushStyle) {
             paintMouseUp();
         } else if (buttonStyle_ == ToggleStyle || buttonStyle_ == OptionStyle) {
             const QSize atRest = picture_.size();
-            const bool inside = pos.x() >= 0 && pos.y() >= 0 && pos.x() <= atRest.width() && pos.y() <= atRest.height();
+            const bool inside =
+                pos.x() >= 0 && pos.y() >= 0 && pos.x() <= atRest.width() && pos.y() <= atRest.height();
             if (!inside) {
                 // Released outside: back to the state that stands.
                 if (isButtonDown_)
@@ -377,22 +377,22 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
         }
     }
     QPointer<Button> self(this);
-    emit mouseUp(vbMouseButtons(event->button()), vbShiftState(event->modifiers()), pos.x(), pos.y());
+    emit mouseUp(controlButton(event->button()), controlModifiers(event->modifiers()), pos.x(), pos.y());
     if (self && event->button() == Qt::LeftButton && rect().contains(pos))
         onClick();
 }
 
 void Button::onClick() {
-    if (lastPressButton_ == LeftButton && !otherButtonPress_) {
+    if (lastPressButton_ == Qt::LeftButton && !otherButtonPress_) {
         if (buttonStyle_ == ToggleStyle)
             setIsButtonDown(!isButtonDown_);
         else if (buttonStyle_ == OptionStyle && value_ == 0)
             setValue(1);
-        lastPressButton_ = -1;
+        lastPressButton_ = Qt::NoButton;
         emit click();
         return;
     }
-    lastPressButton_ = -1;
+    lastPressButton_ = Qt::NoButton;
 }
 
 void Button::mouseDoubleClickEvent(QMouseEvent*) {
@@ -415,12 +415,12 @@ contracts::VoiceCommandHub* Button::voiceWindow() const {
 
 void Button::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    const int buttons = vbMouseButtons(event->buttons());
-    const int shift = vbShiftState(event->modifiers());
+    const Qt::MouseButtons buttons = controlButtons(event->buttons());
+    const Qt::KeyboardModifiers modifiers = controlModifiers(event->modifiers());
     if (core::appState().modes.voiceCommandAvailable && voiceWindow() != nullptr &&
         voiceWindow()->voiceCommandLoaded() && voiceWindow()->playVoiceCommands()) {
         if (!voiceWindow()->isReachable()) {
-            emit mouseMove(buttons, shift, pos.x(), pos.y());
+            emit mouseMove(buttons, modifiers, pos.x(), pos.y());
             return;
         }
         showVoicePhrase();
@@ -442,7 +442,7 @@ void Button::mouseMoveEvent(QMouseEvent* event) {
     }
     if (moveAnimate_ && hoverShown_)
         animateTimer_->setInterval(filmstrip::intervalForCursor(pos, size()));
-    emit mouseMove(buttons, shift, pos.x(), pos.y());
+    emit mouseMove(buttons, modifiers, pos.x(), pos.y());
 }
 
 void Button::showVoicePhrase() {
@@ -472,7 +472,7 @@ void Button::onLeaveTimer() {
         voiceWindow()->setLabelPhrase(QString());
         voiceWindow()->stopAgent();
     }
-    emit mouseMoveOut(0, 0, 0, 0);
+    emit mouseMoveOut();
 }
 
 void Button::onAnimateTimer() {
@@ -493,7 +493,7 @@ void Button::onAnimateTimer() {
 
 void Button::keyPressEvent(QKeyEvent* event) {
     QPointer<Button> self(this);
-    emit keyDown(vbKeyCode(event->key()), vbShiftState(event->modifiers()));
+    emit keyDown(vbKeyCode(event->key()), controlModifiers(event->modifiers()));
     if (self && !event->text().isEmpty())
         emit keyPress(event->text().at(0).unicode());
 }
@@ -501,7 +501,7 @@ void Button::keyPressEvent(QKeyEvent* event) {
 void Button::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat())
         return;
-    emit keyUp(vbKeyCode(event->key()), vbShiftState(event->modifiers()));
+    emit keyUp(vbKeyCode(event->key()), controlModifiers(event->modifiers()));
 }
 
 }  // namespace skins

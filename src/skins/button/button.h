@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "skins/button/filmstrip.h"
-#include "skins/pictures/skinpicture.h"
 #include "skins/controls/olecolor.h"
+#include "skins/pictures/skinpicture.h"
 
 namespace contracts {
 class VoiceCommandHub;
@@ -25,8 +25,8 @@ class ControlTimer;
 // made when it is first drawn on (until then the at-rest picture is painted as it is), and
 // each state's picture when the state is first shown (see SkinPicture): a button that is
 // never pressed costs no decoding of its pressed picture. Coordinates and sizes are pixels.
-// Events carry the old toolkit's codes: mouse buttons 1 left, 2 right,
-// 4 middle; shift state 1 Shift, 2 Ctrl, 4 Alt; key codes of vbKeyCode.
+// Events carry the buttons and modifiers that controlButton and controlModifiers keep, and
+// key codes of vbKeyCode.
 class Button : public QWidget {
     Q_OBJECT
 public:
@@ -119,13 +119,13 @@ signals:
     void resized();  // the event `Resize`
     void click();
     void dblClick();
-    void keyDown(int keyCode, int shift);
+    void keyDown(int keyCode, Qt::KeyboardModifiers modifiers);
     void keyPress(int keyAscii);
-    void keyUp(int keyCode, int shift);
-    void mouseDown(int button, int shift, int x, int y);
-    void mouseMove(int button, int shift, int x, int y);
-    void mouseMoveOut(int button, int shift, int x, int y);  // always (0, 0, 0, 0)
-    void mouseUp(int button, int shift, int x, int y);
+    void keyUp(int keyCode, Qt::KeyboardModifiers modifiers);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseMoveOut();
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void paint();
     void propertyChanged(const QString& key);
 
@@ -174,7 +174,7 @@ private:
     bool loopAnimate_ = false;
 
     // Instance state.
-    qint16 lastPressButton_ = 0;
+    Qt::MouseButton lastPressButton_ = Qt::NoButton;
     bool otherButtonPress_ = false;
     bool hoverShown_ = false;
     bool pressedShown_ = false;
@@ -185,8 +185,8 @@ private:
 
     mutable QImage surface_;
     mutable bool surfaceDue_ = false;  // to be made afresh before it is next used
-    ControlTimer* leaveTimer_;    // Timer1: watches for the cursor leaving
-    ControlTimer* animateTimer_;  // TimerAnimate: paints the strip's frames
+    ControlTimer* leaveTimer_;         // Timer1: watches for the cursor leaving
+    ControlTimer* animateTimer_;       // TimerAnimate: paints the strip's frames
 };
 
 }  // namespace skins

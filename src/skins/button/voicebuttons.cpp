@@ -32,7 +32,7 @@ void bindVoiceButtons(contracts::VoiceCommandBinding& binding, const QString& na
     binding.actions[QStringLiteral("up ") + name] = setDown(false);
     binding.actions[QStringLiteral("audio ") + name] = [element](int index) {
         if (Button* first = element(0))
-            emit first->mouseDown(1, 0, 0, 0);
+            emit first->mouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
         if (Button* button = element(index))
             emit button->click();
     };

@@ -15,7 +15,4 @@ Qt::MouseButtons controlButtons(Qt::MouseButtons buttons);
 // `modifiers == (Qt::ControlModifier | Qt::ShiftModifier)`.
 Qt::KeyboardModifiers controlModifiers(Qt::KeyboardModifiers modifiers);
 
-int vbMouseButtons(Qt::MouseButtons buttons);
-int vbShiftState(Qt::KeyboardModifiers modifiers);
-
 }  // namespace skins

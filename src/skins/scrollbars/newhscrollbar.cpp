@@ -21,16 +21,19 @@ void NewHScrollBar::prevUpPicAssigned() {
     mutableLogic().setArrowLength(prevUpPic().width());
 }
 
-void NewHScrollBar::raiseMouseDown(int button, int shift, double x, double y) {
-    emit mouseDown(button, shift, float(x), float(y));
+void NewHScrollBar::raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x,
+                                   double y) {
+    emit mouseDown(button, modifiers, float(x), float(y));
 }
 
-void NewHScrollBar::raiseMouseMove(int button, int shift, double x, double y) {
-    emit mouseMove(button, shift, float(x), float(y));
+void NewHScrollBar::raiseMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x,
+                                   double y) {
+    emit mouseMove(buttons, modifiers, float(x), float(y));
 }
 
-void NewHScrollBar::raiseMouseUp(int button, int shift, double x, double y) {
-    emit mouseUp(button, shift, float(x), float(y));
+void NewHScrollBar::raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x,
+                                 double y) {
+    emit mouseUp(button, modifiers, float(x), float(y));
 }
 
 }  // namespace skins

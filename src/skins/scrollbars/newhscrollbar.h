@@ -13,18 +13,18 @@ public:
     void init() override;
 
 signals:
-    // VB codes: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt. x is less the
-    // grab offset after a thumb grab or a track click.
-    void mouseUp(int button, int shift, float x, float y);
-    void mouseMove(int button, int shift, float x, float y);
-    void mouseDown(int button, int shift, float x, float y);
+    // x is less the grab offset after a thumb grab or a track click. `buttons`: those held.
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, float x, float y);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
 
 protected:
     void pictureAssigned() override;
     void prevUpPicAssigned() override;
-    void raiseMouseDown(int button, int shift, double x, double y) override;
-    void raiseMouseMove(int button, int shift, double x, double y) override;
-    void raiseMouseUp(int button, int shift, double x, double y) override;
+    void raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y) override;
+    void raiseMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x,
+                        double y) override;
+    void raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y) override;
 };
 
 }  // namespace skins

@@ -112,10 +112,11 @@ void PictureScrollBar::refresh() {
     update();
 }
 
-void PictureScrollBar::pressAt(int button, int shift, double c, double across) {
+void PictureScrollBar::pressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double c,
+                               double across) {
     const double reported = logic_.press(button, c);
     syncRepeatTimer();
-    raiseMouseDown(button, shift, reported, across);
+    raiseMouseDown(button, modifiers, reported, across);
 }
 
 void PictureScrollBar::paintEvent(QPaintEvent*) {
@@ -140,13 +141,14 @@ void PictureScrollBar::showEvent(QShowEvent*) {
 
 void PictureScrollBar::mousePressEvent(QMouseEvent* event) {
     const QPointF point = event->position();
-    pressAt(vbMouseButtons(event->button()), vbShiftState(event->modifiers()), along(point), across(point));
+    pressAt(controlButton(event->button()), controlModifiers(event->modifiers()), along(point),
+            across(point));
 }
 
 void PictureScrollBar::mouseMoveEvent(QMouseEvent* event) {
     const QPointF point = event->position();
     const double reported = logic_.move(along(point));
-    raiseMouseMove(vbMouseButtons(event->buttons()), vbShiftState(event->modifiers()), reported,
+    raiseMouseMove(controlButtons(event->buttons()), controlModifiers(event->modifiers()), reported,
                    across(point));
 }
 
@@ -154,14 +156,14 @@ void PictureScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     logic_.release();
     syncRepeatTimer();
     const QPointF point = event->position();
-    raiseMouseUp(vbMouseButtons(event->button()), vbShiftState(event->modifiers()), along(point),
+    raiseMouseUp(controlButton(event->button()), controlModifiers(event->modifiers()), along(point),
                  across(point));
 }
 
 void PictureScrollBar::mouseDoubleClickEvent(QMouseEvent*) {
     // A double click on an arrow gives one more step.
     if (logic_.doubleClick())
-        pressAt(ScrollBarLogic::LeftButton, 0, logic_.pressPoint(), 0);
+        pressAt(Qt::LeftButton, Qt::NoModifier, logic_.pressPoint(), 0);
 }
 
 int PictureScrollBar::barLength() const {

@@ -74,16 +74,20 @@ protected:
     PictureScrollBar(ScrollBarOrientation orientation, QWidget* parent);
 
     ScrollBarLogic& mutableLogic() { return logic_; }
-    // The mouse events the horizontal bar passes to its host (VB button and shift codes).
-    virtual void raiseMouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-    virtual void raiseMouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-    virtual void raiseMouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+    // The mouse events the horizontal bar passes to its host (the buttons and modifiers that
+    // controlButton and controlModifiers keep).
+    virtual void raiseMouseDown(Qt::MouseButton /*button*/, Qt::KeyboardModifiers /*modifiers*/, double /*x*/,
+                                double /*y*/) {}
+    virtual void raiseMouseMove(Qt::MouseButtons /*buttons*/, Qt::KeyboardModifiers /*modifiers*/,
+                                double /*x*/, double /*y*/) {}
+    virtual void raiseMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifiers /*modifiers*/, double /*x*/,
+                              double /*y*/) {}
     // What each bar adds to an assignment of Picture or PrevUpPic, and to a resize.
     virtual void pictureAssigned() {}
     virtual void prevUpPicAssigned() {}
     virtual void barResized() {}
     // Runs one press along the bar and raises what the bar raises for it.
-    void pressAt(int button, int shift, double c, double across);
+    void pressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double c, double across);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

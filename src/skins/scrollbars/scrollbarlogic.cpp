@@ -157,9 +157,9 @@ void ScrollBarLogic::dragThumbTo(double c) {
     surface_.raiseChange();
 }
 
-double ScrollBarLogic::press(int button, double c) {
+double ScrollBarLogic::press(Qt::MouseButton button, double c) {
     buttonHeld_ = true;
-    if (button != LeftButton)
+    if (button != Qt::LeftButton)
         return c;
     const int a = arrows();
     const int length = surface_.barLength();

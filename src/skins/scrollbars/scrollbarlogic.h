@@ -34,7 +34,6 @@ public:
     static constexpr int TrackClicked = 1006;
     static constexpr int PressElsewhere = 1007;
 
-    static constexpr int LeftButton = 1;
     static constexpr int InitialRepeatDelayMs = 1000;
     static constexpr int RepeatDelayMs = 500;
     static constexpr int RepeatIntervalMs = 1;
@@ -70,7 +69,7 @@ public:
 
     // Mouse handling; c is the pointer along the bar. press returns c as the host sees it
     // (less the grab offset after a track click), move the same after the grab offset.
-    double press(int button, double c);
+    double press(Qt::MouseButton button, double c);
     double move(double c);
     void release();
     // True when the double click must run the press once more at pressPoint().

@@ -107,7 +107,8 @@ FormRec::FormRec(const coursedata::PageObject& object, contracts::RecorderPageAu
       drag_(new skins::WindowDragger(*this)) {
     setObjectName(QStringLiteral("FormRec"));
     setWindowTitle(QStringLiteral("Record Voice"));
-    myButtons_ = skins::makeButtonArray(*this, QStringLiteral("MyButtons"), static_cast<int>(std::size(DialogButtonSkins)));
+    myButtons_ = skins::makeButtonArray(*this, QStringLiteral("MyButtons"),
+                                        static_cast<int>(std::size(DialogButtonSkins)));
     audioButtons_ = skins::makeButtonArray(*this, QStringLiteral("AudioButtons"), RecorderAudioButtonCount);
     createIconButtons();
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
@@ -123,7 +124,7 @@ FormRec::FormRec(const coursedata::PageObject& object, contracts::RecorderPageAu
                 [this, index] { controller_.myButtonsClick(static_cast<int>(index)); });
     for (std::size_t index = 0; index < audioButtons_.size(); ++index) {
         connect(audioButtons_[index], &skins::Button::mouseDown, &controller_,
-                [this](int button, int, int, int) { controller_.audioButtonsMouseDown(button); });
+                [this](Qt::MouseButton button) { controller_.audioButtonsMouseDown(button); });
         connect(audioButtons_[index], &skins::Button::click, &controller_,
                 [this, index] { controller_.audioButtonsClick(static_cast<int>(index)); });
     }
@@ -131,13 +132,12 @@ FormRec::FormRec(const coursedata::PageObject& object, contracts::RecorderPageAu
         connect(icons_[index], &skins::Button::click, &controller_,
                 [this, index] { controller_.buttonMyIconClick(static_cast<int>(index)); });
     connect(hScroll1_, &skins::NewHScrollBar::mouseDown, &controller_,
-            [this](int, int, float, float) { controller_.sliderMouseDown(hScroll1_->value()); });
-    connect(hScroll1_, &skins::NewHScrollBar::mouseMove, &controller_, [this](int button, int, float, float) {
-        if (button != 0)
+            [this] { controller_.sliderMouseDown(hScroll1_->value()); });
+    connect(hScroll1_, &skins::NewHScrollBar::mouseMove, &controller_, [this](Qt::MouseButtons buttons) {
+        if (buttons != Qt::NoButton)
             controller_.sliderMouseMove(hScroll1_->value());
     });
-    connect(hScroll1_, &skins::NewHScrollBar::mouseUp, &controller_,
-            [this](int, int, float, float) { controller_.sliderMouseUp(); });
+    connect(hScroll1_, &skins::NewHScrollBar::mouseUp, &controller_, [this] { controller_.sliderMouseUp(); });
     connect(&controller_, &RecorderWindowController::changed, this, &FormRec::showController);
     connect(&controller_, &RecorderWindowController::closeRequested, this, &FormRec::unload);
 

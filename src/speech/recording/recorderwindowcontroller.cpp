@@ -18,7 +18,6 @@ namespace {
 
 // The voice-command hub's id of the recorder window's words.
 constexpr int RecorderWindowFormId = 16;
-constexpr int LeftButton = 1;
 
 bool holdsControlCharacter(const QString& text) {
     for (const QChar c : text) {
@@ -115,14 +114,14 @@ void RecorderWindowController::buttonMyIconClick(int index) {
 }
 
 void RecorderWindowController::audioButtonsClick(int index) {
-    const bool left = lastMouseButton_ == LeftButton;
-    lastMouseButton_ = -1;
+    const bool left = lastMouseButton_ == Qt::LeftButton;
+    lastMouseButton_ = Qt::NoButton;
     if (left)
         runAudioButton(index);
 }
 
 void RecorderWindowController::pageStop() {
-    lastMouseButton_ = -1;
+    lastMouseButton_ = Qt::NoButton;
     runAudioButton(AudioStop);
 }
 

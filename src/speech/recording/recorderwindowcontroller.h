@@ -78,8 +78,8 @@ public:
 
     // `ButtonMyIcon_Click`.
     void buttonMyIconClick(int index);
-    // `AudioButtons_MouseDown` with the old toolkit's button code (1 left, 2 right, 4 middle).
-    void audioButtonsMouseDown(int button) { lastMouseButton_ = button; }
+    // `AudioButtons_MouseDown`: the button pressed on an audio button.
+    void audioButtonsMouseDown(Qt::MouseButton button) { lastMouseButton_ = button; }
     // `AudioButtons_Click`: acts only after a left press on an audio button.
     void audioButtonsClick(int index);
     // The page window stopping its audio while the window is open: Stop, whatever was pressed.
@@ -119,7 +119,7 @@ private:
     RecorderWindowServices services_;
     QString recordingPath_;
     int chosenIcon_ = -1;
-    int lastMouseButton_ = 0;
+    Qt::MouseButton lastMouseButton_ = Qt::NoButton;
     int pressedAudioButton_ = -1;
     int sliderMax_ = 0;
     int sliderValue_ = 0;
