@@ -1,12 +1,15 @@
 // The demo course's first film as a learner meets it: the program under a window manager, the
 // film object of Lesson 1 clicked with the X server's pointer, every core of the machine busy.
 // A recording of the sound server's output (its null sink's monitor) holds the film's sound
-// whole, from its first word to its last, at every play, and nothing before it.
+// whole, from its first word to its last, and nothing before it, at every play: the first one,
+// each play with the window's play button after the film has ended, and the first one of a
+// window opened again.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
 #include <QPointer>
 #include <memory>
+#include <utility>
 
 #include "demorun.h"
 #include "movies/moviewindows.h"
@@ -22,6 +25,53 @@ namespace {
 using namespace demotest;
 
 constexpr int RecordingRate = 44100;
+// Plays with the play button after the end, in the first window: a replay that rewound the ended
+// backend lost the film's first two thirds of a second at most of them.
+constexpr int Replays = 4;
+
+// Recordings of the sound server's output, each from before a play starts to after it ends,
+// checked against the film's own sound.
+class PlayRecordings {
+public:
+    PlayRecordings(testsupport::PrivatePulseServer& server, DemoRun& run, QString filmSound)
+        : server_(server), run_(run), filmSound_(std::move(filmSound)) {}
+
+    void start() {
+        recording_ = run_.workspace.filePath(QStringLiteral("heard%1.wav").arg(++count_));
+        ASSERT_TRUE(server_.startRecording(recording_, RecordingRate));
+    }
+    // Ends the recording once the play has ended; it holds the film whole.
+    void expectTheFilmWhole() {
+        // The recording lags the output: it holds the end once it has grown by a good while more.
+        const qint64 size = QFileInfo(recording_).size();
+        EXPECT_TRUE(testsupport::waitFor([&] { return QFileInfo(recording_).size() > size + RecordingRate; }));
+        ASSERT_TRUE(server_.stopRecording());
+
+        const testsupport::SoundHeard heard = testsupport::soundHeardIn(filmSound_, recording_);
+        EXPECT_GT(heard.matchAtStart, 0.8) << "the film's first word was not heard as it is";
+        EXPECT_NEAR(heard.heardMs, heard.soundMs, 40) << "the film lasts " << heard.soundMs << " ms";
+        EXPECT_LE(heard.piecesOff, 0.03) << "heard " << heard.heardMs << " ms of the film's " << heard.soundMs;
+        // The film opens quietly: nothing is heard before it, neither a click nor a piece of it.
+        EXPECT_LT(heard.heardBefore, 1.0 / 64)
+            << "heard " << heard.heardBefore << " of the film's peak before the film starts";
+    }
+
+private:
+    testsupport::PrivatePulseServer& server_;
+    DemoRun& run_;
+    QString filmSound_;
+    QString recording_;
+    int count_ = 0;
+};
+
+// The film plays on from a press and stops at its end (which shows the stop state).
+bool playsToItsEnd(movies::MoviePlayerWindow& window) {
+    const auto stopped = [&] {
+        return !window.isUnloaded() && window.player().playState() == platform::wmp::PlayStateStopped;
+    };
+    return testsupport::waitFor([&] { return !stopped(); }, 3 * testsupport::PatientWaitMs) &&
+           testsupport::waitFor(stopped, 3 * testsupport::PatientWaitMs);
+}
 
 TEST(FilmSoundUnderAWindowManager, EveryPlayOfTheFilmIsHeardWholeFromItsFirstWord) {
     ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
@@ -29,24 +79,34 @@ TEST(FilmSoundUnderAWindowManager, EveryPlayOfTheFilmIsHeardWholeFromItsFirstWor
     const QString film = QStringLiteral(DEMO_COURSE_ROOT "123.tzh/MPG/D0/D0U01Mv1.wmv");
     const QString filmSound = run.workspace.filePath(QStringLiteral("film.wav"));
     ASSERT_TRUE(testsupport::decodeFilmSound(film, filmSound, RecordingRate));
+    PlayRecordings recordings(windowManagerSoundServer(), run, filmSound);
 
     app::ProgramSetup program(kEdition, run.programFolder(), [] {});
     BoxAnswers boxes(program);
-    int plays = 0;
-    bool playedToItsEnd = false;
+    int windows = 0;
+    bool closed = false;
     program.movieWindows().setShownHook([&](QWidget& shown) {
         auto* window = qobject_cast<movies::MoviePlayerWindow*>(&shown);
         if (window == nullptr)
             return;
-        ++plays;
-        // The film plays once from its start, then stops; the learner closes the window.
-        playedToItsEnd = testsupport::waitFor(
-            [&] {
-                return !window->isUnloaded() &&
-                       window->player().playState() == platform::wmp::PlayStateStopped;
-            },
-            3 * testsupport::PatientWaitMs);
+        ++windows;
+        // The film plays once from its start, then stops.
+        EXPECT_TRUE(testsupport::waitFor(
+            [&] { return !window->isUnloaded() && window->player().playState() == platform::wmp::PlayStateStopped; },
+            3 * testsupport::PatientWaitMs));
+        recordings.expectTheFilmWhole();
+        // The learner plays it again with the window's play button, a few times.
+        QWidget* playButton = window->controls().myAudioButtons[0];
+        for (int replay = 1; windows == 1 && replay <= Replays; ++replay) {
+            SCOPED_TRACE(QStringLiteral("play again %1 of %2").arg(replay).arg(Replays).toStdString());
+            recordings.start();
+            testsupport::xinput::clickLater(playButton->mapToGlobal(playButton->rect().center()));
+            EXPECT_TRUE(playsToItsEnd(*window));
+            recordings.expectTheFilmWhole();
+        }
+        // The learner closes the window.
         window->myButtonsClick(3);
+        closed = true;
     });
     player::FormMain* page = startOnPage(program, QStringLiteral("D0U01L01"));
     ASSERT_NE(page, nullptr);
@@ -57,31 +117,14 @@ TEST(FilmSoundUnderAWindowManager, EveryPlayOfTheFilmIsHeardWholeFromItsFirstWor
     const QPoint onScreen = page->controls().pictureMain->mapToGlobal(
         onSurface(*page, QPoint((object->left + object->right) / 2, (object->top + object->bottom) / 2)));
 
-    testsupport::PrivatePulseServer& server = windowManagerSoundServer();
-    for (int play = 1; play <= 2; ++play) {
-        SCOPED_TRACE(play == 1 ? "the first play" : "a play again");
-        const QString recording = run.workspace.filePath(QStringLiteral("heard%1.wav").arg(play));
-        ASSERT_TRUE(server.startRecording(recording, RecordingRate));
-        playedToItsEnd = false;
-        {
-            testsupport::BusyCores busy;
-            testsupport::xinput::clickLater(onScreen);
-            EXPECT_TRUE(testsupport::waitFor([&] { return plays == play && playedToItsEnd; },
-                                             4 * testsupport::PatientWaitMs));
-        }
-        // The recording lags the output: it holds the end once it has grown by a good while more.
-        const qint64 size = QFileInfo(recording).size();
-        EXPECT_TRUE(testsupport::waitFor([&] { return QFileInfo(recording).size() > size + RecordingRate; }));
-        ASSERT_TRUE(server.stopRecording());
-
-        const testsupport::SoundHeard heard = testsupport::soundHeardIn(filmSound, recording);
-        EXPECT_GT(heard.matchAtStart, 0.8) << "the film's first word was not heard as it is";
-        EXPECT_NEAR(heard.heardMs, heard.soundMs, 40) << "the film lasts " << heard.soundMs << " ms";
-        EXPECT_LE(heard.piecesOff, 0.03)
-            << "heard " << heard.heardMs << " ms of the film's " << heard.soundMs;
-        // The film opens quietly: nothing is heard before it, neither a click nor a piece of it.
-        EXPECT_LT(heard.heardBefore, 1.0 / 64)
-            << "heard " << heard.heardBefore << " of the film's peak before the film starts";
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening == 1 ? "the first window" : "a window opened again");
+        recordings.start();
+        closed = false;
+        testsupport::BusyCores busy;
+        testsupport::xinput::clickLater(onScreen);
+        EXPECT_TRUE(testsupport::waitFor([&] { return windows == opening && closed; },
+                                         (opening == 1 ? 4 + 3 * Replays : 4) * testsupport::PatientWaitMs));
     }
 }
 
