@@ -18,6 +18,7 @@
 #include "player/window/pagewindowcontrols.h"
 #include "skins/button/button.h"
 #include "skins/pictures/resourcepicture.h"
+#include "skins/windows/picturewidget.h"
 
 namespace player {
 namespace {
