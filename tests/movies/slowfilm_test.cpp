@@ -2,7 +2,7 @@
 // that gives nothing for six seconds and then the film in pieces, opened in the film window while
 // every core of the machine is busy, its sound going to a private sound server's null sink: it
 // plays once it is there, however long that took, and a window closed while it opens plays
-// nothing afterwards.
+// nothing afterwards. The page audio's media player, which waits for its sound, waits so too.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -163,6 +163,38 @@ TEST_F(SlowFilmTest, AWindowClosedWhileItsFilmComesPlaysNothingAfterwards) {
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     EXPECT_LT(peak, 100) << "something was heard after the window closed";
     EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+}
+
+// The page audio's media player opens a sound and returns once it is open (setUrl), on a machine
+// whose cores are all busy: a sound that comes slowly opens however long it takes, and plays;
+// only a source that is no sound is refused, with the backend's reason.
+TEST_F(SlowFilmTest, ASoundThatComesSlowlyOpensOnlyARealErrorRefusesIt) {
+    const QByteArray noSound = QByteArray("This is a letter, not a sound. ").repeated(2048);
+    const struct {
+        const char* source;
+        QByteArray bytes;
+        bool opens;
+    } cases[] = {{"a film", film, true}, {"text", noSound, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        QFile::remove(pipe);
+        testsupport::BusyCores busy;
+        SlowFilmSource source(pipe, c.bytes);
+        ASSERT_TRUE(source.made());
+        platform::MediaPlayerDevice device;
+        device.setAutoStart(false);
+        device.setUrl(pipe);
+        EXPECT_EQ(device.openState() == wmp::OpenStateMediaOpen, c.opens) << device.errorText().toStdString();
+        if (c.opens) {
+            EXPECT_EQ(source.written(), c.bytes.size()) << "it opened before it was all there";
+            EXPECT_TRUE(device.errorText().isEmpty()) << device.errorText().toStdString();
+            // It plays to its end.
+            device.play();
+            EXPECT_TRUE(testsupport::waitFor([&] { return device.playState() == wmp::PlayStateMediaEnded; }));
+        } else {
+            EXPECT_FALSE(device.errorText().isEmpty());
+        }
+    }
 }
 
 }  // namespace

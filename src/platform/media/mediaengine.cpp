@@ -16,9 +16,6 @@ namespace platform {
 
 namespace {
 
-// How long a sound of the wave device may take to open: its "Open" returns with the sound's
-// length, as the Windows device's did. A film opens in its own time (startLoad).
-constexpr int SoundLoadTimeoutMs = 5000;
 // How long a play that has been heard may stand still before it counts as stalled: far longer
 // than a busy machine's output pauses for, so that opening the file again stays a rare rescue.
 constexpr int StallMs = 2000;
@@ -192,19 +189,11 @@ bool MediaEngine::load(const QString& nativePath) {
     return startLoad(nativePath) && waitForLoad();
 }
 
+// However long the source takes: a disc that spins up or a slow network folder is no failure,
+// only the backend's refusal is. The load also ends when something run meanwhile unloads.
 bool MediaEngine::waitForLoad() {
-    if (loading_) {
-        QEventLoop loop;
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &MediaEngine::loaded, &loop, &QEventLoop::quit);
-        connect(this, &MediaEngine::loadFailed, &loop, &QEventLoop::quit);
-        timeout.start(SoundLoadTimeoutMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (loading_)
-            failLoad(QStringLiteral("The sound could not be loaded in time"));
-    }
+    while (loading_)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     return loaded_;
 }
 

@@ -60,12 +60,12 @@ public:
     // unload or another load meanwhile ends it without news.
     bool startLoad(const QString& nativePath);
     bool isLoading() const { return loading_; }
-    // Loads the file and waits (user input held back) until it is ready or refused, at most a
-    // few seconds: the wave device's "Open", which returns with the sound's length. False with
-    // errorText() when it cannot be played.
+    // Loads the file and waits (user input held back) until it is ready or refused, however
+    // long the source takes: the wave device's "Open", which returns with the sound's length.
+    // False with errorText() when it cannot be played.
     bool load(const QString& nativePath);
-    // The same wait for a load that has started: true once it is loaded; one that takes longer
-    // fails (`loadFailed`).
+    // The same wait for a load that has started: true once it is loaded, false once it is
+    // refused (`loadFailed`) or unloaded meanwhile.
     bool waitForLoad();
     void unload();
     bool isLoaded() const { return loaded_ || reopening_.has_value(); }

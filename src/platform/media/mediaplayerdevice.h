@@ -8,7 +8,7 @@ namespace platform {
 class MediaEngine;
 
 // The media player on Qt Multimedia, through the same MediaEngine as the wave-audio device.
-// setUrl waits for the file (a few seconds at most), so openState is 13 (or the file refused)
+// setUrl waits for the file (however long it takes), so openState is 13 (or the file refused)
 // once it returns; beginOpening returns at once and the file opens in its own time. What is asked
 // while it opens (play, pause, stop, a position) takes effect once it is open.
 class MediaPlayerDevice : public MediaPlayerControl {
