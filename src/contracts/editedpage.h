@@ -46,8 +46,6 @@ public:
     // What is typed in the edit box over a fill-in box goes into its object, when the box is
     // open.
     virtual void storeOpenEditBox() = 0;
-    // The current book's data made reachable, its disc asked for in message style `style`.
-    virtual void ensureCourseDisc(int style) = 0;
 };
 
 }  // namespace contracts

@@ -215,7 +215,7 @@ void ObjectCreator::addRecord(const contracts::PageEditorHost& host, int x, int 
     const QString name = start + *number;
     PageObject o = newRecord(static_cast<int>(T::Record), pagePoint(host, x, y));
     host.sounds.closePageAudio();
-    copyRecordingTemplate(host, name);
+    copyRecordingTemplate(name);
     fillNewObject(o.type, o, host.page.defaultPropValues());
     o.text = name;
     o.fileType = coursedata::getActiveFileType(host.page.checkAnswersDown());
@@ -224,11 +224,11 @@ void ObjectCreator::addRecord(const contracts::PageEditorHost& host, int x, int 
     state_.tool.toolActive = false;
 }
 
-void ObjectCreator::copyRecordingTemplate(const contracts::PageEditorHost& host,
-                                          const QString& recordingName) {
+void ObjectCreator::copyRecordingTemplate(const QString& recordingName) {
     const QString target = platform::resolvePath(services_.paths.filePath(
         recordingName + QStringLiteral(".wav"), {.mode = core::PathManager::LearnerSounds}));
-    host.page.ensureCourseDisc(1);
+    if (services_.ensureCourseDisc)
+        services_.ensureCourseDisc(1);
     const QString source = platform::resolvePath(services_.paths.filePath(
         recordingTemplateName(), {.courseData = true, .mode = core::PathManager::SharedSounds}));
     if (target.isEmpty() || QFileInfo::exists(target)) {

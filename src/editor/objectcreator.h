@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "editor/editorstate.h"
 
@@ -23,6 +24,7 @@ struct CreatorServices {
     NewObjectDialogs& dialogs;
     const core::BookLayout& book;          // the recording numbers of new Record objects
     const core::SoundLinkSize& soundLink;  // the size of a new sound link
+    std::function<void(int style)> ensureCourseDisc;  // the course disc asked for; may be unset
 };
 
 // One new object of the armed tool's type at a point of the page surface, appended to the
@@ -48,7 +50,7 @@ private:
     void addCheckBoxes(const contracts::PageEditorHost& host, int x, int y);
     void addRecord(const contracts::PageEditorHost& host, int x, int y);
     // The template copied as the learner's new recording; never over a file that is there.
-    void copyRecordingTemplate(const contracts::PageEditorHost& host, const QString& recordingName);
+    void copyRecordingTemplate(const QString& recordingName);
 
     EditorState& state_;
     CreatorServices services_;

@@ -21,7 +21,7 @@ namespace editor {
 PageEditorService::PageEditorService(PageEditorServices services) : services_(std::move(services)) {
     creator_ = std::make_unique<ObjectCreator>(
         state_, CreatorServices{services_.paths, services_.messages, services_.newObjectDialogs,
-                                services_.book, services_.soundLink});
+                                services_.book, services_.soundLink, services_.ensureCourseDisc});
     PointerHooks hooks;
     hooks.getMessageText = services_.getMessageText;
     hooks.showMessage = [this](const core::MessageFormRequest& request) {

@@ -64,6 +64,9 @@ struct PageEditorServices {
     // The colour and font dialogs of the properties editor; nullptr: its colour and font
     // buttons do nothing.
     core::CommonDialogs* commonDialogs = nullptr;
+    // Asks for the course disc in message style `style` before a course file is copied;
+    // unset: nothing is asked.
+    std::function<void(int style)> ensureCourseDisc = {};
 };
 
 // The page editor in the page window: the selection, moves and resizes of page objects, the

@@ -49,7 +49,6 @@ public:
         calls << QStringLiteral("setTextBoxToObject");
         editBoxShown = false;
     }
-    void ensureCourseDisc(int style) override { calls << QStringLiteral("ensureCourseDisc %1").arg(style); }
 
     QString shownPage;          // the page on show
     bool answersDown = false;   // the Check Answers button

@@ -50,7 +50,8 @@ EditorSetup::EditorSetup(ProgramCore& core, SpeechSetup& speech, dictionary::Dic
                           core.settings.getProgramSetting(QStringLiteral("SpellDictionaryFolder")),
                           userDictionaryFile()};
                   },
-              .commonDialogs = &core.dialogs}) {
+              .commonDialogs = &core.dialogs,
+              .ensureCourseDisc = [&core](int style) { core.disc.ensureCourseDisc(style); }}) {
 }
 
 }  // namespace app

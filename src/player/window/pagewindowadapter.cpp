@@ -129,9 +129,4 @@ coursedata::DefaultPropValues& PageWindowAdapter::defaultPropValues() {
     return context_.defaultPropValues;
 }
 
-void PageWindowAdapter::ensureCourseDisc(int style) {
-    if (window_.services().ensureCourseDisc)
-        window_.services().ensureCourseDisc(style);
-}
-
 }  // namespace player

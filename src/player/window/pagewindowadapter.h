@@ -50,7 +50,6 @@ public:
     coursedata::PageObject& currentObject() override;
     coursedata::DefaultPropValues& defaultPropValues() override;
     PressState& press() override { return press_; }
-    void ensureCourseDisc(int style) override;
 
 private:
     FormMain& window_;
