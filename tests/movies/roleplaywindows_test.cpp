@@ -1,10 +1,13 @@
-// The role-play windows offscreen: the start window over a fake page role play, the test window
-// with the speech class's fake recogniser, and the role-play object's dialog.
+// The role-play windows offscreen: the start window over a fake page role play and over a
+// film's role play with its character pictures, the test window with the speech class's fake
+// recogniser, and the role-play object's dialog.
 #include "movies/roleplay/roleplaywindows.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextEdit>
@@ -19,6 +22,7 @@
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
+#include "support/fixturelibrary.h"
 #include "support/shownnames.h"
 #include "support/silentwaveaudio.h"
 
@@ -206,17 +210,41 @@ TEST_F(RolePlayWindowsTest, TestWindowRefusesAShortDialogue) {
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("too short")));
 }
 
-// Role names with markup, as a crafted definition gives them, show as they are written.
-TEST_F(RolePlayWindowsTest, TestWindowShowsRoleNamesWithMarkupAsTheyAreWritten) {
+// Role names with markup, as a crafted definition gives them, show as they are written: in the
+// test window's labels and in the tooltips of the start window's character pictures.
+TEST_F(RolePlayWindowsTest, RoleNamesWithMarkupShowAsTheyAreWritten) {
     const QString ann = testsupport::MarkupName;
-    const QString bob = QStringLiteral("<i>Bob");
-    RolePlaySession s = session(RolePlayTestKind, QStringLiteral("A.wav:%1,%2,").arg(ann, bob));
+    const QString bob = QStringLiteral("<i>Bob  & Co");  // spaces and "&" as written too
+    const QString names = QStringLiteral("%1,%2,").arg(ann, bob);
+    RolePlaySession s = session(RolePlayTestKind, QStringLiteral("A.wav:") + names);
     s.roleObjects = dialogue(6);
     s.selectedRole = 2;
     RolePlayTestWindow window(*services, s);
     ASSERT_TRUE(window.canRun());
     EXPECT_EQ(testsupport::labelsShowing(window, ann), QStringList{ann});
     EXPECT_EQ(testsupport::labelsShowing(window, bob), QStringList{bob});
+
+    // A film's role play in an edition whose films have a library of character pictures.
+    core::EditionSetup& edition = core::appState().edition;
+    edition.editionId = 10;
+    edition.packNumber = 6;
+    edition.bookCode = QStringLiteral("D0");
+    testsupport::FixtureLibrary pictures;
+    pictures.addPicture(QStringLiteral("Film_") + ann, testsupport::solidImage(80, 60, qRgb(200, 0, 0)));
+    workspace.makeFolder(QStringLiteral("Res/dll"));
+    ASSERT_NE(pictures.open(workspace.filePath(QStringLiteral("Res/dll/RelvanoMovieD0.dll"))), nullptr);
+    RolePlaySession film = session(MovieRolePlayKind, QStringLiteral(":") + names);
+    film.moviePath = QStringLiteral("C:\\Films\\Film.mpg");
+    FormRolePlayStart start(*services, film);
+    ASSERT_EQ(start.imagePersonaj.size(), 3u);
+    QStringList tips;
+    for (const skins::PictureWidget* image : start.imagePersonaj)
+        tips.append(testsupport::shownToolTip(*image));
+    EXPECT_EQ(tips, (QStringList{ann, bob, "All"}));
+    // The picture enlarged is still the one of the name.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(start.imagePersonaj[0], &enter);
+    EXPECT_EQ(start.imageZoom->picture().size(), QSize(80, 60));
 }
 
 // Pair by pair with the fake recogniser: the boxes' texts are what it listens for, a wrong one

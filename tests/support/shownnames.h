@@ -10,12 +10,20 @@ namespace testsupport {
 // markup would show a bold "Sara", not the name.
 inline const QString MarkupName = QStringLiteral("<b>Sara");
 
-// What a label shows of its text: it reads the text as rich text when told to, or, by default,
-// when the text looks like markup.
+// What a label shows of `text` in `format`: it reads the text as rich text when told to, or, by
+// default, when the text looks like markup.
+inline QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText) {
+    const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
 inline QString shownText(const QLabel& label) {
-    const bool rich = label.textFormat() == Qt::RichText ||
-                      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
-    return rich ? QTextDocumentFragment::fromHtml(label.text()).toPlainText() : label.text();
+    return shownText(label.text(), label.textFormat());
+}
+
+// What `widget`'s tooltip shows: the tooltip label takes its text in the default format.
+inline QString shownToolTip(const QWidget& widget) {
+    return shownText(widget.toolTip());
 }
 
 // The texts of `window`'s labels (hidden ones too) that show `name` as it is written.

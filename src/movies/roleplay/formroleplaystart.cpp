@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
+#include <QTextDocument>
 
 #include "contracts/roleplaypage.h"
 #include "contracts/voicecommandhub.h"
@@ -161,7 +162,8 @@ void FormRolePlayStart::loadPersonajBitmap(const platform::ResourceLibrary& libr
         image->setObjectName(QStringLiteral("ImagePersonaj"));
         image->setPicture(library.picture(personajPictureName(entry)).scaled(PersonajSize, PersonajSize));
         image->setGeometry(QRect(personajPicturePlace(i), QSize(PersonajSize, PersonajSize)));
-        image->setToolTip(entry);
+        // The name as it is written: a tooltip that looks like markup would be read as markup.
+        image->setToolTip(Qt::convertFromPlainText(entry));
         image->setMouseTracking(true);
         image->installEventFilter(this);
         image->show();
@@ -177,7 +179,7 @@ QString FormRolePlayStart::personajPictureName(const QString& entry) const {
 
 // Over a character picture: the picture enlarged, unless it is the one shown last.
 void FormRolePlayStart::showZoom(int index) {
-    const QString name = personajPictureName(imagePersonaj[static_cast<std::size_t>(index)]->toolTip());
+    const QString name = personajPictureName(listChars->item(index)->text());
     if (name == lastZoomName_ || !personajLibrary_)
         return;
     imageZoom->setPicture(personajLibrary_->picture(name));
