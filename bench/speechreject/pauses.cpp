@@ -193,6 +193,11 @@ QString described(const platform::DecodedUtterance& u) {
         .arg(u.fit.phones);
 }
 
+// BENCH_PAUSES_OWN=1: each line's own sentences alone, for a quicker look at how they are heard.
+bool ownOnly() {
+    return qEnvironmentVariableIntValue("BENCH_PAUSES_OWN") == 1;
+}
+
 // One line of a script as the expected sentence, a grammar of it alone: its own sentences with
 // every pause, and the other sentences with one pause each (synthesised voices take turns over
 // the lines) or every pause (people).
@@ -225,6 +230,8 @@ void hearLine(const QString& line, int lineIndex, const std::vector<PausedSenten
         const Utterance& u = *set[s].said;
         const Speaker& speaker = speakers()[size_t(u.speaker)];
         const bool own = sameWords(u.said, line);
+        if (!own && ownOnly())
+            continue;
         for (int p = 0; p < PauseCount; ++p) {
             if (!own && (p == 0 || (!speaker.person && (u.speaker + lineIndex + int(s)) % (PauseCount - 1) != p - 1)))
                 continue;

@@ -38,13 +38,15 @@ TEST(PhraseProgressTest, TheWordsHeardSoFarAgainstThePhrases) {
 }
 
 // The pieces of a sentence as espeak-ng says them, with `pause` seconds of silence between
-// them, as the microphone gives them: half a second of silence before, a second after.
-std::vector<qint16> saidWithPauses(const QStringList& pieces, double pause) {
+// them, as the microphone gives them: half a second of silence before, a second after. The
+// silence is digital, as a muted input or a microphone's noise gate gives it.
+std::vector<qint16> saidWithPauses(const QStringList& pieces, double pause, const QString& voice = QStringLiteral("en-us"),
+                                   int wordsPerMinute = 160) {
     constexpr size_t Before = 44100 / 2;  // the silence spokenSentence puts around a sentence
     constexpr size_t After = 44100;
     std::vector<qint16> samples(Before, 0);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const std::vector<qint16> piece = testsupport::spokenSentence(pieces[i]);
+        const std::vector<qint16> piece = testsupport::spokenSentence(pieces[i], voice, wordsPerMinute);
         if (piece.size() <= Before + After)
             return {};
         samples.insert(samples.end(), piece.begin() + Before, piece.end() - After);
@@ -102,6 +104,42 @@ TEST_F(SpeechPausesTest, ALineSaidWithPausesIsHeardWhole) {
             EXPECT_TRUE(heard[0].recognised) << heard[0].nearestWords.toStdString() << " fit " << heard[0].fit.words;
             EXPECT_EQ(heard[0].phraseIndex, 1);
             EXPECT_GT(heard[0].audio.size(), size_t(2 * pause * 44100));
+        }
+    }
+}
+
+// Lines said fast, or in a voice the model fits less well, with pauses of digital silence: the
+// search that follows the learner is then often on its path of other speech when the pause
+// comes, and after such a pause the front end's noise removal takes the next words for noise.
+// Each line is still heard whole and recognised, and the same sound is not a clearly different
+// line.
+TEST_F(SpeechPausesTest, ALineSaidFastWithSilentPausesIsHeardWhole) {
+    struct Case {
+        const char* line;
+        QStringList pieces;
+        const char* voice;
+        int wordsPerMinute;
+    };
+    const Case cases[] = {
+        {"She lives in a small village.", {"She lives", "in a small", "village"}, "en-us", 190},
+        {"Yes, please sit down.", {"Yes,", "please sit", "down"}, "en-us", 190},
+        {"She lives in a small village.", {"She lives", "in a small", "village"}, "en-gb-x-rp+f4", 130},
+    };
+    for (const Case& c : cases) {
+        for (const double pause : {0.5, 1.0, 1.5}) {
+            SCOPED_TRACE(QStringLiteral("%1 (%2 %3) with %4 s pauses")
+                             .arg(QString::fromUtf8(c.line), QString::fromUtf8(c.voice))
+                             .arg(c.wordsPerMinute)
+                             .arg(pause)
+                             .toStdString());
+            const std::vector<qint16> said =
+                saidWithPauses(c.pieces, pause, QString::fromUtf8(c.voice), c.wordsPerMinute);
+            ASSERT_FALSE(said.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
+            const auto heard = hear(QString::fromUtf8(c.line), said);
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_TRUE(heard[0].recognised) << heard[0].nearestWords.toStdString() << " fit " << heard[0].fit.words;
+            for (const DecodedUtterance& u : hear(QStringLiteral("How long have you lived here?"), said))
+                EXPECT_FALSE(u.recognised) << u.nearestWords.toStdString() << " fit " << u.fit.words;
         }
     }
 }

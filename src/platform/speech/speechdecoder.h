@@ -90,8 +90,10 @@ struct DecodedUtterance {
 // Where an utterance ends: the voice activity hears a pause (half a second without speech).
 // When the words the grammar's search follows so far are the beginning of a phrase and not yet a
 // whole one, the utterance goes on through the pause, so that a learner who hesitates while
-// reading a long line is heard whole, not judged piece by piece; a whole phrase, or nothing of
-// one, ends it at once, and two seconds more of silence end it in any case, as it stood when the
+// reading a long line is heard whole, not judged piece by piece; where that search follows other
+// speech at the pause, a pass of the phrases' beginnings over what was heard asks whether one
+// fits as well as the decision asks of a phrase. A whole phrase, or nothing of one, ends it at
+// once, and two seconds more of silence end it in any case, as it stood when the
 // pause began (engines/phraseprogress.h). Only a listener that takes the words heard so far has
 // the grammar searched while the utterance comes; without one, an utterance ends at its first
 // pause.
@@ -105,7 +107,9 @@ struct DecodedUtterance {
 // search (an utterance of the phrase then ended without any path through the grammar). The
 // noise comes from a generator of the decoder's own (engines/dither.h), and the pass at the end
 // dithers the utterance afresh, so that a decision depends on the utterance as the voice
-// activity cut it, not on what other decoders heard before or meanwhile.
+// activity cut it, not on what other decoders heard before or meanwhile. The front end's noise
+// removal still takes speech after a long stretch of digital silence for noise: an utterance in
+// which the decision's pass finds no phrase at all is searched again without it.
 //
 // A new decoder's voice activity knows no noise level yet and took its first second of input
 // for speech, whatever it held: the first input is heard once in a pass no listener is told of,

@@ -93,11 +93,17 @@ std::unique_ptr<EverySoundScorer> EverySoundScorer::create(ps_decoder_s* decoder
     // The front end and the features as the decoder's own (acmod_init_feat).
     cmd_ln_t* config = ps_get_config(decoder);
     fe_t* frontEnd = fe_init_auto_r(config);
+    // And the same without the front end's noise removal (decode); the setting is put back at once.
+    const long noiseRemoval = cmd_ln_int_r(config, "-remove_noise");
+    cmd_ln_set_int_r(config, "-remove_noise", FALSE);
+    fe_t* plainFrontEnd = fe_init_auto_r(config);
+    cmd_ln_set_int_r(config, "-remove_noise", noiseRemoval);
     feat_t* features = feat_init(cmd_ln_str_r(config, "-feat"), cmn_type_from_str(cmd_ln_str_r(config, "-cmn")),
                                  cmd_ln_boolean_r(config, "-varnorm"),
                                  agc_type_from_str(cmd_ln_str_r(config, "-agc")), 0, cmd_ln_int32_r(config, "-ceplen"));
     auto scorer = std::unique_ptr<EverySoundScorer>(new EverySoundScorer(std::move(model), frontEnd, features));
-    if (!frontEnd || !features) {
+    scorer->plainFrontEnd_ = plainFrontEnd;
+    if (!frontEnd || !plainFrontEnd || !features) {
         *error = QStringLiteral("the speech model's front end cannot be made");
         return nullptr;
     }
@@ -163,6 +169,8 @@ EverySoundScorer::~EverySoundScorer() {
         feat_free(features_);
     if (frontEnd_)
         fe_free(frontEnd_);
+    if (plainFrontEnd_)
+        fe_free(plainFrontEnd_);
 }
 
 // The header of the library's file of senone scores (acmod.c).
@@ -326,8 +334,10 @@ void EverySoundScorer::appendRecords(const float* const* const* frames, int coun
 // frames at hand works, one further back fails the search.
 class EverySoundScorer::ScoreStream {
 public:
-    ScoreStream(EverySoundScorer& scorer, std::span<const qint16> samples16k)
-        : scorer_(scorer), features_(scorer.frontEnd_, scorer.features_, samples16k), held_(scorer.header_) {}
+    ScoreStream(EverySoundScorer& scorer, std::span<const qint16> samples16k, bool noiseRemoved = true)
+        : scorer_(scorer),
+          features_(noiseRemoved ? scorer.frontEnd_ : scorer.plainFrontEnd_, scorer.features_, samples16k),
+          held_(scorer.header_) {}
 
     bool hasFrames() const { return features_.frames() > 0; }
 
@@ -405,8 +415,8 @@ std::vector<std::vector<std::int16_t>> EverySoundScorer::scores(std::span<const 
     return frames;
 }
 
-bool EverySoundScorer::decode(ps_decoder_s* decoder, std::span<const qint16> samples16k) {
-    ScoreStream stream(*this, samples16k);
+bool EverySoundScorer::decode(ps_decoder_s* decoder, std::span<const qint16> samples16k, bool noiseRemoved) {
+    ScoreStream stream(*this, samples16k, noiseRemoved);
     if (!stream.hasFrames())
         return false;
     FILE* in = stream.open();

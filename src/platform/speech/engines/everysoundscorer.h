@@ -37,8 +37,9 @@ public:
 
     // Searches `samples16k`, a whole utterance at the model's rate, under `decoder`'s active
     // search (the decoder this scorer was made for, no utterance open), which then holds its
-    // result; false when nothing could be searched.
-    bool decode(ps_decoder_s* decoder, std::span<const qint16> samples16k);
+    // result; false when nothing could be searched. Without `noiseRemoved`, the features are
+    // made without the front end's noise removal, which the decoder's settings otherwise ask.
+    bool decode(ps_decoder_s* decoder, std::span<const qint16> samples16k, bool noiseRemoved = true);
 
     // Every sound's score of each frame of `samples16k`, normalised as the library normalises
     // them (the best 0, the others above it): [frame][senone]. For the check against the
@@ -62,6 +63,7 @@ private:
 
     std::unique_ptr<TiedMixtureModel> model_;
     fe_s* frontEnd_ = nullptr;
+    fe_s* plainFrontEnd_ = nullptr;  // the same without noise removal
     feat_s* features_ = nullptr;
     bool avx2_ = false;
     tiedmixture::AddSteps steps_;

@@ -14,5 +14,8 @@ namespace platform {
 // phrases, entered with probability `garbageEntry`, each phone on it with `garbagePhone`.
 bool setJsgfSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text,
                    const QStringList& garbageWords = {}, double garbageEntry = 0, double garbagePhone = 0);
+// The same grammar as a search that may end after any of a phrase's words: its result is the
+// beginning of a phrase (or a whole one) that fits the sound best.
+bool setJsgfBeginningsSearch(ps_decoder_s* decoder, const char* name, const QByteArray& text);
 
 }  // namespace platform

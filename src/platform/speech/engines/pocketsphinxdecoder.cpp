@@ -28,6 +28,10 @@ const char* const GrammarSearches[2] = {"grammar", "grammar2"};
 // The grammar with the garbage path beside it (garbagepath.h), the search that follows the
 // learner while they speak, of the same slot.
 const char* const FollowingSearches[2] = {"following", "following2"};
+// The grammar's phrases and their beginnings (jsgfsearch.h), of the same slot: where the search
+// that follows the learner is on its path of other speech at a pause, this one tells whether
+// the words so far still begin a phrase.
+const char* const BeginningsSearches[2] = {"beginnings", "beginnings2"};
 const char* const DictationSearch = "dictation";
 const char* const ListeningSearch = "listening";
 
@@ -223,14 +227,15 @@ bool PocketSphinxDecoder::setGrammar(const QString& jsgf, const QStringList& phr
     const QByteArray text = jsgf.toUtf8();
     const int slot = 1 - grammarSlot_;
     if (!setJsgfSearch(ps_, GrammarSearches[slot], text) ||
-        !setFollowingSearch(ps_, FollowingSearches[slot], text, garbageWords_)) {
+        !setFollowingSearch(ps_, FollowingSearches[slot], text, garbageWords_) ||
+        !setJsgfBeginningsSearch(ps_, BeginningsSearches[slot], text)) {
         *error = QStringLiteral("The grammar could not be loaded");
         return false;
     }
     // The old grammar goes once the new one is in use.
     const int oldSlot = grammarSlot_;
     grammarSlot_ = slot;
-    for (const auto* searches : {GrammarSearches, FollowingSearches}) {
+    for (const auto* searches : {GrammarSearches, FollowingSearches, BeginningsSearches}) {
         if (activeSearch_ == searches[oldSlot])
             useSearch(searches[slot]);
         if (activeSearch_ != searches[oldSlot])
@@ -276,6 +281,7 @@ void PocketSphinxDecoder::dropUtterance() {
         ps_end_utt(ps_);
     uttStarted_ = false;
     pausing_ = false;
+    liveEnded_ = false;
 }
 
 // The voice activity is looked at after each piece of 20 ms, as the microphone gives them: a
@@ -413,7 +419,45 @@ bool PocketSphinxDecoder::waitsThroughPause() {
     if (!searchingLive_ || dictation_ || !grammarLoaded_)
         return false;
     const char* words = ps_get_hyp(ps_, nullptr);
-    return phraseProgress(words ? QString::fromUtf8(words) : QString(), phrases_) == PhraseProgress::Beginning;
+    switch (phraseProgress(words ? QString::fromUtf8(words) : QString(), phrases_)) {
+    case PhraseProgress::Complete:
+        return false;
+    case PhraseProgress::Beginning:
+        return true;
+    case PhraseProgress::Outside:
+        break;
+    }
+    // The search follows other speech too, and a phrase's first words said in a way the model
+    // fits less well than free phones put it on that path; the words are then none, whether a
+    // phrase was begun or not. So the beginnings of the phrases are searched over what was heard,
+    // as the decision searches a phrase: a beginning that fits as well as the decision asks of a
+    // whole phrase has the utterance wait. That pass makes its features without the front end's
+    // noise removal (scoreWhole tells why): after a pause of digital silence it would take the
+    // next words for noise, and a learner who paused twice would not be waited for the second
+    // time. The search that follows the learner then hears the utterance again from its start,
+    // and goes on.
+    ps_end_utt(ps_);
+    uttStarted_ = false;
+    liveEnded_ = true;
+    wordsAtEnd_ = followedWords();
+    const std::vector<qint16> heard = Dither(DitherSeed).applied(input16k_);
+    bool begun = false;
+    if (useSearch(BeginningsSearches[grammarSlot_]) && scorer_->decode(ps_, heard, false)) {
+        const char* found = ps_get_hyp(ps_, nullptr);
+        begun = phraseProgress(found ? QString::fromUtf8(found) : QString(), phrases_) == PhraseProgress::Beginning &&
+                fitsWell(phraseFit(finalPath(ps_), grammarWords_));
+    }
+    if (!begun)
+        return false;  // endUtterance decides on the utterance as the search that followed it left it
+    liveEnded_ = false;
+    useSearch(FollowingSearches[grammarSlot_]);
+    uttStarted_ = ps_start_utt(ps_) == 0;
+    if (uttStarted_) {
+        const std::vector<qint16> again = liveDither_.applied(input16k_);
+        ps_process_raw(ps_, again.data(), again.size(), FALSE, FALSE);
+    }
+    liveEnded_ = !uttStarted_;
+    return uttStarted_;
 }
 
 void PocketSphinxDecoder::startPause() {
@@ -453,11 +497,25 @@ void PocketSphinxDecoder::reportHypothesis(const QString& words) {
 // The decision's pass over the utterance heard, whole, under the grammar, every sound of the
 // model scored in every frame; false when nothing could be searched.
 bool PocketSphinxDecoder::scoreWhole() {
-    return useSearch(GrammarSearches[grammarSlot_]) && scorer_->decode(ps_, Dither(DitherSeed).applied(input16k_));
+    const std::vector<qint16> heard = Dither(DitherSeed).applied(input16k_);
+    if (!useSearch(GrammarSearches[grammarSlot_]) || !scorer_->decode(ps_, heard))
+        return false;
+    const char* words = ps_get_hyp(ps_, nullptr);
+    if (words && *words)
+        return true;
+    // No phrase found at all, though the search ends on the phrase whatever was said unless
+    // the sound lost its words. The front end's noise removal does that to speech after a
+    // long stretch of digital silence (a muted input while the learner paused, a synthetic
+    // voice's pause): it takes the speech that follows for noise, and the phrase's last words
+    // are left out. The utterance is searched again without noise removal.
+    return scorer_->decode(ps_, heard, false);
 }
 
 void PocketSphinxDecoder::endUtterance() {
-    ps_end_utt(ps_);
+    if (!std::exchange(liveEnded_, false)) {
+        ps_end_utt(ps_);
+        wordsAtEnd_ = followedWords();
+    }
     uttStarted_ = false;
     inSpeech_ = false;
     if (searchingLive_ && !dictation_ && listener_.hypothesis) {
@@ -465,7 +523,7 @@ void PocketSphinxDecoder::endUtterance() {
         // words heard, before the decision.
         const std::shared_ptr<bool> alive = alive_;
         const quint64 stream = stream_;
-        reportHypothesis(followedWords());
+        reportHypothesis(wordsAtEnd_);
         if (!*alive || stream_ != stream)
             return;
     }

@@ -79,6 +79,9 @@ private:
     std::size_t pauseStart_ = 0;
     std::size_t pauseStart16k_ = 0;
     QString lastHypothesis_;
+    // The search that followed the learner ended at a pause (waitsThroughPause), its last words.
+    bool liveEnded_ = false;
+    QString wordsAtEnd_;
     std::vector<qint16> input_;     // 44.1 kHz samples of the utterance (with a short lead-in)
     std::vector<qint16> input16k_;  // the same at 16 kHz
     quint64 stream_ = 0;            // counts the streams ended by finish()
