@@ -9,14 +9,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <csignal>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "moviewindowfixture.h"
 #include "platform/media/mediaplayerdevice.h"
@@ -24,6 +17,7 @@
 #include "support/filmfixtures.h"
 #include "support/heardsound.h"
 #include "support/privatepulseserver.h"
+#include "support/slowpipesource.h"
 #include "support/waiting.h"
 
 namespace {
@@ -31,63 +25,9 @@ namespace {
 namespace wmp = platform::wmp;
 using namespace std::chrono_literals;
 
-// Gives a film through a named pipe as a slow source does: once the reader has opened the pipe,
-// nothing for a while, then the film in pieces. It stops early when the reader lets the pipe go.
-class SlowFilmSource {
-public:
-    SlowFilmSource(const QString& pipePath, QByteArray film) : pipePath_(pipePath), film_(std::move(film)) {
-        std::signal(SIGPIPE, SIG_IGN);  // a reader that went shows as a failing write
-        made_ = ::mkfifo(QFile::encodeName(pipePath).constData(), 0600) == 0;
-        if (made_)
-            feeder_ = std::thread([this] { feed(); });
-    }
-    ~SlowFilmSource() {
-        stop_ = true;
-        if (feeder_.joinable())
-            feeder_.join();
-    }
-    bool made() const { return made_; }
-    bool finished() const { return finished_; }
-    qint64 written() const { return written_; }
-
-private:
-    static constexpr auto Silence = 6s;  // before the first byte
-    static constexpr int Pieces = 8;     // then one every quarter of a second
-    static constexpr auto Gap = 250ms;
-
-    void feed() {
-        int fd = -1;
-        // A pipe opens for writing once a reader has it open.
-        while (!stop_ && (fd = ::open(QFile::encodeName(pipePath_).constData(), O_WRONLY | O_NONBLOCK)) < 0)
-            std::this_thread::sleep_for(20ms);
-        if (fd >= 0) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-            wait(Silence);
-            const qsizetype piece = film_.size() / Pieces + 1;
-            for (qsizetype at = 0; at < film_.size() && !stop_; at += piece) {
-                const qsizetype size = std::min(piece, film_.size() - at);
-                if (::write(fd, film_.constData() + at, static_cast<size_t>(size)) != size)
-                    break;  // the reader has gone
-                written_ += size;
-                wait(Gap);
-            }
-            ::close(fd);
-        }
-        finished_ = true;
-    }
-    void wait(std::chrono::milliseconds span) {
-        for (auto left = span; left > 0ms && !stop_; left -= 10ms)
-            std::this_thread::sleep_for(10ms);
-    }
-
-    QString pipePath_;
-    QByteArray film_;
-    bool made_ = false;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> finished_{false};
-    std::atomic<qint64> written_{0};
-    std::thread feeder_;
-};
+// A film source as a slow disc or network folder gives it: nothing for six seconds once it is
+// read, then the film in pieces.
+constexpr auto FilmSilence = 6s;
 
 class SlowFilmTest : public testsupport::WithPulseServer<MovieWindowFixture> {
 protected:
@@ -111,7 +51,7 @@ protected:
 
 TEST_F(SlowFilmTest, AFilmThatComesSlowlyPlaysOnceItIsThereWhileEveryCoreIsBusy) {
     testsupport::BusyCores busy;
-    SlowFilmSource source(pipe, film);
+    testsupport::SlowPipeSource source(pipe, film, FilmSilence);
     ASSERT_TRUE(source.made());
     ASSERT_TRUE(open(pipe)) << (messages.shown.empty() ? std::string() : messages.shown[0].text.toStdString());
     window->activate();
@@ -139,7 +79,7 @@ TEST_F(SlowFilmTest, AWindowClosedWhileItsFilmComesPlaysNothingAfterwards) {
     ASSERT_TRUE(server.startRecording(recording, 44100));
     {
         testsupport::BusyCores busy;
-        SlowFilmSource source(pipe, film);
+        testsupport::SlowPipeSource source(pipe, film, FilmSilence);
         ASSERT_TRUE(source.made());
         ASSERT_TRUE(open(pipe));
         window->activate();
@@ -179,7 +119,7 @@ TEST_F(SlowFilmTest, ASoundThatComesSlowlyOpensOnlyARealErrorRefusesIt) {
         SCOPED_TRACE(c.source);
         QFile::remove(pipe);
         testsupport::BusyCores busy;
-        SlowFilmSource source(pipe, c.bytes);
+        testsupport::SlowPipeSource source(pipe, c.bytes, FilmSilence);
         ASSERT_TRUE(source.made());
         platform::MediaPlayerDevice device;
         device.setAutoStart(false);
