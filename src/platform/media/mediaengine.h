@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/media/mediamodule.h"
 
@@ -65,7 +66,9 @@ public:
     // False with errorText() when it cannot be played.
     bool load(const QString& nativePath);
     // The same wait for a load that has started: true once it is loaded, false once it is
-    // refused (`loadFailed`) or unloaded meanwhile.
+    // refused (`loadFailed`) or unloaded meanwhile. A wait that lasts shows the program's prompt
+    // (slowloadprompt.h), if one is installed; a load the learner cancels there fails as a
+    // refused one does, with a text that names the file.
     bool waitForLoad();
     void unload();
     bool isLoaded() const { return loaded_ || reopening_.has_value(); }
@@ -107,6 +110,9 @@ signals:
 private:
     // Makes the player and its output once; false when there is no backend (errorText says so).
     bool makePlayer();
+    std::unique_ptr<MediaPlayerPort> newPlayer();
+    void cancelLoad();
+    void releaseLetGo(const MediaPlayerPort* player);
     void connectVideoOutput();
     void watchFrom(qint64 ms);
     void checkProgress();
@@ -124,6 +130,9 @@ private:
     bool playerMade_ = false;         // makePlayer has run
     MediaModule* media_ = nullptr;    // the module that made the player
     std::unique_ptr<MediaPlayerPort> player_;  // none before makePlayer, or without a backend
+    // Players of cancelled loads, kept until their source answers: stopping or destroying one
+    // before that waits for its source.
+    std::vector<std::unique_ptr<MediaPlayerPort>> letGo_;
     float volume_ = 1.0f;  // what the output is set to, or will be once it is made
     bool muted_ = false;
     QPointer<QObject> videoOutput_;
