@@ -2,28 +2,25 @@
 // that gives nothing for six seconds and then the film in pieces, opened in the film window while
 // every core of the machine is busy, its sound going to a private sound server's null sink: it
 // plays once it is there, however long that took, and a window closed while it opens plays
-// nothing afterwards. The page audio's media player, which waits for its sound, waits so too.
+// nothing afterwards. A film that never comes (the pipe held open and silent) does not hold the
+// window's closing up. The page audio's media player, which waits for its sound, waits so too.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <csignal>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 #include "moviewindowfixture.h"
 #include "platform/media/mediaplayerdevice.h"
 #include "support/busycores.h"
 #include "support/filmfixtures.h"
+#include "support/hangguard.h"
 #include "support/heardsound.h"
 #include "support/privatepulseserver.h"
+#include "support/slowpipesource.h"
 #include "support/waiting.h"
 
 namespace {
@@ -31,63 +28,9 @@ namespace {
 namespace wmp = platform::wmp;
 using namespace std::chrono_literals;
 
-// Gives a film through a named pipe as a slow source does: once the reader has opened the pipe,
-// nothing for a while, then the film in pieces. It stops early when the reader lets the pipe go.
-class SlowFilmSource {
-public:
-    SlowFilmSource(const QString& pipePath, QByteArray film) : pipePath_(pipePath), film_(std::move(film)) {
-        std::signal(SIGPIPE, SIG_IGN);  // a reader that went shows as a failing write
-        made_ = ::mkfifo(QFile::encodeName(pipePath).constData(), 0600) == 0;
-        if (made_)
-            feeder_ = std::thread([this] { feed(); });
-    }
-    ~SlowFilmSource() {
-        stop_ = true;
-        if (feeder_.joinable())
-            feeder_.join();
-    }
-    bool made() const { return made_; }
-    bool finished() const { return finished_; }
-    qint64 written() const { return written_; }
-
-private:
-    static constexpr auto Silence = 6s;  // before the first byte
-    static constexpr int Pieces = 8;     // then one every quarter of a second
-    static constexpr auto Gap = 250ms;
-
-    void feed() {
-        int fd = -1;
-        // A pipe opens for writing once a reader has it open.
-        while (!stop_ && (fd = ::open(QFile::encodeName(pipePath_).constData(), O_WRONLY | O_NONBLOCK)) < 0)
-            std::this_thread::sleep_for(20ms);
-        if (fd >= 0) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-            wait(Silence);
-            const qsizetype piece = film_.size() / Pieces + 1;
-            for (qsizetype at = 0; at < film_.size() && !stop_; at += piece) {
-                const qsizetype size = std::min(piece, film_.size() - at);
-                if (::write(fd, film_.constData() + at, static_cast<size_t>(size)) != size)
-                    break;  // the reader has gone
-                written_ += size;
-                wait(Gap);
-            }
-            ::close(fd);
-        }
-        finished_ = true;
-    }
-    void wait(std::chrono::milliseconds span) {
-        for (auto left = span; left > 0ms && !stop_; left -= 10ms)
-            std::this_thread::sleep_for(10ms);
-    }
-
-    QString pipePath_;
-    QByteArray film_;
-    bool made_ = false;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> finished_{false};
-    std::atomic<qint64> written_{0};
-    std::thread feeder_;
-};
+// A film source as a slow disc or network folder gives it: nothing for six seconds once it is
+// read, then the film in pieces.
+constexpr auto FilmSilence = 6s;
 
 class SlowFilmTest : public testsupport::WithPulseServer<MovieWindowFixture> {
 protected:
@@ -111,7 +54,7 @@ protected:
 
 TEST_F(SlowFilmTest, AFilmThatComesSlowlyPlaysOnceItIsThereWhileEveryCoreIsBusy) {
     testsupport::BusyCores busy;
-    SlowFilmSource source(pipe, film);
+    testsupport::SlowPipeSource source(pipe, film, FilmSilence);
     ASSERT_TRUE(source.made());
     ASSERT_TRUE(open(pipe)) << (messages.shown.empty() ? std::string() : messages.shown[0].text.toStdString());
     window->activate();
@@ -139,7 +82,7 @@ TEST_F(SlowFilmTest, AWindowClosedWhileItsFilmComesPlaysNothingAfterwards) {
     ASSERT_TRUE(server.startRecording(recording, 44100));
     {
         testsupport::BusyCores busy;
-        SlowFilmSource source(pipe, film);
+        testsupport::SlowPipeSource source(pipe, film, FilmSilence);
         ASSERT_TRUE(source.made());
         ASSERT_TRUE(open(pipe));
         window->activate();
@@ -165,6 +108,84 @@ TEST_F(SlowFilmTest, AWindowClosedWhileItsFilmComesPlaysNothingAfterwards) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
 }
 
+// A film that never comes (a hung network folder; here a named pipe held open and silent): the
+// window is closed while the film opens, with F4, as the window system closes it, or by being
+// destroyed, and that returns at once (the player waiting for the source is let go, not stopped:
+// stopping it would wait for the source for good). Once the source goes, nobody reads the pipe
+// any more, and the film opened next plays.
+TEST_F(SlowFilmTest, AWindowClosedWhileItsFilmNeverComesClosesAtOnce) {
+    enum class Closing { F4, Close, Destroyed };
+    const struct {
+        const char* name;
+        Closing closing;
+    } cases[] = {{"F4", Closing::F4}, {"close()", Closing::Close}, {"destroyed", Closing::Destroyed}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(pipe);
+        std::optional<testsupport::SlowPipeSource> source;
+        source.emplace(pipe, film, testsupport::SlowPipeSource::UntilReleased);
+        ASSERT_TRUE(source->made());
+        ASSERT_TRUE(open(pipe));
+        window->activate();
+        // The player's reading thread has the pipe and waits in it.
+        ASSERT_TRUE(testsupport::waitFor([&] { return source->opened(); }));
+        EXPECT_TRUE(window->filmOpening());
+        bool hung = false;
+        {
+            // Should the closing wait for the source, the source speaks at last, so that the test
+            // fails instead of hanging.
+            testsupport::HangGuard guard([&] { source->release(); });
+            if (row.closing == Closing::F4)
+                QTest::keyClick(window.get(), Qt::Key_F4);
+            else if (row.closing == Closing::Close)
+                window->close();
+            else
+                window.reset();
+            hung = guard.hung();
+        }
+        EXPECT_FALSE(hung) << "closing the window waited for the film's source";
+        if (window) {
+            EXPECT_TRUE(window->isUnloaded());
+        }
+        source.reset();
+        EXPECT_TRUE(testsupport::waitFor([&] { return !testsupport::SlowPipeSource::hasReader(pipe); }))
+            << "the pipe is still read";
+        window.reset();
+    }
+    // The film opened next plays, to its end.
+    QFile::remove(pipe);
+    workspace.writeFile(QStringLiteral("disc/123.tzh/MPG/D0/D0U01Mv.wmv"), film);
+    ASSERT_TRUE(open(pipe));
+    window->activate();
+    EXPECT_TRUE(testsupport::waitFor([&] { return window->player().playState() == wmp::PlayStatePlaying; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return window->player().playState() == wmp::PlayStateStopped; }));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+}
+
+// The media player asked for another film while one that never comes opens: the new film opens
+// at once and the old source, once it goes, is read by nobody.
+TEST_F(SlowFilmTest, AFilmOpenedInPlaceOfOneThatNeverComesOpens) {
+    std::optional<testsupport::SlowPipeSource> source;
+    source.emplace(pipe, film, testsupport::SlowPipeSource::UntilReleased);
+    ASSERT_TRUE(source->made());
+    platform::MediaPlayerDevice device;
+    device.setAutoStart(false);
+    device.beginOpening(pipe);
+    ASSERT_TRUE(testsupport::waitFor([&] { return source->opened(); }));
+    bool hung = false;
+    {
+        testsupport::HangGuard guard([&] { source->release(); });
+        device.beginOpening(workspace.filePath(QStringLiteral("made.wmv")));
+        hung = guard.hung();
+    }
+    EXPECT_FALSE(hung) << "opening another film waited for the first film's source";
+    EXPECT_TRUE(testsupport::waitFor([&] { return device.openState() == wmp::OpenStateMediaOpen; }))
+        << device.errorText().toStdString();
+    source.reset();
+    EXPECT_TRUE(testsupport::waitFor([&] { return !testsupport::SlowPipeSource::hasReader(pipe); }))
+        << "the pipe is still read";
+}
+
 // The page audio's media player opens a sound and returns once it is open (setUrl), on a machine
 // whose cores are all busy: a sound that comes slowly opens however long it takes, and plays;
 // only a source that is no sound is refused, with the backend's reason.
@@ -179,7 +200,7 @@ TEST_F(SlowFilmTest, ASoundThatComesSlowlyOpensOnlyARealErrorRefusesIt) {
         SCOPED_TRACE(c.source);
         QFile::remove(pipe);
         testsupport::BusyCores busy;
-        SlowFilmSource source(pipe, c.bytes);
+        testsupport::SlowPipeSource source(pipe, c.bytes, FilmSilence);
         ASSERT_TRUE(source.made());
         platform::MediaPlayerDevice device;
         device.setAutoStart(false);

@@ -7,13 +7,19 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "coursedata/progress/rolelinerecording.h"
+#include "desktop/dialogs/slowloaddialog.h"
 #include "dialoguepage.h"
 #include "platform/media/clipplayer.h"
+#include "platform/media/slowloadprompt.h"
 #include "platform/media/waveaudiodevice.h"
 #include "platform/media/waveoutvolume.h"
 #include "player/audio/audiobar.h"
@@ -35,7 +41,9 @@
 #include "support/bookfixture.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
+#include "support/logcapture.h"
 #include "support/privatepulseserver.h"
+#include "support/slowpipesource.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
 
@@ -682,6 +690,115 @@ TEST_F(PageAudioTest, AProgressThatCannotBeSavedIsToldOnce) {
     EXPECT_FALSE(messages.shown[0].plain);
     EXPECT_TRUE(messages.shown[0].text.contains(backup)) << messages.shown[0].text.toStdString();
     EXPECT_EQ(workspace.readFile(QStringLiteral("program/Res/default/Book1.xml")), progress);
+}
+
+// The program's prompt for a sound that is slow to open, installed as the program installs it.
+struct SlowLoadPromptInstalled {
+    SlowLoadPromptInstalled() { platform::setSlowLoadPrompt(desktop::showSlowLoadDialog); }
+    ~SlowLoadPromptInstalled() { platform::setSlowLoadPrompt({}); }
+    SlowLoadPromptInstalled(const SlowLoadPromptInstalled&) = delete;
+    SlowLoadPromptInstalled& operator=(const SlowLoadPromptInstalled&) = delete;
+};
+
+QProgressDialog* shownSlowLoadPrompt() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(desktop::SlowLoadDialogName) && window->isVisible())
+            return qobject_cast<QProgressDialog*>(window);
+    return nullptr;
+}
+
+// A page sound whose file never comes (a hung network folder; here a named pipe held open and
+// silent), opened by a click in design mode on the page's media player, which waits for its
+// sound: once the open has waited a moment the program's prompt names the sound, and no other
+// window takes input while it is up. Esc or its Cancel button ends the wait: the open fails with
+// a text that names the file (logged: the page tells the learner nothing of a sound that does
+// not open, as for a sound the backend refuses), and the page plays its next sound. A sound that
+// comes while the prompt is up opens and takes the prompt down. Each source, once it goes, is
+// read by nobody: the player left waiting on it has let it go.
+TEST_F(PageAudioTest, ASoundThatNeverComesIsCancelledInItsPrompt) {
+    const SlowLoadPromptInstalled installed;
+    waveDevice = false;
+    buildDialoguePage();
+    const QByteArray tone = testsupport::toneWav(kToneFormat, 3000);
+    const QString sound =
+        workspace.makeFolder(QStringLiteral("disc/123.tzh/D0")) + QStringLiteral("/Dialog1.wav");
+    open();
+    core::appState().modes.designMode = true;
+    QPushButton otherWindow(QStringLiteral("Another window"));
+    int otherClicks = 0;
+    QObject::connect(&otherWindow, &QPushButton::clicked, [&] { ++otherClicks; });
+    otherWindow.show();
+
+    enum class Answer { Escape, CancelButton, SoundComes };
+    const struct {
+        const char* name;
+        Answer answer;
+    } cases[] = {
+        {"Esc", Answer::Escape},
+        {"Cancel", Answer::CancelButton},
+        {"the sound comes", Answer::SoundComes},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(sound);
+        std::optional<testsupport::SlowPipeSource> source;
+        source.emplace(sound, tone, testsupport::SlowPipeSource::UntilReleased);
+        ASSERT_TRUE(source->made());
+        // Answers the prompt once it is up. Without one after a patient wait the sound is let
+        // come, so that the click ends all the same.
+        bool promptSeen = false;
+        QPointer<QProgressDialog> prompt;
+        QString promptText;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            prompt = shownSlowLoadPrompt();
+            if (prompt.isNull()) {
+                if (waited.elapsed() > testsupport::PatientWaitMs) {
+                    watch.stop();
+                    source->release();
+                }
+                return;
+            }
+            watch.stop();
+            promptSeen = true;
+            promptText = prompt->labelText();
+            // Through the window system, as the learner's click comes.
+            QTest::mouseClick(otherWindow.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+            if (row.answer == Answer::Escape)
+                QTest::keyClick(prompt, Qt::Key_Escape);
+            else if (row.answer == Answer::CancelButton)
+                QTest::mouseClick(prompt->findChild<QPushButton*>(), Qt::LeftButton);
+            else
+                source->release();
+        });
+        watch.start();
+        testsupport::LogCapture log;
+        click(1);
+
+        ASSERT_TRUE(promptSeen);
+        EXPECT_TRUE(promptText.contains(QStringLiteral("Dialog1.wav"))) << promptText.toStdString();
+        EXPECT_TRUE(prompt.isNull()) << "the prompt stayed after the wait";
+        EXPECT_EQ(otherClicks, 0) << "another window took a click while the prompt was up";
+        const bool cancelled = row.answer != Answer::SoundComes;
+        EXPECT_EQ(audio->core().sound().state() == player::AudioPlayerState::NotOpen, cancelled);
+        const QStringList told = log.lines().filter(QStringLiteral("cancelled")).filter(sound);
+        EXPECT_EQ(told.isEmpty(), !cancelled) << log.lines().join(u'\n').toStdString();
+        EXPECT_EQ(source->written() > 0, !cancelled);
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+
+        audio->core().sound().close();
+        source.reset();
+        EXPECT_TRUE(waitFor([&] { return !testsupport::SlowPipeSource::hasReader(sound); }))
+            << "the pipe is still read";
+    }
+    // The page goes on: a sound that is there opens at once.
+    QFile::remove(sound);
+    workspace.writeFile(QStringLiteral("disc/123.tzh/D0/Dialog1.wav"), tone);
+    click(1);
+    EXPECT_NE(audio->core().sound().state(), player::AudioPlayerState::NotOpen);
 }
 
 // The page's role play and the script-line menu with the real sentence window, whose

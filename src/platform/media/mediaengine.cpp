@@ -7,10 +7,13 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QTimer>
+#include <utility>
 
 #include "platform/logging.h"
+#include "platform/media/letgoplayers.h"
 #include "platform/media/mediamodule.h"
 #include "platform/media/mediawarmup.h"
+#include "platform/media/slowloadprompt.h"
 
 namespace platform {
 
@@ -23,6 +26,8 @@ constexpr int StallMs = 2000;
 constexpr int StallCheckMs = 100;
 // A play this near the end of the media is ending, not stalled.
 constexpr qint64 EndMarginMs = 50;
+// How long a waited-for load goes on before the learner is shown that a sound is being opened.
+constexpr int SlowLoadPromptAfterMs = 1500;
 // When a play starts, the player's clock runs on through what it has handed to the sound server
 // (about 140 to 280 ms) before the server has told how long its output takes, then stands until
 // the sound is heard: up to a second and more on a loaded machine, every play. Only a position
@@ -66,7 +71,11 @@ bool mediaBackendLoads() {
 MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
 }
 
-MediaEngine::~MediaEngine() = default;
+// Destroying a player still waiting for its source would wait for it, perhaps for good.
+MediaEngine::~MediaEngine() {
+    if (waitsForSource())
+        letPlayerGo();
+}
 
 bool MediaEngine::makePlayer() {
     if (playerMade_)
@@ -84,14 +93,8 @@ bool MediaEngine::makePlayer() {
         qCWarning(lcPlatform).noquote() << errorText_;
         return false;
     }
-    MediaPlayerPort::Listener listener;
-    listener.statusChanged = [this](MediaPlayerPort::Status status) { statusChanged(status); };
-    listener.failed = [this](const QString& text) { failed(text); };
-    listener.frameShown = [this](QSize size) { frameShown(size); };
     media_ = media;
-    player_ = media->makePlayer(std::move(listener));
-    player_->setVolume(volume_);
-    player_->setMuted(muted_);
+    player_ = newPlayer();
     stallWatch_ = new QTimer(this);
     stallWatch_->setInterval(StallCheckMs);
     connect(stallWatch_, &QTimer::timeout, this, &MediaEngine::checkProgress);
@@ -99,9 +102,39 @@ bool MediaEngine::makePlayer() {
         errorText_ = QStringLiteral("The media backend cannot play: sounds cannot be played");
         qCWarning(lcPlatform).noquote() << errorText_;
     }
-    if (videoOutput_)
-        connectVideoOutput();
     return true;
+}
+
+// A player whose news goes to the engine while it is the engine's own. One let go while it waited
+// for its source (letPlayerGo) may still answer later: that news only tells that it can go now.
+std::unique_ptr<MediaPlayerPort> MediaEngine::newPlayer() {
+    const QPointer<MediaEngine> engine(this);
+    const auto made = std::make_shared<const MediaPlayerPort*>(nullptr);
+    const auto own = [engine, made] { return engine && engine->player_.get() == *made; };
+    MediaPlayerPort::Listener listener;
+    listener.statusChanged = [engine, made, own](MediaPlayerPort::Status status) {
+        if (own())
+            engine->statusChanged(status);
+        else if (status != MediaPlayerPort::Status::Other)
+            letGoPlayerAnswered(*made);
+    };
+    listener.failed = [engine, made, own](const QString& text) {
+        if (own())
+            engine->failed(text);
+        else
+            letGoPlayerAnswered(*made);
+    };
+    listener.frameShown = [engine, own](QSize size) {
+        if (own())
+            engine->frameShown(size);
+    };
+    std::unique_ptr<MediaPlayerPort> player = media_->makePlayer(std::move(listener));
+    *made = player.get();
+    player->setVolume(volume_);
+    player->setMuted(muted_);
+    if (videoOutput_)
+        player->setVideoOutput(videoOutput_.data());
+    return player;
 }
 
 void MediaEngine::statusChanged(MediaPlayerPort::Status status) {
@@ -191,18 +224,64 @@ bool MediaEngine::load(const QString& nativePath) {
 
 // However long the source takes: a disc that spins up or a slow network folder is no failure,
 // only the backend's refusal is. The load also ends when something run meanwhile unloads.
+// A source that never answers (a hung network folder) would hold the program's input back for
+// good, so once the wait has lasted a moment the program's prompt (slowloadprompt.h) shows that
+// the sound is being opened, and the learner may cancel it. The prompt is application-modal: the
+// learner's input, let through from then on, reaches it alone, and the caller still gets the
+// load's outcome when the call returns.
 bool MediaEngine::waitForLoad() {
-    while (loading_)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    const QString path = source_;
+    std::unique_ptr<SlowLoadPrompt> prompt;
+    QTimer promptDue;  // also wakes the wait: a silent source sends no news
+    promptDue.setSingleShot(true);
+    connect(&promptDue, &QTimer::timeout, this, [&] { prompt = showSlowLoadPrompt(path); });
+    promptDue.start(SlowLoadPromptAfterMs);
+    while (loading_) {
+        const QEventLoop::ProcessEventsFlags input =
+            prompt ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        QCoreApplication::processEvents(input | QEventLoop::WaitForMoreEvents);
+        if (loading_ && prompt && prompt->cancelled())
+            cancelLoad();
+    }
     return loaded_;
+}
+
+// The learner cancelled a load that waits for its source: the load fails at once, naming the
+// file.
+void MediaEngine::cancelLoad() {
+    replaceLoadingPlayer();
+    failLoad(QStringLiteral("Opening %1 was cancelled while waiting for the file").arg(source_));
+}
+
+// A load or a reopening whose source has not answered yet: its player must not be stopped.
+bool MediaEngine::waitsForSource() const {
+    return (loading_ || reopening_) && player_ && player_->status() == MediaPlayerPort::Status::Other;
+}
+
+// The player waiting for its source is let go as it is (letgoplayers.h), since stopping it would
+// wait for the source as long as the load would, and a new player takes its place.
+void MediaEngine::replaceLoadingPlayer() {
+    letPlayerGo();
+    player_ = newPlayer();
+}
+
+// The picture's output is taken from the player first: it goes on with the next player, or goes
+// with its window, while the player let go may still show a frame once its source answers.
+void MediaEngine::letPlayerGo() {
+    player_->setVideoOutput(nullptr);
+    keepLetGoPlayer(std::move(player_));
 }
 
 void MediaEngine::unload() {
     if (loading_ || reopening_) {
+        if (waitsForSource()) {
+            replaceLoadingPlayer();
+        } else {
+            player_->stop();
+            player_->setSource(QString());
+        }
         loading_ = false;
         reopening_.reset();
-        player_->stop();
-        player_->setSource(QString());
         return;
     }
     heldAt_.reset();

@@ -65,8 +65,13 @@ public:
     // False with errorText() when it cannot be played.
     bool load(const QString& nativePath);
     // The same wait for a load that has started: true once it is loaded, false once it is
-    // refused (`loadFailed`) or unloaded meanwhile.
+    // refused (`loadFailed`) or unloaded meanwhile. A wait that lasts shows the program's prompt
+    // (slowloadprompt.h), if one is installed; a load the learner cancels there fails as a
+    // refused one does, with a text that names the file.
     bool waitForLoad();
+    // Returns at once also while the source has not answered (a hung network folder): the player
+    // waiting for it is let go unstopped (letgoplayers.h) and a new one takes its place. So does
+    // the engine's destruction.
     void unload();
     bool isLoaded() const { return loaded_ || reopening_.has_value(); }
 
@@ -107,6 +112,11 @@ signals:
 private:
     // Makes the player and its output once; false when there is no backend (errorText says so).
     bool makePlayer();
+    std::unique_ptr<MediaPlayerPort> newPlayer();
+    void cancelLoad();
+    bool waitsForSource() const;
+    void replaceLoadingPlayer();
+    void letPlayerGo();
     void connectVideoOutput();
     void watchFrom(qint64 ms);
     void checkProgress();

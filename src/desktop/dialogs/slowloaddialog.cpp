@@ -1,0 +1,42 @@
+#include "desktop/dialogs/slowloaddialog.h"
+
+#include <QFileInfo>
+#include <QProgressDialog>
+
+#include "desktop/windows/windowowners.h"
+#include "platform/media/slowloadprompt.h"
+
+namespace desktop {
+
+namespace {
+
+class SlowLoadDialog : public platform::SlowLoadPrompt {
+public:
+    explicit SlowLoadDialog(const QString& nativePath) {
+        dialog_.setObjectName(QLatin1String(SlowLoadDialogName));
+        dialog_.setLabelText(QStringLiteral("Opening the sound %1…").arg(QFileInfo(nativePath).fileName()));
+        dialog_.setRange(0, 0);  // no end known: the bar shows that it is busy
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setMinimumDuration(0);
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        standAbove(dialog_, ownerWindow());
+        dialog_.show();
+        dialog_.raise();
+        dialog_.activateWindow();
+    }
+
+    // Esc and the close button hide the dialog, not all of them by way of its own cancel.
+    bool cancelled() const override { return dialog_.wasCanceled() || dialog_.isHidden(); }
+
+private:
+    QProgressDialog dialog_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::SlowLoadPrompt> showSlowLoadDialog(const QString& nativePath) {
+    return std::make_unique<SlowLoadDialog>(nativePath);
+}
+
+}  // namespace desktop
