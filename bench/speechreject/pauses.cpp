@@ -114,8 +114,9 @@ std::vector<size_t> pausePlaces(const std::vector<size_t>& gaps) {
     return places;
 }
 
-// The room's own sound of an utterance: its quietest 100 ms that are not digital silence (a
-// recording's noise; nothing for a synthesiser's silence).
+// The room's own sound of a person's recording: its quietest 100 ms that are not digital
+// silence. (A synthesiser's quietest such stretch is the tail of a word, a click that repeated
+// ten times a second is no silence: its pauses are digital silence.)
 std::vector<qint16> roomSound(const std::vector<qint16>& samples) {
     constexpr size_t Window = 4410;
     double quietest = -1;
@@ -134,8 +135,9 @@ std::vector<qint16> roomSound(const std::vector<qint16>& samples) {
     return {samples.begin() + qsizetype(at), samples.begin() + qsizetype(at + Window)};
 }
 
-std::vector<qint16> withPauses(const std::vector<qint16>& samples, const std::vector<size_t>& places, double seconds) {
-    const std::vector<qint16> room = roomSound(samples);
+std::vector<qint16> withPauses(const std::vector<qint16>& samples, const std::vector<size_t>& places, double seconds,
+                               bool person) {
+    const std::vector<qint16> room = person ? roomSound(samples) : std::vector<qint16>(4410, 0);
     const size_t length = size_t(seconds * 44100);
     std::vector<qint16> out;
     size_t from = 0;
@@ -328,7 +330,7 @@ int hearAll(const std::vector<Script>& scripts, const std::vector<Utterance>& ut
                 }
                 set[i].said = &u;
                 for (int p = 0; p < PauseCount; ++p)
-                    set[i].heard[p] = withPauses(u.samples, pausePlaces(*gaps), Pauses[p]);
+                    set[i].heard[p] = withPauses(u.samples, pausePlaces(*gaps), Pauses[p], speakers()[size_t(u.speaker)].person);
             }
         });
     }

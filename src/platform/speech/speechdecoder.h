@@ -108,8 +108,9 @@ struct DecodedUtterance {
 // noise comes from a generator of the decoder's own (engines/dither.h), and the pass at the end
 // dithers the utterance afresh, so that a decision depends on the utterance as the voice
 // activity cut it, not on what other decoders heard before or meanwhile. The front end's noise
-// removal still takes speech after a long stretch of digital silence for noise: an utterance in
-// which the decision's pass finds no phrase at all is searched again without it.
+// removal still takes speech after a long pause of digital silence for noise: an utterance that
+// holds such a pause, in which the decision's pass finds no phrase at all, is searched again
+// without it.
 //
 // A new decoder's voice activity knows no noise level yet and took its first second of input
 // for speech, whatever it held: the first input is heard once in a pass no listener is told of,

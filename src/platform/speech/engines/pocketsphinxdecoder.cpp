@@ -50,6 +50,10 @@ constexpr size_t VoiceActivitySettlingSamples = PocketSphinxDecoder::InputRate *
 // the turn: the utterance ends, as it stood when the pause began.
 constexpr std::size_t LongestPauseSamples16k = PocketSphinxDecoder::ModelRate * 2;
 
+// Digital silence this long inside an utterance is a pause that ended speech for the voice
+// activity (its half second).
+constexpr std::size_t SilentPauseSamples16k = PocketSphinxDecoder::ModelRate / 2;
+
 // The seed of the dither's noise (dither.h): the same input gives the same result on every run.
 constexpr unsigned DitherSeed = 1;
 
@@ -494,6 +498,21 @@ void PocketSphinxDecoder::reportHypothesis(const QString& words) {
         listener_.hypothesis(words, qint64(input16k_.size()) * 1000 / ModelRate);
 }
 
+// Whether `samples` hold, between their first sound and their last, digital silence as long as
+// the pause that ends an utterance.
+bool PocketSphinxDecoder::holdsSilentPause(const std::vector<qint16>& samples) {
+    const auto sound = [](qint16 sample) { return sample > 1 || sample < -1; };
+    const auto first = std::find_if(samples.begin(), samples.end(), sound);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), sound).base();
+    std::size_t silent = 0;
+    for (auto at = first; at < last; ++at) {
+        silent = sound(*at) ? 0 : silent + 1;
+        if (silent >= SilentPauseSamples16k)
+            return true;
+    }
+    return false;
+}
+
 // The decision's pass over the utterance heard, whole, under the grammar, every sound of the
 // model scored in every frame; false when nothing could be searched.
 bool PocketSphinxDecoder::scoreWhole() {
@@ -503,11 +522,13 @@ bool PocketSphinxDecoder::scoreWhole() {
     const char* words = ps_get_hyp(ps_, nullptr);
     if (words && *words)
         return true;
-    // No phrase found at all, though the search ends on the phrase whatever was said unless
-    // the sound lost its words. The front end's noise removal does that to speech after a
-    // long stretch of digital silence (a muted input while the learner paused, a synthetic
-    // voice's pause): it takes the speech that follows for noise, and the phrase's last words
-    // are left out. The utterance is searched again without noise removal.
+    // No phrase found at all. The front end's noise removal takes speech after a long pause of
+    // digital silence (a muted input, a noise gate, a synthetic voice) for noise and leaves the
+    // phrase's last words out: an utterance that went on through such a pause is searched
+    // again without it. Other utterances are not: a cough or noise the noise removal kept
+    // from fitting a phrase would then fit one.
+    if (!holdsSilentPause(input16k_))
+        return true;
     return scorer_->decode(ps_, heard, false);
 }
 

@@ -44,6 +44,7 @@ private:
     void process(std::span<const qint16> samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
     bool scoreWhole();
+    static bool holdsSilentPause(const std::vector<qint16>& samples);
     QString followedWords() const;
     void reportHypothesis(const QString& words);
     bool waitsThroughPause();
