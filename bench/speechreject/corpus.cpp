@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
 
+#include "speech/recognition/commandgrammar.h"
 #include "speech/spokenfixtures.h"
 
 namespace speechreject {
@@ -274,6 +276,22 @@ std::vector<Utterance> sounds() {
     add(QStringLiteral("speaker test's noise"),
         testsupport::recordedSentence(testsupport::speakerTestFolder() + QStringLiteral("Noise.wav")));
     return all;
+}
+
+// One word put in, left out or said instead, the rest the same and at least one word shared:
+// "Front Left" for "Front Right", "Yes, you do." for "Yes, I do.".
+bool oneWordApart(const QString& a, const QString& b) {
+    const QStringList x = speech::spokenForm(a).split(u' ', Qt::SkipEmptyParts);
+    const QStringList y = speech::spokenForm(b).split(u' ', Qt::SkipEmptyParts);
+    std::vector<std::vector<int>> distance(size_t(x.size() + 1), std::vector<int>(size_t(y.size() + 1)));
+    for (qsizetype i = 0; i <= x.size(); ++i)
+        for (qsizetype j = 0; j <= y.size(); ++j)
+            distance[size_t(i)][size_t(j)] =
+                i == 0 || j == 0 ? int(i + j)
+                                 : std::min({distance[size_t(i - 1)][size_t(j)] + 1, distance[size_t(i)][size_t(j - 1)] + 1,
+                                             distance[size_t(i - 1)][size_t(j - 1)] + (x[i - 1] == y[j - 1] ? 0 : 1)});
+    const bool shared = std::any_of(x.begin(), x.end(), [&y](const QString& w) { return y.contains(w); });
+    return distance[size_t(x.size())][size_t(y.size())] == 1 && shared;
 }
 
 }  // namespace speechreject

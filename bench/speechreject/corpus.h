@@ -58,4 +58,8 @@ std::vector<Utterance> recordedSpeech();
 // Noise, hum, silence, clicks and coughs, alternately of either part.
 std::vector<Utterance> sounds();
 
+// One word put in, left out or said instead, the rest the same and at least one word shared:
+// "Front Left" for "Front Right", "Yes, you do." for "Yes, I do.".
+bool oneWordApart(const QString& a, const QString& b);
+
 }  // namespace speechreject

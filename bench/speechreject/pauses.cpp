@@ -163,12 +163,16 @@ struct Tally {
     int whole = 0;  // heard as one utterance
     int others = 0;
     int rejected = 0;
+    int apart = 0;  // other sentences one word apart ("Rear Left" for "Rear Right"), no part of the goal
+    int apartRejected = 0;
     void add(const Tally& t) {
         said += t.said;
         accepted += t.accepted;
         whole += t.whole;
         others += t.others;
         rejected += t.rejected;
+        apart += t.apart;
+        apartRejected += t.apartRejected;
     }
 };
 using Key = std::pair<int, int>;  // part or speaker, pause
@@ -232,6 +236,7 @@ void hearLine(const QString& line, int lineIndex, const std::vector<PausedSenten
         const Utterance& u = *set[s].said;
         const Speaker& speaker = speakers()[size_t(u.speaker)];
         const bool own = sameWords(u.said, line);
+        const bool apart = !own && oneWordApart(u.said, line);
         if (!own && ownOnly())
             continue;
         for (int p = 0; p < PauseCount; ++p) {
@@ -240,13 +245,16 @@ void hearLine(const QString& line, int lineIndex, const std::vector<PausedSenten
             const Heard h = hear(set[s].heard[p]);
             if (own != h.recognised)
                 std::fprintf(stderr, "pause set: %s \"%s\": \"%s\" (%s) with %.1f s pauses:%s\n",
-                             own ? "rejected" : "accepted", qPrintable(line), qPrintable(u.said),
+                             own ? "rejected" : apart ? "accepted (one word apart)" : "accepted", qPrintable(line), qPrintable(u.said),
                              qPrintable(speaker.name), Pauses[p], qPrintable(h.decisions));
             for (Tally* t : {&byPart[{int(speaker.part), p}], &bySpeaker[{u.speaker, p}]}) {
                 if (own) {
                     ++t->said;
                     t->accepted += h.recognised;
                     t->whole += h.pieces == 1;
+                } else if (apart) {
+                    ++t->apart;
+                    t->apartRejected += !h.recognised;
                 } else {
                     ++t->others;
                     t->rejected += !h.recognised;
@@ -265,21 +273,23 @@ QString share(int part, int whole) {
 void printPauseTables(const std::map<Key, Tally>& byPart, const std::map<Key, Tally>& bySpeaker) {
     std::printf("\nPause set: sentences said with pauses between their words at two places, against a grammar of "
                 "the expected sentence alone, the words heard so far shown (goals: accepted as often as without "
-                "pauses and >= 95%%, >= 95%% of other sentences rejected)\n");
+                "pauses and >= 95%%, >= 95%% of other sentences rejected; sentences one word apart not counted, as in the "
+                "tables above)\n");
     for (int part = 0; part < PartCount; ++part) {
-        std::printf("\n%s part\n%-8s %-21s %-21s %-21s\n", partName(Part(part)), "pause", "accepted", "heard whole",
-                    "rejected others");
+        std::printf("\n%s part\n%-8s %-21s %-21s %-21s %-21s\n", partName(Part(part)), "pause", "accepted",
+                    "heard whole", "rejected others", "one word apart");
         for (int p = 0; p < PauseCount; ++p) {
             const auto found = byPart.find({part, p});
             if (found == byPart.end())
                 continue;
             const Tally& t = found->second;
-            std::printf("%-8s %-21s %-21s %-21s\n", p == 0 ? "none" : qPrintable(QStringLiteral("%1 s").arg(Pauses[p])),
+            std::printf("%-8s %-21s %-21s %-21s %-21s\n",
+                        p == 0 ? "none" : qPrintable(QStringLiteral("%1 s").arg(Pauses[p])),
                         qPrintable(share(t.accepted, t.said)), qPrintable(share(t.whole, t.said)),
-                        qPrintable(share(t.rejected, t.others)));
+                        qPrintable(share(t.rejected, t.others)), qPrintable(share(t.apartRejected, t.apart)));
         }
-        std::printf("\n%s part, by voice and person\n%-40s %-8s %-21s %-21s %-21s\n", partName(Part(part)),
-                    "voice or person", "pause", "accepted", "heard whole", "rejected others");
+        std::printf("\n%s part, by voice and person\n%-40s %-8s %-21s %-21s %-21s %-21s\n", partName(Part(part)),
+                    "voice or person", "pause", "accepted", "heard whole", "rejected others", "one word apart");
         for (size_t s = 0; s < speakers().size(); ++s) {
             if (int(speakers()[s].part) != part)
                 continue;
@@ -288,10 +298,10 @@ void printPauseTables(const std::map<Key, Tally>& byPart, const std::map<Key, Ta
                 if (found == bySpeaker.end())
                     continue;
                 const Tally& t = found->second;
-                std::printf("%-40s %-8s %-21s %-21s %-21s\n", qPrintable(speakers()[s].name),
+                std::printf("%-40s %-8s %-21s %-21s %-21s %-21s\n", qPrintable(speakers()[s].name),
                             p == 0 ? "none" : qPrintable(QStringLiteral("%1 s").arg(Pauses[p])),
                             qPrintable(share(t.accepted, t.said)), qPrintable(share(t.whole, t.said)),
-                            qPrintable(share(t.rejected, t.others)));
+                            qPrintable(share(t.rejected, t.others)), qPrintable(share(t.apartRejected, t.apart)));
             }
         }
     }
