@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/logging.h"
-#include "platform/media/letgoplayers.h"
 #include "platform/media/mediamodule.h"
 #include "platform/media/mediawarmup.h"
 #include "platform/media/slowloadprompt.h"
@@ -71,10 +70,11 @@ bool mediaBackendLoads() {
 MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
 }
 
-// Destroying a player still waiting for its source would wait for it, perhaps for good.
+// A player let go whose source never answered is left to the end of the process: destroying it
+// would wait for that source for good. Its news finds no engine any more.
 MediaEngine::~MediaEngine() {
-    if (waitsForSource())
-        letPlayerGo();
+    for (std::unique_ptr<MediaPlayerPort>& player : letGo_)
+        (void)player.release();
 }
 
 bool MediaEngine::makePlayer() {
@@ -105,8 +105,8 @@ bool MediaEngine::makePlayer() {
     return true;
 }
 
-// A player whose news goes to the engine while it is the engine's own. One let go while it waited
-// for its source (letPlayerGo) may still answer later: that news only tells that it can go now.
+// A player whose news goes to the engine while it is the engine's own. One let go by a cancelled
+// load (cancelLoad) may still answer later: that news only tells that it can go now.
 std::unique_ptr<MediaPlayerPort> MediaEngine::newPlayer() {
     const QPointer<MediaEngine> engine(this);
     const auto made = std::make_shared<const MediaPlayerPort*>(nullptr);
@@ -115,14 +115,14 @@ std::unique_ptr<MediaPlayerPort> MediaEngine::newPlayer() {
     listener.statusChanged = [engine, made, own](MediaPlayerPort::Status status) {
         if (own())
             engine->statusChanged(status);
-        else if (status != MediaPlayerPort::Status::Other)
-            letGoPlayerAnswered(*made);
+        else if (engine && status != MediaPlayerPort::Status::Other)
+            engine->releaseLetGo(*made);
     };
     listener.failed = [engine, made, own](const QString& text) {
         if (own())
             engine->failed(text);
-        else
-            letGoPlayerAnswered(*made);
+        else if (engine)
+            engine->releaseLetGo(*made);
     };
     listener.frameShown = [engine, own](QSize size) {
         if (own())
@@ -247,41 +247,32 @@ bool MediaEngine::waitForLoad() {
 }
 
 // The learner cancelled a load that waits for its source: the load fails at once, naming the
-// file.
+// file. Its player is let go as it is, since stopping it would wait for the source as long as
+// the load did, and a new player takes its place.
 void MediaEngine::cancelLoad() {
-    replaceLoadingPlayer();
+    std::unique_ptr<MediaPlayerPort> fresh = newPlayer();
+    letGo_.push_back(std::exchange(player_, std::move(fresh)));
     failLoad(QStringLiteral("Opening %1 was cancelled while waiting for the file").arg(source_));
 }
 
-// A load or a reopening whose source has not answered yet: its player must not be stopped.
-bool MediaEngine::waitsForSource() const {
-    return (loading_ || reopening_) && player_ && player_->status() == MediaPlayerPort::Status::Other;
-}
-
-// The player waiting for its source is let go as it is (letgoplayers.h), since stopping it would
-// wait for the source as long as the load would, and a new player takes its place.
-void MediaEngine::replaceLoadingPlayer() {
-    letPlayerGo();
-    player_ = newPlayer();
-}
-
-// The picture's output is taken from the player first: it goes on with the next player, or goes
-// with its window, while the player let go may still show a frame once its source answers.
-void MediaEngine::letPlayerGo() {
-    player_->setVideoOutput(nullptr);
-    keepLetGoPlayer(std::move(player_));
+// A player let go has answered (its source came, or failed): it stops at once now. Not from
+// within its own news.
+void MediaEngine::releaseLetGo(const MediaPlayerPort* player) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, player] {
+            std::erase_if(letGo_,
+                          [player](const std::unique_ptr<MediaPlayerPort>& p) { return p.get() == player; });
+        },
+        Qt::QueuedConnection);
 }
 
 void MediaEngine::unload() {
     if (loading_ || reopening_) {
-        if (waitsForSource()) {
-            replaceLoadingPlayer();
-        } else {
-            player_->stop();
-            player_->setSource(QString());
-        }
         loading_ = false;
         reopening_.reset();
+        player_->stop();
+        player_->setSource(QString());
         return;
     }
     heldAt_.reset();
