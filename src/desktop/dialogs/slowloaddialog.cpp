@@ -1,6 +1,7 @@
 #include "desktop/dialogs/slowloaddialog.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QProgressDialog>
 
 #include "desktop/windows/windowowners.h"
@@ -14,7 +15,10 @@ class SlowLoadDialog : public platform::SlowLoadPrompt {
 public:
     explicit SlowLoadDialog(const QString& nativePath) {
         dialog_.setObjectName(QLatin1String(SlowLoadDialogName));
-        dialog_.setLabelText(QStringLiteral("Opening the sound %1…").arg(QFileInfo(nativePath).fileName()));
+        // The file's name as it is written: a name that looks like markup would be read as markup.
+        auto* label = new QLabel(QStringLiteral("Opening the sound %1…").arg(QFileInfo(nativePath).fileName()));
+        label->setTextFormat(Qt::PlainText);
+        dialog_.setLabel(label);  // the dialog takes it
         dialog_.setRange(0, 0);  // no end known: the bar shows that it is busy
         dialog_.setAutoReset(false);
         dialog_.setAutoClose(false);
