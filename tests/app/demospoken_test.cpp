@@ -344,12 +344,19 @@ TEST_F(DemoSpoken, TheMovieGamesScenesPlayMutedAlsoAfterARightAnswer) {
     page = startOnPage(program, QStringLiteral("D0U01L01"));
     ASSERT_NE(page, nullptr);
     QTemporaryDir folder;
-    const auto heardWhile = [&](const QString& name, movies::FormMovieGame& game, const QString& what) {
+    // Records the server's speakers from before `start` starts a scene (or, for the scene the
+    // window starts, from when the test sees it) until a second of the scene has played, or the
+    // scene to its end where it is shorter. The scene's progress is counted from its start, not
+    // from when the test looked: on a loaded machine the test may look late in a short scene.
+    const auto heardWhile = [&](const QString& name, movies::FormMovieGame& game, const QString& what,
+                                const std::function<void()>& start) {
         const QString path = folder.filePath(name);
         EXPECT_TRUE(SuitePulseServer::server().startRecording(path, 16000)) << what.toStdString();
+        start();
         platform::MediaPlayerControl& player = game.player();
-        const double from = player.currentPosition();
-        // A second of the scene, or the scene to its end where it is shorter.
+        EXPECT_TRUE(testsupport::waitFor([&] { return player.playState() == platform::wmp::PlayStatePlaying; }))
+            << what.toStdString();
+        const double from = game.turn().startMs / 1000.0;
         EXPECT_TRUE(testsupport::waitFor([&] {
             return player.currentPosition() >= from + 1.0 || player.playState() != platform::wmp::PlayStatePlaying;
         })) << what.toStdString();
@@ -363,18 +370,17 @@ TEST_F(DemoSpoken, TheMovieGamesScenesPlayMutedAlsoAfterARightAnswer) {
         auto* game = qobject_cast<movies::FormMovieGame*>(&shown);
         ASSERT_NE(game, nullptr);
         platform::MediaPlayerControl& player = game->player();
-        ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == platform::wmp::PlayStatePlaying; }));
-        heard.push_back(heardWhile(QStringLiteral("first.wav"), *game, QStringLiteral("the first scene")));
-        game->answerClick(game->turn().rightPosition);
-        turns = game->turnsPlayed();
-        ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == platform::wmp::PlayStatePlaying; }));
-        heard.push_back(heardWhile(QStringLiteral("answered.wav"), *game, QStringLiteral("after the answer")));
+        heard.push_back(heardWhile(QStringLiteral("first.wav"), *game, QStringLiteral("the first scene"), [] {}));
+        heard.push_back(heardWhile(QStringLiteral("answered.wav"), *game, QStringLiteral("after the answer"), [&] {
+            game->answerClick(game->turn().rightPosition);
+            turns = game->turnsPlayed();
+        }));
         // The same scene again with its sound on.
-        player.setMute(false);
-        player.setCurrentPosition(game->turn().startMs / 1000.0);
-        player.play();
-        ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == platform::wmp::PlayStatePlaying; }));
-        heard.push_back(heardWhile(QStringLiteral("unmuted.wav"), *game, QStringLiteral("with the sound on")));
+        heard.push_back(heardWhile(QStringLiteral("unmuted.wav"), *game, QStringLiteral("with the sound on"), [&] {
+            player.setMute(false);
+            player.setCurrentPosition(game->turn().startMs / 1000.0);
+            player.play();
+        }));
         emit game->buttonExit().click();
     });
     QTest::mouseClick(page->controls().cmdMovieGame, Qt::LeftButton);
