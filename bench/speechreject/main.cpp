@@ -27,6 +27,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <numeric>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -409,11 +410,12 @@ struct Thresholds {
     double words = -std::numeric_limits<double>::infinity();
     double word = -std::numeric_limits<double>::infinity();
     double gap = -std::numeric_limits<double>::infinity();
-    // Phrases of at most `shortPhones` phones: the words' fit >= `shortWords` and the weakest
-    // gap's >= `shortGap` as well.
+    // Phrases of at most `shortPhones` phones: the words' fit >= `shortWords`, the weakest
+    // gap's >= `shortGap` and the fit against free phones >= `shortAgainstPhones` as well.
     int shortPhones = 0;
     double shortWords = -std::numeric_limits<double>::infinity();
     double shortGap = -std::numeric_limits<double>::infinity();
+    double shortAgainstPhones = -std::numeric_limits<double>::infinity();
 };
 
 // The program's rule (platform::SpeechDecoder::fitsWell).
@@ -423,6 +425,8 @@ Thresholds programThresholds() {
     t.words = SpeechDecoder::MinimumWordsFit;
     t.word = SpeechDecoder::MinimumWordFit;
     t.gap = SpeechDecoder::MinimumGapFit;
+    t.shortPhones = SpeechDecoder::ShortPhraseMostPhones;
+    t.shortAgainstPhones = SpeechDecoder::MinimumShortAgainstFreePhones;
     return t;
 }
 
@@ -431,7 +435,8 @@ bool acceptedUnder(const Decision& d, const Thresholds& t) {
     const double words = isShort ? std::max(t.words, t.shortWords) : t.words;
     const double gap = isShort ? std::max(t.gap, t.shortGap) : t.gap;
     return d.expectedPhrase && d.fit.utterance >= t.utterance && d.fit.words >= words &&
-           d.fit.weakestWord >= t.word && d.fit.weakestGap >= gap;
+           d.fit.weakestWord >= t.word && d.fit.weakestGap >= gap &&
+           (!isShort || d.fit.againstFreePhones >= t.shortAgainstPhones);
 }
 
 // One-sentence grammars and the word set by the expected line's number of words, from the
@@ -588,6 +593,7 @@ void chooseShortLimits(const std::vector<Decision>& decisions, const Outcome& me
             Thresholds t = programThresholds();
             t.shortPhones = phones;
             t.shortWords = words;
+            t.shortAgainstPhones = -std::numeric_limits<double>::infinity();
             keepIfBetter(tuning, t, best, chosen);
         }
     }
@@ -613,50 +619,95 @@ std::map<GrammarSize, double> acceptedBySize(const std::vector<Decision>& tuning
     return shares;
 }
 
+// Of the limits `candidates` gives, chosen on the tuning part alone: of those that accept no
+// fewer own sentences there than the program's rule without any short phrases' limit at any
+// grammar size, less `acceptanceGiven` (a share), the one whose worst share of other utterances
+// rejected is best, and of those the best on average.
+Thresholds chooseShortLimit(const std::vector<Decision>& tuning, const std::vector<Thresholds>& candidates,
+                            double acceptanceGiven) {
+    Thresholds plain = programThresholds();
+    plain.shortPhones = 0;
+    const std::map<GrammarSize, double> accepted = acceptedBySize(tuning, plain);
+    std::pair<double, double> best{-1, -1};
+    Thresholds chosen = plain;
+    for (const Thresholds& t : candidates) {
+        const std::map<GrammarSize, double> kept = acceptedBySize(tuning, t);
+        if (std::any_of(kept.begin(), kept.end(), [&](const auto& share) {
+                return share.second < accepted.at(share.first) - acceptanceGiven - 1e-9;
+            }))
+            continue;
+        std::map<GrammarSize, std::pair<int, int>> others;  // others, rejected
+        for (const Decision& d : tuning) {
+            if (!d.own) {
+                ++others[d.size].first;
+                others[d.size].second += !acceptedUnder(d, t);
+            }
+        }
+        double worst = 1;
+        double sum = 0;
+        for (const auto& [size, n] : others) {
+            worst = std::min(worst, double(n.second) / n.first);
+            sum += double(n.second) / n.first;
+        }
+        if (worst > best.first + 1e-9 || (worst > best.first - 1e-9 && sum > best.second + 1e-9)) {
+            best = {worst, sum};
+            chosen = t;
+        }
+    }
+    return chosen;
+}
+
+// The program's thresholds without a short phrases' limit, with the limit `set` gives for phrases
+// of at most 0 … `mostPhones` phones, or for every phrase, and each limit from `from` to `to`.
+template <typename Set>
+std::vector<Thresholds> shortLimits(int mostPhones, double from, double to, double step, Set set) {
+    std::vector<Thresholds> candidates;
+    std::vector<int> counts(size_t(mostPhones) + 1);
+    std::iota(counts.begin(), counts.end(), 0);
+    counts.push_back(std::numeric_limits<int>::max());  // every phrase
+    for (const int phones : counts) {
+        for (double limit = from; limit <= to + 1e-9; limit += step) {
+            Thresholds t = programThresholds();
+            t.shortPhones = phones;
+            t.shortAgainstPhones = -std::numeric_limits<double>::infinity();
+            set(t, limit);
+            candidates.push_back(t);
+        }
+    }
+    return candidates;
+}
+
 // BENCH_TUNE=3: the program's thresholds kept, a limit of short phrases' weakest gap (the speech
 // around and between the words, where a short line found inside other speech leaves the rest)
 // and the phones up to which a phrase counts as short, chosen on the tuning part alone: of the
 // limits that accept no fewer own sentences there than the program at any grammar size, the one
 // whose worst share of other utterances rejected is best, and of those the best on average.
 void chooseShortGap(const std::vector<Decision>& decisions, const Outcome& measured) {
-    const std::vector<Decision> tuning = tuningPart(decisions);
-    const std::map<GrammarSize, double> accepted = acceptedBySize(tuning, programThresholds());
-    std::pair<double, double> best{-1, -1};
-    Thresholds chosen = programThresholds();
-    for (int phones = 0; phones <= 24; ++phones) {
-        for (double gap = -100; gap <= -10; gap += 5) {
-            Thresholds t = programThresholds();
-            t.shortPhones = phones;
-            t.shortGap = gap;
-            const std::map<GrammarSize, double> kept = acceptedBySize(tuning, t);
-            if (std::any_of(kept.begin(), kept.end(), [&accepted](const auto& share) {
-                    return share.second < accepted.at(share.first) - 1e-9;
-                }))
-                continue;
-            std::map<GrammarSize, std::pair<int, int>> others;  // others, rejected
-            for (const Decision& d : tuning) {
-                if (!d.own) {
-                    ++others[d.size].first;
-                    others[d.size].second += !acceptedUnder(d, t);
-                }
-            }
-            double worst = 1;
-            double sum = 0;
-            for (const auto& [size, n] : others) {
-                worst = std::min(worst, double(n.second) / n.first);
-                sum += double(n.second) / n.first;
-            }
-            if (worst > best.first + 1e-9 || (worst > best.first - 1e-9 && sum > best.second + 1e-9)) {
-                best = {worst, sum};
-                chosen = t;
-            }
-        }
-    }
+    const Thresholds chosen = chooseShortLimit(
+        tuningPart(decisions), shortLimits(24, -100, -10, 5, [](Thresholds& t, double l) { t.shortGap = l; }), 0);
     std::printf(
         "\nShort phrases' gap limit chosen on the tuning part: phrases of at most %d phones, weakest gap "
         ">= %.0f (the others: words' fit >= %.0f, weakest word >= %.0f, weakest gap >= %.0f); the tables it "
         "gives:\n",
         chosen.shortPhones, chosen.shortGap, chosen.words, chosen.word, chosen.gap);
+    printTables(underThresholds(decisions, chosen, measured));
+    printByLength(decisions, chosen);
+}
+
+// BENCH_TUNE=4: the program's thresholds kept, a limit of short phrases' fit against free phones
+// (PhraseFit::againstFreePhones) and the phones up to which a phrase counts as short, chosen on
+// the tuning part alone as chooseShortGap chooses.
+void chooseShortAgainstPhones(const std::vector<Decision>& decisions, const Outcome& measured) {
+    const Thresholds chosen =
+        chooseShortLimit(tuningPart(decisions),
+                         shortLimits(30, -80, 0, 1, [](Thresholds& t, double l) { t.shortAgainstPhones = l; }), 0);
+    std::printf(
+        "\nShort phrases' limit against free phones chosen on the tuning part: phrases of at most %d phones (%d: "
+        "every phrase), fit "
+        "against free phones >= %.0f (the others: words' fit >= %.0f, weakest word >= %.0f, weakest gap >= %.0f); "
+        "the tables it gives:\n",
+        chosen.shortPhones, std::numeric_limits<int>::max(), chosen.shortAgainstPhones, chosen.words, chosen.word,
+        chosen.gap);
     printTables(underThresholds(decisions, chosen, measured));
     printByLength(decisions, chosen);
 }
@@ -667,12 +718,12 @@ void writeDecisions(const std::vector<Decision>& decisions, const QString& path)
     if (!file)
         return;
     std::fprintf(file, "speaker\tpart\tgrammar\town\tkind\texpected phrase\tutterance\twords\tweakest word\tweakest gap"
-                       "\tfollowed expected\tline words\tphones\n");
+                       "\tfollowed expected\tline words\tphones\tagainst free phones\n");
     for (const Decision& d : decisions)
-        std::fprintf(file, "%s\t%s\t%s\t%d\t%d\t%d\t%.1f\t%.1f\t%.1f\t%.1f\t%d\t%d\t%d\n",
+        std::fprintf(file, "%s\t%s\t%s\t%d\t%d\t%d\t%.1f\t%.1f\t%.1f\t%.1f\t%d\t%d\t%d\t%.1f\n",
                      qPrintable(speakers()[size_t(d.speaker)].name), partName(d.part), sizeName(d.size), int(d.own),
                      int(d.kind), int(d.expectedPhrase), d.fit.utterance, d.fit.words, d.fit.weakestWord, d.fit.weakestGap,
-                     int(d.followedExpected), d.lineWords, d.fit.phones);
+                     int(d.followedExpected), d.lineWords, d.fit.phones, d.fit.againstFreePhones);
     std::fclose(file);
 }
 
@@ -706,6 +757,7 @@ std::vector<Decision> readDecisions(const QString& path) {
         d.followedExpected = f.size() > 10 && f[10] == u'1';
         d.lineWords = f.size() > 11 ? f[11].toInt() : 0;
         d.fit.phones = f.size() > 12 ? f[12].toInt() : 0;
+        d.fit.againstFreePhones = f.size() > 13 ? figure(f[13]) : 0;
         decisions.push_back(d);
     }
     return decisions;
@@ -730,6 +782,8 @@ int main(int argc, char** argv) {
             chooseShortLimits(decisions, Outcome{});
         else if (qEnvironmentVariableIntValue("BENCH_TUNE") == 3)
             chooseShortGap(decisions, Outcome{});
+        else if (qEnvironmentVariableIntValue("BENCH_TUNE") == 4)
+            chooseShortAgainstPhones(decisions, Outcome{});
         else
             chooseThresholds(decisions, Outcome{});
         return 0;
@@ -816,6 +870,8 @@ int main(int argc, char** argv) {
         chooseShortLimits(total.decisions, total);
     if (qEnvironmentVariableIntValue("BENCH_TUNE") == 3)
         chooseShortGap(total.decisions, total);
+    if (qEnvironmentVariableIntValue("BENCH_TUNE") == 4)
+        chooseShortAgainstPhones(total.decisions, total);
     printFailures(total.failures);
     // The pause set is of the scripts' sentences, not of the word set added last.
     corpus.scripts.pop_back();

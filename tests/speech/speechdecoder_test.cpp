@@ -135,15 +135,13 @@ TEST_F(SpeechDecoderTest, NoiseSilenceAndOtherSentencesAreRejected) {
 // The worst cases of a grammar of one sentence, as the sentence window builds it at the
 // role-play levels "1" and "2": a short reply against other short sentences, one-word lines
 // against other sentences, and silence. The grammar's search forces its one phrase onto every
-// utterance: only the phrase's fit against free speech tells them apart.
-//
-// Known misses: a one-word line against a longer sentence that holds its sounds ("Hello." for
-// "No, I don't.") fits about as well as the line said, and the silences around the word, mostly
-// true silence, hide the speech they take. The rule chosen on the benchmark accepts these three;
-// they are counted there among the other lines accepted.
+// utterance: only the phrase's fit against free speech tells them apart. A one-word line
+// against a longer sentence that holds its sounds ("Hello." for "No, I don't.") fits about as
+// well as the line said, and the silences around the word, mostly true silence, hide the speech
+// they take: the line's fit against any phones said tells it.
 TEST_F(SpeechDecoderTest, AOneSentenceGrammarHearsOnlyItsSentence) {
     enum Sound { Spoken, Silence };
-    enum Heard { Accepted, Rejected, KnownMiss };
+    enum Heard { Accepted, Rejected };
     struct Case {
         const char* expected;
         Sound sound;
@@ -161,10 +159,10 @@ TEST_F(SpeechDecoderTest, AOneSentenceGrammarHearsOnlyItsSentence) {
         {"Yes, I do.", Spoken, "Where is the bus?", "en-us", 190, Rejected},
         {"Hello.", Spoken, "Hello.", "en-us", 130, Accepted},
         {"Hello.", Spoken, "Good night.", "en-us", 130, Rejected},
-        {"Hello.", Spoken, "Can you help me, please?", "en-us", 130, KnownMiss},
-        {"Hello.", Spoken, "No, I don't.", "en-us", 130, KnownMiss},
+        {"Hello.", Spoken, "Can you help me, please?", "en-us", 130, Rejected},
+        {"Hello.", Spoken, "No, I don't.", "en-us", 130, Rejected},
         {"No.", Spoken, "No.", "en-us", 130, Accepted},
-        {"No.", Spoken, "Can you help me, please?", "en-us", 130, KnownMiss},
+        {"No.", Spoken, "Can you help me, please?", "en-us", 130, Rejected},
         {"No.", Silence, nullptr, nullptr, 0, Rejected},
     };
     for (const Case& c : cases) {
@@ -184,7 +182,8 @@ TEST_F(SpeechDecoderTest, AOneSentenceGrammarHearsOnlyItsSentence) {
         for (size_t i = 0; i < heard.size(); ++i) {
             recognised += heard[i].recognised;
             fits += " [words " + std::to_string(heard[i].fit.words) + ", word " +
-                    std::to_string(heard[i].fit.weakestWord) + ", gap " + std::to_string(heard[i].fit.weakestGap) + "]";
+                    std::to_string(heard[i].fit.weakestWord) + ", gap " + std::to_string(heard[i].fit.weakestGap) +
+                    ", against free phones " + std::to_string(heard[i].fit.againstFreePhones) + "]";
             // The search that followed the utterance as it came went with other speech: the
             // words heard last are not the sentence, which the lenient level would take.
             if (c.heard == Rejected) {
@@ -192,9 +191,7 @@ TEST_F(SpeechDecoderTest, AOneSentenceGrammarHearsOnlyItsSentence) {
                     << what;
             }
         }
-        if (c.heard != KnownMiss) {
-            EXPECT_EQ(recognised, c.heard == Accepted ? 1 : 0) << what << fits;
-        }
+        EXPECT_EQ(recognised, c.heard == Accepted ? 1 : 0) << what << fits;
     }
 }
 
@@ -284,6 +281,44 @@ TEST_F(SpeechDecoderTest, TheRejectionRuleHoldsForOtherVoicesAndPeople) {
                      std::to_string(u.fit.weakestGap) + "]";
         }
         EXPECT_EQ(recognised, c.phraseIndex > 0 ? 1 : 0) << heard;
+    }
+}
+
+// A grammar of one short word against other single words, as a learner answers a one-word line:
+// another word of a few phones may fit the word nearly as well as the likeliest sound of each
+// frame does ("June" for "eight", "five" for "three", "Monday" for "one" passed so), but not as
+// well as the phones said. The word said is accepted, in two synthesisers' voices. Many words still pass for each other ("thirty" for "thirteen",
+// "no" for "oh", "Monday" for "Friday"): the speech benchmark's word set counts them.
+TEST_F(SpeechDecoderTest, AOneWordGrammarTellsOtherWordsApart) {
+    using testsupport::Synthesiser;
+    struct Case {
+        const char* expected;
+        const char* said;
+        Synthesiser synthesiser;
+        const char* voice;
+    };
+    const Case cases[] = {
+        {"eight", "eight", Synthesiser::Flite, "rms"}, {"eight", "June", Synthesiser::Flite, "rms"},
+        {"three", "three", Synthesiser::Flite, "slt"}, {"three", "five", Synthesiser::Flite, "slt"},
+        {"one", "one", Synthesiser::Flite, "slt"},     {"one", "Monday", Synthesiser::Flite, "slt"},
+        {"table", "table", Synthesiser::Flite, "slt"}, {"book", "book", Synthesiser::Flite, "rms"},
+        {"at", "two", Synthesiser::Flite, "slt"},      {"zero", "June", Synthesiser::EspeakNg, "en-us"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.expected) + " / " + c.said + " (" + c.voice + ")";
+        SCOPED_TRACE(what);
+        const std::vector<qint16> samples =
+            testsupport::synthesizedSentence(c.synthesiser, QString::fromUtf8(c.said), QString::fromUtf8(c.voice));
+        ASSERT_FALSE(samples.empty()) << "no speech for this case: run scripts/setup";
+        loadGrammar(QString::fromUtf8(c.expected));
+        int recognised = 0;
+        std::string heard;
+        for (const DecodedUtterance& u : hear(samples)) {
+            recognised += u.recognised;
+            heard += " [words " + std::to_string(u.fit.words) + ", against free phones " +
+                     std::to_string(u.fit.againstFreePhones) + "]";
+        }
+        EXPECT_EQ(recognised, std::string(c.expected) == c.said ? 1 : 0) << heard;
     }
 }
 

@@ -29,8 +29,13 @@ struct PhraseFit {
     // and they fit speech badly. 0 when there is none long enough to judge.
     double weakestGap = 0;
     // The phones of the phrase's words as the search said them: a short phrase says little
-    // that tells it apart from other speech (the benchmark weighs limits by it).
+    // that tells it apart from other speech.
     int phones = 0;
+    // For a short phrase (ShortPhraseMostPhones): the phrase's path less the likeliest sequence
+    // of any of the model's phones over the same utterance, per frame of the phrase's words.
+    // Near 0 nothing said fits better than the phrase; far below, other words were said. 0
+    // where it was not measured.
+    double againstFreePhones = 0;
 };
 
 // The end of one utterance: a recognition or a rejection.
@@ -62,7 +67,12 @@ struct DecodedUtterance {
 // only when it fits nearly as well: over its words together (MinimumWordsFit), for its worst word
 // alone (MinimumWordFit), so that a sentence sharing words with the phrase does not pass, and for
 // each longer silence or filler around and between them (MinimumGapFit), so that a short line
-// found inside longer speech does not either. A ratio of two scores of the same sound under the
+// found inside longer speech does not either. A short phrase (ShortPhraseMostPhones) says too
+// little for these: another short word fits it nearly as well as the likeliest sound of each
+// frame, which may change from frame to frame as no speech does. So the same utterance is
+// searched once more, from the same scores, for any sequence of the model's phones
+// (engines/garbagepath.h), and a short phrase counts only when it also fits nearly as well as
+// those phones (MinimumShortAgainstFreePhones). A ratio of two scores of the same sound under the
 // same model, it does not depend on how a voice sounds: a synthetic voice the model fits badly
 // fits badly on both sides. The pass normalises the spectrum by the utterance's own mean (while
 // it comes, the mean knows only what came before, on a decoder's first utterance the model's
@@ -133,9 +143,14 @@ public:
     // learner, and of each phone on it.
     static constexpr double OtherSpeechEntry = 1e-2;
     static constexpr double OtherSpeechPhone = 0.2;
+    // A phrase of at most this many phones must also fit nearly as well as any phones said
+    // (PhraseFit::againstFreePhones).
+    static constexpr int ShortPhraseMostPhones = 11;
+    static constexpr double MinimumShortAgainstFreePhones = -52;
     // The rule: the phrase fits well enough (PhraseFit) to count as said.
     static bool fitsWell(const PhraseFit& fit) {
-        return fit.words >= MinimumWordsFit && fit.weakestWord >= MinimumWordFit && fit.weakestGap >= MinimumGapFit;
+        return fit.words >= MinimumWordsFit && fit.weakestWord >= MinimumWordFit && fit.weakestGap >= MinimumGapFit &&
+               (fit.phones > ShortPhraseMostPhones || fit.againstFreePhones >= MinimumShortAgainstFreePhones);
     }
     static constexpr int ModelRate = 16000;
     static constexpr int InputRate = 44100;

@@ -340,6 +340,12 @@ public:
           held_(scorer.header_) {}
 
     bool hasFrames() const { return features_.frames() > 0; }
+    int frames() const { return features_.frames(); }
+    // Every byte made from now on is also appended to `copy`.
+    void copyTo(std::vector<char>* copy) {
+        copy_ = copy;
+        copy_->assign(held_.begin(), held_.end());
+    }
 
     // Whether the next bytes could be made: false at the end.
     bool fill() {
@@ -352,6 +358,8 @@ public:
         for (int f = 0; f < count; ++f)
             frames[size_t(f)] = features_.frame(next_ + f);
         scorer_.appendRecords(frames.data(), count, held_);
+        if (copy_)
+            copy_->insert(copy_->end(), held_.begin(), held_.end());
         next_ += count;
         return true;
     }
@@ -398,6 +406,7 @@ private:
     size_t heldFrom_ = 0;
     size_t position_ = 0;
     int next_ = 0;  // the first frame not scored yet
+    std::vector<char>* copy_ = nullptr;
 };
 
 std::vector<std::vector<std::int16_t>> EverySoundScorer::scores(std::span<const qint16> samples16k) {
@@ -416,10 +425,24 @@ std::vector<std::vector<std::int16_t>> EverySoundScorer::scores(std::span<const 
 }
 
 bool EverySoundScorer::decode(ps_decoder_s* decoder, std::span<const qint16> samples16k, bool noiseRemoved) {
+    kept_.clear();
     ScoreStream stream(*this, samples16k, noiseRemoved);
     if (!stream.hasFrames())
         return false;
+    if (stream.frames() <= KeptFrames)
+        stream.copyTo(&kept_);
     FILE* in = stream.open();
+    if (!in)
+        return false;
+    const bool searched = ps_decode_senscr(decoder, in) > 0;
+    std::fclose(in);
+    return searched;
+}
+
+bool EverySoundScorer::decodeAgain(ps_decoder_s* decoder, std::span<const qint16> samples16k, bool noiseRemoved) {
+    if (kept_.empty())
+        return decode(decoder, samples16k, noiseRemoved);
+    FILE* in = fmemopen(kept_.data(), kept_.size(), "rb");
     if (!in)
         return false;
     const bool searched = ps_decode_senscr(decoder, in) > 0;

@@ -40,6 +40,12 @@ public:
     // result; false when nothing could be searched. Without `noiseRemoved`, the features are
     // made without the front end's noise removal, which the decoder's settings otherwise ask.
     bool decode(ps_decoder_s* decoder, std::span<const qint16> samples16k, bool noiseRemoved = true);
+    // Searches the utterance the last decode scored again, under `decoder`'s active search now,
+    // from the scores that decode kept (an utterance of up to KeptFrames frames) or, for a longer
+    // one, scored anew from `samples16k` as that decode had them. The same scores either way.
+    bool decodeAgain(ps_decoder_s* decoder, std::span<const qint16> samples16k, bool noiseRemoved = true);
+    // The frames of an utterance whose scores are kept for another search (some 10 KB a frame).
+    static constexpr int KeptFrames = 1500;
 
     // Every sound's score of each frame of `samples16k`, normalised as the library normalises
     // them (the best 0, the others above it): [frame][senone]. For the check against the
@@ -68,6 +74,7 @@ private:
     bool avx2_ = false;
     tiedmixture::AddSteps steps_;
     std::vector<char> header_;  // of the library's file of senone scores
+    std::vector<char> kept_;    // the last decode's file of scores, when it was short enough
     // The top densities of each codebook of each stream, best first, for each of the frames
     // scored together: [frame][phone][stream][n]. The last frame's carry over to the next frame
     // and the next utterance, as the library keeps them.

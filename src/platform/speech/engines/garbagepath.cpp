@@ -70,4 +70,18 @@ fsg_model_s* withGarbagePath(fsg_model_s* grammar, const QStringList& garbageWor
     return result;
 }
 
+fsg_model_s* freePhonesGraph(const char* name, const QStringList& garbageWords, logmath_s* logMath,
+                             float languageWeight, double phoneProbability) {
+    fsg_model_t* graph = fsg_model_init(name, logMath, languageWeight, 2);
+    graph->start_state = 0;
+    graph->final_state = 1;
+    const int32 eachPhone = int32(logmath_log(logMath, phoneProbability) * languageWeight);
+    for (const QString& word : garbageWords) {
+        const int id = fsg_model_word_add(graph, word.toLatin1().constData());
+        fsg_model_trans_add(graph, 0, 1, eachPhone, id);
+        fsg_model_trans_add(graph, 1, 1, eachPhone, id);
+    }
+    return graph;
+}
+
 }  // namespace platform

@@ -28,4 +28,10 @@ bool isGarbageWord(const QString& word);
 fsg_model_s* withGarbagePath(fsg_model_s* grammar, const QStringList& garbageWords, logmath_s* logMath,
                              float languageWeight, double entryProbability, double phoneProbability);
 
+// A new graph named `name` that says any sequence of the garbage words (one or more), each with
+// probability `phoneProbability`: the likeliest phones said, whatever was said, as the measure a
+// phrase is held against. The caller frees it.
+fsg_model_s* freePhonesGraph(const char* name, const QStringList& garbageWords, logmath_s* logMath,
+                             float languageWeight, double phoneProbability);
+
 }  // namespace platform

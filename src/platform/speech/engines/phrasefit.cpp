@@ -61,4 +61,22 @@ PhraseFit phraseFit(const std::vector<ScoredSegment>& path, const QSet<QString>&
     return fit;
 }
 
+double fitAgainst(const std::vector<ScoredSegment>& phrasePath, const std::vector<ScoredSegment>& freePhones,
+                  const QSet<QString>& grammarWords) {
+    double difference = 0;
+    int wordFrames = 0;
+    for (const ScoredSegment& s : phrasePath) {
+        const int length = s.last - s.first + 1;
+        if (length <= 0)
+            continue;
+        difference += s.score;
+        if (grammarWords.contains(s.word))
+            wordFrames += length;
+    }
+    for (const ScoredSegment& s : freePhones)
+        if (s.last >= s.first)
+            difference -= s.score;
+    return wordFrames ? difference / wordFrames : 0;
+}
+
 }  // namespace platform

@@ -27,6 +27,11 @@ std::vector<ScoredSegment> finalPath(ps_decoder_s* decoder);
 // are already measured against free speech. A path without a grammar word fits nowhere: every
 // figure is then -infinity.
 PhraseFit phraseFit(const std::vector<ScoredSegment>& path, const QSet<QString>& grammarWords);
+// How much worse the phrase's path fits than `freePhones`, a path of any phones over the same
+// utterance: the difference of their scores, per frame of the phrase's words (againstFreePhones
+// in speechdecoder.h). 0 when the phrase has no word.
+double fitAgainst(const std::vector<ScoredSegment>& phrasePath, const std::vector<ScoredSegment>& freePhones,
+                  const QSet<QString>& grammarWords);
 // Silences and fillers shorter than this many frames are not judged on their own: a few frames'
 // score says little.
 constexpr int MinimumJudgedGap = 10;

@@ -32,6 +32,8 @@ const char* const FollowingSearches[2] = {"following", "following2"};
 // that follows the learner is on its path of other speech at a pause, this one tells whether
 // the words so far still begin a phrase.
 const char* const BeginningsSearches[2] = {"beginnings", "beginnings2"};
+// Any phones, the measure a short phrase is held against (garbagepath.h).
+const char* const FreePhonesSearch = "free phones";
 const char* const DictationSearch = "dictation";
 const char* const ListeningSearch = "listening";
 
@@ -56,6 +58,7 @@ constexpr std::size_t SilentPauseSamples16k = PocketSphinxDecoder::ModelRate / 2
 
 // The seed of the dither's noise (dither.h): the same input gives the same result on every run.
 constexpr unsigned DitherSeed = 1;
+
 
 // The decoder's log, a category of its own: its many information lines are hidden unless the
 // category's debug output is switched on (QT_LOGGING_RULES), its warnings and errors show.
@@ -94,6 +97,19 @@ bool setListeningSearch(ps_decoder_t* decoder) {
     graph->final_state = 1;
     fsg_model_null_trans_add(graph, 0, 1, 0);
     const bool set = ps_set_fsg(decoder, ListeningSearch, graph) == 0;  // the search keeps its own reference
+    fsg_model_free(graph);
+    return set;
+}
+
+// Every phone as likely as any other in the free phones' search: the likeliest sound said,
+// whatever it was.
+constexpr double FreePhoneProbability = 1.0;
+
+bool setFreePhonesSearch(ps_decoder_t* decoder, const QStringList& garbageWords) {
+    const float32 languageWeight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
+    fsg_model_t* graph = freePhonesGraph(FreePhonesSearch, garbageWords, ps_get_logmath(decoder), languageWeight,
+                                         FreePhoneProbability);
+    const bool set = ps_set_fsg(decoder, FreePhonesSearch, graph) == 0;
     fsg_model_free(graph);
     return set;
 }
@@ -160,7 +176,7 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     }
     std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, std::move(scorer), modelFolder));
     result->garbageWords_ = addGarbageWords(decoder);
-    if (!setListeningSearch(decoder)) {
+    if (!setListeningSearch(decoder) || !setFreePhonesSearch(decoder, result->garbageWords_)) {
         *error = QStringLiteral("Speech recognition cannot start: the decoder refused its listening search");
         return nullptr;
     }
@@ -513,10 +529,11 @@ bool PocketSphinxDecoder::holdsSilentPause(const std::vector<qint16>& samples) {
     return false;
 }
 
-// The decision's pass over the utterance heard, whole, under the grammar, every sound of the
-// model scored in every frame; false when nothing could be searched.
-bool PocketSphinxDecoder::scoreWhole() {
-    const std::vector<qint16> heard = Dither(DitherSeed).applied(input16k_);
+// The decision's pass over `heard` (the utterance, dithered), whole, under the grammar, every
+// sound of the model scored in every frame; false when nothing could be searched.
+// `noiseRemoved` tells whether the pass that holds the result removed noise.
+bool PocketSphinxDecoder::scoreWhole(const std::vector<qint16>& heard, bool* noiseRemoved) {
+    *noiseRemoved = true;
     if (!useSearch(GrammarSearches[grammarSlot_]) || !scorer_->decode(ps_, heard))
         return false;
     const char* words = ps_get_hyp(ps_, nullptr);
@@ -529,7 +546,18 @@ bool PocketSphinxDecoder::scoreWhole() {
     // from fitting a phrase would then fit one.
     if (!holdsSilentPause(input16k_))
         return true;
+    *noiseRemoved = false;
     return scorer_->decode(ps_, heard, false);
+}
+
+// The decision's phrase (the path the grammar's search ended on) against any phones said over
+// the same utterance, made the same way (PhraseFit::againstFreePhones). The grammar's search
+// is left with its result; 0 when the free phones could not be searched.
+double PocketSphinxDecoder::fitAgainstFreePhones(const std::vector<qint16>& heard, bool noiseRemoved) {
+    const std::vector<ScoredSegment> phrase = finalPath(ps_);
+    if (!useSearch(FreePhonesSearch) || !scorer_->decodeAgain(ps_, heard, noiseRemoved))
+        return 0;
+    return fitAgainst(phrase, finalPath(ps_), grammarWords_);
 }
 
 void PocketSphinxDecoder::endUtterance() {
@@ -553,24 +581,27 @@ void PocketSphinxDecoder::endUtterance() {
     // for the first utterance after the decoder starts is only the model's default; the mean
     // has now learnt from the utterance itself. Dictation heard live is decided there.
     DecodedUtterance utterance;
+    const std::vector<qint16> heard = Dither(DitherSeed).applied(input16k_);
     if (dictation_) {
         const bool decidedLive = searchingLive_;
         if (!decidedLive && useSearch(DictationSearch) && ps_start_utt(ps_) == 0) {
-            const std::vector<qint16> dithered = Dither(DitherSeed).applied(input16k_);
-            ps_process_raw(ps_, dithered.data(), dithered.size(), FALSE, TRUE);
+            ps_process_raw(ps_, heard.data(), heard.size(), FALSE, TRUE);
             ps_end_utt(ps_);
         }
         const char* words = ps_get_hyp(ps_, nullptr);
         utterance.words = words ? QString::fromUtf8(words) : QString();
         utterance.recognised = !utterance.words.isEmpty();
-    } else if (grammarLoaded_ && scoreWhole()) {
+    } else if (bool noiseRemoved = true; grammarLoaded_ && scoreWhole(heard, &noiseRemoved)) {
         const char* words = ps_get_hyp(ps_, nullptr);
         utterance.words = words ? QString::fromUtf8(words) : QString();
         utterance.phraseIndex = static_cast<int>(phrases_.indexOf(utterance.words)) + 1;
         if (utterance.phraseIndex > 0) {
             // The phrase counts when it fits the sound nearly as well as free speech does, as a
-            // whole and word by word (speechdecoder.h).
+            // whole and word by word (speechdecoder.h); a short phrase, also nearly as well as
+            // any phones said.
             utterance.fit = phraseFit(finalPath(ps_), grammarWords_);
+            if (utterance.fit.phones <= ShortPhraseMostPhones)
+                utterance.fit.againstFreePhones = fitAgainstFreePhones(heard, noiseRemoved);
             utterance.recognised = fitsWell(utterance.fit);
         }
     }

@@ -43,7 +43,8 @@ private:
     bool tellInputLevel(std::span<const qint16> samples);
     void process(std::span<const qint16> samples16k);
     bool addMissingWords(const QStringList& phrases, QString* error);
-    bool scoreWhole();
+    bool scoreWhole(const std::vector<qint16>& heard, bool* noiseRemoved);
+    double fitAgainstFreePhones(const std::vector<qint16>& heard, bool noiseRemoved);
     static bool holdsSilentPause(const std::vector<qint16>& samples);
     QString followedWords() const;
     void reportHypothesis(const QString& words);
