@@ -621,10 +621,9 @@ std::map<GrammarSize, double> acceptedBySize(const std::vector<Decision>& tuning
 
 // Of the limits `candidates` gives, chosen on the tuning part alone: of those that accept no
 // fewer own sentences there than the program's rule without any short phrases' limit at any
-// grammar size, less `acceptanceGiven` (a share), the one whose worst share of other utterances
-// rejected is best, and of those the best on average.
-Thresholds chooseShortLimit(const std::vector<Decision>& tuning, const std::vector<Thresholds>& candidates,
-                            double acceptanceGiven) {
+// grammar size, the one whose worst share of other utterances rejected is best, and of those the
+// best on average.
+Thresholds chooseShortLimit(const std::vector<Decision>& tuning, const std::vector<Thresholds>& candidates) {
     Thresholds plain = programThresholds();
     plain.shortPhones = 0;
     const std::map<GrammarSize, double> accepted = acceptedBySize(tuning, plain);
@@ -633,7 +632,7 @@ Thresholds chooseShortLimit(const std::vector<Decision>& tuning, const std::vect
     for (const Thresholds& t : candidates) {
         const std::map<GrammarSize, double> kept = acceptedBySize(tuning, t);
         if (std::any_of(kept.begin(), kept.end(), [&](const auto& share) {
-                return share.second < accepted.at(share.first) - acceptanceGiven - 1e-9;
+                return share.second < accepted.at(share.first) - 1e-9;
             }))
             continue;
         std::map<GrammarSize, std::pair<int, int>> others;  // others, rejected
@@ -684,7 +683,7 @@ std::vector<Thresholds> shortLimits(int mostPhones, double from, double to, doub
 // whose worst share of other utterances rejected is best, and of those the best on average.
 void chooseShortGap(const std::vector<Decision>& decisions, const Outcome& measured) {
     const Thresholds chosen = chooseShortLimit(
-        tuningPart(decisions), shortLimits(24, -100, -10, 5, [](Thresholds& t, double l) { t.shortGap = l; }), 0);
+        tuningPart(decisions), shortLimits(24, -100, -10, 5, [](Thresholds& t, double l) { t.shortGap = l; }));
     std::printf(
         "\nShort phrases' gap limit chosen on the tuning part: phrases of at most %d phones, weakest gap "
         ">= %.0f (the others: words' fit >= %.0f, weakest word >= %.0f, weakest gap >= %.0f); the tables it "
@@ -696,11 +695,17 @@ void chooseShortGap(const std::vector<Decision>& decisions, const Outcome& measu
 
 // BENCH_TUNE=4: the program's thresholds kept, a limit of short phrases' fit against free phones
 // (PhraseFit::againstFreePhones) and the phones up to which a phrase counts as short, chosen on
-// the tuning part alone as chooseShortGap chooses.
+// the tuning part alone as chooseThresholds chooses: the limit whose worse share (own sentences
+// accepted, other utterances rejected) at the grammar size where it is worst is best. The
+// decoder measures the fit only for phrases of at most SpeechDecoder::ShortPhraseMostPhones
+// phones; a longer phrase's reads 0, within every limit.
 void chooseShortAgainstPhones(const std::vector<Decision>& decisions, const Outcome& measured) {
-    const Thresholds chosen =
-        chooseShortLimit(tuningPart(decisions),
-                         shortLimits(30, -80, 0, 1, [](Thresholds& t, double l) { t.shortAgainstPhones = l; }), 0);
+    const std::vector<Decision> tuning = tuningPart(decisions);
+    std::pair<double, double> best{-1, -1};
+    Thresholds chosen;
+    for (const Thresholds& t :
+         shortLimits(30, -80, 0, 1, [](Thresholds& limits, double l) { limits.shortAgainstPhones = l; }))
+        keepIfBetter(tuning, t, best, chosen);
     std::printf(
         "\nShort phrases' limit against free phones chosen on the tuning part: phrases of at most %d phones (%d: "
         "every phrase), fit "
