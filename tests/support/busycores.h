@@ -1,11 +1,7 @@
 #pragma once
-#include <fcntl.h>
 #include <sched.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -16,19 +12,9 @@ namespace testsupport {
 // counter, at the same priority as the program. What a test checks under it must hold on a
 // machine whose cores are all taken by other work. The cores are those this process may run on
 // (a run bound to two cores with taskset is a two-core machine), not all the machine has.
-//
-// One machine's worth at a time: the test runner runs two tests a core, and several tests that
-// each took every core at once (a suite's sound tests start together) left the sound server and
-// the player too little of the machine: their sound broke up (a film played again lost its
-// first 750 ms, another a piece in the middle). A test waits here, before its checked work
-// starts, while another test's loops run: a lock on a file in /tmp, which the system lets go
-// also when a test crashes.
 class BusyCores {
 public:
-    BusyCores() : lock_(::open("/tmp/courseplayer-tests-busy-cores.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
-        if (lock_ >= 0)
-            while (::flock(lock_, LOCK_EX) != 0 && errno == EINTR) {
-            }
+    BusyCores() {
         cpu_set_t allowed;
         const int usable = sched_getaffinity(0, sizeof(allowed), &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
         const unsigned cores =
@@ -45,8 +31,6 @@ public:
         stop_ = true;
         for (std::thread& thread : threads_)
             thread.join();
-        if (lock_ >= 0)
-            ::close(lock_);  // lets the next test's loops run
     }
     BusyCores(const BusyCores&) = delete;
     BusyCores& operator=(const BusyCores&) = delete;
@@ -55,7 +39,6 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<unsigned long> sink_{0};  // keeps the loops from being optimised away
     std::vector<std::thread> threads_;
-    int lock_ = -1;
 };
 
 }  // namespace testsupport
