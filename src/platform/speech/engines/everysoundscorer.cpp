@@ -330,8 +330,9 @@ void EverySoundScorer::appendRecords(const float* const* const* frames, int coun
 
 // The library's file of senone scores for one utterance (the header, then each frame's record),
 // made FramesAtOnce frames at a time as the library reads it, so that a long utterance's scores
-// are never held whole. The library reads on and asks where it is (ftell); a seek back into the
-// frames at hand works, one further back fails the search.
+// are never held whole, unless the stream is asked to keep them all (keepAll, for a search of
+// the same scores again). The library reads on and asks where it is (ftell); a seek back into
+// the frames at hand works, one further back fails the search.
 class EverySoundScorer::ScoreStream {
 public:
     ScoreStream(EverySoundScorer& scorer, std::span<const qint16> samples16k, bool noiseRemoved = true)
@@ -341,25 +342,23 @@ public:
 
     bool hasFrames() const { return features_.frames() > 0; }
     int frames() const { return features_.frames(); }
-    // Every byte made from now on is also appended to `copy`.
-    void copyTo(std::vector<char>* copy) {
-        copy_ = copy;
-        copy_->assign(held_.begin(), held_.end());
-    }
+    // The bytes made are all held, from the header on; bytes() gives them up once read.
+    void keepAll() { keepAll_ = true; }
+    std::vector<char> bytes() && { return std::move(held_); }
 
     // Whether the next bytes could be made: false at the end.
     bool fill() {
         if (next_ >= features_.frames())
             return false;
-        heldFrom_ += held_.size();
-        held_.clear();
+        if (!keepAll_) {
+            heldFrom_ += held_.size();
+            held_.clear();
+        }
         const int count = std::min(FramesAtOnce, features_.frames() - next_);
         std::vector<const float* const*> frames(static_cast<size_t>(count));
         for (int f = 0; f < count; ++f)
             frames[size_t(f)] = features_.frame(next_ + f);
         scorer_.appendRecords(frames.data(), count, held_);
-        if (copy_)
-            copy_->insert(copy_->end(), held_.begin(), held_.end());
         next_ += count;
         return true;
     }
@@ -406,7 +405,7 @@ private:
     size_t heldFrom_ = 0;
     size_t position_ = 0;
     int next_ = 0;  // the first frame not scored yet
-    std::vector<char>* copy_ = nullptr;
+    bool keepAll_ = false;
 };
 
 std::vector<std::vector<std::int16_t>> EverySoundScorer::scores(std::span<const qint16> samples16k) {
@@ -429,13 +428,16 @@ bool EverySoundScorer::decode(ps_decoder_s* decoder, std::span<const qint16> sam
     ScoreStream stream(*this, samples16k, noiseRemoved);
     if (!stream.hasFrames())
         return false;
-    if (stream.frames() <= KeptFrames)
-        stream.copyTo(&kept_);
+    const bool keep = stream.frames() <= KeptFrames;
+    if (keep)
+        stream.keepAll();
     FILE* in = stream.open();
     if (!in)
         return false;
     const bool searched = ps_decode_senscr(decoder, in) > 0;
     std::fclose(in);
+    if (searched && keep)
+        kept_ = std::move(stream).bytes();
     return searched;
 }
 

@@ -59,7 +59,6 @@ constexpr std::size_t SilentPauseSamples16k = PocketSphinxDecoder::ModelRate / 2
 // The seed of the dither's noise (dither.h): the same input gives the same result on every run.
 constexpr unsigned DitherSeed = 1;
 
-
 // The decoder's log, a category of its own: its many information lines are hidden unless the
 // category's debug output is switched on (QT_LOGGING_RULES), its warnings and errors show.
 Q_LOGGING_CATEGORY(lcPocketSphinx, "courseplayer.platform.pocketsphinx", QtWarningMsg)
@@ -176,8 +175,12 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     }
     std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, std::move(scorer), modelFolder));
     result->garbageWords_ = addGarbageWords(decoder);
-    if (!setListeningSearch(decoder) || !setFreePhonesSearch(decoder, result->garbageWords_)) {
+    if (!setListeningSearch(decoder)) {
         *error = QStringLiteral("Speech recognition cannot start: the decoder refused its listening search");
+        return nullptr;
+    }
+    if (!setFreePhonesSearch(decoder, result->garbageWords_)) {
+        *error = QStringLiteral("Speech recognition cannot start: the decoder refused its search of free phones");
         return nullptr;
     }
     return result;
@@ -451,7 +454,8 @@ bool PocketSphinxDecoder::waitsThroughPause() {
     // fits less well than free phones put it on that path; the words are then none, whether a
     // phrase was begun or not. So the beginnings of the phrases are searched over what was heard,
     // as the decision searches a phrase: a beginning that fits as well as the decision asks of a
-    // whole phrase has the utterance wait. That pass makes its features without the front end's
+    // whole phrase has the utterance wait. (A short beginning is not held against free phones
+    // here: waiting costs only the pause, and the decision at the end holds the phrase to it.) That pass makes its features without the front end's
     // noise removal (scoreWhole tells why): after a pause of digital silence it would take the
     // next words for noise, and a learner who paused twice would not be waited for the second
     // time. The search that follows the learner then hears the utterance again from its start,
