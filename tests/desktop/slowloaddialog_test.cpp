@@ -3,26 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QProgressDialog>
 
 #include "platform/media/slowloadprompt.h"
 #include "support/shownnames.h"
+#include "support/shownslowloadprompt.h"
 
 namespace {
-
-QProgressDialog* shownPrompt() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(desktop::SlowLoadDialogName) && window->isVisible())
-            return qobject_cast<QProgressDialog*>(window);
-    return nullptr;
-}
 
 // A sound's file name comes from the course: the prompt shows it as it is written.
 TEST(SlowLoadDialog, NamesTheSoundAsItIsWritten) {
     const auto prompt = desktop::showSlowLoadDialog(QStringLiteral("/courses/") + testsupport::MarkupName + ".mp3");
-    QProgressDialog* dialog = shownPrompt();
+    QProgressDialog* dialog = testsupport::shownSlowLoadPrompt();
     ASSERT_NE(dialog, nullptr);
     const QStringList shown = testsupport::labelsShowing(*dialog, testsupport::MarkupName + ".mp3");
     EXPECT_EQ(shown, QStringList{QStringLiteral("Opening the sound <b>Sara.mp3…")});

@@ -43,6 +43,7 @@
 #include "support/fakeneighbours.h"
 #include "support/logcapture.h"
 #include "support/privatepulseserver.h"
+#include "support/shownslowloadprompt.h"
 #include "support/slowpipesource.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
@@ -700,13 +701,6 @@ struct SlowLoadPromptInstalled {
     SlowLoadPromptInstalled& operator=(const SlowLoadPromptInstalled&) = delete;
 };
 
-QProgressDialog* shownSlowLoadPrompt() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(desktop::SlowLoadDialogName) && window->isVisible())
-            return qobject_cast<QProgressDialog*>(window);
-    return nullptr;
-}
-
 // A page sound whose file never comes (a hung network folder; here a named pipe held open and
 // silent), opened by a click in design mode on the page's media player, which waits for its
 // sound: once the open has waited a moment the program's prompt names the sound, and no other
@@ -754,7 +748,7 @@ TEST_F(PageAudioTest, ASoundThatNeverComesIsCancelledInItsPrompt) {
         QTimer watch;
         watch.setInterval(20);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            prompt = shownSlowLoadPrompt();
+            prompt = testsupport::shownSlowLoadPrompt();
             if (prompt.isNull()) {
                 if (waited.elapsed() > testsupport::PatientWaitMs) {
                     watch.stop();
