@@ -2,7 +2,8 @@
 // that gives nothing for six seconds and then the film in pieces, opened in the film window while
 // every core of the machine is busy, its sound going to a private sound server's null sink: it
 // plays once it is there, however long that took, and a window closed while it opens plays
-// nothing afterwards. The page audio's media player, which waits for its sound, waits so too.
+// nothing afterwards. A film that never comes (the pipe held open and silent) does not hold the
+// window's closing up. The page audio's media player, which waits for its sound, waits so too.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,11 +11,13 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "moviewindowfixture.h"
 #include "platform/media/mediaplayerdevice.h"
 #include "support/busycores.h"
 #include "support/filmfixtures.h"
+#include "support/hangguard.h"
 #include "support/heardsound.h"
 #include "support/privatepulseserver.h"
 #include "support/slowpipesource.h"
@@ -103,6 +106,84 @@ TEST_F(SlowFilmTest, AWindowClosedWhileItsFilmComesPlaysNothingAfterwards) {
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     EXPECT_LT(peak, 100) << "something was heard after the window closed";
     EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+}
+
+// A film that never comes (a hung network folder; here a named pipe held open and silent): the
+// window is closed while the film opens, with F4, as the window system closes it, or by being
+// destroyed, and that returns at once (the player waiting for the source is let go, not stopped:
+// stopping it would wait for the source for good). Once the source goes, nobody reads the pipe
+// any more, and the film opened next plays.
+TEST_F(SlowFilmTest, AWindowClosedWhileItsFilmNeverComesClosesAtOnce) {
+    enum class Closing { F4, Close, Destroyed };
+    const struct {
+        const char* name;
+        Closing closing;
+    } cases[] = {{"F4", Closing::F4}, {"close()", Closing::Close}, {"destroyed", Closing::Destroyed}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(pipe);
+        std::optional<testsupport::SlowPipeSource> source;
+        source.emplace(pipe, film, testsupport::SlowPipeSource::UntilReleased);
+        ASSERT_TRUE(source->made());
+        ASSERT_TRUE(open(pipe));
+        window->activate();
+        // The player's reading thread has the pipe and waits in it.
+        ASSERT_TRUE(testsupport::waitFor([&] { return source->opened(); }));
+        EXPECT_TRUE(window->filmOpening());
+        bool hung = false;
+        {
+            // Should the closing wait for the source, the source speaks at last, so that the test
+            // fails instead of hanging.
+            testsupport::HangGuard guard([&] { source->release(); });
+            if (row.closing == Closing::F4)
+                QTest::keyClick(window.get(), Qt::Key_F4);
+            else if (row.closing == Closing::Close)
+                window->close();
+            else
+                window.reset();
+            hung = guard.hung();
+        }
+        EXPECT_FALSE(hung) << "closing the window waited for the film's source";
+        if (window) {
+            EXPECT_TRUE(window->isUnloaded());
+        }
+        source.reset();
+        EXPECT_TRUE(testsupport::waitFor([&] { return !testsupport::SlowPipeSource::hasReader(pipe); }))
+            << "the pipe is still read";
+        window.reset();
+    }
+    // The film opened next plays, to its end.
+    QFile::remove(pipe);
+    workspace.writeFile(QStringLiteral("disc/123.tzh/MPG/D0/D0U01Mv.wmv"), film);
+    ASSERT_TRUE(open(pipe));
+    window->activate();
+    EXPECT_TRUE(testsupport::waitFor([&] { return window->player().playState() == wmp::PlayStatePlaying; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return window->player().playState() == wmp::PlayStateStopped; }));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+}
+
+// The media player asked for another film while one that never comes opens: the new film opens
+// at once and the old source, once it goes, is read by nobody.
+TEST_F(SlowFilmTest, AFilmOpenedInPlaceOfOneThatNeverComesOpens) {
+    std::optional<testsupport::SlowPipeSource> source;
+    source.emplace(pipe, film, testsupport::SlowPipeSource::UntilReleased);
+    ASSERT_TRUE(source->made());
+    platform::MediaPlayerDevice device;
+    device.setAutoStart(false);
+    device.beginOpening(pipe);
+    ASSERT_TRUE(testsupport::waitFor([&] { return source->opened(); }));
+    bool hung = false;
+    {
+        testsupport::HangGuard guard([&] { source->release(); });
+        device.beginOpening(workspace.filePath(QStringLiteral("made.wmv")));
+        hung = guard.hung();
+    }
+    EXPECT_FALSE(hung) << "opening another film waited for the first film's source";
+    EXPECT_TRUE(testsupport::waitFor([&] { return device.openState() == wmp::OpenStateMediaOpen; }))
+        << device.errorText().toStdString();
+    source.reset();
+    EXPECT_TRUE(testsupport::waitFor([&] { return !testsupport::SlowPipeSource::hasReader(pipe); }))
+        << "the pipe is still read";
 }
 
 // The page audio's media player opens a sound and returns once it is open (setUrl), on a machine

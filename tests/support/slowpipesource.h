@@ -40,6 +40,8 @@ public:
 
     bool made() const { return made_; }
     bool finished() const { return finished_; }
+    // The reader has opened the pipe: from now on it waits for the bytes.
+    bool opened() const { return opened_; }
     qint64 written() const { return written_; }
     // Ends the silence: the bytes start to come now.
     void release() { released_ = true; }
@@ -64,6 +66,7 @@ private:
         while (!stop_ && (fd = ::open(QFile::encodeName(pipePath_).constData(), O_WRONLY | O_NONBLOCK)) < 0)
             std::this_thread::sleep_for(20ms);
         if (fd >= 0) {
+            opened_ = true;
             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
             wait(silence_, true);
             const qsizetype piece = bytes_.size() / Pieces + 1;
@@ -91,6 +94,7 @@ private:
     bool made_ = false;
     std::atomic<bool> stop_{false};
     std::atomic<bool> released_{false};
+    std::atomic<bool> opened_{false};
     std::atomic<bool> finished_{false};
     std::atomic<qint64> written_{0};
     std::thread feeder_;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/logging.h"
+#include "platform/media/letgoplayers.h"
 #include "platform/media/mediamodule.h"
 #include "platform/media/mediawarmup.h"
 #include "platform/media/slowloadprompt.h"
@@ -70,11 +71,10 @@ bool mediaBackendLoads() {
 MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
 }
 
-// A player let go whose source never answered is left to the end of the process: destroying it
-// would wait for that source for good. Its news finds no engine any more.
+// Destroying a player still waiting for its source would wait for it, perhaps for good.
 MediaEngine::~MediaEngine() {
-    for (std::unique_ptr<MediaPlayerPort>& player : letGo_)
-        (void)player.release();
+    if (waitsForSource())
+        letPlayerGo();
 }
 
 bool MediaEngine::makePlayer() {
@@ -105,8 +105,8 @@ bool MediaEngine::makePlayer() {
     return true;
 }
 
-// A player whose news goes to the engine while it is the engine's own. One let go by a cancelled
-// load (cancelLoad) may still answer later: that news only tells that it can go now.
+// A player whose news goes to the engine while it is the engine's own. One let go while it waited
+// for its source (letPlayerGo) may still answer later: that news only tells that it can go now.
 std::unique_ptr<MediaPlayerPort> MediaEngine::newPlayer() {
     const QPointer<MediaEngine> engine(this);
     const auto made = std::make_shared<const MediaPlayerPort*>(nullptr);
@@ -115,14 +115,14 @@ std::unique_ptr<MediaPlayerPort> MediaEngine::newPlayer() {
     listener.statusChanged = [engine, made, own](MediaPlayerPort::Status status) {
         if (own())
             engine->statusChanged(status);
-        else if (engine && status != MediaPlayerPort::Status::Other)
-            engine->releaseLetGo(*made);
+        else if (status != MediaPlayerPort::Status::Other)
+            letGoPlayerAnswered(*made);
     };
     listener.failed = [engine, made, own](const QString& text) {
         if (own())
             engine->failed(text);
-        else if (engine)
-            engine->releaseLetGo(*made);
+        else
+            letGoPlayerAnswered(*made);
     };
     listener.frameShown = [engine, own](QSize size) {
         if (own())
@@ -247,32 +247,41 @@ bool MediaEngine::waitForLoad() {
 }
 
 // The learner cancelled a load that waits for its source: the load fails at once, naming the
-// file. Its player is let go as it is, since stopping it would wait for the source as long as
-// the load did, and a new player takes its place.
+// file.
 void MediaEngine::cancelLoad() {
-    std::unique_ptr<MediaPlayerPort> fresh = newPlayer();
-    letGo_.push_back(std::exchange(player_, std::move(fresh)));
+    replaceLoadingPlayer();
     failLoad(QStringLiteral("Opening %1 was cancelled while waiting for the file").arg(source_));
 }
 
-// A player let go has answered (its source came, or failed): it stops at once now. Not from
-// within its own news.
-void MediaEngine::releaseLetGo(const MediaPlayerPort* player) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, player] {
-            std::erase_if(letGo_,
-                          [player](const std::unique_ptr<MediaPlayerPort>& p) { return p.get() == player; });
-        },
-        Qt::QueuedConnection);
+// A load or a reopening whose source has not answered yet: its player must not be stopped.
+bool MediaEngine::waitsForSource() const {
+    return (loading_ || reopening_) && player_ && player_->status() == MediaPlayerPort::Status::Other;
+}
+
+// The player waiting for its source is let go as it is (letgoplayers.h), since stopping it would
+// wait for the source as long as the load would, and a new player takes its place.
+void MediaEngine::replaceLoadingPlayer() {
+    letPlayerGo();
+    player_ = newPlayer();
+}
+
+// The picture's output is taken from the player first: it goes on with the next player, or goes
+// with its window, while the player let go may still show a frame once its source answers.
+void MediaEngine::letPlayerGo() {
+    player_->setVideoOutput(nullptr);
+    keepLetGoPlayer(std::move(player_));
 }
 
 void MediaEngine::unload() {
     if (loading_ || reopening_) {
+        if (waitsForSource()) {
+            replaceLoadingPlayer();
+        } else {
+            player_->stop();
+            player_->setSource(QString());
+        }
         loading_ = false;
         reopening_.reset();
-        player_->stop();
-        player_->setSource(QString());
         return;
     }
     heldAt_.reset();

@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/media/mediamodule.h"
 
@@ -70,6 +69,9 @@ public:
     // (slowloadprompt.h), if one is installed; a load the learner cancels there fails as a
     // refused one does, with a text that names the file.
     bool waitForLoad();
+    // Returns at once also while the source has not answered (a hung network folder): the player
+    // waiting for it is let go unstopped (letgoplayers.h) and a new one takes its place. So does
+    // the engine's destruction.
     void unload();
     bool isLoaded() const { return loaded_ || reopening_.has_value(); }
 
@@ -112,7 +114,9 @@ private:
     bool makePlayer();
     std::unique_ptr<MediaPlayerPort> newPlayer();
     void cancelLoad();
-    void releaseLetGo(const MediaPlayerPort* player);
+    bool waitsForSource() const;
+    void replaceLoadingPlayer();
+    void letPlayerGo();
     void connectVideoOutput();
     void watchFrom(qint64 ms);
     void checkProgress();
@@ -130,9 +134,6 @@ private:
     bool playerMade_ = false;         // makePlayer has run
     MediaModule* media_ = nullptr;    // the module that made the player
     std::unique_ptr<MediaPlayerPort> player_;  // none before makePlayer, or without a backend
-    // Players of cancelled loads, kept until their source answers: stopping or destroying one
-    // before that waits for its source.
-    std::vector<std::unique_ptr<MediaPlayerPort>> letGo_;
     float volume_ = 1.0f;  // what the output is set to, or will be once it is made
     bool muted_ = false;
     QPointer<QObject> videoOutput_;
