@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "support/browserengine.h"
 
@@ -35,6 +36,10 @@ inline int runTestsInApplication(int& argc, char** argv) {
         QApplication app(argc, argv);
         allowBrowserEngine();
         result = RUN_ALL_TESTS();
+        // The application ends as the program's does, through its event loop: what waits for
+        // the end (aboutToQuit) runs.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        app.exec();
     }
     checkLeaksAtEndOfMain();
     return result;

@@ -1,6 +1,7 @@
 #include "platform/media/letgoplayers.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <algorithm>
 #include <vector>
 
@@ -14,9 +15,27 @@ std::vector<std::unique_ptr<MediaPlayerPort>>& keptPlayers() {
     return *kept;
 }
 
+// How long the program's end waits for players let go to answer.
+constexpr int AnswerAtQuitMs = 1000;
+
+// The program ends. A player let go whose source has come, or comes within a moment, is freed
+// now as any player is: one left running while the process tears its libraries down (the sound
+// output's among them) can abort it. One that still waits is left to the process's end.
+void freeAnsweredAtQuit() {
+    const QDeadlineTimer deadline(AnswerAtQuitMs);
+    while (!keptPlayers().empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+}
+
 }  // namespace
 
 void keepLetGoPlayer(std::unique_ptr<MediaPlayerPort> player) {
+    static const bool waitsAtQuit = [] {
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, freeAnsweredAtQuit);
+        return true;
+    }();
+    (void)waitsAtQuit;
     keptPlayers().push_back(std::move(player));
 }
 
@@ -30,6 +49,10 @@ void letGoPlayerAnswered(const MediaPlayerPort* player) {
     const std::shared_ptr<MediaPlayerPort> going(std::move(*found));
     kept.erase(found);
     QMetaObject::invokeMethod(QCoreApplication::instance(), [going] {}, Qt::QueuedConnection);
+}
+
+std::size_t letGoPlayersWaiting() {
+    return keptPlayers().size();
 }
 
 }  // namespace platform
