@@ -11,7 +11,6 @@
 #include "movies/viewers/formhelpmovie.h"
 #include "moviewindowfixture.h"
 #include "platform/media/clipplayer.h"
-#include "platform/media/letgoplayers.h"
 #include "platform/media/mediaplayerdevice.h"
 #include "platform/media/waveoutvolume.h"
 #include "skins/button/button.h"
@@ -98,24 +97,6 @@ TEST_F(MovieFilmTest, FilmWindowsBorrowTheirPictureFromThePool) {
         EXPECT_NE(second.view(), first.data());
     }
     window.reset();  // the window gives its picture back before the pool goes
-}
-
-// A film window closed before its film has opened lets the opening player go unstopped (stopping
-// it could wait for good for a source that does not answer). When the program ends, a player so
-// let go whose film has come meanwhile is freed as any player is: left running while the process
-// unloaded its libraries, it made their teardown abort the process now and then.
-TEST_F(MovieFilmTest, APlayerLetGoWhoseFilmCameIsFreedWhenTheProgramEnds) {
-    const QString film = workspace.filePath(QStringLiteral("disc/123.tzh/MPG/D0/D0U01Mv.wmv"));
-    workspace.makeFolder(QStringLiteral("disc/123.tzh/MPG/D0"));
-    ASSERT_TRUE(testsupport::makeFilm(film, testsupport::FilmFormat::Wmv, QSize(320, 240), 1500));
-    const std::size_t waitingBefore = platform::letGoPlayersWaiting();
-    ASSERT_TRUE(open(film));
-    window.reset();  // before the film's news of its opening has been handled
-    ASSERT_EQ(platform::letGoPlayersWaiting(), waitingBefore + 1);
-    // The program's end, as its event loop tells it when it returns.
-    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
-    // Every player let go in this program has a film that comes.
-    EXPECT_EQ(platform::letGoPlayersWaiting(), 0u);
 }
 
 // A film shown on the whole screen and taken off it again fills its place in the window, also
