@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThread>
 #include <algorithm>
 #include <vector>
 
@@ -23,8 +24,13 @@ constexpr int AnswerAtQuitMs = 1000;
 // output's among them) can abort it. One that still waits is left to the process's end.
 void freeAnsweredAtQuit() {
     const QDeadlineTimer deadline(AnswerAtQuitMs);
-    while (!keptPlayers().empty() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    // The news comes from the backends' threads as posted events: handled, then a short sleep
+    // rather than a loop that keeps a core busy.
+    while (!keptPlayers().empty() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!keptPlayers().empty())
+            QThread::msleep(10);
+    }
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
