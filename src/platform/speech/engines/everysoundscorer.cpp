@@ -423,6 +423,20 @@ std::vector<std::vector<std::int16_t>> EverySoundScorer::scores(std::span<const 
     return frames;
 }
 
+namespace {
+
+// Searches the score file `in` under `decoder`'s active search, and closes it; false when there
+// is no file or nothing was searched.
+bool searchScores(ps_decoder_s* decoder, FILE* in) {
+    if (!in)
+        return false;
+    const bool searched = ps_decode_senscr(decoder, in) > 0;
+    std::fclose(in);
+    return searched;
+}
+
+}  // namespace
+
 bool EverySoundScorer::decode(ps_decoder_s* decoder, std::span<const qint16> samples16k, bool noiseRemoved) {
     kept_.clear();
     ScoreStream stream(*this, samples16k, noiseRemoved);
@@ -431,11 +445,7 @@ bool EverySoundScorer::decode(ps_decoder_s* decoder, std::span<const qint16> sam
     const bool keep = stream.frames() <= KeptFrames;
     if (keep)
         stream.keepAll();
-    FILE* in = stream.open();
-    if (!in)
-        return false;
-    const bool searched = ps_decode_senscr(decoder, in) > 0;
-    std::fclose(in);
+    const bool searched = searchScores(decoder, stream.open());
     if (searched && keep)
         kept_ = std::move(stream).bytes();
     return searched;
@@ -444,12 +454,7 @@ bool EverySoundScorer::decode(ps_decoder_s* decoder, std::span<const qint16> sam
 bool EverySoundScorer::decodeAgain(ps_decoder_s* decoder, std::span<const qint16> samples16k, bool noiseRemoved) {
     if (kept_.empty())
         return decode(decoder, samples16k, noiseRemoved);
-    FILE* in = fmemopen(kept_.data(), kept_.size(), "rb");
-    if (!in)
-        return false;
-    const bool searched = ps_decode_senscr(decoder, in) > 0;
-    std::fclose(in);
-    return searched;
+    return searchScores(decoder, fmemopen(kept_.data(), kept_.size(), "rb"));
 }
 
 }  // namespace platform
