@@ -455,11 +455,11 @@ bool PocketSphinxDecoder::waitsThroughPause() {
     // phrase was begun or not. So the beginnings of the phrases are searched over what was heard,
     // as the decision searches a phrase: a beginning that fits as well as the decision asks of a
     // whole phrase has the utterance wait. (A short beginning is not held against free phones
-    // here: waiting costs only the pause, and the decision at the end holds the phrase to it.) That pass makes its features without the front end's
-    // noise removal (scoreWhole tells why): after a pause of digital silence it would take the
-    // next words for noise, and a learner who paused twice would not be waited for the second
-    // time. The search that follows the learner then hears the utterance again from its start,
-    // and goes on.
+    // here: waiting costs only the pause, and the decision at the end holds the phrase to it.)
+    // That pass makes its features without the front end's noise removal (scoreWhole tells why):
+    // after a pause of digital silence it would take the next words for noise, and a learner who
+    // paused twice would not be waited for the second time. The search that follows the learner
+    // then hears the utterance again from its start, and goes on.
     ps_end_utt(ps_);
     uttStarted_ = false;
     liveEnded_ = true;
