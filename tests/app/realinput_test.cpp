@@ -725,6 +725,79 @@ TEST_F(UnderAWindowManager, EachArrowMovesThePlayingSoundHalfASecond) {
     }
 }
 
+// The fast buttons held with the learner's mouse while a ten-second sound plays on every busy
+// core. Fast forward held from the middle jumps on and the sound plays to its end; held until
+// past the end, the sound ends there (stopped, rewound, the bar at its start) and is not heard
+// again for the rest of the hold or after it. Fast backward held past the start stays at the
+// start and plays the whole sound from there once let go.
+TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
+    constexpr int ToneMs = 10000;
+    constexpr int ToneThreshold = 4000;  // the tone fixture peaks at a quarter of full scale
+    constexpr int ToleranceMs = 600;     // the starts and stops of the plays each tick makes
+    run_.copyDesignCopy();
+    program_->startInDesignMode();
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+    ASSERT_NE(speaker, nullptr);
+    run_.workspace.writeFile(QStringLiteral("program/123.tzh/D0/") + speaker->text.trimmed(),
+                             testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), ToneMs));
+    player::PageWindowControls& c = page->controls();
+    platform::WaveAudio& sound = pageSound(*page);
+
+    struct Row {
+        const char* hold;
+        int button;         // 0 fast backward, 1 fast forward
+        qint64 startAtMs;   // where the sound is when the button is pressed
+        int holdMs;
+        bool endsInTheHold;  // the hold reaches the sound's end
+        qint64 mostHeardMs;
+        qint64 leastHeardMs;
+    };
+    const Row rows[] = {
+        // Each tick moves half a second on: a second or more of the sound is not heard.
+        {"forward in the middle", 1, 1000, 400, false, ToneMs - 1000, 1000},
+        // The end is reached within the first half second of the hold; what follows is silence.
+        {"forward past the end", 1, 6000, 2000, true, 6000 + 2000, 6000 - ToleranceMs},
+        {"backward past the start", 0, 2000, 1000, false, 2000 + 1000 + ToneMs + ToleranceMs,
+         2000 + ToneMs - ToleranceMs},
+    };
+    testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hold);
+        const QString recording =
+            run_.workspace.filePath(QStringLiteral("held-%1-%2.wav").arg(row.button).arg(row.startAtMs));
+        ASSERT_TRUE(server.startRecording(recording, RecordingRate));
+        {
+            testsupport::BusyCores busy;
+            ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*speaker))));
+            ASSERT_TRUE(testsupport::waitFor(
+                [&] { return sound.mode() == mci::ModePlaying && sound.position() >= row.startAtMs; }));
+            skins::Button* fast = c.buttonAudioF.at(row.button);
+            ASSERT_NE(fast, nullptr);
+            ASSERT_TRUE(xinput::hold(*fast, row.holdMs));
+            if (row.endsInTheHold) {
+                EXPECT_NE(sound.mode(), mci::ModePlaying);
+                testsupport::runEventsFor(1000);  // a sound started again would be playing now
+                EXPECT_NE(sound.mode(), mci::ModePlaying);
+                EXPECT_EQ(sound.position(), 0);
+                EXPECT_EQ(c.hScrollAudio->value(), 0);
+                EXPECT_EQ(c.buttonAudio.at(2)->value(), 1);  // the stop button shows it stopped
+            }
+            ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; },
+                                             2 * testsupport::PatientWaitMs));
+        }
+        const qint64 size = QFileInfo(recording).size();
+        EXPECT_TRUE(
+            testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate; }));
+        ASSERT_TRUE(server.stopRecording());
+        const qint64 heard = testsupport::soundingMs(recording, ToneThreshold);
+        std::cout << row.hold << ": heard " << heard << " ms of " << ToneMs << std::endl;
+        EXPECT_LE(heard, row.mostHeardMs);
+        EXPECT_GE(heard, row.leastHeardMs);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

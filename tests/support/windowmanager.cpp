@@ -182,6 +182,24 @@ bool keys(const QStringList& names, int delayMs) {
     return xdotool(keyArguments(names, delayMs));
 }
 
+bool hold(const QWidget& widget, int holdMs) {
+    const QWidget& window = *widget.window();
+    if (!waitFor([&] { return window.isVisible() && placedAsShown(window); }))
+        return false;
+    const QPoint at = widget.mapToGlobal(widget.rect().center());
+    // xdotool runs beside the program, which takes the press, the hold's ticks and the release
+    // as they come.
+    QProcess process;
+    process.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                   QString::number(at.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
+                   QStringLiteral("sleep"), QString::number(holdMs / 1000.0), QStringLiteral("mouseup"),
+                   QStringLiteral("1")});
+    return process.waitForStarted(PatientWaitMs) &&
+           waitFor([&] { return process.state() == QProcess::NotRunning; }, PatientWaitMs + holdMs) &&
+           process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 void clickLater(QPoint screenPoint) {
     // The pointer rests on the place before the press, so that the window under it has seen it
     // come in, as under a hand.

@@ -64,6 +64,9 @@ bool click(const QWidget& widget, QRect area = {}, int button = 1);
 // Presses and lets go of each key in turn (X key names: "space", "Right", "F4", "ctrl+s"),
 // `delayMs` apart.
 bool keys(const QStringList& names, int delayMs = 100);
+// Presses the left button in the middle of a widget, holds it for `holdMs` and lets it go, as
+// a learner holds a button; the program runs its events meanwhile.
+bool hold(const QWidget& widget, int holdMs);
 // Starts a left click at a point of the screen without waiting for it, for a test whose program
 // runs its own wait meanwhile (a modal window the click opens).
 void clickLater(QPoint screenPoint);

@@ -1,6 +1,7 @@
 #include "player/audio/audiobar.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/media/waveoutvolume.h"
 #include "player/audio/pageaudiocore.h"
@@ -101,7 +102,18 @@ void AudioBar::buttonAudioFMouseUp() {
 void AudioBar::timerFastNavigateTick() {
     const bool forward = core_.state().fastNavigateForward;
     PageSound& sound = core_.sound();
-    sound.seek(sound.positionMs() + static_cast<double>(forward ? FastStepMs : -FastStepMs));
+    const double target = sound.positionMs() + static_cast<double>(forward ? FastStepMs : -FastStepMs);
+    if (forward && sound.state() != AudioPlayerState::NotOpen && target >= sound.lengthMs()) {
+        // The hold has run the sound to its end: it ends as a play that reaches its end does
+        // (stopped, rewound, the bar back at its start, the lit lines off), and the rest of the
+        // hold leaves it there instead of playing it again from its start.
+        timerFastNavigate_->stop();
+        core_.pressAudioButton(2);
+        core_.showBackBuffer();
+        return;
+    }
+    // Before the start the sound stays at its start while the button is held.
+    sound.seek(std::max(0.0, target));
     if (sound.traits().seekStops)
         sound.play();
 }

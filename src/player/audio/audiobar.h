@@ -29,7 +29,8 @@ public:
     // `FormMain.ButtonAudioF_MouseDown` and its MouseUp: fast navigation while held.
     void buttonAudioFMouseDown(int index);
     void buttonAudioFMouseUp();
-    // A tick of `TimerFastNavigate` (50 ms): half a second on or back, playing on.
+    // A tick of `TimerFastNavigate` (50 ms): half a second on or back, playing on; a tick that
+    // reaches the end ends the sound there for the rest of the hold.
     void timerFastNavigateTick();
     QTimer* timerFastNavigate() const { return timerFastNavigate_; }
 
