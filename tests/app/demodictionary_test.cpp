@@ -16,6 +16,7 @@
 #include "dictionary/window/meaninglabel.h"
 #include "launcher/startpage/formselectbook.h"
 #include "skins/button/button.h"
+#include "support/privatepulseserver.h"
 #include "support/waiting.h"
 
 namespace {
@@ -28,7 +29,10 @@ QString linkTo(const QString& page, const QString& caption) {
     return link.match(page).captured(1);
 }
 
-TEST(DemoDictionary, TheToolBarOpensTheDictionaryAndTheWordBoxHandsItsWordOver) {
+// The words' sounds are heard on a private sound server.
+class DemoDictionary : public testsupport::WithPulseServer<> {};
+
+TEST_F(DemoDictionary, TheToolBarOpensTheDictionaryAndTheWordBoxHandsItsWordOver) {
     DemoRun run;
     app::ProgramSetup program(kEdition, run.programFolder(), [] {});
     BoxAnswers boxes(program);

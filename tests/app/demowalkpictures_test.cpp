@@ -14,6 +14,7 @@
 #include "pagerun.h"
 #include "speech/voicecommand/voicecommandwindows.h"
 #include "support/logcapture.h"
+#include "support/privatepulseserver.h"
 
 namespace demotest {
 namespace {
@@ -30,7 +31,10 @@ struct SkinNotes {
     ~SkinNotes() { QLoggingCategory::setFilterRules(QString()); }
 };
 
-TEST(DemoWalkPictures, TheWalksWindowsFindEveryPictureTheyAskFor) {
+// The walk's sounds are heard on a private sound server.
+class DemoWalkPictures : public testsupport::WithPulseServer<> {};
+
+TEST_F(DemoWalkPictures, TheWalksWindowsFindEveryPictureTheyAskFor) {
     SkinNotes notes;
     testsupport::LogCapture log;
     DemoRun run;

@@ -18,6 +18,7 @@
 #include "learners/window/formuseradd.h"
 #include "player/navigation/booknavigator.h"
 #include "skins/button/button.h"
+#include "support/privatepulseserver.h"
 #include "support/waiting.h"
 
 namespace {
@@ -106,7 +107,10 @@ QString progressEntry(const QByteArray& file, const char* unit, const char* page
         .text();
 }
 
-TEST(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
+// The learner hears the course's sounds on a private sound server.
+class DemoCourseRoad : public testsupport::WithPulseServer<> {};
+
+TEST_F(DemoCourseRoad, ALearnerWorksThroughPartOneAndLeavesTheProgram) {
     DemoRun run;
     bool ended = false;
     app::ProgramSetup program(kEdition, run.programFolder(), [&] { ended = true; });

@@ -16,6 +16,7 @@
 #include "player/audio/pageaudiocore.h"
 #include "player/navigation/booknavigator.h"
 #include "skins/button/button.h"
+#include "support/privatepulseserver.h"
 #include "support/waiting.h"
 
 namespace {
@@ -29,10 +30,14 @@ int visiblePageWindows() {
     return count;
 }
 
-// The program on the demo course with Part One open.
-class DemoPageWindow : public ::testing::Test {
+// The program on the demo course with Part One open; its sounds are heard on a private sound
+// server.
+class DemoPageWindow : public testsupport::WithPulseServer<> {
 protected:
     void SetUp() override {
+        WithPulseServer::SetUp();
+        if (HasFatalFailure())
+            return;
         program_ =
             std::make_unique<app::ProgramSetup>(kEdition, run_.programFolder(), [this] { ended_ = true; });
         boxes_ = std::make_unique<BoxAnswers>(*program_);

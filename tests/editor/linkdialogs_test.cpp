@@ -24,6 +24,7 @@
 #include "support/fakeeditorpageaudio.h"
 #include "support/fakemessageboxes.h"
 #include "support/fakepageview.h"
+#include "support/privatepulseserver.h"
 #include "support/programstatefixture.h"
 #include "support/shownnames.h"
 #include "support/silentwaveaudio.h"
@@ -429,9 +430,12 @@ TEST_F(LinkDialogsTest, UnsafeFileNamesAreRefused) {
     }
 }
 
-// The preview plays the chosen range of a generated sound to its end on the real backend, after
-// the page audio was closed; a sound that cannot be opened leaves it silent and says so.
-TEST_F(LinkDialogsTest, ThePreviewPlaysTheRange) {
+// The preview plays the chosen range of a generated sound to its end on the real device, heard
+// on a private sound server, after the page audio was closed; a sound that cannot be opened
+// leaves it silent and says so.
+class LinkDialogsPreviewTest : public testsupport::WithPulseServer<LinkDialogsTest> {};
+
+TEST_F(LinkDialogsPreviewTest, ThePreviewPlaysTheRange) {
     workspace.writeFile(QStringLiteral("program/123.TZH/d0/tone.wav"),
                         testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), 600));
     PageObject o = record(T::Sound, QStringLiteral("tone.wav"));

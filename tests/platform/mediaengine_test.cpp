@@ -6,6 +6,8 @@
 #include "platform/media/mediaengine.h"
 #include "platform/media/mediamodule.h"
 #include "platform/media/waveaudiodevice.h"
+#include "support/ffmpegsounds.h"
+#include "support/privatepulseserver.h"
 #include "support/programmodules.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
@@ -77,11 +79,16 @@ TEST_F(MediaEngineReopenTest, AnUnloadMeanwhileEndsIt) {
 }
 
 // A play whose file cannot be opened again stops where it stood and says so, instead of
-// playing on for ever at nothing; the next play opens the file anew.
-TEST(WaveAudioDeviceReopen, APlayThatCannotBeOpenedAgainFailsAndTheNextPlayOpensTheFile) {
+// playing on for ever at nothing; the next play opens the file anew. An MPEG sound, which the
+// wave device plays through the engine, heard on a private sound server.
+class WaveAudioDeviceReopen : public testsupport::WithPulseServer<> {};
+
+TEST_F(WaveAudioDeviceReopen, APlayThatCannotBeOpenedAgainFailsAndTheNextPlayOpensTheFile) {
     testsupport::TempWorkspace workspace;
-    const QByteArray sound = testsupport::toneWav(WavFormat::pcm(44100, 1, 16), 3000);
-    const QString path = workspace.writeFile(QStringLiteral("tone.wav"), sound);
+    const QString path = workspace.filePath(QStringLiteral("tone.mp3"));
+    const QString complaint = testsupport::encodeTone(path, {"-c:a", "libmp3lame", "-ar", "44100"}, 3.0);
+    ASSERT_TRUE(complaint.isEmpty()) << complaint.toStdString();
+    const QByteArray sound = workspace.readFile(QStringLiteral("tone.mp3"));
     platform::WaveAudioDevice device;
     device.setFileName(path);
     device.setDeviceType(QStringLiteral("WaveAudio"));
@@ -101,12 +108,12 @@ TEST(WaveAudioDeviceReopen, APlayThatCannotBeOpenedAgainFailsAndTheNextPlayOpens
     EXPECT_GT(device.position(), 200);
     EXPECT_FALSE(device.lastError().isEmpty());
 
-    workspace.writeFile(QStringLiteral("tone.wav"), sound);
+    workspace.writeFile(QStringLiteral("tone.mp3"), sound);
     device.setNotify(true);
     ASSERT_TRUE(device.play()) << device.lastError().toStdString();
     ASSERT_TRUE(testsupport::waitFor([&] { return done.count() == 2; }));
     EXPECT_EQ(done[1][0].toInt(), mci::NotifySuccessful);
-    EXPECT_EQ(device.position(), 3000);
+    EXPECT_EQ(device.position(), device.length());
 }
 
 // Qt Multimedia is reached through the media module in the program folder; a module that is

@@ -1,6 +1,7 @@
-// A page sound in a session whose sound server has gone down: the play says so at once, as a
-// play whose server goes down while it plays does, instead of playing to no output and ending
-// as if it had been heard. A program of its own: it ends its sound server.
+// A page sound in a session whose sound server has gone down: the play says at once that no
+// sound output is available, as a play whose server goes down while it plays does, instead of
+// playing to no output and ending as if it had been heard. A program of its own: it ends its
+// sound server.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -15,11 +16,10 @@ namespace mci = platform::mci;
 
 namespace {
 
-TEST(SoundServerDown, APlayThatCannotReachTheServerFailsAtOnceAsALostPlayDoes) {
+TEST(SoundServerDown, APlayThatCannotReachTheServerSaysNoSoundOutputIsAvailable) {
     testsupport::TempWorkspace workspace;
     const QString sound = workspace.writeFile(
         QStringLiteral("line.wav"), testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), 3000));
-    const QString lostPrefix = QStringLiteral("Playing %1 stopped: ").arg(sound);
     const struct {
         const char* when;
         bool beforeThePlay;
@@ -49,8 +49,9 @@ TEST(SoundServerDown, APlayThatCannotReachTheServerFailsAtOnceAsALostPlayDoes) {
         }
         ASSERT_TRUE(testsupport::waitFor([&] { return done.count() >= 1; }));
         EXPECT_EQ(done[0][0].toInt(), mci::NotifyFailure);
-        EXPECT_TRUE(device.lastError().startsWith(lostPrefix)) << device.lastError().toStdString();
-        EXPECT_GT(device.lastError().size(), lostPrefix.size()) << "the server's reason is missing";
+        EXPECT_EQ(device.noOutputReason(), QStringLiteral("the computer's sound system does not answer"));
+        EXPECT_TRUE(device.lastError().contains(QStringLiteral("no sound output is available")))
+            << device.lastError().toStdString();
         EXPECT_EQ(device.mode(), mci::ModeStopped);
         // Nothing plays on afterwards and no end comes as if the sound had been heard.
         testsupport::runEventsFor(2000);

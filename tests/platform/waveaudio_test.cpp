@@ -11,6 +11,7 @@
 
 #include "platform/media/clipplayer.h"
 #include "platform/media/waveaudiodevice.h"
+#include "support/privatepulseserver.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
@@ -44,7 +45,8 @@ protected:
     }
 };
 
-class WaveAudioDeviceTest : public ::testing::Test {
+// A device that plays: sounds are heard on a private sound server's null sink.
+class WaveAudioDeviceTest : public testsupport::WithPulseServer<> {
 protected:
     // A 440 Hz tone of `ms` milliseconds, 44.1 kHz 16-bit mono.
     QString tone(int ms, const QString& name = QStringLiteral("tone.wav")) {
@@ -178,7 +180,7 @@ TEST_F(WaveAudioDeviceTest, WhatCannotBeOpenedLeavesTheDeviceNotOpen) {
     EXPECT_EQ(device.mode(), mci::ModeNotOpen);
 }
 
-TEST_F(WaveAudioDeviceTest, PlaysToTheEndWithoutASoundCardAndReportsDone) {
+TEST_F(WaveAudioDeviceTest, PlaysToTheEndAndReportsDone) {
     ASSERT_TRUE(open(tone(800)));
     QSignalSpy done(&device, &platform::WaveAudio::done);
     QSignalSpy updates(&device, &platform::WaveAudio::statusUpdate);
@@ -309,33 +311,63 @@ TEST_F(WaveAudioDeviceTest, RecordingWithoutTheInputSaysSo) {
     EXPECT_EQ(device.mode(), mci::ModeStopped);
 }
 
-// Run only by the test below, in a child of this program whose environment names a backend
-// that does not exist.
-TEST_F(WaveAudioDeviceTest, DISABLED_WithoutABackendAWaveOpensButPlayingSaysWhyNot) {
-    if (qEnvironmentVariable("QT_MEDIA_BACKEND") != QLatin1String("none"))
-        GTEST_SKIP() << "needs QT_MEDIA_BACKEND=none";
-    ASSERT_TRUE(open(tone(500)));
+// Run only by the test below, in a child of this program whose environment has no sound output
+// (no sound server, no sound card) and names the media backend (or one that does not exist): a
+// wave opens (its length comes from its header), but a play fails at once and says why, instead
+// of playing to nothing and ending as if it had been heard, and the program is not ended.
+TEST(WaveAudioDeviceWithoutOutput, DISABLED_APlaySaysAtOnceThatNothingCanBeHeard) {
+    if (!qEnvironmentVariableIsSet("COURSEPLAYER_TEST_NO_OUTPUT"))
+        GTEST_SKIP() << "run by WaveAudioDeviceWithoutOutput.APlayWithoutAnySoundOutputFailsAtOnce";
+    testsupport::TempWorkspace workspace;
+    platform::WaveAudioDevice device;
+    device.setFileName(workspace.writeFile(QStringLiteral("tone.wav"),
+                                           testsupport::toneWav(WavFormat::pcm(44100, 1, 16), 500)));
+    device.setDeviceType(QStringLiteral("WaveAudio"));
+    ASSERT_TRUE(device.open()) << device.lastError().toStdString();
     EXPECT_EQ(device.length(), 500);
+    QSignalSpy done(&device, &platform::WaveAudio::done);
+    device.setNotify(true);
     EXPECT_FALSE(device.play());
-    EXPECT_TRUE(device.lastError().contains(QStringLiteral("No media backend")));
+    EXPECT_EQ(device.mode(), mci::ModeStopped);
+    EXPECT_EQ(device.noOutputReason(), QStringLiteral("this computer has no sound device"));
+    EXPECT_TRUE(device.lastError().contains(QStringLiteral("no sound output is available")))
+        << device.lastError().toStdString();
+    ASSERT_TRUE(testsupport::waitFor([&] { return done.count() == 1; }));
+    EXPECT_EQ(done[0][0].toInt(), mci::NotifyFailure);
+    // Nothing plays on and no end comes as if the sound had been heard.
+    testsupport::runEventsFor(700);
+    EXPECT_EQ(done.count(), 1);
     EXPECT_EQ(device.mode(), mci::ModeStopped);
     EXPECT_FALSE(device.record());
 }
 
-TEST(WaveAudioDeviceWithoutBackend, AMachineWithoutABackendDoesNotEndTheProgram) {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_MEDIA_BACKEND"), QStringLiteral("none"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_also_run_disabled_tests"),
-         QStringLiteral(
-             "--gtest_filter=WaveAudioDeviceTest.DISABLED_WithoutABackendAWaveOpensButPlayingSaysWhyNot")});
-    ASSERT_TRUE(child.waitForFinished(testsupport::PatientWaitMs));
-    const QString output = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+// A machine without a sound server and without a sound card: the test's premise is this
+// machine's (CI's and the project's machines have no sound card); the session's server is taken
+// away for the child.
+TEST(WaveAudioDeviceWithoutOutput, APlayWithoutAnySoundOutputFailsAtOnce) {
+    QFile alsa(QStringLiteral("/proc/asound/pcm"));
+    ASSERT_FALSE(alsa.open(QIODevice::ReadOnly) && alsa.readAll().contains(" : playback "))
+        << "this test needs a machine without a sound card";
+    testsupport::TempWorkspace empty;
+    for (const char* backend : {"gstreamer", "none"}) {
+        SCOPED_TRACE(backend);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_MEDIA_BACKEND"), QString::fromLatin1(backend));
+        environment.remove(QStringLiteral("PULSE_SERVER"));
+        environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), empty.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
+        environment.insert(QStringLiteral("COURSEPLAYER_TEST_NO_OUTPUT"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=WaveAudioDeviceWithoutOutput.DISABLED_*")});
+        ASSERT_TRUE(child.waitForFinished(testsupport::PatientWaitMs));
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    }
 }
+

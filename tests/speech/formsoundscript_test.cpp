@@ -19,6 +19,7 @@
 #include "support/fakecommondialogs.h"
 #include "support/fakemessageboxes.h"
 #include "support/ffmpegsounds.h"
+#include "support/privatepulseserver.h"
 #include "support/programstatefixture.h"
 #include "support/shownnames.h"
 #include "support/waiting.h"
@@ -272,8 +273,10 @@ TEST_F(FormSoundScriptTest, KeysZoomAndRestoreAndSelectNeedsBothTimes) {
     EXPECT_EQ(view.viewFirstSample(), 0);
 }
 
-// Play and Play Loop move the cursor on the device, which plays without a sound card.
-TEST_F(FormSoundScriptTest, PlayAndPlayLoopMoveTheCursor) {
+// Play and Play Loop move the cursor on the device, heard on a private sound server.
+class FormSoundScriptPlayTest : public testsupport::WithPulseServer<FormSoundScriptTest> {};
+
+TEST_F(FormSoundScriptPlayTest, PlayAndPlayLoopMoveTheCursor) {
     auto form = open(scriptLine(QStringLiteral("U01L03A.wav")));
     speech::WaveformView& view = form->waveView();
     speech::WaveGraph* graph = view.leftGraph();

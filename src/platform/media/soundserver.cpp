@@ -110,7 +110,7 @@ bool SoundServer::connect(QString* why) {
     if (!sessionHasOne()) {
         if (!reportedMissing_)
             qCInfo(lcPlatform).noquote() << "No sound server to play to (" << reason
-                                         << "): sounds play through the media backend";
+                                         << "): sounds play through the media backend where the system has a sound card";
         reportedMissing_ = true;
     } else {
         qCWarning(lcPlatform).noquote() << "The sound server does not answer:" << reason;

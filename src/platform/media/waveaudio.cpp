@@ -38,6 +38,7 @@ bool WaveAudio::run(MciCommand command) {
     const CommandArguments arguments = next_;
     next_ = CommandArguments{};
     lastError_.clear();
+    noOutputReason_.clear();
     const bool ok = execute(command, arguments);
     const bool reportsItsEnd = command == MciCommand::Play || command == MciCommand::Record;
     if (arguments.notify && (!ok || !reportsItsEnd))
@@ -50,7 +51,14 @@ void WaveAudio::notifyDone(int notifyCode) {
         this, [this, notifyCode] { emit done(notifyCode); }, Qt::QueuedConnection);
 }
 
+bool WaveAudio::failForNoOutput(const QString& reason, const QString& why) {
+    fail(reason);
+    noOutputReason_ = why;
+    return false;
+}
+
 bool WaveAudio::fail(const QString& reason) {
+    noOutputReason_.clear();
     lastError_ = reason;
     qCWarning(lcPlatform).noquote() << "Sound device:" << reason;
     return false;

@@ -87,6 +87,10 @@ public:
     virtual void setOutputLevel(double level) = 0;
 
     QString lastError() const { return lastError_; }
+    // Where the last failure (of the last command, or of a play since) came of there being no
+    // sound output at all, so that nothing could be heard whatever the sound: why, as a learner
+    // understands it (soundOutputAvailable); empty for any other failure.
+    QString noOutputReason() const { return noOutputReason_; }
 
 signals:
     // A command given with `Notify` has ended (one of the mci::Notify codes).
@@ -109,6 +113,8 @@ protected:
     void notifyDone(int notifyCode);
     // Records and logs why a command failed; returns false for the caller to pass on.
     bool fail(const QString& reason);
+    // The same for a failure that came of there being no sound output, and `why` there is none.
+    bool failForNoOutput(const QString& reason, const QString& why);
 
 private:
     QString deviceType_;
@@ -117,6 +123,7 @@ private:
     int updateInterval_ = 1000;
     CommandArguments next_;
     QString lastError_;
+    QString noOutputReason_;
 };
 
 }  // namespace platform

@@ -14,7 +14,7 @@
 #include "platform/files/winpath.h"
 #include "platform/media/mediaengine.h"
 #include "platform/media/pcmoutput.h"
-#include "platform/media/soundserver.h"
+#include "platform/media/soundoutput.h"
 #include "platform/media/waverecorder.h"
 
 namespace platform {
@@ -176,14 +176,14 @@ bool WaveAudioDevice::playRange(const CommandArguments& arguments) {
         finishPlay();
         return true;
     }
-    // Where the session has a sound server that does not answer, nothing would be heard: the
-    // media backend plays to no output and ends as if it had been heard.
-    QString unreachable;
-    if (SoundServer::sessionHasOne() && !SoundServer::instance().connect(&unreachable)) {
+    // Where no sound output is available, nothing would be heard: the media backend plays to
+    // no output and ends as if it had been heard.
+    QString noOutput;
+    if (!soundOutputAvailable(&noOutput)) {
         mode_ = mci::ModeStopped;
         heldPosition_ = start;
         notifyPending_ = false;
-        return fail(soundLostText(unreachable));
+        return failForNoOutput(noSoundOutputText(noOutput), noOutput);
     }
     playsOnPcm_ = layout_ && PcmOutput::canPlay(layout_->format) &&
                   pcm_->start(layout_->format, samplesBetween(start, end), start);
@@ -367,7 +367,12 @@ void WaveAudioDevice::playFailed(const QString& reason) {
     endTimer_->stop();
     stopOutput();
     mode_ = mci::ModeStopped;
-    fail(soundLostText(reason));
+    // A server that went away leaves no sound output (unless a sound card serves without it).
+    QString noOutput;
+    if (soundOutputAvailable(&noOutput))
+        fail(soundLostText(reason));
+    else
+        failForNoOutput(noSoundOutputText(noOutput), noOutput);
     if (notifyPending_) {
         notifyPending_ = false;
         notifyDone(mci::NotifyFailure);
@@ -376,6 +381,10 @@ void WaveAudioDevice::playFailed(const QString& reason) {
 
 QString WaveAudioDevice::soundLostText(const QString& reason) const {
     return QStringLiteral("Playing %1 stopped: %2").arg(fileName(), reason);
+}
+
+QString WaveAudioDevice::noSoundOutputText(const QString& why) const {
+    return QStringLiteral("%1 cannot be heard: no sound output is available (%2)").arg(fileName(), why);
 }
 
 void WaveAudioDevice::finishRecording() {

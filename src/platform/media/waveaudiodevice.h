@@ -18,8 +18,9 @@ class WaveRecorder;
 
 // The wave-audio device: plays PCM sounds straight to the sound server (PcmOutput), so that
 // a play ends when it has been heard, and other sounds (or every sound where the session has no
-// server) through the MediaEngine on Qt Multimedia; a play in a session whose server does not
-// answer fails as a play that lost the server does; records through WaveRecorder and saves with the
+// server but the system a sound card) through the MediaEngine on Qt Multimedia; a play where no
+// sound output is available (soundOutputAvailable) fails at once, and one whose server
+// goes away fails when it does (noOutputReason); records through WaveRecorder and saves with the
 // canonical wave header. A PCM wave file opens even where nothing can play (its length comes
 // from its header); playing it then fails with a plain reason instead of pretending.
 class WaveAudioDevice : public WaveAudio {
@@ -60,6 +61,7 @@ private:
     void playFailed(const QString& reason);
     // What a play that lost its sound, or could not reach the sound server, says.
     QString soundLostText(const QString& reason) const;
+    QString noSoundOutputText(const QString& why) const;
     void finishRecording();
     void checkEnd();
     bool prepareEngine();

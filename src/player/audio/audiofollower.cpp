@@ -34,11 +34,19 @@ AudioFollower::AudioFollower(PageAudioCore& core, QObject* parent) : QObject(par
         connect(sound, &PageSound::playChanged, this,
                 [this, sound](bool over) { playChanged(*sound, over); });
         connect(sound, &PageSound::failed, this, &AudioFollower::soundFailed);
+        connect(sound, &PageSound::noSoundOutput, this, &AudioFollower::noSoundOutput);
     }
 }
 
 void AudioFollower::soundFailed(const QString& reason) {
     core_.parts().messages.msgBox(reason);
+}
+
+void AudioFollower::noSoundOutput(const QString& why) {
+    const QString sound = core_.state().currentSoundFile;
+    const QString which = sound.isEmpty() ? QStringLiteral("The sound") : QStringLiteral("The sound \"%1\"").arg(sound);
+    core::showFailure(core_.parts().messages,
+                      QStringLiteral("%1 cannot be played because no sound output is available: %2.").arg(which, why));
 }
 
 void AudioFollower::tick(PageSound& sound) {

@@ -27,6 +27,9 @@ public:
     // A page sound stopped because its output failed (the sound server or the media backend
     // lost it): the learner is told why, instead of a bar that stands or moves in silence.
     void soundFailed(const QString& reason);
+    // A page sound cannot be heard because there is no sound output at all: the learner is told
+    // so, naming the course's sound (never the file it was taken out into).
+    void noSoundOutput(const QString& why);
 
 private:
     PageAudioCore& core_;

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/media/mediaplayercontrol.h"
+#include "platform/media/soundoutput.h"
 
 namespace player {
 
@@ -37,7 +38,21 @@ void MediaPlayerPageSound::timerTick() {
         emit tick();
 }
 
+// The media player starts a sound as it opens it: without a sound output it would play it to
+// nothing and end it as if it had been heard. The learner hears of it once the click is over.
+bool MediaPlayerPageSound::outputAvailable() {
+    QString why;
+    if (platform::soundOutputAvailable(&why))
+        return true;
+    QMetaObject::invokeMethod(this, [this, why] { emit noSoundOutput(why); }, Qt::QueuedConnection);
+    return false;
+}
+
 bool MediaPlayerPageSound::open(const QString& path) {
+    if (!outputAvailable()) {
+        device_.close();
+        return false;
+    }
     device_.setUrl(path);
     return device_.openState() == platform::wmp::OpenStateMediaOpen;
 }
@@ -47,6 +62,8 @@ void MediaPlayerPageSound::setRange(qint64 fromMs, qint64 /*toMs*/) {
 }
 
 bool MediaPlayerPageSound::play(bool /*reportEnd*/) {
+    if (device_.openState() == platform::wmp::OpenStateMediaOpen && !outputAvailable())
+        return false;
     device_.play();
     return device_.playState() == platform::wmp::PlayStatePlaying;
 }

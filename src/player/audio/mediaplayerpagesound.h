@@ -40,6 +40,8 @@ public:
 
 private:
     void timerTick();
+    // False, and the learner told why, when no sound output is available.
+    bool outputAvailable();
 
     platform::MediaPlayerControl& device_;
     QTimer* timer_;

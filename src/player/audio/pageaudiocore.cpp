@@ -44,8 +44,14 @@ void PageAudioCore::buttonAudioClick(int index) {
     PageSound& page = sound();
     if (action.hideBar)
         hideBar();
+    int pressedButton = action.pressedButton;
     switch (action.command) {
-        case AudioCommand::Play: page.play(); break;
+        case AudioCommand::Play:
+            // A play that did not start (no sound output, a file that cannot play) leaves the
+            // bar showing the sound stopped, not playing.
+            if (!page.play())
+                pressedButton = 2;
+            break;
         case AudioCommand::Pause: page.pause(); break;
         case AudioCommand::StopAndRewind:
             page.stop();
@@ -55,7 +61,7 @@ void PageAudioCore::buttonAudioClick(int index) {
     }
     if (action.rewindSliders)
         rewindSliders();
-    pressOnly(action.pressedButton);
+    pressOnly(pressedButton);
     if (action.endRolePlay && state_.rolePlayRunning) {
         disableRolePlay();
         // The walk sees the request at its next step, and the line it is playing ends now.

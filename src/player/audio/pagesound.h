@@ -85,6 +85,9 @@ signals:
     void playChanged(bool playOver);
     // The sound's output failed; the learner is told why.
     void failed(const QString& reason);
+    // The sound cannot be heard because no sound output is available at all (`why`, as a
+    // learner understands it); it does not play.
+    void noSoundOutput(const QString& why);
 };
 
 // The position label's text: the position in the device's own unit (`LabelPos`).

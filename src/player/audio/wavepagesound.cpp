@@ -20,8 +20,13 @@ WavePageSound::WavePageSound(platform::WaveAudio& device, QObject* parent)
     device_.setUpdateInterval(StatusUpdateMs);
     connect(&device_, &platform::WaveAudio::statusUpdate, this, &PageSound::tick);
     connect(&device_, &platform::WaveAudio::done, this, [this](int notifyCode) {
-        if (notifyCode == platform::mci::NotifyFailure)
-            emit failed(device_.lastError());
+        if (notifyCode == platform::mci::NotifyFailure) {
+            const QString noOutput = device_.noOutputReason();
+            if (noOutput.isEmpty())
+                emit failed(device_.lastError());
+            else
+                emit noSoundOutput(noOutput);
+        }
         QCoreApplication::processEvents();
         emit playChanged(true);
     });

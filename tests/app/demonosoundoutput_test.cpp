@@ -1,0 +1,133 @@
+// A learner clicks the demo's page sounds on a machine where no sound output is available: no
+// sound server runs at all, or the session's server socket has no server behind it, and the
+// machine has no sound card. The program says so in the learner's words, naming the course's
+// sound, and the audio bar does not act as if the sound played (each test is a process of its
+// own, which no sound server has answered).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+#include <ostream>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "demorun.h"
+#include "launcher/startpage/formselectbook.h"
+#include "platform/media/waveaudio.h"
+#include "player/audio/pageaudiocontroller.h"
+#include "player/audio/pageaudiocore.h"
+#include "skins/button/button.h"
+#include "skins/scrollbars/newhscrollbar.h"
+#include "support/tempworkspace.h"
+#include "support/waiting.h"
+
+namespace {
+
+using namespace demotest;
+using coursedata::PageObject;
+using coursedata::PageObjectType;
+namespace mci = platform::mci;
+
+// A sound server's socket with nothing behind it: bound, never listened on, as a server that
+// died leaves it.
+bool leaveDeadSocket(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    if (native.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) {
+        close(fd);
+        return false;
+    }
+    std::copy(native.begin(), native.end(), address.sun_path);
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return bound;
+}
+
+struct Case {
+    const char* name;
+    bool deadSocket;  // the session names a server socket that no server answers
+    const char* why;  // the reason the box gives
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DemoWithoutSoundOutput : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        QFile alsa(QStringLiteral("/proc/asound/pcm"));
+        ASSERT_FALSE(alsa.open(QIODevice::ReadOnly) && alsa.readAll().contains(" : playback "))
+            << "this test needs a machine without a sound card";
+        // The session's sound server, where libpulse looks for it: none, or a dead socket.
+        qunsetenv("PULSE_SERVER");
+        qputenv("PULSE_RUNTIME_PATH", QFile::encodeName(runtime_.path()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+        if (GetParam().deadSocket) {
+            ASSERT_TRUE(leaveDeadSocket(runtime_.filePath(QStringLiteral("native"))));
+        }
+        program_ = std::make_unique<app::ProgramSetup>(kEdition, run_.programFolder(), [] {});
+        boxes_ = std::make_unique<BoxAnswers>(*program_);
+        page_ = startOnPage(*program_, QStringLiteral("D0U01L01"));
+        ASSERT_NE(page_, nullptr);
+    }
+
+    testsupport::TempWorkspace runtime_;
+    DemoRun run_;
+    std::unique_ptr<app::ProgramSetup> program_;
+    std::unique_ptr<BoxAnswers> boxes_;
+    player::FormMain* page_ = nullptr;
+};
+
+TEST_P(DemoWithoutSoundOutput, APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay) {
+    const QString why = QString::fromLatin1(GetParam().why);
+    const PageObject* speaker = firstOfType(page_->context().document.objects(), PageObjectType::Sound);
+    const PageObject* line = firstDialogueLine(*page_);
+    ASSERT_NE(speaker, nullptr);
+    ASSERT_NE(line, nullptr);
+    auto& audio = dynamic_cast<player::PageAudioController&>(page_->audio());
+    platform::WaveAudio& device = audio.core().sounds().waveDevice();
+    player::PageWindowControls& c = page_->controls();
+    const struct {
+        const char* click;
+        const PageObject* object;
+        QString courseSound;  // the sound's name as the course gives it
+    } clicks[] = {
+        {"the speaker", speaker, speaker->text.trimmed()},
+        {"a dialogue line", line, line->picID.trimmed()},
+    };
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.click);
+        boxes_->shown.clear();
+        clickObject(*page_, *click.object);
+        ASSERT_TRUE(testsupport::waitFor([&] { return !boxes_->shown.isEmpty(); }));
+        const QString said = boxes_->shown.join(u'|');
+        EXPECT_EQ(said, QStringLiteral("The sound \"%1\" cannot be played because no sound output is "
+                                       "available: %2.")
+                            .arg(click.courseSound, why));
+        EXPECT_FALSE(said.contains(QStringLiteral("Temp134"), Qt::CaseInsensitive)) << said.toStdString();
+        EXPECT_NE(device.mode(), mci::ModePlaying);
+        EXPECT_EQ(c.buttonAudio.at(0)->value(), 0);  // the play button is not lit
+        // Nothing moves as a play would.
+        testsupport::runEventsFor(1500);
+        EXPECT_NE(device.mode(), mci::ModePlaying);
+        EXPECT_EQ(c.hScrollAudio->value(), 0);
+        EXPECT_EQ(c.buttonAudio.at(0)->value(), 0);
+        EXPECT_EQ(boxes_->shown.size(), 1) << boxes_->shown.join(u'|').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, DemoWithoutSoundOutput,
+    ::testing::Values(Case{"NoSoundServer", false, "this computer has no sound device"},
+                      Case{"ADeadServerSocket", true, "the computer's sound system does not answer"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
