@@ -133,7 +133,8 @@ bool ProgramSetup::startDeveloperSelection() {
                         core_.learnerFolders.claimLearnerData();
                 });
             },
-            [this] { loadPersianCharTable(); }},
+            [this] { loadPersianCharTable(); },
+            [this](bool waveDevice) { pageWindow_.setWaveDeviceServes(waveDevice); }},
         [this] { core_.exit.exitProgram(); });
     developerWindow_->formLoad();
     developerWindow_->show();

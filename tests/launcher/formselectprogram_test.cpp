@@ -34,7 +34,8 @@ protected:
                                                       started.append(appState().edition.editionId);
                                                       selectedAtStart = appState().modes.selectedProgram;
                                                   },
-                                                  [this] { ++persianTables; }},
+                                                  [this] { ++persianTables; },
+                                                  [this](bool waveDevice) { pageSoundDevices.append(waveDevice); }},
             [this] { ++programEnds; });
         window->formLoad();
     }
@@ -50,6 +51,7 @@ protected:
     QList<qint32> started;
     qint16 selectedAtStart = 0;
     int persianTables = 0;
+    QList<bool> pageSoundDevices;  // what each start handed the page sounds (true: the wave device)
     int programEnds = 0;
 };
 
@@ -138,6 +140,7 @@ TEST_F(FormSelectProgramTest, AButtonStartsItsEditionAndClosingEndsTheProgram) {
     EXPECT_EQ(started, QList<qint32>{4});
     EXPECT_EQ(selectedAtStart, 4);
     EXPECT_FALSE(appState().modes.useSoundControl1);
+    EXPECT_EQ(pageSoundDevices, QList<bool>{false});  // the page sounds' device follows it
     // The run's own temp folder stays the folder of its files.
     EXPECT_EQ(appState().paths.tempFolder, QStringLiteral("/tmp/courseplayer-run/"));
     QTest::mouseClick(&window->cmdSelectProgram(9), Qt::LeftButton);

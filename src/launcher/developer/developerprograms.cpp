@@ -137,6 +137,8 @@ void DeveloperPrograms::selectProgram(int index) {
     if (s_.startEdition)
         s_.startEdition();
     state.modes.useSoundControl1 = !s_.settings.getProgramFlag(QStringLiteral("WMP"));
+    if (s_.setPageSoundDevice)
+        s_.setPageSoundDevice(state.modes.useSoundControl1);
 }
 
 }  // namespace launcher

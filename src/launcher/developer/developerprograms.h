@@ -50,6 +50,9 @@ public:
         std::function<void()> startEdition;
         // Loads the Persian shaping table.
         std::function<void()> loadPersianCharTable;
+        // Hands the page sounds the device the started edition chose (true: the wave device,
+        // false: the media player), as the settings window's OK does.
+        std::function<void(bool waveDevice)> setPageSoundDevice;
     };
 
     explicit DeveloperPrograms(Services services);
@@ -67,7 +70,9 @@ public:
 
     // `CmdSelectProgram_Click`: makes the edition of the list index the running one and runs its
     // start routine, as the pack its group beside the button shows: a pack shown but never
-    // chosen (the group's design) is stored first, so that the routine reads it.
+    // chosen (the group's design) is stored first, so that the routine reads it. The edition's
+    // choice of sound device ("WMP", kept per edition library) then reaches the page sounds,
+    // also those of a page window an earlier edition of the run made.
     void selectProgram(int index);
 
 private:
