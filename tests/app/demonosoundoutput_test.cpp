@@ -16,7 +16,6 @@
 
 #include "demorun.h"
 #include "launcher/startpage/formselectbook.h"
-#include "platform/media/waveaudio.h"
 #include "player/audio/pageaudiocontroller.h"
 #include "player/audio/pageaudiocore.h"
 #include "skins/button/button.h"
@@ -29,7 +28,6 @@ namespace {
 using namespace demotest;
 using coursedata::PageObject;
 using coursedata::PageObjectType;
-namespace mci = platform::mci;
 
 // A sound server's socket with nothing behind it: bound, never listened on, as a server that
 // died leaves it.
@@ -52,8 +50,9 @@ bool leaveDeadSocket(const QString& path) {
 
 struct Case {
     const char* name;
-    bool deadSocket;  // the session names a server socket that no server answers
-    const char* why;  // the reason the box gives
+    bool deadSocket;   // the session names a server socket that no server answers
+    bool mediaPlayer;  // the page sounds play on the media player (the setting "WMP")
+    const char* why;   // the reason the box gives
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -72,6 +71,12 @@ protected:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
         if (GetParam().deadSocket) {
             ASSERT_TRUE(leaveDeadSocket(runtime_.filePath(QStringLiteral("native"))));
+        }
+        if (GetParam().mediaPlayer) {
+            const QString registry = QStringLiteral("config/courseplayer/registry.ini");
+            run_.workspace.writeFile(registry, run_.workspace.readFile(registry).replace(
+                                                   "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\n",
+                                                   "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\nWMP=True\n"));
         }
         program_ = std::make_unique<app::ProgramSetup>(kEdition, run_.programFolder(), [] {});
         boxes_ = std::make_unique<BoxAnswers>(*program_);
@@ -93,7 +98,8 @@ TEST_P(DemoWithoutSoundOutput, APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay
     ASSERT_NE(speaker, nullptr);
     ASSERT_NE(line, nullptr);
     auto& audio = dynamic_cast<player::PageAudioController&>(page_->audio());
-    platform::WaveAudio& device = audio.core().sounds().waveDevice();
+    ASSERT_EQ(audio.core().sounds().waveDeviceServes(), !GetParam().mediaPlayer);
+    player::PageSound& device = audio.core().sound();
     player::PageWindowControls& c = page_->controls();
     const struct {
         const char* click;
@@ -113,11 +119,11 @@ TEST_P(DemoWithoutSoundOutput, APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay
                                        "available: %2.")
                             .arg(click.courseSound, why));
         EXPECT_FALSE(said.contains(QStringLiteral("Temp134"), Qt::CaseInsensitive)) << said.toStdString();
-        EXPECT_NE(device.mode(), mci::ModePlaying);
+        EXPECT_NE(device.state(), player::AudioPlayerState::Playing);
         EXPECT_EQ(c.buttonAudio.at(0)->value(), 0);  // the play button is not lit
         // Nothing moves as a play would.
         testsupport::runEventsFor(1500);
-        EXPECT_NE(device.mode(), mci::ModePlaying);
+        EXPECT_NE(device.state(), player::AudioPlayerState::Playing);
         EXPECT_EQ(c.hScrollAudio->value(), 0);
         EXPECT_EQ(c.buttonAudio.at(0)->value(), 0);
         EXPECT_EQ(boxes_->shown.size(), 1) << boxes_->shown.join(u'|').toStdString();
@@ -126,8 +132,9 @@ TEST_P(DemoWithoutSoundOutput, APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay
 
 INSTANTIATE_TEST_SUITE_P(
     Sessions, DemoWithoutSoundOutput,
-    ::testing::Values(Case{"NoSoundServer", false, "this computer has no sound device"},
-                      Case{"ADeadServerSocket", true, "the computer's sound system does not answer"}),
+    ::testing::Values(Case{"NoSoundServer", false, false, "this computer has no sound device"},
+                      Case{"ADeadServerSocket", true, false, "the computer's sound system does not answer"},
+                      Case{"NoSoundServerOnTheMediaPlayer", false, true, "this computer has no sound device"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
