@@ -143,11 +143,13 @@ TEST_F(LearnerStoreTest, ANewLearnerGetsTheTemplatesFoundWithoutRegardToCase) {
 }
 
 
-// A new learner in learner data that another program took meanwhile (the lock file deleted, the
-// new one locked by that program) gets nothing written there: no folder, no progress template;
-// the error and the log name that program.
-TEST_F(LearnerStoreTest, NothingOfANewLearnerIsWrittenIntoLearnerDataAnotherProgramTook) {
+// In learner data that another program took meanwhile (the lock file deleted, the new one
+// locked by that program) nothing of a learner is written or removed: a new learner gets no
+// folder and no progress template, and a deleted one keeps its files; the error and the log
+// name that program.
+TEST_F(LearnerStoreTest, NothingOfALearnerIsWrittenIntoLearnerDataAnotherProgramTook) {
     workspace.writeFile(QStringLiteral("prog/Res/XML/Book1.xml"), "<template/>");
+    workspace.writeFile(QStringLiteral("prog/Res/Eve/Book1.xml"), "eve's");
     ASSERT_TRUE(store->createLearnerFolder(QStringLiteral("Sara")));  // made before the folder was lost
     testsupport::LearnerDataTakenOver data(workspace.filePath(QStringLiteral("prog/Res")));
     ASSERT_TRUE(data.keepAndLose());
@@ -161,6 +163,9 @@ TEST_F(LearnerStoreTest, NothingOfANewLearnerIsWrittenIntoLearnerDataAnotherProg
     EXPECT_FALSE(store->createLearnerFolder(QStringLiteral("Bob"), &error));
     EXPECT_TRUE(error.contains(otherProgram)) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(workspace.filePath(QStringLiteral("prog/Res/Bob"))));
+    const LearnerStore::Removal removal = store->removeLearnerFiles(QStringLiteral("Eve"));
+    EXPECT_TRUE(removal.notKept.contains(otherProgram)) << removal.notKept.toStdString();
+    EXPECT_EQ(workspace.readFile(QStringLiteral("prog/Res/Eve/Book1.xml")), QByteArray("eve's"));
 }
 
 }  // namespace

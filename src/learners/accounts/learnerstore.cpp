@@ -221,6 +221,11 @@ LearnerStore::Removal LearnerStore::removeLearnerFiles(const QString& name) cons
     QDir dir(*folder);
     if (!dir.exists())
         return removal;
+    if (QString why; !platform::DataFolderLock::keepHoldFor(*folder, &why)) {
+        qCWarning(lcLearners).noquote() << "The files of a learner are not removed from" << *folder << "-" << why;
+        removal.notKept = why;
+        return removal;
+    }
     const QFileInfoList files =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& file : files) {

@@ -68,6 +68,8 @@ public:
 
     struct Removal {
         bool refused = false;    // the name or its folder failed the checks; nothing was touched
+        QString notKept;         // another program keeps the learners' data now (named here);
+                                 // nothing was touched
         QStringList notRemoved;  // files directly in the folder that could not be removed
         bool folderRemoved = false;
     };
