@@ -13,6 +13,7 @@
 
 #include "platform/files/atomicsave.h"
 #include "support/foldersnapshot.h"
+#include "support/learnerdatatakenover.h"
 #include "support/tempworkspace.h"
 #include "support/untouchedfiles.h"
 
@@ -82,6 +83,42 @@ TEST_F(FolderRestoreTest, ARestoreThatFailsOrIsDroppedBeforeItsCommitChangesNoth
     }
     EXPECT_EQ(contents(), before);
     EXPECT_FALSE(QFileInfo::exists(workspace.filePath(QStringLiteral("out.xml"))));
+}
+
+// A restore into learner data that another program took meanwhile (the lock file deleted, the
+// new one locked by that program) writes nothing there, whether the folder was lost before the
+// restore began or while it staged its files: the failure names that program, and the learner's
+// folder is as it was, with nothing beside it.
+TEST_F(FolderRestoreTest, ARestoreIntoLearnerDataAnotherProgramTookWritesNothing) {
+    for (const bool lostWhileStaging : {false, true}) {
+        SCOPED_TRACE(lostWhileStaging ? "lost while staging" : "lost before the restore");
+        write(QStringLiteral("ann/a.xml"), "old a");
+        const Files before = contents(QStringLiteral("ann"));
+        testsupport::LearnerDataTakenOver data(QDir::cleanPath(res()));
+        ASSERT_TRUE(data.keep());
+        if (!lostWhileStaging) {
+            ASSERT_TRUE(data.takeOver());
+        }
+        int stepsOnDisk = 0;
+        QString error;
+        {
+            core::FolderRestore restore(res(QStringLiteral("ann")));
+            restore.afterStep = [&stepsOnDisk] { ++stepsOnDisk; };
+            const bool begun = restore.begin(&error);
+            EXPECT_EQ(begun, lostWhileStaging);
+            if (begun) {
+                ASSERT_TRUE(data.takeOver());
+                EXPECT_FALSE(restore.stage(
+                    QStringLiteral("a.xml"), [](QFileDevice& f) { return writeBytes(f, "new a"); }, &error));
+            }
+        }
+        EXPECT_EQ(stepsOnDisk, lostWhileStaging ? 1 : 0);  // the staging folder, made while the folder was kept
+        EXPECT_TRUE(error.contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+            << error.toStdString();
+        EXPECT_EQ(contents(QStringLiteral("ann")), before);
+        EXPECT_EQ(QDir(res()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral(".courseplayer.lock"), QStringLiteral("ann")}));
+    }
 }
 
 TEST_F(FolderRestoreTest, ALinkIsNoFolderToRestoreInto) {

@@ -19,6 +19,15 @@ protected:
 
     QByteArray tagFile() const { return workspace.readFile(QString::fromLatin1(kTagFile)); }
 
+    // Deletes record `number` as the list deletes the bookmark chosen in it: by what the record
+    // holds now.
+    bool deleteRecord(qint32 number) const {
+        const std::vector<coursedata::NumberedBookmark> all = bookmarks->readBookmarks();
+        const coursedata::BookmarkRecord asRead =
+            number >= 1 && number <= qint32(all.size()) ? all[size_t(number - 1)].record : coursedata::BookmarkRecord{};
+        return bookmarks->deleteBookmark(number, asRead);
+    }
+
     coursedata::BookmarkFileNames fileNames{QStringLiteral("RelvanoAll.tag"), QStringLiteral("RelvanoAllDates.tag")};
     QDateTime now{QDate(2024, 6, 1), QTime(22, 5, 31)};
     std::unique_ptr<coursedata::Bookmarks> bookmarks;

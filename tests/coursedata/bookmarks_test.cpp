@@ -55,21 +55,24 @@ TEST(BookmarkRecords, ByteLayout) {
 }
 
 using BookmarksTest = BookmarkFixture;
+using Slot = AddedBookmark::Slot;
 
 TEST_F(BookmarksTest, NoFileNameNothingStored) {
     fileNames = {};
-    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("a"), false));
-    bookmarks->addBookmarkVisit(1);
+    const AddedBookmark added = bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("a"), false);
+    EXPECT_EQ(added.slot, Slot::NotStored);
+    EXPECT_EQ(added.failure, QString());  // nothing to store, nothing failed
+    EXPECT_TRUE(bookmarks->addBookmarkVisit(1).ok);
     EXPECT_TRUE(bookmarks->readBookmarks().empty());
     EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")), QString());
     EXPECT_FALSE(QFile::exists(workspace.filePath(QStringLiteral("Res/default"))));
 }
 
 TEST_F(BookmarksTest, FirstCreatesSecondAppends) {
-    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("Lesson one"), false));
+    EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("Lesson one"), false).slot, Slot::Appended);
     EXPECT_EQ(tagFile(), recordBytes("Lesson one", "D0U01L01"));
     now.setTime(QTime(9, 5, 31));
-    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U02A03"), QStringLiteral("Activity"), false));
+    EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U02A03"), QStringLiteral("Activity"), false).slot, Slot::Appended);
     const QByteArray bytes = tagFile();
     ASSERT_EQ(bytes.size(), 174);
     EXPECT_EQ(bytes.mid(87 + 54, 12), QByteArray("D0U02A03    "));
@@ -79,11 +82,11 @@ TEST_F(BookmarksTest, FirstCreatesSecondAppends) {
 TEST_F(BookmarksTest, DeletedSlotTakenByNextBookmark) {
     for (const char* page : {"D0U01L01", "D0U01L02", "D0U01L03"})
         bookmarks->addBookmark(QString::fromLatin1(page), QString::fromLatin1(page), false);
-    bookmarks->deleteBookmark(2);
+    EXPECT_TRUE(deleteRecord(2));
     EXPECT_EQ(tagFile().mid(87, 87), deletedBookmarkRecordBytes());
     EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L02")), QString());
 
-    EXPECT_TRUE(bookmarks->addBookmark(QStringLiteral("D0U05L01"), QStringLiteral("new"), false));
+    EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U05L01"), QStringLiteral("new"), false).slot, Slot::Reused);
     const std::vector<NumberedBookmark> all = bookmarks->readBookmarks();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1].recordNumber, 2);
@@ -92,7 +95,7 @@ TEST_F(BookmarksTest, DeletedSlotTakenByNextBookmark) {
     EXPECT_EQ(bookmarks->getBookmarkPageFile(2), QStringLiteral("D0U05L01    "));
     EXPECT_EQ(bookmarks->getBookmarkPageFile(4), QString());
 
-    bookmarks->deleteBookmark(9);  // outside the file: nothing
+    EXPECT_FALSE(deleteRecord(9));  // outside the file: nothing
     EXPECT_EQ(tagFile().size(), 261);
 }
 
@@ -100,14 +103,14 @@ TEST_F(BookmarksTest, EditRenamesTheRecordInUse) {
     // Record 1 was deleted while still naming the page; record 2 is the page's bookmark in use.
     workspace.writeFile(kTagFile, recordBytes("old deleted", "D0U01L01", true) + recordBytes("old", "D0U01L01") +
                                       recordBytes("other", "D0U01L02"));
-    EXPECT_TRUE(bookmarks->addBookmark(QStringLiteral("d0u01l01 "), QStringLiteral("renamed"), true));
+    EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("d0u01l01 "), QStringLiteral("renamed"), true).slot, Slot::Reused);
     const QByteArray expected = recordBytes("old deleted", "D0U01L01", true) + recordBytes("renamed", "D0U01L01") +
                                 recordBytes("other", "D0U01L02");
     EXPECT_EQ(tagFile(), expected);
     EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")).trimmed(), QStringLiteral("renamed"));
 
     // An edit for a page without a bookmark appends one.
-    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U09L01"), QStringLiteral("fresh"), true));
+    EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U09L01"), QStringLiteral("fresh"), true).slot, Slot::Appended);
     EXPECT_EQ(tagFile().size(), 4 * 87);
 }
 
@@ -117,7 +120,9 @@ TEST_F(BookmarksTest, PagesLeadingOutOfTheirFolderAreRefused) {
     const char* escaping[] = {"..\\..\\D0U01", "../../D0U01", "sub\\D0U01", "C:D0U01", ".."};
     for (const char* page : escaping) {
         SCOPED_TRACE(page);
-        EXPECT_FALSE(bookmarks->addBookmark(QString::fromLatin1(page), QStringLiteral("mark"), false));
+        const AddedBookmark added = bookmarks->addBookmark(QString::fromLatin1(page), QStringLiteral("mark"), false);
+        EXPECT_EQ(added.slot, Slot::NotStored);
+        EXPECT_FALSE(added.failure.isEmpty());
         EXPECT_FALSE(QFile::exists(workspace.filePath(kTagFile)));
     }
     workspace.writeFile(kTagFile, recordBytes("good", "D0U01L01") + recordBytes("bad", "..\\..\\x") +
@@ -139,14 +144,14 @@ TEST_F(BookmarksTest, LongNameCut) {
 TEST_F(BookmarksTest, NamesAreStoredInTheSystemCodePage) {
     const QString persian = QStringLiteral("درس یک، کلاس");
     const QByteArray persianBytes("\xCF\xD1\xD3 \xED\x98\xA1 \x98\xE1\xC7\xD3");
-    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), persian, false));
-    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("Leçon été"), false));
+    EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U01L01"), persian, false).slot, Slot::Appended);
+    EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("Leçon été"), false).slot, Slot::Appended);
     EXPECT_EQ(tagFile().mid(4, 50), persianBytes.leftJustified(50, ' '));
     EXPECT_EQ(tagFile().mid(87 + 4, 9), QByteArray("Le\xE7on \xE9t\xE9"));
     EXPECT_EQ(bookmarks->getBookmarkName(QStringLiteral("D0U01L01")).trimmed(), persian);
     EXPECT_EQ(bookmarks->readBookmarks()[1].record.name.trimmed(), QStringLiteral("Leçon été"));
     // Renaming keeps the code page too.
-    EXPECT_TRUE(bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("کار"), true));
+    EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U01L02"), QStringLiteral("کار"), true).slot, Slot::Reused);
     EXPECT_EQ(tagFile().mid(87 + 4, 4), QByteArray("\x98\xC7\xD1 "));
 
     struct Row {
@@ -168,8 +173,8 @@ TEST_F(BookmarksTest, NamesAreStoredInTheSystemCodePage) {
         }
         EXPECT_TRUE(refusal.endsWith(row.refused)) << refusal.toStdString();
         const QByteArray before = tagFile();
-        EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U03L01"), row.name, false));
-        EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L01"), row.name, true));
+        EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U03L01"), row.name, false).failure, refusal);
+        EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U01L01"), row.name, true).slot, Slot::NotStored);
         EXPECT_EQ(tagFile(), before);
     }
 }
@@ -178,7 +183,7 @@ TEST_F(BookmarksTest, ShortTailRepairedNotCounted) {
     workspace.writeFile(kTagFile, recordBytes("a", "D0U01L01") + recordBytes("b", "D0U01L02") +
                                       QByteArray(50, 'x'));  // 224 bytes: 2.57 records
     EXPECT_EQ(bookmarks->readBookmarks().size(), 2u);
-    EXPECT_FALSE(bookmarks->addBookmark(QStringLiteral("D0U01L03"), QStringLiteral("c"), false));
+    EXPECT_EQ(bookmarks->addBookmark(QStringLiteral("D0U01L03"), QStringLiteral("c"), false).slot, Slot::Appended);
     const QByteArray bytes = tagFile();
     ASSERT_EQ(bytes.size(), 261);
     EXPECT_EQ(bytes.mid(174), recordBytes("c", "D0U01L03"));

@@ -1,7 +1,10 @@
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 #include "progressfixture.h"
+#include "support/folderlockholder.h"
+#include "support/logcapture.h"
 #include "support/refusingdisk.h"
 
 using namespace coursedata;
@@ -173,6 +176,25 @@ TEST_F(ProgressRecorderTest, ARefusingDiskKeepsTheProgressAndItsBackupWhole) {
         EXPECT_EQ(disk.fileNames(QStringLiteral("Res/default")),
                   (QStringList{QStringLiteral("Book1.xml"), QStringLiteral("Book1_Back.xml")}));
     }
+}
+
+
+// Where another program holds the progress file's folder, a recording goes on without the
+// folder's lock and the log says so; "not saved" is said of a save that failed, never of taking
+// the lock, which saves nothing. The learner is told that the progress was not saved.
+TEST_F(ProgressRecorderTest, AFolderHeldByAnotherProgramIsLoggedAsWhatHappened) {
+    const QString folder = QFileInfo(workspace.filePath(QString::fromLatin1(kFile))).absolutePath();
+    testsupport::FolderLockHolder holder(folder, false);
+    ASSERT_TRUE(holder.holds());
+    testsupport::LogCapture log;
+    const Outcome outcome = recorder->saveExerciseScores({{QStringLiteral("<L2><Exercise2>"), 3, 1, 2}});
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.failure.startsWith(QStringLiteral("Your progress could not be saved."))) << outcome.failure.toStdString();
+    const QStringList held = log.lines().filter(QStringLiteral("is held by another program"));
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_TRUE(held.first().contains(QStringLiteral("going on without the folder's write lock")))
+        << held.join(u'\n').toStdString();
+    EXPECT_LE(held.filter(QStringLiteral("not saved:")).size(), 1) << held.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 //
 // Input: the bookmark file and the visit file as length-prefixed parts, then operations, each
 // an operation byte and its arguments (a record number byte; a page byte; a name length byte
-// and the name's bytes).
+// and the name's bytes; for a delete, a byte choosing the record the list read and, for another
+// record than the one deleted, its number byte).
 //
 // Properties: one bookmark operation changes at most one record; what the store writes reads
-// back (a bookmark's name and page, a visit's record number); a page code that would lead out
-// of the learner's folder is never handed back; a visit leaves the bookmarks and the earlier
-// visits alone.
+// back (a bookmark's name and page, a visit's record number); a new bookmark's outcome says
+// what it did to the file (appended, a slot reused, or nothing, with the reason); a delete
+// deletes the record only while it still holds what the list read, and says so; a page code
+// that would lead out of the learner's folder is never handed back; a visit leaves the
+// bookmarks and the earlier visits alone.
 #include <QFile>
 #include <QFileInfo>
 
@@ -125,8 +128,15 @@ private:
     void add(const QList<QByteArray>& before, bool edit) {
         const QString pageFile = page(before);
         const QString newName = name();
-        bookmarks_.addBookmark(pageFile, newName, edit);
+        const AddedBookmark added = bookmarks_.addBookmark(pageFile, newName, edit);
         const QList<QByteArray> after = records(files_.tags);
+        // The outcome tells what was done to the file: a record more, one rewritten in its slot
+        // (the same bytes again when a rename gives the name it had), or none.
+        switch (added.slot) {
+            case AddedBookmark::Slot::Appended: FUZZ_CHECK(after.size() == before.size() + 1); break;
+            case AddedBookmark::Slot::Reused: FUZZ_CHECK(after.size() == before.size()); break;
+            case AddedBookmark::Slot::NotStored: FUZZ_CHECK(after == before && !added.failure.isEmpty()); break;
+        }
         const qsizetype changed = changedRecord(before, after);
         if (changed < 0 || !fuzzing::storable(newName, BookmarkCodePage) ||
             !fuzzing::storable(pageFile, BookmarkCodePage) || pageFile.size() > PageWidth)
@@ -140,12 +150,22 @@ private:
             FUZZ_CHECK(written.pageFile == padded(pageFile, PageWidth));
     }
 
+    // The delete of the bookmark list: of a record as a list read it, which is the record of
+    // that number or, as in a list read before another program changed the file, another one.
     void remove(const QList<QByteArray>& before) {
         const qint32 number = recordNumber(before);
-        bookmarks_.deleteBookmark(number);
+        const qint32 listed = input_.byte() < 192 ? number : recordNumber(before);
+        const BookmarkRecord asRead =
+            listed >= 1 && listed <= before.size() ? readBookmarkRecord(before[listed - 1]) : BookmarkRecord{};
+        const bool deleted = bookmarks_.deleteBookmark(number, asRead);
         const QList<QByteArray> after = records(files_.tags);
-        if (number >= 1 && number <= before.size())
-            FUZZ_CHECK(readBookmarkRecord(after[number - 1]).deleted);
+        const bool inFile = number >= 1 && number <= before.size();
+        const BookmarkRecord now = inFile ? readBookmarkRecord(before[number - 1]) : BookmarkRecord{};
+        const bool same = inFile && !now.deleted && now.name == asRead.name && now.pageFile == asRead.pageFile &&
+                          now.date == asRead.date && now.time == asRead.time;
+        FUZZ_CHECK(deleted == same);
+        if (deleted)
+            FUZZ_CHECK(after[number - 1] == deletedBookmarkRecordBytes());
         else
             FUZZ_CHECK(after == before);
     }
@@ -153,7 +173,7 @@ private:
     void visit(const QList<QByteArray>& before) {
         const qint32 number = recordNumber(before);
         const QByteArray old = fuzzing::readFile(files_.visits);
-        bookmarks_.addBookmarkVisit(number);
+        FUZZ_CHECK(bookmarks_.addBookmarkVisit(number).ok);
         const QByteArray now = fuzzing::readFile(files_.visits);
         FUZZ_CHECK(records(files_.tags) == before);
         const qsizetype slot = now.size() - kBookmarkVisitSlotSize;

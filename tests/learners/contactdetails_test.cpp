@@ -4,6 +4,8 @@
 
 #include "coursedata/progress/progressfile.h"
 #include "learnersfixture.h"
+#include "support/folderlockholder.h"
+#include "support/logcapture.h"
 
 using learners::ContactDetails;
 using learners::ContactFields;
@@ -114,6 +116,23 @@ TEST_F(ContactDetailsTest, SaveStoresTheTrimmedTexts) {
     details->load("default");
     ASSERT_TRUE(details->save("default", {" Sara ", "Amini", "021", "0912", "s@x.ir "}));
     EXPECT_EQ(details->load("default").fields, (ContactFields{"Sara", "Amini", "021", "0912", "s@x.ir"}));
+}
+
+// Where another program holds the progress file's folder, the contact details are read and
+// changed without the folder's lock and the log says so; "not saved" is said of the save that
+// failed, never of taking the lock, which saves nothing. The save says it failed.
+TEST_F(ContactDetailsTest, AFolderHeldByAnotherProgramIsLoggedAsWhatHappened) {
+    writeProgress("<?xml version=\"1.0\"?><Book1/>");
+    testsupport::FolderLockHolder holder(workspace.filePath(QStringLiteral("prog/Res/default")), false);
+    ASSERT_TRUE(holder.holds());
+    testsupport::LogCapture log;
+    EXPECT_FALSE(details->save("default", {"Sara", "Amini", "021", "0912", "s@x.ir"}));
+    EXPECT_EQ(progress(), QByteArray("<?xml version=\"1.0\"?><Book1/>"));
+    const QStringList held = log.lines().filter(QStringLiteral("is held by another program"));
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_TRUE(held.first().contains(QStringLiteral("going on without the folder's write lock")))
+        << held.join(u'\n').toStdString();
+    EXPECT_LE(held.filter(QStringLiteral("not saved:")).size(), 1) << held.join(u'\n').toStdString();
 }
 
 // The export is the progress file with every byte complemented: complementing it gives the

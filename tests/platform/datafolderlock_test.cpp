@@ -13,9 +13,11 @@
 #include <cstdio>
 
 #include "platform/files/atomicsave.h"
+#include "platform/media/wavfilewriter.h"
 #include "platform/runtime/datafolderlock.h"
 #include "support/childgate.h"
 #include "support/forkedchild.h"
+#include "support/learnerdatatakenover.h"
 #include "support/refusingdisk.h"
 #include "support/tempworkspace.h"
 
@@ -258,6 +260,40 @@ TEST(DataFolderLock, ALockFileDeletedOrReplacedWhileHeldIsTakenBackBeforeTheNext
         EXPECT_EQ(second.holder().processId, holder.pid());
         EXPECT_EQ(second.holder().program, QStringLiteral("the holder"));
         EXPECT_TRUE(tryInAnotherProgram(folder).startsWith("result=in-use"));
+    }
+}
+
+// A recording written into learner data that another program took meanwhile (the lock file
+// deleted, the new one locked by that program) is not written: not from its start, nor at its
+// end when the folder was lost while the samples came in. The writer names that program; the
+// earlier recording stays, and no copy is left beside it.
+TEST(DataFolderLock, ARecordingIntoLearnerDataAnotherProgramTookIsNotWritten) {
+    using Status = platform::WavFileWriter::Status;
+    for (const bool lostWhileWriting : {false, true}) {
+        SCOPED_TRACE(lostWhileWriting ? "lost while the samples came in" : "lost before the recording");
+        testsupport::TempWorkspace ws;
+        const QString folder = ws.makeFolder(QStringLiteral("Res"));
+        const QString target = ws.writeFile(QStringLiteral("Res/default/line_1200.wav"), "the earlier recording");
+        testsupport::LearnerDataTakenOver data(folder);
+        ASSERT_TRUE(data.keep());
+        if (!lostWhileWriting) {
+            ASSERT_TRUE(data.takeOver());
+        }
+        platform::WavFileWriter writer(target, platform::WavFormat::pcm(44100, 1, 16));
+        const Status opened = writer.open();
+        if (lostWhileWriting) {
+            ASSERT_EQ(opened, Status::Ok);
+            ASSERT_EQ(writer.write(QByteArray(2000, '\1')), Status::Ok);
+            ASSERT_TRUE(data.takeOver());
+            EXPECT_EQ(writer.commit(), Status::CannotWrite);
+        } else {
+            EXPECT_EQ(opened, Status::CannotOpen);
+        }
+        EXPECT_TRUE(writer.errorText().contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+            << writer.errorText().toStdString();
+        EXPECT_EQ(ws.readFile(QStringLiteral("Res/default/line_1200.wav")), QByteArray("the earlier recording"));
+        EXPECT_EQ(QDir(folder + QStringLiteral("/default")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("line_1200.wav")});
     }
 }
 

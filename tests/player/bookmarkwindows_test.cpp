@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <optional>
 
 #include "coursedata/bookmarkfixture.h"
 #include "player/bookmarks/bookmarklisthost.h"
@@ -11,6 +12,8 @@
 #include "player/bookmarks/formtaglist.h"
 #include "support/bookstate.h"
 #include "support/fakemessageboxes.h"
+#include "support/folderlockholder.h"
+#include "support/refusingdisk.h"
 
 namespace {
 
@@ -111,7 +114,7 @@ TEST_F(BookmarkWindows, ListShowsFindsAndSorts) {
     bookmarks->addBookmark(QStringLiteral("D0U02L01"), QStringLiteral("Verbs"), false);
     bookmarks->addBookmark(QStringLiteral("D0U01L03"), QStringLiteral("Gone"), false);
     bookmarks->addBookmark(QStringLiteral("D1U01L02"), QStringLiteral("Adjectives"), false);
-    bookmarks->deleteBookmark(2);
+    deleteRecord(2);
 
     player::FormTagList list(*bookmarks, messages, host);
     EXPECT_EQ(list.windowTitle(), QStringLiteral("TagList"));
@@ -178,8 +181,9 @@ TEST_F(BookmarkWindows, DeleteRemovesTheChosenBookmarkNotTheOneInItsSlotNow) {
     ASSERT_EQ(namesShown(view), (QStringList{"Alpha", "Beta"}));
     view->setCurrentItem(view->topLevelItem(1));
 
-    bookmarks->deleteBookmark(2);
-    ASSERT_TRUE(bookmarks->addBookmark(QStringLiteral("D0U03L01"), QStringLiteral("Gamma"), false));
+    deleteRecord(2);
+    ASSERT_EQ(bookmarks->addBookmark(QStringLiteral("D0U03L01"), QStringLiteral("Gamma"), false).slot,
+              coursedata::AddedBookmark::Slot::Reused);
     const QByteArray before = tagFile();
 
     messages.answers = {1};
@@ -210,6 +214,61 @@ TEST_F(BookmarkWindows, GotoOpensThePageAndRecordsAVisit) {
     emit view->itemDoubleClicked(view->topLevelItem(0), 1);
     EXPECT_EQ(host.opened.size(), 2u);
     EXPECT_EQ(workspace.readFile(kVisitFile).size(), 50);
+}
+
+// A bookmark or a visit that cannot be saved says so in the program's box, naming the learner's
+// folder, and the files stay as they were: on a folder another program holds, a full disk and a
+// read-only one. The name box stays open with the name typed; the list shows what it showed.
+TEST_F(BookmarkWindows, ABookmarkThatCannotBeSavedSaysSoAndChangesNothing) {
+    enum class Refusal { HeldByAnotherProgram, FullDisk, ReadOnlyDisk };
+    for (const Refusal refusal : {Refusal::HeldByAnotherProgram, Refusal::FullDisk, Refusal::ReadOnlyDisk}) {
+        testsupport::RefusingDisk disk;
+        core::appState().paths.programFolder = disk.folderText();
+        core::appState().paths.dataRoot = disk.folderText();
+        ASSERT_EQ(bookmarks->addBookmark(QStringLiteral("D0U01L01"), QStringLiteral("Kept"), false).slot,
+                  coursedata::AddedBookmark::Slot::Appended);
+        ASSERT_TRUE(bookmarks->addBookmarkVisit(1).ok);
+        const QByteArray tags = disk.readFile(QString::fromLatin1(kTagFile));
+        const QByteArray visits = disk.readFile(QString::fromLatin1(kVisitFile));
+        const QString folder = disk.filePath(QStringLiteral("Res/default"));
+        std::optional<testsupport::FolderLockHolder> holder;
+        if (refusal == Refusal::HeldByAnotherProgram) {
+            holder.emplace(folder, false);
+            ASSERT_TRUE(holder->holds());
+        } else if (!disk.refuse(refusal == Refusal::FullDisk ? testsupport::RefusingDisk::Way::Full
+                                                             : testsupport::RefusingDisk::Way::ReadOnly)) {
+            continue;
+        }
+        SCOPED_TRACE(holder ? "a folder another program holds" : disk.how().toStdString());
+        messages.shown.clear();
+
+        player::FormInputText box(*bookmarks, messages);
+        box.setPageCode(QStringLiteral("D0U02L01"));
+        child<QLineEdit>(box, "TextName")->setText(QStringLiteral("Lost"));
+        QTest::mouseClick(child<QPushButton>(box, "CmdOk"), Qt::LeftButton);
+        EXPECT_NE(box.result(), QDialog::Accepted);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_FALSE(messages.shown[0].plain);
+        EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("The bookmark could not be saved in ") + folder))
+            << messages.shown[0].text.toStdString();
+        EXPECT_EQ(child<QLineEdit>(box, "TextName")->text(), QStringLiteral("Lost"));
+        EXPECT_EQ(disk.readFile(QString::fromLatin1(kTagFile)), tags);
+
+        player::FormTagList list(*bookmarks, messages, host);
+        auto* view = child<QTreeWidget>(list, "ListView1");
+        EXPECT_EQ(namesShown(view), QStringList{"Kept"});
+        QTest::mouseClick(child<QPushButton>(list, "Cmdgoto"), Qt::LeftButton);
+        EXPECT_FALSE(host.opened.empty());  // the page opens all the same
+        ASSERT_EQ(messages.shown.size(), 2u);
+        EXPECT_FALSE(messages.shown[1].plain);
+        EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("The visit of this bookmark could not be saved in ") +
+                                                      folder))
+            << messages.shown[1].text.toStdString();
+        EXPECT_EQ(disk.readFile(QString::fromLatin1(kVisitFile)), visits);
+        EXPECT_EQ(disk.fileNames(QStringLiteral("Res/default")),
+                  (QStringList{QStringLiteral("RelvanoAll.tag"), QStringLiteral("RelvanoAllDates.tag")}));
+        EXPECT_EQ(namesShown(view), QStringList{"Kept"});
+    }
 }
 
 TEST_F(BookmarkWindows, EmptyListWithoutBookmarkFile) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include "support/learnerdatatakenover.h"
 #include "support/refusingdisk.h"
 #include "support/tempworkspace.h"
 
@@ -194,6 +195,27 @@ TEST_F(AttemptRingTest, ARefusingDiskKeepsTheScoreFileAndSaysWhere) {
         EXPECT_EQ(r.attemptCount(), c.fullRing ? count : count + 1);
         EXPECT_EQ(attempt(r, 1), QByteArray("take 10"));
     }
+}
+
+// Attempts kept in learner data that another program took meanwhile (the lock file deleted, the
+// new one locked by that program) are not written there: the newest recording does not replace
+// the oldest, and the failure names that program; the ring and its files stay as they were.
+TEST_F(AttemptRingTest, LearnerDataAnotherProgramTookKeepsTheRingAsItWas) {
+    const QString res = ws.makeFolder(QStringLiteral("Res"));
+    AttemptRing r = *AttemptRing::open(res + u'/', QStringLiteral("Dialog123.wav"), 750);
+    r.load();
+    storeAttempts(r, {10, 20, 30, 40, 50});
+    record(r, "the newest take");
+    const QByteArray before = scoreFile(r);
+    testsupport::LearnerDataTakenOver data(res);
+    ASSERT_TRUE(data.keepAndLose());
+    const AttemptSaved saved = r.store(90);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.failure.contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+        << saved.failure.toStdString();
+    EXPECT_EQ(scoreFile(r), before);
+    EXPECT_EQ(attempt(r, 1), QByteArray("take 10"));
+    EXPECT_EQ(r.attemptCount(), AttemptRing::Slots);
 }
 
 TEST_F(AttemptRingTest, TwoSentencesOfOneSoundKeepSeparateRings) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <optional>
@@ -9,6 +10,8 @@
 #include "fakerecognizer.h"
 #include "platform/media/wavformat.h"
 #include "support/editionbehaviours.h"
+#include "support/learnerdatatakenover.h"
+#include "support/logcapture.h"
 #include "support/tempworkspace.h"
 
 namespace speech {
@@ -306,13 +309,18 @@ TEST(SrTest, OnlyTheMicrophoneDialogIsOfferedAndTheRecogniserIsDeafWhileItIsOpen
     }
 }
 
+// Sets the recogniser listening for "I like it", saving what it hears.
+void listenAndSave(SR& sr) {
+    sr.srSentence = QStringLiteral("I like it");
+    ASSERT_TRUE(sr.init());
+    sr.saveAudioFile = true;
+}
+
 TEST(SrTest, SavedUtteranceIsPaddedAndPendingUntilTheHolderDecides) {
     testsupport::TempWorkspace workspace;
     Harness harness;
     SR sr(harness.services());
-    sr.srSentence = QStringLiteral("I like it");
-    ASSERT_TRUE(sr.init());
-    sr.saveAudioFile = true;
+    listenAndSave(sr);
     sr.addSilentToRecognizedSpeech = true;
     sr.recordedWaveFileName =
         workspace.writeFile(QStringLiteral("line_1200.wav"), QByteArray("the learner's earlier recording"));
@@ -347,6 +355,42 @@ TEST(SrTest, SavedUtteranceIsPaddedAndPendingUntilTheHolderDecides) {
     ASSERT_TRUE(sr.acceptRecording());
     EXPECT_EQ(QFileInfo(sr.recordedWaveFileName).size(), bytes.size());
     EXPECT_FALSE(QFile::exists(pending));
+}
+
+// A recording of the learner in learner data that another program took meanwhile (the lock file
+// deleted, the new one locked by that program) is not written there, whether the folder was lost
+// before the utterance or between it and the holder's keeping it: the learner's earlier recording
+// stays, no other file is left beside it, and the log names that program.
+TEST(SrTest, NoRecordingIsWrittenIntoLearnerDataAnotherProgramTook) {
+    for (const bool lostBeforeTheUtterance : {true, false}) {
+        SCOPED_TRACE(lostBeforeTheUtterance ? "lost before the utterance" : "lost before the recording is kept");
+        testsupport::TempWorkspace workspace;
+        Harness harness;
+        SR sr(harness.services());
+        listenAndSave(sr);
+        const QString res = workspace.makeFolder(QStringLiteral("Res"));
+        sr.recordedWaveFileName =
+            workspace.writeFile(QStringLiteral("Res/default/line_1200.wav"), QByteArray("the earlier recording"));
+        testsupport::LearnerDataTakenOver data(res);
+        ASSERT_TRUE(data.keep());
+        testsupport::LogCapture log;
+        if (lostBeforeTheUtterance) {
+            ASSERT_TRUE(data.takeOver());
+        }
+        harness.fake->events.utteranceEnded(true, QStringLiteral("i like it"), 1, std::vector<qint16>(1000, 1234));
+        EXPECT_EQ(QFile::exists(sr.pendingWaveFileName()), !lostBeforeTheUtterance);
+        if (!lostBeforeTheUtterance) {
+            ASSERT_TRUE(data.takeOver());
+        }
+        EXPECT_FALSE(sr.acceptRecording());
+        EXPECT_EQ(workspace.readFile(QStringLiteral("Res/default/line_1200.wav")), QByteArray("the earlier recording"));
+        EXPECT_TRUE(log.lines().join(u'\n').contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+            << log.lines().join(u'\n').toStdString();
+        if (lostBeforeTheUtterance) {
+            EXPECT_EQ(QDir(res + QStringLiteral("/default")).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("line_1200.wav")});
+        }
+    }
 }
 
 TEST(SrTest, EventLogIndentsAndKeepsItsLastLines) {

@@ -17,6 +17,7 @@
 #include "platform/files/filestamp.h"
 #include "platform/files/folderentries.h"
 #include "platform/files/folderlistings.h"
+#include "platform/runtime/datafolderlock.h"
 
 namespace core {
 namespace {
@@ -206,6 +207,11 @@ bool FolderRestore::begin(QString* error) {
         return false;
     }
     folder_ = folder.absoluteFilePath();
+    // Like every save, a restore writes nothing into learner data that another program keeps now.
+    if (QString why; !platform::DataFolderLock::keepHoldFor(folder_, &why)) {
+        *error = QStringLiteral("The backup cannot be restored: %1").arg(why);
+        return false;
+    }
     QTemporaryDir staging(folder.absolutePath() + QStringLiteral("/.") + folder.fileName() +
                           QStringLiteral(".restore-XXXXXX"));
     if (!staging.isValid()) {
@@ -223,6 +229,10 @@ bool FolderRestore::stage(const QString& name, const std::function<bool(QFileDev
                           QString* error) {
     if (staging_.isEmpty() || !isNameInFolder(name)) {
         *error = QStringLiteral("%1 cannot be staged.").arg(name);
+        return false;
+    }
+    if (QString why; !platform::DataFolderLock::keepHoldFor(staging_ + u'/' + name, &why)) {
+        *error = why;
         return false;
     }
     QFile file(staging_ + u'/' + name);

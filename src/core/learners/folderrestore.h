@@ -33,7 +33,8 @@ public:
     FolderRestore(const FolderRestore&) = delete;
     FolderRestore& operator=(const FolderRestore&) = delete;
 
-    // Makes the staging folder. False with the reason in `error`.
+    // Makes the staging folder. False with the reason in `error`, also when another program
+    // keeps the learners' data now (it is named; nothing is written, nor is by stage()).
     bool begin(QString* error);
     // Writes the file of that name (a name without a folder) into the staging folder through
     // `write` and puts it on the disk; a second file of the same name replaces the first.

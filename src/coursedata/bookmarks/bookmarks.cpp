@@ -1,6 +1,7 @@
 #include "coursedata/bookmarks/bookmarks.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <functional>
 #include <optional>
@@ -40,15 +41,22 @@ bool samePage(const QString& a, const QString& b) {
 
 // Reads the file, changes it and saves it as one step that no other save of it can enter (another
 // program's included), so that what another writer saved in between is never written over. A
-// file that exists but cannot be read is not changed. True when the change was saved.
-bool change(const QString& path, const std::function<std::optional<QByteArray>(QByteArray bytes)>& edit) {
+// file that exists but cannot be read is not changed. Empty when the change was saved or left
+// alone; else why the file could not be changed.
+QString change(const QString& path, const std::function<std::optional<QByteArray>(QByteArray bytes)>& edit) {
     QString error;
     const platform::FileChange result = platform::changeFile(
         path, [&edit](const platform::FileSnapshot& current) { return edit(current.bytes); },
         platform::FileAccess::Shared, &error);
-    if (result == platform::FileChange::Unreadable || result == platform::FileChange::Failed)
-        qCWarning(lcCoursedata) << "cannot change" << path << error;
-    return result == platform::FileChange::Saved;
+    if (result != platform::FileChange::Unreadable && result != platform::FileChange::Failed)
+        return {};
+    qCWarning(lcCoursedata) << "cannot change" << path << error;
+    return error.isEmpty() ? QStringLiteral("the file %1 cannot be written").arg(path) : error;
+}
+
+// What the learner is told of a change of a bookmark file that was not saved: the folder and why.
+QString bookmarkNotSavedText(const QString& what, const QString& path, const QString& why) {
+    return QStringLiteral("%1 could not be saved in %2: %3").arg(what, QFileInfo(path).absolutePath(), why);
 }
 
 QByteArray readWhole(const QString& path) {
@@ -96,16 +104,18 @@ QString Bookmarks::nameRefusal(const QString& name) {
         .arg(lacking);
 }
 
-bool Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool edit) const {
+AddedBookmark Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool edit) const {
     const QString path = bookmarkFilePath();
     if (path.isEmpty())
-        return false;
+        return {};
     if (const QString refusal = nameRefusal(name); !refusal.isEmpty()) {
         qCWarning(lcCoursedata).noquote() << "bookmark not stored:" << refusal;
-        return false;
+        return {AddedBookmark::Slot::NotStored, refusal};
     }
     if (!isUsablePageFile(pageFile))
-        return false;
+        return {AddedBookmark::Slot::NotStored,
+                QStringLiteral("The bookmark cannot be saved: the page code %1 is no plain file name.")
+                    .arg(pageFile.trimmed())};
     const QDateTime stamp = now();
     BookmarkRecord record;
     record.pageFile = pageFile;
@@ -113,8 +123,8 @@ bool Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool e
     record.date = toPersianDateText(stamp.date());
     record.time = bookmarkTimeText(stamp.time());
 
-    bool rewritten = false;
-    const bool saved = change(path, [&](QByteArray bytes) -> std::optional<QByteArray> {
+    AddedBookmark::Slot slot = AddedBookmark::Slot::Appended;
+    const QString error = change(path, [&](QByteArray bytes) -> std::optional<QByteArray> {
         const qsizetype count = wholeRecords(bytes);
         bytes.truncate(count * kBookmarkRecordSize);
         for (qsizetype n = 1; n <= count; ++n) {
@@ -122,33 +132,22 @@ bool Bookmarks::addBookmark(const QString& pageFile, const QString& name, bool e
             const qsizetype offset = (n - 1) * kBookmarkRecordSize;
             if (edit && !stored.deleted && samePage(stored.pageFile, pageFile)) {
                 bytes.replace(offset + kBookmarkNameOffset, kBookmarkNameWidth, bookmarkNameBytes(name));
-                rewritten = true;
+                slot = AddedBookmark::Slot::Reused;
                 return bytes;
             }
             if (!edit && stored.deleted) {
                 bytes.replace(offset, kBookmarkRecordSize, bookmarkRecordBytes(record));
-                rewritten = true;
+                slot = AddedBookmark::Slot::Reused;
                 return bytes;
             }
         }
+        slot = AddedBookmark::Slot::Appended;
         bytes.append(bookmarkRecordBytes(record));
         return bytes;
     });
-    return saved && rewritten;
-}
-
-void Bookmarks::deleteBookmark(qint32 recordNumber) const {
-    const QString path = bookmarkFilePath();
-    if (path.isEmpty())
-        return;
-    change(path, [recordNumber](QByteArray bytes) -> std::optional<QByteArray> {
-        const qsizetype count = wholeRecords(bytes);
-        if (recordNumber < 1 || recordNumber > count)
-            return std::nullopt;
-        bytes.truncate(count * kBookmarkRecordSize);
-        bytes.replace((recordNumber - 1) * kBookmarkRecordSize, kBookmarkRecordSize, deletedBookmarkRecordBytes());
-        return bytes;
-    });
+    if (!error.isEmpty())
+        return {AddedBookmark::Slot::NotStored, bookmarkNotSavedText(QStringLiteral("The bookmark"), path, error)};
+    return {slot, {}};
 }
 
 bool Bookmarks::deleteBookmark(qint32 recordNumber, const BookmarkRecord& asRead) const {
@@ -156,7 +155,7 @@ bool Bookmarks::deleteBookmark(qint32 recordNumber, const BookmarkRecord& asRead
     if (path.isEmpty())
         return false;
     bool deleted = false;
-    const bool saved = change(path, [&](QByteArray bytes) -> std::optional<QByteArray> {
+    const QString error = change(path, [&](QByteArray bytes) -> std::optional<QByteArray> {
         const qsizetype count = wholeRecords(bytes);
         if (recordNumber < 1 || recordNumber > count)
             return std::nullopt;
@@ -171,7 +170,7 @@ bool Bookmarks::deleteBookmark(qint32 recordNumber, const BookmarkRecord& asRead
         deleted = true;
         return bytes;
     });
-    return saved && deleted;
+    return error.isEmpty() && deleted;
 }
 
 QString Bookmarks::getBookmarkPageFile(qint32 recordNumber) const {
@@ -199,14 +198,14 @@ std::vector<NumberedBookmark> Bookmarks::readBookmarks() const {
     return bookmarks;
 }
 
-void Bookmarks::addBookmarkVisit(qint32 recordNumber) const {
+Outcome Bookmarks::addBookmarkVisit(qint32 recordNumber) const {
     const QString path = visitFilePath();
     if (path.isEmpty())
-        return;
+        return {};
     const QDateTime stamp = now();
     const QByteArray visit =
         bookmarkVisitBytes({recordNumber, toPersianDateText(stamp.date()), bookmarkTimeText(stamp.time())});
-    change(path, [&visit](QByteArray bytes) -> std::optional<QByteArray> {
+    const QString error = change(path, [&visit](QByteArray bytes) -> std::optional<QByteArray> {
         // Files of the Windows program end with a slot's 23 written bytes; rounding the slot
         // count to the nearest whole number gives the next free slot for those and for whole
         // slots alike.
@@ -216,6 +215,9 @@ void Bookmarks::addBookmarkVisit(qint32 recordNumber) const {
         bytes.replace(offset, kBookmarkVisitSlotSize, visit);
         return bytes;
     });
+    if (!error.isEmpty())
+        return {false, {}, bookmarkNotSavedText(QStringLiteral("The visit of this bookmark"), path, error)};
+    return {};
 }
 
 }  // namespace coursedata

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "coursedata/bookmarks/bookmarkrecords.h"
+#include "coursedata/outcome.h"
 
 namespace core {
 class PathManager;
@@ -27,6 +28,19 @@ struct BookmarkFileNames {
 };
 using BookmarkFileNamesSource = std::function<BookmarkFileNames()>;
 
+// What became of a bookmark the learner asked to store.
+struct AddedBookmark {
+    enum class Slot {
+        Appended,   // a new record at the end of the file
+        Reused,     // a record rewritten in its slot: a deleted one taken again, or one renamed
+        NotStored,  // nothing was written
+    };
+    Slot slot = Slot::NotStored;
+    // Why it was not stored, for the learner: what could not be written and where. Empty when
+    // it was stored, and while the edition keeps no bookmarks (there is nothing to store).
+    QString failure;
+};
+
 // The learner's bookmarks: the bookmark file and the visit file in the learner's folder. Record numbers never change; a deleted record
 // stays as a free slot that the next new bookmark takes. Each operation reads the file and
 // writes it back whole in one atomic step, read and write together under the folder's write
@@ -47,19 +61,19 @@ public:
     static QString nameRefusal(const QString& name);
 
     // `Module1.AddBookmark`. With `edit`, the first record in use for the page gets the new
-    // name (its other fields unchanged); without, the first deleted record is taken. True when
-    // a record was rewritten so; False when the bookmark was appended (also for an edit of a
-    // page without a bookmark) or nothing could be stored. A name that `nameRefusal` refuses
-    // is not stored (the caller shows the refusal first), nor a page code that is no bare file
-    // name (one holding "..\" or a folder).
-    bool addBookmark(const QString& pageFile, const QString& name, bool edit) const;
+    // name (its other fields unchanged); without, the first deleted record is taken: Reused.
+    // Otherwise the bookmark is appended (also for an edit of a page without a bookmark). A
+    // name that `nameRefusal` refuses is not stored (the caller shows the refusal first), nor a
+    // page code that is no bare file name (one holding "..\" or a folder), nor a bookmark whose
+    // file cannot be written (a folder another program holds or keeps, a full or read-only
+    // disk): the failure says why, and the file is as it was.
+    AddedBookmark addBookmark(const QString& pageFile, const QString& name, bool edit) const;
 
-    // `Module1.DeleteBookmark`: marks the record deleted. A number outside the file does nothing.
-    void deleteBookmark(qint32 recordNumber) const;
-    // Deletes the bookmark the learner chose from a list read earlier: its record, re-read under
-    // the folder's write lock, must still be in use and hold what was read (name, page, date and
-    // time); another program may have deleted it and put another bookmark in its slot since.
-    // Otherwise the file is left as it is. True when the bookmark was deleted.
+    // `Module1.DeleteBookmark`: deletes the bookmark the learner chose from a list read earlier
+    // (marks its record deleted). The record, re-read under the folder's write lock, must still
+    // be in use and hold what was read (name, page, date and time); another program may have
+    // deleted it and put another bookmark in its slot since. Otherwise, and for a number outside
+    // the file, the file is left as it is. True when the bookmark was deleted.
     bool deleteBookmark(qint32 recordNumber, const BookmarkRecord& asRead) const;
 
     // `Module1.GetBookmarkPageFile`: the record's page code, 12 characters as stored; "" when
@@ -71,7 +85,9 @@ public:
     QString getBookmarkName(const QString& pageFile) const;
 
     // `Module1.AddBookmarkVisit`: writes a visit of the bookmark into the next 25-byte slot.
-    void addBookmarkVisit(qint32 recordNumber) const;
+    // Not ok, with the failure naming the folder and why, when the visit file cannot be
+    // written; nothing is written then.
+    Outcome addBookmarkVisit(qint32 recordNumber) const;
 
     // Every whole record of the bookmark file in file order, deleted ones included.
     std::vector<NumberedBookmark> readBookmarks() const;

@@ -156,7 +156,8 @@ ProgressFile::Save ProgressFile::saveXMLFile(const QDomDocument& document, const
 
 platform::FolderWriteLock ProgressFile::lockForChange(const QString& fileName) const {
     const QString path = nativePath(fileName);
-    return platform::FolderWriteLock(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+    return platform::FolderWriteLock(path.isEmpty() ? QString() : QFileInfo(path).absolutePath(),
+                                     platform::FolderWriteLock::WithoutIt::GoesOn);
 }
 
 }  // namespace coursedata

@@ -50,7 +50,8 @@ public:
                      QString* notSaved = nullptr) const;
 
     // Held around a load, its changes and their saves, so that no other program's save of the
-    // file gets in between (platform::FolderWriteLock on the file's folder).
+    // file gets in between (platform::FolderWriteLock on the file's folder). Where it cannot be
+    // taken the change goes on without it, and the log says so; each save tries it again.
     platform::FolderWriteLock lockForChange(const QString& fileName) const;
 
     // True when the file exists.

@@ -121,6 +121,8 @@ LearnerMessage LearnerAccounts::remove(int index) {
     if (removal.refused)
         return {0, QStringLiteral(
                        "The folder of this learner is not where learners are kept; nothing was removed.")};
+    if (!removal.notKept.isEmpty())
+        return {0, QStringLiteral("Nothing of this learner was removed: %1").arg(removal.notKept)};
     const QString removed = entries_.takeAt(index);
     added_.removeIf([&removed](const QString& added) { return sameLearner(added, removed); });
     removed_.append(removed);

@@ -69,6 +69,7 @@ public:
     DeleteStep deleteStep(int index) const;
     // After the learner said OK: the files in the learner's folder are removed, then the folder
     // when it is empty, and the entry leaves the list (the list file follows at the next Ok).
+    // While another program keeps the learners' data nothing is removed and the message says so.
     LearnerMessage remove(int index);
 
     // New account: the name with its password joins the list, which is stored at once (with

@@ -12,6 +12,7 @@
 #include "platform/files/atomicsave.h"
 #include "platform/files/guardedsave.h"
 #include "platform/files/winpath.h"
+#include "platform/runtime/datafolderlock.h"
 #include "platform/text/codepages.h"
 
 namespace learners {
@@ -197,6 +198,11 @@ bool LearnerStore::createLearnerFolder(const QString& name, QString* error) cons
         return false;
     if (QFileInfo(*folder).isDir())
         return true;
+    if (QString why; !platform::DataFolderLock::keepHoldFor(*folder, &why)) {
+        if (error)
+            *error = QStringLiteral("The folder %1 cannot be made: %2").arg(*folder, why);
+        return false;
+    }
     if (!QDir().mkdir(*folder)) {
         if (error)
             *error = QStringLiteral("The folder %1 cannot be made.").arg(*folder);
@@ -215,6 +221,11 @@ LearnerStore::Removal LearnerStore::removeLearnerFiles(const QString& name) cons
     QDir dir(*folder);
     if (!dir.exists())
         return removal;
+    if (QString why; !platform::DataFolderLock::keepHoldFor(*folder, &why)) {
+        qCWarning(lcLearners).noquote() << "The files of a learner are not removed from" << *folder << "-" << why;
+        removal.notKept = why;
+        return removal;
+    }
     const QFileInfoList files =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& file : files) {
@@ -241,6 +252,12 @@ QStringList LearnerStore::copyProgressTemplates(
         const QString target = *folder + u'/' + copyName;
         if (QFileInfo::exists(target))
             continue;
+        // Like every save, nothing is copied into learner data that another program keeps now.
+        if (QString why; !platform::DataFolderLock::keepHoldFor(target, &why)) {
+            qCWarning(lcLearners).noquote() << "A progress template is not copied to" << target << "-" << why;
+            failed.append(templateName);
+            continue;
+        }
         if (!QFile::copy(platform::resolvePath(templates + templateName), target)) {
             qCWarning(lcLearners) << "A progress template cannot be copied:" << templateName << "to"
                                   << target;

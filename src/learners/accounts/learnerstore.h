@@ -62,11 +62,14 @@ public:
                                           QString* error = nullptr) const;
 
     bool learnerFolderExists(const QString& name) const;
-    // Makes the learner's folder when it is missing. False with the reason in `error`.
+    // Makes the learner's folder when it is missing. False with the reason in `error` (also
+    // when another program keeps the learners' data now: it is named).
     bool createLearnerFolder(const QString& name, QString* error = nullptr) const;
 
     struct Removal {
         bool refused = false;    // the name or its folder failed the checks; nothing was touched
+        QString notKept;         // another program keeps the learners' data now (named here);
+                                 // nothing was touched
         QStringList notRemoved;  // files directly in the folder that could not be removed
         bool folderRemoved = false;
     };
@@ -77,7 +80,8 @@ public:
     // Gives a new learner the progress templates of the program's "Res\Xml\" folder, found
     // without regard to case: `templateNames` pairs each template's name with the name of its
     // copy. Returns the names of the templates that could not be copied (a missing template
-    // included); a copy that exists already is kept.
+    // included, and every one while another program keeps the learners' data now: the log
+    // names it); a copy that exists already is kept.
     QStringList copyProgressTemplates(const QString& name,
                                       const QList<std::pair<QString, QString>>& templateNames) const;
 

@@ -9,6 +9,7 @@
 
 #include "core/learners/folderrestore.h"
 #include "learners/logging.h"
+#include "platform/runtime/datafolderlock.h"
 #include "platform/text/codepages.h"
 #include "platform/text/namematching.h"
 
@@ -237,6 +238,10 @@ BackupOutcome UserBackupReader::restoreInto(const QString& learnerFolder, const 
     BackupOutcome outcome;
     if (!checked_ || problem_ != BackupProblem::None) {
         outcome.failure = QStringLiteral("The backup was not checked.");
+        return outcome;
+    }
+    if (QString why; !platform::DataFolderLock::keepHoldFor(learnerFolder, &why)) {
+        outcome.failure = QStringLiteral("The backup cannot be restored: %1").arg(why);
         return outcome;
     }
     if (!QDir().mkpath(learnerFolder)) {

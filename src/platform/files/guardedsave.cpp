@@ -186,7 +186,16 @@ std::optional<FileSnapshot> snapshotOf(const QString& nativePath) {
     return FileSnapshot{true, file.readAll()};
 }
 
-FolderWriteLock::FolderWriteLock(const QString& nativeFolder) {
+void FolderWriteLock::notTaken(const QString& problem, WithoutIt withoutIt) {
+    problem_ = problem;
+    if (withoutIt == WithoutIt::NotSaved)
+        qCWarning(lcPlatform).noquote() << "not saved:" << problem_;
+    else
+        qCWarning(lcPlatform).noquote() << "going on without the folder's write lock, the save tries it again:"
+                                        << problem_;
+}
+
+FolderWriteLock::FolderWriteLock(const QString& nativeFolder, WithoutIt withoutIt) {
     // A folder that is not there yet holds no file to keep (its first save makes it), and one
     // that cannot be opened cannot be locked: both are kept from this process's other saves only.
     int descriptor = -1;
@@ -222,8 +231,7 @@ FolderWriteLock::FolderWriteLock(const QString& nativeFolder) {
                     // sharing it would change the file under that save's feet.
                     if (descriptor >= 0)
                         ::close(descriptor);
-                    problem_ = QStringLiteral("the folder %1 is held by another save").arg(nativeFolder);
-                    qCWarning(lcPlatform).noquote() << "not saved:" << problem_;
+                    notTaken(QStringLiteral("the folder %1 is held by another save").arg(nativeFolder), withoutIt);
                     return;
                 }
                 // A save within a save of the same thread shares the folder it holds.
@@ -268,8 +276,7 @@ FolderWriteLock::FolderWriteLock(const QString& nativeFolder) {
     }
     if (descriptor >= 0)
         ::close(descriptor);
-    problem_ = QStringLiteral("the folder %1 is held by another program").arg(nativeFolder);
-    qCWarning(lcPlatform).noquote() << "not saved:" << problem_;
+    notTaken(QStringLiteral("the folder %1 is held by another program").arg(nativeFolder), withoutIt);
 }
 
 FolderWriteLock::~FolderWriteLock() {

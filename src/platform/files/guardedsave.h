@@ -40,7 +40,12 @@ std::optional<FileSnapshot> snapshotOf(const QString& nativePath);
 // also on one held by the save that waits (it shares no folder with a save it interrupted).
 class FolderWriteLock {
 public:
-    explicit FolderWriteLock(const QString& nativeFolder);
+    // What its holder does where the lock cannot be taken, for the log line that says so: the
+    // saves give up ("not saved"); a store that holds the lock around a load, its change and its
+    // save goes on without it (its save tries the lock again and says whether it was made).
+    enum class WithoutIt { NotSaved, GoesOn };
+
+    explicit FolderWriteLock(const QString& nativeFolder, WithoutIt withoutIt = WithoutIt::NotSaved);
     ~FolderWriteLock();
     FolderWriteLock(const FolderWriteLock&) = delete;
     FolderWriteLock& operator=(const FolderWriteLock&) = delete;
@@ -49,6 +54,8 @@ public:
     const QString& problem() const { return problem_; }
 
 private:
+    void notTaken(const QString& problem, WithoutIt withoutIt);
+
     QString key_;  // the folder's identity in this process's table of held locks; empty: none
     QString problem_;
 };

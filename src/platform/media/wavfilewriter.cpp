@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/files/folderlistings.h"
+#include "platform/runtime/datafolderlock.h"
 
 namespace platform {
 
@@ -29,6 +30,12 @@ WavFileWriter::Status WavFileWriter::fail(Status status) {
 }
 
 WavFileWriter::Status WavFileWriter::open() {
+    // Recordings go to the learner's folder: nothing is written into a folder this program no
+    // longer keeps.
+    if (QString why; !DataFolderLock::keepHoldFor(target_, &why)) {
+        error_ = why;
+        return Status::CannotOpen;
+    }
     if (!file_.open())
         return fail(Status::CannotOpen);
     // A temporary file is the owner's alone; the sound is as readable as any file it writes.
@@ -61,6 +68,11 @@ WavFileWriter::Status WavFileWriter::commit() {
         return fail(Status::CannotWriteHeader);
     if (!file_.flush())
         return fail(Status::CannotWrite);
+    // The folder may have been lost to another program while the samples came in.
+    if (QString why; !DataFolderLock::keepHoldFor(target_, &why)) {
+        error_ = why;
+        return fail(Status::CannotWrite);
+    }
     // rename() replaces the target in one step.
     if (std::rename(QFile::encodeName(file_.fileName()).constData(),
                     QFile::encodeName(target_).constData()) != 0) {

@@ -59,7 +59,13 @@ void FormInputText::cmdOkClick() {
         messages_.msgBox(refusal);
         return;
     }
-    bookmarks_.addBookmark(pageCode_, textName_->text(), renaming_);
+    // A bookmark that could not be saved is said, and the box stays open with the name typed:
+    // Ok tries again, Cancel gives up.
+    if (const coursedata::AddedBookmark added = bookmarks_.addBookmark(pageCode_, textName_->text(), renaming_);
+        !added.failure.isEmpty()) {
+        core::showSaveFailure(messages_, added.failure);
+        return;
+    }
     accept();
 }
 

@@ -18,7 +18,8 @@ namespace player {
 // The name box of a new or renamed bookmark ("Input Text"). The caller gives the page code and,
 // when the page has a bookmark already, its name (which makes Ok rename it), then shows the box
 // modally.
-// The bookmark file is coursedata::Bookmarks'; the box asks for the name and hands it over.
+// The bookmark file is coursedata::Bookmarks'; the box asks for the name and hands it over. A
+// bookmark that cannot be saved is said in the program's box, and the name box stays open.
 class FormInputText : public QDialog {
     Q_OBJECT
 public:

@@ -174,7 +174,7 @@ void FormTagList::goToBookmark(QTreeWidgetItem* item) {
     const coursedata::BookmarkLaunch launch = coursedata::bookmarkLaunch(
         item->text(coursedata::ColumnBook).toUpper(), item->text(coursedata::ColumnUnit));
     host_.openBookmarkedPage(launch, pageFile);
-    bookmarks_.addBookmarkVisit(recordNumber);
+    core::showSaveFailure(messages_, bookmarks_.addBookmarkVisit(recordNumber).failure);
 }
 
 }  // namespace player

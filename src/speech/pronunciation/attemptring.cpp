@@ -8,6 +8,7 @@
 #include "platform/files/atomicsave.h"
 #include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
+#include "platform/runtime/datafolderlock.h"
 #include "speech/logging.h"
 
 namespace speech {
@@ -91,11 +92,16 @@ AttemptSaved AttemptRing::store(int score) {
         // taken its place.
         const QString pending = platform::resolvePath(pendingName());
         const QString oldest = platform::resolvePath(attemptName(nextSlot_));
-        if (pending.isEmpty() || oldest.isEmpty() ||
-            std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(oldest).constData()) != 0) {
-            const QString reason = pending.isEmpty() || oldest.isEmpty()
-                                       ? QStringLiteral("the temp folder cannot be found")
-                                       : qt_error_string(errno);
+        // Like every save, the rename writes nothing into a folder of learner data that another
+        // program keeps now; `reason` then names that program.
+        QString reason;
+        if (pending.isEmpty() || oldest.isEmpty()) {
+            reason = QStringLiteral("the temp folder cannot be found");
+        } else if (platform::DataFolderLock::keepHoldFor(oldest, &reason) &&
+                   std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(oldest).constData()) != 0) {
+            reason = qt_error_string(errno);
+        }
+        if (!reason.isEmpty()) {
             qCWarning(lcSpeech) << "the attempt could not replace the oldest:" << oldest << reason;
             return {QStringLiteral("The recording of this attempt could not be saved in %1: %2")
                         .arg(oldest.isEmpty() ? attemptName(nextSlot_) : oldest, reason)};
