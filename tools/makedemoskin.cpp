@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     SkinPictures edition = *firstPage;
     for (SkinPictures part :
          {pageWindowPictures(), messageBoxPictures(), learnerWindowPictures(),
-          sentenceWindowPictures(), recorderWindowPictures(), voiceCommandPictures(), progressWindowPictures(), pageObjectPictures(),
+          sentenceWindowPictures(), pronunciationWindowPictures(), recorderWindowPictures(), voiceCommandPictures(), progressWindowPictures(), pageObjectPictures(),
           moviePlayerPictures(), dictionaryPictures(), launcherWindowPictures(), helpViewerPictures(),
           rolePlayPictures(), objectDialogPictures()})
         edition.insert(edition.end(), std::make_move_iterator(part.begin()),

@@ -162,11 +162,16 @@ void ObjectCreator::addMemo(const contracts::PageEditorHost& host, int x, int y)
     if (services_.dialogs.showNewObjectDialog(current,
                                               [&host](QDialog& d) { return host.view.runDialog(d); }) &&
         !current.lock) {
-        PageObject memo = current;
-        memo.type = o.type;
-        memo.left = place.x();
-        memo.top = place.y();
-        memo.fileType = o.fileType;
+        // The memo is the record placed above with what the memo window edits: its text, font
+        // and icon. The hand-over record also holds what the page's current object left in it
+        // (a check box's group count, a line's number), which a memo must not take: a mask
+        // picture name among them hid its icon.
+        PageObject memo = o;
+        memo.text = current.text;
+        memo.font = current.font;
+        memo.picID = current.picID;
+        memo.picDown = current.picDown;
+        memo.picMove = current.picMove;
         memo.lock = false;
         host.page.document().changeObject(index, [&memo](PageObject& slot) { slot = memo; });
         host.page.press().currentObjectIndex = index;

@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTest>
 #include <QTimer>
 
 #include "editor/dialogs/formmemo.h"
@@ -97,6 +98,79 @@ TEST(DemoLearnerTools, AMemoShowsAsItsIconAndOpensAgain) {
 
     // The demo's skin held every picture of the memo's window and icon.
     EXPECT_TRUE(log.lines().filter(QStringLiteral("No skin picture \"Memo")).isEmpty())
+        << log.lines().join(u'\n').toStdString();
+    QLoggingCategory::setFilterRules(QString());
+}
+
+// A memo placed after the learner ticked an exercise's check box: the box became the page's
+// current object, whose fields the memo window is handed (a check box's group count among
+// them, which a picture object reads as the name of its mask picture). The memo shows as its
+// icon all the same, on the page and after leaving the page and coming back; Esc closes the
+// memo window as its Cancel does, which places no memo.
+TEST(DemoLearnerTools, AMemoPlacedAfterACheckBoxWasTickedShowsAsItsIcon) {
+    QLoggingCategory::setFilterRules(QStringLiteral("courseplayer.skins.debug=true"));
+    testsupport::LogCapture log;
+    DemoRun run;
+    PageRun learner(run, PageRun::Learner);
+    ASSERT_NE(learner.page, nullptr) << learner.complaints().join(u'|').toStdString();
+    learner.page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01W01"), 0, 0, true);
+    const PageObject* box = nullptr;
+    for (const PageObject& o : learner.objects())
+        if (o.isType(PageObjectType::CheckBox) && !coursedata::trimmedFieldText(o.picmask).isEmpty())
+            box = box != nullptr ? box : &o;
+    ASSERT_NE(box, nullptr);
+    learner.click(rectOf(*box).center());
+    ASSERT_FALSE(coursedata::trimmedFieldText(learner.page->context().currentObject.picmask).isEmpty());
+
+    // Esc in the memo window of a new memo: no memo.
+    const int before = static_cast<int>(learner.objects().size());
+    learner.answerDialogs([](QDialog& dialog) {
+        auto* memo = qobject_cast<editor::FormMemo*>(&dialog);
+        ASSERT_NE(memo, nullptr);
+        QTest::keyClick(memo->textMemo, Qt::Key_Escape);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "Esc left the memo window open";
+            memo->myButtonsClickAt(1);
+        }
+    });
+    // A white spot of the page, clear of its objects.
+    QPoint at;
+    for (int y = 600; y > 100 && at.isNull(); y -= 30)
+        for (int x = 700; x > 100 && at.isNull(); x -= 30) {
+            const QRect spot(QPoint(x, y), QSize(22, 22));
+            bool clear = markedIn(learner, spot.adjusted(-4, -4, 4, 4)) == 0;
+            for (const PageObject& o : learner.objects())
+                clear = clear && !rectOf(o).intersects(spot.adjusted(-4, -4, 4, 4));
+            if (clear)
+                at = spot.topLeft();
+        }
+    ASSERT_FALSE(at.isNull());
+    clickButton(learner.page->controls().buttonTools.at(1));
+    learner.press(at, Qt::LeftButton);
+    learner.send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
+    EXPECT_EQ(static_cast<int>(learner.objects().size()), before);
+
+    learner.answerDialogs([](QDialog& dialog) {
+        auto* memo = qobject_cast<editor::FormMemo*>(&dialog);
+        ASSERT_NE(memo, nullptr);
+        memo->textMemo->setPlainText(kMemoText);
+        memo->myButtonsClickAt(0);
+    });
+    clickButton(learner.page->controls().buttonTools.at(1));
+    learner.press(at, Qt::LeftButton);
+    learner.send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
+    ASSERT_EQ(static_cast<int>(learner.objects().size()), before + 1);
+    const PageObject placed = learner.objects().back();
+    ASSERT_TRUE(placed.isType(PageObjectType::Memo));
+    const QRect memo = rectOf(placed);
+    EXPECT_EQ(memo.topLeft(), at);
+    EXPECT_GT(markedIn(learner, memo), memo.width() * memo.height() / 10);
+
+    // Away and back: the page drawn anew from the learner's file shows it too.
+    learner.page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01L01"), 0, 0, true);
+    learner.page->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01W01"), 0, 0, true);
+    EXPECT_GT(markedIn(learner, memo), memo.width() * memo.height() / 10);
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("No skin picture")).isEmpty())
         << log.lines().join(u'\n').toStdString();
     QLoggingCategory::setFilterRules(QString());
 }

@@ -12,6 +12,8 @@
 #include "editor/dialogs/formmemo.h"
 #include "learners/progress/formprogresscheck.h"
 #include "pagerun.h"
+#include "speech/pronunciation/pronunciationpracticewindow.h"
+#include "speech/pronunciation/pronunciationwindows.h"
 #include "speech/voicecommand/voicecommandwindows.h"
 #include "support/logcapture.h"
 #include "support/privatepulseserver.h"
@@ -77,6 +79,26 @@ TEST_F(DemoWalkPictures, TheWalksWindowsFindEveryPictureTheyAskFor) {
     learner.send(QEvent::MouseMove, memo.bottomRight() + QPoint(60, 60), Qt::NoButton, Qt::NoButton, {});
     learner.press(memo.center(), Qt::RightButton);
     learner.send(QEvent::MouseButtonRelease, memo.center(), Qt::RightButton, Qt::NoButton, {});
+
+    // The pronunciation window of the dialogue's first line ("Pronounce Check"), its buttons
+    // hovered, its Graph pressed, then closed with Exit.
+    int pronunciationWindows = 0;
+    program.pronunciationWindows().setShownHook([&](QWidget& shown) {
+        auto* window = qobject_cast<speech::PronunciationPracticeWindow*>(&shown);
+        ASSERT_NE(window, nullptr);
+        ++pronunciationWindows;
+        for (skins::Button* button : window->myButtons())
+            QTest::mouseMove(button, button->rect().center());
+        skins::Button* graph = window->myButtons()[speech::PronunciationPracticeWindow::Graph];
+        QTest::mouseClick(graph, Qt::LeftButton, {}, graph->rect().center());
+        emit window->myButtons()[speech::PronunciationPracticeWindow::Exit]->click();
+    });
+    const coursedata::PageObject* line = firstDialogueLine(page);
+    ASSERT_NE(line, nullptr);
+    QAction* pronounceCheck = scriptLineMenuItem(page, *line, QStringLiteral("Pronounce Check"));
+    ASSERT_NE(pronounceCheck, nullptr);
+    pronounceCheck->trigger();
+    EXPECT_EQ(pronunciationWindows, 1);
 
     // The Work Book checked, then the progress report with each main tab and section tab.
     page.setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01W01"), 0, 0, true);

@@ -278,7 +278,8 @@ TEST(DialogKeysTest, ByDialogAndMode) {
         {K::FormText, Qt::Key_Return, {}, true, true, DialogKeyAction::None},
         {K::FormText, Qt::Key_Return, Qt::ControlModifier, true, true, DialogKeyAction::Ok},
         {K::FormMemo, Qt::Key_A, Qt::ControlModifier, false, true, DialogKeyAction::SelectAll},
-        {K::FormMemo, Qt::Key_Escape, {}, true, true, DialogKeyAction::None},
+        {K::FormMemo, Qt::Key_Escape, {}, true, true, DialogKeyAction::Cancel},
+        {K::FormMemo, Qt::Key_Escape, {}, false, false, DialogKeyAction::Cancel},
         {K::FormCheck, Qt::Key_F4, {}, true, false, DialogKeyAction::CloseWithoutOk},
         {K::FormCheckBox, Qt::Key_F4, {}, true, false, DialogKeyAction::None},
     };

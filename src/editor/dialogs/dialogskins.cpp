@@ -135,6 +135,9 @@ DialogKeyAction dialogKeyAction(SkinnedDialogKind kind, const DialogKeyPress& pr
         case SkinnedDialogKind::FormMemo:
             if (press.key == Qt::Key_F4)
                 return DialogKeyAction::CloseWithoutOk;
+            // Esc is the learner's Cancel: a new memo is not placed, an old one keeps its text.
+            if (press.key == Qt::Key_Escape)
+                return DialogKeyAction::Cancel;
             if (press.inFirstEditBox && press.key == Qt::Key_A &&
                 (press.modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
                     Qt::ControlModifier)

@@ -166,6 +166,8 @@ bool FormMemo::isFirstEditBox(const QObject* target) const {
 void FormMemo::keyAction(DialogKeyAction action) {
     if (action == DialogKeyAction::SelectAll)
         textMemo->selectAll();
+    else if (action == DialogKeyAction::Cancel)
+        cancel();
     else
         SkinnedDialog::keyAction(action);
 }

@@ -20,6 +20,7 @@ SkinPictures moviePlayerPictures();  // FormPlayMovieWMP, the product-line style
 SkinPictures dictionaryPictures();   // FormVelmoraDic (the product-line style) and FormDic
 SkinPictures launcherWindowPictures();  // FormAbout (the product-line skin) and FormProducts
 SkinPictures sentenceWindowPictures();  // SpokenSentenceWindow
+SkinPictures pronunciationWindowPictures();  // PronunciationPracticeWindow
 // FormRec, and the microphone icons of the Record objects
 SkinPictures recorderWindowPictures();
 // FormRolePlayStart, RolePlayTestWindow and FormMovieGame
