@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QProgressDialog>
 
+#include "core/startup/programcaption.h"
+#include "core/state/appstate.h"
 #include "platform/media/slowloadprompt.h"
+#include "support/bookstate.h"
 #include "support/shownnames.h"
 #include "support/shownslowloadprompt.h"
 
@@ -20,6 +23,18 @@ TEST(SlowLoadDialog, NamesTheSoundAsItIsWritten) {
     const QStringList shown = testsupport::labelsShowing(*dialog, testsupport::MarkupName + ".mp3");
     EXPECT_EQ(shown, QStringList{QStringLiteral("Opening the sound <b>Sara.mp3…")});
     EXPECT_FALSE(prompt->cancelled());
+}
+
+// Its title is the program's caption, as every other box's.
+TEST(SlowLoadDialog, IsTitledWithTheProgramsCaption) {
+    testsupport::setEdition(10, 6);
+    const auto caption = core::getProgramCaption();
+    ASSERT_TRUE(caption.has_value());
+    const auto prompt = desktop::showSlowLoadDialog(QStringLiteral("/courses/Lesson1.wav"));
+    QProgressDialog* dialog = testsupport::shownSlowLoadPrompt();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), *caption);
+    core::appState() = core::AppState();
 }
 
 }  // namespace

@@ -138,9 +138,6 @@ protected:
     FakePageSound* mediaPlayer = nullptr;  // the media player's
 };
 
-// A click on a line is one call on either device: the page sound closed, the line marked, its
-// range opened and played, the bar shown; what differs is data: the media player's range ends
-// by tick, it takes the press with the sound and ends it only once the sound is open.
 // The device is the value handed to the page sounds: loading the window for another book does
 // not choose it again from the program's modes.
 TEST_F(PageSoundPortTest, TheWindowsLoadKeepsTheDeviceItWasGiven) {
@@ -153,6 +150,9 @@ TEST_F(PageSoundPortTest, TheWindowsLoadKeepsTheDeviceItWasGiven) {
     EXPECT_FALSE(audio->core().sounds().waveDeviceServes());
 }
 
+// A click on a line is one call on either device: the page sound closed, the line marked, its
+// range opened and played, the bar shown; what differs is data: the media player's range ends
+// by tick, it takes the press with the sound and ends it only once the sound is open.
 TEST_F(PageSoundPortTest, AClickOnALineIsOneCallOnEitherDevice) {
     const struct Case {
         const Device& device;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 
+#include "desktop/windows/programcaption.h"
 #include "desktop/windows/windowowners.h"
 #include "platform/media/slowloadprompt.h"
 
@@ -24,6 +25,7 @@ public:
         dialog_.setAutoClose(false);
         dialog_.setMinimumDuration(0);
         dialog_.setWindowModality(Qt::ApplicationModal);
+        desktop::setProgramCaption(dialog_);  // titled as every box of the program
         standAbove(dialog_, ownerWindow());
         dialog_.show();
         dialog_.raise();
