@@ -488,7 +488,11 @@ TEST_F(UnderAWindowManager, EscClosesTheProgressReportWhereverTheFocusIs) {
             }
         };
         const int opened = reports;
-        ASSERT_TRUE(xinput::click(*page->controls().buttonControl.at(5))) << place;
+        // Each press a little apart from the one before, so that two presses soon after one
+        // another make two clicks and not a double click.
+        QWidget& progress = *page->controls().buttonControl.at(5);
+        const QPoint apart(reports % 2 == 0 ? -8 : 8, 0);
+        ASSERT_TRUE(xinput::click(progress, QRect(progress.rect().center() + apart, QSize(1, 1)))) << place;
         ASSERT_TRUE(testsupport::waitFor([&] { return reports > opened && hasTheFocus(*page); })) << place;
     }
     EXPECT_TRUE(stayed.isEmpty()) << "Esc left the report open after a click on: "
