@@ -4,12 +4,10 @@
 // The sounds are heard on a private sound server.
 #include <gtest/gtest.h>
 
-#include <QMenu>
 #include <QTest>
 
 #include "core/editions/editionlookups.h"
 #include "demorun.h"
-#include "launcher/allpacks/formpopup.h"
 #include "launcher/developer/formselectprogram.h"
 #include "launcher/startpage/formselectbook.h"
 #include "player/audio/pageaudiocontroller.h"
@@ -89,15 +87,7 @@ TEST_F(DemoDeveloperDevices, EachPickOfTheListPlaysThePageSoundsOnItsEditionsDev
     ASSERT_EQ(core::appState().edition.packNumber, 11);
     startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
     ASSERT_NE(startPage, nullptr);
-    QTest::mouseClick(startPage->buttonPush(0), Qt::LeftButton, {}, QPoint(120, 44));
-    QMenu* menu = startPage->formPopUp().menuOfElement(0);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(testsupport::waitFor([&] { return menu->isVisible(); }));
-    QAction* partOne = menu->actions().value(0);
-    ASSERT_NE(partOne, nullptr);
-    menu->hide();
-    partOne->trigger();
-    page = waitForPageWindow();
+    page = openAllPacksPartOne(*startPage);
     ASSERT_NE(page, nullptr) << boxes.shown.join(u'|').toStdString();
     EXPECT_EQ(waveDevicePlays(*page), std::optional<bool>(false));
 }

@@ -8,13 +8,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "demorun.h"
-#include "launcher/allpacks/formpopup.h"
 #include "launcher/startpage/formselectbook.h"
 #include "launcher/startpage/persiantypingbox.h"
 #include "platform/winlib/resourcelibrary.h"
@@ -107,16 +105,7 @@ TEST(DemoPacks, PackElevenStartsOnItsOwnKeyAndItsPartMenuOpensTheBook) {
     EXPECT_EQ(s.edition.tagFileName, QStringLiteral("RelvanoAll.tag"));
     expectDressed(*startPage, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15});
 
-    // "Intro", then "Part1 - Units 1 to 4" of its menu.
-    QTest::mouseClick(startPage->buttonPush(0), Qt::LeftButton, {}, QPoint(120, 44));
-    QMenu* menu = startPage->formPopUp().menuOfElement(0);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(testsupport::waitFor([&] { return menu->isVisible(); }));
-    QAction* partOne = menu->actions().value(0);
-    ASSERT_NE(partOne, nullptr);
-    menu->hide();
-    partOne->trigger();
-    player::FormMain* page = waitForPageWindow();
+    player::FormMain* page = openAllPacksPartOne(*startPage);
     ASSERT_NE(page, nullptr) << other.boxes->shown.join(u'|').toStdString();
     EXPECT_EQ(page->context().currentPageCode, QStringLiteral("D0UAAq01"));
     EXPECT_FALSE(page->context().document.objects().empty());

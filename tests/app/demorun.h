@@ -15,6 +15,7 @@
 #include "app/programsetup.h"
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
+#include "launcher/allpacks/formpopup.h"
 #include "launcher/splash/formsplash.h"
 #include "launcher/startpage/formselectbook.h"
 #include "learners/details/formsendinfo.h"
@@ -171,6 +172,21 @@ inline player::FormMain* openPartOne(launcher::FormSelectBook& startPage) {
     if (partOne == nullptr || !partOne->isVisible())
         return nullptr;
     QTest::mouseClick(partOne, Qt::LeftButton, {}, QPoint(125, 59));
+    return waitForPageWindow();
+}
+
+// On the all-packs start page (edition 10's pack 11): "Intro", then "Part1 - Units 1 to 4" of
+// its menu; the page window, or none when a step fails.
+inline player::FormMain* openAllPacksPartOne(launcher::FormSelectBook& startPage) {
+    QTest::mouseClick(startPage.buttonPush(0), Qt::LeftButton, {}, QPoint(120, 44));
+    QMenu* menu = startPage.formPopUp().menuOfElement(0);
+    if (menu == nullptr || !testsupport::waitFor([&] { return menu->isVisible(); }))
+        return nullptr;
+    QAction* partOne = menu->actions().value(0);
+    menu->hide();
+    if (partOne == nullptr)
+        return nullptr;
+    partOne->trigger();
     return waitForPageWindow();
 }
 

@@ -189,6 +189,33 @@ protected:
         return dynamic_cast<player::PageAudioController&>(page.audio()).core().sounds().waveDevice();
     }
 
+    // The program as the page editor on Unit 1's first page, whose dialogue's sound (in the
+    // design copy's book folder) is a tone of `toneMs`: the page and its speaker, or none.
+    std::pair<player::FormMain*, const PageObject*> openToneDialogue(int toneMs) {
+        run_.copyDesignCopy();
+        program_->startInDesignMode();
+        player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+        if (page == nullptr)
+            return {nullptr, nullptr};
+        const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+        if (speaker != nullptr)
+            run_.workspace.writeFile(QStringLiteral("program/123.tzh/D0/") + speaker->text.trimmed(),
+                                     testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), toneMs));
+        return {page, speaker};
+    }
+
+    // How long the recording of the sound server's output sounded (pieces at or above
+    // `threshold`), once it has been stopped; -1 when it could not be stopped. The recording lags
+    // the output: it holds the end of what was played once it has grown by a second more.
+    static qint64 heardOnceStopped(const QString& recording, int threshold) {
+        const qint64 size = QFileInfo(recording).size();
+        EXPECT_TRUE(
+            testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate; }));
+        if (!testsupport::SuitePulseServer::server().stopRecording())
+            return -1;
+        return testsupport::soundingMs(recording, threshold);
+    }
+
     DemoRun run_;
     std::unique_ptr<app::ProgramSetup> program_;
     launcher::FormSelectBook* startPage_ = nullptr;
@@ -662,11 +689,8 @@ TEST_F(UnderAWindowManager, TheLearnersVolumeStaysAsTheLearnerSetIt) {
     ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*sound))));
     ASSERT_TRUE(testsupport::waitFor([&] { return played.mode() == mci::ModePlaying; }));
     ASSERT_TRUE(testsupport::waitFor([&] { return played.mode() == mci::ModeStopped; }));
-    const qint64 size = QFileInfo(recording).size();
-    EXPECT_TRUE(testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate; }));
-    ASSERT_TRUE(server.stopRecording());
     constexpr int SpokenLevel = 3000;  // the demo's spoken words peak far above it at full level
-    EXPECT_GT(testsupport::soundingMs(recording, SpokenLevel), 100);
+    EXPECT_GT(heardOnceStopped(recording, SpokenLevel), 100);
 }
 
 // The learner's four presses of Right, 0.2 seconds apart, while a ten-second sound plays on
@@ -677,15 +701,9 @@ TEST_F(UnderAWindowManager, EachArrowMovesThePlayingSoundHalfASecond) {
     constexpr int ToneMs = 10000;
     constexpr int ToneThreshold = 4000;  // the tone fixture peaks at a quarter of full scale
     constexpr int ToleranceMs = 250;
-    run_.copyDesignCopy();
-    program_->startInDesignMode();
-    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    const auto [page, speaker] = openToneDialogue(ToneMs);
     ASSERT_NE(page, nullptr);
-    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
     ASSERT_NE(speaker, nullptr);
-    // The dialogue's sound, in the design copy's book folder, is a tone of ten seconds here.
-    run_.workspace.writeFile(QStringLiteral("program/123.tzh/D0/") + speaker->text.trimmed(),
-                             testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), ToneMs));
     platform::WaveAudio& sound = pageSound(*page);
 
     struct Row {
@@ -718,12 +736,8 @@ TEST_F(UnderAWindowManager, EachArrowMovesThePlayingSoundHalfASecond) {
             ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; },
                                              2 * testsupport::PatientWaitMs));
         }
-        // The recording lags the output: it holds the end once it has grown by a second more.
-        const qint64 size = QFileInfo(recording).size();
-        EXPECT_TRUE(
-            testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate; }));
-        ASSERT_TRUE(server.stopRecording());
-        const qint64 heard = testsupport::soundingMs(recording, ToneThreshold);
+        const qint64 heard = heardOnceStopped(recording, ToneThreshold);
+        ASSERT_GE(heard, 0);
         std::cout << row.presses << ": heard " << heard << " ms of " << ToneMs << std::endl;
         EXPECT_NEAR(heard, row.heardMs, ToleranceMs);
     }
@@ -738,14 +752,9 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
     constexpr int ToneMs = 10000;
     constexpr int ToneThreshold = 4000;  // the tone fixture peaks at a quarter of full scale
     constexpr int ToleranceMs = 600;     // the starts and stops of the plays each tick makes
-    run_.copyDesignCopy();
-    program_->startInDesignMode();
-    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    const auto [page, speaker] = openToneDialogue(ToneMs);
     ASSERT_NE(page, nullptr);
-    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
     ASSERT_NE(speaker, nullptr);
-    run_.workspace.writeFile(QStringLiteral("program/123.tzh/D0/") + speaker->text.trimmed(),
-                             testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), ToneMs));
     player::PageWindowControls& c = page->controls();
     platform::WaveAudio& sound = pageSound(*page);
 
@@ -791,11 +800,8 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
             ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; },
                                              2 * testsupport::PatientWaitMs));
         }
-        const qint64 size = QFileInfo(recording).size();
-        EXPECT_TRUE(
-            testsupport::waitFor([&] { return QFileInfo(recording).size() > size + 2 * RecordingRate; }));
-        ASSERT_TRUE(server.stopRecording());
-        const qint64 heard = testsupport::soundingMs(recording, ToneThreshold);
+        const qint64 heard = heardOnceStopped(recording, ToneThreshold);
+        ASSERT_GE(heard, 0);
         std::cout << row.hold << ": heard " << heard << " ms of " << ToneMs << std::endl;
         EXPECT_LE(heard, row.mostHeardMs);
         EXPECT_GE(heard, row.leastHeardMs);
