@@ -4,6 +4,7 @@
 // The sounds are heard on a private sound server.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 
 #include "core/editions/editionlookups.h"
