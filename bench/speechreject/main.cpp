@@ -15,11 +15,9 @@
 // A plain table printer: scripts/bench runs it once after the timed benchmarks. The failures
 // are listed on the error output. BENCH_JOBS sets the decoders run side by side and the voices
 // synthesised at once (3); the real-time factor is each decoder thread's CPU time over the
-// length of the audio it heard, so a busy machine does not change it. The lenient level's
-// windows take the last words heard (as the role-play windows do, which show them), so the
-// decoder follows every utterance as it comes; BENCH_WORDS_SHOWN=1 connects the other levels'
-// windows to the words too (the decisions must be the same, but for a sentence with a pause in
-// the middle, which only such a window hears whole).
+// length of the audio it heard, so a busy machine does not change it. The decoder follows every
+// utterance as it comes, and every speech object takes the words heard so far;
+// BENCH_WORDS_SHOWN=1 connects the windows to them too (the decisions must be the same).
 #include <QCoreApplication>
 #include <QFile>
 
@@ -208,9 +206,8 @@ struct Outcome {
     std::vector<Decision> decisions;
 };
 
-// BENCH_WORDS_SHOWN=1: the windows take the words heard so far, as the sentence window does, so
-// that the recogniser searches the utterance while it comes too. The decisions must not change,
-// but for a sentence with a pause in the middle, which is then heard whole.
+// BENCH_WORDS_SHOWN=1: the windows connect to the words heard so far, as the sentence window
+// does. The decisions must not change.
 bool wordsShown() {
     return qEnvironmentVariableIntValue("BENCH_WORDS_SHOWN") == 1;
 }

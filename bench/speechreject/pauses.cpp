@@ -5,12 +5,15 @@
 #include <pocketsphinx.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include "coursedata/text/textcleaners.h"
 #include "platform/components/components.h"
@@ -157,25 +160,48 @@ struct PausedSentence {
     std::vector<qint16> heard[PauseCount];
 };
 
+// Who listens: a listener that takes the words heard so far, as the sentence window does, and
+// one that takes none.
+enum class Listening { WordsTaken, NoWords };
+constexpr Listening Listenings[] = {Listening::WordsTaken, Listening::NoWords};
+
+const char* listeningName(Listening listening) {
+    return listening == Listening::WordsTaken ? "the words heard so far taken" : "no words taken";
+}
+
 struct Tally {
     int said = 0;
     int accepted = 0;
     int whole = 0;  // heard as one utterance
     int others = 0;
     int rejected = 0;
+    // Of the other sentences heard with this pause, those rejected when heard without pauses:
+    // what the pauses change for the same utterances.
+    int rejectedUnpaused = 0;
     int apart = 0;  // other sentences one word apart ("Rear Left" for "Rear Right"), no part of the goal
     int apartRejected = 0;
+    double cpuSeconds = 0;  // the decoder's thread, hearing the utterances of the row
+    double audioSeconds = 0;
     void add(const Tally& t) {
         said += t.said;
         accepted += t.accepted;
         whole += t.whole;
         others += t.others;
         rejected += t.rejected;
+        rejectedUnpaused += t.rejectedUnpaused;
         apart += t.apart;
         apartRejected += t.apartRejected;
+        cpuSeconds += t.cpuSeconds;
+        audioSeconds += t.audioSeconds;
     }
 };
-using Key = std::pair<int, int>;  // part or speaker, pause
+using Key = std::tuple<int, int, Listening>;  // part or speaker, pause, listener
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 bool sameWords(const QString& a, const QString& b) {
     return grammarOf(a).spokenForms() == grammarOf(b).spokenForms();
@@ -204,11 +230,11 @@ bool ownOnly() {
     return qEnvironmentVariableIntValue("BENCH_PAUSES_OWN") == 1;
 }
 
-// One line of a script as the expected sentence, a grammar of it alone: its own sentences with
-// every pause, and the other sentences with one pause each (synthesised voices take turns over
-// the lines) or every pause (people).
-void hearLine(const QString& line, int lineIndex, const std::vector<PausedSentence>& set, std::map<Key, Tally>& byPart,
-              std::map<Key, Tally>& bySpeaker) {
+// One line of a script as the expected sentence, a grammar of it alone, heard by `listening`:
+// its own sentences with every pause, and the other sentences with one pause each (synthesised
+// voices take turns over the lines) or every pause (people), and each of them without pauses.
+void hearLine(const QString& line, int lineIndex, Listening listening, const std::vector<PausedSentence>& set,
+              std::map<Key, Tally>& byPart, std::map<Key, Tally>& bySpeaker) {
     QString error;
     auto decoder = platform::SpeechDecoder::create(platform::defaultSpeechModelFolder(), &error);
     const speech::CommandGrammar grammar = grammarOf(line);
@@ -218,46 +244,78 @@ void hearLine(const QString& line, int lineIndex, const std::vector<PausedSenten
     }
     Heard heard;
     platform::SpeechDecoder::Listener listener;
-    listener.hypothesis = [](const QString&, qint64) {};  // as the sentence window shows them
+    if (listening == Listening::WordsTaken)
+        listener.hypothesis = [](const QString&, qint64) {};  // as the sentence window shows them
     listener.utteranceEnded = [&heard](const platform::DecodedUtterance& u) {
         ++heard.pieces;
         heard.recognised = heard.recognised || u.recognised;
         heard.decisions += u' ' + described(u);
     };
     decoder->setListener(std::move(listener));
-    const auto hear = [&](const std::vector<qint16>& samples) {
+    const auto tallies = [&](const Utterance& u, int p) {
+        return std::array<Tally*, 2>{&byPart[{int(speakers()[size_t(u.speaker)].part), p, listening}],
+                                     &bySpeaker[{u.speaker, p, listening}]};
+    };
+    const auto hear = [&](const Utterance& u, int p, const std::vector<qint16>& samples) {
         heard = {};
+        const double start = threadCpuSeconds();
         for (size_t at = 0; at < samples.size(); at += 882)
             decoder->feed(std::span(samples).subspan(at, std::min<size_t>(882, samples.size() - at)));
         decoder->finish();
+        const double cpu = threadCpuSeconds() - start;
+        for (Tally* t : tallies(u, p)) {
+            t->cpuSeconds += cpu;
+            t->audioSeconds += double(samples.size()) / 44100;
+        }
         return heard;
+    };
+    const auto report = [&](const Utterance& u, bool own, bool apart, int p, const Heard& h) {
+        if (own != h.recognised)
+            std::fprintf(stderr, "pause set, %s: %s \"%s\": \"%s\" (%s) with %.1f s pauses:%s\n",
+                         listeningName(listening), own ? "rejected" : apart ? "accepted (one word apart)" : "accepted",
+                         qPrintable(line), qPrintable(u.said), qPrintable(speakers()[size_t(u.speaker)].name), Pauses[p],
+                         qPrintable(h.decisions));
     };
     for (size_t s = 0; s < set.size(); ++s) {
         const Utterance& u = *set[s].said;
         const Speaker& speaker = speakers()[size_t(u.speaker)];
         const bool own = sameWords(u.said, line);
         const bool apart = !own && oneWordApart(u.said, line);
-        if (!own && ownOnly())
-            continue;
-        for (int p = 0; p < PauseCount; ++p) {
-            if (!own && (p == 0 || (!speaker.person && (u.speaker + lineIndex + int(s)) % (PauseCount - 1) != p - 1)))
-                continue;
-            const Heard h = hear(set[s].heard[p]);
-            if (own != h.recognised)
-                std::fprintf(stderr, "pause set: %s \"%s\": \"%s\" (%s) with %.1f s pauses:%s\n",
-                             own ? "rejected" : apart ? "accepted (one word apart)" : "accepted", qPrintable(line), qPrintable(u.said),
-                             qPrintable(speaker.name), Pauses[p], qPrintable(h.decisions));
-            for (Tally* t : {&byPart[{int(speaker.part), p}], &bySpeaker[{u.speaker, p}]}) {
-                if (own) {
+        if (own) {
+            for (int p = 0; p < PauseCount; ++p) {
+                const Heard h = hear(u, p, set[s].heard[p]);
+                report(u, own, apart, p, h);
+                for (Tally* t : tallies(u, p)) {
                     ++t->said;
                     t->accepted += h.recognised;
                     t->whole += h.pieces == 1;
-                } else if (apart) {
+                }
+            }
+            continue;
+        }
+        if (ownOnly())
+            continue;
+        // The pauses this other sentence is heard with; and it is heard without them, the same
+        // utterance unpaused.
+        const auto pausedAt = [&](int p) {
+            return speaker.person || (u.speaker + lineIndex + int(s)) % (PauseCount - 1) == p - 1;
+        };
+        std::optional<bool> rejectedUnpaused;
+        for (int p = 0; p < PauseCount; ++p) {
+            if (p > 0 && !pausedAt(p))
+                continue;
+            const Heard h = hear(u, p, set[s].heard[p]);
+            report(u, own, apart, p, h);
+            if (p == 0)
+                rejectedUnpaused = !h.recognised;
+            for (Tally* t : tallies(u, p)) {
+                if (apart) {
                     ++t->apart;
                     t->apartRejected += !h.recognised;
                 } else {
                     ++t->others;
                     t->rejected += !h.recognised;
+                    t->rejectedUnpaused += *rejectedUnpaused;
                 }
             }
         }
@@ -270,38 +328,54 @@ QString share(int part, int whole) {
     return QStringLiteral("%1% (%2/%3)").arg(100.0 * part / whole, 0, 'f', 1).arg(part).arg(whole);
 }
 
+QString realTime(const Tally& t) {
+    return t.audioSeconds > 0 ? QString::number(t.cpuSeconds / t.audioSeconds, 'f', 3) : QStringLiteral("-");
+}
+
 void printPauseTables(const std::map<Key, Tally>& byPart, const std::map<Key, Tally>& bySpeaker) {
     std::printf("\nPause set: sentences said with pauses between their words at two places, against a grammar of "
-                "the expected sentence alone, the words heard so far shown (goals: accepted as often as without "
-                "pauses and >= 95%%, >= 95%% of other sentences rejected; sentences one word apart not counted, as in the "
-                "tables above)\n");
+                "the expected sentence alone, heard by a listener that takes the words heard so far (as the sentence "
+                "window) and by one that takes none (goals: accepted as often as without pauses and >= 95%%, >= 95%% "
+                "of other sentences rejected; sentences one word apart not counted, as in the tables above). "
+                "\"same unpaused\": the same other sentences rejected when heard without pauses; rtf: the decoder's "
+                "CPU time over the length of the audio of the row\n");
+    const auto row = [](const char* first, int p, const Tally& t) {
+        std::printf("%-40s %-8s %-21s %-21s %-21s %-21s %-21s %-6s\n", first,
+                    p == 0 ? "none" : qPrintable(QStringLiteral("%1 s").arg(Pauses[p])),
+                    qPrintable(share(t.accepted, t.said)), qPrintable(share(t.whole, t.said)),
+                    qPrintable(share(t.rejected, t.others)),
+                    p == 0 ? "-" : qPrintable(share(t.rejectedUnpaused, t.others)),
+                    qPrintable(share(t.apartRejected, t.apart)), qPrintable(realTime(t)));
+    };
+    const auto header = [](const char* first) {
+        std::printf("%-40s %-8s %-21s %-21s %-21s %-21s %-21s %-6s\n", first, "pause", "accepted", "heard whole",
+                    "rejected others", "same unpaused", "one word apart", "rtf");
+    };
     for (int part = 0; part < PartCount; ++part) {
-        std::printf("\n%s part\n%-8s %-21s %-21s %-21s %-21s\n", partName(Part(part)), "pause", "accepted",
-                    "heard whole", "rejected others", "one word apart");
-        for (int p = 0; p < PauseCount; ++p) {
-            const auto found = byPart.find({part, p});
-            if (found == byPart.end())
-                continue;
-            const Tally& t = found->second;
-            std::printf("%-8s %-21s %-21s %-21s %-21s\n",
-                        p == 0 ? "none" : qPrintable(QStringLiteral("%1 s").arg(Pauses[p])),
-                        qPrintable(share(t.accepted, t.said)), qPrintable(share(t.whole, t.said)),
-                        qPrintable(share(t.rejected, t.others)), qPrintable(share(t.apartRejected, t.apart)));
-        }
-        std::printf("\n%s part, by voice and person\n%-40s %-8s %-21s %-21s %-21s %-21s\n", partName(Part(part)),
-                    "voice or person", "pause", "accepted", "heard whole", "rejected others", "one word apart");
-        for (size_t s = 0; s < speakers().size(); ++s) {
-            if (int(speakers()[s].part) != part)
-                continue;
+        for (const Listening listening : Listenings) {
+            std::printf("\n%s part, %s\n", partName(Part(part)), listeningName(listening));
+            header("listener");
+            Tally all;
             for (int p = 0; p < PauseCount; ++p) {
-                const auto found = bySpeaker.find({int(s), p});
-                if (found == bySpeaker.end())
+                const auto found = byPart.find({part, p, listening});
+                if (found == byPart.end())
                     continue;
-                const Tally& t = found->second;
-                std::printf("%-40s %-8s %-21s %-21s %-21s %-21s\n", qPrintable(speakers()[s].name),
-                            p == 0 ? "none" : qPrintable(QStringLiteral("%1 s").arg(Pauses[p])),
-                            qPrintable(share(t.accepted, t.said)), qPrintable(share(t.whole, t.said)),
-                            qPrintable(share(t.rejected, t.others)), qPrintable(share(t.apartRejected, t.apart)));
+                row(listeningName(listening), p, found->second);
+                all.add(found->second);
+            }
+            std::printf("real-time factor over the set: %s\n", qPrintable(realTime(all)));
+        }
+        for (const Listening listening : Listenings) {
+            std::printf("\n%s part, by voice and person, %s\n", partName(Part(part)), listeningName(listening));
+            header("voice or person");
+            for (size_t s = 0; s < speakers().size(); ++s) {
+                if (int(speakers()[s].part) != part)
+                    continue;
+                for (int p = 0; p < PauseCount; ++p) {
+                    const auto found = bySpeaker.find({int(s), p, listening});
+                    if (found != bySpeaker.end())
+                        row(qPrintable(speakers()[s].name), p, found->second);
+                }
             }
         }
     }
@@ -351,20 +425,26 @@ int hearAll(const std::vector<Script>& scripts, const std::vector<Utterance>& ut
     if (unaligned > 0)
         std::fprintf(stderr, "pause set: %d sentences left out, their words not found\n", int(unaligned));
 
-    std::vector<std::pair<QString, int>> lines;
+    struct Task {
+        QString line;
+        int lineIndex = 0;
+        Listening listening = Listening::WordsTaken;
+    };
+    std::vector<Task> tasks;
     for (const Script& script : scripts)
         for (int l = 0; l < script.lines.size(); ++l)
-            lines.emplace_back(script.lines[l], l);
+            for (const Listening listening : Listenings)
+                tasks.push_back({script.lines[l], l, listening});
     std::map<Key, Tally> byPart;
     std::map<Key, Tally> bySpeaker;
     std::mutex merging;
     next = 0;
     for (int j = 0; j < jobs; ++j) {
         workers.emplace_back([&] {
-            for (size_t i = next++; i < lines.size(); i = next++) {
+            for (size_t i = next++; i < tasks.size(); i = next++) {
                 std::map<Key, Tally> part;
                 std::map<Key, Tally> speaker;
-                hearLine(lines[i].first, lines[i].second, set, part, speaker);
+                hearLine(tasks[i].line, tasks[i].lineIndex, tasks[i].listening, set, part, speaker);
                 const std::lock_guard lock(merging);
                 for (const auto& [key, tally] : part)
                     byPart[key].add(tally);

@@ -35,8 +35,8 @@ SharedRecognizer::SharedRecognizer(std::unique_ptr<platform::SpeechDecoder> deco
 
 SharedRecognizer::~SharedRecognizer() = default;
 
-// The decoder's listener: the words heard so far only when a speech object listening takes them,
-// as the decoder looks for them only then.
+// The decoder's listener: the words heard so far only when a speech object listening takes them
+// (every speech object does).
 void SharedRecognizer::listen() {
     const auto each = [this](const auto& call) {
         for (Branch* branch : std::vector<Branch*>(branches_))

@@ -190,11 +190,12 @@ protected:
             << "espeak-ng is not installed (scripts/setup installs it)";
     }
 
-    // Says `text` into the microphone: espeak-ng's voice after half a second of silence, so
-    // that a recogniser whose input is still opening hears all of it.
-    bool say(const QString& text) {
+    // Says `text` into the microphone: espeak-ng's voice, at `wordsPerMinute`, after half a
+    // second of silence, so that a recogniser whose input is still opening hears all of it.
+    bool say(const QString& text, int wordsPerMinute = 160) {
         std::vector<qint16> samples(44100 / 2, 0);
-        const std::vector<qint16> spoken = testsupport::spokenSentence(text);
+        const std::vector<qint16> spoken =
+            testsupport::spokenSentence(text, QStringLiteral("en-us"), wordsPerMinute);
         samples.insert(samples.end(), spoken.begin(), spoken.end());
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("said.wav"));
@@ -481,7 +482,12 @@ TEST_F(DemoSpoken, VoiceCommandsTurnedOnInTheSettingsOpenTheBookBySpokenWord) {
                 return false;
             const int taken = recognised;
             const int refused = rejected;
-            if (!say(word) || !testsupport::waitFor([&] { return recognised > taken || rejected > refused; }))
+            // A little slower than espeak-ng's usual 160 words a minute: at that pace "Set Current
+            // User" fits the model at the very edge of the rule (words' fit -87 to -82 against
+            // -85, by where its samples fall in the resampler's cycle), so whether it was taken
+            // would be up to the timing of the sound server.
+            if (!say(word, 140) ||
+                !testsupport::waitFor([&] { return recognised > taken || rejected > refused; }))
                 return false;
             if (recognised > taken)
                 return true;

@@ -98,5 +98,53 @@ TEST(LenientLevelSpokenTest, TakesItsOwnLineAndNothingElse) {
     }
 }
 
+// A window that holds the speech object as the sentence and pronunciation windows do, but
+// connects to its events only after `Init` (and sets the level after it, as they do): the
+// lenient level judges by the last words heard all the same, and the window is told them. The
+// fast British voice of the table above, whose line only the lenient level takes.
+TEST(LenientLevelSpokenTest, AWindowThatConnectsAfterInitGetsTheLenientDecision) {
+    const QString problem = platform::speechRecognizerProblem();
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    const QString voice = QStringLiteral("en-gb-x-rp+f4");
+    const QString sentence = QStringLiteral("What time is it?");
+    const std::vector<qint16> before =
+        testsupport::spokenSentence(QStringLiteral("The weather is nice today."), voice, 190);
+    const std::vector<qint16> own = testsupport::spokenSentence(sentence, voice, 190);
+    const std::vector<qint16> other =
+        testsupport::spokenSentence(QStringLiteral("Where is the station?"), voice, 190);
+    ASSERT_FALSE(before.empty() || own.empty() || other.empty())
+        << "espeak-ng is not installed (scripts/setup installs it)";
+    struct Window {
+        int recognised = 0;
+        int falseRecognised = 0;
+        QStringList shown;  // the words heard so far
+    };
+    for (const bool ownLine : {true, false}) {
+        SCOPED_TRACE(ownLine ? "its own line" : "another sentence");
+        FedRecognizer* recognizer = nullptr;
+        SR sr(fedRecognizerServices(recognizer));
+        sr.srSentence = sentence;
+        ASSERT_TRUE(sr.init()) << sr.reason().toStdString();
+        ASSERT_NE(recognizer, nullptr);
+        sr.justRolePlay = rolePlayLevel(QStringLiteral("1")).justRolePlay;
+        Window window;
+        QObject::connect(&sr, &SR::phraseRecognized, [&window] { ++window.recognised; });
+        QObject::connect(&sr, &SR::phraseFalseRecognized, [&window] { ++window.falseRecognised; });
+        QObject::connect(&sr, &SR::hypothesis,
+                         [&window](const QString& words) { window.shown.append(words); });
+        recognizer->hear(before);
+        window = {};
+        recognizer->hear(ownLine ? own : other);
+        if (ownLine) {
+            EXPECT_EQ(window.recognised, 1);
+            EXPECT_EQ(window.falseRecognised, 0);
+            EXPECT_FALSE(window.shown.isEmpty());
+        } else {
+            EXPECT_EQ(window.recognised, 0);
+            EXPECT_GE(window.falseRecognised, 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace speech

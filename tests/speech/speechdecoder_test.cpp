@@ -322,8 +322,8 @@ TEST_F(SpeechDecoderTest, AOneWordGrammarTellsOtherWordsApart) {
     }
 }
 
-// A window that does not show the words heard so far gets a listener without a hypothesis
-// function, and the decoder does not look for them then: the decisions are the same either way.
+// A listener without a hypothesis function is not told the words heard so far, and that is all:
+// the decisions are the same either way.
 TEST_F(SpeechDecoderTest, DecisionsDoNotDependOnTheWordsHeardSoFarBeingTaken) {
     const char* const said[] = {"Where is the station?", "Close window", "The weather is nice today."};
     std::vector<qint16> samples;

@@ -1,14 +1,18 @@
-// Where an utterance ends: a line said with pauses is heard whole on the real decoder, a whole
-// phrase ends at the usual short pause, and a long silence ends the turn.
+// Where an utterance ends: a line said with pauses is heard whole on the real decoder, whether
+// its listener takes the words heard so far or not, and so through the speech object whoever
+// holds it; a whole phrase ends at the usual short pause, and a long silence ends the turn.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <algorithm>
 #include <span>
 
+#include "fedrecognizer.h"
 #include "platform/speech/engines/phraseprogress.h"
 #include "platform/speech/speechdecoder.h"
-#include "speech/recognition/commandgrammar.h"
 #include "realdecoder.h"
+#include "speech/recognition/commandgrammar.h"
+#include "speech/recognition/srlistener.h"
 #include "spokenfixtures.h"
 
 namespace platform {
@@ -57,6 +61,35 @@ std::vector<qint16> saidWithPauses(const QStringList& pieces, double pause, cons
     return samples;
 }
 
+// What a pause in a person's line holds: the room's own sound, or digital silence, as a
+// microphone's noise gate gives it.
+enum class Quiet { Room, Gated };
+
+// A person's recording ("go forward ten meters", pocketsphinx-testdata) with `pause` seconds of
+// quiet put between "go" and "forward" and between "ten" and "meters", where an alignment of
+// the recording on its sentence found the words to meet (0.64 s and 1.53 s into it). Empty when
+// the recording cannot be read.
+std::vector<qint16> personsLineWithPauses(double pause, Quiet quiet) {
+    const std::vector<qint16> recorded =
+        testsupport::recordedSentence(testsupport::recordingsFolder() + QStringLiteral("goforward.raw"));
+    if (recorded.empty())
+        return {};
+    constexpr size_t Start = 44100 / 2;  // the silence recordedSentence puts before the recording
+    // The recording's first 0.4 s hold no speech: the room.
+    const std::vector<qint16> room(recorded.begin() + Start, recorded.begin() + Start + 44100 * 4 / 10);
+    std::vector<qint16> said;
+    size_t from = 0;
+    for (const double at : {0.64, 1.53}) {
+        const size_t place = Start + size_t(at * 44100);
+        said.insert(said.end(), recorded.begin() + from, recorded.begin() + place);
+        for (size_t i = 0; i < size_t(pause * 44100); ++i)
+            said.push_back(quiet == Quiet::Room ? room[i % room.size()] : qint16(0));
+        from = place;
+    }
+    said.insert(said.end(), recorded.begin() + from, recorded.end());
+    return said;
+}
+
 class SpeechPausesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,18 +125,26 @@ const QStringList LinePieces = {QStringLiteral("I bought it"), QStringLiteral("i
                                 QStringLiteral("last winter")};
 
 // A learner who hesitates twice while reading a long line: one utterance, the line recognised,
-// its audio holding the whole line with the pauses.
+// its audio holding the whole line with the pauses; heard so by a listener that takes the words
+// heard so far and by one that does not.
 TEST_F(SpeechPausesTest, ALineSaidWithPausesIsHeardWhole) {
     for (const double pause : {0.5, 1.0, 1.5}) {
-        SCOPED_TRACE(pause);
         const std::vector<qint16> said = saidWithPauses(LinePieces, pause);
         ASSERT_FALSE(said.empty()) << "espeak-ng is not installed (scripts/setup installs it)";
-        for (const QString& grammar : {Line, Line + QStringLiteral("/About three years./See you next week.")}) {
-            const auto heard = hear(grammar, said);
-            ASSERT_EQ(heard.size(), 1u) << grammar.toStdString();
-            EXPECT_TRUE(heard[0].recognised) << heard[0].nearestWords.toStdString() << " fit " << heard[0].fit.words;
-            EXPECT_EQ(heard[0].phraseIndex, 1);
-            EXPECT_GT(heard[0].audio.size(), size_t(2 * pause * 44100));
+        for (const bool wordsShown : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 s pauses, %2")
+                             .arg(pause)
+                             .arg(wordsShown ? "words taken" : "no words taken")
+                             .toStdString());
+            for (const QString& grammar :
+                 {Line, Line + QStringLiteral("/About three years./See you next week.")}) {
+                const auto heard = hear(grammar, said, wordsShown);
+                ASSERT_EQ(heard.size(), 1u) << grammar.toStdString();
+                EXPECT_TRUE(heard[0].recognised)
+                    << heard[0].nearestWords.toStdString() << " fit " << heard[0].fit.words;
+                EXPECT_EQ(heard[0].phraseIndex, 1);
+                EXPECT_GT(heard[0].audio.size(), size_t(2 * pause * 44100));
+            }
         }
     }
 }
@@ -144,32 +185,72 @@ TEST_F(SpeechPausesTest, ALineSaidFastWithSilentPausesIsHeardWhole) {
     }
 }
 
-// A person's recording ("go forward ten meters", pocketsphinx-testdata) with the room's own
-// sound put between "go" and "forward" and between "ten" and "meters", where an alignment of
-// the recording on its sentence found the words to meet (0.64 s and 1.53 s into it).
+// A person's line with pauses of the room's own sound or of a noise gate's silence, heard by a
+// listener that takes the words heard so far and by one that does not.
 TEST_F(SpeechPausesTest, APersonsLineSaidWithPausesIsHeardWhole) {
-    const std::vector<qint16> recorded =
-        testsupport::recordedSentence(testsupport::recordingsFolder() + QStringLiteral("goforward.raw"));
-    ASSERT_FALSE(recorded.empty()) << "pocketsphinx-testdata is not installed (scripts/setup installs it)";
-    constexpr size_t Start = 44100 / 2;  // the silence recordedSentence puts before the recording
-    // The recording's first 0.4 s hold no speech: the room.
-    const std::vector<qint16> room(recorded.begin() + Start, recorded.begin() + Start + 44100 * 4 / 10);
-    for (const double pause : {0.5, 1.0, 1.5}) {
-        SCOPED_TRACE(pause);
-        std::vector<qint16> said;
-        size_t from = 0;
-        for (const double at : {0.64, 1.53}) {
-            const size_t place = Start + size_t(at * 44100);
-            said.insert(said.end(), recorded.begin() + from, recorded.begin() + place);
-            for (size_t i = 0; i < size_t(pause * 44100); ++i)
-                said.push_back(room[i % room.size()]);
-            from = place;
+    for (const Quiet quiet : {Quiet::Room, Quiet::Gated}) {
+        for (const double pause : {0.5, 1.0, 1.5}) {
+            const std::vector<qint16> said = personsLineWithPauses(pause, quiet);
+            ASSERT_FALSE(said.empty())
+                << "pocketsphinx-testdata is not installed (scripts/setup installs it)";
+            for (const bool wordsShown : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1 s pauses of %2, %3")
+                                 .arg(pause)
+                                 .arg(quiet == Quiet::Room ? "the room" : "a noise gate")
+                                 .arg(wordsShown ? "words taken" : "no words taken")
+                                 .toStdString());
+                const auto heard = hear(QStringLiteral("Go forward ten meters/Go somewhere and do something"),
+                                        said, wordsShown);
+                ASSERT_EQ(heard.size(), 1u);
+                EXPECT_TRUE(heard[0].recognised)
+                    << heard[0].nearestWords.toStdString() << " fit " << heard[0].fit.words;
+                EXPECT_EQ(heard[0].phraseIndex, 1);
+            }
         }
-        said.insert(said.end(), recorded.begin() + from, recorded.end());
-        const auto heard = hear(QStringLiteral("Go forward ten meters/Go somewhere and do something"), said);
-        ASSERT_EQ(heard.size(), 1u);
-        EXPECT_TRUE(heard[0].recognised) << heard[0].nearestWords.toStdString() << " fit " << heard[0].fit.words;
-        EXPECT_EQ(heard[0].phraseIndex, 1);
+    }
+}
+
+// The role-play test listens at levels 2 and 3 in voice-command mode, not lenient, through the
+// speech listener of the windows outside the speech library; a holder of it that takes no words
+// heard so far hears a line said with pauses of a second whole all the same: one recognition of
+// the line, nothing falsely recognised. A synthesised voice and a person.
+TEST_F(SpeechPausesTest, TheRolePlayTestsListenerHearsAPausedLineWhole) {
+    struct Case {
+        const char* what;
+        std::vector<qint16> said;
+        QString line;
+        QString others;
+    };
+    const Case cases[] = {
+        {"espeak-ng", saidWithPauses(LinePieces, 1.0), Line,
+         QStringLiteral("About three years./See you next week.")},
+        {"a person", personsLineWithPauses(1.0, Quiet::Gated), QStringLiteral("Go forward ten meters"),
+         QStringLiteral("Go somewhere and do something/See you next week.")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.said.empty())
+            << c.what << ": espeak-ng or pocketsphinx-testdata is not installed (scripts/setup)";
+        for (const bool wordsShown : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (wordsShown ? ", words taken" : ", no words taken"));
+            QStringList recognised;
+            int falseRecognised = 0;
+            contracts::HeardSpeech heard{[&recognised](const QString& phrase) { recognised.append(phrase); },
+                                         [&falseRecognised](const QString&) { ++falseRecognised; },
+                                         {}};
+            if (wordsShown)
+                heard.hypothesis = [](const QString&, qint64) {};
+            speech::FedRecognizer* recognizer = nullptr;
+            speech::SrListener listener(speech::fedRecognizerServices(recognizer), std::move(heard));
+            ASSERT_TRUE(listener.listen({.sentence = c.line,
+                                         .wordCommands = c.line + u'/' + c.others + u'/',
+                                         .voiceCommand = true,
+                                         .justRolePlay = false}))
+                << listener.reason().toStdString();
+            ASSERT_NE(recognizer, nullptr);
+            recognizer->hear(c.said);
+            EXPECT_EQ(recognised, QStringList{c.line});
+            EXPECT_EQ(falseRecognised, 0);
+        }
     }
 }
 

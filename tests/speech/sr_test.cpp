@@ -72,7 +72,8 @@ TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
     const QString part = QStringLiteral("i really");
     const Case cases[] = {
         {true, false, true, {part, whole}, "i really like it", Heard::Recognised},
-        // The role-play windows set the level before `Init`: it needs the words of its own.
+        // No holder takes the words heard so far: the lenient level judges by the last of them
+        // all the same.
         {true, false, false, {part, whole}, "i really like it", Heard::Recognised},
         {true, false, true, {part}, "i really like it", Heard::False},
         {false, false, true, {part, whole}, "i really like it", Heard::False},
@@ -84,46 +85,58 @@ TEST(SrTest, FalseRecognitionIsJudgedAgainInLenientModes) {
         {false, true, true, {}, "", Heard::False},  // nothing said is never recognised
     };
     for (const Case& c : cases) {
-        Harness harness;
-        constexpr auto column = &core::EditionBehaviour::everyFalseRecognitionCounts;
-        harness.edition = testsupport::editionWith(column, c.everyOneCounts).behaviour();
-        SR sr(harness.services());
-        std::optional<QSignalSpy> shown;
-        if (c.shown)
-            shown.emplace(&sr, &SR::hypothesis);
-        sr.srSentence = QStringLiteral("I (really) like it");
-        sr.justRolePlay = c.justRolePlay;
-        ASSERT_TRUE(sr.init());
-        QSignalSpy recognised(&sr, &SR::phraseRecognized);
-        QSignalSpy falseRecognised(&sr, &SR::phraseFalseRecognized);
-        const QString nearest = QString::fromUtf8(c.nearest);
-        harness.fake->hear(c.followed, false, nearest, nearest.isEmpty() ? 0 : 1);
-        const std::string what = c.followed.join(u'|').toStdString() + (c.everyOneCounts ? " (every one)" : "");
-        EXPECT_EQ(recognised.size(), c.expected == Heard::Recognised ? 1 : 0) << what;
-        EXPECT_EQ(falseRecognised.size(), c.expected == Heard::False ? 1 : 0) << what;
-        if (c.expected == Heard::Recognised) {
-            EXPECT_EQ(recognised.at(0).at(0).toString(), QStringLiteral("I really like it")) << what;
+        // The holder sets the level and connects to the words before `Init`, or after it (as
+        // the sentence window sets the level): the same decisions.
+        for (const bool afterInit : {false, true}) {
+            Harness harness;
+            constexpr auto column = &core::EditionBehaviour::everyFalseRecognitionCounts;
+            harness.edition = testsupport::editionWith(column, c.everyOneCounts).behaviour();
+            SR sr(harness.services());
+            std::optional<QSignalSpy> shown;
+            const auto holderSetsUp = [&] {
+                if (c.shown)
+                    shown.emplace(&sr, &SR::hypothesis);
+                sr.justRolePlay = c.justRolePlay;
+            };
+            sr.srSentence = QStringLiteral("I (really) like it");
+            if (!afterInit)
+                holderSetsUp();
+            ASSERT_TRUE(sr.init());
+            if (afterInit)
+                holderSetsUp();
+            QSignalSpy recognised(&sr, &SR::phraseRecognized);
+            QSignalSpy falseRecognised(&sr, &SR::phraseFalseRecognized);
+            const QString nearest = QString::fromUtf8(c.nearest);
+            harness.fake->hear(c.followed, false, nearest, nearest.isEmpty() ? 0 : 1);
+            const std::string what = c.followed.join(u'|').toStdString() +
+                                     (c.everyOneCounts ? " (every one)" : "") +
+                                     (afterInit ? " (set up after Init)" : " (set up before Init)");
+            EXPECT_EQ(recognised.size(), c.expected == Heard::Recognised ? 1 : 0) << what;
+            EXPECT_EQ(falseRecognised.size(), c.expected == Heard::False ? 1 : 0) << what;
+            if (c.expected == Heard::Recognised && recognised.size() == 1) {
+                EXPECT_EQ(recognised.at(0).at(0).toString(), QStringLiteral("I really like it")) << what;
+            }
         }
     }
 }
 
-// Looking for the words heard so far costs the recogniser a walk through its search at every
-// piece of input: it is asked to only when the holder shows them, connected before `Init`.
-TEST(SrTest, TheRecogniserLooksForTheWordsHeardSoFarOnlyForAHolderThatShowsThem) {
-    for (const bool shown : {false, true}) {
+// The speech object takes the words heard so far from the recogniser whoever holds it, and
+// hands them, spelt as the grammar spells them, to a holder connected before `Init` or after it.
+TEST(SrTest, TheWordsHeardSoFarReachAHolderConnectedBeforeOrAfterInit) {
+    for (const bool afterInit : {false, true}) {
         Harness harness;
         SR sr(harness.services());
         std::optional<QSignalSpy> spy;
-        if (shown)
+        if (!afterInit)
             spy.emplace(&sr, &SR::hypothesis);
         sr.srSentence = QStringLiteral("Close window");
         ASSERT_TRUE(sr.init());
-        EXPECT_EQ(bool(harness.fake->events.hypothesis), shown);
-        if (shown) {
-            harness.fake->events.hypothesis(QStringLiteral("close"), 200);
-            ASSERT_EQ(spy->size(), 1);
-            EXPECT_EQ(spy->at(0).at(0).toString(), QStringLiteral("Close"));
-        }
+        if (afterInit)
+            spy.emplace(&sr, &SR::hypothesis);
+        ASSERT_TRUE(harness.fake->events.hypothesis) << afterInit;
+        harness.fake->events.hypothesis(QStringLiteral("close"), 200);
+        ASSERT_EQ(spy->size(), 1) << afterInit;
+        EXPECT_EQ(spy->at(0).at(0).toString(), QStringLiteral("Close")) << afterInit;
     }
 }
 

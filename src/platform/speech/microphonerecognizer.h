@@ -11,8 +11,8 @@ class WaveRecorder;
 
 // The decoder's listener that raises a recogniser's events from what the decoder hears: the
 // sound and its phrase start together, the sound ends just before the utterance's result.
-// `events` must stay while the decoder may call the listener; the decoder is asked for the
-// words heard so far only when `events` has a function for them as the listener is made.
+// `events` must stay while the decoder may call the listener; the decoder tells the words heard
+// so far only when `events` has a function for them as the listener is made.
 SpeechDecoder::Listener listenerRaising(const RecognizerEvents* events);
 
 // PocketSphinx hearing a sound input: the recorder takes 44.1 kHz, 16-bit mono samples into

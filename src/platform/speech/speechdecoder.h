@@ -82,20 +82,18 @@ struct DecodedUtterance {
 // are measured against the best of its own sounds, not of the grammar's, so the two searches'
 // scores do not compare, and it cost twice the grammar's pass besides.
 //
-// While the utterance comes, the grammar is searched only for a listener that takes the words
-// heard so far (and for dictation, which is decided there). That search follows the learner
-// with the grammar's phrases and, beside them, a path of any phones (engines/garbagepath.h,
-// OtherSpeechEntry, OtherSpeechPhone; its beams are narrower than the decision's, which keeps
-// its cost to the grammar's alone): another sentence, a cough or noise follows
-// the phones, and the words heard so far are then none, rather than the phrase nearest to them.
-// The words heard last are where it came out as the sound ended, told before the decision; a
-// rejection leaves them standing. Otherwise the utterance comes under
-// a listening search of almost nothing: the library's front end (its voice activity, and the
-// mean learning from the utterance) runs just as under the grammar, so the decisions are the
-// same, and the pass at the end is the one full search. The words heard so far are searched
-// with only the sounds the grammar can reach scored; they cannot stand in for the pass at the
-// end, whose input is normalised by another mean and dithered anew, and whose scores are
-// measured against every sound.
+// While the utterance comes, the grammar is searched as it comes, whatever the listener (and
+// dictation, which is decided there). That search follows the learner with the grammar's phrases
+// and, beside them, a path of any phones (engines/garbagepath.h, OtherSpeechEntry,
+// OtherSpeechPhone; its beams are narrower than the decision's, which keeps its cost to the
+// grammar's alone): another sentence, a cough or noise follows the phones, and the words heard
+// so far are then none, rather than the phrase nearest to them. It tells where an utterance ends
+// (below), and a listener that takes the words heard so far is told them; the words heard last
+// are where it came out as the sound ended, told before the decision; a rejection leaves them
+// standing. A listener without that function is spared only the telling. The words heard so far
+// are searched with only the sounds the grammar can reach scored; they cannot stand in for the
+// pass at the end, whose input is normalised by another mean and dithered anew, and whose scores
+// are measured against every sound.
 //
 // Where an utterance ends: the voice activity hears a pause (half a second without speech).
 // When the words the grammar's search follows so far are the beginning of a phrase and not yet a
@@ -104,9 +102,8 @@ struct DecodedUtterance {
 // speech at the pause, a pass of the phrases' beginnings over what was heard asks whether one
 // fits as well as the decision asks of a phrase. A whole phrase, or nothing of one, ends it at
 // once, and two seconds more of silence end it in any case, as it stood when the
-// pause began (engines/phraseprogress.h). Only a listener that takes the words heard so far has
-// the grammar searched while the utterance comes; without one, an utterance ends at its first
-// pause.
+// pause began (engines/phraseprogress.h). Every listener hears a paused line so, whether it takes
+// the words heard so far or not.
 //
 // The thresholds were chosen on the tuning part of the speech-recognition benchmark
 // (bench/speechreject, BENCH_TUNE=1) alone; bench/speechreject/figures/ keeps its tables, what
@@ -159,8 +156,9 @@ public:
         std::function<void()> speechStarted;
         // The words heard so far in the utterance (speechStarted: none yet) and the time heard
         // since it started, ms, whenever they change, and once more as the sound ends; empty
-        // words: what was heard so far follows no phrase of the grammar. Without this function the decoder does not search
-        // the utterance as it comes, only once it has ended.
+        // words: what was heard so far follows no phrase of the grammar. The decoder searches the
+        // utterance as it comes with or without this function (that search tells where a
+        // paused line ends); without it, the words are not told.
         std::function<void(const QString& words, qint64 heardMs)> hypothesis;
         std::function<void(const DecodedUtterance&)> utteranceEnded;
         // The input's level, 0 … 100, whenever a block of 100 ms differs from the one before.

@@ -28,8 +28,7 @@ struct RecognizerEvents {
     // The search begins a phrase; it ends in utteranceEnded (or is dropped, unanswered, when a
     // new grammar is loaded before the sound ends).
     std::function<void()> phraseStarted;
-    // The words heard so far. Left empty when no one shows them: the recogniser then does not
-    // look for them.
+    // The words heard so far; empty when no one takes them (they are then not told).
     std::function<void(const QString& words, qint64 heardMs)> hypothesis;
     std::function<void()> soundEnded;
     // The end of an utterance: recognised (a phrase of the grammar, or dictation) or rejected.

@@ -1,7 +1,6 @@
 #include "speech/recognition/sr.h"
 
 #include <QFile>
-#include <QMetaMethod>
 #include <QPointer>
 #include <cstdio>
 
@@ -116,13 +115,10 @@ bool SR::init(const QString& recognizerName) {
         log_.soundStart();
     });
     events.phraseStarted = fromCurrent([this] { log_.phraseStart(); });
-    // The words heard so far only for a window that shows them (the holders connect before
-    // `Init`) or for the lenient role-play level, which looks at the last of them: finding them
-    // costs the recogniser a search of the grammar while the learner speaks, beside the one that
-    // decides at the end.
-    if (isSignalConnected(QMetaMethod::fromSignal(&SR::hypothesis)) || justRolePlay)
-        events.hypothesis =
-            fromCurrent([this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); });
+    // The words heard so far, whoever listens: the last of them is the object's own, for the
+    // lenient role-play level, which a holder may set after `Init`, as it may connect to them.
+    events.hypothesis =
+        fromCurrent([this](const QString& words, qint64 heardMs) { onHypothesis(words, heardMs); });
     events.soundEnded = fromCurrent([this] { log_.soundEnd(); });
     events.utteranceEnded = fromCurrent([this](bool recognised, const QString& words, int phraseIndex,
                                                const std::vector<qint16>& audio) {

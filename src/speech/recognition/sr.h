@@ -122,8 +122,7 @@ public:
 signals:
     void phraseRecognized(const QString& phrase);
     void phraseFalseRecognized(const QString& phrase);
-    // The words heard so far. Only a holder connected before init() gets them: the recogniser
-    // does not look for them otherwise.
+    // The words heard so far, to a holder connected before or after init().
     void hypothesis(const QString& phrase, qint64 heardMs);
 
 private:

@@ -35,7 +35,6 @@ const char* const BeginningsSearches[2] = {"beginnings", "beginnings2"};
 // Any phones, the measure a short phrase is held against (garbagepath.h).
 const char* const FreePhonesSearch = "free phones";
 const char* const DictationSearch = "dictation";
-const char* const ListeningSearch = "listening";
 
 // Samples kept before the decoder hears speech: its voice activity starts a little late.
 constexpr size_t LeadInSamples = PocketSphinxDecoder::InputRate / 2;
@@ -82,22 +81,6 @@ void logFromDecoder(void*, err_lvl_t level, const char* format, ...) {
 
 QString folderWithSlash(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
-// The search an utterance runs under while no listener takes the words heard so far: a grammar
-// of nothing, with only the silence and noise fillers the search adds itself. The library runs
-// its front end, the voice activity and the running mean the normalisation subtracts, only
-// under a search; this one scores the fillers' few sounds a frame, so that the passes at the
-// utterance's end are the costly searches.
-bool setListeningSearch(ps_decoder_t* decoder) {
-    const float32 languageWeight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
-    fsg_model_t* graph = fsg_model_init(ListeningSearch, ps_get_logmath(decoder), languageWeight, 2);
-    graph->start_state = 0;
-    graph->final_state = 1;
-    fsg_model_null_trans_add(graph, 0, 1, 0);
-    const bool set = ps_set_fsg(decoder, ListeningSearch, graph) == 0;  // the search keeps its own reference
-    fsg_model_free(graph);
-    return set;
 }
 
 // Every phone as likely as any other in the free phones' search: the likeliest sound said,
@@ -175,10 +158,6 @@ std::unique_ptr<SpeechDecoder> PocketSphinxDecoder::create(const QString& modelF
     }
     std::unique_ptr<PocketSphinxDecoder> result(new PocketSphinxDecoder(decoder, std::move(scorer), modelFolder));
     result->garbageWords_ = addGarbageWords(decoder);
-    if (!setListeningSearch(decoder)) {
-        *error = QStringLiteral("Speech recognition cannot start: the decoder refused its listening search");
-        return nullptr;
-    }
     if (!setFreePhonesSearch(decoder, result->garbageWords_)) {
         *error = QStringLiteral("Speech recognition cannot start: the decoder refused its search of free phones");
         return nullptr;
@@ -291,8 +270,7 @@ const char* PocketSphinxDecoder::searchName() const {
 }
 
 void PocketSphinxDecoder::startUtterance() {
-    searchingLive_ = dictation_ || listener_.hypothesis;
-    useSearch(!searchingLive_ ? ListeningSearch : dictation_ ? DictationSearch : FollowingSearches[grammarSlot_]);
+    useSearch(dictation_ ? DictationSearch : FollowingSearches[grammarSlot_]);
     uttStarted_ = ps_start_utt(ps_) == 0;
     inSpeech_ = false;
     lastHypothesis_.clear();
@@ -403,7 +381,7 @@ void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
         if (!std::exchange(pausing_, false) && listener_.speechStarted)
             listener_.speechStarted();
     }
-    if (inSpeech_ && speech && searchingLive_ && listener_.hypothesis) {
+    if (inSpeech_ && speech && listener_.hypothesis) {
         const std::shared_ptr<bool> alive = alive_;
         const quint64 stream = stream_;
         reportHypothesis(followedWords());
@@ -435,11 +413,10 @@ void PocketSphinxDecoder::process(std::span<const qint16> samples16k) {
 // so far is the beginning of a phrase of the grammar and not yet a whole one, as a command
 // recogniser waits longer for an incomplete phrase than for a complete one. A whole phrase, or
 // words no phrase begins with, end it at once. The grammar's search while the utterance comes
-// tells how far into a phrase the speech is (the path it follows best so far, final or not):
-// a listener that takes the words heard so far has it run; without one, the utterance comes
-// under the listening search alone, which tells nothing, and ends at the first pause.
+// tells how far into a phrase the speech is (the path it follows best so far, final or not),
+// whether or not a listener takes the words heard so far.
 bool PocketSphinxDecoder::waitsThroughPause() {
-    if (!searchingLive_ || dictation_ || !grammarLoaded_)
+    if (dictation_ || !grammarLoaded_)
         return false;
     const char* words = ps_get_hyp(ps_, nullptr);
     switch (phraseProgress(words ? QString::fromUtf8(words) : QString(), phrases_)) {
@@ -571,7 +548,7 @@ void PocketSphinxDecoder::endUtterance() {
     }
     uttStarted_ = false;
     inSpeech_ = false;
-    if (searchingLive_ && !dictation_ && listener_.hypothesis) {
+    if (!dictation_ && listener_.hypothesis) {
         // Where the search that followed the learner came out at the end of the sound: the last
         // words heard, before the decision.
         const std::shared_ptr<bool> alive = alive_;
@@ -587,7 +564,8 @@ void PocketSphinxDecoder::endUtterance() {
     DecodedUtterance utterance;
     const std::vector<qint16> heard = Dither(DitherSeed).applied(input16k_);
     if (dictation_) {
-        const bool decidedLive = searchingLive_;
+        // Heard under dictation as it came (unless dictation began while it came).
+        const bool decidedLive = activeSearch_ == DictationSearch;
         if (!decidedLive && useSearch(DictationSearch) && ps_start_utt(ps_) == 0) {
             ps_process_raw(ps_, heard.data(), heard.size(), FALSE, TRUE);
             ps_end_utt(ps_);

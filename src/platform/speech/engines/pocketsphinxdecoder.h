@@ -70,8 +70,7 @@ private:
     Dither liveDither_;  // the input as it comes (each pass at the end dithers its own copy afresh)
     std::unique_ptr<MonoResampler> resampler_;
     InputLevelMeter meter_;
-    bool uttStarted_ = false;     // ps_start_utt called
-    bool searchingLive_ = false;  // under the grammar (or dictation), not the listening search
+    bool uttStarted_ = false;  // ps_start_utt called
     bool inSpeech_ = false;
     bool voiceActivitySettled_ = false;  // it has heard the first input once
     std::vector<qint16> settling_;       // the first input, held until then
