@@ -367,6 +367,8 @@ TEST_F(UnderAWindowManager, TheAuthorsKeysActInDesignMode) {
     coursedata::PageDocument& document = page->context().document;
 
     for (const char* key : {"F1", "F2", "F3"}) {
+        // Each key once the box of the one before has gone and the page has the focus again.
+        ASSERT_TRUE(testsupport::waitFor([&] { return hasTheFocus(*page); })) << key;
         ASSERT_TRUE(xinput::keys({QString::fromLatin1(key)}));
         const QString said = QStringLiteral("Character ID Set To :") + QString::fromLatin1(key).mid(1);
         EXPECT_TRUE(testsupport::waitFor([&] { return boxes_.contains(said); })) << said.toStdString();
