@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "platform/files/filechanges.h"
@@ -23,6 +24,19 @@ namespace {
 constexpr qint64 LeftoverAgeSeconds = 60;
 
 }  // namespace
+
+bool renameIntoPlace(const QString& fromNativePath, const QString& toNativePath, QString* error) {
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (QString why; !DataFolderLock::keepHoldFor(toNativePath, &why))
+        return fail(why);
+    if (std::rename(QFile::encodeName(fromNativePath).constData(), QFile::encodeName(toNativePath).constData()) != 0)
+        return fail(qt_error_string(errno));
+    return true;
+}
 
 bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, FileAccess access,
                         QString* error) {

@@ -19,6 +19,12 @@ enum class FileAccess {
 bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes,
                         FileAccess access = FileAccess::Shared, QString* error = nullptr);
 
+// Puts a finished file in the place of `toNativePath` in one step, a rename that replaces what
+// is there, so that the earlier file stays whole until the new one has taken its place. Like the
+// atomic save, it puts nothing into learner data that another program keeps now. False with the
+// reason in `error` (that program, or the system's reason).
+bool renameIntoPlace(const QString& fromNativePath, const QString& toNativePath, QString* error = nullptr);
+
 // Where a folder's file system cannot make a nameless temporary file, the atomic save writes its
 // copy beside the file, named after it with "." and six letters or digits appended (QSaveFile's
 // fallback, e.g. "Book.tag.aBcDeF"), and renames it over the file; a save killed before the

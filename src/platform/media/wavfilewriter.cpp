@@ -1,10 +1,8 @@
 #include "platform/media/wavfilewriter.h"
 
 #include <QFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
+#include "platform/files/atomicsave.h"
 #include "platform/files/folderlistings.h"
 #include "platform/runtime/datafolderlock.h"
 
@@ -68,17 +66,10 @@ WavFileWriter::Status WavFileWriter::commit() {
         return fail(Status::CannotWriteHeader);
     if (!file_.flush())
         return fail(Status::CannotWrite);
-    // The folder may have been lost to another program while the samples came in.
-    if (QString why; !DataFolderLock::keepHoldFor(target_, &why)) {
-        error_ = why;
+    // One step that replaces the target; the folder may have been lost to another program
+    // while the samples came in.
+    if (!renameIntoPlace(file_.fileName(), target_, &error_))
         return fail(Status::CannotWrite);
-    }
-    // rename() replaces the target in one step.
-    if (std::rename(QFile::encodeName(file_.fileName()).constData(),
-                    QFile::encodeName(target_).constData()) != 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
-        return fail(Status::CannotWrite);
-    }
     file_.setAutoRemove(false);
     file_.close();
     forgetFolderListings(target_);

@@ -2,13 +2,10 @@
 
 #include <QFile>
 #include <QtEndian>
-#include <cerrno>
-#include <cstdio>
 
 #include "platform/files/atomicsave.h"
 #include "platform/files/filechanges.h"
 #include "platform/files/winpath.h"
-#include "platform/runtime/datafolderlock.h"
 #include "speech/logging.h"
 
 namespace speech {
@@ -88,20 +85,12 @@ AttemptSaved AttemptRing::store(int score) {
         if (attemptCount() == Slots)
             scores_[0] = static_cast<qint16>(nextSlot_);
     } else {
-        // One rename that replaces the oldest attempt: it stays whole until the new one has
-        // taken its place.
+        // The oldest attempt stays whole until the new one has taken its place; nothing goes
+        // into learner data that another program keeps now (`reason` then names that program).
         const QString pending = platform::resolvePath(pendingName());
         const QString oldest = platform::resolvePath(attemptName(nextSlot_));
-        // Like every save, the rename writes nothing into a folder of learner data that another
-        // program keeps now; `reason` then names that program.
-        QString reason;
-        if (pending.isEmpty() || oldest.isEmpty()) {
-            reason = QStringLiteral("the temp folder cannot be found");
-        } else if (platform::DataFolderLock::keepHoldFor(oldest, &reason) &&
-                   std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(oldest).constData()) != 0) {
-            reason = qt_error_string(errno);
-        }
-        if (!reason.isEmpty()) {
+        QString reason = QStringLiteral("the temp folder cannot be found");
+        if (pending.isEmpty() || oldest.isEmpty() || !platform::renameIntoPlace(pending, oldest, &reason)) {
             qCWarning(lcSpeech) << "the attempt could not replace the oldest:" << oldest << reason;
             return {QStringLiteral("The recording of this attempt could not be saved in %1: %2")
                         .arg(oldest.isEmpty() ? attemptName(nextSlot_) : oldest, reason)};

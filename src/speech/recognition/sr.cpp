@@ -2,12 +2,11 @@
 
 #include <QFile>
 #include <QPointer>
-#include <cstdio>
 
 #include "coursedata/text/textcleaners.h"
+#include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
 #include "platform/media/wavfilewriter.h"
-#include "platform/runtime/datafolderlock.h"
 #include "speech/audio/silencepadding.h"
 #include "speech/logging.h"
 #include "speech/recognition/writtenwords.h"
@@ -314,15 +313,10 @@ bool SR::acceptRecording() {
     const QString target = platform::resolvePath(recordedWaveFileName);
     if (pending.isEmpty() || target.isEmpty() || !QFile::exists(pending))
         return false;
-    // Nothing is kept in a folder of learner data that another program keeps now.
-    if (QString why; !platform::DataFolderLock::keepHoldFor(target, &why)) {
+    // The earlier recording stays whole until the new one has taken its place; nothing is kept
+    // in learner data that another program keeps now.
+    if (QString why; !platform::renameIntoPlace(pending, target, &why)) {
         qCWarning(lcSpeech) << "the recording could not be kept:" << target << why;
-        return false;
-    }
-    // One rename that replaces the target: the earlier recording stays whole until the new
-    // one has taken its place.
-    if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(target).constData()) != 0) {
-        qCWarning(lcSpeech) << "the recording could not be kept:" << target;
         return false;
     }
     return true;
