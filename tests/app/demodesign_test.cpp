@@ -228,14 +228,12 @@ TEST(DemoCourseDesign, TheDeveloperListsDesignBoxOpensTheDemoBookInTheEditor) {
                                           "Pack=6\n");
     app::ProgramSetup program(kEdition, run.programFolder(), [] {});
     BoxAnswers boxes(program);
-    ASSERT_TRUE(program.startDeveloperSelection());
-    launcher::FormSelectProgram* list = program.developerWindow();
+    launcher::FormSelectProgram* list = startDeveloperList(program);
     ASSERT_NE(list, nullptr);
-    constexpr int kDemoEdition = 1;  // the list's entry of edition 10
-    ASSERT_EQ(core::getEditionIdByListIndex(kDemoEdition), kEdition);
-    QTest::mouseClick(&list->checkDesign(kDemoEdition), Qt::LeftButton);
-    ASSERT_TRUE(list->checkDesign(kDemoEdition).isChecked());
-    QTest::mouseClick(&list->cmdSelectProgram(kDemoEdition), Qt::LeftButton);
+    ASSERT_EQ(core::getEditionIdByListIndex(kDemoListEntry), kEdition);
+    QTest::mouseClick(&list->checkDesign(kDemoListEntry), Qt::LeftButton);
+    ASSERT_TRUE(list->checkDesign(kDemoListEntry).isChecked());
+    QTest::mouseClick(&list->cmdSelectProgram(kDemoListEntry), Qt::LeftButton);
 
     auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
     ASSERT_NE(startPage, nullptr);

@@ -64,14 +64,12 @@ TEST_F(DemoDeveloperDevices, EachPickOfTheListPlaysThePageSoundsOnItsEditionsDev
     run.workspace.writeFile(registry, withPack("6"));
     app::ProgramSetup program(kEdition, run.programFolder(), [] {});
     BoxAnswers boxes(program);
-    ASSERT_TRUE(program.startDeveloperSelection());
-    launcher::FormSelectProgram* list = program.developerWindow();
+    launcher::FormSelectProgram* list = startDeveloperList(program);
     ASSERT_NE(list, nullptr);
-    constexpr int kDemoEdition = 1;  // the list's entry of edition 10
-    ASSERT_EQ(core::getEditionIdByListIndex(kDemoEdition), kEdition);
+    ASSERT_EQ(core::getEditionIdByListIndex(kDemoListEntry), kEdition);
 
     // Pack 6: its start page's "Part One".
-    QTest::mouseClick(&list->cmdSelectProgram(kDemoEdition), Qt::LeftButton);
+    QTest::mouseClick(&list->cmdSelectProgram(kDemoListEntry), Qt::LeftButton);
     auto* startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
     ASSERT_NE(startPage, nullptr);
     ASSERT_EQ(core::appState().edition.packNumber, 6);
@@ -84,7 +82,7 @@ TEST_F(DemoDeveloperDevices, EachPickOfTheListPlaysThePageSoundsOnItsEditionsDev
     // buttons offer only packs 1 and 2); then its all-packs page's "Intro", "Part1".
     run.workspace.writeFile(registry, withPack("11"));
     list->formLoad();
-    QTest::mouseClick(&list->cmdSelectProgram(kDemoEdition), Qt::LeftButton);
+    QTest::mouseClick(&list->cmdSelectProgram(kDemoListEntry), Qt::LeftButton);
     ASSERT_EQ(core::appState().edition.packNumber, 11);
     startPage = visibleWindow<launcher::FormSelectBook>("FormSelectBook");
     ASSERT_NE(startPage, nullptr);

@@ -64,9 +64,7 @@ TEST(DemoLearnerTools, AMemoShowsAsItsIconAndOpensAgain) {
         memo->textMemo->setPlainText(kMemoText);
         memo->myButtonsClickAt(0);
     });
-    clickButton(learner.page->controls().buttonTools.at(1));
-    learner.press(at, Qt::LeftButton);
-    learner.send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
+    learner.placeMemo(at);
     EXPECT_EQ(memoWindows, 1);
     const PageObject placed = learner.objects().back();
     ASSERT_TRUE(placed.isType(PageObjectType::Memo));
@@ -145,9 +143,7 @@ TEST(DemoLearnerTools, AMemoPlacedAfterACheckBoxWasTickedShowsAsItsIcon) {
                 at = spot.topLeft();
         }
     ASSERT_FALSE(at.isNull());
-    clickButton(learner.page->controls().buttonTools.at(1));
-    learner.press(at, Qt::LeftButton);
-    learner.send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
+    learner.placeMemo(at);
     EXPECT_EQ(static_cast<int>(learner.objects().size()), before);
 
     learner.answerDialogs([](QDialog& dialog) {
@@ -156,9 +152,7 @@ TEST(DemoLearnerTools, AMemoPlacedAfterACheckBoxWasTickedShowsAsItsIcon) {
         memo->textMemo->setPlainText(kMemoText);
         memo->myButtonsClickAt(0);
     });
-    clickButton(learner.page->controls().buttonTools.at(1));
-    learner.press(at, Qt::LeftButton);
-    learner.send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
+    learner.placeMemo(at);
     ASSERT_EQ(static_cast<int>(learner.objects().size()), before + 1);
     const PageObject placed = learner.objects().back();
     ASSERT_TRUE(placed.isType(PageObjectType::Memo));

@@ -16,6 +16,7 @@
 #include "core/state/appstate.h"
 #include "coursedata/pageobjects/pageobject.h"
 #include "launcher/allpacks/formpopup.h"
+#include "launcher/developer/formselectprogram.h"
 #include "launcher/splash/formsplash.h"
 #include "launcher/startpage/formselectbook.h"
 #include "learners/details/formsendinfo.h"
@@ -188,6 +189,14 @@ inline player::FormMain* openAllPacksPartOne(launcher::FormSelectBook& startPage
         return nullptr;
     partOne->trigger();
     return waitForPageWindow();
+}
+
+// The developer's program list's entry of the demo's edition (10).
+inline constexpr int kDemoListEntry = 1;
+
+// Starts the developer's program list; the list, or none when it does not start.
+inline launcher::FormSelectProgram* startDeveloperList(app::ProgramSetup& program) {
+    return program.startDeveloperSelection() ? program.developerWindow() : nullptr;
 }
 
 // Starts the program, presses "Part One" and opens the page `pageCode`; none when a step fails.

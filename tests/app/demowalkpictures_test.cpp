@@ -70,9 +70,7 @@ TEST_F(DemoWalkPictures, TheWalksWindowsFindEveryPictureTheyAskFor) {
         memo->myButtonsClickAt(0);
     });
     const QPoint at(300, 460);
-    press(page.controls().buttonTools.at(1));
-    learner.press(at, Qt::LeftButton);
-    learner.send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
+    learner.placeMemo(at);
     ASSERT_TRUE(learner.objects().back().isType(PageObjectType::Memo));
     const QRect memo = rectOf(learner.objects().back());
     learner.send(QEvent::MouseMove, memo.center(), Qt::NoButton, Qt::NoButton, {});

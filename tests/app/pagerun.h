@@ -91,6 +91,14 @@ public:
         send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
     }
 
+    // The tool column's Memo, then a press on the page at `at` that places the memo (its
+    // window is worked by the dialog answer set before); the button goes up over the window.
+    void placeMemo(QPoint at) {
+        clickButton(page->controls().buttonTools.at(1));
+        press(at, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
+    }
+
     // The page as the page surface shows it, in page points.
     QRgb pixel(QPoint pagePoint) const {
         return page->controls().pictureMain->image().pixel(onSurface(*page, pagePoint));
