@@ -59,7 +59,7 @@ private:
     QByteArray samplesBetween(qint64 fromMs, qint64 toMs) const;
     void finishPlay();
     void playFailed(const QString& reason);
-    // What a play that lost its sound, or could not reach the sound server, says.
+    // What a play that lost its sound says; what one says that no output could hear.
     QString soundLostText(const QString& reason) const;
     QString noSoundOutputText(const QString& why) const;
     void finishRecording();
