@@ -11,12 +11,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -47,7 +50,10 @@
 #include "speech/voicecommand/voicecommandwindows.h"
 #include "support/busycores.h"
 #include "support/heardsound.h"
+#include "support/logcapture.h"
 #include "support/privatepulseserver.h"
+#include "support/shownslowloadprompt.h"
+#include "support/stallwatch.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
 #include "support/windowmanager.h"
@@ -70,6 +76,8 @@ QString& whyNot() {
 }
 
 constexpr int RecordingRate = 16000;
+// A recording's level that the demo's spoken words, played at full level, rise far above.
+constexpr int SpokenLevel = 3000;
 
 // A point of the page (page pixels) on the screen.
 QPoint onScreen(player::FormMain& page, QPoint pagePoint) {
@@ -691,7 +699,6 @@ TEST_F(UnderAWindowManager, TheLearnersVolumeStaysAsTheLearnerSetIt) {
     ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*sound))));
     ASSERT_TRUE(testsupport::waitFor([&] { return played.mode() == mci::ModePlaying; }));
     ASSERT_TRUE(testsupport::waitFor([&] { return played.mode() == mci::ModeStopped; }));
-    constexpr int SpokenLevel = 3000;  // the demo's spoken words peak far above it at full level
     EXPECT_GT(heardOnceStopped(recording, SpokenLevel), 100);
 }
 
@@ -808,6 +815,171 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
         EXPECT_LE(heard, row.mostHeardMs);
         EXPECT_GE(heard, row.leastHeardMs);
     }
+}
+
+// A learner's click on a page sound while the session's sound server stands still (SIGSTOP, as a
+// stopped or overloaded server does) for a while and then runs on: how long the windows' thread
+// stood at most meanwhile, whether the slow-sound prompt came up, and how much of the sound the
+// server's sink played (recorded). With `giveUp` the learner presses Esc in the prompt.
+struct StalledClick {
+    qint64 longestStallMs = -1;
+    bool promptShown = false;
+    qint64 heardMs = -1;
+};
+
+// The most the windows' thread may stand while the sound server does not answer.
+constexpr qint64 MostStallMs = 300;
+class StalledSoundServer : public UnderAWindowManager {
+protected:
+    StalledClick clickWhileStalled(player::FormMain& page, const PageObject& sound, int stalledMs, bool giveUp) {
+        StalledClick result;
+        testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+        const QString recording = run_.workspace.filePath(QStringLiteral("stalled-%1.wav").arg(++clicks_));
+        if (!server.startRecording(recording, RecordingRate))
+            return result;
+        player::PageSound& device = dynamic_cast<player::PageAudioController&>(page.audio()).core().sound();
+        QTimer promptWatch;
+        bool escapePressed = false;
+        QObject::connect(&promptWatch, &QTimer::timeout, [&] {
+            QProgressDialog* prompt = testsupport::shownSlowLoadPrompt();
+            if (prompt == nullptr)
+                return;
+            result.promptShown = true;
+            if (giveUp && !escapePressed && hasTheFocus(*prompt)) {
+                escapePressed = true;
+                xinput::keysLater({QStringLiteral("Escape")});
+            }
+        });
+        promptWatch.start(20);
+        {
+            QElapsedTimer clock;
+            clock.start();
+            server.suspendFor(stalledMs);
+            xinput::clickLater(onScreen(page, middleOf(sound)));
+            const testsupport::StallWatch watch;
+            // The server runs again, and the sound plays to its end or was given up.
+            if (!testsupport::waitFor([&] { return clock.elapsed() > stalledMs + 500; }, stalledMs + 5000) ||
+                !testsupport::waitFor([&] { return device.state() != player::AudioPlayerState::Playing; }))
+                return result;
+            result.longestStallMs = watch.longestMs();
+        }
+        result.heardMs = heardOnceStopped(recording, SpokenLevel);
+        return result;
+    }
+
+    int clicks_ = 0;
+};
+
+// The dialogue's speaker clicked while the server stands still: before the program's first sound
+// (its connection to the server waits for an answer) and after one (the server has not taken the
+// new play's stream). The windows go on answering meanwhile, the slow-sound prompt comes up and
+// goes once the server answers, and the sound is heard then; a learner who gives it up with Esc in
+// the prompt hears nothing. No box comes: the server answered within its limit.
+TEST_F(StalledSoundServer, HoldsNoWindowAndThePromptShowsTheWait) {
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+    ASSERT_NE(speaker, nullptr);
+    const struct {
+        const char* when;
+        int stalledMs;
+        bool giveUp;
+    } rows[] = {
+        {"stopped 3 s around the first sound", 3000, false},
+        {"stopped 7 s around a later sound", 7000, false},
+        {"given up in the prompt", 4000, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.when);
+        const StalledClick click = clickWhileStalled(*page, *speaker, row.stalledMs, row.giveUp);
+        std::cout << row.when << ": the windows stood at most " << click.longestStallMs << " ms; heard "
+                  << click.heardMs << " ms" << std::endl;
+        ASSERT_GE(click.longestStallMs, 0);
+        EXPECT_LT(click.longestStallMs, MostStallMs);
+        EXPECT_TRUE(click.promptShown);
+        EXPECT_EQ(testsupport::shownSlowLoadPrompt(), nullptr);
+        if (row.giveUp)
+            EXPECT_EQ(click.heardMs, 0);
+        else
+            EXPECT_GT(click.heardMs, 300);
+        EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
+    }
+}
+
+// The same on the media player (the setting "WMP"), whose backend's own calls wait for the server
+// on the windows' thread: they are made once the server answers.
+class StalledSoundServerOnTheMediaPlayer : public StalledSoundServer {
+protected:
+    void SetUp() override {
+        const QString registry = QStringLiteral("config/courseplayer/registry.ini");
+        run_.workspace.writeFile(registry, run_.workspace.readFile(registry).replace(
+                                               "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\n",
+                                               "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\nWMP=True\n"));
+        StalledSoundServer::SetUp();
+    }
+};
+
+TEST_F(StalledSoundServerOnTheMediaPlayer, HoldsNoWindowAndThePromptShowsTheWait) {
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(dynamic_cast<player::PageAudioController&>(page->audio()).core().sounds().waveDeviceServes());
+    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+    ASSERT_NE(speaker, nullptr);
+    // Played once and stopped, so that the media backend has a pipeline at the server.
+    const QString first = run_.workspace.filePath(QStringLiteral("first.wav"));
+    testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+    ASSERT_TRUE(server.startRecording(first, RecordingRate));
+    ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*speaker))));
+    player::PageSound& device = dynamic_cast<player::PageAudioController&>(page->audio()).core().sound();
+    ASSERT_TRUE(testsupport::waitFor([&] { return device.state() == player::AudioPlayerState::Playing; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return device.state() != player::AudioPlayerState::Playing; }));
+    EXPECT_GT(heardOnceStopped(first, SpokenLevel), 300);
+
+    const StalledClick click = clickWhileStalled(*page, *speaker, 4000, false);
+    std::cout << "the windows stood at most " << click.longestStallMs << " ms; heard " << click.heardMs << " ms"
+              << std::endl;
+    ASSERT_GE(click.longestStallMs, 0);
+    EXPECT_LT(click.longestStallMs, MostStallMs);
+    EXPECT_TRUE(click.promptShown);
+    EXPECT_GT(click.heardMs, 300);
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
+}
+
+// The fast forward button held while the program's first sound waits for a server that stands
+// still: each tick of the hold moves the waiting play on without asking the server again (one
+// connection is asked for in all), the windows go on, and once the server answers the sound plays
+// from where the hold left it.
+TEST_F(StalledSoundServer, AHeldFastButtonDoesNotAskTheServerAgain) {
+    constexpr int ToneMs = 10000;
+    constexpr int ToneThreshold = 4000;  // the tone fixture peaks at a quarter of full scale
+    constexpr int HoldMs = 400;          // eight ticks, each half a second on
+    const auto [page, speaker] = openToneDialogue(ToneMs);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(speaker, nullptr);
+    platform::WaveAudio& sound = pageSound(*page);
+    testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+    const QString recording = run_.workspace.filePath(QStringLiteral("held.wav"));
+    ASSERT_TRUE(server.startRecording(recording, RecordingRate));
+    QLoggingCategory::setFilterRules(QStringLiteral("courseplayer.platform.debug=true"));
+    testsupport::LogCapture log;
+    {
+        server.suspendFor(4000);
+        xinput::clickLater(onScreen(*page, middleOf(*speaker)));
+        const testsupport::StallWatch watch;
+        ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
+        ASSERT_TRUE(xinput::hold(*page->controls().buttonAudioF.at(1), HoldMs));
+        ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying && sound.position() > 5000; }));
+        std::cout << "the windows stood at most " << watch.longestMs() << " ms" << std::endl;
+        EXPECT_LT(watch.longestMs(), MostStallMs);
+        ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; }));
+    }
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Connecting to the sound server")).size(), 1) << log.lines().join(u'\n').toStdString();
+    const qint64 heard = heardOnceStopped(recording, ToneThreshold);
+    std::cout << "heard " << heard << " ms of " << ToneMs << std::endl;
+    EXPECT_LE(heard, ToneMs - 1000);
+    EXPECT_GE(heard, 1000);
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
 }
 
 }  // namespace

@@ -15,9 +15,10 @@
 
 namespace {
 
-// A sound's file name comes from the course: the prompt shows it as it is written.
-TEST(SlowLoadDialog, NamesTheSoundAsItIsWritten) {
-    const auto prompt = desktop::showSlowLoadDialog(QStringLiteral("/courses/") + testsupport::MarkupName + ".mp3");
+// A sound's file name comes from the course: the prompt shows its text as it is written.
+TEST(SlowLoadDialog, ShowsItsTextAsItIsWritten) {
+    const auto prompt =
+        desktop::showSlowLoadDialog(QStringLiteral("Opening the sound ") + testsupport::MarkupName + ".mp3…");
     QProgressDialog* dialog = testsupport::shownSlowLoadPrompt();
     ASSERT_NE(dialog, nullptr);
     const QStringList shown = testsupport::labelsShowing(*dialog, testsupport::MarkupName + ".mp3");
@@ -30,7 +31,7 @@ TEST(SlowLoadDialog, IsTitledWithTheProgramsCaption) {
     testsupport::setEdition(10, 6);
     const auto caption = core::getProgramCaption();
     ASSERT_TRUE(caption.has_value());
-    const auto prompt = desktop::showSlowLoadDialog(QStringLiteral("/courses/Lesson1.wav"));
+    const auto prompt = desktop::showSlowLoadDialog(QStringLiteral("Opening the sound Lesson1.wav…"));
     QProgressDialog* dialog = testsupport::shownSlowLoadPrompt();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), *caption);

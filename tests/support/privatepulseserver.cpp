@@ -1,8 +1,12 @@
 #include "support/privatepulseserver.h"
 
+#include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QThread>
+#include <chrono>
 #include <csignal>
 
 #include <sys/prctl.h>
@@ -106,12 +110,42 @@ bool PrivatePulseServer::stopRecording() {
 }
 
 void PrivatePulseServer::stop() {
+    if (resumer_.joinable())
+        resumer_.join();  // a stopped server would take its SIGTERM only once it runs again
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.terminate();
     if (!process_.waitForFinished(5000))
         process_.kill();
     process_.waitForFinished(2000);
+}
+
+void PrivatePulseServer::suspendFor(int ms) {
+    if (process_.state() != QProcess::Running)
+        return;
+    if (resumer_.joinable())
+        resumer_.join();
+    const auto pid = static_cast<pid_t>(process_.processId());
+    ::kill(pid, SIGSTOP);
+    // The signal is taken when the server next runs: it stands once its state says so.
+    QElapsedTimer stopping;
+    stopping.start();
+    while (!isSuspended() && !stopping.hasExpired(PatientWaitMs))
+        QThread::msleep(1);
+    resumer_ = std::thread([pid, ms] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        ::kill(pid, SIGCONT);
+    });
+}
+
+bool PrivatePulseServer::isSuspended() const {
+    // The state follows the command's name, which is in parentheses: "T" for a stopped process.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process_.processId()));
+    if (process_.state() != QProcess::Running || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end >= 0 && line.mid(end + 2, 1) == "T";
 }
 
 // The process names the sound server it had before: a session without one, where nothing

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <thread>
 
 namespace testsupport {
 
@@ -26,6 +27,13 @@ public:
     QString start();
     // Ends the server; the process still names it, as a session whose server went down does.
     void stop();
+    // Stops the server where it is (SIGSTOP) for `ms`, as a stalled server is: its socket takes
+    // connections and requests and answers none. Returns once it stands; it runs on again
+    // (SIGCONT) from a thread of its own, as a stalled server does whatever the program does
+    // meanwhile.
+    void suspendFor(int ms);
+    // The server stands still now (between suspendFor and its running on again).
+    bool isSuspended() const;
     // Plays a wave file to the null sink with paplay (the loopback input hears it); false when
     // paplay is missing or fails.
     bool play(const QString& wavePath);
@@ -49,6 +57,7 @@ private:
     QByteArray formerRuntimePath_;
     bool started_ = false;
     QProcess recorder_;
+    std::thread resumer_;  // runs a suspended server on again
 };
 
 // One private server for a whole test suite: its SetUpTestSuite starts it, its TearDownTestSuite

@@ -1,6 +1,5 @@
 #include "desktop/dialogs/slowloaddialog.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
 
@@ -14,10 +13,11 @@ namespace {
 
 class SlowLoadDialog : public platform::SlowLoadPrompt {
 public:
-    explicit SlowLoadDialog(const QString& nativePath) {
+    explicit SlowLoadDialog(const QString& text) {
         dialog_.setObjectName(QLatin1String(SlowLoadDialogName));
-        // The file's name as it is written: a name that looks like markup would be read as markup.
-        auto* label = new QLabel(QStringLiteral("Opening the sound %1…").arg(QFileInfo(nativePath).fileName()));
+        // The text as it is written: a sound's file name that looks like markup would be read as
+        // markup.
+        auto* label = new QLabel(text);
         label->setTextFormat(Qt::PlainText);
         dialog_.setLabel(label);  // the dialog takes it
         dialog_.setRange(0, 0);  // no end known: the bar shows that it is busy
@@ -41,8 +41,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<platform::SlowLoadPrompt> showSlowLoadDialog(const QString& nativePath) {
-    return std::make_unique<SlowLoadDialog>(nativePath);
+std::unique_ptr<platform::SlowLoadPrompt> showSlowLoadDialog(const QString& text) {
+    return std::make_unique<SlowLoadDialog>(text);
 }
 
 }  // namespace desktop

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -14,6 +14,7 @@
 #include "platform/media/mediamodule.h"
 #include "platform/media/mediawarmup.h"
 #include "platform/media/slowloadprompt.h"
+#include "platform/media/soundoutput.h"
 
 namespace platform {
 
@@ -26,8 +27,6 @@ constexpr int StallMs = 2000;
 constexpr int StallCheckMs = 100;
 // A play this near the end of the media is ending, not stalled.
 constexpr qint64 EndMarginMs = 50;
-// How long a waited-for load goes on before the learner is shown that a sound is being opened.
-constexpr int SlowLoadPromptAfterMs = 1500;
 // When a play starts, the player's clock runs on through what it has handed to the sound server
 // (about 140 to 280 ms) before the server has told how long its output takes, then stands until
 // the sound is heard: up to a second and more on a loaded machine, every play. Only a position
@@ -179,6 +178,10 @@ bool MediaEngine::startLoad(const QString& nativePath) {
     unload();
     if (!isAvailable())
         return false;  // errorText() says why
+    if (!soundServerAnswers()) {
+        errorText_ = serverGivenUpText(nativePath);
+        return false;
+    }
     errorText_.clear();
     setVideoSize(QSize());
     loadFailed_ = false;
@@ -230,20 +233,36 @@ bool MediaEngine::load(const QString& nativePath) {
 // learner's input, let through from then on, reaches it alone, and the caller still gets the
 // load's outcome when the call returns.
 bool MediaEngine::waitForLoad() {
-    const QString path = source_;
-    std::unique_ptr<SlowLoadPrompt> prompt;
-    QTimer promptDue;  // also wakes the wait: a silent source sends no news
-    promptDue.setSingleShot(true);
-    connect(&promptDue, &QTimer::timeout, this, [&] { prompt = showSlowLoadPrompt(path); });
-    promptDue.start(SlowLoadPromptAfterMs);
-    while (loading_) {
-        const QEventLoop::ProcessEventsFlags input =
-            prompt ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-        QCoreApplication::processEvents(input | QEventLoop::WaitForMoreEvents);
-        if (loading_ && prompt && prompt->cancelled())
-            cancelLoad();
-    }
+    const QString text = QStringLiteral("Opening the sound %1…").arg(QFileInfo(source_).fileName());
+    if (!waitShowingSlowLoadPrompt([this] { return !loading_; }, text))
+        cancelLoad();
     return loaded_;
+}
+
+// Before a call that changes the state of a player with a source: its pipeline waits for the
+// sound server's answers on this thread (GStreamer's sink for the server), however long they
+// take. While the server does not answer, the windows go on (soundServerAnswers). Where the
+// learner gives the sound up there, the player is let go muted, unstopped, as one waiting for
+// its source is (whatever it does afterwards waits for nobody), a new one takes its place, and
+// the call is not made: false.
+bool MediaEngine::serverAnswers() {
+    if (soundServerAnswers())
+        return true;
+    player_->setMuted(true);
+    letPlayerGo();
+    player_ = newPlayer();
+    loaded_ = false;
+    loading_ = false;
+    reopening_.reset();
+    heldAt_.reset();
+    stallWatch_->stop();
+    errorText_ = serverGivenUpText(source_);
+    qCWarning(lcPlatform).noquote() << errorText_;
+    return false;
+}
+
+QString MediaEngine::serverGivenUpText(const QString& nativePath) {
+    return QStringLiteral("Playing %1 was given up while the sound system did not answer").arg(nativePath);
 }
 
 // The learner cancelled a load that waits for its source: the load fails at once, naming the
@@ -277,6 +296,8 @@ void MediaEngine::unload() {
         if (waitsForSource()) {
             replaceLoadingPlayer();
         } else {
+            if (!serverAnswers())
+                return;
             player_->stop();
             player_->setSource(QString());
         }
@@ -285,7 +306,7 @@ void MediaEngine::unload() {
         return;
     }
     heldAt_.reset();
-    if (!loaded_)
+    if (!loaded_ || !serverAnswers())
         return;
     loaded_ = false;
     stallWatch_->stop();
@@ -313,7 +334,7 @@ void MediaEngine::playFrom(qint64 ms) {
         reopening_->paused = false;
         return;
     }
-    if (!loaded_)
+    if (!loaded_ || !serverAnswers())
         return;
     heldAt_.reset();
     // Paused first: a stopped player (or one at the end) forgets a position set before play.
@@ -328,7 +349,7 @@ void MediaEngine::pause() {
         reopening_->paused = true;
         return;
     }
-    if (!loaded_ || heldAt_)
+    if (!loaded_ || heldAt_ || !serverAnswers())
         return;
     stallWatch_->stop();
     player_->pause();
@@ -345,6 +366,8 @@ void MediaEngine::seek(qint64 ms) {
         heldAt_ = ms;
         return;
     }
+    if (!serverAnswers())
+        return;
     player_->setPosition(ms);
     if (stallWatch_->isActive())
         watchFrom(ms);
@@ -386,6 +409,10 @@ void MediaEngine::checkProgress() {
     // A reopened play is watched afresh, so one that never moves again is not reopened again.
     if (!movedOn_ || standing_.elapsed() < StallMs || position >= player_->duration() - EndMarginMs)
         return;
+    // A sound server that does not answer holds the play: opening it again would not help, and
+    // the stop it takes would wait for the server.
+    if (!soundServerAnswersNow())
+        return;
     qCWarning(lcPlatform) << "The sound output stalled at" << position << "ms of" << source_
                           << "; it is opened again there";
     reopenAt(position);
@@ -409,6 +436,8 @@ void MediaEngine::playAfresh(qint64 ms) {
 // position and length it had and keeps what it is asked to do for when the file is open.
 void MediaEngine::reopenAt(qint64 ms) {
     const Reopening reopening{ms, duration()};
+    if (!serverAnswers())
+        return;
     unload();
     reopening_ = reopening;
     player_->setSource(source_);

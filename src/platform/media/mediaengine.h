@@ -44,7 +44,13 @@ bool mediaBackendLoads();
 // opened again at once, however early. The reopening runs in the background, as long as the file
 // takes to open: what the caller asks meanwhile (play from, pause, seek) takes effect once the file
 // is open again, an unload or another load ends it, and a reopening that fails reports
-// `playbackError`.
+// `playbackError`. A play standing because the sound server does not answer is not reopened.
+//
+// GStreamer's sink for the sound server waits for the server's answers on the calling thread,
+// without a limit, in every state change of a pipeline that has a source (stop, pause, play,
+// seek, a new source). The engine makes those calls once the server has answered a question
+// (soundServerAnswers), the windows going on meanwhile; where the learner gives the sound up in
+// the prompt of that wait, the player is let go muted and unstopped and a new one takes its place.
 class MediaEngine : public QObject {
     Q_OBJECT
 public:
@@ -114,6 +120,8 @@ private:
     bool makePlayer();
     std::unique_ptr<MediaPlayerPort> newPlayer();
     void cancelLoad();
+    bool serverAnswers();
+    static QString serverGivenUpText(const QString& nativePath);
     bool waitsForSource() const;
     void replaceLoadingPlayer();
     void letPlayerGo();

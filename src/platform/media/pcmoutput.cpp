@@ -60,6 +60,7 @@ struct PcmOutput::Stream {
     qsizetype written = 0;
     pa_operation* drain = nullptr;
     bool drained = false;
+    bool taken = false;  // the server has taken the stream (it was ready)
 };
 
 PcmOutput::PcmOutput(QObject* parent) : QObject(parent) {
@@ -80,10 +81,17 @@ bool PcmOutput::start(const WavFormat& format, const QByteArray& samples, qint64
         errorText_ = QStringLiteral("The sound server cannot play this sample format");
         return false;
     }
+    // The caller has seen the server answer (soundOutputState): a play never waits for it here.
     SoundServer& server = SoundServer::instance();
-    if (!server.connect(&errorText_))
-        return false;
+    switch (server.connection(&errorText_)) {
+        case SoundServer::Connection::Ready: break;
+        case SoundServer::Connection::Waiting:
+            errorText_ = QStringLiteral("the sound server has not answered yet");
+            return false;
+        case SoundServer::Connection::Failed: return false;
+    }
     errorText_.clear();
+    failedUnanswered_ = false;
     startMs_ = startMs;
     stoppedAt_ = startMs;
     lengthMs_ = wavBytesToMs(format, samples.size());
@@ -139,6 +147,14 @@ void PcmOutput::stop() {
     delete play;
 }
 
+bool PcmOutput::waitsForServer() const {
+    if (!stream_)
+        return false;
+    SoundServer::Lock lock;
+    const pa_stream_state_t state = pulse().pa_stream_get_state(stream_->stream);
+    return state == PA_STREAM_UNCONNECTED || state == PA_STREAM_CREATING;
+}
+
 qint64 PcmOutput::position() const {
     if (!stream_)
         return stoppedAt_;
@@ -178,8 +194,10 @@ void PcmOutput::applyVolumeLocked() {
 void PcmOutput::onStateChanged(pa_stream* stream, void* userdata) {
     auto* play = static_cast<Stream*>(userdata);
     const pa_stream_state_t state = pulse().pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY)
+        play->taken = true;
     if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
-        play->owner->post(play->generation, false, SoundServer::instance().lastError());
+        play->owner->post(play->generation, false, SoundServer::instance().lastError(), play->taken);
 }
 
 void PcmOutput::onWritable(pa_stream* stream, size_t bytes, void* userdata) {
@@ -203,10 +221,10 @@ void PcmOutput::onDrained(pa_stream*, int success, void* userdata) {
     play->owner->post(play->generation, true, {});
 }
 
-void PcmOutput::post(quint64 generation, bool played, const QString& reason) {
+void PcmOutput::post(quint64 generation, bool played, const QString& reason, bool answered) {
     QMetaObject::invokeMethod(
         this,
-        [this, generation, played, reason] {
+        [this, generation, played, reason, answered] {
             if (generation != generation_)
                 return;
             stop();
@@ -214,6 +232,7 @@ void PcmOutput::post(quint64 generation, bool played, const QString& reason) {
                 emit finished();
             } else {
                 errorText_ = reason;
+                failedUnanswered_ = !answered;
                 qCWarning(lcPlatform).noquote() << "The sound server ended a play:" << reason;
                 emit failed(reason);
             }

@@ -24,17 +24,23 @@ public:
     static bool canPlay(const WavFormat& format);
 
     // Plays `samples` (whole frames of `format`), the part of a sound that starts at `startMs`,
-    // ending a play that runs. False with errorText() when no sound server answers or it
-    // refuses the stream.
+    // ending a play that runs, on the sound server's connection, which must be ready (it is not
+    // waited for). False with errorText() when it is not, or the server refuses the stream.
     bool start(const WavFormat& format, const QByteArray& samples, qint64 startMs);
     // Ends the play at once; what the server still holds is not played.
     void stop();
+    // The play has asked the server for its stream and the server has not answered yet (it is
+    // stopped or too busy): nothing is heard until it does.
+    bool waitsForServer() const;
     // Milliseconds of the sound: where the play started plus what the server has played.
     qint64 position() const;
     // 0.0 to 1.0, for this play and the next.
     void setVolume(double level);
 
     QString errorText() const { return errorText_; }
+    // The play that failed last failed before the server had taken its stream: the server did
+    // not answer it (libpulse gives such a request up after its time-out).
+    bool failedUnanswered() const { return failedUnanswered_; }
 
 signals:
     // The server has played every sample of the play.
@@ -47,7 +53,7 @@ private:
     static void onStateChanged(pa_stream* stream, void* userdata);
     static void onWritable(pa_stream* stream, size_t bytes, void* userdata);
     static void onDrained(pa_stream* stream, int success, void* userdata);
-    void post(quint64 generation, bool played, const QString& reason);
+    void post(quint64 generation, bool played, const QString& reason, bool answered = true);
     qint64 positionLocked() const;
     void applyVolumeLocked();
 
@@ -58,6 +64,7 @@ private:
     qint64 stoppedAt_ = 0;  // the position once the play has ended
     double volume_ = 1.0;
     QString errorText_;
+    bool failedUnanswered_ = false;
 };
 
 }  // namespace platform

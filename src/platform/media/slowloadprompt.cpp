@@ -1,16 +1,23 @@
 #include "platform/media/slowloadprompt.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <utility>
 
 namespace platform {
 
 namespace {
 
-// Loads wait on the main thread only, so the maker is set and read there alone.
+// Waits run on the main thread only, so the maker is set and read there alone.
 SlowLoadPromptMaker& installedMaker() {
     static SlowLoadPromptMaker maker;
     return maker;
 }
+
+// How often a wait asks whether it is done when no event wakes it: what it waits for may change
+// on another thread (the sound server's), which sends no event.
+constexpr int WaitPollMs = 10;
 
 }  // namespace
 
@@ -18,9 +25,27 @@ void setSlowLoadPrompt(SlowLoadPromptMaker maker) {
     installedMaker() = std::move(maker);
 }
 
-std::unique_ptr<SlowLoadPrompt> showSlowLoadPrompt(const QString& nativePath) {
+std::unique_ptr<SlowLoadPrompt> showSlowLoadPrompt(const QString& text) {
     const SlowLoadPromptMaker& maker = installedMaker();
-    return maker ? maker(nativePath) : nullptr;
+    return maker ? maker(text) : nullptr;
+}
+
+bool waitShowingSlowLoadPrompt(const std::function<bool()>& done, const QString& promptText) {
+    std::unique_ptr<SlowLoadPrompt> prompt;
+    QTimer promptDue;
+    promptDue.setSingleShot(true);
+    QObject::connect(&promptDue, &QTimer::timeout, [&] { prompt = showSlowLoadPrompt(promptText); });
+    promptDue.start(SlowLoadPromptAfterMs);
+    QTimer poll;  // wakes the wait
+    poll.start(WaitPollMs);
+    while (!done()) {
+        if (prompt && prompt->cancelled())
+            return false;
+        const QEventLoop::ProcessEventsFlags input =
+            prompt ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        QCoreApplication::processEvents(input | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 }  // namespace platform

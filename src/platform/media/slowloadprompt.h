@@ -5,11 +5,12 @@
 
 namespace platform {
 
-// What the learner sees while a sound the program waits for is slow to open (a disc spinning
-// up, a slow or hung network folder): a window that says the sound is being opened and lets the
-// learner cancel the load (MediaEngine::waitForLoad). Its window is drawn with widgets, which
-// live above this layer, so the program installs its maker at start-up; without one (tests,
-// tools without windows) a load waits however long its source takes, as before.
+// What the learner sees while a sound the program waits for is slow to come (a disc spinning
+// up, a slow or hung network folder, a sound server that does not answer yet): a window that
+// says what the program waits for and lets the learner cancel the wait (MediaEngine::waitForLoad,
+// the sound output's wait). Its window is drawn with widgets, which live above this layer, so
+// the program installs its maker at start-up; without one (tests, tools without windows) a wait
+// goes on however long it takes, as before.
 class SlowLoadPrompt {
 public:
     virtual ~SlowLoadPrompt() = default;  // takes the window down
@@ -17,13 +18,24 @@ public:
     virtual bool cancelled() const = 0;
 };
 
-// Shows the prompt for the file at `nativePath`, application-modal and active: while it is up
-// the wait lets the learner's input through, and only the prompt may take it.
-using SlowLoadPromptMaker = std::function<std::unique_ptr<SlowLoadPrompt>(const QString& nativePath)>;
+// How long a wait goes on before the learner is shown the prompt.
+inline constexpr int SlowLoadPromptAfterMs = 1500;
+
+// Shows the prompt with `text` (what the program waits for, as the learner reads it),
+// application-modal and active: while it is up the wait lets the learner's input through, and
+// only the prompt may take it.
+using SlowLoadPromptMaker = std::function<std::unique_ptr<SlowLoadPrompt>(const QString& text)>;
 
 // The program's maker; an empty one takes it away.
 void setSlowLoadPrompt(SlowLoadPromptMaker maker);
-// The prompt for that file, shown; null when no maker is installed.
-std::unique_ptr<SlowLoadPrompt> showSlowLoadPrompt(const QString& nativePath);
+// The prompt with that text, shown; null when no maker is installed.
+std::unique_ptr<SlowLoadPrompt> showSlowLoadPrompt(const QString& text);
+
+// Runs the program's events until `done` holds, as the windows' thread waits for something slow
+// without standing still: the learner's input is held back until, once the wait has lasted
+// SlowLoadPromptAfterMs, the prompt shows `promptText` and takes the input alone. `done` is asked
+// after every event and at least every few milliseconds. False when the learner cancelled in the
+// prompt before `done` held.
+bool waitShowingSlowLoadPrompt(const std::function<bool()>& done, const QString& promptText);
 
 }  // namespace platform

@@ -47,6 +47,11 @@ SoundServer::Lock::~Lock() {
 }
 
 void SoundServer::disconnectLocked() {
+    if (question_) {
+        pulse().pa_operation_cancel(question_);
+        pulse().pa_operation_unref(question_);
+        question_ = nullptr;
+    }
     if (!context_)
         return;
     pulse().pa_context_set_state_callback(context_, nullptr, nullptr);
@@ -55,9 +60,9 @@ void SoundServer::disconnectLocked() {
     context_ = nullptr;
 }
 
-bool SoundServer::connect(QString* why) {
+SoundServer::Connection SoundServer::connection(QString* why) {
     if (openPulseLibrary(why) == nullptr)
-        return false;
+        return Connection::Failed;
     if (!mainloop_) {
         mainloop_ = pulse().pa_threaded_mainloop_new();
         if (!mainloop_ || pulse().pa_threaded_mainloop_start(mainloop_) < 0) {
@@ -66,13 +71,25 @@ bool SoundServer::connect(QString* why) {
             if (mainloop_)
                 pulse().pa_threaded_mainloop_free(mainloop_);
             mainloop_ = nullptr;
-            return false;
+            return Connection::Failed;
         }
     }
     Lock lock;
-    if (context_ && pulse().pa_context_get_state(context_) == PA_CONTEXT_READY)
-        return true;
-    disconnectLocked();
+    // A connection the server dropped, or one that failed, is made anew.
+    if (!context_ || !PA_CONTEXT_IS_GOOD(pulse().pa_context_get_state(context_))) {
+        disconnectLocked();
+        QString reason;
+        if (!beginLocked(&reason)) {
+            if (why)
+                *why = reason;
+            reportFailureLocked(reason);
+            return Connection::Failed;
+        }
+    }
+    return stateLocked(why);
+}
+
+bool SoundServer::beginLocked(QString* why) {
     context_ = pulse().pa_context_new(pulse().pa_threaded_mainloop_get_api(mainloop_),
                                       applicationName().toUtf8().constData());
     if (!context_) {
@@ -86,27 +103,39 @@ bool SoundServer::connect(QString* why) {
             pulse().pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
         },
         mainloop_);
+    qCDebug(lcPlatform) << "Connecting to the sound server";
+    begun_.start();
     if (pulse().pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         if (why)
             *why = lastError();
         disconnectLocked();
         return false;
     }
-    // A server that never answers cannot hold the program.
-    pa_context_state_t state = pulse().pa_context_get_state(context_);
-    waitLocked(
-        [&] {
-            state = pulse().pa_context_get_state(context_);
-            return !PA_CONTEXT_IS_GOOD(state) || state == PA_CONTEXT_READY;
-        },
-        AnswerTimeoutMs);
+    return true;
+}
+
+// A server that never answers cannot hold the connection for good: past the limit it counts as
+// not answering, and the next ask begins anew.
+SoundServer::Connection SoundServer::stateLocked(QString* why) {
+    const pa_context_state_t state = pulse().pa_context_get_state(context_);
     if (state == PA_CONTEXT_READY)
-        return true;
-    const QString reason = PA_CONTEXT_IS_GOOD(state)
-                               ? QStringLiteral("the sound server did not answer in time")
-                               : lastError();
+        return Connection::Ready;
+    QString reason;
+    if (PA_CONTEXT_IS_GOOD(state)) {
+        if (!begun_.hasExpired(ConnectionLimitMs))
+            return Connection::Waiting;
+        reason = QStringLiteral("the sound server did not answer in time");
+    } else {
+        reason = lastError();
+    }
     if (why)
         *why = reason;
+    reportFailureLocked(reason);
+    disconnectLocked();
+    return Connection::Failed;
+}
+
+void SoundServer::reportFailureLocked(const QString& reason) {
     if (!sessionHasOne()) {
         if (!reportedMissing_)
             qCInfo(lcPlatform).noquote() << "No sound server to play to (" << reason
@@ -115,8 +144,52 @@ bool SoundServer::connect(QString* why) {
     } else {
         qCWarning(lcPlatform).noquote() << "The sound server does not answer:" << reason;
     }
+}
+
+SoundServer::Connection SoundServer::answers(int ms) {
+    const Connection connected = connection();
+    if (connected != Connection::Ready)
+        return connected;
+    Lock lock;
+    if (!question_) {
+        question_ = pulse().pa_context_get_server_info(
+            context_, [](pa_context*, const pa_server_info*, void*) {}, nullptr);
+        if (!question_)
+            return Connection::Failed;
+        asked_.start();
+    }
+    const auto asking = [this] { return pulse().pa_operation_get_state(question_) == PA_OPERATION_RUNNING; };
+    waitLocked([&] { return !asking(); }, ms);
+    if (asking() && !asked_.hasExpired(ConnectionLimitMs))
+        return Connection::Waiting;
+    const bool answered = pulse().pa_operation_get_state(question_) == PA_OPERATION_DONE;
+    pulse().pa_operation_unref(question_);  // one that was not answered is cancelled with the connection
+    question_ = nullptr;
+    if (answered)
+        return Connection::Ready;
+    reportFailureLocked(QStringLiteral("the sound server did not answer in time"));
     disconnectLocked();
-    return false;
+    return Connection::Failed;
+}
+
+bool SoundServer::connect(QString* why) {
+    Connection state = connection(why);
+    if (state != Connection::Waiting)
+        return state == Connection::Ready;
+    Lock lock;
+    waitLocked(
+        [&] {
+            state = stateLocked(why);
+            return state != Connection::Waiting;
+        },
+        AnswerTimeoutMs);
+    if (state == Connection::Waiting) {
+        const QString reason = QStringLiteral("the sound server did not answer in time");
+        if (why)
+            *why = reason;
+        reportFailureLocked(reason);
+    }
+    return state == Connection::Ready;
 }
 
 bool SoundServer::sessionHasOne() {

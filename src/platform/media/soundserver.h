@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -19,7 +20,27 @@ class SoundServer {
 public:
     static SoundServer& instance();
 
-    // Connects when not connected; false with `why` when no server answers in a few seconds.
+    // How long a server may take to answer a connection before it counts as not answering:
+    // libpulse's own limit, after which it gives the connection up itself.
+    static constexpr int ConnectionLimitMs = 30000;
+
+    enum class Connection {
+        Ready,    // connected
+        Waiting,  // a connection is on its way and the server has not answered it yet
+        Failed,   // no server answered (or none answered within ConnectionLimitMs)
+    };
+    // The connection as it stands, without waiting for the server: one is begun when there is
+    // none (a connection that failed is begun anew), and one still on its way is not asked for
+    // again. A server that is stopped or too busy to answer takes connections and answers none:
+    // a caller on the windows' thread must not wait for it there. `why` says why it failed.
+    Connection connection(QString* why = nullptr);
+    // Whether the server answers now, as far as a question it answers at once tells: asks it and
+    // waits up to `ms` on the calling thread. Waiting while it has not answered yet: the question
+    // stays on its way, and the next ask waits for the same answer instead of asking again (up to
+    // ConnectionLimitMs). Not Ready without a connection (begun as connection() begins one).
+    Connection answers(int ms);
+    // Connects when not connected, waiting up to a few seconds on the calling thread; false with
+    // `why` when no server answers in that time (a connection on its way goes on).
     bool connect(QString* why = nullptr);
     // The session has a sound server: the environment names one (PULSE_SERVER), or its socket
     // is where libpulse looks for it. Where it has one and connect() fails, the server is down.
@@ -50,12 +71,19 @@ private:
     SoundServer() = default;
     ~SoundServer();
     void disconnectLocked();
+    // Begins a connection; false with `why` when none can be begun (or it failed at once).
+    bool beginLocked(QString* why);
+    Connection stateLocked(QString* why);
+    void reportFailureLocked(const QString& reason);
     // Waits until `done` holds, letting the lock go now and then so that the server's thread can
     // answer; false when it still does not hold after `timeoutMs`.
     bool waitLocked(const std::function<bool()>& done, int timeoutMs);
 
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;
+    QElapsedTimer begun_;  // when the connection on its way was begun
+    pa_operation* question_ = nullptr;  // the question of answers() on its way
+    QElapsedTimer asked_;
     bool reportedMissing_ = false;  // the log has said once that no server answers
 };
 

@@ -14,7 +14,9 @@
 #include "platform/files/winpath.h"
 #include "platform/media/mediaengine.h"
 #include "platform/media/pcmoutput.h"
+#include "platform/media/slowloadprompt.h"
 #include "platform/media/soundoutput.h"
+#include "platform/media/soundserver.h"
 #include "platform/media/waverecorder.h"
 
 namespace platform {
@@ -44,6 +46,9 @@ WaveAudioDevice::WaveAudioDevice(QObject* parent) : WaveAudio(parent) {
     statusTimer_ = new QTimer(this);
     endTimer_ = new QTimer(this);
     endTimer_->setInterval(EndCheckMs);
+    outputWait_ = new QTimer(this);
+    outputWait_->setInterval(EndCheckMs);
+    connect(outputWait_, &QTimer::timeout, this, &WaveAudioDevice::watchOutputWait);
     connect(statusTimer_, &QTimer::timeout, this, &WaveAudio::statusUpdate);
     connect(endTimer_, &QTimer::timeout, this, &WaveAudioDevice::checkEnd);
     connect(recorder_, &WaveRecorder::samplesArrived, this, &WaveAudioDevice::checkEnd);
@@ -61,7 +66,11 @@ WaveAudioDevice::WaveAudioDevice(QObject* parent) : WaveAudio(parent) {
             finishPlay();
     });
     connect(pcm_, &PcmOutput::failed, this, [this](const QString& reason) {
-        if (playsOnPcm_)
+        if (!playsOnPcm_)
+            return;
+        if (pcm_->failedUnanswered())
+            outputFailed(soundSystemNoAnswerReason());
+        else
             playFailed(reason);
     });
 }
@@ -71,7 +80,10 @@ WaveAudioDevice::~WaveAudioDevice() = default;
 qint64 WaveAudioDevice::position() const {
     switch (mode_) {
         case mci::ModeNotOpen: return 0;
-        case mci::ModePlaying: return qMin(playsOnPcm_ ? pcm_->position() : engine_->position(), playEnd_);
+        case mci::ModePlaying:
+            if (awaitingOutput_)
+                return heldPosition_;
+            return qMin(playsOnPcm_ ? pcm_->position() : engine_->position(), playEnd_);
         default: break;
     }
     if (isRecordingOpen())
@@ -177,30 +189,92 @@ bool WaveAudioDevice::playRange(const CommandArguments& arguments) {
         return true;
     }
     // Where no sound output is available, nothing would be heard: the media backend plays to
-    // no output and ends as if it had been heard.
+    // no output and ends as if it had been heard. A sound server that has not answered yet is
+    // not waited for here: the play starts once it answers (watchOutputWait).
     QString noOutput;
-    if (!soundOutputAvailable(&noOutput)) {
-        mode_ = mci::ModeStopped;
-        heldPosition_ = start;
-        notifyPending_ = false;
-        return failForNoOutput(noSoundOutputText(noOutput), noOutput);
-    }
-    playsOnPcm_ = layout_ && PcmOutput::canPlay(layout_->format) &&
-                  pcm_->start(layout_->format, samplesBetween(start, end), start);
-    if (!playsOnPcm_) {
-        if (!prepareEngine()) {
+    switch (soundOutputState(&noOutput)) {
+        case SoundOutputState::Unavailable:
             mode_ = mci::ModeStopped;
             heldPosition_ = start;
             notifyPending_ = false;
-            return fail(QStringLiteral("Cannot play %1: %2").arg(fileName(), engine_->errorText()));
-        }
-        engine_->playFrom(start);
-        endTimer_->start();
+            return failForNoOutput(noSoundOutputText(noOutput), noOutput);
+        case SoundOutputState::Waiting:
+            heldPosition_ = start;
+            awaitingOutput_ = true;
+            break;
+        case SoundOutputState::Available:
+            if (!startOutput(start)) {
+                mode_ = mci::ModeStopped;
+                heldPosition_ = start;
+                notifyPending_ = false;
+                return fail(QStringLiteral("Cannot play %1: %2").arg(fileName(), engine_->errorText()));
+            }
+            break;
     }
     mode_ = mci::ModePlaying;
+    watchOutput();
     if (arguments.wait)
         waitWhile(mci::ModePlaying, end - start);
     return true;
+}
+
+// Hands the play from `start` to playEnd_ to the sound server, or else to the media backend.
+bool WaveAudioDevice::startOutput(qint64 start) {
+    playsOnPcm_ = layout_ && PcmOutput::canPlay(layout_->format) &&
+                  pcm_->start(layout_->format, samplesBetween(start, playEnd_), start);
+    if (playsOnPcm_)
+        return true;
+    if (!prepareEngine())
+        return false;
+    engine_->playFrom(start);
+    endTimer_->start();
+    return true;
+}
+
+// A play begun while the sound server had not answered waits for its answer, and so does one
+// whose stream the server has not taken yet; the windows go on meanwhile. Once the wait lasts,
+// the learner sees the slow-sound prompt, whose Cancel gives the play up.
+void WaveAudioDevice::watchOutput() {
+    if (outputWait_->isActive())
+        return;  // a wait that goes on, through the stops and plays of a held fast button
+    waitingSince_.start();
+    outputWait_->start();
+}
+
+bool WaveAudioDevice::waitsForOutput() const {
+    return mode_ == mci::ModePlaying && (awaitingOutput_ || (playsOnPcm_ && pcm_->waitsForServer()));
+}
+
+void WaveAudioDevice::watchOutputWait() {
+    if (mode_ == mci::ModePlaying && awaitingOutput_) {
+        QString noOutput;
+        const SoundOutputState state = soundOutputState(&noOutput);
+        if (state != SoundOutputState::Waiting)
+            awaitingOutput_ = false;
+        if (state == SoundOutputState::Available && !startOutput(heldPosition_))
+            playFailed(engine_->errorText());
+        else if (state == SoundOutputState::Unavailable)
+            outputFailed(noOutput);
+    }
+    if (!waitsForOutput()) {
+        outputWait_->stop();
+        outputPrompt_.reset();
+        return;
+    }
+    // The server's own limit, for a stream it has not taken as for a connection.
+    if (waitingSince_.hasExpired(SoundServer::ConnectionLimitMs)) {
+        outputWait_->stop();
+        outputPrompt_.reset();
+        outputFailed(soundSystemNoAnswerReason());
+        return;
+    }
+    if (!outputPrompt_ && waitingSince_.hasExpired(SlowLoadPromptAfterMs))
+        outputPrompt_ = showSlowLoadPrompt(soundOutputWaitText());
+    if (outputPrompt_ && outputPrompt_->cancelled()) {
+        outputWait_->stop();
+        outputPrompt_.reset();
+        stopDevice();
+    }
 }
 
 // The samples from `fromMs` to `toMs` of the sound as it stands, whole frames; to its last byte
@@ -367,12 +441,25 @@ void WaveAudioDevice::playFailed(const QString& reason) {
     endTimer_->stop();
     stopOutput();
     mode_ = mci::ModeStopped;
-    // A server that went away leaves no sound output (unless a sound card serves without it).
+    // A server that went away leaves no sound output (unless a sound card serves without it);
+    // one that does not answer yet is not waited for.
     QString noOutput;
-    if (soundOutputAvailable(&noOutput))
+    if (soundOutputState(&noOutput) == SoundOutputState::Available)
         fail(soundLostText(reason));
     else
         failForNoOutput(noSoundOutputText(noOutput), noOutput);
+    if (notifyPending_) {
+        notifyPending_ = false;
+        notifyDone(mci::NotifyFailure);
+    }
+}
+
+// The sound server did not answer a play that waited for it.
+void WaveAudioDevice::outputFailed(const QString& why) {
+    heldPosition_ = position();
+    stopOutput();
+    mode_ = mci::ModeStopped;
+    failForNoOutput(noSoundOutputText(why), why);
     if (notifyPending_) {
         notifyPending_ = false;
         notifyDone(mci::NotifyFailure);
@@ -404,6 +491,7 @@ void WaveAudioDevice::finishRecording() {
 // The running play's output lets go of the sound (the server's play ends, the media backend
 // pauses where it is).
 void WaveAudioDevice::stopOutput() {
+    awaitingOutput_ = false;
     if (playsOnPcm_)
         pcm_->stop();
     else

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -14,13 +15,16 @@ namespace platform {
 
 class MediaEngine;
 class PcmOutput;
+class SlowLoadPrompt;
 class WaveRecorder;
 
 // The wave-audio device: plays PCM sounds straight to the sound server (PcmOutput), so that
 // a play ends when it has been heard, and other sounds (or every sound where the session has no
 // server but the system a sound card) through the MediaEngine on Qt Multimedia; a play where no
-// sound output is available (soundOutputAvailable) fails at once, and one whose server
-// goes away fails when it does (noOutputReason); records through WaveRecorder and saves with the
+// sound output is available (soundOutputState) fails at once, one whose server has not answered
+// yet starts once it answers (the windows go on meanwhile, and the learner may give it up in the
+// slow-sound prompt), and one whose server goes away or never answers fails when it does
+// (noOutputReason); records through WaveRecorder and saves with the
 // canonical wave header. A PCM wave file opens even where nothing can play (its length comes
 // from its header); playing it then fails with a plain reason instead of pretending.
 class WaveAudioDevice : public WaveAudio {
@@ -44,6 +48,11 @@ protected:
 private:
     bool openFile();
     bool playRange(const CommandArguments& arguments);
+    bool startOutput(qint64 start);
+    void watchOutput();
+    bool waitsForOutput() const;
+    void watchOutputWait();
+    void outputFailed(const QString& why);
     bool pauseDevice();
     bool stopDevice();
     bool seekTo(qint64 target);
@@ -71,6 +80,11 @@ private:
     MediaEngine* engine_ = nullptr;  // for sounds the server cannot take as they are, or without a server
     PcmOutput* pcm_ = nullptr;
     bool playsOnPcm_ = false;  // the running play goes to the sound server as PCM
+    // The running play waits for the sound server to answer before it starts.
+    bool awaitingOutput_ = false;
+    QTimer* outputWait_ = nullptr;
+    QElapsedTimer waitingSince_;
+    std::unique_ptr<SlowLoadPrompt> outputPrompt_;
     WaveRecorder* recorder_ = nullptr;
     QTimer* statusTimer_ = nullptr;
     QTimer* endTimer_ = nullptr;

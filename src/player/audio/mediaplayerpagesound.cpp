@@ -39,12 +39,15 @@ void MediaPlayerPageSound::timerTick() {
 }
 
 // The media player starts a sound as it opens it: without a sound output it would play it to
-// nothing and end it as if it had been heard. The learner hears of it once the click is over.
+// nothing and end it as if it had been heard. The learner hears of it once the click is over. A
+// sound server that has not answered yet is waited for as a slow sound is (the learner may give
+// the sound up there: then nothing more is said).
 bool MediaPlayerPageSound::outputAvailable() {
     QString why;
     if (platform::soundOutputAvailable(&why))
         return true;
-    QMetaObject::invokeMethod(this, [this, why] { emit noSoundOutput(why); }, Qt::QueuedConnection);
+    if (!why.isEmpty())
+        QMetaObject::invokeMethod(this, [this, why] { emit noSoundOutput(why); }, Qt::QueuedConnection);
     return false;
 }
 

@@ -1,0 +1,114 @@
+// A page sound played while the session's sound server stands still (SIGSTOP, as a stopped or
+// overloaded server does): the play command returns while the server still stands, the play
+// waits for it and is heard once it answers. A server that does not answer within its limit
+// makes the play fail then, saying that the computer's sound system does not answer, and not
+// before. Each test is a process of its own: the first sound of a process waits for the server's
+// answer to its connection, a later one for its answer to the play's stream.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include "platform/media/soundserver.h"
+#include "platform/media/waveaudiodevice.h"
+#include "support/privatepulseserver.h"
+#include "support/tempworkspace.h"
+#include "support/waiting.h"
+#include "support/wavfixtures.h"
+
+namespace mci = platform::mci;
+
+namespace {
+
+constexpr int ToneMs = 2000;
+constexpr int LimitMs = platform::SoundServer::ConnectionLimitMs;
+
+class SoundServerStalled : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString problem = server_.start();
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        device_.setDeviceType(QStringLiteral("WaveAudio"));
+        device_.setFileName(workspace_.writeFile(
+            QStringLiteral("line.wav"), testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), ToneMs)));
+        ASSERT_TRUE(device_.open()) << device_.lastError().toStdString();
+    }
+
+    // A sound played to its end before the server stands still, and rewound.
+    void playOnce() {
+        QSignalSpy done(&device_, &platform::WaveAudio::done);
+        device_.setNotify(true);
+        ASSERT_TRUE(device_.play()) << device_.lastError().toStdString();
+        ASSERT_TRUE(testsupport::waitFor([&] { return done.count() >= 1; }));
+        ASSERT_EQ(done[0][0].toInt(), mci::NotifySuccessful);
+        ASSERT_TRUE(device_.seek());
+    }
+
+    // A play while the server stands still for `stalledMs`: the command returns at once, as a
+    // play that waits for the server.
+    void playWhileStalled(int stalledMs) {
+        server_.suspendFor(stalledMs);
+        clock_.start();
+        device_.setNotify(true);
+        EXPECT_TRUE(device_.play()) << device_.lastError().toStdString();
+        EXPECT_TRUE(server_.isSuspended()) << "the play command waited for the server";
+        EXPECT_EQ(device_.mode(), mci::ModePlaying);
+        EXPECT_EQ(device_.position(), 0);
+    }
+
+    // The play, once the server has answered after `stalledMs`, is heard to its end.
+    void expectPlayedAfter(QSignalSpy& done, int stalledMs) {
+        ASSERT_TRUE(testsupport::waitFor([&] { return done.count() >= 1; }, stalledMs + testsupport::PatientWaitMs));
+        EXPECT_EQ(done[0][0].toInt(), mci::NotifySuccessful) << device_.lastError().toStdString();
+        EXPECT_GE(clock_.elapsed(), stalledMs + ToneMs - 100);
+        EXPECT_TRUE(device_.noOutputReason().isEmpty()) << device_.noOutputReason().toStdString();
+    }
+
+    // The play waits for a server that does not answer up to the limit, then fails saying so.
+    void expectFailedAtTheLimit(QSignalSpy& done) {
+        ASSERT_TRUE(testsupport::waitFor([&] { return done.count() >= 1 || clock_.elapsed() > LimitMs - 2000; },
+                                         LimitMs));
+        EXPECT_EQ(done.count(), 0) << "the play gave up before the server's limit";
+        EXPECT_EQ(device_.mode(), mci::ModePlaying);
+        ASSERT_TRUE(testsupport::waitFor([&] { return done.count() >= 1; }, testsupport::PatientWaitMs));
+        EXPECT_GE(clock_.elapsed(), LimitMs);
+        EXPECT_EQ(done[0][0].toInt(), mci::NotifyFailure);
+        EXPECT_EQ(device_.noOutputReason(), QStringLiteral("the computer's sound system does not answer"));
+        EXPECT_TRUE(device_.lastError().contains(QStringLiteral("no sound output is available")))
+            << device_.lastError().toStdString();
+        EXPECT_EQ(device_.mode(), mci::ModeStopped);
+    }
+
+    testsupport::PrivatePulseServer server_;
+    testsupport::TempWorkspace workspace_;
+    platform::WaveAudioDevice device_;
+    QElapsedTimer clock_;
+};
+
+TEST_F(SoundServerStalled, TheFirstSoundPlaysOnceTheServerAnswers) {
+    QSignalSpy done(&device_, &platform::WaveAudio::done);
+    playWhileStalled(3000);
+    expectPlayedAfter(done, 3000);
+}
+
+TEST_F(SoundServerStalled, ALaterSoundPlaysOnceTheServerAnswers) {
+    playOnce();
+    QSignalSpy done(&device_, &platform::WaveAudio::done);
+    playWhileStalled(3000);
+    expectPlayedAfter(done, 3000);
+}
+
+TEST_F(SoundServerStalled, TheFirstSoundFailsOnlyAtTheServersLimit) {
+    QSignalSpy done(&device_, &platform::WaveAudio::done);
+    playWhileStalled(LimitMs + 5000);
+    expectFailedAtTheLimit(done);
+}
+
+TEST_F(SoundServerStalled, ALaterSoundFailsOnlyAtTheServersLimit) {
+    playOnce();
+    QSignalSpy done(&device_, &platform::WaveAudio::done);
+    playWhileStalled(LimitMs + 5000);
+    expectFailedAtTheLimit(done);
+}
+
+}  // namespace
