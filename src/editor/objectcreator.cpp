@@ -17,6 +17,7 @@
 #include "editor/recordnumbers.h"
 #include "platform/files/missingfiles.h"
 #include "platform/files/winpath.h"
+#include "platform/runtime/datafolderlock.h"
 
 namespace editor {
 namespace {
@@ -244,6 +245,11 @@ void ObjectCreator::copyRecordingTemplate(const QString& recordingName) {
         // Looked up for every new Record object; the course's lack is noted once a run.
         if (platform::firstNoteOfMissingFile(source))
             qCWarning(lcEditor) << "the recording template is missing:" << source;
+        return;
+    }
+    // Like every save, nothing is copied into learner data that another program keeps now.
+    if (QString why; !platform::DataFolderLock::keepHoldFor(target, &why)) {
+        qCWarning(lcEditor).noquote() << "the recording template is not copied to" << target << "-" << why;
         return;
     }
     if (!QFile::copy(source, target)) {

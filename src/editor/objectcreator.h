@@ -49,7 +49,8 @@ private:
     void addMemo(const contracts::PageEditorHost& host, int x, int y);
     void addCheckBoxes(const contracts::PageEditorHost& host, int x, int y);
     void addRecord(const contracts::PageEditorHost& host, int x, int y);
-    // The template copied as the learner's new recording; never over a file that is there.
+    // The template copied as the learner's new recording; never over a file that is there, nor
+    // into learner data that another program keeps now (the log says which).
     void copyRecordingTemplate(const QString& recordingName);
 
     EditorState& state_;

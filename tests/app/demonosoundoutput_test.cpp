@@ -22,6 +22,7 @@
 #include "skins/scrollbars/newhscrollbar.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
+#include "support/wavfixtures.h"
 
 namespace {
 
@@ -128,6 +129,30 @@ TEST_P(DemoWithoutSoundOutput, APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay
         EXPECT_EQ(c.buttonAudio.at(0)->value(), 0);
         EXPECT_EQ(boxes_->shown.size(), 1) << boxes_->shown.join(u'|').toStdString();
     }
+}
+
+// The Record object of the unit's activities plays the learner's recording: where no sound
+// output is available its box names that recording, not the page sound played before it.
+TEST_P(DemoWithoutSoundOutput, TheRecordObjectNamesTheLearnersRecording) {
+    const QString why = QString::fromLatin1(GetParam().why);
+    page_->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01A01"), 0, 0, true);
+    const PageObject* sound = firstOfType(page_->context().document.objects(), PageObjectType::Sound);
+    const PageObject* record = firstOfType(page_->context().document.objects(), PageObjectType::Record);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(record, nullptr);
+    // Two seconds the learner recorded.
+    run_.workspace.writeFile(QStringLiteral("program/Res/default/U01myvoice.wav"),
+                             testsupport::toneWav(platform::WavFormat::pcm(44100, 1, 16), 2000));
+    const auto boxAfterClickOn = [&](const PageObject& object) {
+        boxes_->shown.clear();
+        clickObject(*page_, object);
+        EXPECT_TRUE(testsupport::waitFor([&] { return !boxes_->shown.isEmpty(); }));
+        return boxes_->shown.join(u'|').toStdString();
+    };
+    const QString text =
+        QStringLiteral("The sound \"%1\" cannot be played because no sound output is available: %2.");
+    EXPECT_EQ(boxAfterClickOn(*sound), text.arg(sound->text.trimmed(), why).toStdString());
+    EXPECT_EQ(boxAfterClickOn(*record), text.arg(QStringLiteral("U01myvoice.wav"), why).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

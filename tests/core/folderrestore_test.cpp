@@ -87,37 +87,49 @@ TEST_F(FolderRestoreTest, ARestoreThatFailsOrIsDroppedBeforeItsCommitChangesNoth
 
 // A restore into learner data that another program took meanwhile (the lock file deleted, the
 // new one locked by that program) writes nothing there, whether the folder was lost before the
-// restore began or while it staged its files: the failure names that program, and the learner's
-// folder is as it was, with nothing beside it.
+// restore began or while it staged its files, and also where the data is reached through a link,
+// by the lock or by the restore: the failure names that program, and the learner's folder is as
+// it was, with nothing beside it.
 TEST_F(FolderRestoreTest, ARestoreIntoLearnerDataAnotherProgramTookWritesNothing) {
-    for (const bool lostWhileStaging : {false, true}) {
-        SCOPED_TRACE(lostWhileStaging ? "lost while staging" : "lost before the restore");
-        write(QStringLiteral("ann/a.xml"), "old a");
-        const Files before = contents(QStringLiteral("ann"));
-        testsupport::LearnerDataTakenOver data(QDir::cleanPath(res()));
-        ASSERT_TRUE(data.keep());
-        if (!lostWhileStaging) {
-            ASSERT_TRUE(data.takeOver());
-        }
-        int stepsOnDisk = 0;
-        QString error;
-        {
-            core::FolderRestore restore(res(QStringLiteral("ann")));
-            restore.afterStep = [&stepsOnDisk] { ++stepsOnDisk; };
-            const bool begun = restore.begin(&error);
-            EXPECT_EQ(begun, lostWhileStaging);
-            if (begun) {
-                ASSERT_TRUE(data.takeOver());
-                EXPECT_FALSE(restore.stage(
-                    QStringLiteral("a.xml"), [](QFileDevice& f) { return writeBytes(f, "new a"); }, &error));
+    using Linked = testsupport::LinkedLearnerData;
+    for (const Linked::Way& way : Linked::Ways) {
+        for (const bool lostWhileStaging : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << way.name << ", "
+                         << (lostWhileStaging ? "lost while staging" : "lost before the restore"));
+            testsupport::TempWorkspace data;
+            const Linked linked(data.path());
+            ASSERT_TRUE(linked.made());
+            data.writeFile(QStringLiteral("real/Res/ann/a.xml"), "old a");
+            const QString res = data.filePath(QStringLiteral("real/Res"));
+            const Files before = testsupport::folderSnapshot(res + QStringLiteral("/ann"));
+            testsupport::LearnerDataTakenOver taken(linked.forLock(way, QStringLiteral("Res")));
+            ASSERT_TRUE(taken.keep());
+            if (!lostWhileStaging) {
+                ASSERT_TRUE(taken.takeOver());
             }
+            int stepsOnDisk = 0;
+            QString error;
+            {
+                core::FolderRestore restore(linked.forWrites(way, QStringLiteral("Res/ann")));
+                restore.afterStep = [&stepsOnDisk] { ++stepsOnDisk; };
+                const bool begun = restore.begin(&error);
+                EXPECT_EQ(begun, lostWhileStaging);
+                if (begun) {
+                    ASSERT_TRUE(taken.takeOver());
+                    EXPECT_FALSE(restore.stage(
+                        QStringLiteral("a.xml"), [](QFileDevice& f) { return writeBytes(f, "new a"); },
+                        &error));
+                }
+            }
+            EXPECT_EQ(stepsOnDisk,
+                      lostWhileStaging ? 1 : 0);  // the staging folder, made while the folder was kept
+            EXPECT_TRUE(error.contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+                << error.toStdString();
+            EXPECT_EQ(testsupport::folderSnapshot(res + QStringLiteral("/ann")), before);
+            EXPECT_EQ(QDir(res).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      (QStringList{QStringLiteral(".courseplayer.lock"), QStringLiteral("ann")}));
         }
-        EXPECT_EQ(stepsOnDisk, lostWhileStaging ? 1 : 0);  // the staging folder, made while the folder was kept
-        EXPECT_TRUE(error.contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
-            << error.toStdString();
-        EXPECT_EQ(contents(QStringLiteral("ann")), before);
-        EXPECT_EQ(QDir(res()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  (QStringList{QStringLiteral(".courseplayer.lock"), QStringLiteral("ann")}));
     }
 }
 

@@ -1,8 +1,11 @@
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
 #include "pageeditorfixture.h"
+#include "support/learnerdatatakenover.h"
+#include "support/logcapture.h"
 
 namespace {
 
@@ -177,6 +180,27 @@ TEST_F(PageEditorTest, ARecordPressCreatesTheObjectAndItsRecording) {
     QFile last(learnerFolder + QStringLiteral("/D0U01L01R999.wav"));
     ASSERT_TRUE(last.open(QIODevice::ReadOnly));
     EXPECT_EQ(last.readAll(), QByteArray("mine"));
+}
+
+// A Record press in learner data that another program took meanwhile (the lock file deleted, the
+// new one locked by that program) copies no recording into the learner's folder, as no other
+// write goes there; the log names that program.
+TEST_F(PageEditorTest, ARecordPressCopiesNoRecordingIntoLearnerDataAnotherProgramTook) {
+    buildDesignBook();
+    open();
+    testsupport::LearnerDataTakenOver data(workspace.filePath(QStringLiteral("program/Res")));
+    ASSERT_TRUE(data.keepAndLose());
+    testsupport::LogCapture log;
+    editor->buttonToolsClick(6);
+    click({500, 300});
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(coursedata::fieldText(objects()[0].text), QStringLiteral("D0U01L01R001"));
+    EXPECT_FALSE(QFileInfo::exists(learnerFolder + QStringLiteral("/D0U01L01R001.wav")));
+    EXPECT_TRUE(log.lines()
+                    .filter(QStringLiteral("recording template"))
+                    .join(u'\n')
+                    .contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+        << log.lines().join(u'\n').toStdString();
 }
 
 // The properties editor's Delete on a select area: the area leaves the page and the file, its

@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "learnersfixture.h"
 #include "support/editionbehaviours.h"
+#include "support/learnerdatatakenover.h"
 
 using learners::LearnerAccounts;
 using learners::LearnerMessage;
@@ -113,6 +115,40 @@ TEST_F(LearnerAccountsTest, ANewAccountIsListedAtOnceWithItsPasswordAndProgressF
     EXPECT_EQ(accounts->chosenLearner(), QStringLiteral("Bob"));
     EXPECT_EQ(accounts->select(0, ""), LearnerMessage()) << "default needs no password";
     EXPECT_EQ(accounts->select(-1, ""), numbered(LearnerAccounts::SelectALearner));
+}
+
+// A new account whose learner list cannot be saved is not made: the box says why, the window
+// stays open (no new entry), and no folder or progress file of the learner is left behind for
+// a list that does not name it. The list cannot be saved when something stands in its file's
+// place, or when another program took the learners' data that this one reaches through a link
+// (the program folder behind a link, its lock taken by that path).
+TEST_F(LearnerAccountsTest, ANewAccountWhoseListCannotBeSavedLeavesNoFolder) {
+    for (const bool takenThroughALink : {false, true}) {
+        SCOPED_TRACE(takenThroughALink ? "the data taken over, reached through a link"
+                                       : "a folder in the list's place");
+        testsupport::TempWorkspace data;
+        const testsupport::LinkedLearnerData linked(data.path());
+        ASSERT_TRUE(linked.made());
+        core::appState().paths.programFolder = linked.path(QString(), takenThroughALink);
+        data.writeFile(QStringLiteral("real/Res/Xml/Book1.xml"), "<template/>");
+        data.writeFile(QStringLiteral("real/Res/Users.inf"), "Sara\r\n");
+        accounts->load();
+        const QStringList entries = accounts->entries();
+        std::optional<testsupport::LearnerDataTakenOver> taken;
+        if (takenThroughALink) {
+            taken.emplace(linked.path(QStringLiteral("Res"), true));
+            ASSERT_TRUE(taken->keepAndLose());
+        } else {
+            ASSERT_TRUE(QFile::remove(data.filePath(QStringLiteral("real/Res/Users.inf"))));
+            data.makeFolder(QStringLiteral("real/Res/Users.inf"));
+        }
+        const LearnerMessage message = accounts->createAccount(QStringLiteral("Neda"), "pw", "pw");
+        EXPECT_TRUE(message.text.startsWith(QStringLiteral("The list of learners could not be saved: ")))
+            << message.text.toStdString();
+        EXPECT_EQ(accounts->createdIndex(), -1);
+        EXPECT_EQ(accounts->entries(), entries);
+        EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("real/Res/Neda"))));
+    }
 }
 
 // A learner whose folder is a link (here "eve" made a link to bob's folder, or "default" one)

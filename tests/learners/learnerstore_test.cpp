@@ -142,30 +142,38 @@ TEST_F(LearnerStoreTest, ANewLearnerGetsTheTemplatesFoundWithoutRegardToCase) {
     EXPECT_EQ(workspace.readFile(QStringLiteral("prog/Res/Sara/Book1.xml")), QByteArray("<template/>"));
 }
 
-
 // In learner data that another program took meanwhile (the lock file deleted, the new one
-// locked by that program) nothing of a learner is written or removed: a new learner gets no
-// folder and no progress template, and a deleted one keeps its files; the error and the log
-// name that program.
+// locked by that program) nothing of a learner is written or removed, also where the program
+// folder is reached through a link, by the lock or by the store: a new learner gets no folder and
+// no progress template, and a deleted one keeps its files; the error and the log name that
+// program.
 TEST_F(LearnerStoreTest, NothingOfALearnerIsWrittenIntoLearnerDataAnotherProgramTook) {
-    workspace.writeFile(QStringLiteral("prog/Res/XML/Book1.xml"), "<template/>");
-    workspace.writeFile(QStringLiteral("prog/Res/Eve/Book1.xml"), "eve's");
-    ASSERT_TRUE(store->createLearnerFolder(QStringLiteral("Sara")));  // made before the folder was lost
-    testsupport::LearnerDataTakenOver data(workspace.filePath(QStringLiteral("prog/Res")));
-    ASSERT_TRUE(data.keepAndLose());
-    const QLatin1String otherProgram(testsupport::LearnerDataTakenOver::OtherProgram);
-    testsupport::LogCapture log;
-    EXPECT_EQ(store->copyProgressTemplates(QStringLiteral("Sara"), {{"Book1.xml", "Book1.xml"}}),
-              QStringList{QStringLiteral("Book1.xml")});
-    EXPECT_FALSE(QFileInfo::exists(workspace.filePath(QStringLiteral("prog/Res/Sara/Book1.xml"))));
-    EXPECT_TRUE(log.lines().join(u'\n').contains(otherProgram)) << log.lines().join(u'\n').toStdString();
-    QString error;
-    EXPECT_FALSE(store->createLearnerFolder(QStringLiteral("Bob"), &error));
-    EXPECT_TRUE(error.contains(otherProgram)) << error.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(workspace.filePath(QStringLiteral("prog/Res/Bob"))));
-    const LearnerStore::Removal removal = store->removeLearnerFiles(QStringLiteral("Eve"));
-    EXPECT_TRUE(removal.notKept.contains(otherProgram)) << removal.notKept.toStdString();
-    EXPECT_EQ(workspace.readFile(QStringLiteral("prog/Res/Eve/Book1.xml")), QByteArray("eve's"));
+    using Linked = testsupport::LinkedLearnerData;
+    for (const Linked::Way& way : Linked::Ways) {
+        SCOPED_TRACE(way.name);
+        testsupport::TempWorkspace data;
+        const Linked linked(data.path());
+        ASSERT_TRUE(linked.made());
+        core::appState().paths.programFolder = linked.forWrites(way, QString());
+        data.writeFile(QStringLiteral("real/Res/XML/Book1.xml"), "<template/>");
+        data.writeFile(QStringLiteral("real/Res/Eve/Book1.xml"), "eve's");
+        ASSERT_TRUE(store->createLearnerFolder(QStringLiteral("Sara")));  // made before the folder was lost
+        testsupport::LearnerDataTakenOver taken(linked.forLock(way, QStringLiteral("Res")));
+        ASSERT_TRUE(taken.keepAndLose());
+        const QLatin1String otherProgram(testsupport::LearnerDataTakenOver::OtherProgram);
+        testsupport::LogCapture log;
+        EXPECT_EQ(store->copyProgressTemplates(QStringLiteral("Sara"), {{"Book1.xml", "Book1.xml"}}),
+                  QStringList{QStringLiteral("Book1.xml")});
+        EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("real/Res/Sara/Book1.xml"))));
+        EXPECT_TRUE(log.lines().join(u'\n').contains(otherProgram)) << log.lines().join(u'\n').toStdString();
+        QString error;
+        EXPECT_FALSE(store->createLearnerFolder(QStringLiteral("Bob"), &error));
+        EXPECT_TRUE(error.contains(otherProgram)) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("real/Res/Bob"))));
+        const LearnerStore::Removal removal = store->removeLearnerFiles(QStringLiteral("Eve"));
+        EXPECT_TRUE(removal.notKept.contains(otherProgram)) << removal.notKept.toStdString();
+        EXPECT_EQ(data.readFile(QStringLiteral("real/Res/Eve/Book1.xml")), QByteArray("eve's"));
+    }
 }
 
 }  // namespace

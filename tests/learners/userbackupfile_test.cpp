@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "support/foldersnapshot.h"
+#include "support/learnerdatatakenover.h"
 #include "support/refusingdisk.h"
 
 using namespace learners;
@@ -302,6 +304,33 @@ TEST_F(UserBackupTest, AFolderThatIsALinkIsNotRestoredInto) {
     EXPECT_FALSE(outcome.done);
     EXPECT_FALSE(outcome.failure.isEmpty());
     EXPECT_EQ(everything(), before);
+}
+
+// A backup restored into learner data that another program took meanwhile (the lock file
+// deleted, the new one locked by that program) writes nothing there, also where the data is
+// reached through a link, by the lock or by the restore: the failure names that program, and
+// the "Res" folder is as it was.
+TEST_F(UserBackupTest, ARestoreIntoLearnerDataAnotherProgramTookWritesNothing) {
+    using Linked = testsupport::LinkedLearnerData;
+    write(QStringLiteral("b.ndf"), record("a.xml", "restored"));
+    UserBackupReader reader(path(QStringLiteral("b.ndf")));
+    ASSERT_EQ(reader.check(), BackupProblem::None);
+    for (const Linked::Way& way : Linked::Ways) {
+        SCOPED_TRACE(way.name);
+        QTemporaryDir data;
+        const Linked linked(data.path());
+        ASSERT_TRUE(linked.made());
+        ASSERT_TRUE(QDir().mkpath(linked.path(QStringLiteral("Res/ann"), false)));
+        testsupport::LearnerDataTakenOver taken(linked.forLock(way, QStringLiteral("Res")));
+        ASSERT_TRUE(taken.keepAndLose());
+        const testsupport::FolderSnapshot before = testsupport::folderSnapshot(data.path());
+        const BackupOutcome outcome =
+            reader.restoreInto(linked.forWrites(way, QStringLiteral("Res/ann")), {QStringLiteral("a.xml")});
+        EXPECT_FALSE(outcome.done);
+        EXPECT_TRUE(outcome.failure.contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+            << outcome.failure.toStdString();
+        EXPECT_EQ(testsupport::folderSnapshot(data.path()), before);
+    }
 }
 
 }  // namespace

@@ -265,35 +265,85 @@ TEST(DataFolderLock, ALockFileDeletedOrReplacedWhileHeldIsTakenBackBeforeTheNext
 
 // A recording written into learner data that another program took meanwhile (the lock file
 // deleted, the new one locked by that program) is not written: not from its start, nor at its
-// end when the folder was lost while the samples came in. The writer names that program; the
-// earlier recording stays, and no copy is left beside it.
+// end when the folder was lost while the samples came in; also where the data is reached
+// through a link, by the lock or by the recording. The writer names that program; the earlier
+// recording stays, and no copy is left beside it.
 TEST(DataFolderLock, ARecordingIntoLearnerDataAnotherProgramTookIsNotWritten) {
     using Status = platform::WavFileWriter::Status;
-    for (const bool lostWhileWriting : {false, true}) {
-        SCOPED_TRACE(lostWhileWriting ? "lost while the samples came in" : "lost before the recording");
-        testsupport::TempWorkspace ws;
-        const QString folder = ws.makeFolder(QStringLiteral("Res"));
-        const QString target = ws.writeFile(QStringLiteral("Res/default/line_1200.wav"), "the earlier recording");
-        testsupport::LearnerDataTakenOver data(folder);
-        ASSERT_TRUE(data.keep());
-        if (!lostWhileWriting) {
-            ASSERT_TRUE(data.takeOver());
+    using Linked = testsupport::LinkedLearnerData;
+    for (const Linked::Way& way : Linked::Ways) {
+        for (const bool lostWhileWriting : {false, true}) {
+            SCOPED_TRACE(testing::Message() << way.name << ", "
+                                            << (lostWhileWriting ? "lost while the samples came in"
+                                                                 : "lost before the recording"));
+            testsupport::TempWorkspace ws;
+            const Linked linked(ws.path());
+            ASSERT_TRUE(linked.made());
+            ws.writeFile(QStringLiteral("real/Res/default/line_1200.wav"), "the earlier recording");
+            const QString target = linked.forWrites(way, QStringLiteral("Res/default/line_1200.wav"));
+            testsupport::LearnerDataTakenOver data(linked.forLock(way, QStringLiteral("Res")));
+            ASSERT_TRUE(data.keep());
+            if (!lostWhileWriting) {
+                ASSERT_TRUE(data.takeOver());
+            }
+            platform::WavFileWriter writer(target, platform::WavFormat::pcm(44100, 1, 16));
+            const Status opened = writer.open();
+            if (lostWhileWriting) {
+                ASSERT_EQ(opened, Status::Ok);
+                ASSERT_EQ(writer.write(QByteArray(2000, '\1')), Status::Ok);
+                ASSERT_TRUE(data.takeOver());
+                EXPECT_EQ(writer.commit(), Status::CannotWrite);
+            } else {
+                EXPECT_EQ(opened, Status::CannotOpen);
+            }
+            EXPECT_TRUE(
+                writer.errorText().contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+                << writer.errorText().toStdString();
+            EXPECT_EQ(ws.readFile(QStringLiteral("real/Res/default/line_1200.wav")),
+                      QByteArray("the earlier recording"));
+            EXPECT_EQ(
+                QDir(ws.filePath(QStringLiteral("real/Res/default"))).entryList(QDir::Files | QDir::Hidden),
+                QStringList{QStringLiteral("line_1200.wav")});
         }
-        platform::WavFileWriter writer(target, platform::WavFormat::pcm(44100, 1, 16));
-        const Status opened = writer.open();
-        if (lostWhileWriting) {
-            ASSERT_EQ(opened, Status::Ok);
-            ASSERT_EQ(writer.write(QByteArray(2000, '\1')), Status::Ok);
-            ASSERT_TRUE(data.takeOver());
-            EXPECT_EQ(writer.commit(), Status::CannotWrite);
-        } else {
-            EXPECT_EQ(opened, Status::CannotOpen);
+    }
+}
+
+// Learner data reached through a link as well as by its real path (a home folder that is a
+// link): a save keeps the lock whichever path took it and whichever the save names. A lock file
+// deleted meanwhile is taken back, so that a program started after the save is still refused;
+// where another program took the new one, nothing is saved and that program is named.
+TEST(DataFolderLock, ASaveKeepsTheLockOfDataReachedThroughALink) {
+    using Linked = testsupport::LinkedLearnerData;
+    for (const Linked::Way& way : Linked::Ways) {
+        for (const bool anotherTakesIt : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << way.name << (anotherTakesIt ? ", taken by another program" : ", deleted"));
+            testsupport::TempWorkspace ws;
+            const Linked linked(ws.path());
+            ASSERT_TRUE(linked.made());
+            ws.writeFile(QStringLiteral("real/Res/default/Book1.xml"), "before");
+            testsupport::LearnerDataTakenOver data(linked.forLock(way, QStringLiteral("Res")));
+            ASSERT_TRUE(data.keep());
+            if (anotherTakesIt) {
+                ASSERT_TRUE(data.takeOver());
+            } else {
+                ASSERT_TRUE(QFile::remove(lockFileOf(ws.filePath(QStringLiteral("real/Res")))));
+            }
+            QString problem;
+            const bool saved =
+                platform::saveFileAtomically(linked.forWrites(way, QStringLiteral("Res/default/Book1.xml")),
+                                             "saved", platform::FileAccess::Shared, &problem);
+            EXPECT_EQ(saved, !anotherTakesIt) << problem.toStdString();
+            EXPECT_EQ(ws.readFile(QStringLiteral("real/Res/default/Book1.xml")),
+                      QByteArray(anotherTakesIt ? "before" : "saved"));
+            if (anotherTakesIt) {
+                EXPECT_TRUE(problem.contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+                    << problem.toStdString();
+            } else {
+                EXPECT_TRUE(tryInAnotherProgram(linked.path(QStringLiteral("Res"), !way.lockThroughLink))
+                                .startsWith("result=in-use"));
+            }
         }
-        EXPECT_TRUE(writer.errorText().contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
-            << writer.errorText().toStdString();
-        EXPECT_EQ(ws.readFile(QStringLiteral("Res/default/line_1200.wav")), QByteArray("the earlier recording"));
-        EXPECT_EQ(QDir(folder + QStringLiteral("/default")).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("line_1200.wav")});
     }
 }
 

@@ -217,11 +217,20 @@ TEST_F(BookmarkWindows, GotoOpensThePageAndRecordsAVisit) {
 }
 
 // A bookmark or a visit that cannot be saved says so in the program's box, naming the learner's
-// folder, and the files stay as they were: on a folder another program holds, a full disk and a
-// read-only one. The name box stays open with the name typed; the list shows what it showed.
+// folder once and why in the learner's words, and the files stay as they were: on a folder
+// another program holds, a full disk and a read-only one. The name box stays open with the name
+// typed; the list shows what it showed.
 TEST_F(BookmarkWindows, ABookmarkThatCannotBeSavedSaysSoAndChangesNothing) {
     enum class Refusal { HeldByAnotherProgram, FullDisk, ReadOnlyDisk };
-    for (const Refusal refusal : {Refusal::HeldByAnotherProgram, Refusal::FullDisk, Refusal::ReadOnlyDisk}) {
+    const struct {
+        Refusal refusal;
+        const char* why;
+    } rows[] = {
+        {Refusal::HeldByAnotherProgram, "another program is writing in it just now"},
+        {Refusal::FullDisk, "the disk is full"},
+        {Refusal::ReadOnlyDisk, "the folder is read-only"},
+    };
+    for (const auto& row : rows) {
         testsupport::RefusingDisk disk;
         core::appState().paths.programFolder = disk.folderText();
         core::appState().paths.dataRoot = disk.folderText();
@@ -232,14 +241,28 @@ TEST_F(BookmarkWindows, ABookmarkThatCannotBeSavedSaysSoAndChangesNothing) {
         const QByteArray visits = disk.readFile(QString::fromLatin1(kVisitFile));
         const QString folder = disk.filePath(QStringLiteral("Res/default"));
         std::optional<testsupport::FolderLockHolder> holder;
-        if (refusal == Refusal::HeldByAnotherProgram) {
+        if (row.refusal == Refusal::HeldByAnotherProgram) {
             holder.emplace(folder, false);
             ASSERT_TRUE(holder->holds());
-        } else if (!disk.refuse(refusal == Refusal::FullDisk ? testsupport::RefusingDisk::Way::Full
-                                                             : testsupport::RefusingDisk::Way::ReadOnly)) {
+        } else if (!disk.refuse(row.refusal == Refusal::FullDisk
+                                    ? testsupport::RefusingDisk::Way::Full
+                                    : testsupport::RefusingDisk::Way::ReadOnly)) {
             continue;
         }
         SCOPED_TRACE(holder ? "a folder another program holds" : disk.how().toStdString());
+        // Where no disk can be filled, a file-size limit of 0 stands in for a full one: the
+        // disk still has room, and the reason is the system's own.
+        const bool fullByLimit =
+            row.refusal == Refusal::FullDisk && !disk.how().startsWith(QStringLiteral("a full"));
+        const auto expectSaid = [&](const QString& said, const QString& what) {
+            const QString start = QStringLiteral("%1 could not be saved in %2: ").arg(what, folder);
+            if (fullByLimit) {
+                EXPECT_TRUE(said.startsWith(start)) << said.toStdString();
+                EXPECT_EQ(said.count(folder), 1) << said.toStdString();
+            } else {
+                EXPECT_EQ(said.toStdString(), (start + QLatin1String(row.why) + u'.').toStdString());
+            }
+        };
         messages.shown.clear();
 
         player::FormInputText box(*bookmarks, messages);
@@ -249,8 +272,7 @@ TEST_F(BookmarkWindows, ABookmarkThatCannotBeSavedSaysSoAndChangesNothing) {
         EXPECT_NE(box.result(), QDialog::Accepted);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_FALSE(messages.shown[0].plain);
-        EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("The bookmark could not be saved in ") + folder))
-            << messages.shown[0].text.toStdString();
+        expectSaid(messages.shown[0].text, QStringLiteral("The bookmark"));
         EXPECT_EQ(child<QLineEdit>(box, "TextName")->text(), QStringLiteral("Lost"));
         EXPECT_EQ(disk.readFile(QString::fromLatin1(kTagFile)), tags);
 
@@ -261,9 +283,7 @@ TEST_F(BookmarkWindows, ABookmarkThatCannotBeSavedSaysSoAndChangesNothing) {
         EXPECT_FALSE(host.opened.empty());  // the page opens all the same
         ASSERT_EQ(messages.shown.size(), 2u);
         EXPECT_FALSE(messages.shown[1].plain);
-        EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("The visit of this bookmark could not be saved in ") +
-                                                      folder))
-            << messages.shown[1].text.toStdString();
+        expectSaid(messages.shown[1].text, QStringLiteral("The visit of this bookmark"));
         EXPECT_EQ(disk.readFile(QString::fromLatin1(kVisitFile)), visits);
         EXPECT_EQ(disk.fileNames(QStringLiteral("Res/default")),
                   (QStringList{QStringLiteral("RelvanoAll.tag"), QStringLiteral("RelvanoAllDates.tag")}));

@@ -198,24 +198,33 @@ TEST_F(AttemptRingTest, ARefusingDiskKeepsTheScoreFileAndSaysWhere) {
 }
 
 // Attempts kept in learner data that another program took meanwhile (the lock file deleted, the
-// new one locked by that program) are not written there: the newest recording does not replace
-// the oldest, and the failure names that program; the ring and its files stay as they were.
+// new one locked by that program) are not written there, also where the data is reached through
+// a link, by the lock or by the ring: the newest recording does not replace the oldest, and the
+// failure names that program; the ring and its files stay as they were.
 TEST_F(AttemptRingTest, LearnerDataAnotherProgramTookKeepsTheRingAsItWas) {
-    const QString res = ws.makeFolder(QStringLiteral("Res"));
-    AttemptRing r = *AttemptRing::open(res + u'/', QStringLiteral("Dialog123.wav"), 750);
-    r.load();
-    storeAttempts(r, {10, 20, 30, 40, 50});
-    record(r, "the newest take");
-    const QByteArray before = scoreFile(r);
-    testsupport::LearnerDataTakenOver data(res);
-    ASSERT_TRUE(data.keepAndLose());
-    const AttemptSaved saved = r.store(90);
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(saved.failure.contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
-        << saved.failure.toStdString();
-    EXPECT_EQ(scoreFile(r), before);
-    EXPECT_EQ(attempt(r, 1), QByteArray("take 10"));
-    EXPECT_EQ(r.attemptCount(), AttemptRing::Slots);
+    using Linked = testsupport::LinkedLearnerData;
+    for (const Linked::Way& way : Linked::Ways) {
+        SCOPED_TRACE(way.name);
+        testsupport::TempWorkspace workspace;
+        const Linked linked(workspace.path());
+        ASSERT_TRUE(linked.made());
+        workspace.makeFolder(QStringLiteral("real/Res"));
+        AttemptRing r = *AttemptRing::open(linked.forWrites(way, QStringLiteral("Res/")),
+                                           QStringLiteral("Dialog123.wav"), 750);
+        r.load();
+        storeAttempts(r, {10, 20, 30, 40, 50});
+        record(r, "the newest take");
+        const QByteArray before = scoreFile(r);
+        testsupport::LearnerDataTakenOver data(linked.forLock(way, QStringLiteral("Res")));
+        ASSERT_TRUE(data.keepAndLose());
+        const AttemptSaved saved = r.store(90);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(saved.failure.contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+            << saved.failure.toStdString();
+        EXPECT_EQ(scoreFile(r), before);
+        EXPECT_EQ(attempt(r, 1), QByteArray("take 10"));
+        EXPECT_EQ(r.attemptCount(), AttemptRing::Slots);
+    }
 }
 
 TEST_F(AttemptRingTest, TwoSentencesOfOneSoundKeepSeparateRings) {

@@ -372,36 +372,49 @@ TEST(SrTest, SavedUtteranceIsPaddedAndPendingUntilTheHolderDecides) {
 
 // A recording of the learner in learner data that another program took meanwhile (the lock file
 // deleted, the new one locked by that program) is not written there, whether the folder was lost
-// before the utterance or between it and the holder's keeping it: the learner's earlier recording
+// before the utterance or between it and the holder's keeping it, and also where the data is
+// reached through a link, by the lock or by the recording: the learner's earlier recording
 // stays, no other file is left beside it, and the log names that program.
 TEST(SrTest, NoRecordingIsWrittenIntoLearnerDataAnotherProgramTook) {
-    for (const bool lostBeforeTheUtterance : {true, false}) {
-        SCOPED_TRACE(lostBeforeTheUtterance ? "lost before the utterance" : "lost before the recording is kept");
-        testsupport::TempWorkspace workspace;
-        Harness harness;
-        SR sr(harness.services());
-        listenAndSave(sr);
-        const QString res = workspace.makeFolder(QStringLiteral("Res"));
-        sr.recordedWaveFileName =
-            workspace.writeFile(QStringLiteral("Res/default/line_1200.wav"), QByteArray("the earlier recording"));
-        testsupport::LearnerDataTakenOver data(res);
-        ASSERT_TRUE(data.keep());
-        testsupport::LogCapture log;
-        if (lostBeforeTheUtterance) {
-            ASSERT_TRUE(data.takeOver());
-        }
-        harness.fake->events.utteranceEnded(true, QStringLiteral("i like it"), 1, std::vector<qint16>(1000, 1234));
-        EXPECT_EQ(QFile::exists(sr.pendingWaveFileName()), !lostBeforeTheUtterance);
-        if (!lostBeforeTheUtterance) {
-            ASSERT_TRUE(data.takeOver());
-        }
-        EXPECT_FALSE(sr.acceptRecording());
-        EXPECT_EQ(workspace.readFile(QStringLiteral("Res/default/line_1200.wav")), QByteArray("the earlier recording"));
-        EXPECT_TRUE(log.lines().join(u'\n').contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
-            << log.lines().join(u'\n').toStdString();
-        if (lostBeforeTheUtterance) {
-            EXPECT_EQ(QDir(res + QStringLiteral("/default")).entryList(QDir::Files | QDir::Hidden),
-                      QStringList{QStringLiteral("line_1200.wav")});
+    using Linked = testsupport::LinkedLearnerData;
+    for (const Linked::Way& way : Linked::Ways) {
+        for (const bool lostBeforeTheUtterance : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << way.name << ", "
+                         << (lostBeforeTheUtterance ? "lost before the utterance"
+                                                    : "lost before the recording is kept"));
+            testsupport::TempWorkspace workspace;
+            const Linked linked(workspace.path());
+            ASSERT_TRUE(linked.made());
+            Harness harness;
+            SR sr(harness.services());
+            listenAndSave(sr);
+            workspace.writeFile(QStringLiteral("real/Res/default/line_1200.wav"),
+                                QByteArray("the earlier recording"));
+            sr.recordedWaveFileName = linked.forWrites(way, QStringLiteral("Res/default/line_1200.wav"));
+            testsupport::LearnerDataTakenOver data(linked.forLock(way, QStringLiteral("Res")));
+            ASSERT_TRUE(data.keep());
+            testsupport::LogCapture log;
+            if (lostBeforeTheUtterance) {
+                ASSERT_TRUE(data.takeOver());
+            }
+            harness.fake->events.utteranceEnded(true, QStringLiteral("i like it"), 1,
+                                                std::vector<qint16>(1000, 1234));
+            EXPECT_EQ(QFile::exists(sr.pendingWaveFileName()), !lostBeforeTheUtterance);
+            if (!lostBeforeTheUtterance) {
+                ASSERT_TRUE(data.takeOver());
+            }
+            EXPECT_FALSE(sr.acceptRecording());
+            EXPECT_EQ(workspace.readFile(QStringLiteral("real/Res/default/line_1200.wav")),
+                      QByteArray("the earlier recording"));
+            EXPECT_TRUE(log.lines().join(u'\n').contains(
+                QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))
+                << log.lines().join(u'\n').toStdString();
+            if (lostBeforeTheUtterance) {
+                EXPECT_EQ(QDir(workspace.filePath(QStringLiteral("real/Res/default")))
+                              .entryList(QDir::Files | QDir::Hidden),
+                          QStringList{QStringLiteral("line_1200.wav")});
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <optional>
@@ -58,6 +59,46 @@ private:
     QString folder_;
     platform::DataFolderLock own_;
     std::optional<ForkedChild> other_;
+};
+
+// Learner data that a link reaches as well as its real path: a home folder that is a link, a
+// program folder reached through one. `<root>/real` is the real folder, `<root>/link` a link to
+// it; the data lies below both. A program may take the folder's lock by one path and write by
+// the other: every write must keep the lock all the same.
+class LinkedLearnerData {
+public:
+    struct Way {
+        const char* name;
+        bool lockThroughLink;    // the lock is taken through the link
+        bool writesThroughLink;  // the writes go through the link
+    };
+    static constexpr Way Ways[] = {
+        {"the real path only", false, false},
+        {"the lock taken through a link, the writes by the real path", true, false},
+        {"the lock taken by the real path, the writes through a link", false, true},
+    };
+
+    explicit LinkedLearnerData(const QString& root)
+        : real_(root + QStringLiteral("/real")), link_(root + QStringLiteral("/link")) {
+        made_ = QDir().mkpath(real_) && QFile::link(real_, link_);
+    }
+
+    [[nodiscard]] bool made() const { return made_; }
+    // `relative` below the real folder, by its real path or through the link.
+    QString path(const QString& relative, bool throughLink) const {
+        return (throughLink ? link_ : real_) + u'/' + relative;
+    }
+    QString forLock(const Way& way, const QString& relative) const {
+        return path(relative, way.lockThroughLink);
+    }
+    QString forWrites(const Way& way, const QString& relative) const {
+        return path(relative, way.writesThroughLink);
+    }
+
+private:
+    QString real_;
+    QString link_;
+    bool made_ = false;
 };
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStorageInfo>
 #include <functional>
 #include <optional>
 
@@ -39,11 +40,29 @@ bool samePage(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// Why nothing could be written in `folder`, in the learner's words where the folder shows it: a
+// folder (or a disk) that is read-only, a full disk. Otherwise `error`, the save's own reason.
+QString notWrittenReason(const QString& folder, const QString& error) {
+    const QFileInfo info(folder);
+    const QStorageInfo disk(folder);
+    if (info.isDir() && (disk.isReadOnly() || !info.isWritable()))
+        return QStringLiteral("the folder is read-only");
+    if (info.isDir() && disk.isValid() && disk.bytesAvailable() == 0)
+        return QStringLiteral("the disk is full");
+    return error;
+}
+
 // Reads the file, changes it and saves it as one step that no other save of it can enter (another
 // program's included), so that what another writer saved in between is never written over. A
 // file that exists but cannot be read is not changed. Empty when the change was saved or left
-// alone; else why the file could not be changed.
+// alone; else why the file could not be changed, for the learner, without naming the folder.
 QString change(const QString& path, const std::function<std::optional<QByteArray>(QByteArray bytes)>& edit) {
+    const QString folder = QFileInfo(path).absolutePath();
+    // Taken here before the change takes it again (a save shares the lock its thread holds), so
+    // that a folder another program holds is told apart from a disk that refuses the write.
+    const platform::FolderWriteLock lock(folder);
+    if (!lock.isHeld())
+        return QStringLiteral("another program is writing in it just now");
     QString error;
     const platform::FileChange result = platform::changeFile(
         path, [&edit](const platform::FileSnapshot& current) { return edit(current.bytes); },
@@ -51,12 +70,13 @@ QString change(const QString& path, const std::function<std::optional<QByteArray
     if (result != platform::FileChange::Unreadable && result != platform::FileChange::Failed)
         return {};
     qCWarning(lcCoursedata) << "cannot change" << path << error;
-    return error.isEmpty() ? QStringLiteral("the file %1 cannot be written").arg(path) : error;
+    return notWrittenReason(
+        folder, error.isEmpty() ? QStringLiteral("the file %1 cannot be written").arg(path) : error);
 }
 
 // What the learner is told of a change of a bookmark file that was not saved: the folder and why.
 QString bookmarkNotSavedText(const QString& what, const QString& path, const QString& why) {
-    return QStringLiteral("%1 could not be saved in %2: %3").arg(what, QFileInfo(path).absolutePath(), why);
+    return QStringLiteral("%1 could not be saved in %2: %3.").arg(what, QFileInfo(path).absolutePath(), why);
 }
 
 QByteArray readWhole(const QString& path) {

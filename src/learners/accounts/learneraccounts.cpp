@@ -146,20 +146,22 @@ LearnerMessage LearnerAccounts::createAccount(const QString& typedName, const QS
 
     entries_.append(name);
     added_.append(name);
-    QStringList problems;
-    QString error;
-    if (const QString notSaved = storeList(); !notSaved.isEmpty())
-        problems.append(notSaved);
-    createdIndex_ = indexOfLearner(entries_, name);
-    if (!store_.learnerFolderExists(name)) {
-        // A template that cannot be copied is only logged: the progress store copies it again
-        // when it first reads the learner's progress.
-        if (!store_.createLearnerFolder(name, &error))
-            problems.append(error);
-        else
-            store_.copyProgressTemplates(name, progressTemplates());
+    if (const QString notSaved = storeList(); !notSaved.isEmpty()) {
+        // A list that does not name the learner must not be left with a folder of the learner's
+        // beside it: the account is not made, and the window's list is as it was.
+        entries_.removeLast();
+        added_.removeLast();
+        return {0, notSaved};
     }
-    return problems.isEmpty() ? LearnerMessage{} : LearnerMessage{0, problems.join(u'\n')};
+    createdIndex_ = indexOfLearner(entries_, name);
+    if (store_.learnerFolderExists(name))
+        return {};
+    if (QString error; !store_.createLearnerFolder(name, &error))
+        return {0, error};
+    // A template that cannot be copied is only logged: the progress store copies it again when it
+    // first reads the learner's progress.
+    store_.copyProgressTemplates(name, progressTemplates());
+    return {};
 }
 
 QList<std::pair<QString, QString>> LearnerAccounts::progressTemplates() const {

@@ -75,6 +75,7 @@ public:
     // New account: the name with its password joins the list, which is stored at once (with
     // what the window added or deleted before, and keeping what others stored), and a new
     // learner's folder gets the progress templates. `createdIndex()` is then the new entry.
+    // Where the list cannot be stored the account is not made: no folder, no new entry.
     LearnerMessage createAccount(const QString& name, const QString& password, const QString& confirmation);
     int createdIndex() const { return createdIndex_; }
 

@@ -77,8 +77,9 @@ void FormUserAdd::create() {
         accounts_.createAccount(textName_->text(), textPass1_->text(), textPass2_->text());
     if (!message.isEmpty())
         showLearnerMessage(services_, message);
-    // A refused name or password keeps the window open; a created account closes it, even
-    // when something of it could not be saved (the message said what).
+    // A refused name or password, or a learner list that could not be stored, keeps the window
+    // open; a created account closes it, even when its folder could not be made (the message
+    // said what).
     if (accounts_.createdIndex() >= 0)
         unload();
 }

@@ -175,6 +175,36 @@ bool stillTheLockFile(const QString& path, int descriptor) {
            now.st_dev == held.st_dev && now.st_ino == held.st_ino;
 }
 
+// The identity of a folder (its device and inode) in this process's table of held locks; empty
+// for a path that is no folder. A link on the way is followed: a folder is the same however it
+// is reached.
+QString folderKey(const QString& nativeFolder) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(nativeFolder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return {};
+    return QString::number(info.st_dev) + u':' + QString::number(info.st_ino);
+}
+
+// The identities of the folders `nativePath` lies in, from its own folder up to the root, as the
+// kernel finds them: links on the way resolved (a home folder that is a link, a link to a folder
+// inside held data), so that two texts naming one folder give the same identities. The part of
+// the path that does not exist yet lies in the deepest folder that does.
+QStringList enclosingFolderKeys(const QString& nativePath) {
+    QString folder = QFileInfo(QDir::cleanPath(QFileInfo(nativePath).absoluteFilePath())).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).absolutePath();
+    QString real = QFileInfo(folder).canonicalFilePath();
+    QStringList keys;
+    while (!real.isEmpty()) {
+        if (const QString key = folderKey(real); !key.isEmpty())
+            keys.append(key);
+        if (real == QDir::rootPath())
+            break;
+        real = QFileInfo(real).absolutePath();
+    }
+    return keys;
+}
+
 QString holderText(const DataFolderLock::Holder& holder) {
     QString text = holder.program.isEmpty() ? QStringLiteral("another program") : holder.program;
     if (holder.processId > 0)
@@ -208,12 +238,11 @@ void DataFolderLock::release() {
 DataFolderLock::Result DataFolderLock::take(const QString& nativeFolder, const QString& program, bool makeFile) {
     holder_ = {};
     problem_.clear();
-    struct stat folderInfo {};
-    if (::stat(QFile::encodeName(nativeFolder).constData(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) {
+    const QString key = folderKey(nativeFolder);
+    if (key.isEmpty()) {
         problem_ = QStringLiteral("%1 is no folder").arg(nativeFolder);
         return Result::NoLock;
     }
-    const QString key = QString::number(folderInfo.st_dev) + u':' + QString::number(folderInfo.st_ino);
     if (key == key_)
         return Result::Taken;
 
@@ -249,11 +278,14 @@ DataFolderLock::Result DataFolderLock::take(const QString& nativeFolder, const Q
 }
 
 bool DataFolderLock::keepHoldFor(const QString& nativePath, QString* problem) {
-    const QString file = QDir::cleanPath(QFileInfo(nativePath).absoluteFilePath());
+    // The held folders are found by identity, not by path text: the lock may have been taken
+    // through a link and the save named by the real path, or the other way round.
+    const QStringList enclosing = enclosingFolderKeys(nativePath);
     QMutexLocker locker(&tableMutex());
-    for (HeldLock& held : heldLocks()) {
-        if (!file.startsWith(QDir::cleanPath(QFileInfo(held.folder).absoluteFilePath()) + u'/'))
+    for (auto entry = heldLocks().begin(); entry != heldLocks().end(); ++entry) {
+        if (!enclosing.contains(entry.key()))
             continue;
+        HeldLock& held = entry.value();
         const QString path = lockFilePath(held.folder);
         if (stillTheLockFile(path, held.descriptor))
             continue;

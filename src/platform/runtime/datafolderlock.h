@@ -42,8 +42,10 @@ public:
     Result take(const QString& nativeFolder, const QString& program, bool makeFile = true);
     void release();
 
-    // Before a save of `nativePath`: when the path lies in a folder this process holds, makes sure
-    // the lock file there is still the one it locked. A lock file deleted, or replaced by another
+    // Before a save of `nativePath`: when the path lies in a folder this process holds, however
+    // either is reached (the folder is found by identity, links on the way followed: the lock may
+    // be taken through a link and the save named by the real path), makes sure the lock file
+    // there is still the one it locked. A lock file deleted, or replaced by another
     // (renamed over), is taken back: made anew, or the new one locked. False, with the reason in
     // `problem`, when it cannot be: another program took the folder meanwhile, or an entry that
     // is no plain file stands in its place. True for a path outside every folder held.

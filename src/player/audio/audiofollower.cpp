@@ -43,7 +43,8 @@ void AudioFollower::soundFailed(const QString& reason) {
 }
 
 void AudioFollower::noSoundOutput(const QString& why) {
-    const QString sound = core_.state().currentSoundFile;
+    const PageAudioState& state = core_.state();
+    const QString sound = state.learnerRecording.isEmpty() ? state.currentSoundFile : state.learnerRecording;
     const QString which = sound.isEmpty() ? QStringLiteral("The sound") : QStringLiteral("The sound \"%1\"").arg(sound);
     core::showFailure(core_.parts().messages,
                       QStringLiteral("%1 cannot be played because no sound output is available: %2.").arg(which, why));

@@ -28,7 +28,8 @@ public:
     // lost it): the learner is told why, instead of a bar that stands or moves in silence.
     void soundFailed(const QString& reason);
     // A page sound cannot be heard because there is no sound output at all: the learner is told
-    // so, naming the course's sound (never the file it was taken out into).
+    // so, naming the course's sound (never the file it was taken out into), or the learner's
+    // recording a Record object plays.
     void noSoundOutput(const QString& why);
 
 private:

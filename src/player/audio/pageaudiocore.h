@@ -56,6 +56,8 @@ struct PageAudioParts {
 // The page audio's hand-over values and the page window's audio variables.
 struct PageAudioState {
     QString currentSoundFile;    // `CurrentSoundFile`: the sound playing for the page or role play
+    QString learnerRecording;    // the learner's recording open on the page sound (its file name),
+                                 // which a box names in place of `CurrentSoundFile`; else empty
     QString currentScriptSound;  // `CurrentScriptSound` (`HighlightSoundName`): lines follow it
     qint32 audioFrom = 0;        // `AudioFrom`, `AudioTo`: the current sound part, ms
     qint32 audioTo = 0;

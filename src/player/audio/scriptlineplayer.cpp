@@ -1,5 +1,6 @@
 #include "player/audio/scriptlineplayer.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <cmath>
 
@@ -35,6 +36,7 @@ ScriptLinePlayer::ScriptLinePlayer(PageAudioCore& core, QObject* parent)
 bool ScriptLinePlayer::playSoundWhenClickOnScriptObject(int index, Qt::KeyboardModifiers modifiers) {
     if (index < 0 || index >= static_cast<int>(core_.parts().context.document.objects().size()))
         return false;
+    core_.state().learnerRecording.clear();
     if (core_.designMode())
         return playInDesignMode(index, modifiers);
     return playForLearner(index);
@@ -169,6 +171,9 @@ bool ScriptLinePlayer::showAudioBarForSound() {
 }
 
 void ScriptLinePlayer::playRecording(const QString& path) {
+    // The recording does not become `CurrentSoundFile`, which the listened time and the line
+    // menus go by; a box about it names the recording all the same.
+    core_.state().learnerRecording = QFileInfo(path).fileName();
     PageSound& sound = core_.sound();
     sound.close();
     sound.open(path);
@@ -178,6 +183,7 @@ void ScriptLinePlayer::playRecording(const QString& path) {
 
 void ScriptLinePlayer::playWordSound(const QString& path, std::function<void()> finished) {
     dropWordSound();
+    core_.state().learnerRecording.clear();
     PageSound& sound = core_.sound();
     sound.close();
     // The word's end is watched here: the device is not asked to report it.
