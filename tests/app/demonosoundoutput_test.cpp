@@ -1,11 +1,10 @@
 // A learner clicks the demo's page sounds on a machine where no sound output is available: no
 // sound server runs at all, or the session's server socket has no server behind it, and the
 // machine has no sound card. The program says so in the learner's words, naming the course's
-// sound, and the audio bar does not act as if the sound played (each test is a process of its
-// own, which no sound server has answered).
+// sound, and the audio bar does not act as if the sound played. Each test runs the program in a
+// child process made so, whatever this machine has (withoutsoundoutput.h).
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <memory>
 #include <ostream>
@@ -22,6 +21,7 @@
 #include "skins/scrollbars/newhscrollbar.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
+#include "support/withoutsoundoutput.h"
 #include "support/wavfixtures.h"
 
 namespace {
@@ -60,19 +60,13 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DemoWithoutSoundOutput : public ::testing::TestWithParam<Case> {
+// The child side, in a process without sound output (the premise DemoWithoutSoundOutput below
+// arranges): the program on the demo's first lesson.
+class DemoWithoutSoundOutputChild : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        QFile alsa(QStringLiteral("/proc/asound/pcm"));
-        ASSERT_FALSE(alsa.open(QIODevice::ReadOnly) && alsa.readAll().contains(" : playback "))
-            << "this test needs a machine without a sound card";
-        // The session's sound server, where libpulse looks for it: none, or a dead socket.
-        qunsetenv("PULSE_SERVER");
-        qputenv("PULSE_RUNTIME_PATH", QFile::encodeName(runtime_.path()));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
-        if (GetParam().deadSocket) {
-            ASSERT_TRUE(leaveDeadSocket(runtime_.filePath(QStringLiteral("native"))));
-        }
+        if (!qEnvironmentVariableIsSet(testsupport::NoSoundOutputMark))
+            GTEST_SKIP() << "run by DemoWithoutSoundOutput in a process without sound output";
         if (GetParam().mediaPlayer) {
             const QString registry = QStringLiteral("config/courseplayer/registry.ini");
             run_.workspace.writeFile(registry, run_.workspace.readFile(registry).replace(
@@ -85,14 +79,13 @@ protected:
         ASSERT_NE(page_, nullptr);
     }
 
-    testsupport::TempWorkspace runtime_;
     DemoRun run_;
     std::unique_ptr<app::ProgramSetup> program_;
     std::unique_ptr<BoxAnswers> boxes_;
     player::FormMain* page_ = nullptr;
 };
 
-TEST_P(DemoWithoutSoundOutput, APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay) {
+TEST_P(DemoWithoutSoundOutputChild, DISABLED_APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay) {
     const QString why = QString::fromLatin1(GetParam().why);
     const PageObject* speaker = firstOfType(page_->context().document.objects(), PageObjectType::Sound);
     const PageObject* line = firstDialogueLine(*page_);
@@ -133,7 +126,7 @@ TEST_P(DemoWithoutSoundOutput, APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay
 
 // The Record object of the unit's activities plays the learner's recording: where no sound
 // output is available its box names that recording, not the page sound played before it.
-TEST_P(DemoWithoutSoundOutput, TheRecordObjectNamesTheLearnersRecording) {
+TEST_P(DemoWithoutSoundOutputChild, DISABLED_TheRecordObjectNamesTheLearnersRecording) {
     const QString why = QString::fromLatin1(GetParam().why);
     page_->setCurrentUnitLessonPartAndPage(QStringLiteral("D0U01A01"), 0, 0, true);
     const PageObject* sound = firstOfType(page_->context().document.objects(), PageObjectType::Sound);
@@ -155,11 +148,39 @@ TEST_P(DemoWithoutSoundOutput, TheRecordObjectNamesTheLearnersRecording) {
     EXPECT_EQ(boxAfterClickOn(*record), text.arg(QStringLiteral("U01myvoice.wav"), why).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, DemoWithoutSoundOutput,
+const auto sessions =
     ::testing::Values(Case{"NoSoundServer", false, false, "this computer has no sound device"},
                       Case{"ADeadServerSocket", true, false, "the computer's sound system does not answer"},
-                      Case{"NoSoundServerOnTheMediaPlayer", false, true, "this computer has no sound device"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                      Case{"NoSoundServerOnTheMediaPlayer", false, true, "this computer has no sound device"});
+const auto sessionName = [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Sessions, DemoWithoutSoundOutputChild, sessions, sessionName);
+
+// Each test of the child side in a child process with no sound card and no sound server, or with
+// only a server's dead socket where libpulse looks for the session's.
+class DemoWithoutSoundOutput : public ::testing::TestWithParam<Case> {
+protected:
+    void runInChild(const char* test) {
+        testsupport::TempWorkspace runtime;
+        if (GetParam().deadSocket) {
+            ASSERT_TRUE(leaveDeadSocket(runtime.filePath(QStringLiteral("native"))));
+        }
+        QString output;
+        EXPECT_TRUE(testsupport::runChildTests(
+            QStringLiteral("Sessions/DemoWithoutSoundOutputChild.DISABLED_%1/%2").arg(test, GetParam().name),
+            testsupport::environmentWithoutSoundOutput(runtime.path()), &output))
+            << output.toStdString();
+    }
+};
+
+TEST_P(DemoWithoutSoundOutput, APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay) {
+    runInChild("APageSoundSaysItCannotBeHeardAndTheBarDoesNotPlay");
+}
+
+TEST_P(DemoWithoutSoundOutput, TheRecordObjectNamesTheLearnersRecording) {
+    runInChild("TheRecordObjectNamesTheLearnersRecording");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, DemoWithoutSoundOutput, sessions, sessionName);
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -14,6 +12,7 @@
 #include "support/privatepulseserver.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
+#include "support/withoutsoundoutput.h"
 #include "support/wavfixtures.h"
 
 using platform::MciCommand;
@@ -311,12 +310,12 @@ TEST_F(WaveAudioDeviceTest, RecordingWithoutTheInputSaysSo) {
     EXPECT_EQ(device.mode(), mci::ModeStopped);
 }
 
-// Run only by the test below, in a child of this program whose environment has no sound output
-// (no sound server, no sound card) and names the media backend (or one that does not exist): a
-// wave opens (its length comes from its header), but a play fails at once and says why, instead
-// of playing to nothing and ending as if it had been heard, and the program is not ended.
+// Run only by the test below, in a child of this program that has no sound output (no sound
+// server, no sound card: withoutsoundoutput.h) and names the media backend (or one that does not
+// exist): a wave opens (its length comes from its header), but a play fails at once and says why,
+// instead of playing to nothing and ending as if it had been heard, and the program is not ended.
 TEST(WaveAudioDeviceWithoutOutput, DISABLED_APlaySaysAtOnceThatNothingCanBeHeard) {
-    if (!qEnvironmentVariableIsSet("COURSEPLAYER_TEST_NO_OUTPUT"))
+    if (!qEnvironmentVariableIsSet(testsupport::NoSoundOutputMark))
         GTEST_SKIP() << "run by WaveAudioDeviceWithoutOutput.APlayWithoutAnySoundOutputFailsAtOnce";
     testsupport::TempWorkspace workspace;
     platform::WaveAudioDevice device;
@@ -341,33 +340,17 @@ TEST(WaveAudioDeviceWithoutOutput, DISABLED_APlaySaysAtOnceThatNothingCanBeHeard
     EXPECT_FALSE(device.record());
 }
 
-// A machine without a sound server and without a sound card: the test's premise is this
-// machine's (CI's and the project's machines have no sound card); the session's server is taken
-// away for the child.
+// A machine without a sound server and without a sound card, made so for the child whatever this
+// machine has.
 TEST(WaveAudioDeviceWithoutOutput, APlayWithoutAnySoundOutputFailsAtOnce) {
-    QFile alsa(QStringLiteral("/proc/asound/pcm"));
-    ASSERT_FALSE(alsa.open(QIODevice::ReadOnly) && alsa.readAll().contains(" : playback "))
-        << "this test needs a machine without a sound card";
     testsupport::TempWorkspace empty;
     for (const char* backend : {"gstreamer", "none"}) {
         SCOPED_TRACE(backend);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = testsupport::environmentWithoutSoundOutput(empty.path());
         environment.insert(QStringLiteral("QT_MEDIA_BACKEND"), QString::fromLatin1(backend));
-        environment.remove(QStringLiteral("PULSE_SERVER"));
-        environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), empty.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
-        environment.insert(QStringLiteral("COURSEPLAYER_TEST_NO_OUTPUT"), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=WaveAudioDeviceWithoutOutput.DISABLED_*")});
-        ASSERT_TRUE(child.waitForFinished(testsupport::PatientWaitMs));
-        const QString output = QString::fromUtf8(child.readAll());
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        QString output;
+        EXPECT_TRUE(testsupport::runChildTests(QStringLiteral("WaveAudioDeviceWithoutOutput.DISABLED_*"), environment,
+                                               &output))
+            << output.toStdString();
     }
 }
-
