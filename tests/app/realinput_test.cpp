@@ -982,6 +982,35 @@ TEST_F(StalledSoundServer, AHeldFastButtonDoesNotAskTheServerAgain) {
     EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
 }
 
+// A hold of the fast forward button that lasts until the slow-sound prompt comes up ends when it
+// comes: the prompt, modal, keeps the button's release from the page window, and the hold would
+// have run the waiting sound on to its end. Once the server answers, the sound plays from where
+// the hold left it.
+TEST_F(StalledSoundServer, AHoldEndsWhenThePromptComesUp) {
+    const auto [page, speaker] = openToneDialogue(60000);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(speaker, nullptr);
+    platform::WaveAudio& sound = pageSound(*page);
+    testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+    server.suspendFor(6000);
+    xinput::clickLater(onScreen(*page, middleOf(*speaker)));
+    ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
+    bool promptShown = false;
+    QTimer promptWatch;
+    QObject::connect(&promptWatch, &QTimer::timeout,
+                     [&] { promptShown = promptShown || testsupport::shownSlowLoadPrompt() != nullptr; });
+    promptWatch.start(20);
+    ASSERT_TRUE(xinput::hold(*page->controls().buttonAudioF.at(1), 2500));
+    EXPECT_TRUE(promptShown);
+    const qint64 heldTo = sound.position();
+    EXPECT_GT(heldTo, 0);
+    testsupport::runEventsFor(1000);  // a hold going on would move it half a second a tick
+    EXPECT_EQ(sound.position(), heldTo);
+    ASSERT_TRUE(testsupport::waitFor([&] { return sound.position() > heldTo + 500; }));
+    EXPECT_EQ(sound.mode(), mci::ModePlaying);
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #include "player/audio/audiobar.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 
@@ -100,6 +101,14 @@ void AudioBar::buttonAudioFMouseUp() {
 }
 
 void AudioBar::timerFastNavigateTick() {
+    // A modal window that came up during the hold (a box, the slow-sound prompt) keeps the
+    // button's release from it: the hold ends with the window's coming.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const skins::Button* held = core_.parts().bar.fastButtons->at(core_.state().fastNavigateForward ? 1 : 0);
+    if (modal != nullptr && (held == nullptr || modal != held->window())) {
+        timerFastNavigate_->stop();
+        return;
+    }
     const bool forward = core_.state().fastNavigateForward;
     PageSound& sound = core_.sound();
     const double target = sound.positionMs() + static_cast<double>(forward ? FastStepMs : -FastStepMs);
