@@ -5,6 +5,7 @@
 
 #include "core/files/files.h"
 #include "platform/files/winpath.h"
+#include "platform/runtime/privatetempfolder.h"
 #include "speech/audio/oggclass.h"
 #include "speech/audio/wavconversion.h"
 #include "speech/logging.h"
@@ -24,11 +25,15 @@ WaveWorkCopy makeWaveWorkCopy(const QString& soundPath, const QString& tempFolde
         return copy;
     }
     if (core::isPcmWaveFile(soundPath)) {
-        if (!QFile::copy(nativeSound, nativeCopy)) {
+        // The copy is no save of the platform's: it keeps the temp folder itself.
+        QString why;
+        if (!platform::PrivateTempFolder::keepFor(nativeCopy, &why) ||
+            !QFile::copy(nativeSound, nativeCopy)) {
             QFile::remove(nativeCopy);
             copy.outcome = WaveWorkCopy::Outcome::Failed;
             copy.message =
-                QStringLiteral("The sound %1 could not be copied to %2.").arg(soundPath, copy.path);
+                QStringLiteral("The sound %1 could not be copied to %2%3.")
+                    .arg(soundPath, copy.path, why.isEmpty() ? QString() : QStringLiteral(": ") + why);
             qCWarning(lcSpeech) << copy.message;
             return copy;
         }
