@@ -659,12 +659,13 @@ TEST_F(UnderAWindowManager, PageSoundsAreHeardAfterTheTempFolderWasRemoved) {
         const qint64 heard = heardOnceStopped(recording, SpokenLevel);
         std::cout << row.click << ": heard " << heard << " ms" << std::endl;
         EXPECT_GT(heard, HeardAtLeastMs);
+        const QByteArray folder = QFile::encodeName(QDir::cleanPath(core::appState().paths.tempFolder));
         struct stat info {};
-        ASSERT_EQ(
-            ::lstat(QFile::encodeName(QDir::cleanPath(core::appState().paths.tempFolder)).constData(), &info),
-            0);
-        EXPECT_TRUE(S_ISDIR(info.st_mode));
-        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        const bool there = ::lstat(folder.constData(), &info) == 0;
+        EXPECT_TRUE(there && S_ISDIR(info.st_mode));
+        if (there) {
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+        }
     }
     EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
 }
@@ -722,7 +723,10 @@ TEST_F(UnderAWindowManagerWithATempDisk, APageSoundThatCannotBeWrittenSaysWhy) {
                 EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
                 continue;
             }
-            ASSERT_TRUE(testsupport::waitFor([&] { return !boxes_.isEmpty(); }));
+            if (!testsupport::waitFor([&] { return !boxes_.isEmpty(); })) {
+                ADD_FAILURE() << "no box came";
+                continue;
+            }
             ASSERT_TRUE(eventsQueuedNowHaveRun());  // a failed play's end would bring its box
             ASSERT_EQ(boxes_.size(), 1) << boxes_.join(u'|').toStdString();
             const QString expected =
@@ -730,7 +734,7 @@ TEST_F(UnderAWindowManagerWithATempDisk, APageSoundThatCannotBeWrittenSaysWhy) {
                     "The sound \"%1\" cannot be played because no copy of it can be written in "
                     "the program's temporary folder: the folder %2 %3.")
                     .arg(name, folder, QString::fromLatin1(row.why));
-            EXPECT_EQ(boxes_[0], expected);
+            EXPECT_EQ(boxes_[0].toStdString(), expected.toStdString());
             EXPECT_NE(sound.mode(), mci::ModePlaying);
         }
         if (row.way == Loss::FileInItsPlace) {

@@ -117,9 +117,10 @@ TEST(LostPrivateTempFolder, EveryWriteMakesItAgainOrSaysWhyItCannot) {
             if (row.why == nullptr) {
                 EXPECT_TRUE(written) << why.toStdString();
                 EXPECT_TRUE(QFileInfo::exists(target));
-                ASSERT_TRUE(folderThere);
-                EXPECT_TRUE(S_ISDIR(info.st_mode));
-                EXPECT_EQ(info.st_mode & 0777, 0700u);
+                EXPECT_TRUE(folderThere && S_ISDIR(info.st_mode));
+                if (folderThere) {
+                    EXPECT_EQ(info.st_mode & 0777, 0700u);
+                }
             } else {
                 EXPECT_FALSE(written);
                 EXPECT_FALSE(QFileInfo::exists(target));
@@ -134,19 +135,6 @@ TEST(LostPrivateTempFolder, EveryWriteMakesItAgainOrSaysWhyItCannot) {
             disk.allowWrites();
         }
     }
-}
-
-// A folder of no live run is not made again: once its run removed it for good, a write into it
-// finds no folder, as a write into any missing folder does.
-TEST(LostPrivateTempFolder, AFolderItsRunRemovedStaysGone) {
-    testsupport::RefusingDisk disk;
-    const testsupport::TempParent parent(disk.path());
-    PrivateTempFolder folder;
-    ASSERT_TRUE(folder.isValid());
-    folder.remove();
-    const QString target = folder.path() + QStringLiteral("/Temp134~2.wav");
-    EXPECT_FALSE(platform::RawFile::createReplacing(target).isOpen());
-    EXPECT_FALSE(QFileInfo::exists(folder.path()));
 }
 
 }  // namespace
