@@ -19,21 +19,25 @@ WaveWorkCopy makeWaveWorkCopy(const QString& soundPath, const QString& tempFolde
         return copy;
     copy.path = tempFolder + QString::fromLatin1(WaveWorkCopyName);
     const QString nativeCopy = platform::resolvePath(copy.path);
+    // The copy below is no save of the platform's: the temp folder is kept here, before anything
+    // in it is touched.
+    if (QString why; !platform::PrivateTempFolder::keepFor(nativeCopy, &why)) {
+        copy.outcome = WaveWorkCopy::Outcome::Failed;
+        copy.message = QStringLiteral("The work copy %1 cannot be made: %2.").arg(copy.path, why);
+        qCWarning(lcSpeech) << copy.message;
+        return copy;
+    }
     if (QFileInfo::exists(nativeCopy) && !QFile::remove(nativeCopy)) {
         copy.outcome = WaveWorkCopy::Outcome::Failed;
         copy.message = QStringLiteral("The old work copy %1 cannot be replaced.").arg(copy.path);
         return copy;
     }
     if (core::isPcmWaveFile(soundPath)) {
-        // The copy is no save of the platform's: it keeps the temp folder itself.
-        QString why;
-        if (!platform::PrivateTempFolder::keepFor(nativeCopy, &why) ||
-            !QFile::copy(nativeSound, nativeCopy)) {
+        if (!QFile::copy(nativeSound, nativeCopy)) {
             QFile::remove(nativeCopy);
             copy.outcome = WaveWorkCopy::Outcome::Failed;
             copy.message =
-                QStringLiteral("The sound %1 could not be copied to %2%3.")
-                    .arg(soundPath, copy.path, why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+                QStringLiteral("The sound %1 could not be copied to %2.").arg(soundPath, copy.path);
             qCWarning(lcSpeech) << copy.message;
             return copy;
         }
