@@ -7,10 +7,12 @@
 // as the learner set it. This program's main starts the X server, openbox and the sound server;
 // every test fails when one of them, or a tool it needs, is missing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,8 +55,10 @@
 #include "support/heardsound.h"
 #include "support/logcapture.h"
 #include "support/privatepulseserver.h"
+#include "support/refusingdisk.h"
 #include "support/shownslowloadprompt.h"
 #include "support/stallwatch.h"
+#include "support/tempparent.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
 #include "support/windowmanager.h"
@@ -606,6 +611,145 @@ TEST_F(UnderAWindowManager, TheVoiceCommandAgentStandsAboveTheWindowItBelongsTo)
     ASSERT_TRUE(testsupport::waitFor([&] { return startPage->isVisible() && !page->isVisible(); }));
     EXPECT_TRUE(testsupport::waitFor([&] { return standsAbove(character, *startPage); }));
     EXPECT_TRUE(testsupport::waitFor([&] { return seenOnScreen(character, face); }));
+}
+
+// --- The program's temp folder lost while it runs
+
+// Removes the program's temp folder as a cleaner of old temp files does; true once it is gone.
+bool removeTheTempFolder() {
+    const QString folder = QDir::cleanPath(core::appState().paths.tempFolder);
+    return QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), folder}) == 0 &&
+           !QFileInfo::exists(folder);
+}
+
+// Runs the events queued until now, and the boxes they bring, until no box is open.
+bool eventsQueuedNowHaveRun() {
+    const auto ran = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+    return testsupport::waitFor([&] { return *ran && QApplication::activeModalWidget() == nullptr; });
+}
+
+// The temp folder removed before each click, as the learner meets it after a cleaner ran: the
+// dialogue's speaker and a line are heard, no box comes, and the folder is there again, the
+// program's alone.
+TEST_F(UnderAWindowManager, PageSoundsAreHeardAfterTheTempFolderWasRemoved) {
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+    const PageObject* line = firstDialogueLine(*page);
+    ASSERT_NE(speaker, nullptr);
+    ASSERT_NE(line, nullptr);
+    platform::WaveAudio& sound = pageSound(*page);
+    skins::Button* stop = page->controls().buttonAudio.at(2);
+    ASSERT_NE(stop, nullptr);
+    constexpr int SpokenLevel = 3000;  // the demo's spoken words peak far above it
+    constexpr qint64 HeardAtLeastMs = 300;
+    const struct {
+        const char* click;
+        const PageObject* object;
+    } rows[] = {{"the speaker", speaker}, {"a line", line}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.click);
+        ASSERT_TRUE(removeTheTempFolder());
+        const QString recording = run_.workspace.filePath(
+            QStringLiteral("lost-temp-%1.wav").arg(row.object == line ? "line" : "speaker"));
+        ASSERT_TRUE(testsupport::SuitePulseServer::server().startRecording(recording, RecordingRate));
+        ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*row.object))));
+        EXPECT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
+        // The dialogue plays on for as long as it lasts: a second of it is enough.
+        EXPECT_TRUE(testsupport::waitFor(
+            [&] { return sound.mode() != mci::ModePlaying || sound.position() >= 1000; }));
+        if (sound.mode() == mci::ModePlaying) {
+            ASSERT_TRUE(xinput::click(*stop));
+        }
+        ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() != mci::ModePlaying; }));
+        const qint64 heard = heardOnceStopped(recording, SpokenLevel);
+        std::cout << row.click << ": heard " << heard << " ms" << std::endl;
+        EXPECT_GT(heard, HeardAtLeastMs);
+        const QByteArray folder = QFile::encodeName(QDir::cleanPath(core::appState().paths.tempFolder));
+        struct stat info {};
+        const bool there = ::lstat(folder.constData(), &info) == 0;
+        EXPECT_TRUE(there && S_ISDIR(info.st_mode));
+        if (there) {
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+        }
+    }
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
+}
+
+// The program's temp folder on a disk of the test's own, which it can make read-only.
+class UnderAWindowManagerWithATempDisk : public UnderAWindowManager {
+protected:
+    testsupport::RefusingDisk disk_;
+
+private:
+    testsupport::TempParent parent_{disk_.path()};  // before the fixture's setup makes the program
+};
+
+// The temp folder removed and not to be made again: each click on the speaker and on a line
+// brings one box that says in the learner's words that the sound cannot be played and why, and
+// nothing else (no "No sound is open", no empty "File not found"). Once what stood in the way is
+// gone, the sound plays again.
+TEST_F(UnderAWindowManagerWithATempDisk, APageSoundThatCannotBeWrittenSaysWhy) {
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    const QString folder = QDir::cleanPath(core::appState().paths.tempFolder);
+    ASSERT_TRUE(folder.startsWith(disk_.path() + u'/')) << folder.toStdString();
+    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+    const PageObject* line = firstDialogueLine(*page);
+    ASSERT_NE(speaker, nullptr);
+    ASSERT_NE(line, nullptr);
+    platform::WaveAudio& sound = pageSound(*page);
+    enum class Loss { ParentReadOnly, FileInItsPlace, NoneAnyMore };
+    const struct {
+        const char* loss;
+        Loss way;
+        const char* why;  // what the box says of the folder; none: no box, the sound plays
+    } rows[] = {
+        {"its parent read-only", Loss::ParentReadOnly,
+         "was removed and cannot be made again (Read-only file system)"},
+        {"a file in its place", Loss::FileInItsPlace, "was removed and a file stands in its place"},
+        {"the file taken away", Loss::NoneAnyMore, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.loss);
+        ASSERT_TRUE(removeTheTempFolder());
+        if (row.way == Loss::ParentReadOnly && !disk_.refuse(testsupport::RefusingDisk::Way::ReadOnly))
+            continue;
+        if (row.way == Loss::FileInItsPlace)
+            disk_.writeFile(QFileInfo(folder).fileName(), "left by someone");
+        for (const PageObject* clicked : {speaker, line}) {
+            const QString name = (clicked == speaker ? clicked->text : clicked->picID).trimmed();
+            SCOPED_TRACE(name.toStdString());
+            boxes_.clear();
+            ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*clicked))));
+            if (row.why == nullptr) {
+                EXPECT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
+                ASSERT_TRUE(xinput::click(*page->controls().buttonAudio.at(2)));
+                ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() != mci::ModePlaying; }));
+                EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
+                continue;
+            }
+            if (!testsupport::waitFor([&] { return !boxes_.isEmpty(); })) {
+                ADD_FAILURE() << "no box came";
+                continue;
+            }
+            ASSERT_TRUE(eventsQueuedNowHaveRun());  // a failed play's end would bring its box
+            ASSERT_EQ(boxes_.size(), 1) << boxes_.join(u'|').toStdString();
+            const QString expected =
+                QStringLiteral(
+                    "The sound \"%1\" cannot be played because no copy of it can be written in "
+                    "the program's temporary folder: the folder %2 %3.")
+                    .arg(name, folder, QString::fromLatin1(row.why));
+            EXPECT_EQ(boxes_[0].toStdString(), expected.toStdString());
+            EXPECT_NE(sound.mode(), mci::ModePlaying);
+        }
+        if (row.way == Loss::FileInItsPlace) {
+            ASSERT_TRUE(QFile::remove(folder));
+        }
+        disk_.allowWrites();
+    }
 }
 
 // The learner's way through the start page's windows before the book, as one walk took it:

@@ -1,19 +1,31 @@
 // The demo course's page window full screen under a real window manager: the windows it opens,
 // its notes among them, stand above it, where the learner sees them; and the start page's
-// first-run question holds its "Don't show next time" row. The program runs on an X server of
-// the test's own (Xvfb) with openbox; both are started by this program's main
-// (windowmanagermain.cpp), and every test fails, saying why, when they do not run.
+// first-run question holds its "Don't show next time" row; a plain box of a short message shows
+// its whole title. The program runs on an X server of the test's own (Xvfb) with openbox; both
+// are started by this program's main (windowmanagermain.cpp), and every test fails, saying why,
+// when they do not run.
+#include "support/windowmanager.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "demorun.h"
+#include "desktop/messages/systemmessageboxes.h"
 #include "dictionary/window/dictionarywindows.h"
 #include "learners/window/learnerwindows.h"
 #include "movies/moviewindows.h"
@@ -21,7 +33,6 @@
 #include "player/actions/messagepopups.h"
 #include "skins/messageform/formmessage.h"
 #include "support/waiting.h"
-#include "support/windowmanager.h"
 #include "windowmanagerrun.h"
 
 namespace {
@@ -167,6 +178,102 @@ TEST(StartPageUnderAWindowManager, TheFirstRunBoxHoldsItsDontShowRow) {
     program.learnerWindows().setShownHook([](QWidget& window) { window.close(); });
     ASSERT_TRUE(program.start());
     EXPECT_TRUE(testsupport::waitFor([&] { return asked == 1; }));
+}
+
+// How much the window manager draws on a window's title bar (its title, the window's icon and
+// its buttons): the pixels of the bar that stand out from the bar's own colour in their row.
+qint64 inkOfTheTitleBar(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const int barHeight = window.geometry().top() - frame.top();
+    if (barHeight <= 0)
+        return 0;
+    const QImage bar = QGuiApplication::primaryScreen()
+                           ->grabWindow(0, frame.x(), frame.y(), frame.width(), barHeight)
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+    qint64 ink = 0;
+    for (int y = 0; y < bar.height(); ++y) {
+        std::map<QRgb, int> colours;
+        for (int x = 0; x < bar.width(); ++x)
+            ++colours[bar.pixel(x, y)];
+        const QRgb ground =
+            std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->first;
+        for (int x = 0; x < bar.width(); ++x) {
+            const QRgb p = bar.pixel(x, y);
+            const int apart =
+                std::max({std::abs(qRed(p) - qRed(ground)), std::abs(qGreen(p) - qGreen(ground)),
+                          std::abs(qBlue(p) - qBlue(ground))});
+            ink += apart > 80 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// The ink of the window's title bar once the window is up with the focus and the window manager
+// has painted its bar (two looks a moment apart agree); nothing when it did not come so far.
+std::optional<qint64> titleBarInk(QWidget& window) {
+    if (!testsupport::waitFor(
+            [&] { return testsupport::hasTheFocus(window) && testsupport::placedAsShown(window); }))
+        return std::nullopt;
+    qint64 last = -1;
+    qint64 now = 0;
+    const bool settled = testsupport::waitFor([&] {
+        testsupport::runEventsFor(100);
+        now = inkOfTheTitleBar(window);
+        return std::exchange(last, now) == now && now > 0;
+    });
+    return settled ? std::optional<qint64>(now) : std::nullopt;
+}
+
+// The plain system box of a short message ("No sound is open", the box a page sound that cannot
+// be opened brings) under openbox, whose title bar holds the window's icon and three buttons:
+// the box's title is shown whole, as on a wide window of the same title, not cut to "C…r".
+TEST(PlainBoxUnderAWindowManager, AShortMessageKeepsItsTitleWhole) {
+    ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
+    desktop::SystemMessageBoxes boxes;
+    const QString title = QApplication::applicationDisplayName();
+    ASSERT_FALSE(title.isEmpty());
+    QWidget wide;
+    wide.setWindowTitle(title);
+    wide.resize(600, 80);
+    wide.show();
+    const std::optional<qint64> whole = titleBarInk(wide);
+    ASSERT_TRUE(whole.has_value());
+    wide.hide();
+
+    const struct {
+        const char* box;
+        std::function<void()> show;
+    } rows[] = {
+        {"the message box",
+         [&] { boxes.msgBox(QStringLiteral("No sound is open"), core::msgbox::OkOnly, {}); }},
+        {"the stand-in for the program's box",
+         [&] {
+             boxes.showMessageForm({QStringLiteral("No sound is open"), 1, false, 0, QString()});
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.box);
+        std::optional<qint64> shown;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            look.stop();
+            EXPECT_EQ(box->windowTitle(), title);
+            shown = titleBarInk(*box);
+            box->accept();
+        });
+        look.start(50);
+        row.show();
+        ASSERT_TRUE(shown.has_value());
+        std::cout << row.box << ": title bar ink " << *shown << " of " << *whole << " on a wide window"
+                  << std::endl;
+        EXPECT_GE(*shown * 10, *whole * 9);
+    }
 }
 
 }  // namespace

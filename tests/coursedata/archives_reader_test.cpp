@@ -12,6 +12,9 @@
 #include "coursedatafixture.h"
 #include "platform/files/filechanges.h"
 #include "platform/files/filestamp.h"
+#include "platform/runtime/privatetempfolder.h"
+#include "support/refusingdisk.h"
+#include "support/tempparent.h"
 
 using namespace coursedata;
 using archivefixtures::RawEntry;
@@ -371,6 +374,66 @@ TEST_F(ArchiveReaderTest, OnlyPictureContentAndByPathKindsRetryTheFirst12Charact
     write({{"ABCDEFGHIJKL", file, 5}});
     EXPECT_EQ(extract(QStringLiteral("ABCDEFGHIJKLM")), output());
     EXPECT_FALSE(find(QStringLiteral("ABCDEFGHIJKLM")));
+}
+
+// The run's temp folder removed while it runs: an entry is taken out into it as before, the
+// folder made again. Where it cannot be made again, or the disk takes no more, the extraction
+// fails and says why; an entry the archive lacks is no failure to write, whatever the folder.
+TEST_F(ArchiveReaderTest, AnEntryIsTakenOutIntoARemovedTempFolder) {
+    const QByteArray sound = pattern(4000, 7);
+    write({{"D0U01L01", sound, 100}});
+    const ArchiveSource source{indexPath(), dataPath(), ShortIndexLayout, false, true};
+    using Way = testsupport::RefusingDisk::Way;
+    enum class Loss { Removed, FileInItsPlace, Kept };
+    enum class Outcome {
+        TakenOut,
+        NotThere,    // nothing taken out, and no failure to write
+        CannotWrite  // nothing taken out, and why it could not be written
+    };
+    const struct {
+        const char* what;
+        const char* entry;
+        Loss loss;
+        std::optional<Way> disk;
+        Outcome outcome;
+        const char* why;  // what the reason says, where it is the program's own
+    } rows[] = {
+        {"removed", "D0U01L01", Loss::Removed, std::nullopt, Outcome::TakenOut, nullptr},
+        {"removed, a file in its place", "D0U01L01", Loss::FileInItsPlace, std::nullopt, Outcome::CannotWrite,
+         "was removed and a file stands in its place"},
+        {"removed, its parent read-only", "D0U01L01", Loss::Removed, Way::ReadOnly, Outcome::CannotWrite,
+         "was removed and cannot be made again"},
+        {"kept, its disk full", "D0U01L01", Loss::Kept, Way::Full, Outcome::CannotWrite, nullptr},
+        {"removed, its parent read-only, an entry the archive lacks", "D0U09L09", Loss::Removed,
+         Way::ReadOnly, Outcome::NotThere, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::RefusingDisk disk;
+        const testsupport::TempParent parent(disk.path());
+        platform::PrivateTempFolder temp;
+        ASSERT_TRUE(temp.isValid());
+        if (row.loss != Loss::Kept) {
+            ASSERT_TRUE(QDir(temp.path()).removeRecursively());
+        }
+        if (row.loss == Loss::FileInItsPlace)
+            disk.writeFile(QFileInfo(temp.path()).fileName(), "left by someone");
+        if (row.disk && !disk.refuse(*row.disk))
+            continue;
+        const QString out = temp.path() + QStringLiteral("/Temp134~2.wav");
+        QString writeFailure;
+        const QString got = extractEntry(source, QString::fromLatin1(row.entry), out, &writeFailure);
+        EXPECT_EQ(got, row.outcome == Outcome::TakenOut ? out : QString());
+        EXPECT_EQ(QFileInfo::exists(out), row.outcome == Outcome::TakenOut);
+        if (row.outcome == Outcome::TakenOut) {
+            EXPECT_EQ(readAll(out), sound);
+        }
+        EXPECT_EQ(writeFailure.isEmpty(), row.outcome != Outcome::CannotWrite) << writeFailure.toStdString();
+        if (row.why != nullptr) {
+            EXPECT_TRUE(writeFailure.contains(QString::fromLatin1(row.why))) << writeFailure.toStdString();
+        }
+        disk.allowWrites();
+    }
 }
 
 // Entries far larger than the copy's buffer come back byte for byte, split anywhere,

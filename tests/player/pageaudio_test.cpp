@@ -22,6 +22,7 @@
 #include "platform/media/slowloadprompt.h"
 #include "platform/media/waveaudiodevice.h"
 #include "platform/media/waveoutvolume.h"
+#include "platform/runtime/privatetempfolder.h"
 #include "player/audio/audiobar.h"
 #include "player/audio/pageaudiocontroller.h"
 #include "player/audio/pageroleplay.h"
@@ -43,8 +44,10 @@
 #include "support/fakeneighbours.h"
 #include "support/logcapture.h"
 #include "support/privatepulseserver.h"
+#include "support/refusingdisk.h"
 #include "support/shownslowloadprompt.h"
 #include "support/slowpipesource.h"
+#include "support/tempparent.h"
 #include "support/waiting.h"
 #include "support/wavfixtures.h"
 
@@ -424,6 +427,74 @@ TEST_F(ProductLineBarTest, HeldFastButtonsMoveTheSoundAndItPlaysOnWhenLetGo) {
     ASSERT_GE(backward.size(), 20u);
     EXPECT_LT(backward.back(), 500);
     EXPECT_TRUE(playsOnPast(1500));
+}
+
+// A learner's click on the sound object, on a line, and a role play, when the temp folder was
+// removed and cannot be made again (its disk read-only): one box each that says the sound cannot
+// be played and why, nothing played, and the role play's walk ends there. A sound the archive
+// lacks keeps what it brought before, the folder removed or not: nothing on a sound object, the
+// device's own "No sound is open" on a line, and no word of a temp folder.
+TEST_F(PageAudioTest, ASoundThatCannotBeTakenOutIsToldOnceAndALackingOneAsBefore) {
+    const QString absent = QStringLiteral("Absent.wav");
+    coursedata::PageObjectList objects = dialoguepage::dialogueObjects();
+    coursedata::PageObject absentSound = objects[3];
+    absentSound.text = absent;
+    absentSound.left += 100;
+    absentSound.right += 100;
+    coursedata::PageObject absentLine = objects[0];
+    absentLine.picID = absent;
+    absentLine.top += 120;
+    absentLine.bottom += 120;
+    objects.push_back(absentSound);  // 4
+    objects.push_back(absentLine);   // 5
+    QImage white(SmallPicture, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    buildBook({{QStringLiteral("D0UAAq01.jpg"), jpeg(white)},
+               {kDialog, testsupport::toneWav(kToneFormat, 3000)},
+               {QStringLiteral("Long.wav"), testsupport::toneWav(kToneFormat, 8000)}},
+              {}, {{QStringLiteral("D0UAAq01.Con"), objects}});
+    testsupport::RefusingDisk disk;
+    const testsupport::TempParent parent(disk.path());
+    platform::PrivateTempFolder temp;
+    ASSERT_TRUE(temp.isValid());
+    core::appState().paths.tempFolder = platform::folderText(temp.path());
+    ASSERT_TRUE(QDir(temp.path()).removeRecursively());
+    if (!disk.refuse(testsupport::RefusingDisk::Way::ReadOnly))
+        return;
+    open();
+
+    const QString cannot = QStringLiteral(
+        "program: The sound \"%1\" cannot be played because no copy of it can be written in the program's "
+        "temporary folder: the folder %2 was removed and cannot be made again (Read-only file system).");
+    const struct {
+        const char* what;
+        std::function<void()> click;
+        QStringList told;
+    } rows[] = {
+        {"the sound object", [&] { click(3); }, {cannot.arg(QStringLiteral("Long.wav"), temp.path())}},
+        {"a line", [&] { click(1); }, {cannot.arg(kDialog, temp.path())}},
+        {"a role play",
+         [&] { audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::PlayMode); },
+         {cannot.arg(kDialog, temp.path())}},
+        {"a sound object the archive lacks", [&] { click(4); }, {}},
+        {"a line the archive lacks", [&] { click(5); }, {QStringLiteral("plain: No sound is open")}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        messages.shown.clear();
+        clips.clear();
+        row.click();
+        // A failed play's end comes as an event of its own, and with it its box.
+        QCoreApplication::processEvents();
+        QStringList told;
+        for (const auto& shown : messages.shown)
+            told << (shown.plain ? QStringLiteral("plain: ") : QStringLiteral("program: ")) + shown.text;
+        EXPECT_EQ(told, row.told);
+        EXPECT_TRUE(clips.empty());
+        EXPECT_NE(mmControl1().mode(), mci::ModePlaying);
+        EXPECT_FALSE(state().rolePlayRunning);
+    }
+    form.reset();
 }
 
 TEST_F(PageAudioTest, ARolePlayInPlayModeWalksTheLinesAndPlaysTheLearnersRecordings) {

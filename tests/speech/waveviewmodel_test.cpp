@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "platform/files/winpath.h"
 #include "platform/records/recordwriter.h"
+#include "platform/runtime/privatetempfolder.h"
 #include "speech/waveform/waveworkcopy.h"
 #include "support/ffmpegsounds.h"
+#include "support/tempparent.h"
 #include "support/tempworkspace.h"
 #include "support/wavfixtures.h"
 
@@ -338,6 +343,41 @@ TEST_F(WaveViewModelTest, SamplesSelectedAndAnalyzeNeedASelection) {
     ASSERT_TRUE(right);
     ASSERT_EQ(right->size(), 64u);
     EXPECT_EQ(right->front(), -7);
+}
+
+// The work copy after the run's temp folder was removed: made as before, copied or converted,
+// the folder there again; where a file stands in the folder's place, no copy, and the message
+// says why.
+TEST(WaveWorkCopy, IsMadeInARemovedTempFolderOrSaysWhyNot) {
+    testsupport::TempWorkspace ws;
+    const QString pcm = ws.writeFile("a.wav", mono16(1000));
+    const QString mp3 = ws.filePath("tone.mp3");
+    const QString complaint = testsupport::encodeTone(mp3, {"-c:a", "libmp3lame", "-ar", "22050"}, 0.5);
+    ASSERT_TRUE(complaint.isEmpty()) << complaint.toStdString();
+    const testsupport::TempParent parent(ws.makeFolder(QStringLiteral("tmp")));
+    for (const bool fileInItsPlace : {false, true}) {
+        for (const QString& sound : {pcm, mp3}) {
+            SCOPED_TRACE(testing::Message()
+                         << (fileInItsPlace ? "a file in its place, " : "removed, ") << sound.toStdString());
+            platform::PrivateTempFolder temp;
+            ASSERT_TRUE(temp.isValid());
+            ASSERT_TRUE(QDir(temp.path()).removeRecursively());
+            if (fileInItsPlace)
+                ws.writeFile(QStringLiteral("tmp/") + QFileInfo(temp.path()).fileName(), "left by someone");
+            const speech::WaveWorkCopy copy =
+                speech::makeWaveWorkCopy(sound, platform::folderText(temp.path()));
+            if (!fileInItsPlace) {
+                EXPECT_EQ(copy.outcome, speech::WaveWorkCopy::Outcome::Made) << copy.message.toStdString();
+                EXPECT_TRUE(QFileInfo(copy.path).isFile());
+            } else {
+                EXPECT_EQ(copy.outcome, speech::WaveWorkCopy::Outcome::Failed);
+                EXPECT_TRUE(
+                    copy.message.contains(QStringLiteral("was removed and a file stands in its place")))
+                    << copy.message.toStdString();
+                EXPECT_TRUE(QFileInfo(temp.path()).isFile());
+            }
+        }
+    }
 }
 
 // DrawWaveGraph's work copy: a PCM file copied, a compressed sound converted, anything else

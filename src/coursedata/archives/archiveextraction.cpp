@@ -55,7 +55,7 @@ EntryLookup indexFileLookup(const ArchiveSource& source) {
 // serves both.
 bool copyEntry(const platform::RawFile& data, const ArchiveEntryLocation& at, qint64 splitLength,
                const ArchiveSource& source, const QString& entryName, const platform::RawFile& out,
-               const QString& output) {
+               const QString& output, QString* writeFailure) {
     const qint64 stored = at.offset - qint64{1};
     const qint64 head = at.entryLength - splitLength;
     platform::ChunkTransform transform = nullptr;
@@ -75,6 +75,8 @@ bool copyEntry(const platform::RawFile& data, const ArchiveEntryLocation& at, qi
             return false;
         case platform::RangeCopy::WriteFailed:
             qCWarning(lcCoursedata) << "cannot write" << output << error;
+            if (writeFailure)
+                *writeFailure = error;
             return false;
     }
     return false;
@@ -115,8 +117,9 @@ std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const
     return findEntryIn(source, entryName, data.isFile() ? data.size() : -1, indexFileLookup(source));
 }
 
-QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath) {
-    return extractEntry(source, entryName, outputPath, indexFileLookup(source));
+QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath,
+                     QString* writeFailure) {
+    return extractEntry(source, entryName, outputPath, indexFileLookup(source), writeFailure);
 }
 
 std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName) {
@@ -151,7 +154,7 @@ std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const Q
 }
 
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath,
-                     const EntryLookup& lookup) {
+                     const EntryLookup& lookup, QString* writeFailure) {
     const QString output = platform::resolvePath(outputPath);
     if (output.isEmpty())
         return {};
@@ -178,9 +181,11 @@ QString extractEntry(const ArchiveSource& source, const QString& entryName, cons
     platform::RawFile out = platform::RawFile::createReplacing(output);
     if (!out.isOpen()) {
         qCWarning(lcCoursedata) << "cannot write" << output << out.errorString();
+        if (writeFailure)
+            *writeFailure = out.errorString();
         return fail();
     }
-    if (!copyEntry(*data.file, *at, splitLength, source, entryName, out, output)) {
+    if (!copyEntry(*data.file, *at, splitLength, source, entryName, out, output, writeFailure)) {
         out.close();
         return fail();
     }

@@ -38,8 +38,10 @@ std::optional<ArchiveEntryLocation> findEntry(const ArchiveSource& source, const
 // through a small buffer (complemented on the way), never read whole into memory. The index
 // and the data file are kept from one extraction to the next while they stay the same
 // (platform/files/keptfiles.h), so an extraction from an archive used before costs a stat of
-// each besides the copy.
-QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath);
+// each besides the copy. Where the entry is there but the output file cannot be written (its
+// folder cannot be made again, a full or read-only disk), `writeFailure`, when given, gets why.
+QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath,
+                     QString* writeFailure = nullptr);
 
 // The entry, whole again, in memory; nothing when it is not in the index or cannot be taken out
 // (data file missing or too short, damaged record), with the reason logged. Reads exactly the
@@ -55,7 +57,7 @@ using EntryLookup =
 // The same with the look-up done by the caller in place of the search of `source.indexPath`
 // (the page window's picture index in memory); the source's 12-character retry still applies.
 QString extractEntry(const ArchiveSource& source, const QString& entryName, const QString& outputPath,
-                     const EntryLookup& lookup);
+                     const EntryLookup& lookup, QString* writeFailure = nullptr);
 std::optional<QByteArray> extractEntryBytes(const ArchiveSource& source, const QString& entryName,
                                             const EntryLookup& lookup);
 

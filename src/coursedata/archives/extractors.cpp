@@ -56,8 +56,9 @@ ArchiveSource byPathSource(const QString& indexPath, const QString& dataPath) {
 
 QString extractArchiveEntry(const core::PathManager& paths, const QString& entryName,
                             const QString& outputPath, const QString& indexName, const QString& dataName,
-                            bool fromCourseData) {
-    return extractEntry(pictureSource(paths, indexName, dataName, fromCourseData), entryName, outputPath);
+                            bool fromCourseData, QString* writeFailure) {
+    return extractEntry(pictureSource(paths, indexName, dataName, fromCourseData), entryName, outputPath,
+                        writeFailure);
 }
 
 std::optional<QByteArray> extractArchiveEntryBytes(const core::PathManager& paths, const QString& entryName,

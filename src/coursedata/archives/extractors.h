@@ -20,10 +20,11 @@ class PictureIndex;
 
 // The book's picture and sound archive (ArchiveIndexName + ArchiveDataName, or the update pair,
 // those names with "u" appended, with fromCourseData False). Entry name without extension.
-// Complemented in edition 7.
+// Complemented in edition 7. `writeFailure` as for extractEntry: why an entry that is there
+// could not be written.
 QString extractArchiveEntry(const core::PathManager& paths, const QString& entryName,
                             const QString& outputPath, const QString& indexName, const QString& dataName,
-                            bool fromCourseData);
+                            bool fromCourseData, QString* writeFailure = nullptr);
 // The same entry taken out into memory; nothing when the archive lacks it or it cannot be
 // taken out.
 std::optional<QByteArray> extractArchiveEntryBytes(const core::PathManager& paths, const QString& entryName,

@@ -1,8 +1,12 @@
 #include "desktop/messages/systemmessageboxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <vector>
 
 #include "desktop/windows/execmodal.h"
@@ -45,6 +49,22 @@ QMessageBox::Icon iconOf(int buttons) {
     }
 }
 
+// Qt makes a box as wide as its text needs and gives its title little more room than the
+// title's own width, less than a window manager's title bar takes for the window's icon and
+// three buttons: the title of a short message ("No sound is open") was cut to its first and last
+// letters. The box keeps room for its whole title beside those four.
+void keepRoomForTheTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int controls = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + controls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 QString SystemMessageBoxes::defaultTitle() const {
@@ -65,6 +85,7 @@ int SystemMessageBoxes::msgBox(const QString& text, int buttons, const QString& 
                                                                      : 0;
     if (defaultIndex < choices.size())
         box.setDefaultButton(choices[defaultIndex].button);
+    keepRoomForTheTitle(box);
     const int pressed = execModal(box, {});
     for (const ButtonChoice& c : choices) {
         if (c.button == pressed)
@@ -81,6 +102,7 @@ int SystemMessageBoxes::showMessageForm(const core::MessageFormRequest& request)
         box.setLayoutDirection(Qt::RightToLeft);
     const bool withCancel = request.style != 1;
     box.setStandardButtons(withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    keepRoomForTheTitle(box);
     const int pressed = execModal(box, {});
     if (pressed == QMessageBox::Ok)
         return msgbox::Ok;

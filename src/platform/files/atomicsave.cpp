@@ -15,6 +15,7 @@
 #include "platform/files/filechanges.h"
 #include "platform/files/folderlistings.h"
 #include "platform/runtime/datafolderlock.h"
+#include "platform/runtime/privatetempfolder.h"
 
 namespace platform {
 
@@ -33,6 +34,8 @@ bool renameIntoPlace(const QString& fromNativePath, const QString& toNativePath,
     };
     if (QString why; !DataFolderLock::keepHoldFor(toNativePath, &why))
         return fail(why);
+    if (QString why; !PrivateTempFolder::keepFor(toNativePath, &why))
+        return fail(why);
     if (std::rename(QFile::encodeName(fromNativePath).constData(), QFile::encodeName(toNativePath).constData()) != 0)
         return fail(qt_error_string(errno));
     return true;
@@ -46,6 +49,8 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
         return false;
     };
     if (QString why; !DataFolderLock::keepHoldFor(nativePath, &why))
+        return fail(why);
+    if (QString why; !PrivateTempFolder::keepFor(nativePath, &why))
         return fail(why);
     const QFileInfo info(nativePath);
     if (!makeFolders(info.absolutePath()))

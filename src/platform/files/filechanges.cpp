@@ -5,10 +5,15 @@
 
 #include "platform/files/folderlistings.h"
 #include "platform/files/winpath.h"
+#include "platform/runtime/privatetempfolder.h"
 
 namespace platform {
 
 bool makeFolders(const QString& nativeFolder) {
+    // A folder within the temp folder needs that folder as it was made (the owner's alone), not
+    // one made on the way with the usual permissions.
+    if (!PrivateTempFolder::keepFor(nativeFolder))
+        return false;
     const bool made = QDir().mkpath(nativeFolder);
     forgetFolderListings(QDir(nativeFolder).absolutePath());
     return made;

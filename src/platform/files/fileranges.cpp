@@ -9,6 +9,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/runtime/privatetempfolder.h"
+
 namespace platform {
 namespace {
 
@@ -100,6 +102,8 @@ RawFile RawFile::openForReading(const QString& nativePath) {
 
 RawFile RawFile::createForWriting(const QString& nativePath) {
     RawFile file;
+    if (!PrivateTempFolder::keepFor(nativePath, &file.error_))
+        return file;
     file.fd_ =
         ::open(QFile::encodeName(nativePath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file.fd_ < 0)
@@ -110,6 +114,8 @@ RawFile RawFile::createForWriting(const QString& nativePath) {
 RawFile RawFile::createReplacing(const QString& nativePath) {
     const QByteArray path = QFile::encodeName(nativePath);
     RawFile file;
+    if (!PrivateTempFolder::keepFor(nativePath, &file.error_))
+        return file;
     file.fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file.fd_ >= 0)
         return file;

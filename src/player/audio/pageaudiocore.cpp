@@ -179,14 +179,23 @@ void PageAudioCore::stopRolePlay() {
     state_.rolePlayStopRequest = false;
 }
 
-QString PageAudioCore::pageSoundPath(const QString& soundFile, const QString& tempName) const {
+std::optional<QString> PageAudioCore::pageSoundPath(const QString& soundFile, const QString& tempName) {
     if (designMode())
         return parts_.paths.filePath(coursedata::trimmedFieldText(soundFile),
                                      {.courseData = true, .mode = core::PathManager::BookSounds});
     const core::ProgramPaths& program = parts_.programPaths;
-    return coursedata::extractArchiveEntry(parts_.paths, withoutExtension(soundFile),
-                                           program.tempFolder + tempName, program.archiveIndexName,
-                                           program.archiveDataName, true);
+    QString writeFailure;
+    QString path = coursedata::extractArchiveEntry(parts_.paths, withoutExtension(soundFile),
+                                                   program.tempFolder + tempName, program.archiveIndexName,
+                                                   program.archiveDataName, true, &writeFailure);
+    if (!path.isEmpty() || writeFailure.isEmpty())
+        return path;
+    core::showFailure(
+        parts_.messages,
+        QStringLiteral("The sound \"%1\" cannot be played because no copy of it can be written in "
+                       "the program's temporary folder: %2.")
+            .arg(coursedata::trimmedFieldText(soundFile), writeFailure));
+    return std::nullopt;
 }
 
 void PageAudioCore::markSoundPlayed(const QString& soundName) {

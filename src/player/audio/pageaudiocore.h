@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "coursedata/progress/progressrecorder.h"
 #include "player/audio/audiobarcontrols.h"
@@ -138,8 +139,10 @@ public:
 
     // A page sound by its file name: in design mode the file of the book's folder; otherwise the
     // entry of the book's picture archive (the name less its extension) taken out into the temp
-    // file `tempName`. "" when the entry is not there.
-    QString pageSoundPath(const QString& soundFile, const QString& tempName) const;
+    // file `tempName`. "" when the entry is not there. Nothing when the entry is there but cannot
+    // be taken out because the temp file cannot be written: the learner has then been told that
+    // the sound cannot be played, and why.
+    std::optional<QString> pageSoundPath(const QString& soundFile, const QString& tempName);
 
     // `ModuleXML.MarkSoundPlayed` and `ModuleXML.AddListenedTime`; design-mode plays write no
     // learner progress. A progress file that cannot be written is told once, not again for

@@ -47,7 +47,12 @@ std::optional<int> PageRolePlay::getCurrentAudioProperties(const QString& mainWa
     if (!index)
         return std::nullopt;
     const coursedata::PageObject& object = objects[*index];
-    line.audioFileName = core_.pageSoundPath(object.picID, RolePlaySoundTemp);
+    const std::optional<QString> sound = core_.pageSoundPath(object.picID, RolePlaySoundTemp);
+    // The learner was told the line cannot be played: the walk ends rather than tell it of
+    // every line.
+    if (!sound)
+        core_.state().rolePlayStopRequest = true;
+    line.audioFileName = sound.value_or(QString());
     line.audioFrom = coursedata::scriptLineStartMs(object);
     line.audioTo = coursedata::scriptLineEndMs(object);
     line.speakerId = object.color;

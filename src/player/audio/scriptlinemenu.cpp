@@ -245,7 +245,9 @@ void ScriptLineMenu::showPronunciationWindow(const contracts::PronounceRequest& 
 
 // The line's model sound: the book's file in design mode, else taken out of the archive.
 QString ScriptLineMenu::modelSound() const {
-    return core_.pageSoundPath(lineAt(core_).picID, QStringLiteral("Temp134~3.wav")).trimmed();
+    return core_.pageSoundPath(lineAt(core_).picID, QStringLiteral("Temp134~3.wav"))
+        .value_or(QString())
+        .trimmed();
 }
 
 void ScriptLineMenu::saveMyVoice(int index) {

@@ -52,7 +52,7 @@ bool ScriptLinePlayer::playInDesignMode(int index, Qt::KeyboardModifiers modifie
     const coursedata::PageObject object = core_.parts().context.document.objects()[index];
     const core::EditionBehaviour& edition = core::currentEditionBehaviour();
     if (!isDialogueLine(object)) {
-        sound.open(core_.pageSoundPath(object.text, PageSoundTemp));
+        sound.open(core_.pageSoundPath(object.text, PageSoundTemp).value_or(QString()));
         const qint32 from = coursedata::soundStartMs(object);
         const qint32 to = coursedata::soundEndMs(object);
         qint32 start = 0;
@@ -74,8 +74,8 @@ bool ScriptLinePlayer::playInDesignMode(int index, Qt::KeyboardModifiers modifie
     const SoundChoiceBehaviour behaviour = core_.sounds().behaviourOf(sound);
     const bool secondSound =
         behaviour.servesSecondSounds && edition.shiftPlaysSecondSound && modifiers != Qt::NoModifier;
-    const QString file =
-        core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp);
+    const QString file = core_.pageSoundPath(secondSound ? object.font.fontName : object.picID, PageSoundTemp)
+                             .value_or(QString());
     const qint32 from =
         secondSound ? coursedata::scriptLineSecondStartMs(object) : coursedata::scriptLineStartMs(object);
     const qint32 to =
@@ -124,9 +124,11 @@ bool ScriptLinePlayer::playForLearner(int index) {
     const SoundChoiceBehaviour behaviour = core_.sounds().behaviourOf(sound);
     const coursedata::PageObject object = core_.parts().context.document.objects()[index];
     if (!isDialogueLine(object)) {
-        const QString file = core_.pageSoundPath(object.text, PageSoundTemp);
+        const std::optional<QString> file = core_.pageSoundPath(object.text, PageSoundTemp);
+        if (!file)
+            return dropUnplayableSound();
         s.currentObjectIndex = index;
-        sound.open(file);
+        sound.open(*file);
         if (behaviour.learnerSoundsStartAtMark) {
             sound.seek(object.backColor);
             s.playStartPosition = static_cast<qint32>(sound.positionMs());
@@ -148,15 +150,26 @@ bool ScriptLinePlayer::playForLearner(int index) {
             if (!file.isEmpty())
                 playSoundAsync(file);
         } else {
+            const std::optional<QString> file = core_.pageSoundPath(object.picID, PageSoundTemp);
+            if (!file)
+                return dropUnplayableSound();
             s.currentSoundFile = coursedata::trimmedFieldText(object.picID);
-            openLine(core_.pageSoundPath(object.picID, PageSoundTemp), coursedata::scriptLineStartMs(object),
-                     coursedata::scriptLineEndMs(object), false);
+            openLine(*file, coursedata::scriptLineStartMs(object), coursedata::scriptLineEndMs(object),
+                     false);
             sound.play();
             tookSound = traits.opensInItsOwnTime;
         }
     }
     core_.markSoundPlayed(coursedata::trimmedFieldText(object.picID));
     return tookSound;
+}
+
+// A sound the learner was told cannot be played: the sound before it stops and the bar goes, as
+// where a sound does not open. Nothing counts as played.
+bool ScriptLinePlayer::dropUnplayableSound() {
+    core_.closeSoundControl();
+    core_.pressAudioButton(0);
+    return false;
 }
 
 bool ScriptLinePlayer::showAudioBarForSound() {

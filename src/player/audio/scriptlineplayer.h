@@ -36,6 +36,7 @@ public:
 private:
     bool playInDesignMode(int index, Qt::KeyboardModifiers modifiers);
     bool playForLearner(int index);
+    bool dropUnplayableSound();
     void openLine(const QString& path, qint32 from, qint32 to, bool correctForCompressed);
     void checkWordSound();
 

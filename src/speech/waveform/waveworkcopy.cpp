@@ -5,6 +5,7 @@
 
 #include "core/files/files.h"
 #include "platform/files/winpath.h"
+#include "platform/runtime/privatetempfolder.h"
 #include "speech/audio/oggclass.h"
 #include "speech/audio/wavconversion.h"
 #include "speech/logging.h"
@@ -18,6 +19,14 @@ WaveWorkCopy makeWaveWorkCopy(const QString& soundPath, const QString& tempFolde
         return copy;
     copy.path = tempFolder + QString::fromLatin1(WaveWorkCopyName);
     const QString nativeCopy = platform::resolvePath(copy.path);
+    // The copy below is no save of the platform's: the temp folder is kept here, before anything
+    // in it is touched.
+    if (QString why; !platform::PrivateTempFolder::keepFor(nativeCopy, &why)) {
+        copy.outcome = WaveWorkCopy::Outcome::Failed;
+        copy.message = QStringLiteral("The work copy %1 cannot be made: %2.").arg(copy.path, why);
+        qCWarning(lcSpeech) << copy.message;
+        return copy;
+    }
     if (QFileInfo::exists(nativeCopy) && !QFile::remove(nativeCopy)) {
         copy.outcome = WaveWorkCopy::Outcome::Failed;
         copy.message = QStringLiteral("The old work copy %1 cannot be replaced.").arg(copy.path);
