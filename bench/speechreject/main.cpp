@@ -67,7 +67,6 @@ const char* sizeName(GrammarSize size) {
 // How the other utterances of a trial are counted apart.
 enum class Kind { OtherLine, OtherSentence, OtherRecording, Sound, OneWordApart };
 constexpr int KindCount = 5;
-constexpr int GoalKinds = 4;  // the kinds before OneWordApart count for the goal
 
 // Shares counted for one row of a table.
 struct Tally {
@@ -88,6 +87,7 @@ struct Tally {
         cpuSeconds += t.cpuSeconds;
         audioSeconds += t.audioSeconds;
     }
+    // The kinds before OneWordApart count for the goal.
     int goalOthers() const { return others[0] + others[1] + others[2] + others[3]; }
     int goalRejected() const { return rejected[0] + rejected[1] + rejected[2] + rejected[3]; }
 };

@@ -214,7 +214,7 @@ TEST_F(AuthoredDemoCourse, AnAuthorsRightPressOnADialogueLineOpensTheSoundScript
 
     const PageObject before = page->context().document.at(index);
     const auto [meaning, english] = speech::splitScriptText(before.text);
-    ASSERT_TRUE(editLine([&](speech::FormSoundScript& editor) {
+    ASSERT_TRUE(editLine([&meaning = meaning, &english = english](speech::FormSoundScript& editor) {
         EXPECT_EQ(editor.textMeaning->text(), meaning);
         EXPECT_EQ(editor.textEnglish->text(), english);
         editor.textSort->setText(QStringLiteral("9"));

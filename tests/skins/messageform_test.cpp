@@ -136,7 +136,7 @@ TEST_F(FormMessageTest, EachStyleShowsItsButtonsAndAnswersByIndex) {
         for (const auto& [key, expected] : {std::pair{Qt::Key_Escape, c.escResult}, std::pair{Qt::Key_Return, 1},
                                             std::pair{Qt::Key_Enter, 1}}) {
             EXPECT_EQ(show({QStringLiteral("Again"), c.style, false, 0, QString()},
-                           [key](skins::FormMessage& f) { QTest::keyClick(keyTarget(f), key); }),
+                           [key = key](skins::FormMessage& f) { QTest::keyClick(keyTarget(f), key); }),
                       expected);
         }
         // The window manager's close gives the style's close answer, never the last one.

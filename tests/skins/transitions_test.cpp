@@ -298,7 +298,7 @@ TEST(TransitionDissolve, FinishesEvenWithASourceThatAlwaysDrawsTheSameBlock) {
 
 TEST(TransitionRandom, PicksEffectsOneToTwentyEightFromTheSource) {
     for (const auto& [drawn, effect] : {std::pair{0, 1}, {27, 28}, {13, 14}, {28, 1}, {-1, 28}})
-        EXPECT_EQ(randomTransitionEffect([drawn](int) { return drawn; }), effect) << "drawn " << drawn;
+        EXPECT_EQ(randomTransitionEffect([drawn = drawn](int) { return drawn; }), effect) << "drawn " << drawn;
     const RandomSource asked = [](int bound) {
         EXPECT_EQ(bound, 28);
         return 0;

@@ -27,7 +27,10 @@ EditorRoom::~EditorRoom() {
 }
 
 void EditorRoom::attachActions(PageWindowAdapter& page) {
-    host_.emplace(page, window_.display(), authorPanel_, window_.audio().editorAudio());
+    host_.emplace(contracts::PageEditorHost{.page = page,
+                                            .view = window_.display(),
+                                            .controls = authorPanel_,
+                                            .sounds = window_.audio().editorAudio()});
     authorPanel_.connectToEditor();
     editor_.attachPageWindow(&*host_);
 }
