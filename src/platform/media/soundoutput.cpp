@@ -19,8 +19,9 @@ bool systemHasSoundCard() {
 }
 
 // How long a question to the server is waited for before the wait lets the windows go on: a
-// server that answers answers within a few milliseconds, a loaded machine's within this.
-constexpr int PromptAnswerMs = 100;
+// server that answers answers within a millisecond or two; a loaded machine's that takes longer
+// is waited for with the windows going on, which costs nothing more.
+constexpr int PromptAnswerMs = 20;
 
 // The learner gave up a wait for the server in the event that runs now.
 bool& serverWaitGivenUp() {
