@@ -3,7 +3,9 @@
 // the list is there, no device files: a machine shaped like a learner's for the program's own
 // question whether a sound card can play. The whole test suite runs so with
 // LD_PRELOAD=<build>/tests/support/soundcards/libfakesoundcard.so (see docs/architecture.md).
-#define _GNU_SOURCE
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE  // memfd_create, RTLD_NEXT
+#endif
 #include <sys/mman.h>
 #include <unistd.h>
 

@@ -1,7 +1,9 @@
 // Preloaded (LD_PRELOAD) into a test's child process, makes the machine look to it as one without
 // a sound card, however many cards it has: ALSA's list of devices (/proc/asound) and its device
 // files (/dev/snd) are not there for it.
-#define _GNU_SOURCE
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE  // memfd_create, RTLD_NEXT
+#endif
 #include "openwrappers.h"
 
 // True when `path` is `folder` or lies in it.
