@@ -15,9 +15,9 @@
 #include "editor/newobjectdialogs.h"
 #include "editor/newobjectfields.h"
 #include "editor/recordnumbers.h"
+#include "platform/files/atomicsave.h"
 #include "platform/files/missingfiles.h"
 #include "platform/files/winpath.h"
-#include "platform/runtime/datafolderlock.h"
 
 namespace editor {
 namespace {
@@ -248,7 +248,7 @@ void ObjectCreator::copyRecordingTemplate(const QString& recordingName) {
         return;
     }
     // Like every save, nothing is copied into learner data that another program keeps now.
-    if (QString why; !platform::DataFolderLock::keepHoldFor(target, &why)) {
+    if (QString why; !platform::keepWriteTarget(target, &why)) {
         qCWarning(lcEditor).noquote() << "the recording template is not copied to" << target << "-" << why;
         return;
     }

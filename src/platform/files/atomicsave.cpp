@@ -26,15 +26,17 @@ constexpr qint64 LeftoverAgeSeconds = 60;
 
 }  // namespace
 
+bool keepWriteTarget(const QString& nativePath, QString* why) {
+    return DataFolderLock::keepHoldFor(nativePath, why) && PrivateTempFolder::keepFor(nativePath, why);
+}
+
 bool renameIntoPlace(const QString& fromNativePath, const QString& toNativePath, QString* error) {
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
         return false;
     };
-    if (QString why; !DataFolderLock::keepHoldFor(toNativePath, &why))
-        return fail(why);
-    if (QString why; !PrivateTempFolder::keepFor(toNativePath, &why))
+    if (QString why; !keepWriteTarget(toNativePath, &why))
         return fail(why);
     if (std::rename(QFile::encodeName(fromNativePath).constData(), QFile::encodeName(toNativePath).constData()) != 0)
         return fail(qt_error_string(errno));
@@ -48,9 +50,7 @@ bool saveFileAtomically(const QString& nativePath, const QByteArray& bytes, File
             *error = why;
         return false;
     };
-    if (QString why; !DataFolderLock::keepHoldFor(nativePath, &why))
-        return fail(why);
-    if (QString why; !PrivateTempFolder::keepFor(nativePath, &why))
+    if (QString why; !keepWriteTarget(nativePath, &why))
         return fail(why);
     const QFileInfo info(nativePath);
     if (!makeFolders(info.absolutePath()))

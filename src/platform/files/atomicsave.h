@@ -11,6 +11,12 @@ enum class FileAccess {
     OwnerOnly,  // readable and writable by the user alone
 };
 
+// Before a write of `nativePath` (a save, a copy, a file put in place): the learner data's lock
+// is kept (DataFolderLock::keepHoldFor: nothing goes into learner data that another program keeps
+// now) and the run's temp folder is made again where it went (PrivateTempFolder::keepFor). False
+// with the reason in `why` when either cannot be.
+bool keepWriteTarget(const QString& nativePath, QString* why);
+
 // Writes the whole file through a temporary file in the same folder and a rename, so a
 // crash leaves either the old file or the new one, never half of one. Missing folders
 // are created. Every write, the flush and the sync to the disk are checked before the rename:

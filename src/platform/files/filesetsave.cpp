@@ -21,8 +21,6 @@
 #include "platform/files/folderentries.h"
 #include "platform/files/folderlistings.h"
 #include "platform/logging.h"
-#include "platform/runtime/datafolderlock.h"
-#include "platform/runtime/privatetempfolder.h"
 
 namespace platform {
 namespace {
@@ -283,9 +281,7 @@ bool saveFilesTogether(const QString& setName, const std::vector<FileToSave>& fi
     if (!isNameInFolder(markerFileName(setName)))
         return fail(QStringLiteral("%1 cannot name a save").arg(setName));
     for (const FileToSave& file : files) {
-        if (QString why; !DataFolderLock::keepHoldFor(file.nativePath, &why))
-            return fail(why);
-        if (QString why; !PrivateTempFolder::keepFor(file.nativePath, &why))
+        if (QString why; !keepWriteTarget(file.nativePath, &why))
             return fail(why);
     }
     // One marker per folder, the first file's folder first.

@@ -4,8 +4,6 @@
 
 #include "platform/files/atomicsave.h"
 #include "platform/files/folderlistings.h"
-#include "platform/runtime/datafolderlock.h"
-#include "platform/runtime/privatetempfolder.h"
 
 namespace platform {
 
@@ -29,14 +27,9 @@ WavFileWriter::Status WavFileWriter::fail(Status status) {
 }
 
 WavFileWriter::Status WavFileWriter::open() {
-    // Recordings go to the learner's folder: nothing is written into a folder this program no
-    // longer keeps.
-    if (QString why; !DataFolderLock::keepHoldFor(target_, &why)) {
-        error_ = why;
-        return Status::CannotOpen;
-    }
-    // Work copies go to the temp folder, which may have been removed meanwhile.
-    if (QString why; !PrivateTempFolder::keepFor(target_, &why)) {
+    // Recordings go to the learner's folder, which this program may no longer keep, and work
+    // copies to the temp folder, which may have been removed meanwhile.
+    if (QString why; !keepWriteTarget(target_, &why)) {
         error_ = why;
         return Status::CannotOpen;
     }

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "core/files/files.h"
+#include "platform/files/atomicsave.h"
 #include "platform/files/winpath.h"
-#include "platform/runtime/privatetempfolder.h"
 #include "speech/audio/oggclass.h"
 #include "speech/audio/wavconversion.h"
 #include "speech/logging.h"
@@ -19,9 +19,9 @@ WaveWorkCopy makeWaveWorkCopy(const QString& soundPath, const QString& tempFolde
         return copy;
     copy.path = tempFolder + QString::fromLatin1(WaveWorkCopyName);
     const QString nativeCopy = platform::resolvePath(copy.path);
-    // The copy below is no save of the platform's: the temp folder is kept here, before anything
-    // in it is touched.
-    if (QString why; !platform::PrivateTempFolder::keepFor(nativeCopy, &why)) {
+    // The copy below is no save of the platform's: what every save keeps before it writes (the
+    // temp folder, made again where it went) is kept here, before anything in it is touched.
+    if (QString why; !platform::keepWriteTarget(nativeCopy, &why)) {
         copy.outcome = WaveWorkCopy::Outcome::Failed;
         copy.message = QStringLiteral("The work copy %1 cannot be made: %2.").arg(copy.path, why);
         qCWarning(lcSpeech) << copy.message;
