@@ -15,6 +15,14 @@ namespace {
 // How long a server may take to accept the connection or to answer a request (a busy machine's
 // server answers late).
 constexpr int AnswerTimeoutMs = 5000;
+// How often a wait looks whether the server has answered: a question asked before each of the
+// media engine's calls is answered within a millisecond or so, and the windows' thread waits for
+// it.
+constexpr int AnswerPollMs = 1;
+
+QString noAnswerInTime() {
+    return QStringLiteral("the sound server did not answer in time");
+}
 
 QString applicationName() {
     const QString name = QCoreApplication::applicationName();
@@ -124,7 +132,7 @@ SoundServer::Connection SoundServer::stateLocked(QString* why) {
     if (PA_CONTEXT_IS_GOOD(state)) {
         if (!begun_.hasExpired(ConnectionLimitMs))
             return Connection::Waiting;
-        reason = QStringLiteral("the sound server did not answer in time");
+        reason = noAnswerInTime();
     } else {
         reason = lastError();
     }
@@ -167,7 +175,7 @@ SoundServer::Connection SoundServer::answers(int ms) {
     question_ = nullptr;
     if (answered)
         return Connection::Ready;
-    reportFailureLocked(QStringLiteral("the sound server did not answer in time"));
+    reportFailureLocked(noAnswerInTime());
     disconnectLocked();
     return Connection::Failed;
 }
@@ -184,7 +192,7 @@ bool SoundServer::connect(QString* why) {
         },
         AnswerTimeoutMs);
     if (state == Connection::Waiting) {
-        const QString reason = QStringLiteral("the sound server did not answer in time");
+        const QString reason = noAnswerInTime();
         if (why)
             *why = reason;
         reportFailureLocked(reason);
@@ -211,7 +219,7 @@ bool SoundServer::waitLocked(const std::function<bool()>& done, int timeoutMs) {
         if (deadline.hasExpired())
             return false;
         pulse().pa_threaded_mainloop_unlock(mainloop_);
-        QThread::msleep(5);
+        QThread::msleep(AnswerPollMs);
         pulse().pa_threaded_mainloop_lock(mainloop_);
     }
     return true;

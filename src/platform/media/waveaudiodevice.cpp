@@ -249,32 +249,42 @@ void WaveAudioDevice::watchOutputWait() {
     if (mode_ == mci::ModePlaying && awaitingOutput_) {
         QString noOutput;
         const SoundOutputState state = soundOutputState(&noOutput);
-        if (state != SoundOutputState::Waiting)
-            awaitingOutput_ = false;
-        if (state == SoundOutputState::Available && !startOutput(heldPosition_))
-            playFailed(engine_->errorText());
-        else if (state == SoundOutputState::Unavailable)
+        if (state == SoundOutputState::Unavailable) {
+            endOutputWait();
             outputFailed(noOutput);
+            return;
+        }
+        if (state == SoundOutputState::Available) {
+            awaitingOutput_ = false;
+            if (!startOutput(heldPosition_)) {
+                endOutputWait();
+                playFailed(engine_->errorText());
+                return;
+            }
+        }
     }
     if (!waitsForOutput()) {
-        outputWait_->stop();
-        outputPrompt_.reset();
+        endOutputWait();
         return;
     }
     // The server's own limit, for a stream it has not taken as for a connection.
     if (waitingSince_.hasExpired(SoundServer::ConnectionLimitMs)) {
-        outputWait_->stop();
-        outputPrompt_.reset();
+        endOutputWait();
         outputFailed(soundSystemNoAnswerReason());
         return;
     }
     if (!outputPrompt_ && waitingSince_.hasExpired(SlowLoadPromptAfterMs))
         outputPrompt_ = showSlowLoadPrompt(soundOutputWaitText());
     if (outputPrompt_ && outputPrompt_->cancelled()) {
-        outputWait_->stop();
-        outputPrompt_.reset();
+        endOutputWait();
         stopDevice();
     }
+}
+
+// The prompt goes before what follows the wait is said: a box never stands above it.
+void WaveAudioDevice::endOutputWait() {
+    outputWait_->stop();
+    outputPrompt_.reset();
 }
 
 // The samples from `fromMs` to `toMs` of the sound as it stands, whole frames; to its last byte
@@ -437,29 +447,32 @@ void WaveAudioDevice::finishPlay() {
 void WaveAudioDevice::playFailed(const QString& reason) {
     if (mode_ != mci::ModePlaying)
         return;
-    heldPosition_ = position();
-    endTimer_->stop();
-    stopOutput();
-    mode_ = mci::ModeStopped;
     // A server that went away leaves no sound output (unless a sound card serves without it);
     // one that does not answer yet is not waited for.
     QString noOutput;
     if (soundOutputState(&noOutput) == SoundOutputState::Available)
-        fail(soundLostText(reason));
+        stopFailedPlay(soundLostText(reason), {});
     else
-        failForNoOutput(noSoundOutputText(noOutput), noOutput);
-    if (notifyPending_) {
-        notifyPending_ = false;
-        notifyDone(mci::NotifyFailure);
-    }
+        outputFailed(noOutput);
 }
 
-// The sound server did not answer a play that waited for it.
+// No sound output heard the play (`why`): its server is gone, or did not answer a play that
+// waited for it.
 void WaveAudioDevice::outputFailed(const QString& why) {
+    stopFailedPlay(noSoundOutputText(why), why);
+}
+
+// The play stops where it was, says `text` (for no sound output at all, `noOutput` says why),
+// and a notified play reports failure.
+void WaveAudioDevice::stopFailedPlay(const QString& text, const QString& noOutput) {
     heldPosition_ = position();
+    endTimer_->stop();
     stopOutput();
     mode_ = mci::ModeStopped;
-    failForNoOutput(noSoundOutputText(why), why);
+    if (noOutput.isEmpty())
+        fail(text);
+    else
+        failForNoOutput(text, noOutput);
     if (notifyPending_) {
         notifyPending_ = false;
         notifyDone(mci::NotifyFailure);

@@ -52,7 +52,9 @@ private:
     void watchOutput();
     bool waitsForOutput() const;
     void watchOutputWait();
+    void endOutputWait();
     void outputFailed(const QString& why);
+    void stopFailedPlay(const QString& text, const QString& noOutput);
     bool pauseDevice();
     bool stopDevice();
     bool seekTo(qint64 target);
