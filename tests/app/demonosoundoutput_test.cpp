@@ -67,12 +67,8 @@ protected:
     void SetUp() override {
         if (!qEnvironmentVariableIsSet(testsupport::NoSoundOutputMark))
             GTEST_SKIP() << "run by DemoWithoutSoundOutput in a process without sound output";
-        if (GetParam().mediaPlayer) {
-            const QString registry = QStringLiteral("config/courseplayer/registry.ini");
-            run_.workspace.writeFile(registry, run_.workspace.readFile(registry).replace(
-                                                   "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\n",
-                                                   "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\nWMP=True\n"));
-        }
+        if (GetParam().mediaPlayer)
+            run_.playPageSoundsOnTheMediaPlayer();
         program_ = std::make_unique<app::ProgramSetup>(kEdition, run_.programFolder(), [] {});
         boxes_ = std::make_unique<BoxAnswers>(*program_);
         page_ = startOnPage(*program_, QStringLiteral("D0U01L01"));

@@ -86,6 +86,14 @@ public:
     // The course as design mode reads it, the build's design copy in the program folder's
     // "123.tzh", for a run of the page editor.
     void copyDesignCopy() { copyProgramFolder(QStringLiteral("123.tzh")); }
+    // The page sounds on the media player (the pack's program setting "WMP"), for a run made
+    // after this.
+    void playPageSoundsOnTheMediaPlayer() {
+        const QString registry = QStringLiteral("config/courseplayer/registry.ini");
+        workspace.writeFile(registry, workspace.readFile(registry).replace(
+                                          "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\n",
+                                          "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\nWMP=True\n"));
+    }
     // The demo course as a hard-disk copy of the run's own, for a run that may write into the
     // course data (a page saved in design mode goes to its "123.tzh\UNI"), so that the build's
     // course stays as the build made it. Call before the program starts.

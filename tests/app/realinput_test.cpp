@@ -643,7 +643,6 @@ TEST_F(UnderAWindowManager, PageSoundsAreHeardAfterTheTempFolderWasRemoved) {
     platform::WaveAudio& sound = pageSound(*page);
     skins::Button* stop = page->controls().buttonAudio.at(2);
     ASSERT_NE(stop, nullptr);
-    constexpr int SpokenLevel = 3000;  // the demo's spoken words peak far above it
     constexpr qint64 HeardAtLeastMs = 300;
     const struct {
         const char* click;
@@ -982,19 +981,13 @@ protected:
         if (!server.startRecording(recording, RecordingRate))
             return result;
         player::PageSound& device = dynamic_cast<player::PageAudioController&>(page.audio()).core().sound();
-        QTimer promptWatch;
         bool escapePressed = false;
-        QObject::connect(&promptWatch, &QTimer::timeout, [&] {
-            QProgressDialog* prompt = testsupport::shownSlowLoadPrompt();
-            if (prompt == nullptr)
-                return;
-            result.promptShown = true;
-            if (giveUp && !escapePressed && hasTheFocus(*prompt)) {
+        const testsupport::SlowLoadPromptWatch prompts([&](QProgressDialog& prompt) {
+            if (giveUp && !escapePressed && hasTheFocus(prompt)) {
                 escapePressed = true;
                 xinput::keysLater({QStringLiteral("Escape")});
             }
         });
-        promptWatch.start(20);
         {
             QElapsedTimer clock;
             clock.start();
@@ -1007,6 +1000,7 @@ protected:
                 return result;
             result.longestStallMs = watch.longestMs();
         }
+        result.promptShown = prompts.seen();
         result.heardMs = heardOnceStopped(recording, SpokenLevel);
         return result;
     }
@@ -1055,10 +1049,7 @@ TEST_F(StalledSoundServer, HoldsNoWindowAndThePromptShowsTheWait) {
 class StalledSoundServerOnTheMediaPlayer : public StalledSoundServer {
 protected:
     void SetUp() override {
-        const QString registry = QStringLiteral("config/courseplayer/registry.ini");
-        run_.workspace.writeFile(registry, run_.workspace.readFile(registry).replace(
-                                               "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\n",
-                                               "[HKEY_CURRENT_USER\\SoftWare\\Relvano1]\nWMP=True\n"));
+        run_.playPageSoundsOnTheMediaPlayer();
         StalledSoundServer::SetUp();
     }
 };
@@ -1139,13 +1130,9 @@ TEST_F(StalledSoundServer, AHoldEndsWhenThePromptComesUp) {
     server.suspendFor(6000);
     xinput::clickLater(onScreen(*page, middleOf(*speaker)));
     ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
-    bool promptShown = false;
-    QTimer promptWatch;
-    QObject::connect(&promptWatch, &QTimer::timeout,
-                     [&] { promptShown = promptShown || testsupport::shownSlowLoadPrompt() != nullptr; });
-    promptWatch.start(20);
+    const testsupport::SlowLoadPromptWatch prompts;
     ASSERT_TRUE(xinput::hold(*page->controls().buttonAudioF.at(1), 2500));
-    EXPECT_TRUE(promptShown);
+    EXPECT_TRUE(prompts.seen());
     const qint64 heldTo = sound.position();
     EXPECT_GT(heldTo, 0);
     testsupport::runEventsFor(1000);  // a hold going on would move it half a second a tick
