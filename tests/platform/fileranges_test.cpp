@@ -1,11 +1,14 @@
 #include "platform/files/fileranges.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <functional>
 
+#include "support/forkedchild.h"
 #include "support/tempworkspace.h"
 
 using platform::RangeCopy;
@@ -170,4 +173,45 @@ TEST(FileRanges, CreatingInPlaceOfAnOldFileLeavesTheOldOneToItsReaders) {
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), old);
     }
+}
+
+// Another process keeps putting a link to a file of the learner's at the name of the file an
+// extraction writes again and again (the fixed temp file name): no extraction ever writes
+// through the link, however it falls between the deletion of the old file and the make of the
+// new one.
+TEST(RawFileReplacing, NeverWritesThroughALinkPutAtItsName) {
+    testsupport::TempWorkspace ws;
+    const QString victim = ws.writeFile(QStringLiteral("learner/progress.xml"), "the learner's progress");
+    const QString target = ws.filePath(QStringLiteral("Temp134~2.wav"));
+    const QByteArray linkName = QFile::encodeName(ws.filePath(QStringLiteral("swap")));
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray victimName = QFile::encodeName(victim);
+    // Two of them, each with a link of its own, so that one is there more often.
+    const auto swapIn = [&](const QByteArray& linkName) {
+        return [&targetName, &victimName, linkName]() -> bool {
+            testsupport::ForkedChild::reportStep();
+            for (;;) {
+                ::unlink(linkName.constData());
+                if (::symlink(victimName.constData(), linkName.constData()) == 0)
+                    std::rename(linkName.constData(), targetName.constData());
+            }
+        };
+    };
+    testsupport::ForkedChild swapper(swapIn(linkName));
+    testsupport::ForkedChild secondSwapper(swapIn(linkName + '2'));
+    ASSERT_TRUE(swapper.waitForSteps(1));
+    ASSERT_TRUE(secondSwapper.waitForSteps(1));
+    constexpr int Extractions = 5000;
+    int written = 0;
+    for (int i = 0; i < Extractions; ++i) {
+        RawFile out = RawFile::createReplacing(target);
+        if (out.isOpen() && ::write(out.handle(), "extracted", 9) == 9)
+            ++written;
+    }
+    swapper.kill();
+    secondSwapper.kill();
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the learner's progress"));
+    EXPECT_GT(written, 0);
 }

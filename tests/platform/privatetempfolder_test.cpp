@@ -5,19 +5,24 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <memory>
 
 #include "platform/files/atomicsave.h"
 #include "platform/files/filechanges.h"
 #include "platform/files/fileranges.h"
 #include "platform/files/filesetsave.h"
+#include "platform/files/winpath.h"
 #include "platform/media/wavfilewriter.h"
+#include "support/forkedchild.h"
 #include "support/refusingdisk.h"
 #include "support/tempparent.h"
+#include "support/tempworkspace.h"
 
 using platform::PrivateTempFolder;
 
@@ -133,6 +138,70 @@ TEST(LostPrivateTempFolder, EveryWriteMakesItAgainOrSaysWhyItCannot) {
                 }
             }
             disk.allowWrites();
+        }
+    }
+}
+
+// The name with the case of each letter turned: "COURSEPLAYER-aBc1De" for "courseplayer-AbC1dE".
+QString caseTurned(const QString& name) {
+    QString turned;
+    for (const QChar c : name)
+        turned += c.isUpper() ? c.toLower() : c.toUpper();
+    return turned;
+}
+
+// Runs `work` in a process of another user (the user "nobody", where this test may become it) and
+// waits for it; where it may not, in a process of this user, which shows the same: whoever
+// made the entry, it is not the program's folder.
+bool asAnotherUser(const std::function<bool()>& work) {
+    testsupport::ForkedChild child([&work] {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return false;
+        return work();
+    });
+    return child.waitForEnd();
+}
+
+// After the run's temp folder was removed, another user makes a folder, or a link to a folder of
+// theirs, whose name differs from the temp folder's only in letter case (a shared temp folder
+// lets every user make entries). Every write of the program into its temp folder, named as the
+// program names it and resolved as it resolves it, goes into the program's own folder, made
+// again as it was made: nothing reaches the other user's folder.
+TEST(LostPrivateTempFolder, AFolderWhoseNameDiffersOnlyInCaseNeverReceivesItsWrites) {
+    const UsualUmask umask;
+    for (const bool link : {false, true}) {
+        for (const Write& write : writes()) {
+            SCOPED_TRACE(testing::Message() << (link ? "a link to a folder" : "a folder") << ": " << write.how);
+            testsupport::TempWorkspace ws;
+            // The system's temp folder, open to every user as /tmp is.
+            const QString shared = ws.makeFolder(QStringLiteral("tmp"));
+            ASSERT_EQ(::chmod(QFile::encodeName(ws.path()).constData(), 0755), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+            const QString outside = ws.writeFile(QStringLiteral("elsewhere/recorded.wav"), "RIFF");
+            const testsupport::TempParent parent(shared);
+            const auto folder = std::make_unique<PrivateTempFolder>();
+            ASSERT_TRUE(folder->isValid());
+            ASSERT_TRUE(QDir(folder->path()).removeRecursively());
+
+            const QString variant = shared + u'/' + caseTurned(QFileInfo(folder->path()).fileName());
+            const QString theirs = link ? shared + QStringLiteral("/theirs") : variant;
+            ASSERT_TRUE(asAnotherUser([&] {
+                const QByteArray made = QFile::encodeName(theirs);
+                return ::mkdir(made.constData(), 0777) == 0 && ::chmod(made.constData(), 0777) == 0 &&
+                       (!link || ::symlink(made.constData(), QFile::encodeName(variant).constData()) == 0);
+            }));
+
+            // As the program names its temp files: the folder's text and a name, with "\".
+            const QString target = platform::resolvePath(folder->path() + u'\\' + QString(write.file).replace(u'/', u'\\'));
+            QString why;
+            EXPECT_TRUE(write.write(target, outside, &why)) << why.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(folder->path() + u'/' + write.file)) << target.toStdString();
+            EXPECT_EQ(QDir(theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(folder->path()).constData(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+            EXPECT_EQ(info.st_uid, ::geteuid());
         }
     }
 }

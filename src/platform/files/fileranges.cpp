@@ -18,6 +18,10 @@ namespace {
 // reused heap memory; large enough that a 32 MB entry takes only 512 reads and writes.
 constexpr qint64 ChunkSize = 64 * 1024;
 
+// How often a replacement deletes what stands at the file's name before it gives up: another
+// process that keeps putting entries there is no old file.
+constexpr int ReplaceAttempts = 8;
+
 // Up to `count` bytes at `position`: fewer only at the end of the file; -1 on an error.
 qint64 preadFully(int fd, char* into, qint64 count, qint64 position) {
     qint64 done = 0;
@@ -104,8 +108,8 @@ RawFile RawFile::createForWriting(const QString& nativePath) {
     RawFile file;
     if (!PrivateTempFolder::keepFor(nativePath, &file.error_))
         return file;
-    file.fd_ =
-        ::open(QFile::encodeName(nativePath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    file.fd_ = ::open(QFile::encodeName(nativePath).constData(),
+                      O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file.fd_ < 0)
         file.error_ = qt_error_string(errno);
     return file;
@@ -116,15 +120,40 @@ RawFile RawFile::createReplacing(const QString& nativePath) {
     RawFile file;
     if (!PrivateTempFolder::keepFor(nativePath, &file.error_))
         return file;
-    file.fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file.fd_ >= 0)
-        return file;
-    if (errno != EEXIST) {
+    // A make with O_EXCL never follows a link standing at the name, so what is opened is the
+    // new file: whatever another process puts in its place between the deletion and the make
+    // is deleted in turn.
+    for (int attempt = 0; attempt < ReplaceAttempts; ++attempt) {
+        file.fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.fd_ >= 0)
+            return file;
+        if (errno != EEXIST)
+            break;
+        if (::unlink(path.constData()) != 0 && errno != ENOENT)
+            return emptyInPlace(path);
+    }
+    file.error_ = qt_error_string(errno);
+    return file;
+}
+
+// An old file that cannot be deleted, emptied: never through a link, never a pipe or a device.
+RawFile RawFile::emptyInPlace(const QByteArray& path) {
+    RawFile file;
+    file.fd_ = ::open(path.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file.fd_ < 0) {
         file.error_ = qt_error_string(errno);
         return file;
     }
-    ::unlink(path.constData());
-    return createForWriting(nativePath);
+    const auto stamp = stampOfOpenFile(file.fd_);
+    if (!stamp || !stamp->isFile()) {
+        file.error_ = qt_error_string(EEXIST);
+        file.close();
+        return file;
+    }
+    const int flags = ::fcntl(file.fd_, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(file.fd_, F_SETFL, flags & ~O_NONBLOCK);
+    return file;
 }
 
 RawFile::RawFile(RawFile&& other) noexcept

@@ -20,11 +20,13 @@ class RawFile {
 public:
     // For reading; not open when the file is missing, unreadable or a folder.
     static RawFile openForReading(const QString& nativePath);
-    // For writing, created or emptied (permissions as the umask gives them).
+    // For writing, created or emptied (permissions as the umask gives them); never through a
+    // link at the name.
     static RawFile createForWriting(const QString& nativePath);
     // For writing, a new file in place of any old one: the old file is deleted first, so that
     // whoever still reads it keeps its bytes; one that cannot be deleted is emptied instead.
-    // Where no file has that name, one open.
+    // Where no file has that name, one open. What is opened is never reached through a link
+    // put at the name, however often one is put there.
     static RawFile createReplacing(const QString& nativePath);
 
     RawFile(RawFile&& other) noexcept;
@@ -45,6 +47,7 @@ public:
 
 private:
     RawFile() = default;
+    static RawFile emptyInPlace(const QByteArray& path);
 
     int fd_ = -1;
     FileStamp stamp_;

@@ -5,6 +5,7 @@
 
 #include "platform/files/filestamp.h"
 #include "platform/files/folderlistings.h"
+#include "platform/runtime/privatetempfolder.h"
 
 namespace platform {
 namespace {
@@ -133,8 +134,15 @@ QString resolvePath(const QString& pathText) {
 
     const bool absolute = isSeparator(pathText[0]);
     const bool trailingSeparator = isSeparator(pathText.back());
+    // The run's own temp folder is taken as the program named it: where it was removed, a
+    // folder of someone else's whose name differs only in case must not receive what the
+    // program writes into it (the write makes the folder again: PrivateTempFolder::keepFor).
+    QString belowOwnFolder;
+    const QString ownFolder = PrivateTempFolder::liveFolderOf(pathText, &belowOwnFolder);
     const QString resolved =
-        matchComponents(absolute ? QString() : QDir::currentPath(), componentsOf(pathText));
+        ownFolder.isEmpty()
+            ? matchComponents(absolute ? QString() : QDir::currentPath(), componentsOf(pathText))
+            : matchComponents(ownFolder, componentsOf(belowOwnFolder));
     QString result = QDir::cleanPath(resolved.isEmpty() ? QStringLiteral("/") : resolved);
     if (trailingSeparator && !result.endsWith(u'/'))
         result += u'/';

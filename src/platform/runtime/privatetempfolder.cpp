@@ -45,6 +45,11 @@ QString strangerAt(const struct stat& info) {
     return {};
 }
 
+// The folder itself or a path within it.
+bool liesIn(const QString& path, const QString& folder, Qt::CaseSensitivity sensitivity) {
+    return path.compare(folder, sensitivity) == 0 || path.startsWith(folder + u'/', sensitivity);
+}
+
 bool failWith(QString* problem, const QString& why) {
     if (problem)
         *problem = why;
@@ -127,10 +132,31 @@ bool PrivateTempFolder::keepFor(const QString& nativePath, QString* problem) {
     const QString path = cleanAbsolute(nativePath);
     QMutexLocker locker(&liveMutex());
     for (const QString& folder : liveFolders()) {
-        if (path == folder || path.startsWith(folder + u'/'))
+        if (liesIn(path, folder, Qt::CaseSensitive))
             return keepFolder(folder, problem) && keepFoldersOnTheWay(folder, path, problem);
+        // A path found by a lookup that ignored case may name someone else's folder that stands
+        // where ours was: nothing of ours is written there.
+        if (liesIn(path, folder, Qt::CaseInsensitive))
+            return failWith(problem, QStringLiteral("%1 is not in the program's own folder %2").arg(path, folder));
     }
     return true;
+}
+
+QString PrivateTempFolder::liveFolderOf(const QString& pathText, QString* below) {
+    if (pathText.isEmpty())
+        return {};
+    QString text = pathText;
+    text.replace(u'\\', u'/');
+    const QString path = cleanAbsolute(text);
+    QMutexLocker locker(&liveMutex());
+    for (const QString& folder : liveFolders()) {
+        if (liesIn(path, folder, Qt::CaseSensitive)) {
+            if (below)
+                *below = path.mid(folder.size());
+            return folder;
+        }
+    }
+    return {};
 }
 
 }  // namespace platform

@@ -30,6 +30,14 @@ public:
     // another user). True for a path outside every such folder.
     static bool keepFor(const QString& nativePath, QString* problem = nullptr);
 
+    // The live run's folder that the path text (either separator; relative to the current
+    // folder) names or lies in, as the folder was made, and in `below` the rest of the path
+    // after it; empty when it lies in none. The folder's name is the program's own: it is never
+    // matched without regard to case, so that a folder or link of someone else's whose name
+    // differs from it only in case never stands in for it (platform::resolvePath takes this
+    // part of a path as it is written).
+    static QString liveFolderOf(const QString& pathText, QString* below = nullptr);
+
 private:
     QTemporaryDir dir_;
 };
