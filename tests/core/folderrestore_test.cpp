@@ -85,17 +85,24 @@ TEST_F(FolderRestoreTest, ARestoreThatFailsOrIsDroppedBeforeItsCommitChangesNoth
     EXPECT_FALSE(QFileInfo::exists(workspace.filePath(QStringLiteral("out.xml"))));
 }
 
-// A restore into learner data that another program took meanwhile (the lock file deleted, the
-// new one locked by that program) writes nothing there, whether the folder was lost before the
+// A restore into learner data that another program took meanwhile (the lock file deleted, or the
+// folder replaced, and what stands there now locked by that program) writes nothing there, whether the folder was lost before the
 // restore began or while it staged its files, and also where the data is reached through a link,
 // by the lock or by the restore: the failure names that program, and the learner's folder is as
 // it was, with nothing beside it.
 TEST_F(FolderRestoreTest, ARestoreIntoLearnerDataAnotherProgramTookWritesNothing) {
     using Linked = testsupport::LinkedLearnerData;
-    for (const Linked::Way& way : Linked::Ways) {
+    using Taken = testsupport::LearnerDataTakenOver;
+    for (const testsupport::WayAndLoss& each : testsupport::eachWayAndLoss()) {
+        const Linked::Way& way = each.way;
+        const Taken::Loss loss = each.loss;
         for (const bool lostWhileStaging : {false, true}) {
+            // A copy made while the restore staged its files would hold them: only a lock file
+            // goes then.
+            if (lostWhileStaging && loss != Taken::Loss::LockFileDeleted)
+                continue;
             SCOPED_TRACE(testing::Message()
-                         << way.name << ", "
+                         << way.name << ", " << Taken::lossName(loss) << ", "
                          << (lostWhileStaging ? "lost while staging" : "lost before the restore"));
             testsupport::TempWorkspace data;
             const Linked linked(data.path());
@@ -106,7 +113,7 @@ TEST_F(FolderRestoreTest, ARestoreIntoLearnerDataAnotherProgramTookWritesNothing
             testsupport::LearnerDataTakenOver taken(linked.forLock(way, QStringLiteral("Res")));
             ASSERT_TRUE(taken.keep());
             if (!lostWhileStaging) {
-                ASSERT_TRUE(taken.takeOver());
+                ASSERT_TRUE(taken.takeOver(loss));
             }
             int stepsOnDisk = 0;
             QString error;

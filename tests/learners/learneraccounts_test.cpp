@@ -117,15 +117,28 @@ TEST_F(LearnerAccountsTest, ANewAccountIsListedAtOnceWithItsPasswordAndProgressF
     EXPECT_EQ(accounts->select(-1, ""), numbered(LearnerAccounts::SelectALearner));
 }
 
-// A new account whose learner list cannot be saved is not made: the box says why, the window
-// stays open (no new entry), and no folder or progress file of the learner is left behind for
-// a list that does not name it. The list cannot be saved when something stands in its file's
-// place, or when another program took the learners' data that this one reaches through a link
-// (the program folder behind a link, its lock taken by that path).
-TEST_F(LearnerAccountsTest, ANewAccountWhoseListCannotBeSavedLeavesNoFolder) {
-    for (const bool takenThroughALink : {false, true}) {
-        SCOPED_TRACE(takenThroughALink ? "the data taken over, reached through a link"
-                                       : "a folder in the list's place");
+// A new account whose learner list cannot be saved is not made: the box says that the new
+// learner could not be made and why (naming the program that took the data), the window stays
+// open (no new entry), and nothing of the learner is left behind for a list that does not name
+// it: no folder, no progress file, no password. The list cannot be saved when something stands
+// in its file's place, or when another program took the learners' data that this one reaches
+// through a link (the program folder behind a link, its lock taken by that path), however the
+// data was lost.
+TEST_F(LearnerAccountsTest, ANewAccountWhoseListCannotBeSavedLeavesNothing) {
+    using Taken = testsupport::LearnerDataTakenOver;
+    const struct {
+        const char* how;
+        std::optional<Taken::Loss> takenThroughALink;
+    } rows[] = {
+        {"a folder in the list's place", std::nullopt},
+        {"the data taken over, reached through a link: its lock file deleted", Taken::Loss::LockFileDeleted},
+        {"the data taken over, reached through a link: renamed away", Taken::Loss::FolderRenamedAway},
+        {"the data taken over, reached through a link: removed and made again",
+         Taken::Loss::FolderRemovedAndMadeAgain},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        const bool takenThroughALink = row.takenThroughALink.has_value();
         testsupport::TempWorkspace data;
         const testsupport::LinkedLearnerData linked(data.path());
         ASSERT_TRUE(linked.made());
@@ -137,18 +150,39 @@ TEST_F(LearnerAccountsTest, ANewAccountWhoseListCannotBeSavedLeavesNoFolder) {
         std::optional<testsupport::LearnerDataTakenOver> taken;
         if (takenThroughALink) {
             taken.emplace(linked.path(QStringLiteral("Res"), true));
-            ASSERT_TRUE(taken->keepAndLose());
+            ASSERT_TRUE(taken->keepAndLose(*row.takenThroughALink));
         } else {
             ASSERT_TRUE(QFile::remove(data.filePath(QStringLiteral("real/Res/Users.inf"))));
             data.makeFolder(QStringLiteral("real/Res/Users.inf"));
         }
         const LearnerMessage message = accounts->createAccount(QStringLiteral("Neda"), "pw", "pw");
-        EXPECT_TRUE(message.text.startsWith(QStringLiteral("The list of learners could not be saved: ")))
+        EXPECT_TRUE(message.text.startsWith(QStringLiteral("The new learner Neda could not be made. ")))
             << message.text.toStdString();
+        if (takenThroughALink) {
+            EXPECT_TRUE(message.text.contains(QLatin1String(Taken::OtherProgram))) << message.text.toStdString();
+        }
         EXPECT_EQ(accounts->createdIndex(), -1);
         EXPECT_EQ(accounts->entries(), entries);
         EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("real/Res/Neda"))));
+        EXPECT_FALSE(settings->hasLearnerPassword(kEdition, QStringLiteral("Neda")));
     }
+}
+
+// A new account whose password cannot be stored (something stands in the settings file's place)
+// is not made either: the list, saved first, lets the learner go again, so that no learner is
+// listed without the password asked for; no folder is made.
+TEST_F(LearnerAccountsTest, ANewAccountWhosePasswordCannotBeStoredIsNotListed) {
+    writeList("Sara\r\n");
+    workspace.makeFolder(QStringLiteral("user.reg"));
+    accounts->load();
+    const LearnerMessage message = accounts->createAccount(QStringLiteral("Neda"), "pw", "pw");
+    EXPECT_TRUE(message.text.startsWith(QStringLiteral("The new learner Neda could not be made. The password could "
+                                                       "not be stored in ")))
+        << message.text.toStdString();
+    EXPECT_EQ(accounts->createdIndex(), -1);
+    EXPECT_EQ(accounts->entries(), (QStringList{"default", "Sara"}));
+    EXPECT_EQ(listBytes(), QByteArray("Sara\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(res(QStringLiteral("Neda"))));
 }
 
 // A learner whose folder is a link (here "eve" made a link to bob's folder, or "default" one)

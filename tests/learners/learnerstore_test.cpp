@@ -142,15 +142,18 @@ TEST_F(LearnerStoreTest, ANewLearnerGetsTheTemplatesFoundWithoutRegardToCase) {
     EXPECT_EQ(workspace.readFile(QStringLiteral("prog/Res/Sara/Book1.xml")), QByteArray("<template/>"));
 }
 
-// In learner data that another program took meanwhile (the lock file deleted, the new one
-// locked by that program) nothing of a learner is written or removed, also where the program
+// In learner data that another program took meanwhile (the lock file deleted, or the folder
+// replaced, and what stands there now locked by that program) nothing of a learner is written or removed, also where the program
 // folder is reached through a link, by the lock or by the store: a new learner gets no folder and
 // no progress template, and a deleted one keeps its files; the error and the log name that
 // program.
 TEST_F(LearnerStoreTest, NothingOfALearnerIsWrittenIntoLearnerDataAnotherProgramTook) {
     using Linked = testsupport::LinkedLearnerData;
-    for (const Linked::Way& way : Linked::Ways) {
-        SCOPED_TRACE(way.name);
+    using Taken = testsupport::LearnerDataTakenOver;
+    for (const testsupport::WayAndLoss& each : testsupport::eachWayAndLoss()) {
+        const Linked::Way& way = each.way;
+        const Taken::Loss loss = each.loss;
+        SCOPED_TRACE(testing::Message() << way.name << ", " << Taken::lossName(loss));
         testsupport::TempWorkspace data;
         const Linked linked(data.path());
         ASSERT_TRUE(linked.made());
@@ -159,7 +162,7 @@ TEST_F(LearnerStoreTest, NothingOfALearnerIsWrittenIntoLearnerDataAnotherProgram
         data.writeFile(QStringLiteral("real/Res/Eve/Book1.xml"), "eve's");
         ASSERT_TRUE(store->createLearnerFolder(QStringLiteral("Sara")));  // made before the folder was lost
         testsupport::LearnerDataTakenOver taken(linked.forLock(way, QStringLiteral("Res")));
-        ASSERT_TRUE(taken.keepAndLose());
+        ASSERT_TRUE(taken.keepAndLose(loss));
         const QLatin1String otherProgram(testsupport::LearnerDataTakenOver::OtherProgram);
         testsupport::LogCapture log;
         EXPECT_EQ(store->copyProgressTemplates(QStringLiteral("Sara"), {{"Book1.xml", "Book1.xml"}}),

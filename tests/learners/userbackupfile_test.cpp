@@ -307,7 +307,7 @@ TEST_F(UserBackupTest, AFolderThatIsALinkIsNotRestoredInto) {
 }
 
 // A backup restored into learner data that another program took meanwhile (the lock file
-// deleted, the new one locked by that program) writes nothing there, also where the data is
+// deleted, or the folder replaced, and what stands there now locked by that program) writes nothing there, also where the data is
 // reached through a link, by the lock or by the restore: the failure names that program, and
 // the "Res" folder is as it was.
 TEST_F(UserBackupTest, ARestoreIntoLearnerDataAnotherProgramTookWritesNothing) {
@@ -315,14 +315,17 @@ TEST_F(UserBackupTest, ARestoreIntoLearnerDataAnotherProgramTookWritesNothing) {
     write(QStringLiteral("b.ndf"), record("a.xml", "restored"));
     UserBackupReader reader(path(QStringLiteral("b.ndf")));
     ASSERT_EQ(reader.check(), BackupProblem::None);
-    for (const Linked::Way& way : Linked::Ways) {
-        SCOPED_TRACE(way.name);
+    using Taken = testsupport::LearnerDataTakenOver;
+    for (const testsupport::WayAndLoss& each : testsupport::eachWayAndLoss()) {
+        const Linked::Way& way = each.way;
+        const Taken::Loss loss = each.loss;
+        SCOPED_TRACE(testing::Message() << way.name << ", " << Taken::lossName(loss));
         QTemporaryDir data;
         const Linked linked(data.path());
         ASSERT_TRUE(linked.made());
         ASSERT_TRUE(QDir().mkpath(linked.path(QStringLiteral("Res/ann"), false)));
         testsupport::LearnerDataTakenOver taken(linked.forLock(way, QStringLiteral("Res")));
-        ASSERT_TRUE(taken.keepAndLose());
+        ASSERT_TRUE(taken.keepAndLose(loss));
         const testsupport::FolderSnapshot before = testsupport::folderSnapshot(data.path());
         const BackupOutcome outcome =
             reader.restoreInto(linked.forWrites(way, QStringLiteral("Res/ann")), {QStringLiteral("a.xml")});

@@ -271,9 +271,16 @@ TEST(DataFolderLock, ALockFileDeletedOrReplacedWhileHeldIsTakenBackBeforeTheNext
 TEST(DataFolderLock, ARecordingIntoLearnerDataAnotherProgramTookIsNotWritten) {
     using Status = platform::WavFileWriter::Status;
     using Linked = testsupport::LinkedLearnerData;
-    for (const Linked::Way& way : Linked::Ways) {
+    using Taken = testsupport::LearnerDataTakenOver;
+    for (const testsupport::WayAndLoss& each : testsupport::eachWayAndLoss()) {
+        const Linked::Way& way = each.way;
+        const Taken::Loss loss = each.loss;
         for (const bool lostWhileWriting : {false, true}) {
-            SCOPED_TRACE(testing::Message() << way.name << ", "
+            // A copy made while the samples came in would hold the writer's unfinished file: only
+            // a lock file goes then.
+            if (lostWhileWriting && loss != Taken::Loss::LockFileDeleted)
+                continue;
+            SCOPED_TRACE(testing::Message() << way.name << ", " << Taken::lossName(loss) << ", "
                                             << (lostWhileWriting ? "lost while the samples came in"
                                                                  : "lost before the recording"));
             testsupport::TempWorkspace ws;
@@ -284,7 +291,7 @@ TEST(DataFolderLock, ARecordingIntoLearnerDataAnotherProgramTookIsNotWritten) {
             testsupport::LearnerDataTakenOver data(linked.forLock(way, QStringLiteral("Res")));
             ASSERT_TRUE(data.keep());
             if (!lostWhileWriting) {
-                ASSERT_TRUE(data.takeOver());
+                ASSERT_TRUE(data.takeOver(loss));
             }
             platform::WavFileWriter writer(target, platform::WavFormat::pcm(44100, 1, 16));
             const Status opened = writer.open();
@@ -310,14 +317,19 @@ TEST(DataFolderLock, ARecordingIntoLearnerDataAnotherProgramTookIsNotWritten) {
 
 // Learner data reached through a link as well as by its real path (a home folder that is a
 // link): a save keeps the lock whichever path took it and whichever the save names. A lock file
-// deleted meanwhile is taken back, so that a program started after the save is still refused;
-// where another program took the new one, nothing is saved and that program is named.
+// deleted meanwhile is taken back, and a folder put in the place of the one taken (renamed away
+// or removed, and a copy made there) is taken, so that a program started after the save is still
+// refused; where another program took what stands there now, nothing is saved and that program
+// is named. A link stays the same folder.
 TEST(DataFolderLock, ASaveKeepsTheLockOfDataReachedThroughALink) {
     using Linked = testsupport::LinkedLearnerData;
-    for (const Linked::Way& way : Linked::Ways) {
+    using Taken = testsupport::LearnerDataTakenOver;
+    for (const testsupport::WayAndLoss& each : testsupport::eachWayAndLoss()) {
+        const Linked::Way& way = each.way;
+        const Taken::Loss loss = each.loss;
         for (const bool anotherTakesIt : {false, true}) {
-            SCOPED_TRACE(testing::Message()
-                         << way.name << (anotherTakesIt ? ", taken by another program" : ", deleted"));
+            SCOPED_TRACE(testing::Message() << way.name << ", " << Taken::lossName(loss)
+                                            << (anotherTakesIt ? ", taken by another program" : ""));
             testsupport::TempWorkspace ws;
             const Linked linked(ws.path());
             ASSERT_TRUE(linked.made());
@@ -325,9 +337,9 @@ TEST(DataFolderLock, ASaveKeepsTheLockOfDataReachedThroughALink) {
             testsupport::LearnerDataTakenOver data(linked.forLock(way, QStringLiteral("Res")));
             ASSERT_TRUE(data.keep());
             if (anotherTakesIt) {
-                ASSERT_TRUE(data.takeOver());
+                ASSERT_TRUE(data.takeOver(loss));
             } else {
-                ASSERT_TRUE(QFile::remove(lockFileOf(ws.filePath(QStringLiteral("real/Res")))));
+                ASSERT_TRUE(data.lose(loss));
             }
             QString problem;
             const bool saved =

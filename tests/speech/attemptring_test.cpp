@@ -197,14 +197,17 @@ TEST_F(AttemptRingTest, ARefusingDiskKeepsTheScoreFileAndSaysWhere) {
     }
 }
 
-// Attempts kept in learner data that another program took meanwhile (the lock file deleted, the
-// new one locked by that program) are not written there, also where the data is reached through
+// Attempts kept in learner data that another program took meanwhile (the lock file deleted, or
+// the folder replaced, and what stands there now locked by that program) are not written there, also where the data is reached through
 // a link, by the lock or by the ring: the newest recording does not replace the oldest, and the
 // failure names that program; the ring and its files stay as they were.
 TEST_F(AttemptRingTest, LearnerDataAnotherProgramTookKeepsTheRingAsItWas) {
     using Linked = testsupport::LinkedLearnerData;
-    for (const Linked::Way& way : Linked::Ways) {
-        SCOPED_TRACE(way.name);
+    using Taken = testsupport::LearnerDataTakenOver;
+    for (const testsupport::WayAndLoss& each : testsupport::eachWayAndLoss()) {
+        const Linked::Way& way = each.way;
+        const Taken::Loss loss = each.loss;
+        SCOPED_TRACE(testing::Message() << way.name << ", " << Taken::lossName(loss));
         testsupport::TempWorkspace workspace;
         const Linked linked(workspace.path());
         ASSERT_TRUE(linked.made());
@@ -216,7 +219,7 @@ TEST_F(AttemptRingTest, LearnerDataAnotherProgramTookKeepsTheRingAsItWas) {
         record(r, "the newest take");
         const QByteArray before = scoreFile(r);
         testsupport::LearnerDataTakenOver data(linked.forLock(way, QStringLiteral("Res")));
-        ASSERT_TRUE(data.keepAndLose());
+        ASSERT_TRUE(data.keepAndLose(loss));
         const AttemptSaved saved = r.store(90);
         EXPECT_FALSE(saved);
         EXPECT_TRUE(saved.failure.contains(QLatin1String(testsupport::LearnerDataTakenOver::OtherProgram)))

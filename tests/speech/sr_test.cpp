@@ -371,16 +371,19 @@ TEST(SrTest, SavedUtteranceIsPaddedAndPendingUntilTheHolderDecides) {
 }
 
 // A recording of the learner in learner data that another program took meanwhile (the lock file
-// deleted, the new one locked by that program) is not written there, whether the folder was lost
+// deleted, or the folder replaced, and what stands there now locked by that program) is not written there, whether the folder was lost
 // before the utterance or between it and the holder's keeping it, and also where the data is
 // reached through a link, by the lock or by the recording: the learner's earlier recording
 // stays, no other file is left beside it, and the log names that program.
 TEST(SrTest, NoRecordingIsWrittenIntoLearnerDataAnotherProgramTook) {
     using Linked = testsupport::LinkedLearnerData;
-    for (const Linked::Way& way : Linked::Ways) {
+    using Taken = testsupport::LearnerDataTakenOver;
+    for (const testsupport::WayAndLoss& each : testsupport::eachWayAndLoss()) {
+        const Linked::Way& way = each.way;
+        const Taken::Loss loss = each.loss;
         for (const bool lostBeforeTheUtterance : {true, false}) {
             SCOPED_TRACE(testing::Message()
-                         << way.name << ", "
+                         << way.name << ", " << Taken::lossName(loss) << ", "
                          << (lostBeforeTheUtterance ? "lost before the utterance"
                                                     : "lost before the recording is kept"));
             testsupport::TempWorkspace workspace;
@@ -396,13 +399,13 @@ TEST(SrTest, NoRecordingIsWrittenIntoLearnerDataAnotherProgramTook) {
             ASSERT_TRUE(data.keep());
             testsupport::LogCapture log;
             if (lostBeforeTheUtterance) {
-                ASSERT_TRUE(data.takeOver());
+                ASSERT_TRUE(data.takeOver(loss));
             }
             harness.fake->events.utteranceEnded(true, QStringLiteral("i like it"), 1,
                                                 std::vector<qint16>(1000, 1234));
             EXPECT_EQ(QFile::exists(sr.pendingWaveFileName()), !lostBeforeTheUtterance);
             if (!lostBeforeTheUtterance) {
-                ASSERT_TRUE(data.takeOver());
+                ASSERT_TRUE(data.takeOver(loss));
             }
             EXPECT_FALSE(sr.acceptRecording());
             EXPECT_EQ(workspace.readFile(QStringLiteral("real/Res/default/line_1200.wav")),

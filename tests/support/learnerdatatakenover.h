@@ -6,21 +6,40 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "platform/runtime/datafolderlock.h"
 #include "support/forkedchild.h"
 
 namespace testsupport {
 
-// A folder of learner data as it is after its lock file was deleted while this program kept it
-// and another program took the new one: this process still holds its lock on the deleted file,
-// and another process holds the new lock file, naming itself OtherProgram in it. Every write of
-// this process into the folder must then fail and name that program.
+// A folder of learner data as it is after this program lost it while it kept it, and another
+// program took what stands in its place now: this process still holds its lock on what it
+// locked, and another process holds the lock file now at the folder's place, naming itself
+// OtherProgram in it. Every write of this process into the folder must then fail and name that
+// program. The folder is lost in one of these ways (Losses):
+// - its lock file deleted;
+// - the folder renamed away and a copy of it made in its place (a learner restoring a copy by
+//   hand, a sync tool);
+// - the folder removed and made again from a copy.
+// A copy holds everything the folder held, its lock file too (then locked by nobody).
 class LearnerDataTakenOver {
 public:
     static constexpr const char* OtherProgram = "the other program";
+
+    enum class Loss { LockFileDeleted, FolderRenamedAway, FolderRemovedAndMadeAgain };
+    static constexpr Loss Losses[] = {Loss::LockFileDeleted, Loss::FolderRenamedAway, Loss::FolderRemovedAndMadeAgain};
+    static const char* lossName(Loss loss) {
+        switch (loss) {
+            case Loss::LockFileDeleted: return "the lock file deleted";
+            case Loss::FolderRenamedAway: return "the folder renamed away and a copy put in its place";
+            case Loss::FolderRemovedAndMadeAgain: return "the folder removed and made again";
+        }
+        return "";
+    }
 
     explicit LearnerDataTakenOver(QString folder) : folder_(std::move(folder)) {}
 
@@ -29,11 +48,12 @@ public:
         return own_.take(folder_, QStringLiteral("this program")) == platform::DataFolderLock::Result::Taken;
     }
 
-    // The lock file is deleted and the other program takes the new one; false when a step failed.
-    [[nodiscard]] bool takeOver() {
-        const QString lockFile = folder_ + u'/' + QString::fromUtf16(platform::DataFolderLock::LockFileName);
-        if (!QFile::remove(lockFile))
+    // The folder is lost (without the other program, see lose()) and the other program takes
+    // what stands in its place; false when a step failed.
+    [[nodiscard]] bool takeOver(Loss loss = Loss::LockFileDeleted) {
+        if (!lose(loss))
             return false;
+        const QString lockFile = lockFilePath();
         // The other program locks the file itself: a forked copy of this process would find the
         // folder in its copy of this process's table of held locks and share the lock it finds.
         other_.emplace([lockFile] {
@@ -51,11 +71,46 @@ public:
     }
 
     // Both: this program keeps the folder, then loses it to the other program.
-    [[nodiscard]] bool keepAndLose() { return keep() && takeOver(); }
+    [[nodiscard]] bool keepAndLose(Loss loss = Loss::LockFileDeleted) { return keep() && takeOver(loss); }
+
+    // The folder is lost as `loss` says, and nobody takes what stands in its place; false when
+    // a step failed.
+    [[nodiscard]] bool lose(Loss loss) {
+        switch (loss) {
+            case Loss::LockFileDeleted: return QFile::remove(lockFilePath());
+            case Loss::FolderRenamedAway: {
+                const QString away = folder_ + QStringLiteral(".away");
+                return QFile::rename(folder_, away) && copyFolder(away, folder_);
+            }
+            case Loss::FolderRemovedAndMadeAgain: {
+                const QString copy = folder_ + QStringLiteral(".copy");
+                return copyFolder(folder_, copy) && QDir(folder_).removeRecursively() && copyFolder(copy, folder_);
+            }
+        }
+        return false;
+    }
 
     const QString& folder() const { return folder_; }
 
 private:
+    QString lockFilePath() const {
+        return folder_ + u'/' + QString::fromUtf16(platform::DataFolderLock::LockFileName);
+    }
+
+    // Everything in `from`, hidden files too, copied into the new folder `to`.
+    static bool copyFolder(const QString& from, const QString& to) {
+        if (!QDir().mkpath(to))
+            return false;
+        const QDir source(from);
+        for (const QFileInfo& entry :
+             source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = to + u'/' + entry.fileName();
+            if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+                return false;
+        }
+        return true;
+    }
+
     QString folder_;
     platform::DataFolderLock own_;
     std::optional<ForkedChild> other_;
@@ -100,5 +155,21 @@ private:
     QString link_;
     bool made_ = false;
 };
+
+// A way of reaching learner data together with a way of losing it.
+struct WayAndLoss {
+    LinkedLearnerData::Way way;
+    LearnerDataTakenOver::Loss loss;
+};
+
+// Every way of reaching learner data with every way of losing it.
+inline std::vector<WayAndLoss> eachWayAndLoss() {
+    std::vector<WayAndLoss> all;
+    for (const LinkedLearnerData::Way& way : LinkedLearnerData::Ways) {
+        for (const LearnerDataTakenOver::Loss loss : LearnerDataTakenOver::Losses)
+            all.push_back({way, loss});
+    }
+    return all;
+}
 
 }  // namespace testsupport

@@ -141,17 +141,29 @@ LearnerMessage LearnerAccounts::createAccount(const QString& typedName, const QS
         !problem.isEmpty())
         return problem;
     const QString name = LearnerStore::storedName(typedName);
-    if (!settings_.setLearnerPassword(core::appState().edition.editionId, name, password))
-        return {0, QStringLiteral("The password of the new learner could not be stored.")};
-
+    // What the learner asked for is a new learner: a failure says so, not only which step failed.
+    const auto notMade = [&name](const QString& why) {
+        return LearnerMessage{0, QStringLiteral("The new learner %1 could not be made. %2").arg(name, why)};
+    };
+    // The list is saved first, so that a learner it could not take leaves nothing behind: no
+    // password, no folder.
     entries_.append(name);
     added_.append(name);
     if (const QString notSaved = storeList(); !notSaved.isEmpty()) {
-        // A list that does not name the learner must not be left with a folder of the learner's
-        // beside it: the account is not made, and the window's list is as it was.
+        // The window's list is as it was.
         entries_.removeLast();
         added_.removeLast();
-        return {0, notSaved};
+        return notMade(notSaved);
+    }
+    if (!settings_.setLearnerPassword(core::appState().edition.editionId, name, password)) {
+        // A learner listed without the password asked for could be chosen by anyone: the list
+        // lets the learner go again.
+        if (const int index = indexOfLearner(entries_, name); index >= 0)
+            entries_.removeAt(index);
+        removed_.append(name);
+        const QString stillListed = storeList();
+        return notMade(QStringLiteral("The password could not be stored in %1.%2")
+                           .arg(settings_.storeFile(), stillListed.isEmpty() ? QString() : u' ' + stillListed));
     }
     createdIndex_ = indexOfLearner(entries_, name);
     if (store_.learnerFolderExists(name))

@@ -29,8 +29,9 @@ struct HeldLock {
     int descriptor = -1;
     bool writable = false;
     int users = 0;
-    QString folder;   // as it was taken, for the saves that look for it
-    QString program;  // what this program wrote of itself, written again when taken back
+    QString folder;    // as it was taken, for the saves that look for it
+    QString program;   // what this program wrote of itself, written again when taken back
+    QString identity;  // of the folder locked: the one taken, or the one since put in its place
 };
 
 QMutex& tableMutex() {
@@ -38,9 +39,20 @@ QMutex& tableMutex() {
     return mutex;
 }
 
+// Keyed by the identity of the folder when it was taken, which the holders keep for their
+// release; a folder put in its place later is known by HeldLock::identity.
 QHash<QString, HeldLock>& heldLocks() {
     static QHash<QString, HeldLock> held;
     return held;
+}
+
+QHash<QString, HeldLock>::iterator heldFolder(const QString& identity) {
+    QHash<QString, HeldLock>& held = heldLocks();
+    for (auto entry = held.begin(); entry != held.end(); ++entry) {
+        if (entry->identity == identity)
+            return entry;
+    }
+    return held.end();
 }
 
 QString userName() {
@@ -214,6 +226,36 @@ QString holderText(const DataFolderLock::Holder& holder) {
     return text;
 }
 
+// Locks the lock file now at `path` (made anew when there is none) in place of the one `held`
+// had: its file was deleted or replaced, or its folder was. False, with the reason in
+// `problem`, when another program was quicker or no lock file can be had there.
+bool takeBack(HeldLock& held, const QString& path, QString* problem) {
+    QString why;
+    bool writable = false;
+    int descriptor = -1;
+    if (openLockFile(path, true, &descriptor, &writable, &why) != Opened::File) {
+        if (problem)
+            *problem = QStringLiteral("the lock of %1 cannot be taken back: %2").arg(held.folder, why);
+        return false;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        why = error == EWOULDBLOCK ? QStringLiteral("%1 is now kept by %2").arg(held.folder, holderText(readHolder(descriptor)))
+                                   : QStringLiteral("the lock of %1 cannot be taken back: %2").arg(held.folder, qt_error_string(error));
+        ::close(descriptor);
+        if (problem)
+            *problem = why;
+        return false;
+    }
+    qCWarning(lcPlatform) << "the lock file of" << held.folder << "was deleted or replaced; taken back";
+    if (writable)
+        writeHolder(descriptor, held.program);
+    ::close(held.descriptor);
+    held.descriptor = descriptor;
+    held.writable = writable;
+    return true;
+}
+
 }  // namespace
 
 DataFolderLock::~DataFolderLock() {
@@ -243,12 +285,13 @@ DataFolderLock::Result DataFolderLock::take(const QString& nativeFolder, const Q
         problem_ = QStringLiteral("%1 is no folder").arg(nativeFolder);
         return Result::NoLock;
     }
-    if (key == key_)
-        return Result::Taken;
-
     QMutexLocker locker(&tableMutex());
-    if (auto held = heldLocks().find(key); held != heldLocks().end()) {
+    QString tableKey = key;
+    if (auto held = heldFolder(key); held != heldLocks().end()) {
+        if (held.key() == key_)
+            return Result::Taken;
         ++held->users;
+        tableKey = held.key();
     } else {
         bool writable = false;
         int descriptor = -1;
@@ -268,11 +311,14 @@ DataFolderLock::Result DataFolderLock::take(const QString& nativeFolder, const Q
         }
         if (writable)
             writeHolder(descriptor, program);
-        heldLocks().insert(key, HeldLock{descriptor, writable, 1, nativeFolder, program});
+        // A folder taken earlier that was replaced since may still be listed under this identity.
+        while (heldLocks().contains(tableKey))
+            tableKey += u'+';
+        heldLocks().insert(tableKey, HeldLock{descriptor, writable, 1, nativeFolder, program, key});
     }
     locker.unlock();
     release();
-    key_ = key;
+    key_ = tableKey;
     folder_ = nativeFolder;
     return Result::Taken;
 }
@@ -282,38 +328,23 @@ bool DataFolderLock::keepHoldFor(const QString& nativePath, QString* problem) {
     // through a link and the save named by the real path, or the other way round.
     const QStringList enclosing = enclosingFolderKeys(nativePath);
     QMutexLocker locker(&tableMutex());
-    for (auto entry = heldLocks().begin(); entry != heldLocks().end(); ++entry) {
-        if (!enclosing.contains(entry.key()))
+    for (HeldLock& held : heldLocks()) {
+        // The folder at the held folder's place may be another by now: renamed away or removed,
+        // and a folder made there again (a copy put back by hand, a sync tool). A save into
+        // that place goes into the new folder, which is held as a lock file that went is.
+        const QString standing = folderKey(held.folder);
+        const bool replaced = !standing.isEmpty() && standing != held.identity;
+        if (replaced ? !enclosing.contains(standing) : !enclosing.contains(held.identity))
             continue;
-        HeldLock& held = entry.value();
         const QString path = lockFilePath(held.folder);
-        if (stillTheLockFile(path, held.descriptor))
+        if (!replaced && stillTheLockFile(path, held.descriptor))
             continue;
-        // Deleted or replaced while held: the file now there (made anew when there is none) is
-        // locked in its place, unless another program was quicker.
-        QString why;
-        bool writable = false;
-        int descriptor = -1;
-        if (openLockFile(path, true, &descriptor, &writable, &why) != Opened::File) {
-            if (problem)
-                *problem = QStringLiteral("the lock of %1 cannot be taken back: %2").arg(held.folder, why);
+        if (!takeBack(held, path, problem))
             return false;
+        if (replaced) {
+            qCWarning(lcPlatform) << "the folder" << held.folder << "was replaced; its new folder is held";
+            held.identity = standing;
         }
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            why = error == EWOULDBLOCK ? QStringLiteral("%1 is now kept by %2").arg(held.folder, holderText(readHolder(descriptor)))
-                                       : QStringLiteral("the lock of %1 cannot be taken back: %2").arg(held.folder, qt_error_string(error));
-            ::close(descriptor);
-            if (problem)
-                *problem = why;
-            return false;
-        }
-        qCWarning(lcPlatform) << "the lock file of" << held.folder << "was deleted or replaced; taken back";
-        if (writable)
-            writeHolder(descriptor, held.program);
-        ::close(held.descriptor);
-        held.descriptor = descriptor;
-        held.writable = writable;
     }
     return true;
 }
