@@ -1126,7 +1126,7 @@ TEST_F(StalledSoundServer, AHeldFastButtonDoesNotAskTheServerAgain) {
     QLoggingCategory::setFilterRules(QStringLiteral("courseplayer.platform.debug=true"));
     testsupport::LogCapture log;
     // The click and the hold, until the sound has ended; how long the windows' thread stood at most.
-    const auto clickAndHold = [&] {
+    const auto clickAndHold = [&, page = page] {
         const testsupport::StallWatch watch;
         EXPECT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
         EXPECT_TRUE(xinput::hold(*page->controls().buttonAudioF.at(1), HoldMs));
