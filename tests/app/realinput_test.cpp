@@ -32,6 +32,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "demorun.h"
 #include "launcher/products/formproducts.h"
@@ -41,6 +42,7 @@
 #include "learners/window/learnerwindows.h"
 #include "movies/roleplay/formroleplaystart.h"
 #include "movies/roleplay/roleplaywindows.h"
+#include "platform/media/soundserver.h"
 #include "platform/media/waveaudio.h"
 #include "platform/media/wavformat.h"
 #include "player/audio/pageaudiocontroller.h"
@@ -970,10 +972,26 @@ struct StalledClick {
     qint64 heardMs = -1;
 };
 
-// The most the windows' thread may stand while the sound server does not answer.
+// The most the windows' thread may stand while the sound server does not answer, beyond the most
+// it stands in the same run while the server answers (what the machine's load makes it stand): a
+// thread that waits for the server stands for the server's whole stop, seconds.
 constexpr qint64 MostStallMs = 300;
 class StalledSoundServer : public UnderAWindowManager {
 protected:
+    // The longest the windows' thread stood over `watchMs` from a click on `sound` while the server
+    // answers (the sound played to its end meanwhile); -1 when the sound did not end.
+    qint64 stallWhileServerAnswers(player::FormMain& page, const PageObject& sound, int watchMs) {
+        player::PageSound& device = dynamic_cast<player::PageAudioController&>(page.audio()).core().sound();
+        QElapsedTimer clock;
+        clock.start();
+        xinput::clickLater(onScreen(page, middleOf(sound)));
+        const testsupport::StallWatch watch;
+        if (!testsupport::waitFor([&] { return clock.elapsed() > watchMs; }, watchMs + 5000) ||
+            !testsupport::waitFor([&] { return device.state() != player::AudioPlayerState::Playing; }))
+            return -1;
+        return watch.longestMs();
+    }
+
     StalledClick clickWhileStalled(player::FormMain& page, const PageObject& sound, int stalledMs, bool giveUp) {
         StalledClick result;
         testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
@@ -1027,21 +1045,29 @@ TEST_F(StalledSoundServer, HoldsNoWindowAndThePromptShowsTheWait) {
         {"stopped 7 s around a later sound", 7000, false},
         {"given up in the prompt", 4000, true},
     };
-    for (const auto& row : rows) {
+    std::vector<StalledClick> clicks;
+    for (const auto& row : rows)
+        clicks.push_back(clickWhileStalled(*page, *speaker, row.stalledMs, row.giveUp));
+    const qint64 answering = stallWhileServerAnswers(*page, *speaker, 7000);
+    std::cout << "while the server answers the windows stood at most " << answering << " ms" << std::endl;
+    ASSERT_GE(answering, 0);
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        const auto& row = rows[i];
+        const StalledClick& click = clicks[i];
         SCOPED_TRACE(row.when);
-        const StalledClick click = clickWhileStalled(*page, *speaker, row.stalledMs, row.giveUp);
         std::cout << row.when << ": the windows stood at most " << click.longestStallMs << " ms; heard "
                   << click.heardMs << " ms" << std::endl;
         ASSERT_GE(click.longestStallMs, 0);
-        EXPECT_LT(click.longestStallMs, MostStallMs);
+        EXPECT_LT(click.longestStallMs, answering + MostStallMs);
         EXPECT_TRUE(click.promptShown);
         EXPECT_EQ(testsupport::shownSlowLoadPrompt(), nullptr);
         if (row.giveUp)
             EXPECT_EQ(click.heardMs, 0);
         else
             EXPECT_GT(click.heardMs, 300);
-        EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
     }
+    EXPECT_EQ(testsupport::shownSlowLoadPrompt(), nullptr);
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
 }
 
 // The same on the media player (the setting "WMP"), whose backend's own calls wait for the server
@@ -1071,10 +1097,12 @@ TEST_F(StalledSoundServerOnTheMediaPlayer, HoldsNoWindowAndThePromptShowsTheWait
     EXPECT_GT(heardOnceStopped(first, SpokenLevel), 300);
 
     const StalledClick click = clickWhileStalled(*page, *speaker, 4000, false);
-    std::cout << "the windows stood at most " << click.longestStallMs << " ms; heard " << click.heardMs << " ms"
-              << std::endl;
+    const qint64 answering = stallWhileServerAnswers(*page, *speaker, 4500);
+    std::cout << "the windows stood at most " << click.longestStallMs << " ms (" << answering
+              << " ms while the server answers); heard " << click.heardMs << " ms" << std::endl;
     ASSERT_GE(click.longestStallMs, 0);
-    EXPECT_LT(click.longestStallMs, MostStallMs);
+    ASSERT_GE(answering, 0);
+    EXPECT_LT(click.longestStallMs, answering + MostStallMs);
     EXPECT_TRUE(click.promptShown);
     EXPECT_GT(click.heardMs, 300);
     EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
@@ -1097,23 +1125,31 @@ TEST_F(StalledSoundServer, AHeldFastButtonDoesNotAskTheServerAgain) {
     ASSERT_TRUE(server.startRecording(recording, RecordingRate));
     QLoggingCategory::setFilterRules(QStringLiteral("courseplayer.platform.debug=true"));
     testsupport::LogCapture log;
-    {
-        server.suspendFor(4000);
-        xinput::clickLater(onScreen(*page, middleOf(*speaker)));
+    // The click and the hold, until the sound has ended; how long the windows' thread stood at most.
+    const auto clickAndHold = [&, page = page] {
         const testsupport::StallWatch watch;
-        ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
-        ASSERT_TRUE(xinput::hold(*page->controls().buttonAudioF.at(1), HoldMs));
-        ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying && sound.position() > 5000; }));
-        std::cout << "the windows stood at most " << watch.longestMs() << " ms" << std::endl;
-        EXPECT_LT(watch.longestMs(), MostStallMs);
-        ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; }));
-    }
+        EXPECT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
+        EXPECT_TRUE(xinput::hold(*page->controls().buttonAudioF.at(1), HoldMs));
+        EXPECT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying && sound.position() > 5000; }));
+        const qint64 longest = watch.longestMs();
+        EXPECT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModeStopped; }));
+        return longest;
+    };
+    server.suspendFor(4000);
+    xinput::clickLater(onScreen(*page, middleOf(*speaker)));
+    const qint64 stalled = clickAndHold();
     QLoggingCategory::setFilterRules(QString());
     EXPECT_EQ(log.lines().filter(QStringLiteral("Connecting to the sound server")).size(), 1) << log.lines().join(u'\n').toStdString();
     const qint64 heard = heardOnceStopped(recording, ToneThreshold);
     std::cout << "heard " << heard << " ms of " << ToneMs << std::endl;
     EXPECT_LE(heard, ToneMs - 1000);
     EXPECT_GE(heard, 1000);
+    // The same while the server answers: what the machine's load alone makes the windows stand.
+    xinput::clickLater(onScreen(*page, middleOf(*speaker)));
+    const qint64 answering = clickAndHold();
+    std::cout << "the windows stood at most " << stalled << " ms (" << answering << " ms while the server answers)"
+              << std::endl;
+    EXPECT_LT(stalled, answering + MostStallMs);
     EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
 }
 
@@ -1131,8 +1167,11 @@ TEST_F(StalledSoundServer, AHoldEndsWhenThePromptComesUp) {
     xinput::clickLater(onScreen(*page, middleOf(*speaker)));
     ASSERT_TRUE(testsupport::waitFor([&] { return sound.mode() == mci::ModePlaying; }));
     const testsupport::SlowLoadPromptWatch prompts;
-    ASSERT_TRUE(xinput::hold(*page->controls().buttonAudioF.at(1), 2500));
+    skins::Button& fast = *page->controls().buttonAudioF.at(1);
+    ASSERT_TRUE(xinput::hold(fast, 2500));
     EXPECT_TRUE(prompts.seen());
+    // Let go while the prompt kept the release from it: shown let go.
+    EXPECT_TRUE(testsupport::waitFor([&] { return !fast.pressedShown(); }));
     const qint64 heldTo = sound.position();
     EXPECT_GT(heldTo, 0);
     testsupport::runEventsFor(1000);  // a hold going on would move it half a second a tick
@@ -1140,6 +1179,54 @@ TEST_F(StalledSoundServer, AHoldEndsWhenThePromptComesUp) {
     ASSERT_TRUE(testsupport::waitFor([&] { return sound.position() > heldTo + 500; }));
     EXPECT_EQ(sound.mode(), mci::ModePlaying);
     EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
+}
+
+// A page sound clicked after one was heard, while the server stands still past its limit: each
+// time the play fails with the box that says that the computer's sound system does not
+// answer, and the program goes on. The server's own failure of the play's stream and the wait's
+// limit come about together; whichever comes first, the prompt is down before the box opens, and
+// the box, answered a moment later as a learner reads it, is not taken down with the prompt.
+TEST_F(StalledSoundServer, PastTheLimitTheBoxSaysSoEveryTimeAndTheProgramGoesOn) {
+    constexpr int Tries = 3;
+    constexpr int ReadingMs = 500;
+    constexpr int StalledMs = platform::SoundServer::AnswerLimitMs + 3000;
+    player::FormMain* page = openPage(QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    program_->messageBoxes().setAnswerHook([this](skins::FormMessage& box) {
+        boxes_ << box.label1()->text();
+        QTimer::singleShot(ReadingMs, &box, [&box] { box.myButtonsClick(0); });
+    });
+    const PageObject* speaker = firstOfType(page->context().document.objects(), PageObjectType::Sound);
+    ASSERT_NE(speaker, nullptr);
+    player::PageSound& device = dynamic_cast<player::PageAudioController&>(page->audio()).core().sound();
+    testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+    const auto playToTheEnd = [&](const QString& name) {
+        const QString recording = run_.workspace.filePath(name);
+        EXPECT_TRUE(server.startRecording(recording, RecordingRate));
+        EXPECT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*speaker))));
+        EXPECT_TRUE(testsupport::waitFor([&] { return device.state() == player::AudioPlayerState::Playing; }));
+        EXPECT_TRUE(testsupport::waitFor([&] { return device.state() != player::AudioPlayerState::Playing; }));
+        return heardOnceStopped(recording, SpokenLevel);
+    };
+    for (int attempt = 1; attempt <= Tries; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // Heard first, so that the click waits for the server to take the play's stream.
+        EXPECT_GT(playToTheEnd(QStringLiteral("before-%1.wav").arg(attempt)), 300);
+        boxes_.clear();
+        server.suspendFor(StalledMs);
+        xinput::clickLater(onScreen(*page, middleOf(*speaker)));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !boxes_.isEmpty(); }, StalledMs + testsupport::PatientWaitMs));
+        EXPECT_EQ(boxes_.size(), 1) << boxes_.join(u'|').toStdString();
+        EXPECT_TRUE(boxes_.first().contains(QStringLiteral("the computer's sound system does not answer.")))
+            << boxes_.first().toStdString();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !server.isSuspended(); }, StalledMs));
+        EXPECT_TRUE(testsupport::waitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_EQ(testsupport::shownSlowLoadPrompt(), nullptr);
+        EXPECT_NE(device.state(), player::AudioPlayerState::Playing);
+    }
+    // The program goes on: the sound is heard once the server answers.
+    EXPECT_GT(playToTheEnd(QStringLiteral("after.wav")), 300);
+    EXPECT_EQ(boxes_.size(), 1) << boxes_.join(u'|').toStdString();
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -180,13 +182,27 @@ TEST(StartPageUnderAWindowManager, TheFirstRunBoxHoldsItsDontShowRow) {
     EXPECT_TRUE(testsupport::waitFor([&] { return asked == 1; }));
 }
 
+// The window manager's frame around the window, as it told the X server (left, right, top,
+// bottom): Qt's own notion of the frame may be one it took before the frame was made (a busy
+// machine's window manager frames a window late) and never looked at again.
+std::optional<QMargins> frameExtents(const QWidget& window) {
+    static const QRegularExpression numbers(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    const QRegularExpressionMatch found =
+        numbers.match(testsupport::xprop(window.winId(), {QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (!found.hasMatch())
+        return std::nullopt;
+    return QMargins(found.captured(1).toInt(), found.captured(3).toInt(), found.captured(2).toInt(),
+                    found.captured(4).toInt());
+}
+
 // How much the window manager draws on a window's title bar (its title, the window's icon and
 // its buttons): the pixels of the bar that stand out from the bar's own colour in their row.
 qint64 inkOfTheTitleBar(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const int barHeight = window.geometry().top() - frame.top();
+    const std::optional<QMargins> extents = frameExtents(window);
+    const int barHeight = extents ? extents->top() : 0;
     if (barHeight <= 0)
         return 0;
+    const QRect frame = window.geometry().marginsAdded(*extents);
     const QImage bar = QGuiApplication::primaryScreen()
                            ->grabWindow(0, frame.x(), frame.y(), frame.width(), barHeight)
                            .toImage()
@@ -214,16 +230,18 @@ qint64 inkOfTheTitleBar(const QWidget& window) {
 // The ink of the window's title bar once the window is up with the focus and the window manager
 // has painted its bar (two looks a moment apart agree); nothing when it did not come so far.
 std::optional<qint64> titleBarInk(QWidget& window) {
-    if (!testsupport::waitFor(
-            [&] { return testsupport::hasTheFocus(window) && testsupport::placedAsShown(window); }))
-        return std::nullopt;
+    const bool up = testsupport::waitFor(
+        [&] { return testsupport::hasTheFocus(window) && testsupport::placedAsShown(window); });
     qint64 last = -1;
     qint64 now = 0;
-    const bool settled = testsupport::waitFor([&] {
+    const bool settled = up && testsupport::waitFor([&] {
         testsupport::runEventsFor(100);
         now = inkOfTheTitleBar(window);
         return std::exchange(last, now) == now && now > 0;
     });
+    if (!settled)
+        std::cout << "the window: focused " << testsupport::hasTheFocus(window) << ", placed "
+                  << testsupport::placedAsShown(window) << ", ink " << last << " then " << now << std::endl;
     return settled ? std::optional<qint64>(now) : std::nullopt;
 }
 

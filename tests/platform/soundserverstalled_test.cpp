@@ -21,7 +21,7 @@ namespace mci = platform::mci;
 namespace {
 
 constexpr int ToneMs = 2000;
-constexpr int LimitMs = platform::SoundServer::ConnectionLimitMs;
+constexpr int LimitMs = platform::SoundServer::AnswerLimitMs;
 
 class SoundServerStalled : public ::testing::Test {
 protected:

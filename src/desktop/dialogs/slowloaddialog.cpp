@@ -26,6 +26,8 @@ public:
         dialog_.setMinimumDuration(0);
         dialog_.setWindowModality(Qt::ApplicationModal);
         desktop::setProgramCaption(dialog_);  // titled as every box of the program
+        // Taken down when the wait ends, whatever was opened above it meanwhile.
+        markPassing(dialog_);
         standAbove(dialog_, ownerWindow());
         dialog_.show();
         dialog_.raise();

@@ -21,8 +21,29 @@ QList<QPointer<QWidget>>& keptAbove() {
     return windows;
 }
 
-// A window the learner can see: shown and not minimised.
+constexpr const char* PassingProperty = "courseplayerPassingWindow";
+
+bool isPassing(const QWidget* window) {
+    return window->property(PassingProperty).toBool();
+}
+
+// The window a passing window stands above, or none.
+QWidget* ownerOfPassing(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    const QWindow* owner = handle != nullptr ? handle->transientParent() : nullptr;
+    if (owner == nullptr)
+        return nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets())
+        if (candidate->windowHandle() == owner)
+            return candidate;
+    return nullptr;
+}
+
+// A window the learner can see: shown and not minimised; for a passing one, the first window
+// under it that is not passing.
 QWidget* seen(QWidget* window) {
+    while (window != nullptr && isPassing(window))
+        window = ownerOfPassing(window);
     return window != nullptr && window->isVisible() && !window->isMinimized() ? window : nullptr;
 }
 
@@ -64,6 +85,10 @@ void keepAboveMainWindow(QWidget& window) {
     if (!keptAbove().contains(&window))
         keptAbove().append(&window);
     standAbove(window, mainWindow());
+}
+
+void markPassing(QWidget& window) {
+    window.setProperty(PassingProperty, true);
 }
 
 QWidget* ownerWindow() {

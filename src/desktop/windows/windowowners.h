@@ -23,8 +23,15 @@ QWidget* mainWindow();
 void keepAboveMainWindow(QWidget& window);
 
 // The owner of a window shown now: the modal window on top (the one the learner works in), else
-// the main window, else the active window; none when that window is hidden or minimised.
+// the main window, else the active window; none when that window is hidden or minimised. A
+// passing window (markPassing) is never the owner: the window it stands above is.
 QWidget* ownerWindow();
+
+// Marks `window` as one that goes by itself while windows opened above it may still show (the
+// prompt of a wait, taken down when the wait ends, whatever is up then): a window opened while it
+// is up is owned, and parented, by the window it stands above instead, so that nothing opened
+// then goes with it.
+void markPassing(QWidget& window);
 
 // Makes `window`, a top-level window not shown yet, a transient of the window `owner` belongs
 // to. Nothing when there is no owner or the owner is the window itself.

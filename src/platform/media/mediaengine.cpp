@@ -175,10 +175,9 @@ bool MediaEngine::isAvailable() {
 }
 
 bool MediaEngine::startLoad(const QString& nativePath) {
-    unload();
-    if (!isAvailable())
+    if (!letSourceGo() || !isAvailable())
         return false;  // errorText() says why
-    if (!soundServerAnswers()) {
+    if (waitForSoundServer() == SoundServerWait::GivenUp) {
         errorText_ = serverGivenUpText(nativePath);
         return false;
     }
@@ -241,12 +240,14 @@ bool MediaEngine::waitForLoad() {
 
 // Before a call that changes the state of a player with a source: its pipeline waits for the
 // sound server's answers on this thread (GStreamer's sink for the server), however long they
-// take. While the server does not answer, the windows go on (soundServerAnswers). Where the
+// take. While the server does not answer, the windows go on (waitForSoundServer); where waiting
+// gains nothing (no server, or none that answers within its limit) the call is made. Where the
 // learner gives the sound up there, the player is let go muted, unstopped, as one waiting for
-// its source is (whatever it does afterwards waits for nobody), a new one takes its place, and
-// the call is not made: false.
-bool MediaEngine::serverAnswers() {
-    if (soundServerAnswers())
+// its source is (whatever it does afterwards waits for nobody), a new one takes its place with
+// nothing loaded, so that no further call of the same click waits again, and the call is not
+// made: false.
+bool MediaEngine::soundKeptThroughServerWait() {
+    if (waitForSoundServer() != SoundServerWait::GivenUp)
         return true;
     player_->setMuted(true);
     letPlayerGo();
@@ -292,26 +293,35 @@ void MediaEngine::letPlayerGo() {
 }
 
 void MediaEngine::unload() {
+    letSourceGo();
+}
+
+// Unloads; false (with errorText) when the learner gave the sound up while its stop waited for
+// the sound server.
+bool MediaEngine::letSourceGo() {
     if (loading_ || reopening_) {
         if (waitsForSource()) {
             replaceLoadingPlayer();
         } else {
-            if (!serverAnswers())
-                return;
+            if (!soundKeptThroughServerWait())
+                return false;
             player_->stop();
             player_->setSource(QString());
         }
         loading_ = false;
         reopening_.reset();
-        return;
+        return true;
     }
     heldAt_.reset();
-    if (!loaded_ || !serverAnswers())
-        return;
+    if (!loaded_)
+        return true;
+    if (!soundKeptThroughServerWait())
+        return false;
     loaded_ = false;
     stallWatch_->stop();
     player_->stop();
     player_->setSource(QString());
+    return true;
 }
 
 qint64 MediaEngine::duration() const {
@@ -334,7 +344,7 @@ void MediaEngine::playFrom(qint64 ms) {
         reopening_->paused = false;
         return;
     }
-    if (!loaded_ || !serverAnswers())
+    if (!loaded_ || !soundKeptThroughServerWait())
         return;
     heldAt_.reset();
     // Paused first: a stopped player (or one at the end) forgets a position set before play.
@@ -349,7 +359,7 @@ void MediaEngine::pause() {
         reopening_->paused = true;
         return;
     }
-    if (!loaded_ || heldAt_ || !serverAnswers())
+    if (!loaded_ || heldAt_ || !soundKeptThroughServerWait())
         return;
     stallWatch_->stop();
     player_->pause();
@@ -366,7 +376,7 @@ void MediaEngine::seek(qint64 ms) {
         heldAt_ = ms;
         return;
     }
-    if (!serverAnswers())
+    if (!soundKeptThroughServerWait())
         return;
     player_->setPosition(ms);
     if (stallWatch_->isActive())
@@ -411,7 +421,7 @@ void MediaEngine::checkProgress() {
         return;
     // A sound server that does not answer holds the play: opening it again would not help, and
     // the stop it takes would wait for the server.
-    if (!soundServerAnswersNow())
+    if (soundServerHasNotAnswered())
         return;
     qCWarning(lcPlatform) << "The sound output stalled at" << position << "ms of" << source_
                           << "; it is opened again there";
@@ -436,7 +446,7 @@ void MediaEngine::playAfresh(qint64 ms) {
 // position and length it had and keeps what it is asked to do for when the file is open.
 void MediaEngine::reopenAt(qint64 ms) {
     const Reopening reopening{ms, duration()};
-    if (!serverAnswers())
+    if (!soundKeptThroughServerWait())
         return;
     unload();
     reopening_ = reopening;

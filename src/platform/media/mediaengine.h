@@ -49,8 +49,9 @@ bool mediaBackendLoads();
 // GStreamer's sink for the sound server waits for the server's answers on the calling thread,
 // without a limit, in every state change of a pipeline that has a source (stop, pause, play,
 // seek, a new source). The engine makes those calls once the server has answered a question
-// (soundServerAnswers), the windows going on meanwhile; where the learner gives the sound up in
-// the prompt of that wait, the player is let go muted and unstopped and a new one takes its place.
+// (waitForSoundServer), the windows going on meanwhile; where the learner gives the sound up in
+// the prompt of that wait, the player is let go muted and unstopped and a new one takes its place,
+// and nothing more of the sound is asked of the server (nothing is loaded any more).
 class MediaEngine : public QObject {
     Q_OBJECT
 public:
@@ -120,7 +121,8 @@ private:
     bool makePlayer();
     std::unique_ptr<MediaPlayerPort> newPlayer();
     void cancelLoad();
-    bool serverAnswers();
+    bool soundKeptThroughServerWait();
+    bool letSourceGo();
     static QString serverGivenUpText(const QString& nativePath);
     bool waitsForSource() const;
     void replaceLoadingPlayer();

@@ -81,7 +81,7 @@ bool PcmOutput::start(const WavFormat& format, const QByteArray& samples, qint64
         errorText_ = QStringLiteral("The sound server cannot play this sample format");
         return false;
     }
-    // The caller has seen the server answer (soundOutputState): a play never waits for it here.
+    // The caller has seen the server answer (connectSoundOutput): a play never waits for it here.
     SoundServer& server = SoundServer::instance();
     switch (server.connection(&errorText_)) {
         case SoundServer::Connection::Ready: break;

@@ -30,6 +30,7 @@ namespace platform {
     X(pa_frame_size) \
     X(pa_operation_cancel) \
     X(pa_operation_get_state) \
+    X(pa_operation_set_state_callback) \
     X(pa_operation_unref) \
     X(pa_sample_spec_valid) \
     X(pa_stream_connect_playback) \
@@ -57,6 +58,7 @@ namespace platform {
     X(pa_threaded_mainloop_start) \
     X(pa_threaded_mainloop_stop) \
     X(pa_threaded_mainloop_unlock) \
+    X(pa_threaded_mainloop_wait) \
     X(pa_usec_to_bytes)
 
 // The functions, found in the library once it is open. They are called as `pulse().pa_...(...)`

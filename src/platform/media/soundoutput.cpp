@@ -1,7 +1,6 @@
 #include "platform/media/soundoutput.h"
 
 #include <QFile>
-#include <QTimer>
 #include <functional>
 
 #include "platform/logging.h"
@@ -23,27 +22,15 @@ bool systemHasSoundCard() {
 // is waited for with the windows going on, which costs nothing more.
 constexpr int PromptAnswerMs = 20;
 
-// The learner gave up a wait for the server in the event that runs now.
-bool& serverWaitGivenUp() {
-    static bool givenUp = false;
-    return givenUp;
-}
-
 // Waits until `answered` holds as a slow sound is waited for; false when the learner gave the
-// wait up, now or earlier in the event that runs now.
+// wait up.
 bool waitForServer(const std::function<bool()>& answered) {
-    if (serverWaitGivenUp())
-        return false;
-    if (waitShowingSlowLoadPrompt(answered, soundOutputWaitText()))
-        return true;
-    serverWaitGivenUp() = true;
-    QTimer::singleShot(0, [] { serverWaitGivenUp() = false; });
-    return false;
+    return waitShowingSlowLoadPrompt(answered, soundOutputWaitText());
 }
 
 }  // namespace
 
-SoundOutputState soundOutputState(QString* why) {
+SoundOutputState connectSoundOutput(QString* why) {
     const QString noAnswer = soundSystemNoAnswerReason();
     QString reason;
     switch (SoundServer::instance().connection(&reason)) {
@@ -69,10 +56,10 @@ SoundOutputState soundOutputState(QString* why) {
     return SoundOutputState::Unavailable;
 }
 
-bool soundOutputAvailable(QString* why) {
-    SoundOutputState state = soundOutputState(why);
+bool waitForSoundOutput(QString* why) {
+    SoundOutputState state = connectSoundOutput(why);
     const bool answered = state != SoundOutputState::Waiting || waitForServer([&] {
-                              state = soundOutputState(why);
+                              state = connectSoundOutput(why);
                               return state != SoundOutputState::Waiting;
                           });
     if (!answered && why)
@@ -80,19 +67,22 @@ bool soundOutputAvailable(QString* why) {
     return answered && state == SoundOutputState::Available;
 }
 
-bool soundServerAnswers() {
+SoundServerWait waitForSoundServer() {
     if (!SoundServer::sessionHasOne())
-        return true;
+        return SoundServerWait::NoServer;
     SoundServer& server = SoundServer::instance();
-    SoundServer::Connection state = server.answers(PromptAnswerMs);
-    return state != SoundServer::Connection::Waiting || waitForServer([&] {
-               state = server.answers(0);
-               return state != SoundServer::Connection::Waiting;
-           });
+    SoundServer::Connection state = server.askWhetherItAnswers(PromptAnswerMs);
+    if (state == SoundServer::Connection::Waiting && !waitForServer([&] {
+            state = server.askWhetherItAnswers(0);
+            return state != SoundServer::Connection::Waiting;
+        }))
+        return SoundServerWait::GivenUp;
+    return state == SoundServer::Connection::Ready ? SoundServerWait::Answered : SoundServerWait::NoServer;
 }
 
-bool soundServerAnswersNow() {
-    return !SoundServer::sessionHasOne() || SoundServer::instance().answers(0) != SoundServer::Connection::Waiting;
+bool soundServerHasNotAnswered() {
+    return SoundServer::sessionHasOne() &&
+           SoundServer::instance().askWhetherItAnswers(0) == SoundServer::Connection::Waiting;
 }
 
 QString soundSystemNoAnswerReason() {

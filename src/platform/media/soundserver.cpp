@@ -1,9 +1,9 @@
 #include "platform/media/soundserver.h"
 
+#include <sys/time.h>
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QThread>
 
 #include "platform/logging.h"
 #include "platform/media/pulselibrary.h"
@@ -15,10 +15,11 @@ namespace {
 // How long a server may take to accept the connection or to answer a request (a busy machine's
 // server answers late).
 constexpr int AnswerTimeoutMs = 5000;
-// How often a wait looks whether the server has answered: a question asked before each of the
-// media engine's calls is answered within a millisecond or so, and the windows' thread waits for
-// it.
-constexpr int AnswerPollMs = 1;
+
+// Wakes a wait of waitLocked (the server's thread calls it with the lock held).
+void wakeWaiter(pa_threaded_mainloop* loop) {
+    pulse().pa_threaded_mainloop_signal(loop, 0);
+}
 
 QString noAnswerInTime() {
     return QStringLiteral("the sound server did not answer in time");
@@ -106,11 +107,7 @@ bool SoundServer::beginLocked(QString* why) {
         return false;
     }
     pulse().pa_context_set_state_callback(
-        context_,
-        [](pa_context*, void* loop) {
-            pulse().pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
-        },
-        mainloop_);
+        context_, [](pa_context*, void* loop) { wakeWaiter(static_cast<pa_threaded_mainloop*>(loop)); }, mainloop_);
     qCDebug(lcPlatform) << "Connecting to the sound server";
     begun_.start();
     if (pulse().pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
@@ -130,7 +127,7 @@ SoundServer::Connection SoundServer::stateLocked(QString* why) {
         return Connection::Ready;
     QString reason;
     if (PA_CONTEXT_IS_GOOD(state)) {
-        if (!begun_.hasExpired(ConnectionLimitMs))
+        if (!begun_.hasExpired(AnswerLimitMs))
             return Connection::Waiting;
         reason = noAnswerInTime();
     } else {
@@ -154,7 +151,7 @@ void SoundServer::reportFailureLocked(const QString& reason) {
     }
 }
 
-SoundServer::Connection SoundServer::answers(int ms) {
+SoundServer::Connection SoundServer::askWhetherItAnswers(int ms) {
     const Connection connected = connection();
     if (connected != Connection::Ready)
         return connected;
@@ -164,11 +161,12 @@ SoundServer::Connection SoundServer::answers(int ms) {
             context_, [](pa_context*, const pa_server_info*, void*) {}, nullptr);
         if (!question_)
             return Connection::Failed;
+        wakeOnAnswerLocked(question_);
         asked_.start();
     }
     const auto asking = [this] { return pulse().pa_operation_get_state(question_) == PA_OPERATION_RUNNING; };
     waitLocked([&] { return !asking(); }, ms);
-    if (asking() && !asked_.hasExpired(ConnectionLimitMs))
+    if (asking() && !asked_.hasExpired(AnswerLimitMs))
         return Connection::Waiting;
     const bool answered = pulse().pa_operation_get_state(question_) == PA_OPERATION_DONE;
     pulse().pa_operation_unref(question_);  // one that was not answered is cancelled with the connection
@@ -213,16 +211,41 @@ bool SoundServer::sessionHasOne() {
     return QFileInfo::exists(folder + QStringLiteral("/native"));
 }
 
+void SoundServer::wakeOnAnswerLocked(pa_operation* operation) {
+    pulse().pa_operation_set_state_callback(
+        operation, [](pa_operation*, void* loop) { wakeWaiter(static_cast<pa_threaded_mainloop*>(loop)); },
+        mainloop_);
+}
+
+// Sleeps until the server's thread wakes it (an answer, a change of the connection, the deadline
+// on the server's own clock): a wait takes no time of the machine while the server stands still.
 bool SoundServer::waitLocked(const std::function<bool()>& done, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        pulse().pa_threaded_mainloop_unlock(mainloop_);
-        QThread::msleep(AnswerPollMs);
-        pulse().pa_threaded_mainloop_lock(mainloop_);
-    }
-    return true;
+    if (done())
+        return true;
+    if (timeoutMs <= 0)
+        return false;
+    struct Deadline {
+        pa_threaded_mainloop* loop;
+        bool passed = false;
+    } deadline{mainloop_};
+    timeval due{};
+    gettimeofday(&due, nullptr);
+    const qint64 dueUs = qint64(due.tv_usec) + qint64(timeoutMs) * 1000;
+    due.tv_sec += static_cast<time_t>(dueUs / 1000000);
+    due.tv_usec = static_cast<suseconds_t>(dueUs % 1000000);
+    pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(mainloop_);
+    pa_time_event* timer = api->time_new(
+        api, &due,
+        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* data) {
+            auto* passed = static_cast<Deadline*>(data);
+            passed->passed = true;
+            wakeWaiter(passed->loop);
+        },
+        &deadline);
+    while (!done() && !deadline.passed)
+        pulse().pa_threaded_mainloop_wait(mainloop_);
+    api->time_free(timer);
+    return done();
 }
 
 QString SoundServer::lastError() const {
@@ -241,6 +264,7 @@ void SoundServer::releaseStream(pa_stream* stream, bool connected) {
 bool SoundServer::finish(pa_operation* operation) {
     if (!operation)
         return false;
+    wakeOnAnswerLocked(operation);
     const bool answered = waitLocked(
         [operation] { return pulse().pa_operation_get_state(operation) != PA_OPERATION_RUNNING; }, AnswerTimeoutMs);
     if (!answered)

@@ -20,25 +20,27 @@ class SoundServer {
 public:
     static SoundServer& instance();
 
-    // How long a server may take to answer a connection before it counts as not answering:
-    // libpulse's own limit, after which it gives the connection up itself.
-    static constexpr int ConnectionLimitMs = 30000;
+    // How long the server may take to answer (a connection, a question, a play's stream) before
+    // it counts as not answering: libpulse's own limit, after which it gives the request up
+    // itself. The one limit of every wait for the server.
+    static constexpr int AnswerLimitMs = 30000;
 
     enum class Connection {
-        Ready,    // connected
-        Waiting,  // a connection is on its way and the server has not answered it yet
-        Failed,   // no server answered (or none answered within ConnectionLimitMs)
+        Ready,    // connected (for askWhetherItAnswers: and it has answered the question)
+        Waiting,  // a connection or the question is on its way and the server has not answered it yet
+        Failed,   // no server answered (or none answered within AnswerLimitMs)
     };
     // The connection as it stands, without waiting for the server: one is begun when there is
     // none (a connection that failed is begun anew), and one still on its way is not asked for
     // again. A server that is stopped or too busy to answer takes connections and answers none:
     // a caller on the windows' thread must not wait for it there. `why` says why it failed.
     Connection connection(QString* why = nullptr);
-    // Whether the server answers now, as far as a question it answers at once tells: asks it and
-    // waits up to `ms` on the calling thread. Waiting while it has not answered yet: the question
-    // stays on its way, and the next ask waits for the same answer instead of asking again (up to
-    // ConnectionLimitMs). Not Ready without a connection (begun as connection() begins one).
-    Connection answers(int ms);
+    // Asks the server a question it answers at once and waits up to `ms` on the calling thread
+    // (asleep: the answer wakes it): Ready once it has answered, Waiting while it has not yet (the
+    // question stays on its way, and the next ask waits for the same answer instead of asking
+    // again, up to AnswerLimitMs), Failed when it did not answer within the limit or there is no
+    // connection to ask on. Without a connection one is begun (as connection() begins one).
+    Connection askWhetherItAnswers(int ms);
     // Connects when not connected, waiting up to a few seconds on the calling thread; false with
     // `why` when no server answers in that time (a connection on its way goes on).
     bool connect(QString* why = nullptr);
@@ -75,14 +77,17 @@ private:
     bool beginLocked(QString* why);
     Connection stateLocked(QString* why);
     void reportFailureLocked(const QString& reason);
-    // Waits until `done` holds, letting the lock go now and then so that the server's thread can
-    // answer; false when it still does not hold after `timeoutMs`.
+    // Waits until `done` holds, the lock let go while asleep so that the server's thread can
+    // answer; false when it still does not hold after `timeoutMs`. Whatever `done` looks at wakes
+    // the wait when it changes: the connection's state, an operation given to wakeOnAnswerLocked.
     bool waitLocked(const std::function<bool()>& done, int timeoutMs);
+    // The server's answer to `operation` (or its failure) wakes waitLocked.
+    void wakeOnAnswerLocked(pa_operation* operation);
 
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;
     QElapsedTimer begun_;  // when the connection on its way was begun
-    pa_operation* question_ = nullptr;  // the question of answers() on its way
+    pa_operation* question_ = nullptr;  // the question of askWhetherItAnswers() on its way
     QElapsedTimer asked_;
     bool reportedMissing_ = false;  // the log has said once that no server answers
 };

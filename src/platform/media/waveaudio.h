@@ -89,7 +89,7 @@ public:
     QString lastError() const { return lastError_; }
     // Where the last failure (of the last command, or of a play since) came of there being no
     // sound output at all, so that nothing could be heard whatever the sound: why, as a learner
-    // understands it (soundOutputState); empty for any other failure.
+    // understands it (connectSoundOutput); empty for any other failure.
     QString noOutputReason() const { return noOutputReason_; }
 
 signals:

@@ -192,8 +192,9 @@ bool WaveAudioDevice::playRange(const CommandArguments& arguments) {
     // no output and ends as if it had been heard. A sound server that has not answered yet is
     // not waited for here: the play starts once it answers (watchOutputWait).
     QString noOutput;
-    switch (soundOutputState(&noOutput)) {
+    switch (connectSoundOutput(&noOutput)) {
         case SoundOutputState::Unavailable:
+            endOutputWait();
             mode_ = mci::ModeStopped;
             heldPosition_ = start;
             notifyPending_ = false;
@@ -204,6 +205,7 @@ bool WaveAudioDevice::playRange(const CommandArguments& arguments) {
             break;
         case SoundOutputState::Available:
             if (!startOutput(start)) {
+                endOutputWait();
                 mode_ = mci::ModeStopped;
                 heldPosition_ = start;
                 notifyPending_ = false;
@@ -248,7 +250,7 @@ bool WaveAudioDevice::waitsForOutput() const {
 void WaveAudioDevice::watchOutputWait() {
     if (mode_ == mci::ModePlaying && awaitingOutput_) {
         QString noOutput;
-        const SoundOutputState state = soundOutputState(&noOutput);
+        const SoundOutputState state = connectSoundOutput(&noOutput);
         if (state == SoundOutputState::Unavailable) {
             endOutputWait();
             outputFailed(noOutput);
@@ -268,7 +270,7 @@ void WaveAudioDevice::watchOutputWait() {
         return;
     }
     // The server's own limit, for a stream it has not taken as for a connection.
-    if (waitingSince_.hasExpired(SoundServer::ConnectionLimitMs)) {
+    if (waitingSince_.hasExpired(SoundServer::AnswerLimitMs)) {
         endOutputWait();
         outputFailed(soundSystemNoAnswerReason());
         return;
@@ -281,7 +283,8 @@ void WaveAudioDevice::watchOutputWait() {
     }
 }
 
-// The prompt goes before what follows the wait is said: a box never stands above it.
+// The prompt goes before what follows the wait is said, on every way a wait ends: a box about the
+// play opened while it stood would go with it.
 void WaveAudioDevice::endOutputWait() {
     outputWait_->stop();
     outputPrompt_.reset();
@@ -450,7 +453,7 @@ void WaveAudioDevice::playFailed(const QString& reason) {
     // A server that went away leaves no sound output (unless a sound card serves without it);
     // one that does not answer yet is not waited for.
     QString noOutput;
-    if (soundOutputState(&noOutput) == SoundOutputState::Available)
+    if (connectSoundOutput(&noOutput) == SoundOutputState::Available)
         stopFailedPlay(soundLostText(reason), {});
     else
         outputFailed(noOutput);
@@ -465,6 +468,8 @@ void WaveAudioDevice::outputFailed(const QString& why) {
 // The play stops where it was, says `text` (for no sound output at all, `noOutput` says why),
 // and a notified play reports failure.
 void WaveAudioDevice::stopFailedPlay(const QString& text, const QString& noOutput) {
+    // The server's own failure of a play it never took comes about when the wait's limit does.
+    endOutputWait();
     heldPosition_ = position();
     endTimer_->stop();
     stopOutput();

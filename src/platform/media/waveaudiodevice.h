@@ -21,7 +21,7 @@ class WaveRecorder;
 // The wave-audio device: plays PCM sounds straight to the sound server (PcmOutput), so that
 // a play ends when it has been heard, and other sounds (or every sound where the session has no
 // server but the system a sound card) through the MediaEngine on Qt Multimedia; a play where no
-// sound output is available (soundOutputState) fails at once, one whose server has not answered
+// sound output is available (connectSoundOutput) fails at once, one whose server has not answered
 // yet starts once it answers (the windows go on meanwhile, and the learner may give it up in the
 // slow-sound prompt), and one whose server goes away or never answers fails when it does
 // (noOutputReason); records through WaveRecorder and saves with the

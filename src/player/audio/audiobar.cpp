@@ -102,11 +102,14 @@ void AudioBar::buttonAudioFMouseUp() {
 
 void AudioBar::timerFastNavigateTick() {
     // A modal window that came up during the hold (a box, the slow-sound prompt) keeps the
-    // button's release from it: the hold ends with the window's coming.
+    // button's release from it: the hold ends with the window's coming, and the button, which
+    // hears of no release, is shown let go.
     const QWidget* modal = QApplication::activeModalWidget();
-    const skins::Button* held = core_.parts().bar.fastButtons->at(core_.state().fastNavigateForward ? 1 : 0);
+    skins::Button* held = core_.parts().bar.fastButtons->at(core_.state().fastNavigateForward ? 1 : 0);
     if (modal != nullptr && (held == nullptr || modal != held->window())) {
         timerFastNavigate_->stop();
+        if (held != nullptr && held->pressedShown())
+            held->paintMouseUp();
         return;
     }
     const bool forward = core_.state().fastNavigateForward;

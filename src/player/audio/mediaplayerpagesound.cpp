@@ -44,7 +44,7 @@ void MediaPlayerPageSound::timerTick() {
 // the sound up there: then nothing more is said).
 bool MediaPlayerPageSound::outputAvailable() {
     QString why;
-    if (platform::soundOutputAvailable(&why))
+    if (platform::waitForSoundOutput(&why))
         return true;
     if (!why.isEmpty())
         QMetaObject::invokeMethod(this, [this, why] { emit noSoundOutput(why); }, Qt::QueuedConnection);

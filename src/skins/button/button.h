@@ -110,6 +110,7 @@ public:
 
     // State for hosts and tests.
     bool hoverShown() const { return hoverShown_; }
+    bool pressedShown() const { return pressedShown_; }
     int frameIndex() const { return stepper_.index(); }
     bool leaveTimerRunning() const;
     bool animateTimerRunning() const;
