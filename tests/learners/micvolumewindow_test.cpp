@@ -54,6 +54,7 @@ TEST_F(MicVolumeWithoutServer, SaysSoAndOffersNothingToSetAndEscOrEnterClose) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         MicVolumeWindow window(Title);
         window.load();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }));
         EXPECT_EQ(window.windowTitle(), Title);
         EXPECT_EQ(window.inputName()->text().toStdString(), "None");
         EXPECT_TRUE(window.noteText()->text().startsWith(QStringLiteral("No sound server")))
@@ -66,22 +67,6 @@ TEST_F(MicVolumeWithoutServer, SaysSoAndOffersNothingToSetAndEscOrEnterClose) {
         QTest::keyClick(&window, key);
         EXPECT_FALSE(window.isVisible()) << key;
     }
-}
-
-// The volumes of an input's channels in percent, as pactl reads them from the server; empty
-// when pactl fails.
-std::vector<int> channelPercents(const char* input) {
-    QProcess pactl;
-    pactl.start(QStandardPaths::findExecutable(QStringLiteral("pactl")),
-                {QStringLiteral("get-source-volume"), QLatin1String(input)});
-    if (!pactl.waitForFinished(testsupport::PatientWaitMs) || pactl.exitCode() != 0)
-        return {};
-    // "Volume: front-left: 26214 /  40% / -23.88 dB,   front-right: ..." and a balance line.
-    const QString volumes = QString::fromUtf8(pactl.readAllStandardOutput()).section(u'\n', 0, 0);
-    std::vector<int> percents;
-    for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("(\\d+)%")).globalMatch(volumes))
-        percents.push_back(match.captured(1).toInt());
-    return percents;
 }
 
 // The input's description as pactl lists it.
@@ -124,6 +109,7 @@ TEST_F(MicVolumeWindowTest, ShowsTheDefaultInputAndSetsItsVolumeKeepingTheChanne
         ASSERT_TRUE(setVolumes(c.input, c.before)) << c.input;
         MicVolumeWindow window(Title);
         window.load();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); })) << c.input;
         const QString description = descriptionOf(c.input);
         EXPECT_FALSE(description.isEmpty()) << c.input;
         EXPECT_EQ(window.inputName()->text().toStdString(), description.toStdString()) << c.input;
@@ -131,12 +117,13 @@ TEST_F(MicVolumeWindowTest, ShowsTheDefaultInputAndSetsItsVolumeKeepingTheChanne
         EXPECT_EQ(window.volumeSlider()->value(), c.shown) << c.input;
         EXPECT_EQ(window.volumeText()->text().toStdString(), std::to_string(c.shown) + "%") << c.input;
         // Showing the volume has set nothing.
-        const std::vector<int> shown = channelPercents(c.input);
+        const std::vector<int> shown = PrivatePulseServer::inputVolumes(c.input);
         ASSERT_FALSE(shown.empty()) << "pactl could not read " << c.input;
         EXPECT_EQ(std::ranges::max(shown), c.shown) << c.input;
 
         window.volumeSlider()->setValue(c.set);
-        EXPECT_EQ(channelPercents(c.input), c.after) << c.input << " set to " << c.set;
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); })) << c.input;
+        EXPECT_EQ(PrivatePulseServer::inputVolumes(c.input), c.after) << c.input << " set to " << c.set;
         EXPECT_EQ(window.volumeText()->text().toStdString(), std::to_string(c.set) + "%") << c.input;
     }
 }
@@ -146,6 +133,7 @@ TEST_F(MicVolumeWindowTest, AnInputThatOnlyHearsTheOutputIsNoMicrophone) {
     ASSERT_TRUE(SuitePulseServer::server().setDefaultInput(monitor.constData()));
     MicVolumeWindow window(Title);
     window.load();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }));
     EXPECT_EQ(window.inputName()->text().toStdString(), "None");
     EXPECT_TRUE(window.noteText()->text().startsWith(QStringLiteral("The sound server has no microphone")))
         << window.noteText()->text().toStdString();
@@ -163,6 +151,7 @@ TEST_F(MicVolumeWindowTest, LevelMeterRisesWhileSpeechIsHeardAndFallsBackAfter) 
     ASSERT_TRUE(setVolumes(input, {QStringLiteral("100%")}));
     MicVolumeWindow window(Title);
     window.load();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }));
     ASSERT_TRUE(window.levelMeter()->isEnabled()) << window.noteText()->text().toStdString();
     int loudest = 0;
     QObject::connect(window.levelMeter(), &QProgressBar::valueChanged,

@@ -12,9 +12,6 @@ namespace platform {
 
 namespace {
 
-// How long a server may take to accept the connection or to answer a request (a busy machine's
-// server answers late).
-constexpr int AnswerTimeoutMs = 5000;
 // How often a wait looks whether the server has answered: a question asked before each of the
 // media engine's calls is answered within a millisecond or so, and the windows' thread waits for
 // it.
@@ -180,26 +177,6 @@ SoundServer::Connection SoundServer::answers(int ms) {
     return Connection::Failed;
 }
 
-bool SoundServer::connect(QString* why) {
-    Connection state = connection(why);
-    if (state != Connection::Waiting)
-        return state == Connection::Ready;
-    Lock lock;
-    waitLocked(
-        [&] {
-            state = stateLocked(why);
-            return state != Connection::Waiting;
-        },
-        AnswerTimeoutMs);
-    if (state == Connection::Waiting) {
-        const QString reason = noAnswerInTime();
-        if (why)
-            *why = reason;
-        reportFailureLocked(reason);
-    }
-    return state == Connection::Ready;
-}
-
 bool SoundServer::sessionHasOne() {
     if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         return true;
@@ -236,18 +213,6 @@ void SoundServer::releaseStream(pa_stream* stream, bool connected) {
     if (connected)
         pulse().pa_stream_disconnect(stream);
     pulse().pa_stream_unref(stream);
-}
-
-bool SoundServer::finish(pa_operation* operation) {
-    if (!operation)
-        return false;
-    const bool answered = waitLocked(
-        [operation] { return pulse().pa_operation_get_state(operation) != PA_OPERATION_RUNNING; }, AnswerTimeoutMs);
-    if (!answered)
-        pulse().pa_operation_cancel(operation);
-    const bool done = answered && pulse().pa_operation_get_state(operation) == PA_OPERATION_DONE;
-    pulse().pa_operation_unref(operation);
-    return done;
 }
 
 }  // namespace platform
