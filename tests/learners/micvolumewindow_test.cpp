@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/media/soundoutput.h"
+#include "platform/media/soundserver.h"
 #include "speech/spokenfixtures.h"
 #include "support/privatepulseserver.h"
 #include "support/waiting.h"
@@ -139,6 +142,37 @@ TEST_F(MicVolumeWindowTest, AnInputThatOnlyHearsTheOutputIsNoMicrophone) {
         << window.noteText()->text().toStdString();
     EXPECT_FALSE(window.volumeSlider()->isEnabled());
     EXPECT_FALSE(window.levelMeter()->isEnabled());
+}
+
+// A server that stands still past its limit (stopped, or far too busy): the window says that it
+// waits for the sound system until then, and then that the sound system does not answer, not
+// that none runs. Once the server runs again, the window opened anew finds the microphone.
+TEST_F(MicVolumeWindowTest, AServerThatDoesNotAnswerWithinItsLimitIsToldSo) {
+    constexpr int LimitMs = platform::SoundServer::ConnectionLimitMs;
+    PrivatePulseServer& server = SuitePulseServer::server();
+    ASSERT_TRUE(server.setDefaultInput(PrivatePulseServer::InputId));
+    QElapsedTimer clock;
+    server.suspendFor(LimitMs + 3000);
+    clock.start();
+    {
+        MicVolumeWindow window(Title);
+        window.load();
+        EXPECT_EQ(window.noteText()->text(), platform::soundOutputWaitText());
+        EXPECT_FALSE(window.volumeSlider()->isEnabled());
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }, LimitMs + testsupport::PatientWaitMs));
+        EXPECT_GE(clock.elapsed(), LimitMs);
+        EXPECT_TRUE(window.noteText()->text().startsWith(QStringLiteral("The computer's sound system does not answer")))
+            << window.noteText()->text().toStdString();
+        EXPECT_EQ(window.inputName()->text().toStdString(), "None");
+        EXPECT_FALSE(window.volumeSlider()->isEnabled());
+        EXPECT_FALSE(window.levelMeter()->isEnabled());
+    }
+    ASSERT_TRUE(testsupport::waitFor([&] { return !server.isSuspended(); }, 3000 + testsupport::PatientWaitMs));
+    MicVolumeWindow window(Title);
+    window.load();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }));
+    EXPECT_EQ(window.inputName()->text(), descriptionOf(PrivatePulseServer::InputId));
+    EXPECT_TRUE(window.levelMeter()->isEnabled()) << window.noteText()->text().toStdString();
 }
 
 TEST_F(MicVolumeWindowTest, LevelMeterRisesWhileSpeechIsHeardAndFallsBackAfter) {
