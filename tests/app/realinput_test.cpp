@@ -1187,7 +1187,8 @@ TEST_F(StalledSoundServer, TheMicrophoneWindowWaitsForTheServerAndThenShowsTheLe
     learnerWindow_ = [&](QWidget& window) {
         if (auto* mic = qobject_cast<learners::MicVolumeWindow*>(&window)) {
             MicrophoneWindowSeen& now = seen.emplace_back();
-            now.saidItWaits = server.isSuspended() && mic->noteText()->text() == platform::soundOutputWaitText();
+            now.saidItWaits =
+                server.isSuspended() && mic->noteText()->text() == platform::soundOutputWaitText();
             if (testsupport::waitFor([&] { return mic->levelMeter()->value() > 0; }, stalledMs + 5000)) {
                 now.microphone = mic->inputName()->text();
                 now.level = mic->levelMeter()->value();
@@ -1227,13 +1228,15 @@ TEST_F(StalledSoundServer, TheMicrophoneWindowWaitsForTheServerAndThenShowsTheLe
             settings->reject();
     };
     ASSERT_TRUE(xinput::click(startPage->cmdSettings()));
-    ASSERT_TRUE(testsupport::waitFor([&] { return seen.size() == std::size(rows) && hasTheFocus(*startPage); },
-                                     3 * testsupport::PatientWaitMs));
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return seen.size() == std::size(rows) && hasTheFocus(*startPage); },
+                             3 * testsupport::PatientWaitMs));
     const qint64 answeringStallMs = seen[1].longestStallMs;
     ASSERT_GE(answeringStallMs, 0);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(rows[i].when);
-        std::cout << rows[i].when << ": the windows stood at most " << seen[i].longestStallMs << " ms" << std::endl;
+        std::cout << rows[i].when << ": the windows stood at most " << seen[i].longestStallMs << " ms"
+                  << std::endl;
         EXPECT_GE(seen[i].longestStallMs, 0);
         if (rows[i].stalledMs > 0) {
             EXPECT_LT(seen[i].longestStallMs, answeringStallMs + MostStallMs);

@@ -157,21 +157,25 @@ TEST_F(MicVolumeWindowTest, AServerThatDoesNotAnswerWithinItsLimitIsToldSo) {
     {
         MicVolumeWindow window(Title);
         window.load();
-        EXPECT_EQ(window.noteText()->text(), platform::soundOutputWaitText());
+        EXPECT_EQ(window.noteText()->text().toStdString(), platform::soundOutputWaitText().toStdString());
         EXPECT_FALSE(window.volumeSlider()->isEnabled());
-        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }, LimitMs + testsupport::PatientWaitMs));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); },
+                                         LimitMs + testsupport::PatientWaitMs));
         EXPECT_GE(clock.elapsed(), LimitMs);
-        EXPECT_TRUE(window.noteText()->text().startsWith(QStringLiteral("The computer's sound system does not answer")))
+        EXPECT_TRUE(window.noteText()->text().startsWith(
+            QStringLiteral("The computer's sound system does not answer")))
             << window.noteText()->text().toStdString();
         EXPECT_EQ(window.inputName()->text().toStdString(), "None");
         EXPECT_FALSE(window.volumeSlider()->isEnabled());
         EXPECT_FALSE(window.levelMeter()->isEnabled());
     }
-    ASSERT_TRUE(testsupport::waitFor([&] { return !server.isSuspended(); }, 3000 + testsupport::PatientWaitMs));
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return !server.isSuspended(); }, 3000 + testsupport::PatientWaitMs));
     MicVolumeWindow window(Title);
     window.load();
     ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }));
-    EXPECT_EQ(window.inputName()->text(), descriptionOf(PrivatePulseServer::InputId));
+    EXPECT_EQ(window.inputName()->text().toStdString(),
+              descriptionOf(PrivatePulseServer::InputId).toStdString());
     EXPECT_TRUE(window.levelMeter()->isEnabled()) << window.noteText()->text().toStdString();
 }
 

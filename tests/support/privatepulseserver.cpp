@@ -92,7 +92,8 @@ std::vector<int> PrivatePulseServer::inputVolumes(const char* inputId) {
     // "Volume: front-left: 26214 /  40% / -23.88 dB,   front-right: ..." and a balance line.
     const QString volumes = QString::fromUtf8(pactl.readAllStandardOutput()).section(u'\n', 0, 0);
     std::vector<int> percents;
-    for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("(\\d+)%")).globalMatch(volumes))
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(QStringLiteral("(\\d+)%")).globalMatch(volumes))
         percents.push_back(match.captured(1).toInt());
     return percents;
 }

@@ -109,16 +109,19 @@ void MicVolumeWindow::showInput(const platform::SoundInput& input) {
         volumeText_->clear();
         switch (input.state) {
             case State::NoServer:
-                note_->setText(QStringLiteral("No sound server (PulseAudio or PipeWire) is running, so the "
-                                              "program hears no microphone."));
+                note_->setText(
+                    QStringLiteral("No sound server (PulseAudio or PipeWire) is running, so the "
+                                   "program hears no microphone."));
                 break;
             case State::NoAnswer:
-                note_->setText(QStringLiteral("The computer's sound system does not answer, so the program "
-                                              "hears no microphone."));
+                note_->setText(
+                    QStringLiteral("The computer's sound system does not answer, so the program "
+                                   "hears no microphone."));
                 break;
             default:
-                note_->setText(QStringLiteral("The sound server has no microphone (input device). Connect one "
-                                              "and open this window again."));
+                note_->setText(
+                    QStringLiteral("The sound server has no microphone (input device). Connect one "
+                                   "and open this window again."));
         }
         return;
     }

@@ -39,11 +39,13 @@ struct DefaultSoundInput::Answers {
     pa_cvolume volume{};
 
     void wakeOwner() {
-        QMetaObject::invokeMethod(owner, [target = owner] { target->goOn(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            owner, [target = owner] { target->goOn(); }, Qt::QueuedConnection);
     }
 };
 
-DefaultSoundInput::DefaultSoundInput(QObject* parent) : QObject(parent), answers_(std::make_unique<Answers>()) {
+DefaultSoundInput::DefaultSoundInput(QObject* parent)
+    : QObject(parent), answers_(std::make_unique<Answers>()) {
     answers_->owner = this;
     look_.setInterval(LookIntervalMs);
     connect(&look_, &QTimer::timeout, this, &DefaultSoundInput::goOn);
@@ -139,8 +141,9 @@ void DefaultSoundInput::goOn() {
                 return;
             }
             if (!answers_->found || answers_->monitor) {
-                input.reason = answers_->found ? QStringLiteral("the default input hears only what the server plays")
-                                               : error;
+                input.reason = answers_->found
+                                   ? QStringLiteral("the default input hears only what the server plays")
+                                   : error;
             } else {
                 input.state = SoundInput::State::Found;
                 input.name = QString::fromUtf8(answers_->defaultName);
@@ -188,7 +191,8 @@ bool DefaultSoundInput::ask(Step step) {
                     if (eol == 0 && info) {
                         answers->found = true;
                         answers->monitor = info->monitor_of_sink != PA_INVALID_INDEX;
-                        answers->description = QString::fromUtf8(info->description ? info->description : info->name);
+                        answers->description =
+                            QString::fromUtf8(info->description ? info->description : info->name);
                         answers->volume = info->volume;
                     }
                     if (eol != 0)

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "platform/logging.h"
+#include "platform/media/pulselibrary.h"
 #include "platform/media/soundoutput.h"
 #include "platform/media/soundserver.h"
-#include "platform/media/pulselibrary.h"
 
 namespace platform {
 
