@@ -16,16 +16,19 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -39,9 +42,11 @@
 #include "learners/progress/formprogresscheck.h"
 #include "learners/progress/largechartview.h"
 #include "learners/settings/formsettings.h"
+#include "learners/settings/micvolumewindow.h"
 #include "learners/window/learnerwindows.h"
 #include "movies/roleplay/formroleplaystart.h"
 #include "movies/roleplay/roleplaywindows.h"
+#include "platform/media/soundoutput.h"
 #include "platform/media/soundserver.h"
 #include "platform/media/waveaudio.h"
 #include "platform/media/wavformat.h"
@@ -1227,6 +1232,108 @@ TEST_F(StalledSoundServer, PastTheLimitTheBoxSaysSoEveryTimeAndTheProgramGoesOn)
     // The program goes on: the sound is heard once the server answers.
     EXPECT_GT(playToTheEnd(QStringLiteral("after.wav")), 300);
     EXPECT_EQ(boxes_.size(), 1) << boxes_.join(u'|').toStdString();
+}
+
+// The microphone window, opened from the settings' "Mic Volume" and its volume moved, while the
+// sound server stands still for a while and then runs on, and while it answers: how long the
+// windows' thread stood at most, from the click until the window showed the microphone's level
+// and from the volume's move until the server had it; whether the window said that it waited
+// for the sound system while the server stood still; the level shown then; the volume the
+// server has then.
+struct MicrophoneWindowSeen {
+    qint64 longestStallMs = -1;
+    bool saidItWaits = false;
+    QString microphone;
+    int level = 0;
+    std::vector<int> volumes;
+};
+
+// The settings' "Mic Volume" clicked, the server standing still for `stalledMs` from just before
+// (none: 0); once the window shows the level, the volume set to `percent` while the server
+// stands still as long again. The window closes with Esc.
+TEST_F(StalledSoundServer, TheMicrophoneWindowWaitsForTheServerAndThenShowsTheLevel) {
+    testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+    const char* microphone = testsupport::PrivatePulseServer::InputId;  // a steady tone
+    ASSERT_TRUE(server.setDefaultInput(microphone));
+    launcher::FormSelectBook* startPage = start();
+    ASSERT_NE(startPage, nullptr);
+    const struct {
+        const char* when;
+        int stalledMs;
+        int percent;
+    } rows[] = {
+        {"stopped 5 s as the window opens", 5000, 40},
+        {"answering", 0, 70},
+        {"stopped 5 s as it opens again", 5000, 55},
+    };
+    std::vector<MicrophoneWindowSeen> seen;
+    int stalledMs = 0;
+    int percent = 0;
+    std::optional<testsupport::StallWatch> watch;
+    learnerWindow_ = [&](QWidget& window) {
+        if (auto* mic = qobject_cast<learners::MicVolumeWindow*>(&window)) {
+            MicrophoneWindowSeen& now = seen.emplace_back();
+            now.saidItWaits =
+                server.isSuspended() && mic->noteText()->text() == platform::soundOutputWaitText();
+            if (testsupport::waitFor([&] { return mic->levelMeter()->value() > 0; }, stalledMs + 5000)) {
+                now.microphone = mic->inputName()->text();
+                now.level = mic->levelMeter()->value();
+                if (stalledMs > 0)
+                    server.suspendFor(stalledMs);
+                mic->volumeSlider()->setValue(percent);
+                if (testsupport::waitFor([&] { return !server.isSuspended() && !mic->waitsForServer(); },
+                                         stalledMs + 5000))
+                    now.longestStallMs = watch->longestMs();
+                now.volumes = testsupport::PrivatePulseServer::inputVolumes(microphone);
+            }
+            closeWithEsc(*mic);
+            return;
+        }
+        auto* settings = qobject_cast<learners::FormSettings*>(&window);
+        if (settings == nullptr) {
+            closeWithEsc(window);
+            return;
+        }
+        bool walked = testsupport::waitFor([&] { return hasTheFocus(*settings); }) && clickTab(*settings, 5);
+        for (const auto& row : rows) {
+            if (!walked)
+                break;
+            stalledMs = row.stalledMs;
+            percent = row.percent;
+            const std::size_t windows = seen.size();
+            watch.emplace();
+            if (stalledMs > 0)
+                server.suspendFor(stalledMs);
+            walked = xinput::click(*settings->cmdMicTrain()) &&
+                     testsupport::waitFor([&] { return seen.size() > windows && hasTheFocus(*settings); },
+                                          stalledMs * 2 + testsupport::PatientWaitMs);
+            watch.reset();
+        }
+        EXPECT_TRUE(walked) << "the settings' Mic Volume, " << seen.size() << " times";
+        if (!walked || !xinput::click(*settings->cmdCancel()))
+            settings->reject();
+    };
+    ASSERT_TRUE(xinput::click(startPage->cmdSettings()));
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return seen.size() == std::size(rows) && hasTheFocus(*startPage); },
+                             3 * testsupport::PatientWaitMs));
+    const qint64 answeringStallMs = seen[1].longestStallMs;
+    ASSERT_GE(answeringStallMs, 0);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(rows[i].when);
+        std::cout << rows[i].when << ": the windows stood at most " << seen[i].longestStallMs << " ms"
+                  << std::endl;
+        EXPECT_GE(seen[i].longestStallMs, 0);
+        if (rows[i].stalledMs > 0) {
+            EXPECT_LT(seen[i].longestStallMs, answeringStallMs + MostStallMs);
+            EXPECT_TRUE(seen[i].saidItWaits);
+        }
+        EXPECT_FALSE(seen[i].microphone.isEmpty());
+        EXPECT_NE(seen[i].microphone, QStringLiteral("None"));
+        EXPECT_GT(seen[i].level, 0);
+        EXPECT_EQ(seen[i].volumes, std::vector<int>{rows[i].percent});
+    }
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
 }
 
 }  // namespace

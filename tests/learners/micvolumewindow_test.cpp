@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/media/soundoutput.h"
+#include "platform/media/soundserver.h"
 #include "speech/spokenfixtures.h"
 #include "support/privatepulseserver.h"
 #include "support/waiting.h"
@@ -54,6 +57,7 @@ TEST_F(MicVolumeWithoutServer, SaysSoAndOffersNothingToSetAndEscOrEnterClose) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         MicVolumeWindow window(Title);
         window.load();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }));
         EXPECT_EQ(window.windowTitle(), Title);
         EXPECT_EQ(window.inputName()->text().toStdString(), "None");
         EXPECT_TRUE(window.noteText()->text().startsWith(QStringLiteral("No sound server")))
@@ -66,22 +70,6 @@ TEST_F(MicVolumeWithoutServer, SaysSoAndOffersNothingToSetAndEscOrEnterClose) {
         QTest::keyClick(&window, key);
         EXPECT_FALSE(window.isVisible()) << key;
     }
-}
-
-// The volumes of an input's channels in percent, as pactl reads them from the server; empty
-// when pactl fails.
-std::vector<int> channelPercents(const char* input) {
-    QProcess pactl;
-    pactl.start(QStandardPaths::findExecutable(QStringLiteral("pactl")),
-                {QStringLiteral("get-source-volume"), QLatin1String(input)});
-    if (!pactl.waitForFinished(testsupport::PatientWaitMs) || pactl.exitCode() != 0)
-        return {};
-    // "Volume: front-left: 26214 /  40% / -23.88 dB,   front-right: ..." and a balance line.
-    const QString volumes = QString::fromUtf8(pactl.readAllStandardOutput()).section(u'\n', 0, 0);
-    std::vector<int> percents;
-    for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("(\\d+)%")).globalMatch(volumes))
-        percents.push_back(match.captured(1).toInt());
-    return percents;
 }
 
 // The input's description as pactl lists it.
@@ -124,6 +112,7 @@ TEST_F(MicVolumeWindowTest, ShowsTheDefaultInputAndSetsItsVolumeKeepingTheChanne
         ASSERT_TRUE(setVolumes(c.input, c.before)) << c.input;
         MicVolumeWindow window(Title);
         window.load();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); })) << c.input;
         const QString description = descriptionOf(c.input);
         EXPECT_FALSE(description.isEmpty()) << c.input;
         EXPECT_EQ(window.inputName()->text().toStdString(), description.toStdString()) << c.input;
@@ -131,12 +120,13 @@ TEST_F(MicVolumeWindowTest, ShowsTheDefaultInputAndSetsItsVolumeKeepingTheChanne
         EXPECT_EQ(window.volumeSlider()->value(), c.shown) << c.input;
         EXPECT_EQ(window.volumeText()->text().toStdString(), std::to_string(c.shown) + "%") << c.input;
         // Showing the volume has set nothing.
-        const std::vector<int> shown = channelPercents(c.input);
+        const std::vector<int> shown = PrivatePulseServer::inputVolumes(c.input);
         ASSERT_FALSE(shown.empty()) << "pactl could not read " << c.input;
         EXPECT_EQ(std::ranges::max(shown), c.shown) << c.input;
 
         window.volumeSlider()->setValue(c.set);
-        EXPECT_EQ(channelPercents(c.input), c.after) << c.input << " set to " << c.set;
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); })) << c.input;
+        EXPECT_EQ(PrivatePulseServer::inputVolumes(c.input), c.after) << c.input << " set to " << c.set;
         EXPECT_EQ(window.volumeText()->text().toStdString(), std::to_string(c.set) + "%") << c.input;
     }
 }
@@ -146,11 +136,47 @@ TEST_F(MicVolumeWindowTest, AnInputThatOnlyHearsTheOutputIsNoMicrophone) {
     ASSERT_TRUE(SuitePulseServer::server().setDefaultInput(monitor.constData()));
     MicVolumeWindow window(Title);
     window.load();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }));
     EXPECT_EQ(window.inputName()->text().toStdString(), "None");
     EXPECT_TRUE(window.noteText()->text().startsWith(QStringLiteral("The sound server has no microphone")))
         << window.noteText()->text().toStdString();
     EXPECT_FALSE(window.volumeSlider()->isEnabled());
     EXPECT_FALSE(window.levelMeter()->isEnabled());
+}
+
+// A server that stands still past its limit (stopped, or far too busy): the window says that it
+// waits for the sound system until then, and then that the sound system does not answer, not
+// that none runs. Once the server runs again, the window opened anew finds the microphone.
+TEST_F(MicVolumeWindowTest, AServerThatDoesNotAnswerWithinItsLimitIsToldSo) {
+    constexpr int LimitMs = platform::SoundServer::AnswerLimitMs;
+    PrivatePulseServer& server = SuitePulseServer::server();
+    ASSERT_TRUE(server.setDefaultInput(PrivatePulseServer::InputId));
+    QElapsedTimer clock;
+    server.suspendFor(LimitMs + 3000);
+    clock.start();
+    {
+        MicVolumeWindow window(Title);
+        window.load();
+        EXPECT_EQ(window.noteText()->text().toStdString(), platform::soundOutputWaitText().toStdString());
+        EXPECT_FALSE(window.volumeSlider()->isEnabled());
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); },
+                                         LimitMs + testsupport::PatientWaitMs));
+        EXPECT_GE(clock.elapsed(), LimitMs);
+        EXPECT_TRUE(window.noteText()->text().startsWith(
+            QStringLiteral("The computer's sound system does not answer")))
+            << window.noteText()->text().toStdString();
+        EXPECT_EQ(window.inputName()->text().toStdString(), "None");
+        EXPECT_FALSE(window.volumeSlider()->isEnabled());
+        EXPECT_FALSE(window.levelMeter()->isEnabled());
+    }
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return !server.isSuspended(); }, 3000 + testsupport::PatientWaitMs));
+    MicVolumeWindow window(Title);
+    window.load();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }));
+    EXPECT_EQ(window.inputName()->text().toStdString(),
+              descriptionOf(PrivatePulseServer::InputId).toStdString());
+    EXPECT_TRUE(window.levelMeter()->isEnabled()) << window.noteText()->text().toStdString();
 }
 
 TEST_F(MicVolumeWindowTest, LevelMeterRisesWhileSpeechIsHeardAndFallsBackAfter) {
@@ -163,6 +189,7 @@ TEST_F(MicVolumeWindowTest, LevelMeterRisesWhileSpeechIsHeardAndFallsBackAfter) 
     ASSERT_TRUE(setVolumes(input, {QStringLiteral("100%")}));
     MicVolumeWindow window(Title);
     window.load();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window.waitsForServer(); }));
     ASSERT_TRUE(window.levelMeter()->isEnabled()) << window.noteText()->text().toStdString();
     int loudest = 0;
     QObject::connect(window.levelMeter(), &QProgressBar::valueChanged,

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <chrono>
@@ -80,6 +81,21 @@ bool PrivatePulseServer::setDefaultInput(const char* inputId) {
     if (program.isEmpty())
         return false;
     return QProcess::execute(program, {QStringLiteral("set-default-source"), QLatin1String(inputId)}) == 0;
+}
+
+std::vector<int> PrivatePulseServer::inputVolumes(const char* inputId) {
+    QProcess pactl;
+    pactl.start(QStandardPaths::findExecutable(QStringLiteral("pactl")),
+                {QStringLiteral("get-source-volume"), QLatin1String(inputId)});
+    if (!pactl.waitForFinished(PatientWaitMs) || pactl.exitCode() != 0)
+        return {};
+    // "Volume: front-left: 26214 /  40% / -23.88 dB,   front-right: ..." and a balance line.
+    const QString volumes = QString::fromUtf8(pactl.readAllStandardOutput()).section(u'\n', 0, 0);
+    std::vector<int> percents;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(QStringLiteral("(\\d+)%")).globalMatch(volumes))
+        percents.push_back(match.captured(1).toInt());
+    return percents;
 }
 
 bool PrivatePulseServer::startRecording(const QString& wavePath, int sampleRate) {

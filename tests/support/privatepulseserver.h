@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -41,6 +42,9 @@ public:
     // records from (pactl); false when pactl is missing or fails. Call it before anything in
     // the process has asked the server for its devices.
     bool setDefaultInput(const char* inputId);
+    // The volumes of the input's channels in percent, as pactl reads them from the server; empty
+    // when pactl fails.
+    static std::vector<int> inputVolumes(const char* inputId);
     // Records what is played to the null sink (its monitor) into a 16-bit mono wave file at
     // `sampleRate`, from now until stopRecording(); false when parecord is missing or does not
     // start.

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/media/soundoutput.h"
+
 namespace learners {
 
 namespace {
@@ -72,7 +74,14 @@ MicVolumeWindow::MicVolumeWindow(const QString& title, QWidget* parent) : QDialo
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(volume_, &QSlider::valueChanged, this, [this](int percent) { setVolume(percent); });
+    connect(volume_, &QSlider::valueChanged, this, [this](int percent) {
+        volumeText_->setText(percentText(percent));
+        input_.setVolume(inputId_, percent);
+    });
+    connect(&input_, &platform::DefaultSoundInput::found, this, &MicVolumeWindow::showInput);
+    connect(&input_, &platform::DefaultSoundInput::volumeNotSet, this, [this](const QString& why) {
+        note_->setText(QStringLiteral("The volume cannot be set: %1.").arg(why));
+    });
     connect(&meter_, &platform::SoundInputLevel::levelChanged, level_,
             [this](double peak) { level_->setValue(static_cast<int>(std::lround(peak * 100))); });
     connect(&meter_, &platform::SoundInputLevel::failed, this, [this](const QString& reason) {
@@ -84,38 +93,50 @@ MicVolumeWindow::MicVolumeWindow(const QString& title, QWidget* parent) : QDialo
 MicVolumeWindow::~MicVolumeWindow() = default;
 
 void MicVolumeWindow::load() {
-    input_ = platform::defaultSoundInput();
-    const bool found = input_.state == platform::SoundInput::State::Found;
+    volume_->setEnabled(false);
+    level_->setEnabled(false);
+    note_->setText(platform::soundOutputWaitText());
+    input_.lookUp();
+}
+
+void MicVolumeWindow::showInput(const platform::SoundInput& input) {
+    using State = platform::SoundInput::State;
+    const bool found = input.state == State::Found;
     volume_->setEnabled(found);
     level_->setEnabled(found);
     if (!found) {
         inputName_->setText(QStringLiteral("None"));
         volumeText_->clear();
-        note_->setText(input_.state == platform::SoundInput::State::NoServer
-                        ? QStringLiteral("No sound server (PulseAudio or PipeWire) is running, so the "
-                                         "program hears no microphone.")
-                        : QStringLiteral("The sound server has no microphone (input device). Connect one "
-                                         "and open this window again."));
+        switch (input.state) {
+            case State::NoServer:
+                note_->setText(
+                    QStringLiteral("No sound server (PulseAudio or PipeWire) is running, so the "
+                                   "program hears no microphone."));
+                break;
+            case State::NoAnswer:
+                note_->setText(
+                    QStringLiteral("The computer's sound system does not answer, so the program "
+                                   "hears no microphone."));
+                break;
+            default:
+                note_->setText(
+                    QStringLiteral("The sound server has no microphone (input device). Connect one "
+                                   "and open this window again."));
+        }
         return;
     }
-    inputName_->setText(input_.description);
+    inputId_ = input.name;
+    inputName_->setText(input.description);
     {
         // Showing the input's volume sets nothing.
         const QSignalBlocker quiet(volume_);
-        volume_->setValue(input_.volumePercent);
+        volume_->setValue(input.volumePercent);
     }
     volumeText_->setText(percentText(volume_->value()));
     note_->setText(QStringLiteral("Speak as you do in a lesson: the level should reach the upper half "
                                   "of the bar, but not its end."));
-    if (!meter_.start(input_.name))
+    if (!meter_.start(inputId_))
         note_->setText(QStringLiteral("The level cannot be measured: %1.").arg(meter_.errorText()));
-}
-
-void MicVolumeWindow::setVolume(int percent) {
-    volumeText_->setText(percentText(percent));
-    QString why;
-    if (!platform::setSoundInputVolume(input_.name, percent, &why))
-        note_->setText(QStringLiteral("The volume cannot be set: %1.").arg(why));
 }
 
 }  // namespace learners

@@ -14,17 +14,20 @@ namespace learners {
 // The microphone set-up: the sound server's input that the recogniser hears (its description),
 // its volume, which the learner sets here, and a level meter that moves while the learner
 // speaks. Where there is no sound server or it has no microphone, it says so and offers nothing
-// to set. Esc, Enter and "Close" close it.
-// The input and its volume are platform::SoundInput's, the level SoundInputLevel's; the window
-// shows them.
+// to set. Esc, Enter and "Close" close it. While the sound server has not answered, the window
+// says that it waits for it and goes on answering the learner.
+// The input and its volume are platform::DefaultSoundInput's, the level SoundInputLevel's; the
+// window shows them.
 class MicVolumeWindow : public QDialog {
     Q_OBJECT
 public:
     explicit MicVolumeWindow(const QString& title, QWidget* parent = nullptr);
     ~MicVolumeWindow() override;
 
-    // Asks the sound server for its input and starts the meter.
+    // Asks the sound server for its input; once it has answered, shows it and starts the meter.
     void load();
+    // A question of the window (its input, a volume set) waits for the sound server.
+    bool waitsForServer() const { return input_.waitsForServer(); }
 
     QLabel* inputName() const { return inputName_; }
     QSlider* volumeSlider() const { return volume_; }
@@ -34,9 +37,10 @@ public:
     QLabel* noteText() const { return note_; }
 
 private:
-    void setVolume(int percent);
+    void showInput(const platform::SoundInput& input);
 
-    platform::SoundInput input_;
+    platform::DefaultSoundInput input_;
+    QString inputId_;  // the server's name for the input shown
     platform::SoundInputLevel meter_;
     QLabel* inputName_;
     QSlider* volume_;

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "platform/logging.h"
-#include "platform/media/soundserver.h"
 #include "platform/media/pulselibrary.h"
+#include "platform/media/soundoutput.h"
+#include "platform/media/soundserver.h"
 
 namespace platform {
 
@@ -35,9 +36,14 @@ SoundInputLevel::~SoundInputLevel() {
 bool SoundInputLevel::start(const QString& inputName) {
     stop();
     SoundServer& server = SoundServer::instance();
-    if (!server.connect(&errorText_))
-        return false;
+    // Not waited for: a server that has not taken the connection yet is one that does not answer
+    // now, and the measurement's stream is asked for without waiting for its answer.
     errorText_.clear();
+    if (server.connection(&errorText_) != SoundServer::Connection::Ready) {
+        if (errorText_.isEmpty())
+            errorText_ = soundSystemNoAnswerReason();
+        return false;
+    }
 
     SoundServer::Lock lock;
     auto* measure = new Stream;

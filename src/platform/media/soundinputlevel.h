@@ -16,7 +16,9 @@ public:
     ~SoundInputLevel() override;
 
     // Starts measuring the input of that name (SoundInput::name), ending a measurement that
-    // runs. False with errorText() when no sound server answers or it refuses.
+    // runs, without waiting for the server: the measurement starts once it answers. False with
+    // errorText() when the server has not taken the program's connection (DefaultSoundInput
+    // waits for that) or it refuses.
     bool start(const QString& inputName);
     void stop();
     bool isRunning() const { return stream_ != nullptr; }

@@ -12,10 +12,6 @@ namespace platform {
 
 namespace {
 
-// How long a server may take to accept the connection or to answer a request (a busy machine's
-// server answers late).
-constexpr int AnswerTimeoutMs = 5000;
-
 // Wakes a wait of waitLocked (the server's thread calls it with the lock held).
 void wakeWaiter(pa_threaded_mainloop* loop) {
     pulse().pa_threaded_mainloop_signal(loop, 0);
@@ -178,26 +174,6 @@ SoundServer::Connection SoundServer::askWhetherItAnswers(int ms) {
     return Connection::Failed;
 }
 
-bool SoundServer::connect(QString* why) {
-    Connection state = connection(why);
-    if (state != Connection::Waiting)
-        return state == Connection::Ready;
-    Lock lock;
-    waitLocked(
-        [&] {
-            state = stateLocked(why);
-            return state != Connection::Waiting;
-        },
-        AnswerTimeoutMs);
-    if (state == Connection::Waiting) {
-        const QString reason = noAnswerInTime();
-        if (why)
-            *why = reason;
-        reportFailureLocked(reason);
-    }
-    return state == Connection::Ready;
-}
-
 bool SoundServer::sessionHasOne() {
     if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         return true;
@@ -259,19 +235,6 @@ void SoundServer::releaseStream(pa_stream* stream, bool connected) {
     if (connected)
         pulse().pa_stream_disconnect(stream);
     pulse().pa_stream_unref(stream);
-}
-
-bool SoundServer::finish(pa_operation* operation) {
-    if (!operation)
-        return false;
-    wakeOnAnswerLocked(operation);
-    const bool answered = waitLocked(
-        [operation] { return pulse().pa_operation_get_state(operation) != PA_OPERATION_RUNNING; }, AnswerTimeoutMs);
-    if (!answered)
-        pulse().pa_operation_cancel(operation);
-    const bool done = answered && pulse().pa_operation_get_state(operation) == PA_OPERATION_DONE;
-    pulse().pa_operation_unref(operation);
-    return done;
 }
 
 }  // namespace platform

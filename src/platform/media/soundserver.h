@@ -41,19 +41,12 @@ public:
     // again, up to AnswerLimitMs), Failed when it did not answer within the limit or there is no
     // connection to ask on. Without a connection one is begun (as connection() begins one).
     Connection askWhetherItAnswers(int ms);
-    // Connects when not connected, waiting up to a few seconds on the calling thread; false with
-    // `why` when no server answers in that time (a connection on its way goes on).
-    bool connect(QString* why = nullptr);
     // The session has a sound server: the environment names one (PULSE_SERVER), or its socket
-    // is where libpulse looks for it. Where it has one and connect() fails, the server is down.
+    // is where libpulse looks for it. Where it has one and no connection is had, the server is down.
     static bool sessionHasOne();
 
     // Everything below is for the thread that holds the lock.
     pa_context* context() const { return context_; }
-    // Waits until the server has answered `operation` (its callbacks have run) and lets it go;
-    // false when the operation failed or the server did not answer in a few seconds (then it is
-    // cancelled and its callbacks never run). A null operation (the call was refused) is false.
-    bool finish(pa_operation* operation);
     // What the server said of the last call that failed.
     QString lastError() const;
     // Lets go of a stream: its callbacks are cleared first, so that none runs for it any more,
