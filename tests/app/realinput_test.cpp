@@ -706,8 +706,9 @@ TEST_F(UnderAWindowManagerWithATempDisk, APageSoundThatCannotBeWrittenSaysWhy) {
         Loss way;
         const char* why;  // what the box says of the folder; none: no box, the sound plays
     } rows[] = {
-        {"its parent read-only", Loss::ParentReadOnly,
-         "was removed and cannot be made again (Read-only file system)"},
+        // The reason is the disk's: "Read-only file system", or an ordinary user's "Permission
+        // denied" where no read-only disk can be mounted.
+        {"its parent read-only", Loss::ParentReadOnly, "was removed and cannot be made again (%1)"},
         {"a file in its place", Loss::FileInItsPlace, "was removed and a file stands in its place"},
         {"the file taken away", Loss::NoneAnyMore, nullptr},
     };
@@ -740,7 +741,8 @@ TEST_F(UnderAWindowManagerWithATempDisk, APageSoundThatCannotBeWrittenSaysWhy) {
                 QStringLiteral(
                     "The sound \"%1\" cannot be played because no copy of it can be written in "
                     "the program's temporary folder: the folder %2 %3.")
-                    .arg(name, folder, QString::fromLatin1(row.why));
+                    .arg(name, folder,
+                         QString::fromLatin1(row.why).replace(QStringLiteral("%1"), disk_.reason()));
             EXPECT_EQ(boxes_[0].toStdString(), expected.toStdString());
             EXPECT_NE(sound.mode(), mci::ModePlaying);
         }
@@ -913,18 +915,23 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
     struct Row {
         const char* hold;
         int button;         // 0 fast backward, 1 fast forward
-        qint64 startAtMs;   // where the sound is when the button is pressed
+        qint64 startAtMs;   // where the sound is when the button is pressed (at the least)
         int holdMs;
         bool endsInTheHold;  // the hold reaches the sound's end
+        // The most heard: of the whole sound, or, `afterLetGo`, beyond the time from the click
+        // to the let-go (the sound cannot have played longer than that before it was let go,
+        // however late a busy machine pressed and let go).
+        bool afterLetGo;
         qint64 mostHeardMs;
         qint64 leastHeardMs;
     };
     const Row rows[] = {
         // Each tick moves half a second on: a second or more of the sound is not heard.
-        {"forward in the middle", 1, 1000, 400, false, ToneMs - 1000, 1000},
-        // The end is reached within the first half second of the hold; what follows is silence.
-        {"forward past the end", 1, 6000, 2000, true, 6000 + 2000, 6000 - ToleranceMs},
-        {"backward past the start", 0, 2000, 1000, false, 2000 + 1000 + ToneMs + ToleranceMs,
+        {"forward in the middle", 1, 1000, 400, false, false, ToneMs - 1000, 1000},
+        // The end is reached in the hold; what follows is silence.
+        {"forward past the end", 1, 6000, 2000, true, true, 0, 6000 - ToleranceMs},
+        // Once let go the whole sound plays from its start, once.
+        {"backward past the start", 0, 2000, 1000, false, true, ToneMs + ToleranceMs,
          2000 + ToneMs - ToleranceMs},
     };
     testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
@@ -933,14 +940,19 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
         const QString recording =
             run_.workspace.filePath(QStringLiteral("held-%1-%2.wav").arg(row.button).arg(row.startAtMs));
         ASSERT_TRUE(server.startRecording(recording, RecordingRate));
+        qint64 letGoAtMs = 0;  // from the click
         {
             testsupport::BusyCores busy;
+            QElapsedTimer sinceClick;
+            sinceClick.start();
             ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*speaker))));
             ASSERT_TRUE(testsupport::waitFor(
                 [&] { return sound.mode() == mci::ModePlaying && sound.position() >= row.startAtMs; }));
             skins::Button* fast = c.buttonAudioF.at(row.button);
             ASSERT_NE(fast, nullptr);
             ASSERT_TRUE(xinput::hold(*fast, row.holdMs));
+            ASSERT_TRUE(eventsQueuedNowHaveRun());  // the release taken
+            letGoAtMs = sinceClick.elapsed();
             if (row.endsInTheHold) {
                 EXPECT_NE(sound.mode(), mci::ModePlaying);
                 testsupport::runEventsFor(1000);  // a sound started again would be playing now
@@ -954,8 +966,9 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
         }
         const qint64 heard = heardOnceStopped(recording, ToneThreshold);
         ASSERT_GE(heard, 0);
-        std::cout << row.hold << ": heard " << heard << " ms of " << ToneMs << std::endl;
-        EXPECT_LE(heard, row.mostHeardMs);
+        std::cout << row.hold << ": heard " << heard << " ms of " << ToneMs << ", let go " << letGoAtMs
+                  << " ms after the click" << std::endl;
+        EXPECT_LE(heard, row.mostHeardMs + (row.afterLetGo ? letGoAtMs : 0));
         EXPECT_GE(heard, row.leastHeardMs);
     }
 }
