@@ -28,10 +28,12 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "demorun.h"
 #include "launcher/products/formproducts.h"
@@ -43,6 +45,7 @@
 #include "movies/roleplay/roleplaywindows.h"
 #include "platform/media/waveaudio.h"
 #include "platform/media/wavformat.h"
+#include "player/audio/audiobar.h"
 #include "player/audio/pageaudiocontroller.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/audio/pageroleplay.h"
@@ -901,7 +904,8 @@ TEST_F(UnderAWindowManager, EachArrowMovesThePlayingSoundHalfASecond) {
 // core. Fast forward held from the middle jumps on and the sound plays to its end; held until
 // past the end, the sound ends there (stopped, rewound, the bar at its start) and is not heard
 // again for the rest of the hold or after it. Fast backward held past the start stays at the
-// start and plays the whole sound from there once let go.
+// start and plays the whole sound from there once let go. Each hold lasts until the program has
+// done what the row holds it for (its ticks), however late a busy machine lets it tick.
 TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
     constexpr int ToneMs = 10000;
     constexpr int ToneThreshold = 4000;  // the tone fixture peaks at a quarter of full scale
@@ -911,12 +915,20 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
     ASSERT_NE(speaker, nullptr);
     player::PageWindowControls& c = page->controls();
     platform::WaveAudio& sound = pageSound(*page);
+    QTimer* ticks = dynamic_cast<player::PageAudioController&>(page->audio()).bar().timerFastNavigate();
 
+    // What a hold has done so far: where each tick of the held button left the sound (a forward
+    // tick that reaches the end stops and rewinds it: 0), and how long ago the end was reached.
+    struct Held {
+        std::vector<qint64> afterTicks;
+        QElapsedTimer sinceTheEnd;
+        qint64 atTheStart() const { return std::count(afterTicks.begin(), afterTicks.end(), 0); }
+    };
     struct Row {
         const char* hold;
         int button;         // 0 fast backward, 1 fast forward
         qint64 startAtMs;   // where the sound is when the button is pressed (at the least)
-        int holdMs;
+        std::function<bool(Held&)> heldUntil;
         bool endsInTheHold;  // the hold reaches the sound's end
         // The most heard: of the whole sound, or, `afterLetGo`, beyond the time from the click
         // to the let-go (the sound cannot have played longer than that before it was let go,
@@ -926,13 +938,22 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
         qint64 leastHeardMs;
     };
     const Row rows[] = {
-        // Each tick moves half a second on: a second or more of the sound is not heard.
-        {"forward in the middle", 1, 1000, 400, false, false, ToneMs - 1000, 1000},
-        // The end is reached in the hold; what follows is silence.
-        {"forward past the end", 1, 6000, 2000, true, true, 0, 6000 - ToleranceMs},
-        // Once let go the whole sound plays from its start, once.
-        {"backward past the start", 0, 2000, 1000, false, true, ToneMs + ToleranceMs,
-         2000 + ToneMs - ToleranceMs},
+        // Four ticks, each half a second on: two seconds of the sound are not heard.
+        {"forward in the middle", 1, 1000, [](Held& held) { return held.afterTicks.size() >= 4; }, false, false,
+         ToneMs - 1000, 1000},
+        // Held past the end and a second more: what follows the end is silence.
+        {"forward past the end", 1, 6000,
+         [](Held& held) {
+             if (held.atTheStart() == 0)
+                 return false;
+             if (!held.sinceTheEnd.isValid())
+                 held.sinceTheEnd.start();
+             return held.sinceTheEnd.elapsed() >= 1000;
+         },
+         true, true, 0, 6000 - ToleranceMs},
+        // Held at the start for two ticks; once let go the whole sound plays from its start, once.
+        {"backward past the start", 0, 2000, [](Held& held) { return held.atTheStart() >= 2; }, false, true,
+         ToneMs + ToleranceMs, 2000 + ToneMs - ToleranceMs},
     };
     testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
     for (const Row& row : rows) {
@@ -950,7 +971,12 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
                 [&] { return sound.mode() == mci::ModePlaying && sound.position() >= row.startAtMs; }));
             skins::Button* fast = c.buttonAudioF.at(row.button);
             ASSERT_NE(fast, nullptr);
-            ASSERT_TRUE(xinput::hold(*fast, row.holdMs));
+            Held held;
+            const QMetaObject::Connection afterTick = QObject::connect(  // runs after the bar's own
+                ticks, &QTimer::timeout, [&] { held.afterTicks.push_back(sound.position()); });
+            const bool heldAsLong = xinput::holdUntil(*fast, [&] { return row.heldUntil(held); });
+            QObject::disconnect(afterTick);
+            ASSERT_TRUE(heldAsLong) << held.afterTicks.size() << " ticks";
             ASSERT_TRUE(eventsQueuedNowHaveRun());  // the release taken
             letGoAtMs = sinceClick.elapsed();
             if (row.endsInTheHold) {
