@@ -31,6 +31,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -50,6 +51,7 @@
 #include "platform/media/soundserver.h"
 #include "platform/media/waveaudio.h"
 #include "platform/media/wavformat.h"
+#include "player/audio/audiobar.h"
 #include "player/audio/pageaudiocontroller.h"
 #include "player/audio/pageaudiocore.h"
 #include "player/audio/pageroleplay.h"
@@ -713,8 +715,9 @@ TEST_F(UnderAWindowManagerWithATempDisk, APageSoundThatCannotBeWrittenSaysWhy) {
         Loss way;
         const char* why;  // what the box says of the folder; none: no box, the sound plays
     } rows[] = {
-        {"its parent read-only", Loss::ParentReadOnly,
-         "was removed and cannot be made again (Read-only file system)"},
+        // The reason is the disk's: "Read-only file system", or an ordinary user's "Permission
+        // denied" where no read-only disk can be mounted.
+        {"its parent read-only", Loss::ParentReadOnly, "was removed and cannot be made again (%1)"},
         {"a file in its place", Loss::FileInItsPlace, "was removed and a file stands in its place"},
         {"the file taken away", Loss::NoneAnyMore, nullptr},
     };
@@ -747,7 +750,8 @@ TEST_F(UnderAWindowManagerWithATempDisk, APageSoundThatCannotBeWrittenSaysWhy) {
                 QStringLiteral(
                     "The sound \"%1\" cannot be played because no copy of it can be written in "
                     "the program's temporary folder: the folder %2 %3.")
-                    .arg(name, folder, QString::fromLatin1(row.why));
+                    .arg(name, folder,
+                         QString::fromLatin1(row.why).replace(QStringLiteral("%1"), disk_.reason()));
             EXPECT_EQ(boxes_[0].toStdString(), expected.toStdString());
             EXPECT_NE(sound.mode(), mci::ModePlaying);
         }
@@ -906,7 +910,8 @@ TEST_F(UnderAWindowManager, EachArrowMovesThePlayingSoundHalfASecond) {
 // core. Fast forward held from the middle jumps on and the sound plays to its end; held until
 // past the end, the sound ends there (stopped, rewound, the bar at its start) and is not heard
 // again for the rest of the hold or after it. Fast backward held past the start stays at the
-// start and plays the whole sound from there once let go.
+// start and plays the whole sound from there once let go. Each hold lasts until the program has
+// done what the row holds it for (its ticks), however late a busy machine lets it tick.
 TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
     constexpr int ToneMs = 10000;
     constexpr int ToneThreshold = 4000;  // the tone fixture peaks at a quarter of full scale
@@ -916,23 +921,45 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
     ASSERT_NE(speaker, nullptr);
     player::PageWindowControls& c = page->controls();
     platform::WaveAudio& sound = pageSound(*page);
+    QTimer* ticks = dynamic_cast<player::PageAudioController&>(page->audio()).bar().timerFastNavigate();
 
+    // What a hold has done so far: where each tick of the held button left the sound (a forward
+    // tick that reaches the end stops and rewinds it: 0), and how long ago the end was reached.
+    struct Held {
+        std::vector<qint64> afterTicks;
+        QElapsedTimer sinceTheEnd;
+        qint64 atTheStart() const { return std::count(afterTicks.begin(), afterTicks.end(), 0); }
+    };
     struct Row {
         const char* hold;
         int button;         // 0 fast backward, 1 fast forward
-        qint64 startAtMs;   // where the sound is when the button is pressed
-        int holdMs;
+        qint64 startAtMs;   // where the sound is when the button is pressed (at the least)
+        std::function<bool(Held&)> heldUntil;
         bool endsInTheHold;  // the hold reaches the sound's end
+        // The most heard: of the whole sound, or, `afterLetGo`, beyond the time from the click
+        // to the let-go (the sound cannot have played longer than that before it was let go,
+        // however late a busy machine pressed and let go).
+        bool afterLetGo;
         qint64 mostHeardMs;
         qint64 leastHeardMs;
     };
     const Row rows[] = {
-        // Each tick moves half a second on: a second or more of the sound is not heard.
-        {"forward in the middle", 1, 1000, 400, false, ToneMs - 1000, 1000},
-        // The end is reached within the first half second of the hold; what follows is silence.
-        {"forward past the end", 1, 6000, 2000, true, 6000 + 2000, 6000 - ToleranceMs},
-        {"backward past the start", 0, 2000, 1000, false, 2000 + 1000 + ToneMs + ToleranceMs,
-         2000 + ToneMs - ToleranceMs},
+        // Four ticks, each half a second on: two seconds of the sound are not heard.
+        {"forward in the middle", 1, 1000, [](Held& held) { return held.afterTicks.size() >= 4; }, false, false,
+         ToneMs - 1000, 1000},
+        // Held past the end and a second more: what follows the end is silence.
+        {"forward past the end", 1, 6000,
+         [](Held& held) {
+             if (held.atTheStart() == 0)
+                 return false;
+             if (!held.sinceTheEnd.isValid())
+                 held.sinceTheEnd.start();
+             return held.sinceTheEnd.elapsed() >= 1000;
+         },
+         true, true, 0, 6000 - ToleranceMs},
+        // Held at the start for two ticks; once let go the whole sound plays from its start, once.
+        {"backward past the start", 0, 2000, [](Held& held) { return held.atTheStart() >= 2; }, false, true,
+         ToneMs + ToleranceMs, 2000 + ToneMs - ToleranceMs},
     };
     testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
     for (const Row& row : rows) {
@@ -940,14 +967,24 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
         const QString recording =
             run_.workspace.filePath(QStringLiteral("held-%1-%2.wav").arg(row.button).arg(row.startAtMs));
         ASSERT_TRUE(server.startRecording(recording, RecordingRate));
+        qint64 letGoAtMs = 0;  // from the click
         {
             testsupport::BusyCores busy;
+            QElapsedTimer sinceClick;
+            sinceClick.start();
             ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*speaker))));
             ASSERT_TRUE(testsupport::waitFor(
                 [&] { return sound.mode() == mci::ModePlaying && sound.position() >= row.startAtMs; }));
             skins::Button* fast = c.buttonAudioF.at(row.button);
             ASSERT_NE(fast, nullptr);
-            ASSERT_TRUE(xinput::hold(*fast, row.holdMs));
+            Held held;
+            const QMetaObject::Connection afterTick = QObject::connect(  // runs after the bar's own
+                ticks, &QTimer::timeout, [&] { held.afterTicks.push_back(sound.position()); });
+            const bool heldAsLong = xinput::holdUntil(*fast, [&] { return row.heldUntil(held); });
+            QObject::disconnect(afterTick);
+            ASSERT_TRUE(heldAsLong) << held.afterTicks.size() << " ticks";
+            ASSERT_TRUE(eventsQueuedNowHaveRun());  // the release taken
+            letGoAtMs = sinceClick.elapsed();
             if (row.endsInTheHold) {
                 EXPECT_NE(sound.mode(), mci::ModePlaying);
                 testsupport::runEventsFor(1000);  // a sound started again would be playing now
@@ -961,8 +998,9 @@ TEST_F(UnderAWindowManager, TheFastButtonsHeldStopAtTheSoundsEnds) {
         }
         const qint64 heard = heardOnceStopped(recording, ToneThreshold);
         ASSERT_GE(heard, 0);
-        std::cout << row.hold << ": heard " << heard << " ms of " << ToneMs << std::endl;
-        EXPECT_LE(heard, row.mostHeardMs);
+        std::cout << row.hold << ": heard " << heard << " ms of " << ToneMs << ", let go " << letGoAtMs
+                  << " ms after the click" << std::endl;
+        EXPECT_LE(heard, row.mostHeardMs + (row.afterLetGo ? letGoAtMs : 0));
         EXPECT_GE(heard, row.leastHeardMs);
     }
 }

@@ -20,6 +20,7 @@
 #include "support/fakemessageboxes.h"
 #include "support/fakeneighbours.h"
 #include "support/folderlockholder.h"
+#include "support/readonlyprocess.h"
 
 using learners::FormUser;
 using learners::FormUserAdd;
@@ -330,6 +331,8 @@ TEST_F(FormUserTest, AListFolderHeldByAnotherProgramFreezesNoWindow) {
     ASSERT_TRUE(FolderLockHolder::openToEveryone({workspace.path(), workspace.filePath(QStringLiteral("prog")), folder}));
     for (const bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "held by a process that can only read the folder" : "held by another process");
+        if (const QString missing = testsupport::whyNoProcessCanOnlyRead(); readOnly && !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
         writeList("Sara\r\nBob\r\n");
         boxes.shown.clear();
         FolderLockHolder holder(folder, readOnly);

@@ -17,6 +17,7 @@
 #include "support/childgate.h"
 #include "support/folderlockholder.h"
 #include "support/forkedchild.h"
+#include "support/readonlyprocess.h"
 #include "support/tempworkspace.h"
 #include "support/waiting.h"
 
@@ -192,6 +193,8 @@ TEST(GuardedSave, AWriterKilledWhileHoldingTheFolderStopsNoOne) {
 TEST(GuardedSave, AFolderHeldByAnotherProcessFailsTheSaveAfterAShortWait) {
     for (const bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "held by a process that can only read the folder" : "held by another process");
+        if (const QString missing = testsupport::whyNoProcessCanOnlyRead(); readOnly && !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
         testsupport::TempWorkspace ws;
         const QString folder = ws.makeFolder(QStringLiteral("Res/default"));
         ASSERT_TRUE(FolderLockHolder::openToEveryone({ws.path(), ws.filePath(QStringLiteral("Res")), folder}));

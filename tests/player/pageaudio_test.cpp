@@ -465,17 +465,18 @@ TEST_F(PageAudioTest, ASoundThatCannotBeTakenOutIsToldOnceAndALackingOneAsBefore
 
     const QString cannot = QStringLiteral(
         "program: The sound \"%1\" cannot be played because no copy of it can be written in the program's "
-        "temporary folder: the folder %2 was removed and cannot be made again (Read-only file system).");
+        "temporary folder: the folder %2 was removed and cannot be made again (%3).");
+    const QString why = disk.reason();  // "Read-only file system", or an ordinary user's "Permission denied"
     const struct {
         const char* what;
         std::function<void()> click;
         QStringList told;
     } rows[] = {
-        {"the sound object", [&] { click(3); }, {cannot.arg(QStringLiteral("Long.wav"), temp.path())}},
-        {"a line", [&] { click(1); }, {cannot.arg(kDialog, temp.path())}},
+        {"the sound object", [&] { click(3); }, {cannot.arg(QStringLiteral("Long.wav"), temp.path(), why)}},
+        {"a line", [&] { click(1); }, {cannot.arg(kDialog, temp.path(), why)}},
         {"a role play",
          [&] { audio->rolePlay().beginRolePlay(kDialog, 1, PageRolePlay::PlayMode); },
-         {cannot.arg(kDialog, temp.path())}},
+         {cannot.arg(kDialog, temp.path(), why)}},
         {"a sound object the archive lacks", [&] { click(4); }, {}},
         {"a line the archive lacks", [&] { click(5); }, {QStringLiteral("plain: No sound is open")}},
     };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "support/logcapture.h"
+#include "support/refusingdisk.h"
 #include "support/tempworkspace.h"
 #include "support/wavfixtures.h"
 
@@ -33,4 +34,19 @@ TEST(RecordingTemplate, AMissingTemplateLeavesTheTargetAsItWas) {
     EXPECT_FALSE(QFileInfo::exists(workspace.filePath("new.wav")));
     EXPECT_EQ(log.lines().filter(QStringLiteral("No recording template")).size(), 1)
         << log.lines().join(u'\n').toStdString();
+}
+
+// A read-only old recording that cannot be replaced (a full disk) stays as it was, read-only too.
+TEST(RecordingTemplate, AReadOnlyTargetThatCannotBeReplacedStaysAsItWas) {
+    testsupport::TempWorkspace workspace;
+    const QString templatePath = workspace.writeFile("Sample44k.wav", testsupport::pcm16Wav({0, 0, 0, 0}));
+    testsupport::RefusingDisk disk;
+    const QString target = disk.writeFile("A1_750.wav", "an old recording");
+    QFile::setPermissions(target, QFile::ReadOwner);
+    disk.refuse(testsupport::RefusingDisk::Way::Full);
+    SCOPED_TRACE(disk.how().toStdString());
+
+    EXPECT_FALSE(speech::prepareRecordingTarget(templatePath, target));
+    EXPECT_EQ(disk.readFile("A1_750.wav"), "an old recording");
+    EXPECT_EQ(QFile::permissions(target) & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner);
 }

@@ -8,17 +8,19 @@
 #include <QString>
 
 #include "support/forkedchild.h"
+#include "support/readonlyprocess.h"
 
 namespace testsupport {
 
 // Another process that holds a folder's lock as every guarded save takes it (an exclusive flock
-// on the folder itself), until it lets go (is killed). `readOnly`: a process of a user who can
-// only read the folder (as root, the child becomes the user "nobody" first; the folder's owner
-// keeps the right to write). Make the folders on the way readable by every user first
-// (openToEveryone): a temporary folder is its owner's alone.
+// on the folder itself), until it lets go (is killed). `readOnly`: a process that can only read
+// the folder (readonlyprocess.h: as root, the user "nobody"; the folder's owner keeps the right
+// to write); a test asks whyNoProcessCanOnlyRead() first. Make the folders on the way readable
+// by every user first (openToEveryone): a temporary folder is its owner's alone.
 class FolderLockHolder {
 public:
-    FolderLockHolder(const QString& folder, bool readOnly) : child_([folder, readOnly] { return hold(folder, readOnly); }) {}
+    FolderLockHolder(const QString& folder, bool readOnly)
+        : child_([folder, readOnly] { return hold(folder, readOnly); }) {}
 
     // Waits until the child holds the lock; false when it could not take it.
     [[nodiscard]] bool holds() { return child_.waitForSteps(1); }
@@ -34,11 +36,21 @@ public:
     }
 
 private:
+    // Whether a file can be made in the folder (access() would not see what Landlock refuses).
+    static bool canWriteInto(const QByteArray& folder) {
+        const QByteArray probe = folder + "/.write-probe";
+        const int descriptor = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor < 0)
+            return false;
+        ::close(descriptor);
+        ::unlink(probe.constData());
+        return true;
+    }
     static bool hold(const QString& folder, bool readOnly) {
-        if (readOnly && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (readOnly && !makeThisProcessOnlyRead())
             return false;
         const QByteArray name = QFile::encodeName(folder);
-        if (readOnly && ::access(name.constData(), W_OK) == 0)
+        if (readOnly && canWriteInto(name))
             return false;
         const int descriptor = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0 || ::flock(descriptor, LOCK_EX) != 0)

@@ -97,6 +97,22 @@ QString RefusingDisk::how() const {
     return QStringLiteral("nothing");
 }
 
+QString RefusingDisk::reason() const {
+    switch (refusal_) {
+    case Refusal::Full:
+        return qt_error_string(ENOSPC);
+    case Refusal::FileSizeLimit:
+        return qt_error_string(EFBIG);
+    case Refusal::ReadOnlyMount:
+        return qt_error_string(EROFS);
+    case Refusal::NoPermission:
+        return qt_error_string(EACCES);
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
 bool RefusingDisk::refuse(Way way) {
     if (way == Way::Full) {
         fill();

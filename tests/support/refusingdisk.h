@@ -34,6 +34,10 @@ public:
 
     // How the writes are refused, for the test's log.
     QString how() const;
+    // The system's reason for a refused write, as the program names it: "Read-only file system"
+    // on the read-only tmpfs, "Permission denied" in the folders without write permission that
+    // stand for a read-only disk where none can be mounted.
+    QString reason() const;
 
     enum class Way {
         Full,      // no file can grow

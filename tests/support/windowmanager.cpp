@@ -200,6 +200,18 @@ bool hold(const QWidget& widget, int holdMs) {
            process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+bool holdUntil(const QWidget& widget, const std::function<bool()>& until) {
+    const QWidget& window = *widget.window();
+    if (!waitFor([&] { return window.isVisible() && placedAsShown(window); }))
+        return false;
+    const QPoint at = widget.mapToGlobal(widget.rect().center());
+    const bool pressed = xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                                  QString::number(at.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+    const bool came = pressed && waitFor(until);
+    const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    return came && released;
+}
+
 void clickLater(QPoint screenPoint) {
     // The pointer rests on the place before the press, so that the window under it has seen it
     // come in, as under a hand.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "support/xvfbserver.h"
 
@@ -67,6 +68,11 @@ bool keys(const QStringList& names, int delayMs = 100);
 // Presses the left button in the middle of a widget, holds it for `holdMs` and lets it go, as
 // a learner holds a button; the program runs its events meanwhile.
 bool hold(const QWidget& widget, int holdMs);
+// Presses the left button in the middle of a widget and lets it go once `until` holds (the
+// program running its events meanwhile), so that the hold lasts as long as the program takes to
+// do what it does while held, however busy the machine. False when xdotool failed or `until`
+// did not come within the patient wait (the button is let go then too).
+bool holdUntil(const QWidget& widget, const std::function<bool()>& until);
 // Starts a left click at a point of the screen without waiting for it, for a test whose program
 // runs its own wait meanwhile (a modal window the click opens).
 void clickLater(QPoint screenPoint);

@@ -1,6 +1,7 @@
 #include "speech/audio/recordingtemplate.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/paths/pathmanager.h"
 #include "platform/files/atomicsave.h"
@@ -35,8 +36,16 @@ bool prepareRecordingTarget(const QString& templatePath, const QString& targetPa
     }
     const QByteArray bytes = source.readAll();
     const QString target = platform::resolvePath(targetPath);
+    // The atomic save leaves alone a file its user cannot write (only root writes over any), but
+    // an old recording made read-only is still the learner's own, replaced by design: it is made
+    // writable for the save, and given back its permissions when the save fails.
+    const QFile::Permissions permissionsBefore = QFile::permissions(target);
+    const bool madeWritable = QFileInfo::exists(target) && !QFileInfo(target).isWritable() &&
+                              QFile::setPermissions(target, permissionsBefore | QFile::WriteOwner);
     QString error;
     if (!platform::saveFileAtomically(target, bytes, platform::FileAccess::Shared, &error)) {
+        if (madeWritable)
+            QFile::setPermissions(target, permissionsBefore);
         qCWarning(lcSpeech) << "Cannot prepare the recording" << targetPath << ":" << error;
         return false;
     }

@@ -313,8 +313,6 @@ void EverySoundScorer::soundScores(int frames, std::int16_t* out, size_t stride)
 void EverySoundScorer::appendRecords(const float* const* const* frames, int count, std::vector<char>& out) {
     const TiedMixtureModel& m = *model_;
     const size_t stride = size_t(m.senones) + 1;
-    const size_t at = out.size();
-    out.resize(at + size_t(count) * stride * sizeof(std::int16_t));
     std::vector<const float*> streamFrames(static_cast<size_t>(count));
     for (int s = 0; s < m.streams; ++s) {
         for (int f = 0; f < count; ++f)
@@ -322,10 +320,14 @@ void EverySoundScorer::appendRecords(const float* const* const* frames, int coun
         for (int phone = 0; phone < m.codebooks; ++phone)
             topDensities(streamFrames.data(), count, s, phone);
     }
-    std::int16_t* records = reinterpret_cast<std::int16_t*>(out.data() + at);
+    // Made apart and copied in: in `out` they follow the header, whose length may be odd, where
+    // no 16-bit number may be stored.
+    std::vector<std::int16_t> records(size_t(count) * stride);
     for (int f = 0; f < count; ++f)
         records[size_t(f) * stride] = std::int16_t(m.senones);
-    soundScores(count, records + 1, stride);
+    soundScores(count, records.data() + 1, stride);
+    const char* bytes = reinterpret_cast<const char*>(records.data());
+    out.insert(out.end(), bytes, bytes + records.size() * sizeof(std::int16_t));
 }
 
 // The library's file of senone scores for one utterance (the header, then each frame's record),
