@@ -38,9 +38,11 @@ bool prepareRecordingTarget(const QString& templatePath, const QString& targetPa
     const QString target = platform::resolvePath(targetPath);
     // The atomic save leaves alone a file its user cannot write (only root writes over any), but
     // an old recording made read-only is still the learner's own, replaced by design: it is made
-    // writable for the save, and given back its permissions when the save fails.
-    const QFile::Permissions permissionsBefore = QFile::permissions(target);
-    const bool madeWritable = QFileInfo::exists(target) && !QFileInfo(target).isWritable() &&
+    // writable for the save, and given back its permissions when the save fails. A link in its
+    // place is no recording of the learner's: what it leads to keeps its permissions.
+    const QFileInfo old(target);
+    const QFile::Permissions permissionsBefore = old.permissions();
+    const bool madeWritable = old.exists() && !old.isSymLink() && !old.isWritable() &&
                               QFile::setPermissions(target, permissionsBefore | QFile::WriteOwner);
     QString error;
     if (!platform::saveFileAtomically(target, bytes, platform::FileAccess::Shared, &error)) {
