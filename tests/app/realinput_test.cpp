@@ -47,6 +47,7 @@
 #include "learners/window/learnerwindows.h"
 #include "movies/roleplay/formroleplaystart.h"
 #include "movies/roleplay/roleplaywindows.h"
+#include "platform/files/winpath.h"
 #include "platform/media/soundoutput.h"
 #include "platform/media/soundserver.h"
 #include "platform/media/waveaudio.h"
@@ -58,6 +59,8 @@
 #include "skins/scrollbars/newhscrollbar.h"
 #include "skins/tabstrip/tabbutton.h"
 #include "skins/tabstrip/tabstripstate.h"
+#include "speech/recording/formrec.h"
+#include "speech/recording/recorderwindowcontroller.h"
 #include "speech/voicecommand/agentwindow.h"
 #include "speech/voicecommand/voicecommandwindows.h"
 #include "support/busycores.h"
@@ -1371,6 +1374,124 @@ TEST_F(StalledSoundServer, TheMicrophoneWindowWaitsForTheServerAndThenShowsTheLe
         EXPECT_GT(seen[i].level, 0);
         EXPECT_EQ(seen[i].volumes, std::vector<int>{rows[i].percent});
     }
+    EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
+}
+
+// The recording window's Record pressed while the sound server answers or stands still: how long
+// the windows' thread stood at most from the press until the server answered again and the
+// window recorded (or was given up), whether the slow-sound prompt came up meanwhile, and
+// whether the window was recording then.
+struct RecordPressed {
+    qint64 longestStallMs = -1;
+    bool promptShown = false;
+    bool recording = false;
+};
+
+// The Record object of the unit's activities, its recording window opened with a right click,
+// the learner speaking (a tone) once a recording runs: Record pressed while the server stands
+// still 4 s and the learner gives the wait up with Esc in the prompt (the program's first
+// recording), while it answers, and while it stands still 4 s and the learner waits. The windows
+// go on meanwhile and the prompt comes up and goes; given up, nothing is recorded; waited for, the
+// recording starts once the server answers and takes in what is said, which Save keeps.
+TEST_F(StalledSoundServer, RecordWaitsForTheServerAndThenTakesInTheSound) {
+    constexpr int ToneMs = 1500;
+    constexpr int RecordedMs = ToneMs + 1000;
+    testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
+    // What the learner says, played to the server's output: the recording takes in the media
+    // backend's default input, which here is the input that hears that output.
+    const QString tone = run_.workspace.writeFile(
+        QStringLiteral("said.wav"), testsupport::toneWav(platform::WavFormat::pcm(22050, 1, 16), ToneMs));
+    player::FormMain* page = openPage(QStringLiteral("D0U01A01"));
+    ASSERT_NE(page, nullptr);
+    const PageObject* record = firstOfType(page->context().document.objects(), PageObjectType::Record);
+    ASSERT_NE(record, nullptr);
+    platform::WaveAudio& device = pageSound(*page);
+    const struct {
+        const char* when;
+        int stalledMs;
+        bool giveUp;
+    } rows[] = {
+        {"stopped 4 s, given up in the prompt", 4000, true},
+        {"answering", 0, false},
+        {"stopped 4 s", 4000, false},
+    };
+    std::vector<RecordPressed> presses;
+    QString recording;
+    int windows = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = visibleWindow<speech::FormRec>("FormRec");
+        if (window == nullptr || !hasTheFocus(*window))
+            return;
+        poll.stop();
+        ++windows;
+        const speech::RecorderWindowController& controller = window->controller();
+        const skins::Button& recordButton = *window->audioButtons().at(speech::AudioRecord);
+        for (const auto& row : rows) {
+            RecordPressed& press = presses.emplace_back();
+            bool escapePressed = false;
+            const testsupport::SlowLoadPromptWatch prompts([&](QProgressDialog& prompt) {
+                if (row.giveUp && !escapePressed && hasTheFocus(prompt)) {
+                    escapePressed = true;
+                    xinput::keysLater({QStringLiteral("Escape")});
+                }
+            });
+            QElapsedTimer clock;
+            clock.start();
+            if (row.stalledMs > 0)
+                server.suspendFor(row.stalledMs);
+            xinput::clickLater(recordButton.mapToGlobal(recordButton.rect().center()));
+            {
+                const testsupport::StallWatch watch;
+                if (!testsupport::waitFor(
+                        [&] { return clock.elapsed() > row.stalledMs + 500 && !server.isSuspended(); },
+                        row.stalledMs + 5000))
+                    break;
+                if (!row.giveUp) {
+                    if (!testsupport::waitFor([&] { return device.mode() == mci::ModeRecording; }))
+                        break;
+                    const QString output = QLatin1String(testsupport::PrivatePulseServer::OutputId);
+                    QProcess::startDetached(QStringLiteral("paplay"), {QStringLiteral("--device=") + output, tone});
+                    if (!testsupport::waitFor([&] { return device.length() > RecordedMs; }))
+                        break;
+                }
+                press.longestStallMs = watch.longestMs();
+            }
+            press.promptShown = prompts.seen();
+            press.recording = device.mode() == mci::ModeRecording &&
+                              controller.pressedAudioButton() == speech::AudioRecord;
+            if (!xinput::click(*window->audioButtons().at(speech::AudioStop)) ||
+                !testsupport::waitFor([&] { return device.mode() != mci::ModeRecording; }))
+                break;
+        }
+        recording = platform::resolvePath(device.fileName());
+        if (!xinput::click(*window->myButtons().at(speech::SaveAndExit)))
+            window->controller().myButtonsClick(speech::Cancel);
+    });
+    poll.start(20);
+    ASSERT_TRUE(xinput::clickAt(onScreen(*page, middleOf(*record)), 3));
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return windows == 1 && visibleWindow<QWidget>("FormRec") == nullptr; }, 3 * testsupport::PatientWaitMs));
+    ASSERT_EQ(presses.size(), std::size(rows));
+    const qint64 answeringStallMs = presses[1].longestStallMs;
+    ASSERT_GE(answeringStallMs, 0);
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        SCOPED_TRACE(rows[i].when);
+        const RecordPressed& press = presses[i];
+        std::cout << rows[i].when << ": the windows stood at most " << press.longestStallMs << " ms"
+                  << std::endl;
+        EXPECT_GE(press.longestStallMs, 0);
+        EXPECT_EQ(press.recording, !rows[i].giveUp);
+        if (rows[i].stalledMs > 0) {
+            EXPECT_LT(press.longestStallMs, answeringStallMs + MostStallMs);
+            EXPECT_TRUE(press.promptShown);
+        }
+    }
+    EXPECT_EQ(testsupport::shownSlowLoadPrompt(), nullptr);
+    // What Save kept is the last recording, made once the server answered: the tone.
+    const qint64 sounding = testsupport::soundingMs(recording, SpokenLevel);
+    std::cout << "the recording sounds " << sounding << " ms" << std::endl;
+    EXPECT_GT(sounding, ToneMs - 500);
     EXPECT_TRUE(boxes_.isEmpty()) << boxes_.join(u'|').toStdString();
 }
 

@@ -75,8 +75,12 @@ SoundServerWait waitForSoundServer() {
     if (state == SoundServer::Connection::Waiting && !waitForServer([&] {
             state = server.askWhetherItAnswers(0);
             return state != SoundServer::Connection::Waiting;
-        }))
+        })) {
+        // Answered once the server runs on, the question would answer the next wait at once,
+        // however long the server stands still then.
+        server.forgetQuestion();
         return SoundServerWait::GivenUp;
+    }
     return state == SoundServer::Connection::Ready ? SoundServerWait::Answered : SoundServerWait::NoServer;
 }
 

@@ -174,6 +174,17 @@ SoundServer::Connection SoundServer::askWhetherItAnswers(int ms) {
     return Connection::Failed;
 }
 
+void SoundServer::forgetQuestion() {
+    if (mainloop_ == nullptr)
+        return;
+    Lock lock;
+    if (!question_)
+        return;
+    pulse().pa_operation_cancel(question_);
+    pulse().pa_operation_unref(question_);
+    question_ = nullptr;
+}
+
 bool SoundServer::sessionHasOne() {
     if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         return true;

@@ -41,6 +41,9 @@ public:
     // again, up to AnswerLimitMs), Failed when it did not answer within the limit or there is no
     // connection to ask on. Without a connection one is begun (as connection() begins one).
     Connection askWhetherItAnswers(int ms);
+    // The question on its way is of no more use (the wait for it was given up): its answer, should
+    // it come later, does not answer the next ask, which asks again.
+    void forgetQuestion();
     // The session has a sound server: the environment names one (PULSE_SERVER), or its socket
     // is where libpulse looks for it. Where it has one and no connection is had, the server is down.
     static bool sessionHasOne();

@@ -5,6 +5,7 @@
 
 #include "platform/media/mediaengine.h"
 #include "platform/media/mediamodule.h"
+#include "platform/media/soundoutput.h"
 
 namespace platform {
 
@@ -18,6 +19,13 @@ WaveRecorder::~WaveRecorder() {
 bool WaveRecorder::start(const WavFormat& format, const QByteArray& inputId, QString* error) {
     stop();
     data_.clear();
+    // The media backend, as it starts and as its input starts, waits on this thread for the
+    // session's sound server, however long that takes: a server that stands still is waited for
+    // as the page sounds wait for it, and where the learner gives the wait up, nothing is recorded.
+    if (waitForSoundServer() == SoundServerWait::GivenUp) {
+        *error = QStringLiteral("Recording was given up while the sound system did not answer");
+        return false;
+    }
     if (!mediaBackendAvailable()) {
         *error = QStringLiteral("No media backend is available: nothing can be recorded");
         return false;
