@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/files/folderlistings.h"
@@ -145,10 +146,17 @@ bool PrivateTempFolder::keepFor(const QString& nativePath, QString* problem) {
 QString PrivateTempFolder::liveFolderOf(const QString& pathText, QString* below) {
     if (pathText.isEmpty())
         return {};
+    QMutexLocker locker(&liveMutex());
+    // Every path the program resolves comes here: one that does not even name a live folder (a
+    // course's, a learner's) is let go before it is taken apart.
+    const bool namesOne = std::any_of(liveFolders().cbegin(), liveFolders().cend(), [&pathText](const QString& folder) {
+        return pathText.contains(QStringView(folder).mid(folder.lastIndexOf(u'/') + 1));
+    });
+    if (!namesOne)
+        return {};
     QString text = pathText;
     text.replace(u'\\', u'/');
     const QString path = cleanAbsolute(text);
-    QMutexLocker locker(&liveMutex());
     for (const QString& folder : liveFolders()) {
         if (liesIn(path, folder, Qt::CaseSensitive)) {
             if (below)
