@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -1395,7 +1396,8 @@ struct RecordPressed {
 // recording starts once the server answers and takes in what is said, which Save keeps.
 TEST_F(StalledSoundServer, RecordWaitsForTheServerAndThenTakesInTheSound) {
     constexpr int ToneMs = 1500;
-    constexpr int RecordedMs = ToneMs + 1000;
+    // What the recording takes in after the tone ended: the server's own latency.
+    constexpr int TailMs = 1000;
     testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
     // What the learner says, played to the server's output: the recording takes in the media
     // backend's default input, which here is the input that hears that output.
@@ -1450,9 +1452,18 @@ TEST_F(StalledSoundServer, RecordWaitsForTheServerAndThenTakesInTheSound) {
                 if (!row.giveUp) {
                     if (!testsupport::waitFor([&] { return device.mode() == mci::ModeRecording; }))
                         break;
+                    // The recording goes on until the tone has been played whole and a little
+                    // after, however late paplay starts on a busy machine.
                     const QString output = QLatin1String(testsupport::PrivatePulseServer::OutputId);
-                    QProcess::startDetached(QStringLiteral("paplay"), {QStringLiteral("--device=") + output, tone});
-                    if (!testsupport::waitFor([&] { return device.length() > RecordedMs; }))
+                    QProcess paplay;
+                    paplay.start(QStandardPaths::findExecutable(QStringLiteral("paplay")),
+                                 {QStringLiteral("--device=") + output, tone});
+                    if (!paplay.waitForStarted(testsupport::PatientWaitMs) ||
+                        !testsupport::waitFor([&] { return paplay.state() == QProcess::NotRunning; },
+                                              ToneMs + testsupport::PatientWaitMs))
+                        break;
+                    const qint64 playedAt = device.length();
+                    if (!testsupport::waitFor([&] { return device.length() > playedAt + TailMs; }))
                         break;
                 }
                 press.longestStallMs = watch.longestMs();
