@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include "support/waiting.h"
 
@@ -35,7 +36,13 @@ QString PrivatePulseServer::start() {
     // The server goes with a test program that crashed: left running, it kept the program's
     // error output open, and the test runner waited for it until its time-out instead of
     // telling the crash.
-    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // In a process group of its own: a stopped server in the test's group would be sent SIGCONT
+    // by the kernel once that group is orphaned (the shell that started the test runner ended
+    // before it), and would answer while the test holds it stopped.
+    process_.setChildProcessModifier([] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        setpgid(0, 0);
+    });
     process_.start(
         program,
         {
