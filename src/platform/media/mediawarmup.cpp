@@ -10,7 +10,7 @@
 #include "platform/logging.h"
 #include "platform/media/mediaengine.h"
 #include "platform/media/mediamodule.h"
-#include "platform/media/pulselibrary.h"
+#include "platform/media/soundserver.h"
 
 namespace platform {
 namespace {
@@ -52,7 +52,9 @@ void loadPlaybackPlugins() {
 // plugins loaded here the widget took 50-400 ms (the device monitor's start and the format
 // table), and with the backend made here as well 2-30 ms, the first frame 100-260 ms.
 // - libpulse, which the page's sounds play through, is opened here first (dlopen is
-//   thread-safe), so that the first sound does not wait for it.
+//   thread-safe), and the sound server's thread started (SoundServer::startThread), so that the
+//   first sound does not wait for either: a thread started on the main thread while this one
+//   loads a library waits for the dynamic loader's lock.
 // - Loading the backend plugin and GStreamer's libraries (the dynamic loader), gst_init (the
 //   registry) and gst_plugin_load are thread-safe.
 // - The media module is loaded here too. The backend itself (QPlatformMediaIntegration::
@@ -64,7 +66,7 @@ void loadPlaybackPlugins() {
 //   engine object takes queued calls and must live on a running thread) and every player, audio
 //   output and video widget; made after the warm-up, they take a few milliseconds.
 void warmUp() {
-    openPulseLibrary();
+    SoundServer::instance().startThread();
     if (!mediaBackendLoads())
         return;
     if (qEnvironmentVariable("QT_MEDIA_BACKEND") == QLatin1String("gstreamer"))

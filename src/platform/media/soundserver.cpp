@@ -65,20 +65,27 @@ void SoundServer::disconnectLocked() {
     context_ = nullptr;
 }
 
-SoundServer::Connection SoundServer::connection(QString* why) {
+bool SoundServer::startThread(QString* why) {
     if (openPulseLibrary(why) == nullptr)
-        return Connection::Failed;
-    if (!mainloop_) {
-        mainloop_ = pulse().pa_threaded_mainloop_new();
-        if (!mainloop_ || pulse().pa_threaded_mainloop_start(mainloop_) < 0) {
-            if (why)
-                *why = QStringLiteral("the sound server's thread cannot start");
-            if (mainloop_)
-                pulse().pa_threaded_mainloop_free(mainloop_);
-            mainloop_ = nullptr;
-            return Connection::Failed;
-        }
+        return false;
+    const std::lock_guard<std::mutex> starting(threadStart_);
+    if (mainloop_)
+        return true;
+    mainloop_ = pulse().pa_threaded_mainloop_new();
+    if (!mainloop_ || pulse().pa_threaded_mainloop_start(mainloop_) < 0) {
+        if (why)
+            *why = QStringLiteral("the sound server's thread cannot start");
+        if (mainloop_)
+            pulse().pa_threaded_mainloop_free(mainloop_);
+        mainloop_ = nullptr;
+        return false;
     }
+    return true;
+}
+
+SoundServer::Connection SoundServer::connection(QString* why) {
+    if (!startThread(why))
+        return Connection::Failed;
     Lock lock;
     // A connection the server dropped, or one that failed, is made anew.
     if (!context_ || !PA_CONTEXT_IS_GOOD(pulse().pa_context_get_state(context_))) {

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <functional>
+#include <mutex>
 
 struct pa_context;
 struct pa_operation;
@@ -30,6 +31,12 @@ public:
         Waiting,  // a connection or the question is on its way and the server has not answered it yet
         Failed,   // no server answered (or none answered within AnswerLimitMs)
     };
+    // Starts the connection's thread, where libpulse runs, without connecting to the server
+    // (once; at once when it runs). The media warm-up starts it on its own thread before it loads
+    // the media libraries: starting a thread takes the dynamic loader's lock, which loading a
+    // library holds, and on the windows' thread the first sound waited up to a second for it on a
+    // busy machine. Safe on any thread. False with `why` when it cannot start.
+    bool startThread(QString* why = nullptr);
     // The connection as it stands, without waiting for the server: one is begun when there is
     // none (a connection that failed is begun anew), and one still on its way is not asked for
     // again. A server that is stopped or too busy to answer takes connections and answers none:
@@ -80,6 +87,7 @@ private:
     // The server's answer to `operation` (or its failure) wakes waitLocked.
     void wakeOnAnswerLocked(pa_operation* operation);
 
+    std::mutex threadStart_;  // startThread() may run on the warm-up's thread and this one
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;
     QElapsedTimer begun_;  // when the connection on its way was begun
