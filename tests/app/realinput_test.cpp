@@ -48,6 +48,7 @@
 #include "learners/window/learnerwindows.h"
 #include "movies/roleplay/formroleplaystart.h"
 #include "movies/roleplay/roleplaywindows.h"
+#include "platform/charts3d/chart3dsupport.h"
 #include "platform/files/winpath.h"
 #include "platform/media/soundoutput.h"
 #include "platform/media/soundserver.h"
@@ -499,10 +500,12 @@ TEST_F(UnderAWindowManager, EscClosesTheProgressReportWhereverTheFocusIs) {
     const Target firstSection = [](Report& r) -> QWidget* { return r.sectionTabs().front(); };
     const Target progressTab = [](Report& r) -> QWidget* { return r.mainTabs().back(); };
     // Once a step's click has acted: the large chart is flat, or it shows in depth and its graph
-    // has taken the focus, as it does soon after it came up (the fault's condition).
-    const auto chartAs = [](Report& r, bool depth) {
+    // has taken the focus, as it does soon after it came up (the fault's condition). Where no
+    // OpenGL context can be made (an X server without GLX), charts in depth are drawn flat.
+    const bool depthDrawn = platform::programChart3DSupport().available();
+    const auto chartAs = [depthDrawn](Report& r, bool depth) {
         const learners::LargeChartView& view = *r.largeChartView();
-        if (!depth)
+        if (!depth || !depthDrawn)
             return view.shown() == view.flatView();
         const QWindow* focused = QGuiApplication::focusWindow();
         return view.shown() != view.flatView() && focused != nullptr &&
