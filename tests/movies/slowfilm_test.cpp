@@ -87,6 +87,8 @@ TEST_F(SlowFilmTest, AWindowClosedWhileItsFilmComesPlaysNothingAfterwards) {
         ASSERT_TRUE(open(pipe));
         window->activate();
         EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
+        // The player reads the film (it opens it once the sound server has answered).
+        ASSERT_TRUE(testsupport::waitFor([&] { return source.opened(); }));
         // F4, the film window's close key, answered while the film has not come yet.
         QTest::keyClick(window.get(), Qt::Key_F4);
         EXPECT_TRUE(window->isUnloaded());

@@ -8,7 +8,9 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
+#include "platform/media/mediaengine.h"
 #include "platform/media/soundserver.h"
 #include "platform/media/waveaudiodevice.h"
 #include "support/privatepulseserver.h"
@@ -109,6 +111,37 @@ TEST_F(SoundServerStalled, ALaterSoundFailsOnlyAtTheServersLimit) {
     QSignalSpy done(&device_, &platform::WaveAudio::done);
     playWhileStalled(LimitMs + 5000);
     expectFailedAtTheLimit(done);
+}
+
+// The media engine asked to pause, to jump and to play on while the server stands still: each
+// call returns at once, without an event loop of its own (where the program's timers would run
+// inside the call, a device's among them), and the engine tells the position asked. Once the
+// server answers, what was asked is done in order: the sound plays on from there.
+TEST_F(SoundServerStalled, TheMediaEngineKeepsWhatIsAskedUntilTheServerAnswers) {
+    platform::MediaEngine engine;
+    const QString sound = workspace_.writeFile(
+        QStringLiteral("long.wav"), testsupport::toneWav(platform::WavFormat::pcm(44100, 1, 16), 8000));
+    ASSERT_TRUE(engine.load(sound)) << engine.errorText().toStdString();
+    engine.playFrom(0);
+    ASSERT_TRUE(testsupport::waitFor([&] { return engine.position() > 200; }));
+
+    constexpr int StalledMs = 3000;
+    server_.suspendFor(StalledMs);
+    clock_.start();
+    bool timerRanInACall = false;
+    QTimer::singleShot(0, [&] { timerRanInACall = true; });
+    engine.pause();
+    engine.seek(1000);
+    engine.playFrom(2000);
+    EXPECT_FALSE(timerRanInACall) << "a call ran the program's events while it waited";
+    EXPECT_TRUE(server_.isSuspended()) << "a call waited for the server";
+    EXPECT_EQ(engine.position(), 2000);
+    EXPECT_TRUE(engine.isLoaded());
+
+    ASSERT_TRUE(testsupport::waitFor([&] { return engine.position() > 2300; },
+                                     StalledMs + testsupport::PatientWaitMs));
+    EXPECT_GE(clock_.elapsed(), StalledMs - 100);
+    EXPECT_LT(engine.position(), 8000);
 }
 
 }  // namespace

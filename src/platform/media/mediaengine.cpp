@@ -32,6 +32,8 @@ constexpr qint64 EndMarginMs = 50;
 // the sound is heard: up to a second and more on a loaded machine, every play. Only a position
 // further on than that from where the play started or jumped to shows that the output plays.
 constexpr qint64 OutputRunAheadMs = 500;
+// How often a wait for the sound server asks whether it has answered.
+constexpr int ServerWatchMs = 20;
 
 }  // namespace
 
@@ -70,9 +72,10 @@ bool mediaBackendLoads() {
 MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
 }
 
-// Destroying a player still waiting for its source would wait for it, perhaps for good.
+// Destroying a player still waiting for its source would wait for it, perhaps for good, and so
+// would one with a source while the sound server has not answered.
 MediaEngine::~MediaEngine() {
-    if (waitsForSource())
+    if (waitsForSource() || (serverWait_ && player_))
         letPlayerGo();
 }
 
@@ -97,6 +100,9 @@ bool MediaEngine::makePlayer() {
     stallWatch_ = new QTimer(this);
     stallWatch_->setInterval(StallCheckMs);
     connect(stallWatch_, &QTimer::timeout, this, &MediaEngine::checkProgress);
+    serverWatch_ = new QTimer(this);
+    serverWatch_->setInterval(ServerWatchMs);
+    connect(serverWatch_, &QTimer::timeout, this, &MediaEngine::watchServerWait);
     if (!player_->isAvailable()) {
         errorText_ = QStringLiteral("The media backend cannot play: sounds cannot be played");
         qCWarning(lcPlatform).noquote() << errorText_;
@@ -175,27 +181,26 @@ bool MediaEngine::isAvailable() {
 }
 
 bool MediaEngine::startLoad(const QString& nativePath) {
-    if (!letSourceGo() || !isAvailable())
+    letSourceGo();
+    if (!isAvailable())
         return false;  // errorText() says why
-    if (waitForSoundServer() == SoundServerWait::GivenUp) {
-        errorText_ = serverGivenUpText(nativePath);
-        return false;
-    }
     errorText_.clear();
     setVideoSize(QSize());
     loadFailed_ = false;
     loading_ = true;
     source_ = nativePath;
-    player_->setSource(nativePath);
-    // A backend that has settled already still answers after the caller has returned.
-    if (loadSettled())
-        QMetaObject::invokeMethod(
-            this,
-            [this, nativePath] {
-                if (loading_ && source_ == nativePath)
-                    finishLoad();
-            },
-            Qt::QueuedConnection);
+    whenServerAnswers([this, nativePath] {
+        player_->setSource(nativePath);
+        // A backend that has settled already still answers after the caller has returned.
+        if (loadSettled())
+            QMetaObject::invokeMethod(
+                this,
+                [this, nativePath] {
+                    if (loading_ && source_ == nativePath)
+                        finishLoad();
+                },
+                Qt::QueuedConnection);
+    });
     return true;
 }
 
@@ -240,15 +245,60 @@ bool MediaEngine::waitForLoad() {
 
 // Before a call that changes the state of a player with a source: its pipeline waits for the
 // sound server's answers on this thread (GStreamer's sink for the server), however long they
-// take. While the server does not answer, the windows go on (waitForSoundServer); where waiting
-// gains nothing (no server, or none that answers within its limit) the call is made. Where the
-// learner gives the sound up there, the player is let go muted, unstopped, as one waiting for
-// its source is (whatever it does afterwards waits for nobody), a new one takes its place with
-// nothing loaded, so that no further call of the same click waits again, and the call is not
-// made: false.
-bool MediaEngine::soundKeptThroughServerWait() {
-    if (waitForSoundServer() != SoundServerWait::GivenUp)
-        return true;
+// take. Where the server has answered (or waiting gains nothing: no server, or none that answers
+// within its limit) `call` is made now; else it is kept, after any kept before it, and made once
+// the server answers (watchServerWait). `position` is what the engine tells meanwhile.
+void MediaEngine::whenServerAnswers(std::function<void()> call, std::optional<qint64> position) {
+    if (!serverWait_) {
+        if (askSoundServer(SoundServerPromptAnswerMs) != SoundServerAnswer::NotYet) {
+            call();
+            return;
+        }
+        serverWait_.emplace();
+        serverWait_->since.start();
+        serverWatch_->start();
+    }
+    serverWait_->calls.push_back(std::move(call));
+    if (position)
+        serverWait_->position = position;
+}
+
+// The wait for the server, on the engine's timer: the windows go on meanwhile. Once it lasts, the
+// learner sees the slow-sound prompt, whose Cancel gives the sound up.
+void MediaEngine::watchServerWait() {
+    if (!serverWait_) {
+        serverWatch_->stop();
+        return;
+    }
+    if (askSoundServer(0) != SoundServerAnswer::NotYet) {
+        makeKeptCalls();
+        return;
+    }
+    if (!serverWait_->prompt && serverWait_->since.hasExpired(SlowLoadPromptAfterMs))
+        serverWait_->prompt = showSlowLoadPrompt(soundOutputWaitText());
+    if (serverWait_->prompt && serverWait_->prompt->cancelled())
+        giveSoundUp();
+}
+
+// The prompt goes before the calls are made: a box one of them leads to would go with it.
+void MediaEngine::makeKeptCalls() {
+    serverWatch_->stop();
+    std::vector<std::function<void()>> calls = std::move(serverWait_->calls);
+    serverWait_.reset();
+    for (const std::function<void()>& call : calls)
+        call();
+}
+
+// The learner gave the sound up while the server did not answer: the player is let go muted,
+// unstopped, as one waiting for its source is (whatever it does afterwards waits for nobody), and
+// a new one takes its place with nothing loaded, so that nothing more of the sound waits.
+void MediaEngine::giveSoundUp() {
+    serverWatch_->stop();
+    serverWait_.reset();
+    // Answered once the server runs on, the question would answer the next wait at once, however
+    // long the server stands still then.
+    forgetSoundServerQuestion();
+    const bool wasLoading = loading_;
     player_->setMuted(true);
     letPlayerGo();
     player_ = newPlayer();
@@ -259,7 +309,8 @@ bool MediaEngine::soundKeptThroughServerWait() {
     stallWatch_->stop();
     errorText_ = serverGivenUpText(source_);
     qCWarning(lcPlatform).noquote() << errorText_;
-    return false;
+    if (wasLoading)
+        emit loadFailed(errorText_);
 }
 
 QString MediaEngine::serverGivenUpText(const QString& nativePath) {
@@ -296,32 +347,33 @@ void MediaEngine::unload() {
     letSourceGo();
 }
 
-// Unloads; false (with errorText) when the learner gave the sound up while its stop waited for
-// the sound server.
-bool MediaEngine::letSourceGo() {
-    if (loading_ || reopening_) {
+// Whatever the player holds goes. Stopping a player with a source waits for the sound server;
+// while the server has not answered (a wait for it on its way, or a question it does not answer
+// now), the player is let go as it is, muted, and a new one takes its place.
+void MediaEngine::letSourceGo() {
+    const bool holdsSource = loaded_ || loading_ || reopening_;
+    heldAt_.reset();
+    if (stallWatch_)
+        stallWatch_->stop();
+    if (serverWait_) {
+        serverWatch_->stop();
+        serverWait_.reset();
+    }
+    if (holdsSource && player_) {
         if (waitsForSource()) {
             replaceLoadingPlayer();
+        } else if (askSoundServer(SoundServerPromptAnswerMs) == SoundServerAnswer::NotYet) {
+            player_->setMuted(true);
+            letPlayerGo();
+            player_ = newPlayer();
         } else {
-            if (!soundKeptThroughServerWait())
-                return false;
             player_->stop();
             player_->setSource(QString());
         }
-        loading_ = false;
-        reopening_.reset();
-        return true;
     }
-    heldAt_.reset();
-    if (!loaded_)
-        return true;
-    if (!soundKeptThroughServerWait())
-        return false;
     loaded_ = false;
-    stallWatch_->stop();
-    player_->stop();
-    player_->setSource(QString());
-    return true;
+    loading_ = false;
+    reopening_.reset();
 }
 
 qint64 MediaEngine::duration() const {
@@ -333,6 +385,8 @@ qint64 MediaEngine::duration() const {
 qint64 MediaEngine::position() const {
     if (reopening_)
         return reopening_->position;
+    if (serverWait_ && serverWait_->position)
+        return *serverWait_->position;
     if (heldAt_)
         return *heldAt_;
     return loaded_ ? player_->position() : 0;
@@ -344,14 +398,20 @@ void MediaEngine::playFrom(qint64 ms) {
         reopening_->paused = false;
         return;
     }
-    if (!loaded_ || !soundKeptThroughServerWait())
+    if (!loaded_)
         return;
-    heldAt_.reset();
-    // Paused first: a stopped player (or one at the end) forgets a position set before play.
-    player_->pause();
-    player_->setPosition(ms);
-    player_->play();
-    watchFrom(ms);
+    whenServerAnswers(
+        [this, ms] {
+            if (!loaded_)
+                return;
+            heldAt_.reset();
+            // Paused first: a stopped player (or one at the end) forgets a position set before play.
+            player_->pause();
+            player_->setPosition(ms);
+            player_->play();
+            watchFrom(ms);
+        },
+        ms);
 }
 
 void MediaEngine::pause() {
@@ -359,10 +419,15 @@ void MediaEngine::pause() {
         reopening_->paused = true;
         return;
     }
-    if (!loaded_ || heldAt_ || !soundKeptThroughServerWait())
+    if (!loaded_ || heldAt_)
         return;
-    stallWatch_->stop();
-    player_->pause();
+    // A play kept waiting stands where it was asked to start.
+    whenServerAnswers([this] {
+        if (!loaded_ || heldAt_)
+            return;
+        stallWatch_->stop();
+        player_->pause();
+    });
 }
 
 void MediaEngine::seek(qint64 ms) {
@@ -376,11 +441,15 @@ void MediaEngine::seek(qint64 ms) {
         heldAt_ = ms;
         return;
     }
-    if (!soundKeptThroughServerWait())
-        return;
-    player_->setPosition(ms);
-    if (stallWatch_->isActive())
-        watchFrom(ms);
+    whenServerAnswers(
+        [this, ms] {
+            if (!loaded_)
+                return;
+            player_->setPosition(ms);
+            if (stallWatch_->isActive())
+                watchFrom(ms);
+        },
+        ms);
 }
 
 // A play starts or jumps to `ms`: the position runs ahead, then stands still until the output
@@ -446,13 +515,15 @@ void MediaEngine::playAfresh(qint64 ms) {
 // position and length it had and keeps what it is asked to do for when the file is open.
 void MediaEngine::reopenAt(qint64 ms) {
     const Reopening reopening{ms, duration()};
-    if (!soundKeptThroughServerWait())
-        return;
-    unload();
-    reopening_ = reopening;
-    player_->setSource(source_);
-    if (player_->status() == MediaPlayerPort::Status::Loaded)
-        reopeningSettled(MediaPlayerPort::Status::Loaded);
+    whenServerAnswers(
+        [this, reopening] {
+            unload();
+            reopening_ = reopening;
+            player_->setSource(source_);
+            if (player_->status() == MediaPlayerPort::Status::Loaded)
+                reopeningSettled(MediaPlayerPort::Status::Loaded);
+        },
+        ms);
 }
 
 void MediaEngine::reopeningSettled(MediaPlayerPort::Status status) {

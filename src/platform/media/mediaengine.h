@@ -4,10 +4,13 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/media/mediamodule.h"
+#include "platform/media/slowloadprompt.h"
 
 class QTimer;
 
@@ -49,9 +52,14 @@ bool mediaBackendLoads();
 // GStreamer's sink for the sound server waits for the server's answers on the calling thread,
 // without a limit, in every state change of a pipeline that has a source (stop, pause, play,
 // seek, a new source). The engine makes those calls once the server has answered a question
-// (waitForSoundServer), the windows going on meanwhile; where the learner gives the sound up in
-// the prompt of that wait, the player is let go muted and unstopped and a new one takes its place,
-// and nothing more of the sound is asked of the server (nothing is loaded any more).
+// (askSoundServer), as the wave device starts its plays: a call made while the server has not
+// answered returns at once and is kept, in order with any kept before it, until it answers; the
+// engine tells the position asked meanwhile, and once the wait lasts the learner sees the
+// slow-sound prompt. Where the learner gives the sound up there, the player is let go muted and
+// unstopped and a new one takes its place, the kept calls are dropped and nothing more of the
+// sound is asked of the server (nothing is loaded any more; a load kept waiting fails with
+// `loadFailed`). An unload meanwhile lets the player go the same way. Past the server's limit
+// (or without a server) the kept calls are made.
 class MediaEngine : public QObject {
     Q_OBJECT
 public:
@@ -121,8 +129,11 @@ private:
     bool makePlayer();
     std::unique_ptr<MediaPlayerPort> newPlayer();
     void cancelLoad();
-    bool soundKeptThroughServerWait();
-    bool letSourceGo();
+    void whenServerAnswers(std::function<void()> call, std::optional<qint64> position = std::nullopt);
+    void watchServerWait();
+    void makeKeptCalls();
+    void giveSoundUp();
+    void letSourceGo();
     static QString serverGivenUpText(const QString& nativePath);
     bool waitsForSource() const;
     void replaceLoadingPlayer();
@@ -169,6 +180,16 @@ private:
         bool paused = false;
     };
     std::optional<Reopening> reopening_;
+    // The calls kept while the sound server has not answered, in the order they were made, the
+    // position the last of them asked for, and the prompt once the wait has lasted.
+    struct ServerWait {
+        QElapsedTimer since;
+        std::vector<std::function<void()>> calls;
+        std::optional<qint64> position;
+        std::unique_ptr<SlowLoadPrompt> prompt;
+    };
+    std::optional<ServerWait> serverWait_;
+    QTimer* serverWatch_ = nullptr;
     // A reopened file asked to wait paused: the player stays stopped until the next play, and
     // this is the position (a stopped player forgets one set before it plays).
     std::optional<qint64> heldAt_;

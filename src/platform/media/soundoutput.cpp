@@ -17,11 +17,6 @@ bool systemHasSoundCard() {
     return pcm.open(QIODevice::ReadOnly) && pcm.readAll().contains(" : playback ");
 }
 
-// How long a question to the server is waited for before the wait lets the windows go on: a
-// server that answers answers within a millisecond or two; a loaded machine's that takes longer
-// is waited for with the windows going on, which costs nothing more.
-constexpr int PromptAnswerMs = 20;
-
 // Waits until `answered` holds as a slow sound is waited for; false when the learner gave the
 // wait up.
 bool waitForServer(const std::function<bool()>& answered) {
@@ -67,21 +62,34 @@ bool waitForSoundOutput(QString* why) {
     return answered && state == SoundOutputState::Available;
 }
 
-SoundServerWait waitForSoundServer() {
+SoundServerAnswer askSoundServer(int ms) {
     if (!SoundServer::sessionHasOne())
-        return SoundServerWait::NoServer;
-    SoundServer& server = SoundServer::instance();
-    SoundServer::Connection state = server.askWhetherItAnswers(PromptAnswerMs);
-    if (state == SoundServer::Connection::Waiting && !waitForServer([&] {
-            state = server.askWhetherItAnswers(0);
-            return state != SoundServer::Connection::Waiting;
+        return SoundServerAnswer::NoServer;
+    switch (SoundServer::instance().askWhetherItAnswers(ms)) {
+        case SoundServer::Connection::Ready: return SoundServerAnswer::Answered;
+        case SoundServer::Connection::Waiting: return SoundServerAnswer::NotYet;
+        case SoundServer::Connection::Failed: break;
+    }
+    return SoundServerAnswer::NoServer;
+}
+
+void forgetSoundServerQuestion() {
+    if (SoundServer::sessionHasOne())
+        SoundServer::instance().forgetQuestion();
+}
+
+SoundServerWait waitForSoundServer() {
+    SoundServerAnswer answer = askSoundServer(SoundServerPromptAnswerMs);
+    if (answer == SoundServerAnswer::NotYet && !waitForServer([&] {
+            answer = askSoundServer(0);
+            return answer != SoundServerAnswer::NotYet;
         })) {
         // Answered once the server runs on, the question would answer the next wait at once,
         // however long the server stands still then.
-        server.forgetQuestion();
+        forgetSoundServerQuestion();
         return SoundServerWait::GivenUp;
     }
-    return state == SoundServer::Connection::Ready ? SoundServerWait::Answered : SoundServerWait::NoServer;
+    return answer == SoundServerAnswer::Answered ? SoundServerWait::Answered : SoundServerWait::NoServer;
 }
 
 bool soundServerHasNotAnswered() {

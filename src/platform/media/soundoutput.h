@@ -32,10 +32,30 @@ enum class SoundServerWait {
     GivenUp,   // the learner gave the wait up in the prompt
 };
 
-// Before a call of the media backend that waits on this thread for the session's sound server
-// (a pipeline's state change waits for the server's answers, however long they take): asks the
-// server a question and, while it does not answer, waits with the windows going on and, once the
-// wait lasts, the prompt shown to the learner.
+enum class SoundServerAnswer {
+    Answered,  // the server has answered a question
+    NoServer,  // the session has none, it refuses connections, or it did not answer within its limit
+    NotYet,    // the question is on its way and the server has not answered it yet
+};
+
+// Asks the session's sound server a question (one on its way is not asked again) and waits for
+// its answer at most `ms` on this thread, asleep: how a caller that does not wait for a server
+// that stands still (the media engine, the wave device) learns whether it answers.
+SoundServerAnswer askSoundServer(int ms);
+
+// Gives up the question on its way: its answer, should it come later, does not answer the next
+// ask, which asks again.
+void forgetSoundServerQuestion();
+
+// How long askSoundServer is given at first: a server that answers answers within a millisecond
+// or two; one that takes longer is waited for with the windows going on, which costs nothing more.
+inline constexpr int SoundServerPromptAnswerMs = 20;
+
+// Before a call of the media backend that waits on this thread for the session's sound server and
+// whose caller needs its outcome at once (a recording's start: the source's start waits for the
+// server's answers, however long they take): asks the server a question and, while it does not
+// answer, waits with the windows going on and, once the wait lasts, the prompt shown to the
+// learner. A caller that can go on meanwhile asks with askSoundServer instead.
 SoundServerWait waitForSoundServer();
 
 // The session's sound server has not answered the question of waitForSoundServer yet (it is asked
