@@ -293,15 +293,9 @@ void MediaEngine::makeKeptCalls() {
 // unstopped, as one waiting for its source is (whatever it does afterwards waits for nobody), and
 // a new one takes its place with nothing loaded, so that nothing more of the sound waits.
 void MediaEngine::giveSoundUp() {
-    serverWatch_->stop();
-    serverWait_.reset();
-    // Answered once the server runs on, the question would answer the next wait at once, however
-    // long the server stands still then.
-    forgetSoundServerQuestion();
+    dropServerWait();
     const bool wasLoading = loading_;
-    player_->setMuted(true);
-    letPlayerGo();
-    player_ = newPlayer();
+    letPlayerGoAsItIs();
     loaded_ = false;
     loading_ = false;
     reopening_.reset();
@@ -311,6 +305,25 @@ void MediaEngine::giveSoundUp() {
     qCWarning(lcPlatform).noquote() << errorText_;
     if (wasLoading)
         emit loadFailed(errorText_);
+}
+
+// A wait for the server no call waits on any more. Its question goes with it: answered once the
+// server runs on, it would answer the next ask at once, however long the server stands still then.
+void MediaEngine::dropServerWait() {
+    if (serverWait_) {
+        serverWatch_->stop();
+        serverWait_.reset();
+    }
+    forgetSoundServerQuestion();
+}
+
+// A player whose source the sound server holds while it does not answer: stopping it would wait
+// for the server, so it is let go muted and unstopped, as one waiting for its source is (whatever
+// it does afterwards waits for nobody), and a new one takes its place.
+void MediaEngine::letPlayerGoAsItIs() {
+    player_->setMuted(true);
+    letPlayerGo();
+    player_ = newPlayer();
 }
 
 QString MediaEngine::serverGivenUpText(const QString& nativePath) {
@@ -355,17 +368,14 @@ void MediaEngine::letSourceGo() {
     heldAt_.reset();
     if (stallWatch_)
         stallWatch_->stop();
-    if (serverWait_) {
-        serverWatch_->stop();
-        serverWait_.reset();
-    }
+    if (serverWait_)
+        dropServerWait();
     if (holdsSource && player_) {
         if (waitsForSource()) {
             replaceLoadingPlayer();
         } else if (askSoundServer(SoundServerPromptAnswerMs) == SoundServerAnswer::NotYet) {
-            player_->setMuted(true);
-            letPlayerGo();
-            player_ = newPlayer();
+            dropServerWait();  // nobody waits for this question's answer
+            letPlayerGoAsItIs();
         } else {
             player_->stop();
             player_->setSource(QString());

@@ -133,6 +133,8 @@ private:
     void watchServerWait();
     void makeKeptCalls();
     void giveSoundUp();
+    void dropServerWait();
+    void letPlayerGoAsItIs();
     void letSourceGo();
     static QString serverGivenUpText(const QString& nativePath);
     bool waitsForSource() const;
