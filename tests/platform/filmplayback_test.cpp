@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -74,6 +75,22 @@ TEST_F(FilmPlaybackTest, APauseHoldsThePictureAndASeekMovesOn) {
     EXPECT_LE(frames, shown + 1);  // a frame on its way may still arrive
     player.play();
     ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == wmp::PlayStateMediaEnded; }));
+}
+
+// A windows' thread that takes longer over a frame than the backend waits for it to take the
+// frame (300 ms): frames are skipped, and the film plays on to its end instead of failing.
+TEST_F(FilmPlaybackTest, AWindowsThreadSlowOverEachFramePlaysTheFilmToItsEnd) {
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, [](const QVideoFrame& frame) {
+        if (frame.isValid())
+            QThread::msleep(400);
+    });
+    player.setUrl(film("slow.wmv", FilmFormat::Wmv, QSize(320, 240)));
+    ASSERT_EQ(player.openState(), wmp::OpenStateMediaOpen) << player.errorText().toStdString();
+    EXPECT_TRUE(testsupport::waitFor(
+        [&] { return player.playState() == wmp::PlayStateMediaEnded || !player.errorText().isEmpty(); }));
+    EXPECT_EQ(player.playState(), wmp::PlayStateMediaEnded) << player.errorText().toStdString();
+    EXPECT_TRUE(player.errorText().isEmpty()) << player.errorText().toStdString();
+    EXPECT_GT(frames, 0);
 }
 
 TEST_F(FilmPlaybackTest, MissingDamagedAndTruncatedFilmsAreRefusedOrStopWithoutHanging) {

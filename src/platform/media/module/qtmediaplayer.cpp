@@ -3,10 +3,10 @@
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
-#include <QPointer>
 #include <QUrl>
 #include <QVideoFrame>
-#include <QVideoSink>
+
+#include "platform/media/module/framerelay.h"
 
 namespace platform {
 
@@ -24,6 +24,10 @@ MediaPlayerPort::Status statusOf(QMediaPlayer::MediaStatus status) {
 class QtMediaPlayer : public MediaPlayerPort {
 public:
     explicit QtMediaPlayer(Listener listener) : listener_(std::move(listener)) {
+        relay_.setFrameHandedOver([this](const QVideoFrame& frame) {
+            if (frame.isValid() && listener_.frameShown)
+                listener_.frameShown(frame.size());
+        });
         player_.setAudioOutput(&output_);
         QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
                          [this](QMediaPlayer::MediaStatus status) {
@@ -36,11 +40,6 @@ public:
                                  listener_.failed(text);
                          });
     }
-    ~QtMediaPlayer() override {
-        if (sink_)
-            QObject::disconnect(sink_, nullptr, &player_, nullptr);
-    }
-
     bool isAvailable() const override { return player_.isAvailable(); }
     void setSource(const QString& nativePath) override {
         player_.setSource(nativePath.isEmpty() ? QUrl() : QUrl::fromLocalFile(nativePath));
@@ -60,22 +59,16 @@ public:
     void setMuted(bool muted) override { output_.setMuted(muted); }
 
     void setVideoOutput(QObject* output) override {
-        if (sink_)
-            QObject::disconnect(sink_, nullptr, &player_, nullptr);
-        player_.setVideoOutput(output);
-        sink_ = output ? player_.videoSink() : nullptr;
-        if (sink_)
-            QObject::connect(sink_, &QVideoSink::videoFrameChanged, &player_, [this](const QVideoFrame& frame) {
-                if (frame.isValid() && listener_.frameShown)
-                    listener_.frameShown(frame.size());
-            });
+        // The player renders into the relay's sink, never into the output's own.
+        const bool shown = relay_.setOutput(output) != nullptr;
+        player_.setVideoSink(shown ? relay_.playerSink() : nullptr);
     }
 
 private:
     Listener listener_;
+    FrameRelay relay_;     // outlives the player that renders into it
     QAudioOutput output_;  // made before the player and destroyed after it
     QMediaPlayer player_;
-    QPointer<QVideoSink> sink_;
 };
 
 }  // namespace
