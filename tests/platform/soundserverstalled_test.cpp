@@ -144,4 +144,34 @@ TEST_F(SoundServerStalled, TheMediaEngineKeepsWhatIsAskedUntilTheServerAnswers) 
     EXPECT_LT(engine.position(), 8000);
 }
 
+
+// An engine that goes while its call waits for the server leaves no question behind: answered
+// once the server runs on, it would answer another engine's next call at once, however long the
+// server stands still then, and that call would wait for the server on the windows' thread.
+TEST_F(SoundServerStalled, AnEngineGoneWhileItWaitedLeavesNoAnswerForTheNextCall) {
+    const QString sound = workspace_.writeFile(
+        QStringLiteral("long.wav"), testsupport::toneWav(platform::WavFormat::pcm(44100, 1, 16), 8000));
+    platform::MediaEngine staying;
+    ASSERT_TRUE(staying.load(sound)) << staying.errorText().toStdString();
+    staying.playFrom(0);
+    ASSERT_TRUE(testsupport::waitFor([&] { return staying.position() > 200; }));
+    {
+        platform::MediaEngine going;
+        ASSERT_TRUE(going.load(sound)) << going.errorText().toStdString();
+        going.playFrom(0);
+        ASSERT_TRUE(testsupport::waitFor([&] { return going.position() > 200; }));
+        server_.suspendFor(500);
+        going.pause();
+        ASSERT_TRUE(server_.isSuspended());
+    }
+    // The server runs on and would answer a question left on its way.
+    ASSERT_TRUE(testsupport::waitFor([&] { return !server_.isSuspended(); }));
+    testsupport::runEventsFor(300);
+
+    server_.suspendFor(2000);
+    staying.pause();
+    EXPECT_TRUE(server_.isSuspended()) << "the pause waited for the server";
+    ASSERT_TRUE(testsupport::waitFor([&] { return !server_.isSuspended(); }, 2000 + testsupport::PatientWaitMs));
+}
+
 }  // namespace

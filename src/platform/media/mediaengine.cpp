@@ -77,6 +77,8 @@ MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
 MediaEngine::~MediaEngine() {
     if (waitsForSource() || (serverWait_ && player_))
         letPlayerGo();
+    if (serverWait_)
+        dropServerWait();
 }
 
 bool MediaEngine::makePlayer() {
@@ -255,7 +257,7 @@ void MediaEngine::whenServerAnswers(std::function<void()> call, std::optional<qi
             return;
         }
         serverWait_.emplace();
-        serverWait_->since.start();
+        serverWait_->prompt.begin(soundOutputWaitText());
         serverWatch_->start();
     }
     serverWait_->calls.push_back(std::move(call));
@@ -274,9 +276,7 @@ void MediaEngine::watchServerWait() {
         makeKeptCalls();
         return;
     }
-    if (!serverWait_->prompt && serverWait_->since.hasExpired(SlowLoadPromptAfterMs))
-        serverWait_->prompt = showSlowLoadPrompt(soundOutputWaitText());
-    if (serverWait_->prompt && serverWait_->prompt->cancelled())
+    if (serverWait_->prompt.givenUp())
         giveSoundUp();
 }
 
@@ -500,7 +500,7 @@ void MediaEngine::checkProgress() {
         return;
     // A sound server that does not answer holds the play: opening it again would not help, and
     // the stop it takes would wait for the server.
-    if (soundServerHasNotAnswered())
+    if (askSoundServer(0) == SoundServerAnswer::NotYet)
         return;
     qCWarning(lcPlatform) << "The sound output stalled at" << position << "ms of" << source_
                           << "; it is opened again there";

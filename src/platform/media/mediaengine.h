@@ -185,10 +185,9 @@ private:
     // The calls kept while the sound server has not answered, in the order they were made, the
     // position the last of them asked for, and the prompt once the wait has lasted.
     struct ServerWait {
-        QElapsedTimer since;
         std::vector<std::function<void()>> calls;
         std::optional<qint64> position;
-        std::unique_ptr<SlowLoadPrompt> prompt;
+        WaitPrompt prompt;
     };
     std::optional<ServerWait> serverWait_;
     QTimer* serverWatch_ = nullptr;

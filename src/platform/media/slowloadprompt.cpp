@@ -30,6 +30,18 @@ std::unique_ptr<SlowLoadPrompt> showSlowLoadPrompt(const QString& text) {
     return maker ? maker(text) : nullptr;
 }
 
+void WaitPrompt::begin(const QString& text) {
+    prompt_.reset();
+    text_ = text;
+    since_.start();
+}
+
+bool WaitPrompt::givenUp() {
+    if (!prompt_ && since_.hasExpired(SlowLoadPromptAfterMs))
+        prompt_ = showSlowLoadPrompt(text_);
+    return prompt_ && prompt_->cancelled();
+}
+
 bool waitShowingSlowLoadPrompt(const std::function<bool()>& done, const QString& promptText) {
     std::unique_ptr<SlowLoadPrompt> prompt;
     QTimer promptDue;

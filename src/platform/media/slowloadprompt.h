@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -30,6 +31,26 @@ using SlowLoadPromptMaker = std::function<std::unique_ptr<SlowLoadPrompt>(const 
 void setSlowLoadPrompt(SlowLoadPromptMaker maker);
 // The prompt with that text, shown; null when no maker is installed.
 std::unique_ptr<SlowLoadPrompt> showSlowLoadPrompt(const QString& text);
+
+// The prompt of a wait the windows go on through, which its owner's timer looks at (the wave
+// device's wait for the sound output, the media engine's for the sound server): shown once the
+// wait has lasted SlowLoadPromptAfterMs, gone with end() or with this.
+class WaitPrompt {
+public:
+    // The wait begins now; the prompt will say `text`.
+    void begin(const QString& text);
+    // A look at the wait: shows the prompt once it is due. True once the learner cancelled in it.
+    bool givenUp();
+    // The prompt goes (before what follows the wait is said: a box opened while it stood would go
+    // with it).
+    void end() { prompt_.reset(); }
+    bool hasLasted(qint64 ms) const { return since_.hasExpired(ms); }
+
+private:
+    QElapsedTimer since_;
+    QString text_;
+    std::unique_ptr<SlowLoadPrompt> prompt_;
+};
 
 // Runs the program's events until `done` holds, as the windows' thread waits for something slow
 // without standing still: the learner's input is held back until, once the wait has lasted

@@ -92,11 +92,6 @@ SoundServerWait waitForSoundServer() {
     return answer == SoundServerAnswer::Answered ? SoundServerWait::Answered : SoundServerWait::NoServer;
 }
 
-bool soundServerHasNotAnswered() {
-    return SoundServer::sessionHasOne() &&
-           SoundServer::instance().askWhetherItAnswers(0) == SoundServer::Connection::Waiting;
-}
-
 QString soundSystemNoAnswerReason() {
     return QStringLiteral("the computer's sound system does not answer");
 }

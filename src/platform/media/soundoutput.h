@@ -40,7 +40,7 @@ enum class SoundServerAnswer {
 
 // Asks the session's sound server a question (one on its way is not asked again) and waits for
 // its answer at most `ms` on this thread, asleep: how a caller that does not wait for a server
-// that stands still (the media engine, the wave device) learns whether it answers.
+// that stands still (the media engine) learns whether it answers.
 SoundServerAnswer askSoundServer(int ms);
 
 // Gives up the question on its way: its answer, should it come later, does not answer the next
@@ -57,10 +57,6 @@ inline constexpr int SoundServerPromptAnswerMs = 20;
 // answer, waits with the windows going on and, once the wait lasts, the prompt shown to the
 // learner. A caller that can go on meanwhile asks with askSoundServer instead.
 SoundServerWait waitForSoundServer();
-
-// The session's sound server has not answered the question of waitForSoundServer yet (it is asked
-// now when none is on its way): false at once where it answered, failed, or there is none.
-bool soundServerHasNotAnswered();
 
 // Why nothing is heard where the sound server does not answer, as a learner reads it.
 QString soundSystemNoAnswerReason();

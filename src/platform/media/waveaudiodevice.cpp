@@ -239,7 +239,7 @@ bool WaveAudioDevice::startOutput(qint64 start) {
 void WaveAudioDevice::watchOutput() {
     if (outputWait_->isActive())
         return;  // a wait that goes on, through the stops and plays of a held fast button
-    waitingSince_.start();
+    outputPrompt_.begin(soundOutputWaitText());
     outputWait_->start();
 }
 
@@ -270,14 +270,12 @@ void WaveAudioDevice::watchOutputWait() {
         return;
     }
     // The server's own limit, for a stream it has not taken as for a connection.
-    if (waitingSince_.hasExpired(SoundServer::AnswerLimitMs)) {
+    if (outputPrompt_.hasLasted(SoundServer::AnswerLimitMs)) {
         endOutputWait();
         outputFailed(soundSystemNoAnswerReason());
         return;
     }
-    if (!outputPrompt_ && waitingSince_.hasExpired(SlowLoadPromptAfterMs))
-        outputPrompt_ = showSlowLoadPrompt(soundOutputWaitText());
-    if (outputPrompt_ && outputPrompt_->cancelled()) {
+    if (outputPrompt_.givenUp()) {
         endOutputWait();
         stopDevice();
     }
@@ -287,7 +285,7 @@ void WaveAudioDevice::watchOutputWait() {
 // play opened while it stood would go with it.
 void WaveAudioDevice::endOutputWait() {
     outputWait_->stop();
-    outputPrompt_.reset();
+    outputPrompt_.end();
 }
 
 // The samples from `fromMs` to `toMs` of the sound as it stands, whole frames; to its last byte

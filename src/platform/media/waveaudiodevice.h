@@ -1,10 +1,10 @@
 #pragma once
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 #include <optional>
 
+#include "platform/media/slowloadprompt.h"
 #include "platform/media/waveaudio.h"
 #include "platform/media/wavformat.h"
 
@@ -15,7 +15,6 @@ namespace platform {
 
 class MediaEngine;
 class PcmOutput;
-class SlowLoadPrompt;
 class WaveRecorder;
 
 // The wave-audio device: plays PCM sounds straight to the sound server (PcmOutput), so that
@@ -85,8 +84,7 @@ private:
     // The running play waits for the sound server to answer before it starts.
     bool awaitingOutput_ = false;
     QTimer* outputWait_ = nullptr;
-    QElapsedTimer waitingSince_;
-    std::unique_ptr<SlowLoadPrompt> outputPrompt_;
+    WaitPrompt outputPrompt_;
     WaveRecorder* recorder_ = nullptr;
     QTimer* statusTimer_ = nullptr;
     QTimer* endTimer_ = nullptr;
