@@ -15,9 +15,10 @@ constexpr const char* RecordObjectRecordingTemplate = "STU0L0R000.WAV";    // a 
 // Where a template lies: the course data's "123.tzh\Wav\" folder.
 QString recordingTemplatePath(const core::PathManager& paths, const QString& templateName);
 
-// Makes the recording target a copy of the template (an existing target is replaced; the copy
-// is always writable, so the device can save into it). A missing template leaves the target
-// as it was and gives false: the device then cannot open it and nothing is recorded.
+// Makes the recording target a copy of the template (an existing target is replaced, a read-only
+// one too, and a link at its name is replaced, never followed; the copy is always writable, so
+// the device can save into it). A missing template, or a copy that cannot be saved, leaves the
+// target as it was and gives false: the device then cannot open it and nothing is recorded.
 bool prepareRecordingTarget(const QString& templatePath, const QString& targetPath);
 
 }  // namespace speech
