@@ -8,7 +8,9 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "demorun.h"
@@ -17,6 +19,7 @@
 #include "platform/media/mediaplayercontrol.h"
 #include "support/busycores.h"
 #include "support/heardsound.h"
+#include "support/shownslowloadprompt.h"
 #include "support/windowmanager.h"
 #include "windowmanagerrun.h"
 
@@ -73,6 +76,20 @@ bool playsToItsEnd(movies::MoviePlayerWindow& window) {
            testsupport::waitFor(stopped, 3 * testsupport::PatientWaitMs);
 }
 
+// Where the film object of Lesson 1 is on the screen, its page shown and active; none when the
+// page or its film object is not there.
+std::optional<QPoint> filmObjectOnScreen(app::ProgramSetup& program) {
+    player::FormMain* page = startOnPage(program, QStringLiteral("D0U01L01"));
+    if (page == nullptr)
+        return std::nullopt;
+    const coursedata::PageObject* object =
+        firstOfType(page->context().document.objects(), coursedata::PageObjectType::Movie);
+    if (object == nullptr || !testsupport::waitFor([&] { return page->isActiveWindow(); }))
+        return std::nullopt;
+    return page->controls().pictureMain->mapToGlobal(
+        onSurface(*page, QPoint((object->left + object->right) / 2, (object->top + object->bottom) / 2)));
+}
+
 TEST(FilmSoundUnderAWindowManager, EveryPlayOfTheFilmIsHeardWholeFromItsFirstWord) {
     ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
     DemoRun run;
@@ -108,24 +125,129 @@ TEST(FilmSoundUnderAWindowManager, EveryPlayOfTheFilmIsHeardWholeFromItsFirstWor
         window->myButtonsClick(3);
         closed = true;
     });
-    player::FormMain* page = startOnPage(program, QStringLiteral("D0U01L01"));
-    ASSERT_NE(page, nullptr);
-    const coursedata::PageObject* object =
-        firstOfType(page->context().document.objects(), coursedata::PageObjectType::Movie);
-    ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(testsupport::waitFor([&] { return page->isActiveWindow(); }));
-    const QPoint onScreen = page->controls().pictureMain->mapToGlobal(
-        onSurface(*page, QPoint((object->left + object->right) / 2, (object->top + object->bottom) / 2)));
+    const std::optional<QPoint> onScreen = filmObjectOnScreen(program);
+    ASSERT_TRUE(onScreen.has_value());
 
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening == 1 ? "the first window" : "a window opened again");
         recordings.start();
         closed = false;
         testsupport::BusyCores busy;
-        testsupport::xinput::clickLater(onScreen);
+        testsupport::xinput::clickLater(*onScreen);
         EXPECT_TRUE(testsupport::waitFor([&] { return windows == opening && closed; },
                                          (opening == 1 ? 4 + 3 * Replays : 4) * testsupport::PatientWaitMs));
     }
+}
+
+// The film's window closed, or its film given up in the prompt, while the sound server stands
+// still (SIGSTOP) leaves nothing of the film on the server once it answers, and the film opened
+// again afterwards is heard whole. (The player let go then kept its stream on the server, muted
+// and playing, until the program ended; its sound output's clock failed over and over, and each
+// failure reopened every film played after it at its start: from then on they stood at 00:00,
+// silent.)
+TEST(FilmSoundUnderAWindowManager, AFilmLetGoWhileTheServerStandsLeavesNoStreamAndTheNextIsHeardWhole) {
+    ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
+    DemoRun run;
+    const QString film = QStringLiteral(DEMO_COURSE_ROOT "123.tzh/MPG/D0/D0U01Mv1.wmv");
+    const QString filmSound = run.workspace.filePath(QStringLiteral("film.wav"));
+    ASSERT_TRUE(testsupport::decodeFilmSound(film, filmSound, RecordingRate));
+    testsupport::PrivatePulseServer& server = windowManagerSoundServer();
+    PlayRecordings recordings(server, run, filmSound);
+
+    app::ProgramSetup program(kEdition, run.programFolder(), [] {});
+    BoxAnswers boxes(program);
+    std::function<void(movies::MoviePlayerWindow&)> inTheWindow;
+    QPointer<movies::MoviePlayerWindow> shownWindow;
+    program.movieWindows().setShownHook([&](QWidget& shown) {
+        if (auto* window = qobject_cast<movies::MoviePlayerWindow*>(&shown)) {
+            shownWindow = window;
+            inTheWindow(*window);
+        }
+    });
+    const std::optional<QPoint> onScreen = filmObjectOnScreen(program);
+    ASSERT_TRUE(onScreen.has_value());
+    const auto click = [](QWidget* button) {
+        testsupport::xinput::clickLater(button->mapToGlobal(button->rect().center()));
+    };
+    // Opens the film with a click on its object; `what` is done in its window. True once the
+    // window has gone.
+    const auto openFilm = [&](std::function<void(movies::MoviePlayerWindow&)> what, int mostMs) {
+        shownWindow.clear();
+        bool done = false;
+        inTheWindow = [&](movies::MoviePlayerWindow& window) {
+            what(window);
+            done = true;
+        };
+        testsupport::xinput::clickLater(*onScreen);
+        return testsupport::waitFor(
+            [&] { return done && (shownWindow.isNull() || shownWindow->isUnloaded()); }, mostMs);
+    };
+    const auto playingPast = [](movies::MoviePlayerWindow& window, double seconds) {
+        return testsupport::waitFor([&] {
+            return window.player().playState() == platform::wmp::PlayStatePlaying &&
+                   window.player().currentPosition() > seconds;
+        });
+    };
+
+    constexpr int StalledMs = 5000;
+    const struct {
+        const char* how;
+        bool givenUp;
+    } rows[] = {
+        {"the window closed with its close button", false},
+        {"paused, given up in the prompt, then closed", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        const int streamsBefore = testsupport::PrivatePulseServer::playingStreams();
+        ASSERT_GE(streamsBefore, 0) << "pactl cannot list the server's streams";
+        const bool gone = openFilm(
+            [&](movies::MoviePlayerWindow& window) {
+                ASSERT_TRUE(playingPast(window, 1.5));
+                server.suspendFor(StalledMs);
+                if (!row.givenUp) {
+                    click(window.controls().myButtons[3]);
+                    return;
+                }
+                bool escapePressed = false;
+                const testsupport::SlowLoadPromptWatch prompts([&](QProgressDialog&) {
+                    if (!std::exchange(escapePressed, true))
+                        testsupport::xinput::keysLater({QStringLiteral("Escape")});
+                });
+                click(window.controls().myAudioButtons[1]);
+                EXPECT_TRUE(testsupport::waitFor(
+                    [&] { return prompts.seen() && testsupport::shownSlowLoadPrompt() == nullptr; },
+                    StalledMs));
+                EXPECT_TRUE(testsupport::waitFor([&] { return !server.isSuspended(); },
+                                                 StalledMs + testsupport::PatientWaitMs));
+                click(window.controls().myButtons[3]);
+            },
+            StalledMs + 3 * testsupport::PatientWaitMs);
+        ASSERT_TRUE(gone) << "the film's window did not close";
+        ASSERT_TRUE(testsupport::waitFor([&] { return !server.isSuspended(); },
+                                         StalledMs + testsupport::PatientWaitMs));
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return testsupport::PrivatePulseServer::playingStreams() == streamsBefore;
+        })) << testsupport::PrivatePulseServer::playingStreams()
+            << " streams on the server, " << streamsBefore << " before the film";
+
+        // The film opened again plays once from its start, whole, and stops.
+        recordings.start();
+        ASSERT_TRUE(openFilm(
+            [&](movies::MoviePlayerWindow& window) {
+                EXPECT_TRUE(testsupport::waitFor(
+                    [&] {
+                        return !window.isUnloaded() &&
+                               window.player().playState() == platform::wmp::PlayStateStopped;
+                    },
+                    3 * testsupport::PatientWaitMs));
+                recordings.expectTheFilmWhole();
+                click(window.controls().myButtons[3]);
+            },
+            4 * testsupport::PatientWaitMs));
+    }
+    boxes.shown.removeAll(kLearnerWindow);
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(u'|').toStdString();
 }
 
 }  // namespace

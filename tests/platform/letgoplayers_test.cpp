@@ -29,6 +29,7 @@ public:
     void setVolume(float) override {}
     void setMuted(bool) override {}
     void setVideoOutput(QObject*) override {}
+    quint64 soundClockFailures() const override { return 0; }
 
 private:
     bool* freed_;

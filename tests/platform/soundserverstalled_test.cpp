@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
+#include "platform/media/letgoplayers.h"
 #include "platform/media/mediaengine.h"
+#include "platform/media/slowloadprompt.h"
 #include "platform/media/soundserver.h"
 #include "platform/media/waveaudiodevice.h"
 #include "support/privatepulseserver.h"
@@ -139,11 +144,11 @@ TEST_F(SoundServerStalled, TheMediaEngineKeepsWhatIsAskedUntilTheServerAnswers) 
     EXPECT_TRUE(engine.isLoaded());
 
     ASSERT_TRUE(testsupport::waitFor([&] { return engine.position() > 2300; },
+
                                      StalledMs + testsupport::PatientWaitMs));
     EXPECT_GE(clock_.elapsed(), StalledMs - 100);
     EXPECT_LT(engine.position(), 8000);
 }
-
 
 // An engine that goes while its call waits for the server leaves no question behind: answered
 // once the server runs on, it would answer another engine's next call at once, however long the
@@ -171,7 +176,64 @@ TEST_F(SoundServerStalled, AnEngineGoneWhileItWaitedLeavesNoAnswerForTheNextCall
     server_.suspendFor(2000);
     staying.pause();
     EXPECT_TRUE(server_.isSuspended()) << "the pause waited for the server";
-    ASSERT_TRUE(testsupport::waitFor([&] { return !server_.isSuspended(); }, 2000 + testsupport::PatientWaitMs));
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return !server_.isSuspended(); }, 2000 + testsupport::PatientWaitMs));
+}
+
+// A sound let go while the server stands still (unloaded, its engine gone, or given up in the
+// prompt) leaves no stream on the server once it answers. Stopping its player would have waited
+// for the server, so the player was let go muted and unstopped; kept for good, its stream stayed
+// on the server, playing or standing, until the program ended.
+TEST_F(SoundServerStalled, ASoundLetGoWhileTheServerStoodLeavesNoStreamOnceItAnswers) {
+    // The prompt the learner cancels: given up as soon as it shows.
+    struct CancelledPrompt : platform::SlowLoadPrompt {
+        bool cancelled() const override { return true; }
+    };
+    platform::setSlowLoadPrompt([](const QString&) { return std::make_unique<CancelledPrompt>(); });
+    const auto noPrompt = qScopeGuard([] { platform::setSlowLoadPrompt({}); });
+    // Longer than any wait here: a sound that ends frees its player by itself.
+    const QString sound = workspace_.writeFile(
+        QStringLiteral("longer.wav"), testsupport::toneWav(platform::WavFormat::pcm(8000, 1, 16), 120000));
+    using Engine = std::unique_ptr<platform::MediaEngine>;
+    const struct {
+        const char* name;
+        std::function<void(Engine&)> letGo;
+    } cases[] = {
+        {"unloaded", [](Engine& engine) { engine->unload(); }},
+        {"paused, then its engine gone",
+         [](Engine& engine) {
+             engine->pause();
+             engine.reset();
+         }},
+        {"paused, then given up in the prompt",
+         [](Engine& engine) {
+             engine->pause();
+             ASSERT_TRUE(testsupport::waitFor([&] { return !engine->isLoaded(); }));
+         }},
+    };
+    constexpr int StalledMs = platform::SlowLoadPromptAfterMs + 2000;
+    const int before = testsupport::PrivatePulseServer::playingStreams();
+    ASSERT_GE(before, 0) << "pactl cannot list the server's streams";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto engine = std::make_unique<platform::MediaEngine>();
+        ASSERT_TRUE(engine->load(sound)) << engine->errorText().toStdString();
+        engine->playFrom(0);
+        ASSERT_TRUE(testsupport::waitFor([&] { return engine->position() > 200; }));
+        ASSERT_EQ(testsupport::PrivatePulseServer::playingStreams(), before + 1);
+
+        server_.suspendFor(StalledMs);
+        c.letGo(engine);
+        EXPECT_TRUE(server_.isSuspended()) << "letting the sound go waited for the server";
+        ASSERT_TRUE(testsupport::waitFor([&] { return !server_.isSuspended(); },
+                                         StalledMs + testsupport::PatientWaitMs));
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return testsupport::PrivatePulseServer::playingStreams() == before;
+        })) << testsupport::PrivatePulseServer::playingStreams()
+            << " streams on the server, " << before << " before";
+        EXPECT_TRUE(testsupport::waitFor([] { return platform::letGoPlayersWaiting() == 0; }))
+            << platform::letGoPlayersWaiting() << " players let go are still kept";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "support/privatepulseserver.h"
 
-#include <QFile>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -9,9 +12,6 @@
 #include <QThread>
 #include <chrono>
 #include <csignal>
-
-#include <sys/prctl.h>
-#include <unistd.h>
 
 #include "support/waiting.h"
 
@@ -103,6 +103,17 @@ std::vector<int> PrivatePulseServer::inputVolumes(const char* inputId) {
          QRegularExpression(QStringLiteral("(\\d+)%")).globalMatch(volumes))
         percents.push_back(match.captured(1).toInt());
     return percents;
+}
+
+int PrivatePulseServer::playingStreams() {
+    QProcess pactl;
+    pactl.start(QStandardPaths::findExecutable(QStringLiteral("pactl")),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(PatientWaitMs) || pactl.exitStatus() != QProcess::NormalExit ||
+        pactl.exitCode() != 0)
+        return -1;
+    return static_cast<int>(
+        QString::fromUtf8(pactl.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size());
 }
 
 bool PrivatePulseServer::startRecording(const QString& wavePath, int sampleRate) {

@@ -45,6 +45,9 @@ public:
     // The volumes of the input's channels in percent, as pactl reads them from the server; empty
     // when pactl fails.
     static std::vector<int> inputVolumes(const char* inputId);
+    // How many streams play to the server's sinks now (its sink inputs, as pactl lists them);
+    // -1 when pactl fails. Asks the server: not while it stands still.
+    static int playingStreams();
     // Records what is played to the null sink (its monitor) into a 16-bit mono wave file at
     // `sampleRate`, from now until stopRecording(); false when parecord is missing or does not
     // start.

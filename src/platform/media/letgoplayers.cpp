@@ -3,21 +3,39 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
+
+#include "platform/media/soundoutput.h"
 
 namespace platform {
 
 namespace {
 
+struct KeptPlayer {
+    std::unique_ptr<MediaPlayerPort> player;
+    bool waitsForServer = false;  // else for its source
+};
+
 // Never destroyed: at the end of the process a player still waiting would wait for good.
-std::vector<std::unique_ptr<MediaPlayerPort>>& keptPlayers() {
-    static auto* kept = new std::vector<std::unique_ptr<MediaPlayerPort>>;
+std::vector<KeptPlayer>& keptPlayers() {
+    static auto* kept = new std::vector<KeptPlayer>;
     return *kept;
 }
 
 // How long the program's end waits for players let go to answer.
 constexpr int AnswerAtQuitMs = 1000;
+// How often the sound server is asked whether it answers while players wait for it.
+constexpr int ServerWatchMs = 100;
+
+// Frees a player later, from the event loop: not from within its own news, nor while a caller
+// may still be on its way out of one of its calls.
+void freeLater(std::unique_ptr<MediaPlayerPort> player) {
+    const std::shared_ptr<MediaPlayerPort> going(std::move(player));
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [going] {}, Qt::QueuedConnection);
+}
 
 // The program ends. A player let go whose source has come, or comes within a moment, is freed
 // now as any player is: one left running while the process tears its libraries down (the sound
@@ -34,27 +52,65 @@ void freeAnsweredAtQuit() {
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
-}  // namespace
-
-void keepLetGoPlayer(std::unique_ptr<MediaPlayerPort> player) {
+void keep(std::unique_ptr<MediaPlayerPort> player, bool waitsForServer) {
     static const bool waitsAtQuit = [] {
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, freeAnsweredAtQuit);
         return true;
     }();
     (void)waitsAtQuit;
-    keptPlayers().push_back(std::move(player));
+    keptPlayers().push_back({std::move(player), waitsForServer});
+}
+
+// Once the sound server answers (or there is none any more), the players waiting for it go, and
+// their streams with them.
+void freeThoseTheServerHeld() {
+    std::vector<KeptPlayer>& kept = keptPlayers();
+    const auto waiting = [](const KeptPlayer& k) { return k.waitsForServer; };
+    if (std::none_of(kept.begin(), kept.end(), waiting) || askSoundServer(0) == SoundServerAnswer::NotYet)
+        return;
+    const auto going =
+        std::stable_partition(kept.begin(), kept.end(), [&](const KeptPlayer& k) { return !waiting(k); });
+    for (auto k = going; k != kept.end(); ++k)
+        freeLater(std::move(k->player));
+    kept.erase(going, kept.end());
+}
+
+QTimer& serverWatch() {
+    static auto* timer = [] {
+        auto* t = new QTimer(QCoreApplication::instance());
+        t->setInterval(ServerWatchMs);
+        QObject::connect(t, &QTimer::timeout, [t] {
+            freeThoseTheServerHeld();
+            const auto& kept = keptPlayers();
+            if (std::none_of(kept.begin(), kept.end(), [](const KeptPlayer& k) { return k.waitsForServer; }))
+                t->stop();
+        });
+        return t;
+    }();
+    return *timer;
+}
+
+}  // namespace
+
+void keepLetGoPlayer(std::unique_ptr<MediaPlayerPort> player) {
+    keep(std::move(player), false);
+}
+
+void keepPlayerUntilServerAnswers(std::unique_ptr<MediaPlayerPort> player) {
+    keep(std::move(player), true);
+    serverWatch().start();
 }
 
 void letGoPlayerAnswered(const MediaPlayerPort* player) {
-    std::vector<std::unique_ptr<MediaPlayerPort>>& kept = keptPlayers();
-    const auto found =
-        std::find_if(kept.begin(), kept.end(), [player](const auto& p) { return p.get() == player; });
+    std::vector<KeptPlayer>& kept = keptPlayers();
+    const auto found = std::find_if(kept.begin(), kept.end(),
+                                    [player](const KeptPlayer& k) { return k.player.get() == player; });
     if (found == kept.end())
         return;
-    // Out of the list at once, so that more news of it finds nothing; freed by the queued call.
-    const std::shared_ptr<MediaPlayerPort> going(std::move(*found));
+    // Out of the list at once, so that more news of it finds nothing.
+    std::unique_ptr<MediaPlayerPort> going = std::move(found->player);
     kept.erase(found);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [going] {}, Qt::QueuedConnection);
+    freeLater(std::move(going));
 }
 
 std::size_t letGoPlayersWaiting() {

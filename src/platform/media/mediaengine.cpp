@@ -75,8 +75,10 @@ MediaEngine::MediaEngine(QObject* parent) : QObject(parent) {
 // Destroying a player still waiting for its source would wait for it, perhaps for good, and so
 // would one with a source while the sound server has not answered.
 MediaEngine::~MediaEngine() {
-    if (waitsForSource() || (serverWait_ && player_))
-        letPlayerGo();
+    if (waitsForSource())
+        letPlayerGo(LetGoUntil::SourceAnswers);
+    else if (serverWait_ && player_)
+        letPlayerGo(LetGoUntil::ServerAnswers);
     if (serverWait_)
         dropServerWait();
 }
@@ -317,12 +319,13 @@ void MediaEngine::dropServerWait() {
     forgetSoundServerQuestion();
 }
 
-// A player whose source the sound server holds while it does not answer: stopping it would wait
-// for the server, so it is let go muted and unstopped, as one waiting for its source is (whatever
-// it does afterwards waits for nobody), and a new one takes its place.
+// A player whose sound the sound server holds while it does not answer: stopping it would wait
+// for the server, so it is let go muted and unstopped (whatever it does afterwards waits for
+// nobody), kept until the server answers and then freed with its stream, and a new one takes its
+// place. One that still waits for its source too is kept until the source answers.
 void MediaEngine::letPlayerGoAsItIs() {
     player_->setMuted(true);
-    letPlayerGo();
+    letPlayerGo(waitsForSource() ? LetGoUntil::SourceAnswers : LetGoUntil::ServerAnswers);
     player_ = newPlayer();
 }
 
@@ -345,15 +348,18 @@ bool MediaEngine::waitsForSource() const {
 // The player waiting for its source is let go as it is (letgoplayers.h), since stopping it would
 // wait for the source as long as the load would, and a new player takes its place.
 void MediaEngine::replaceLoadingPlayer() {
-    letPlayerGo();
+    letPlayerGo(LetGoUntil::SourceAnswers);
     player_ = newPlayer();
 }
 
 // The picture's output is taken from the player first: it goes on with the next player, or goes
 // with its window, while the player let go may still show a frame once its source answers.
-void MediaEngine::letPlayerGo() {
+void MediaEngine::letPlayerGo(LetGoUntil until) {
     player_->setVideoOutput(nullptr);
-    keepLetGoPlayer(std::move(player_));
+    if (until == LetGoUntil::ServerAnswers)
+        keepPlayerUntilServerAnswers(std::move(player_));
+    else
+        keepLetGoPlayer(std::move(player_));
 }
 
 void MediaEngine::unload() {
@@ -469,7 +475,7 @@ void MediaEngine::seek(qint64 ms) {
 void MediaEngine::watchFrom(qint64 ms) {
     watchStart_ = ms;
     lastPosition_ = player_->position();
-    clockFailuresAtWatch_ = media_->soundClockFailures();
+    clockFailuresAtWatch_ = player_->soundClockFailures();
     movedOn_ = false;
     standing_.start();
     stallWatch_->start();
@@ -487,9 +493,9 @@ void MediaEngine::checkProgress() {
         standing_.start();
         return;
     }
-    // A sound output's clock has failed since the play started or jumped: standing now, the play
-    // stands for good, however early.
-    if (media_->soundClockFailures() != clockFailuresAtWatch_) {
+    // The play's sound output's clock has failed since the play started or jumped: standing now,
+    // the play stands for good, however early.
+    if (player_->soundClockFailures() != clockFailuresAtWatch_) {
         qCWarning(lcPlatform) << "The sound output's clock failed at" << position << "ms of" << source_
                               << "; it is opened again there";
         reopenAt(position);

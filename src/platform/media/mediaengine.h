@@ -42,9 +42,9 @@ bool mediaBackendLoads();
 // more is heard, though the player still says it plays). Every play's position stands still for a
 // while after it starts or jumps (the sound server's start-up), so the watch counts only a play
 // that has moved on past that and then stands for seconds: it opens the file again and plays on
-// from there. A play whose sound output's clock has failed since it started or jumped (the module
-// counts such failures, MediaModule::soundClockFailures) stands for good: once it stands it is
-// opened again at once, however early. The reopening runs in the background, as long as the file
+// from there. A play whose sound output's clock has failed since it started or jumped (the player
+// counts its own output's failures, MediaPlayerPort::soundClockFailures) stands for good: once it
+// stands it is opened again at once, however early. The reopening runs in the background, as long as the file
 // takes to open: what the caller asks meanwhile (play from, pause, seek) takes effect once the file
 // is open again, an unload or another load ends it, and a reopening that fails reports
 // `playbackError`. A play standing because the sound server does not answer is not reopened.
@@ -139,7 +139,8 @@ private:
     static QString serverGivenUpText(const QString& nativePath);
     bool waitsForSource() const;
     void replaceLoadingPlayer();
-    void letPlayerGo();
+    enum class LetGoUntil { SourceAnswers, ServerAnswers };
+    void letPlayerGo(LetGoUntil until);
     void connectVideoOutput();
     void watchFrom(qint64 ms);
     void checkProgress();
@@ -169,11 +170,11 @@ private:
 
     // The stall watch of the running play.
     QTimer* stallWatch_ = nullptr;
-    qint64 watchStart_ = 0;    // where the play started or last jumped to
-    qint64 lastPosition_ = 0;  // the position the watch saw last
-    bool movedOn_ = false;     // the play has moved on past watchStart_
-    QElapsedTimer standing_;   // since the position last changed
-    quint64 clockFailuresAtWatch_ = 0;  // the module's count of sound clock failures then
+    qint64 watchStart_ = 0;             // where the play started or last jumped to
+    qint64 lastPosition_ = 0;           // the position the watch saw last
+    bool movedOn_ = false;              // the play has moved on past watchStart_
+    QElapsedTimer standing_;            // since the position last changed
+    quint64 clockFailuresAtWatch_ = 0;  // the player's count of sound clock failures then
     // While the file is opened again: what position() and duration() tell, and whether the play
     // goes on from `position` once it is open or waits there paused.
     struct Reopening {

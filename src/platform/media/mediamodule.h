@@ -58,6 +58,11 @@ public:
     virtual void setMuted(bool muted) = 0;
     // A QVideoWidget or a QVideoSink, or none; its frames are reported to frameShown.
     virtual void setVideoOutput(QObject* output) = 0;
+    // How many times this player's sound output's clock has told a time it cannot have reached.
+    // Such a clock is held where it was, so a film playing on it stands still for good: opened
+    // again, the film gets a new sound stream and a clock that runs. Another player's output
+    // failing tells nothing of this one's.
+    virtual quint64 soundClockFailures() const = 0;
 };
 
 // Qt Multimedia, seen by the rest of the program. Qt Multimedia and its widgets are not linked
@@ -87,11 +92,6 @@ public:
     // that format or it does not start.
     virtual std::unique_ptr<SoundSource> startSoundInput(const WavFormat& format, const QByteArray& inputId,
                                                          QString* error) = 0;
-
-    // How many times, in this process, a sound output's clock has told a time it cannot have
-    // reached. Such a clock is held where it was, so a film playing on it stands still for good:
-    // opened again, the film gets a new sound stream and a clock that runs.
-    virtual quint64 soundClockFailures() = 0;
 };
 
 // The program's module, loaded on the first call (from any thread) and kept for the process;

@@ -10,7 +10,6 @@
 #include "platform/media/module/qtmediaplayer.h"
 #include "platform/media/module/seeksilence.h"
 #include "platform/media/module/soundclock.h"
-#include "platform/media/module/soundclockguard.h"
 #include "platform/media/module/soundsource.h"
 
 namespace platform {
@@ -49,8 +48,6 @@ public:
                                                  QString* error) override {
         return startQtSoundInput(format, inputId, error);
     }
-
-    quint64 soundClockFailures() override { return platform::soundClockFailures(); }
 };
 
 }  // namespace platform

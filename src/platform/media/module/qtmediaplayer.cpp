@@ -5,8 +5,12 @@
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVideoFrame>
+#include <atomic>
+#include <memory>
+#include <optional>
 
 #include "platform/media/module/framerelay.h"
+#include "platform/media/module/soundclockguard.h"
 
 namespace platform {
 
@@ -39,6 +43,7 @@ public:
                              if (error != QMediaPlayer::NoError && listener_.failed)
                                  listener_.failed(text);
                          });
+        countingClockFailures_.reset();
     }
     bool isAvailable() const override { return player_.isAvailable(); }
     void setSource(const QString& nativePath) override {
@@ -57,6 +62,7 @@ public:
     void setPosition(qint64 ms) override { player_.setPosition(ms); }
     void setVolume(float level) override { output_.setVolume(level); }
     void setMuted(bool muted) override { output_.setMuted(muted); }
+    quint64 soundClockFailures() const override { return clockFailures_->load(std::memory_order_relaxed); }
 
     void setVideoOutput(QObject* output) override {
         // The player renders into the relay's sink, never into the output's own.
@@ -66,7 +72,10 @@ public:
 
 private:
     Listener listener_;
-    FrameRelay relay_;     // outlives the player that renders into it
+    FrameRelay relay_;  // outlives the player that renders into it
+    const std::shared_ptr<SoundClockFailures> clockFailures_ = std::make_shared<SoundClockFailures>(0);
+    // The output makes its sink as it is made: that sink's clock failures are this player's.
+    std::optional<CountSoundClockFailuresIn> countingClockFailures_{std::in_place, clockFailures_};
     QAudioOutput output_;  // made before the player and destroyed after it
     QMediaPlayer player_;
 };

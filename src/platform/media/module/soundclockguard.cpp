@@ -3,8 +3,8 @@
 #include <gst/audio/gstaudiobasesink.h>
 #include <gst/audio/gstaudioclock.h>
 
-#include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -16,7 +16,8 @@ constexpr char GuardKey[] = "courseplayer-sound-clock-guard";
 // its own smoothing moves it by milliseconds, the wrong times are hours off at least.
 constexpr GstClockTime LeewayNs = GST_SECOND;
 
-std::atomic<quint64> failures{0};
+// Where the sound outputs guarded now on this thread count their failures.
+thread_local std::shared_ptr<SoundClockFailures> countingHere;
 
 struct Guard {
     GstAudioClockGetTimeFunc time = nullptr;  // the output's own
@@ -25,6 +26,7 @@ struct Guard {
     std::mutex mutex;
     GstClockTime lastTime = 0;  // the last time let through, and when (g_get_monotonic_time)
     gint64 lastAtUs = g_get_monotonic_time();
+    std::shared_ptr<SoundClockFailures> failures;  // the player's, or none
 };
 
 GstClockTime guardedTime(GstClock* clock, gpointer data) {
@@ -38,7 +40,8 @@ GstClockTime guardedTime(GstClock* clock, gpointer data) {
     const GstClockTime reachable =
         guard->lastTime + static_cast<GstClockTime>(nowUs - guard->lastAtUs) * GST_USECOND + LeewayNs;
     if (time > reachable) {
-        failures.fetch_add(1, std::memory_order_relaxed);
+        if (guard->failures)
+            guard->failures->fetch_add(1, std::memory_order_relaxed);
         return GST_CLOCK_TIME_NONE;  // the clock keeps the last time it told
     }
     guard->lastTime = time;
@@ -69,14 +72,19 @@ void guardSoundClock(GstElement* output) {
     guard->time = clock->func;
     guard->data = clock->user_data;
     guard->destroy = clock->destroy_notify;
+    guard->failures = countingHere;
     // Not read before the output has a stream, which it opens once it is in a playing pipeline.
     clock->func = guardedTime;
     clock->user_data = guard;
     clock->destroy_notify = dropGuard;
 }
 
-quint64 soundClockFailures() {
-    return failures.load(std::memory_order_relaxed);
+CountSoundClockFailuresIn::CountSoundClockFailuresIn(std::shared_ptr<SoundClockFailures> count)
+    : outer_(std::exchange(countingHere, std::move(count))) {
+}
+
+CountSoundClockFailuresIn::~CountSoundClockFailuresIn() {
+    countingHere = std::move(outer_);
 }
 
 }  // namespace platform
