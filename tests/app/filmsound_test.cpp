@@ -7,18 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "demorun.h"
+#include "movies/game/formmoviegame.h"
 #include "movies/moviewindows.h"
 #include "movies/player/movieplayerwindow.h"
 #include "platform/media/mediaplayercontrol.h"
 #include "support/busycores.h"
 #include "support/heardsound.h"
+#include "support/logcapture.h"
 #include "support/shownslowloadprompt.h"
 #include "support/windowmanager.h"
 #include "windowmanagerrun.h"
@@ -248,6 +254,123 @@ TEST(FilmSoundUnderAWindowManager, AFilmLetGoWhileTheServerStandsLeavesNoStreamA
     }
     boxes.shown.removeAll(kLearnerWindow);
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(u'|').toStdString();
+}
+
+// How far before the place it was asked to be a film may start: the backend starts at the sound
+// packet that holds the place.
+constexpr double StartLeewaySeconds = 0.3;
+
+// The earliest position the player tells while it plays, until it has moved `onFor` seconds past
+// `from` or stops playing; -1 when it did neither.
+double earliestWhilePlaying(platform::MediaPlayerControl& player, double from, double onFor) {
+    double earliest = player.currentPosition();
+    const bool ended = testsupport::waitFor([&] {
+        if (player.playState() != platform::wmp::PlayStatePlaying)
+            return true;
+        earliest = std::min(earliest, player.currentPosition());
+        return player.currentPosition() >= from + onFor;
+    });
+    return ended ? earliest : -1.0;
+}
+
+// The learner pauses the film with the window's pause button and plays it on with its play button
+// a few seconds later, ten times (the film played again from its start after each end), while
+// every core of the machine is busy: it goes on where it stood each time. libpulse may tell the
+// sound stream's time wildly wrong as the stream starts again after a pause; the film is then
+// opened again where it stood (and started again at 00:00 when that happened: Qt's player dropped
+// the place asked as the film was loaded).
+TEST(FilmSoundUnderAWindowManager, APausedFilmGoesOnWhereItStoodEveryTime) {
+    ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
+    DemoRun run;
+    app::ProgramSetup program(kEdition, run.programFolder(), [] {});
+    BoxAnswers boxes(program);
+    bool closed = false;
+    int reopened = 0;
+    program.movieWindows().setShownHook([&](QWidget& shown) {
+        auto* window = qobject_cast<movies::MoviePlayerWindow*>(&shown);
+        if (window == nullptr)
+            return;
+        platform::MediaPlayerControl& player = window->player();
+        const auto click = [](QWidget* button) {
+            testsupport::xinput::clickLater(button->mapToGlobal(button->rect().center()));
+        };
+        const auto playing = [&] { return player.playState() == platform::wmp::PlayStatePlaying; };
+        testsupport::LogCapture log;
+        testsupport::BusyCores busy;
+        for (const int pauseMs : {4000, 3000, 5000, 6000, 3500, 4500, 3000, 5500, 4000, 6000}) {
+            SCOPED_TRACE(testing::Message() << "a pause of " << pauseMs << " ms");
+            if (!playing())
+                click(window->controls().myAudioButtons[0]);
+            ASSERT_TRUE(testsupport::waitFor([&] { return playing() && player.currentPosition() > 2.0; }));
+            click(window->controls().myAudioButtons[1]);
+            ASSERT_TRUE(testsupport::waitFor([&] { return player.playState() == platform::wmp::PlayStatePaused; }));
+            const double stood = player.currentPosition();
+            testsupport::runEventsFor(pauseMs);
+            click(window->controls().myAudioButtons[0]);
+            ASSERT_TRUE(testsupport::waitFor(playing));
+            const double earliest = earliestWhilePlaying(player, stood, 1.0);
+            EXPECT_GE(earliest, stood - StartLeewaySeconds) << "paused at " << stood << " s";
+            // On to the end, which shows the stop state.
+            ASSERT_TRUE(testsupport::waitFor([&] { return !playing(); }, 3 * testsupport::PatientWaitMs));
+        }
+        reopened = static_cast<int>(log.lines().filter(QStringLiteral("it is opened again there")).size());
+        window->myButtonsClick(3);
+        closed = true;
+    });
+    const std::optional<QPoint> onScreen = filmObjectOnScreen(program);
+    ASSERT_TRUE(onScreen.has_value());
+    testsupport::xinput::clickLater(*onScreen);
+    EXPECT_TRUE(testsupport::waitFor([&] { return closed; }, 20 * testsupport::PatientWaitMs));
+    std::cout << "the film was opened again " << reopened << " times" << std::endl;
+}
+
+// The movie game plays each scene from its line, muted, and pauses it at the line's end: the first
+// scene of each opening too, which is started as the film opens (Qt's player dropped the place
+// asked then, and the scene started at the film's start).
+TEST(FilmSoundUnderAWindowManager, EachSceneOfTheMovieGameStartsAtItsLine) {
+    ASSERT_TRUE(windowManagerProblem().isEmpty()) << windowManagerProblem().toStdString();
+    DemoRun run;
+    app::ProgramSetup program(kEdition, run.programFolder(), [] {});
+    BoxAnswers boxes(program);
+    constexpr int Scenes = 3;
+    int openings = 0;
+    bool closed = false;
+    program.movieWindows().setShownHook([&](QWidget& shown) {
+        auto* game = qobject_cast<movies::FormMovieGame*>(&shown);
+        if (game == nullptr)
+            return;
+        ++openings;
+        for (int scene = 1; scene <= Scenes; ++scene) {
+            SCOPED_TRACE(testing::Message() << "opening " << openings << ", scene " << scene);
+            ASSERT_TRUE(testsupport::waitFor([&] { return game->turnsPlayed() == scene || game->isUnloaded(); }));
+            ASSERT_FALSE(game->isUnloaded());
+            const double line = game->turn().startMs / 1000.0;
+            const double earliest = earliestWhilePlaying(game->player(), line, 0.5);
+            EXPECT_GE(earliest, line - StartLeewaySeconds) << "the scene's line starts at " << line << " s";
+            EXPECT_TRUE(game->player().mute());
+            // The scene stands paused at its line's end; the learner clicks the right text.
+            ASSERT_TRUE(testsupport::waitFor(
+                [&] { return game->player().playState() == platform::wmp::PlayStatePaused; },
+                3 * testsupport::PatientWaitMs));
+            if (scene < Scenes) {
+                QLabel& right = game->labelSubtitle(game->turn().rightPosition);
+                testsupport::xinput::clickLater(right.mapToGlobal(right.rect().center()));
+            }
+        }
+        QWidget& exit = game->buttonExit();
+        testsupport::xinput::clickLater(exit.mapToGlobal(exit.rect().center()));
+        closed = true;
+    });
+    player::FormMain* page = startOnPage(program, QStringLiteral("D0U01L01"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testsupport::waitFor([&] { return page->isActiveWindow(); }));
+    for (int opening = 1; opening <= 2; ++opening) {
+        closed = false;
+        QWidget* button = page->controls().cmdMovieGame;
+        testsupport::xinput::clickLater(button->mapToGlobal(button->rect().center()));
+        ASSERT_TRUE(testsupport::waitFor([&] { return closed && openings == opening; }, 8 * testsupport::PatientWaitMs));
+        ASSERT_TRUE(testsupport::waitFor([&] { return page->isActiveWindow(); }));
+    }
 }
 
 }  // namespace

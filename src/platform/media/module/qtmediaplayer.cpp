@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/media/module/framerelay.h"
 #include "platform/media/module/soundclockguard.h"
@@ -43,10 +44,18 @@ public:
                              if (error != QMediaPlayer::NoError && listener_.failed)
                                  listener_.failed(text);
                          });
+        // Qt's player tells that it can seek only after its news that the media is loaded: a
+        // position asked before (in reply to that news, as a film is started from a place once
+        // it is open) would be dropped, and the play would start at 0. It is taken once it can.
+        QObject::connect(&player_, &QMediaPlayer::seekableChanged, &player_, [this](bool seekable) {
+            if (seekable && heldPosition_)
+                player_.setPosition(*std::exchange(heldPosition_, std::nullopt));
+        });
         countingClockFailures_.reset();
     }
     bool isAvailable() const override { return player_.isAvailable(); }
     void setSource(const QString& nativePath) override {
+        heldPosition_.reset();
         player_.setSource(nativePath.isEmpty() ? QUrl() : QUrl::fromLocalFile(nativePath));
     }
     Status status() const override { return statusOf(player_.mediaStatus()); }
@@ -58,8 +67,18 @@ public:
     bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
     void play() override { player_.play(); }
     void pause() override { player_.pause(); }
-    void stop() override { player_.stop(); }
-    void setPosition(qint64 ms) override { player_.setPosition(ms); }
+    void stop() override {
+        heldPosition_.reset();
+        player_.stop();
+    }
+    void setPosition(qint64 ms) override {
+        if (!player_.isSeekable()) {
+            heldPosition_ = ms;
+            return;
+        }
+        heldPosition_.reset();
+        player_.setPosition(ms);
+    }
     void setVolume(float level) override { output_.setVolume(level); }
     void setMuted(bool muted) override { output_.setMuted(muted); }
     quint64 soundClockFailures() const override { return clockFailures_->load(std::memory_order_relaxed); }
@@ -78,6 +97,7 @@ private:
     std::optional<CountSoundClockFailuresIn> countingClockFailures_{std::in_place, clockFailures_};
     QAudioOutput output_;  // made before the player and destroyed after it
     QMediaPlayer player_;
+    std::optional<qint64> heldPosition_;  // asked before the player could seek
 };
 
 }  // namespace
