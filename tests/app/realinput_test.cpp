@@ -1393,7 +1393,7 @@ struct RecordPressed {
 
 // The Record object of the unit's activities, its recording window opened with a right click,
 // the learner speaking (a tone) once a recording runs: Record pressed while the server stands
-// still 4 s and the learner gives the wait up with Esc in the prompt (the program's first
+// still 6 s and the learner gives the wait up with Esc in the prompt (the program's first
 // recording), while it answers, and while it stands still 4 s and the learner waits. The windows
 // go on meanwhile and the prompt comes up and goes; given up, nothing is recorded; waited for, the
 // recording starts once the server answers and takes in what is said, which Save keeps.
@@ -1401,6 +1401,14 @@ TEST_F(StalledSoundServer, RecordWaitsForTheServerAndThenTakesInTheSound) {
     constexpr int ToneMs = 1500;
     // What the recording takes in after the tone ended: the server's own latency.
     constexpr int TailMs = 1000;
+    // The most the windows' thread may stand in a row where the server stands still, beyond the
+    // most it stands while the server answers. On a busy machine it stands there up to some 0.7 s
+    // longer, none of it for the server: the prompt comes and goes (it waits for the X server's
+    // answers and paints) and this test's own xprop and xdotool run from it, which the answering
+    // row has not. A thread that waited for the server would stand for the rest of the stop, near
+    // 3 s and more: the Esc comes 2 to 3 s into the stop of 6 s (the prompt waits 1.5 s), and the
+    // press that is waited for comes within a second of the stop of 4 s.
+    constexpr qint64 MostStallBeyondAnsweringMs = 1500;
     testsupport::PrivatePulseServer& server = testsupport::SuitePulseServer::server();
     // What the learner says, played to the server's output: the recording takes in the media
     // backend's default input, which here is the input that hears that output.
@@ -1416,7 +1424,7 @@ TEST_F(StalledSoundServer, RecordWaitsForTheServerAndThenTakesInTheSound) {
         int stalledMs;
         bool giveUp;
     } rows[] = {
-        {"stopped 4 s, given up in the prompt", 4000, true},
+        {"stopped 6 s, given up in the prompt", 6000, true},
         {"answering", 0, false},
         {"stopped 4 s", 4000, false},
     };
@@ -1497,7 +1505,7 @@ TEST_F(StalledSoundServer, RecordWaitsForTheServerAndThenTakesInTheSound) {
         EXPECT_GE(press.longestStallMs, 0);
         EXPECT_EQ(press.recording, !rows[i].giveUp);
         if (rows[i].stalledMs > 0) {
-            EXPECT_LT(press.longestStallMs, answeringStallMs + MostStallMs);
+            EXPECT_LT(press.longestStallMs, answeringStallMs + MostStallBeyondAnsweringMs);
             EXPECT_TRUE(press.promptShown);
         }
     }
