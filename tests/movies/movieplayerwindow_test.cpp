@@ -85,12 +85,18 @@ TEST_F(MoviePlayerWindowTest, AudioButtonsActOnlyAfterALeftPress) {
         EXPECT_EQ(fake->playState(), t.stateAfter) << t.button << " " << t.mouse;
         EXPECT_EQ(pressedAudioButton(), t.pressed) << t.button << " " << t.mouse;
         EXPECT_EQ(c().timerMovie->isActive(), t.stateAfter == wmp::PlayStatePlaying) << t.button;
+        // The stop rewinds to the start, where the next play starts: the slider it sets to its
+        // minimum (1 s) shows the place, and its change seeks nowhere.
+        if (t.stateAfter == wmp::PlayStateStopped) {
+            EXPECT_EQ(fake->currentPosition(), 0.0) << t.button;
+        }
     }
     // The film's end shows the stop state and rewinds.
     fake->reachEnd();
     EXPECT_EQ(fake->playState(), wmp::PlayStateStopped);
     EXPECT_EQ(pressedAudioButton(), 2);
     EXPECT_FALSE(c().timerMovie->isActive());
+    EXPECT_EQ(fake->currentPosition(), 0.0);
 }
 
 TEST_F(MoviePlayerWindowTest, TheCaptionFollowsThePositionInEnglishAndPersian) {

@@ -104,8 +104,10 @@ void MoviePlayback::sliderReleased() {
     audioButtonsClick(0);
 }
 
+// The stop rewinds to the start and shows it with the slider at its minimum (1 s): that change
+// is no place to play from, or the next play would start a second into the film.
 void MoviePlayback::sliderChanged() {
-    if (open_ && player_.playState() != wmp::PlayStatePlaying)
+    if (open_ && !inStop_ && player_.playState() != wmp::PlayStatePlaying)
         player_.setCurrentPosition(c_.hScrollMovie->value());
 }
 

@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <atomic>
@@ -44,18 +45,11 @@ public:
                              if (error != QMediaPlayer::NoError && listener_.failed)
                                  listener_.failed(text);
                          });
-        // Qt's player tells that it can seek only after its news that the media is loaded: a
-        // position asked before (in reply to that news, as a film is started from a place once
-        // it is open) would be dropped, and the play would start at 0. It is taken once it can.
-        QObject::connect(&player_, &QMediaPlayer::seekableChanged, &player_, [this](bool seekable) {
-            if (seekable && heldPosition_)
-                player_.setPosition(*std::exchange(heldPosition_, std::nullopt));
-        });
         countingClockFailures_.reset();
     }
     bool isAvailable() const override { return player_.isAvailable(); }
     void setSource(const QString& nativePath) override {
-        heldPosition_.reset();
+        forgetHeldPosition();
         player_.setSource(nativePath.isEmpty() ? QUrl() : QUrl::fromLocalFile(nativePath));
     }
     Status status() const override { return statusOf(player_.mediaStatus()); }
@@ -63,21 +57,40 @@ public:
     bool hasVideo() const override { return player_.hasVideo(); }
     QSize resolution() const override { return player_.metaData().value(QMediaMetaData::Resolution).toSize(); }
     qint64 duration() const override { return player_.duration(); }
-    qint64 position() const override { return player_.position(); }
-    bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
-    void play() override { player_.play(); }
-    void pause() override { player_.pause(); }
+    qint64 position() const override { return heldPosition_ ? *heldPosition_ : player_.position(); }
+    bool isPlaying() const override {
+        return playsOnceHeldTaken_ || player_.playbackState() == QMediaPlayer::PlayingState;
+    }
+    void play() override {
+        if (heldPosition_)
+            playsOnceHeldTaken_ = true;
+        else
+            player_.play();
+    }
+    void pause() override {
+        playsOnceHeldTaken_ = false;
+        player_.pause();
+    }
     void stop() override {
-        heldPosition_.reset();
+        forgetHeldPosition();
         player_.stop();
     }
+    // Qt's player tells that it can seek only after its news that the media is loaded, in the
+    // same turn of the event loop, and drops a position asked before: a play started in reply to
+    // that news (a film played from a place once it is open) started at 0. Such a position is
+    // held, with a play asked after it, and taken at the next turn, once the player has said
+    // whether it can seek: then the play starts there (media that cannot seek plays from its
+    // start, as before). The start is where a loaded media is: asked for, it is left to Qt's
+    // player, as before.
     void setPosition(qint64 ms) override {
-        if (!player_.isSeekable()) {
-            heldPosition_ = ms;
+        if (player_.isSeekable() || ms == 0) {
+            forgetHeldPosition();
+            player_.setPosition(ms);
             return;
         }
-        heldPosition_.reset();
-        player_.setPosition(ms);
+        if (!heldPosition_)
+            QTimer::singleShot(0, &player_, [this] { takeHeldPosition(); });
+        heldPosition_ = ms;
     }
     void setVolume(float level) override { output_.setVolume(level); }
     void setMuted(bool muted) override { output_.setMuted(muted); }
@@ -90,6 +103,20 @@ public:
     }
 
 private:
+    void takeHeldPosition() {
+        if (!heldPosition_)
+            return;
+        const qint64 ms = *std::exchange(heldPosition_, std::nullopt);
+        if (player_.isSeekable())
+            player_.setPosition(ms);
+        if (std::exchange(playsOnceHeldTaken_, false))
+            player_.play();
+    }
+    void forgetHeldPosition() {
+        heldPosition_.reset();
+        playsOnceHeldTaken_ = false;
+    }
+
     Listener listener_;
     FrameRelay relay_;  // outlives the player that renders into it
     const std::shared_ptr<SoundClockFailures> clockFailures_ = std::make_shared<SoundClockFailures>(0);
@@ -98,6 +125,7 @@ private:
     QAudioOutput output_;  // made before the player and destroyed after it
     QMediaPlayer player_;
     std::optional<qint64> heldPosition_;  // asked before the player could seek
+    bool playsOnceHeldTaken_ = false;     // a play asked after it
 };
 
 }  // namespace
