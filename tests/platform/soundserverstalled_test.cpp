@@ -236,4 +236,31 @@ TEST_F(SoundServerStalled, ASoundLetGoWhileTheServerStoodLeavesNoStreamOnceItAns
     }
 }
 
+// A page sound given up in the prompt while the server has not taken its stream yet leaves no
+// stream on the server once it answers, give-up after give-up. (libpulse refuses to disconnect a
+// stream whose creation the server has not answered; each such stream stayed on the server,
+// silent, until the program ended.)
+TEST_F(SoundServerStalled, APageSoundGivenUpWhileTheServerStoodLeavesNoStreamOnceItAnswers) {
+    struct CancelledPrompt : platform::SlowLoadPrompt {
+        bool cancelled() const override { return true; }
+    };
+    platform::setSlowLoadPrompt([](const QString&) { return std::make_unique<CancelledPrompt>(); });
+    const auto noPrompt = qScopeGuard([] { platform::setSlowLoadPrompt({}); });
+    playOnce();  // the connection is made: a later play waits for its stream
+    const int before = testsupport::PrivatePulseServer::playingStreams();
+    ASSERT_GE(before, 0) << "pactl cannot list the server's streams";
+    constexpr int StalledMs = platform::SlowLoadPromptAfterMs + 2000;
+    for (int giveUp = 1; giveUp <= 3; ++giveUp) {
+        SCOPED_TRACE(testing::Message() << "give-up " << giveUp);
+        QSignalSpy done(&device_, &platform::WaveAudio::done);
+        playWhileStalled(StalledMs);
+        ASSERT_TRUE(testsupport::waitFor([&] { return device_.mode() != mci::ModePlaying; }, StalledMs));
+        EXPECT_TRUE(server_.isSuspended()) << "the play was not given up while the server stood still";
+        ASSERT_TRUE(testsupport::waitFor([&] { return !server_.isSuspended(); }, StalledMs + testsupport::PatientWaitMs));
+        EXPECT_TRUE(testsupport::waitFor([&] { return testsupport::PrivatePulseServer::playingStreams() == before; }))
+            << testsupport::PrivatePulseServer::playingStreams() << " streams on the server, " << before << " before";
+        ASSERT_TRUE(device_.seek());
+    }
+}
+
 }  // namespace

@@ -246,10 +246,33 @@ QString SoundServer::lastError() const {
     return QString::fromUtf8(pulse().pa_strerror(pulse().pa_context_errno(context_)));
 }
 
+namespace {
+
+// A stream let go before the server had created it: disconnected once it has (libpulse refuses
+// to disconnect one whose creation the server has not answered, and the server would then keep
+// it for the rest of the connection), released once it has ended.
+void disconnectOnceCreated(pa_stream* stream, void*) {
+    switch (pulse().pa_stream_get_state(stream)) {
+        case PA_STREAM_READY: pulse().pa_stream_disconnect(stream); break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pulse().pa_stream_unref(stream);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
 void SoundServer::releaseStream(pa_stream* stream, bool connected) {
-    pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
     pulse().pa_stream_set_read_callback(stream, nullptr, nullptr);
     pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
+    if (connected && pulse().pa_stream_get_state(stream) == PA_STREAM_CREATING) {
+        pulse().pa_stream_set_state_callback(stream, disconnectOnceCreated, nullptr);
+        return;
+    }
+    pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
     if (connected)
         pulse().pa_stream_disconnect(stream);
     pulse().pa_stream_unref(stream);

@@ -60,7 +60,9 @@ public:
     // What the server said of the last call that failed.
     QString lastError() const;
     // Lets go of a stream: its callbacks are cleared first, so that none runs for it any more,
-    // then it is disconnected (when its connection was asked for) and released.
+    // then it is disconnected (when its connection was asked for) and released. One whose
+    // creation the server has not answered yet (it stands still) is disconnected and released
+    // once it answers: its stream does not stay on the server.
     static void releaseStream(pa_stream* stream, bool connected);
 
     // Holds the connection's lock: libpulse's calls and callbacks run under it.
