@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
@@ -26,6 +25,22 @@
 namespace mci = platform::mci;
 
 namespace {
+
+// While it lives, the slow-sound prompt is one the learner cancels as soon as it shows.
+class CancelledPrompts {
+public:
+    CancelledPrompts() {
+        platform::setSlowLoadPrompt([](const QString&) { return std::make_unique<Cancelled>(); });
+    }
+    ~CancelledPrompts() { platform::setSlowLoadPrompt({}); }
+    CancelledPrompts(const CancelledPrompts&) = delete;
+    CancelledPrompts& operator=(const CancelledPrompts&) = delete;
+
+private:
+    struct Cancelled : platform::SlowLoadPrompt {
+        bool cancelled() const override { return true; }
+    };
+};
 
 constexpr int ToneMs = 2000;
 constexpr int LimitMs = platform::SoundServer::AnswerLimitMs;
@@ -185,12 +200,7 @@ TEST_F(SoundServerStalled, AnEngineGoneWhileItWaitedLeavesNoAnswerForTheNextCall
 // for the server, so the player was let go muted and unstopped; kept for good, its stream stayed
 // on the server, playing or standing, until the program ended.
 TEST_F(SoundServerStalled, ASoundLetGoWhileTheServerStoodLeavesNoStreamOnceItAnswers) {
-    // The prompt the learner cancels: given up as soon as it shows.
-    struct CancelledPrompt : platform::SlowLoadPrompt {
-        bool cancelled() const override { return true; }
-    };
-    platform::setSlowLoadPrompt([](const QString&) { return std::make_unique<CancelledPrompt>(); });
-    const auto noPrompt = qScopeGuard([] { platform::setSlowLoadPrompt({}); });
+    const CancelledPrompts cancelled;
     // Longer than any wait here: a sound that ends frees its player by itself.
     const QString sound = workspace_.writeFile(
         QStringLiteral("longer.wav"), testsupport::toneWav(platform::WavFormat::pcm(8000, 1, 16), 120000));
@@ -241,11 +251,7 @@ TEST_F(SoundServerStalled, ASoundLetGoWhileTheServerStoodLeavesNoStreamOnceItAns
 // stream whose creation the server has not answered; each such stream stayed on the server,
 // silent, until the program ended.)
 TEST_F(SoundServerStalled, APageSoundGivenUpWhileTheServerStoodLeavesNoStreamOnceItAnswers) {
-    struct CancelledPrompt : platform::SlowLoadPrompt {
-        bool cancelled() const override { return true; }
-    };
-    platform::setSlowLoadPrompt([](const QString&) { return std::make_unique<CancelledPrompt>(); });
-    const auto noPrompt = qScopeGuard([] { platform::setSlowLoadPrompt({}); });
+    const CancelledPrompts cancelled;
     playOnce();  // the connection is made: a later play waits for its stream
     const int before = testsupport::PrivatePulseServer::playingStreams();
     ASSERT_GE(before, 0) << "pactl cannot list the server's streams";
