@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/media/soundoutput.h"
@@ -61,18 +62,23 @@ void keep(std::unique_ptr<MediaPlayerPort> player, bool waitsForServer) {
     keptPlayers().push_back({std::move(player), waitsForServer});
 }
 
+bool waitsForServer(const KeptPlayer& kept) {
+    return kept.waitsForServer;
+}
+
 // Once the sound server answers (or there is none any more), the players waiting for it go, and
-// their streams with them.
-void freeThoseTheServerHeld() {
+// their streams with them. False once none waits for it.
+bool freeThoseTheServerHeld() {
     std::vector<KeptPlayer>& kept = keptPlayers();
-    const auto waiting = [](const KeptPlayer& k) { return k.waitsForServer; };
-    if (std::none_of(kept.begin(), kept.end(), waiting) || askSoundServer(0) == SoundServerAnswer::NotYet)
-        return;
-    const auto going =
-        std::stable_partition(kept.begin(), kept.end(), [&](const KeptPlayer& k) { return !waiting(k); });
+    if (std::none_of(kept.begin(), kept.end(), waitsForServer))
+        return false;
+    if (askSoundServer(0) == SoundServerAnswer::NotYet)
+        return true;
+    const auto going = std::stable_partition(kept.begin(), kept.end(), std::not_fn(waitsForServer));
     for (auto k = going; k != kept.end(); ++k)
         freeLater(std::move(k->player));
     kept.erase(going, kept.end());
+    return false;
 }
 
 QTimer& serverWatch() {
@@ -80,9 +86,7 @@ QTimer& serverWatch() {
         auto* t = new QTimer(QCoreApplication::instance());
         t->setInterval(ServerWatchMs);
         QObject::connect(t, &QTimer::timeout, [t] {
-            freeThoseTheServerHeld();
-            const auto& kept = keptPlayers();
-            if (std::none_of(kept.begin(), kept.end(), [](const KeptPlayer& k) { return k.waitsForServer; }))
+            if (!freeThoseTheServerHeld())
                 t->stop();
         });
         return t;
